@@ -238,6 +238,7 @@ void runLocked(Form1& f, Run run)
     s.RunStopped = false;
     s.StopAsked = false;
     s.ResultsComplete = false;
+    ++s.ShownRunCount;
     run();
     s.CalculationRunning = false;
     // A stopped run that put back the complete results it found leaves them whole.

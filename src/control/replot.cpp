@@ -13,6 +13,7 @@
 #include "control/services.h"
 #include "graph/display_plan.h"
 #include "graph/series_layout.h"
+#include "graph/shown_curves_window.h"
 #include "numeric/elementary.h"
 #include "platform/environment.h"
 #include "platform/events.h"
@@ -163,8 +164,14 @@ void replotSeveralWavelengths(Form1& f)
     s.DataMin = std::min(minPerp, minPara);
     s.DataMax = std::max(maxPerp, maxPara);
     if (s.OverplotFromFile != 1) {
-        svc.GridYmax(f, s.DataMax, s.YMax);
-        svc.GridYmin(f, s.DataMin, s.YMin);
+        // The graph on show drawn again at another size keeps its own limits.
+        if (redrawingShownGraph(f)) {
+            s.YMin = s.RedrawAxes.yMin;
+            s.YMax = s.RedrawAxes.yMax;
+        } else {
+            svc.GridYmax(f, s.DataMax, s.YMax);
+            svc.GridYmin(f, s.DataMin, s.YMin);
+        }
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
     }
     svc.PlotNColour(f);
@@ -349,6 +356,7 @@ void cmdReplot_Click(Form1& f)
     if (s.CalculationRunning || s.ReplotRunning)
         return;
     s.ReplotRunning = true;
+    ++s.ShownRunCount;
     replot(f);
     s.ReplotRunning = false;
 }

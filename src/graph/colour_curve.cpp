@@ -1,5 +1,6 @@
 #include "graph/colour_curve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,13 +17,13 @@ double valueAt(std::span<const double> v, std::int64_t n)
     return n >= 0 && static_cast<std::size_t>(n) < v.size() ? v[static_cast<std::size_t>(n)] : kNaN;
 }
 
-double screenY(double v, const ColourCurveSettings& s)
+double screenY(double v, const PlotRect& r, double ymin, double ymax, bool logY)
 {
     if (std::isnan(v))
         return kNaN;
-    if (s.logY)
-        return v <= 0 ? s.rect.bottom : mapLogY(v, s.rect, s.ymin, s.ymax);
-    return mapLinearY(v, s.rect, s.ymin, s.ymax);
+    if (logY)
+        return v <= 0 ? r.bottom : mapLogY(v, r, ymin, ymax);
+    return mapLinearY(v, r, ymin, ymax);
 }
 
 bool withinHeight(double y, const PlotRect& r)
@@ -41,17 +42,11 @@ colour::Rgb hueOf(const colour::Rgb& c, double& largest)
     return (255.0 * c) / largest;
 }
 
-ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumRules& rules,
-                        std::span<const double> values, const ColourCurveSettings& s)
+std::vector<ColourPiece> colourPieces(std::span<const ColourCurvePoint> points, const PlotRect& r, bool interpolate,
+                                      bool throughLast)
 {
-    ColourCurve out;
-    hueOf(colour::colourAt(table, rules, s.lastCalc), out.componentMax);
-    if (s.last <= s.first)
-        return out;
-    const PlotRect& r = s.rect;
-    const double width = r.right - r.left;
-    const auto span = static_cast<double>(s.last - s.first);
-    out.pieces.reserve(static_cast<std::size_t>(s.last - s.first + 1) * (s.interpolate ? 11 : 1) + 11);
+    std::vector<ColourPiece> out;
+    out.reserve(points.size() * (interpolate ? 11 : 1) + 11);
 
     // Straight pieces: the previous displayed point.
     bool havePrev = false;
@@ -62,10 +57,9 @@ ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumR
     bool penDown = false;
     double penX = 0, penY = 0;
 
-    const std::int64_t from = std::max(s.first, s.firstCalc), to = std::min(s.last, s.lastCalc);
-    for (std::int64_t n = from; n <= to; ++n) {
-        const double X = r.left + width * static_cast<double>(n - s.first) / span;
-        const double Y = screenY(valueAt(values, n), s);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const double X = points[k].X;
+        const double Y = points[k].Y;
         if (!std::isfinite(X) || !std::isfinite(Y)) {
             // A point that cannot be placed lifts the pen.
             havePrev = false;
@@ -73,10 +67,9 @@ ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumR
             penDown = false;
             continue;
         }
-        double unused = 0;
-        const colour::Rgb hue = hueOf(colour::colourAt(table, rules, n), unused);
+        const colour::Rgb& hue = points[k].hue;
 
-        if (!s.interpolate) {
+        if (!interpolate) {
             if (havePrev) {
                 double x0 = px, y0 = py, x1 = X, y1 = Y;
                 if (std::fabs(py - Y) > 0.01) {
@@ -87,7 +80,7 @@ ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumR
                     if (py > r.bottom) { x0 = at(r.bottom); y0 = r.bottom; }
                     if (Y > r.bottom) { x1 = at(r.bottom); y1 = r.bottom; }
                 }
-                out.pieces.push_back({x0, y0, x1, y1, hue});
+                out.push_back({x0, y0, x1, y1, hue});
             }
             havePrev = true;
             px = X;
@@ -108,14 +101,14 @@ ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumR
         // points also draw the interval before, the last one the interval after. A run that
         // goes on from the pen starts one step on (its first point is where the pen is).
         const auto pieces = [&](double t0, int count) {
-            for (int k = held == 3 ? 0 : 1; k < count; ++k) {
-                const double t = t0 + 0.1 * k;
+            for (int m = held == 3 ? 0 : 1; m < count; ++m) {
+                const double t = t0 + 0.1 * m;
                 const double x = cx[1] + t * (cx[2] - cx[1]);
                 const double y = CubicThroughFour(cy[0], cy[1], cy[2], cy[3], t);
                 if (!withinHeight(y, r) || !withinHeight(penY, r))
                     penDown = false;
                 if (penDown)
-                    out.pieces.push_back({penX, penY, x, y, hue});
+                    out.push_back({penX, penY, x, y, hue});
                 penDown = true;
                 penX = x;
                 penY = y;
@@ -127,13 +120,56 @@ ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumR
         } else {
             pieces(0, 11);
         }
-        if (n == s.last)
+        if (throughLast && k + 1 == points.size())
             pieces(1, 11);
-        for (int k = 0; k < 3; ++k) {
-            cx[k] = cx[k + 1];
-            cy[k] = cy[k + 1];
+        for (int m = 0; m < 3; ++m) {
+            cx[m] = cx[m + 1];
+            cy[m] = cy[m + 1];
         }
     }
+    return out;
+}
+
+ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumRules& rules,
+                        std::span<const double> values, const ColourCurveSettings& s)
+{
+    ColourCurve out;
+    hueOf(colour::colourAt(table, rules, s.lastCalc), out.componentMax);
+    if (s.last <= s.first)
+        return out;
+    const PlotRect& r = s.rect;
+    const double width = r.right - r.left;
+    const auto span = static_cast<double>(s.last - s.first);
+    const std::int64_t from = std::max(s.first, s.firstCalc), to = std::min(s.last, s.lastCalc);
+    std::vector<ColourCurvePoint> points;
+    points.reserve(static_cast<std::size_t>(std::max<std::int64_t>(to - from + 1, 0)));
+    for (std::int64_t n = from; n <= to; ++n) {
+        ColourCurvePoint p;
+        p.X = r.left + width * static_cast<double>(n - s.first) / span;
+        p.Y = screenY(valueAt(values, n), s.rect, s.ymin, s.ymax, s.logY);
+        if (std::isfinite(p.X) && std::isfinite(p.Y)) {
+            double unused = 0;
+            p.hue = hueOf(colour::colourAt(table, rules, n), unused);
+        }
+        points.push_back(p);
+    }
+    // The interval after the last point is drawn where it is the last displayed one.
+    out.pieces = colourPieces(points, r, s.interpolate, to == s.last);
+    return out;
+}
+
+ColourCurve keptColourCurve(std::span<const DataPoint> points, std::span<const colour::Rgb> hues, double xmin,
+                            double xmax, bool logX, const ColourCurveSettings& s)
+{
+    std::vector<ColourCurvePoint> placed(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        placed[k].X = logX ? mapLogX(points[k].x, s.rect, xmin, xmax) : mapLinearX(points[k].x, s.rect, xmin, xmax);
+        placed[k].Y = screenY(points[k].y, s.rect, s.ymin, s.ymax, s.logY);
+        if (k < hues.size())
+            placed[k].hue = hues[k];
+    }
+    ColourCurve out;
+    out.pieces = colourPieces(placed, s.rect, s.interpolate, true);
     return out;
 }
 

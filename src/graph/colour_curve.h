@@ -12,6 +12,7 @@
 #include "colour/colour_sums.h"
 #include "colour/rgb.h"
 #include "graph/axis_layout.h"
+#include "graph/series_layout.h"
 
 namespace graph {
 
@@ -46,5 +47,23 @@ colour::Rgb hueOf(const colour::Rgb& c, double& largest);
 // do fewer than four displayed angles.
 ColourCurve colourCurve(const colour::WaveTable& table, const colour::ColourSumRules& rules,
                         std::span<const double> values, const ColourCurveSettings& s);
+
+// A point of a colour curve placed on the plot (twips), with the hue of the pieces drawn at it.
+struct ColourCurvePoint {
+    double X = 0, Y = 0;
+    colour::Rgb hue;
+};
+
+// The pieces through placed points, straight or cubic, cut at the plot's top and bottom edges; a
+// point that cannot be placed (X or Y not finite) lifts the pen. With cubic pieces the interval
+// after the last point is drawn when it is the last displayed one (`throughLast`).
+std::vector<ColourPiece> colourPieces(std::span<const ColourCurvePoint> points, const PlotRect& r, bool interpolate,
+                                      bool throughLast);
+
+// The pieces of a curve kept as its points in the graph's units (x from xmin to xmax on a
+// linear or logarithmic axis, y as the settings place it) and the hue of each point, as
+// colourCurve drew it: a colour curve drawn again at another size.
+ColourCurve keptColourCurve(std::span<const DataPoint> points, std::span<const colour::Rgb> hues, double xmin,
+                            double xmax, bool logX, const ColourCurveSettings& s);
 
 } // namespace graph

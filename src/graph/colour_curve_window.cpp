@@ -1,8 +1,14 @@
 #include "graph/colour_curve_window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "colour/ui/colour_window.h"
 #include "graph/colour_curve.h"
 #include "graph/graph_window.h"
+#include "graph/shown_curves_window.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
@@ -12,6 +18,32 @@
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
+
+namespace {
+
+// The curve just drawn, kept as the graph on show holds its curves: each displayed angle's point
+// and, drawn in the colours of the light, the colour drawn there (else the one `lineColour`).
+void keepColourCurveOnShow(Form1& f, const Array2<double>& table, const Array1<double>& total,
+                          const graph::ColourCurveSettings& s, double step, std::optional<tk::Colour> lineColour)
+{
+    const colour::ColourSumRules rules = colourSumRules(f);
+    const colour::WaveTable rows = waveTable(table);
+    std::vector<graph::DataPoint> points;
+    std::vector<tk::Colour> colours;
+    for (std::int64_t n = std::max(s.first, s.firstCalc); n <= std::min(s.last, s.lastCalc); ++n) {
+        if (!total.contains(n) || !std::isfinite(total[static_cast<std::int32_t>(n)]))
+            continue;
+        points.push_back({static_cast<double>(n - 1) * step, total[static_cast<std::int32_t>(n)]});
+        if (!lineColour) {
+            double largest = 0;
+            colours.push_back(colour::displayColour(graph::hueOf(colour::colourAt(rows, rules, n), largest)));
+        }
+    }
+    keepShownColourCurve(f, std::move(points), std::move(colours), lineColour.value_or(tk::kBlack), f.ShownSeries,
+                           f.surface().drawStyle());
+}
+
+} // namespace
 
 void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& total, double xmin, double xmax,
                 double ymin, double ymax)
@@ -67,6 +99,7 @@ void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& tot
         f.ScreenX = last.x1;
         f.ScreenY = last.y1;
     }
+    keepColourCurveOnShow(f, table, total, s, step, trueColour ? std::optional<tk::Colour>() : lineColour);
     c.setDrawStyle(tk::Canvas::Solid);
     c.setDrawWidth(1);
 }

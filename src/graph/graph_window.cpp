@@ -7,6 +7,7 @@
 
 #include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
+#include "graph/colour_curve.h"
 #include "graph/dlogAverage.h"
 #include "graph/dlogPlotColour.h"
 #include "graph/line_colours.h"
@@ -16,6 +17,7 @@
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
 #include "colour/colour_of_wavelength.h"
+#include "colour/rgb.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
@@ -451,10 +453,12 @@ void displayFrame(Form1& f, bool frame)
         if (mnuAmpPhase(f).checked()) {
             double lo = 0, hi = 360;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
         }
         if (mnuIntPol(f).checked()) {
             double lo = -1, hi = 1;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             const double m = (f.PlotTop + f.PlotBottom) / 2.0;
             f.surface().line(f.PlotLeft, m, f.PlotRight, m, tk::kBlack);
         }
@@ -502,6 +506,8 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
             f.SavedYMax = f.YMax;
         }
         if (lowerPanel) {
+            f.ShownLowerPanel = true;
+            f.ShownSeries = static_cast<std::int16_t>(b.series);
             if (mnuAmpPhase(f).checked()) {
                 double lo = 0, hi = 360;
                 Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
@@ -511,6 +517,8 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
                 double lo = -1, hi = 1;
                 Plot(f, f.AngleCount, f.PlotPerp, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             }
+            f.ShownLowerPanel = false;
+            f.ShownSeries = 0;
             f.YMin = f.SavedYMin;
             f.YMax = f.SavedYMax;
         }
@@ -527,46 +535,84 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     displayRange(f);
     const bool frame = displayLimits(f, first, second);
     // The graph on show drawn again at another size keeps its own limits and all its curves, the
-    // overplotted ones too, not only those of the last run's stored results.
-    const bool fromShownGraph = redrawingShownGraph(f) && f.KeepYLimits == 0;
-    if (fromShownGraph) {
+    // overplotted ones too, not only those of the last run's stored results; so does the lower
+    // panel of a two-panel display.
+    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
+    const bool fromShownGraph =
+        redrawingShownGraph(f) && (f.KeepYLimits == 0 || (lowerPanel && f.RedrawLowerAxes.axes));
+    if (fromShownGraph && f.KeepYLimits == 0) {
         f.YMin = f.RedrawAxes.yMin;
         f.YMax = f.RedrawAxes.yMax;
     }
     displayFrame(f, frame);
     if (fromShownGraph && curvesOnShow(f))
-        drawKeptCurves(f);
+        f.KeepYLimits == 0 ? drawKeptCurves(f) : drawKeptLowerCurves(f);
     else
         displayCurves(f, first, second, third);
 }
 
-void drawKeptCurves(Form1& f)
+namespace {
+
+// Kept curves drawn into the frame `a` (a frame just drawn at the new size), each in its
+// colour (a curve of white light in the colours it was drawn in) and line style.
+void drawKeptCurvesInto(Form1& f, const ShownFrame& a, std::vector<ShownCurve> curves)
 {
-    const ShownFrame& a = f.ShownAxes;
     graph::SeriesSettings s = seriesSettings(f);
     s.logX = a.logX;
     s.logY = a.logY;
     graph::CurveStyle style = curveStyle(f);
     const PlotRect r{a.left, a.right, a.top, a.bottom};
-    f.ShownSources = f.RedrawSources;
-    std::vector<ShownCurve> curves = f.RedrawCurves;
     // Each drawing's first column last, to lie on top, as the display drew them.
     std::stable_sort(curves.begin(), curves.end(), [](const ShownCurve& p, const ShownCurve& q) {
         return p.drawing != q.drawing ? p.drawing < q.drawing : p.series > q.series;
     });
+    tk::Canvas& canvas = f.surface();
     for (const ShownCurve& c : curves) {
         std::vector<graph::DataPoint> points(c.x.size());
         for (std::size_t k = 0; k < points.size(); ++k)
             points[k] = {c.x[k], c.y[k]};
+        if (!c.colours.empty()) {
+            graph::ColourCurveSettings cs;
+            cs.rect = r;
+            cs.ymin = a.yMin;
+            cs.ymax = a.yMax;
+            cs.logY = a.logY;
+            cs.interpolate = s.interpolate;
+            std::vector<colour::Rgb> hues(c.colours.size());
+            for (std::size_t k = 0; k < hues.size(); ++k) {
+                const graph::Components part = graph::componentsOf(c.colours[k]);
+                hues[k] = {part.red, part.green, part.blue};
+            }
+            canvas.setDrawStyle(c.lineStyle);
+            canvas.setDrawWidth(style.lineWidth);
+            for (const graph::ColourPiece& p : graph::keptColourCurve(points, hues, a.xMin, a.xMax, a.logX, cs).pieces)
+                canvas.line(p.x0, p.y0, p.x1, p.y1, static_cast<tk::Colour>(colour::displayColour(p.colour)));
+            canvas.setDrawStyle(tk::Canvas::Solid);
+            canvas.setDrawWidth(1);
+            continue;
+        }
         s.curveComponent = c.component;
         style.lineStyle = c.lineStyle;
-        f.surface().setForeColor(c.colour);
-        graph::drawSeries(f.surface(), r, graph::pointsLayout(points, r, a.xMin, a.xMax, a.yMin, a.yMax, s),
-                          style);
+        canvas.setForeColor(c.colour);
+        graph::drawSeries(canvas, r, graph::pointsLayout(points, r, a.xMin, a.xMax, a.yMin, a.yMax, s), style);
     }
+}
+
+} // namespace
+
+void drawKeptCurves(Form1& f)
+{
+    f.ShownSources = f.RedrawSources;
+    drawKeptCurvesInto(f, f.ShownAxes, f.RedrawCurves);
     f.ShownCurves = f.RedrawCurves;
     f.ShownDrawingNow = f.ShownCurves.empty() ? 0 : f.ShownCurves.back().drawing;
     drawShownLegend(f);
+}
+
+void drawKeptLowerCurves(Form1& f)
+{
+    drawKeptCurvesInto(f, f.ShownLowerAxes, f.RedrawLowerCurves);
+    f.ShownLowerCurves = f.RedrawLowerCurves;
 }
 
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,

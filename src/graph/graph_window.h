@@ -36,6 +36,8 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 // Draws the curves of the graph on show kept before a redraw at another size into the frame just
 // drawn, each in its colour and line style, and the legend of the overplotted drawings.
 void drawKeptCurves(Form1& f);
+// The same for the lower panel of a two-panel display, into the lower frame just drawn.
+void drawKeptLowerCurves(Form1& f);
 
 // A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
 // up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to

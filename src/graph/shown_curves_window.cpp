@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "files/export/column_names.h"
 #include "graph/shown_curves.h"
@@ -103,6 +104,7 @@ ShownSource sourceOf(const Form1& f)
         s.file = f.FilePath;
     if (f.WavelengthCount == 1)
         s.relativeIndex = f.RelIndexRe;
+    s.run = f.ShownRunCount;
     return s;
 }
 
@@ -131,11 +133,11 @@ bool curvesOnShow(const Form1& f)
     return f.ShownAxes.axes && f.ShownOnDrawing == const_cast<Form1&>(f).surface().displayList().generation();
 }
 
-void keepShownFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
-                    double ymin, double ymax)
+namespace {
+
+void placeShownFrame(ShownFrame& a, double left, double right, double top, double bottom, double xmin, double xmax,
+                double ymin, double ymax)
 {
-    ShownFrame& a = f.ShownAxes;
-    a.axes = !mnuPolarPlot(f).checked();
     a.left = left;
     a.right = right;
     a.top = top;
@@ -144,6 +146,16 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
     a.xMax = xmax;
     a.yMin = ymin;
     a.yMax = ymax;
+}
+
+} // namespace
+
+void keepShownFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
+                    double ymin, double ymax)
+{
+    ShownFrame& a = f.ShownAxes;
+    a.axes = !mnuPolarPlot(f).checked();
+    placeShownFrame(a, left, right, top, bottom, xmin, xmax, ymin, ymax);
     a.logX = !OptXLinear(f).value();
     a.logY = OptLog(f).value();
     a.graphType = f.GraphType;
@@ -153,6 +165,18 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
     f.ShownSources = {sourceOf(f)};
     f.ShownDrawingNow = 0;
     f.ShownOnDrawing = drawingOfSurface(f);
+    f.ShownLowerAxes.axes = false;
+    f.ShownLowerCurves.clear();
+}
+
+void keepShownLowerFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
+                         double ymin, double ymax)
+{
+    ShownFrame& a = f.ShownLowerAxes;
+    a = f.ShownAxes;  // the main graph's x axis and graph
+    placeShownFrame(a, left, right, top, bottom, xmin, xmax, ymin, ymax);
+    a.logY = false;  // the lower panels are linear
+    f.ShownLowerCurves.clear();
 }
 
 void forgetShownGraph(Form1& f)
@@ -161,6 +185,8 @@ void forgetShownGraph(Form1& f)
     f.ShownCurves.clear();
     f.ShownSources.clear();
     f.ShownDrawingNow = -1;
+    f.ShownLowerAxes.axes = false;
+    f.ShownLowerCurves.clear();
 }
 
 int beginShownDrawing(Form1& f)
@@ -170,7 +196,9 @@ int beginShownDrawing(Form1& f)
         return -1;
     }
     const bool overplot = f.RunState == kRunOverplot || f.OverplotFromFile == 1;
-    if (overplot && !f.ShownCurves.empty()) {
+    // A run opens one drawing, whatever number of displays it draws its curves with (each
+    // wavelength of white light, the lower panel).
+    if (overplot && !f.ShownCurves.empty() && !f.ShownSources.empty() && f.ShownSources.back().run != f.ShownRunCount) {
         f.ShownSources.push_back(sourceOf(f));
         f.ShownDrawingNow = static_cast<std::int32_t>(f.ShownSources.size() - 1);
     } else if (f.ShownSources.empty()) {
@@ -189,29 +217,64 @@ void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade)
     f.surface().setForeColor(shaded(c, k));
 }
 
-void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle)
+namespace {
+
+// Where a curve drawn now is kept: the main graph's curves, those of the lower panel, or none
+// (no frame of ours on show, a polar graph, a panel of the scattering matrix).
+std::vector<ShownCurve>* shownCurvesDrawnNow(Form1& f)
 {
-    if (f.ShownDrawingNow < 0 || f.KeepYLimits != 0 || mnuPolarPlot(f).checked() || !curvesOnShow(f))
+    if (f.ShownDrawingNow < 0 || mnuPolarPlot(f).checked() || !curvesOnShow(f))
+        return nullptr;
+    if (f.ShownLowerPanel)
+        return f.ShownLowerAxes.axes ? &f.ShownLowerCurves : nullptr;
+    return f.KeepYLimits == 0 ? &f.ShownCurves : nullptr;
+}
+
+// Keeps a curve drawn now through `points` (with the colour drawn at each, or none), as the
+// column of `series` (0: of the curve component).
+void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::vector<tk::Colour> colours,
+                     tk::Colour colour, int series, int lineStyle)
+{
+    std::vector<ShownCurve>* into = shownCurvesDrawnNow(f);
+    if (!into)
         return;
     ShownCurve c;
     c.name = curveName(f, series, f.CurveComponent);
     c.drawing = f.ShownDrawingNow;
     c.series = static_cast<std::int16_t>(series >= 1 && series <= 3 ? series : std::clamp<int>(f.CurveComponent, 1, 3));
     c.component = f.CurveComponent;
-    c.colour = colour;
+    c.colour = colours.empty() ? colour : colours.front();
+    c.colours = std::move(colours);
     c.lineStyle = static_cast<std::int16_t>(lineStyle);
-    c.x.reserve(layout.points.size());
-    c.y.reserve(layout.points.size());
-    for (const graph::DataPoint& p : layout.points) {
+    c.x.reserve(points.size());
+    c.y.reserve(points.size());
+    for (const graph::DataPoint& p : points) {
         c.x.push_back(p.x);
         c.y.push_back(p.y);
     }
     // In the order of the columns: by drawing, then perpendicular, parallel, the third (a
     // display draws its first curve last, to lie on top).
-    const auto at = std::find_if(f.ShownCurves.begin(), f.ShownCurves.end(), [&](const ShownCurve& k) {
+    const auto at = std::find_if(into->begin(), into->end(), [&](const ShownCurve& k) {
         return k.drawing > c.drawing || (k.drawing == c.drawing && k.series > c.series);
     });
-    f.ShownCurves.insert(at, std::move(c));
+    into->insert(at, std::move(c));
+}
+
+} // namespace
+
+void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle)
+{
+    keepShownPoints(f, layout.points, {}, colour, series, lineStyle);
+}
+
+void keepShownColourCurve(Form1& f, std::vector<graph::DataPoint> points, std::vector<tk::Colour> colours,
+                          tk::Colour colour, int series, int lineStyle)
+{
+    // The totals of every wavelength, not one of them.
+    const std::int16_t wavelength = f.WavelengthIndex;
+    f.WavelengthIndex = 0;
+    keepShownPoints(f, points, std::move(colours), colour, series, lineStyle);
+    f.WavelengthIndex = wavelength;
 }
 
 void beginRedrawOfShownGraph(Form1& f)
@@ -222,6 +285,8 @@ void beginRedrawOfShownGraph(Form1& f)
     f.RedrawAxes = f.ShownAxes;
     f.RedrawCurves = f.ShownCurves;
     f.RedrawSources = f.ShownSources;
+    f.RedrawLowerAxes = f.ShownLowerAxes;
+    f.RedrawLowerCurves = f.ShownLowerCurves;
 }
 
 void endRedrawOfShownGraph(Form1& f)
@@ -229,6 +294,7 @@ void endRedrawOfShownGraph(Form1& f)
     f.ShownRedrawing = false;
     f.RedrawCurves.clear();
     f.RedrawSources.clear();
+    f.RedrawLowerCurves.clear();
 }
 
 bool redrawingShownGraph(const Form1& f)

@@ -10,7 +10,6 @@
 #include "graph/display_plan.h"
 #include "graph/series_layout.h"
 #include "platform/colour.h"
-#include "graph/series_layout.h"
 
 class Form1;
 
@@ -18,6 +17,11 @@ class Form1;
 // it took): the curves drawn before are gone, the next ones belong to the first drawing.
 void keepShownFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
                     double ymin, double ymax);
+
+// The frame of the lower panel of a two-panel display was just drawn: the lower curves drawn
+// before are gone.
+void keepShownLowerFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
+                         double ymin, double ymax);
 
 // No axes graph is on show any more (a map, a Lee diagram, a cleared window).
 void forgetShownGraph(Form1& f);
@@ -33,6 +37,12 @@ void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade);
 // Keeps the curve Plot just drew (the points of its layout, its colour and line style), named by
 // the series (1 to 3) of the display that drew it (0: by the curve component).
 void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle);
+
+// Keeps a curve of white light drawn in pieces of its own (graph/colour_curve.h): its points in
+// the graph's units and, drawn in the colours of the light, the colour drawn at each point (else
+// none: the curve is of `colour`), as the curve of the series (1 to 3) of the totals.
+void keepShownColourCurve(Form1& f, std::vector<graph::DataPoint> points, std::vector<tk::Colour> colours,
+                          tk::Colour colour, int series, int lineStyle);
 
 // The legend of overplotted drawings in the top right corner of the plot: a line in each
 // drawing's colour and what it differs in from the first drawing. Nothing for one drawing.

@@ -132,3 +132,48 @@ TEST(ColourCurve, OneDisplayedAngleOrNoScaleDrawsNothing)
     EXPECT_EQ(c.pieces[0].y0, 4000);
     EXPECT_EQ(c.pieces[1].y1, 4000);
 }
+
+// A curve kept as its points in the graph's units and the hue of each point, drawn again on the
+// same axes, gives the pieces the drawing from the stored rows gave: straight and cubic, cut at
+// the edges; on a wider plot the same pieces stretched across it.
+TEST(ColourCurve, AKeptCurveDrawsThePiecesOfItsDrawing)
+{
+    Rows rows(12);
+    for (std::int64_t j = 0; j < 12; ++j) {
+        rows(1, j) = 1 + j % 3;
+        rows(2, j) = 4 - j % 4;
+        rows(3, j) = j % 2;
+    }
+    const std::vector<double> y{0, 5, 5, 20, 25, 5, 7, 3, 5, -10, 5, 6};
+    for (const bool interpolate : {false, true}) {
+        SCOPED_TRACE(interpolate ? "cubic" : "straight");
+        ColourCurveSettings s = settings(1, 11);
+        s.interpolate = interpolate;
+        const ColourCurve drawn = colourCurve(rows.view(), sums(), y, s);
+        // Angle index n lies at n - 1 degrees: the axis runs from 0 to 10.
+        std::vector<DataPoint> points;
+        std::vector<colour::Rgb> hues;
+        for (std::int64_t n = 1; n <= 11; ++n) {
+            points.push_back({static_cast<double>(n - 1), y[static_cast<std::size_t>(n)]});
+            double largest = 0;
+            hues.push_back(hueOf(colour::colourAt(rows.view(), sums(), n), largest));
+        }
+        const ColourCurve kept = keptColourCurve(points, hues, 0, 10, false, s);
+        ASSERT_EQ(kept.pieces.size(), drawn.pieces.size());
+        for (std::size_t k = 0; k < drawn.pieces.size(); ++k) {
+            EXPECT_NEAR(kept.pieces[k].x0, drawn.pieces[k].x0, 1e-9);
+            EXPECT_NEAR(kept.pieces[k].y0, drawn.pieces[k].y0, 1e-9);
+            EXPECT_NEAR(kept.pieces[k].x1, drawn.pieces[k].x1, 1e-9);
+            EXPECT_NEAR(kept.pieces[k].y1, drawn.pieces[k].y1, 1e-9);
+            EXPECT_EQ(kept.pieces[k].colour, drawn.pieces[k].colour);
+        }
+        ColourCurveSettings wide = s;
+        wide.rect.right = 4000;
+        const ColourCurve stretched = keptColourCurve(points, hues, 0, 10, false, wide);
+        ASSERT_EQ(stretched.pieces.size(), drawn.pieces.size());
+        for (std::size_t k = 0; k < drawn.pieces.size(); ++k) {
+            EXPECT_NEAR(stretched.pieces[k].x0, 1000 + 3 * (drawn.pieces[k].x0 - 1000), 1e-9);
+            EXPECT_NEAR(stretched.pieces[k].y1, drawn.pieces[k].y1, 1e-9);
+        }
+    }
+}

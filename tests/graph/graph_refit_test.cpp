@@ -10,7 +10,10 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "graph/display_options.h"
 #include "graph/picture_commands.h"
@@ -22,6 +25,12 @@
 #include "graph/axis_layout.h"
 #include "graph/shown_curves_window.h"
 #include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/file_menu.h"
@@ -67,14 +76,16 @@ protected:
     // The share of a curve's kept points (every fifth) at whose place on the axes the surface
     // shows the curve's colour, within two pixels (the curves cross and cover each other in
     // places: about half of each shows on the graph as the runs drew it).
-    double shareDrawn(const ShownCurve& c)
+    double shareDrawn(const ShownCurve& c) { return shareDrawn(c, f->ShownAxes); }
+    // The same on the axes `a` (the lower panel's); a curve of white light in the colour drawn
+    // at each point.
+    double shareDrawn(const ShownCurve& c, const ShownFrame& a)
     {
-        const ShownFrame& a = f->ShownAxes;
         const graph::PlotRect r{a.left, a.right, a.top, a.bottom};
         const QImage& image = f->surface().image();
-        const QColor want = tk::toQColor(c.colour);
         int tried = 0, found = 0;
         for (std::size_t k = 0; k < c.x.size(); k += 5) {
+            const QColor want = tk::toQColor(c.colours.empty() ? c.colour : c.colours[k]);
             const double X = (a.logX ? graph::mapLogX(c.x[k], r, a.xMin, a.xMax) : graph::mapLinearX(c.x[k], r, a.xMin, a.xMax)) / 15;
             const double Y = (a.logY ? graph::mapLogY(c.y[k], r, a.yMin, a.yMax) : graph::mapLinearY(c.y[k], r, a.yMin, a.yMax)) / 15;
             if (!(Y > a.top / 15 + 2 && Y < a.bottom / 15 - 2))
@@ -94,6 +105,15 @@ protected:
 };
 
 } // namespace
+
+// The curves kept of each drawing, of the main graph or of the lower panel.
+std::set<int> drawingsOf(const std::vector<ShownCurve>& curves)
+{
+    std::set<int> drawings;
+    for (const ShownCurve& c : curves)
+        drawings.insert(c.drawing);
+    return drawings;
+}
 
 // New plot, Overplot at another wavelength and Overplot from file, then the window made narrower
 // and wider and another graph size chosen: every curve stays where its axes put it, in its own
@@ -157,6 +177,86 @@ TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
     mnuLarge(*f).userClick();
     expectAllCurves("Large");
     f->surface().save(picturePath("graph_refit_overplots_large.png"));
+}
+
+// A resize draws the graph on show from what it shows, for every display: "Intensity + Phase"
+// and "Intensity + Polarisation" keep in their lower panel the curves of every drawing (New plot
+// and an Overplot), and white
+// light ("RGB", with a file of one wavelength drawn over it) its curves in the colours of the
+// light they were drawn in; each where its axes put it, with the legend.
+TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
+{
+    const QString dir = QString::fromStdString(scratchPath("white_light"));
+    QDir().mkpath(dir);
+    const auto range = [](Form1& w) {
+        txtXmin(w).userType("136");
+        txtXmax(w).userType("144");
+        cboStep(w).userType("0.02");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> draw;  // two drawings
+        bool lowerPanel;
+    };
+    const auto twoPanels = [&](std::function<void(Form1&)> choose) {
+        return [&range, choose](Form1& w) {
+            choose(w);
+            range(w);
+            txtRadius(w).userType("100");
+            cmdNewPlot(w).userClick();
+            txtRadius(w).userType("160");
+            cmdOverPlot(w).userClick();
+        };
+    };
+    const Case cases[] = {
+        {"Intensity + Phase", twoPanels([](Form1& w) { mnuAmpPhase(w).userClick(); }), true},
+        {"Intensity + Polarisation", twoPanels([](Form1& w) { mnuIntPol(w).userClick(); }), true},
+        {"RGB",
+         [&](Form1& w) {
+             range(w);
+             cboWave(w).setText("RGB");
+             txtRadius(w).userType("160");
+             cmdNewPlot(w).userClick();
+             ASSERT_EQ(w.WavelengthCount, 3);
+             script().expectSaveFile(dir + "/white.mie");
+             mnuSave(w).userClick();
+             txtRadius(w).userType("100");
+             cmdNewPlot(w).userClick();
+             script().expectOpenFile(dir + "/white.mie");
+             mnuOverplot(w).userClick();
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        start(1920, 1080);
+        k.draw(*f);
+        ASSERT_EQ(f->ShownSources.size(), 2u);
+        const std::vector<std::string> legends = shownLegends(*f);
+        const std::vector<ShownCurve> before = k.lowerPanel ? f->ShownLowerCurves : f->ShownCurves;
+        ASSERT_EQ(drawingsOf(before), (std::set<int>{0, 1}));
+        const auto expectAll = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            ASSERT_TRUE(curvesOnShow(*f));
+            EXPECT_EQ(shownLegends(*f), legends);
+            const std::vector<ShownCurve>& now = k.lowerPanel ? f->ShownLowerCurves : f->ShownCurves;
+            ASSERT_EQ(now.size(), before.size());
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                EXPECT_EQ(now[i].drawing, before[i].drawing);
+                EXPECT_EQ(now[i].y, before[i].y);
+                EXPECT_EQ(now[i].colours, before[i].colours);
+                EXPECT_GT(shareDrawn(now[i], k.lowerPanel ? f->ShownLowerAxes : f->ShownAxes), 0.3)
+                    << now[i].name << " of drawing " << now[i].drawing;
+            }
+        };
+        expectAll("as drawn");
+        for (const int width : {1600, 1024}) {
+            resize(width, 1000);
+            expectAll(std::to_string(width));
+            f->surface().save(picturePath(QString("graph_refit_%1_%2.png").arg(QString(k.name).remove(' ')).arg(width)));
+        }
+        f.reset();
+    }
 }
 
 TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)

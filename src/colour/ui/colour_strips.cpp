@@ -12,6 +12,7 @@
 #include "control/angle_results.h"
 #include "graph/colour_curve_window.h"
 #include "graph/graph_window.h"
+#include "graph/shown_curves_window.h"
 #include "graph/shown_image_window.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
@@ -455,8 +456,14 @@ void PlotNColour(Form1& f)
         }
     };
 
+    // The graph on show drawn again at another size draws the curves it shows, overplotted ones
+    // too, instead of the last run's; the strips are the last run's.
+    const bool fromShownGraph = redrawingShownGraph(f) && !mnuIntPol(f).checked();
+    // A run drawn over the graph opens a drawing of its own, for all its curves.
+    beginShownDrawing(f);
+
     // 1. The single wavelengths, each in its own colour, when the rows hold them.
-    if (chkComponents(f).value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths) {
+    if (chkComponents(f).value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths && !redrawingShownGraph(f)) {
         for (f.WavelengthIndex = 1; f.WavelengthIndex <= f.WavelengthCount; ++f.WavelengthIndex) {
             formRow(f.WavelengthIndex, true);
             Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
@@ -514,16 +521,27 @@ void PlotNColour(Form1& f)
     // 4. The colour curves of the chosen polarisations, then the strips.
     const QString pol = cboPol(f).text();
     const bool all = pol == QStringLiteral("All 3"), both = pol == QStringLiteral("Both");
-    if (all || both || pol == QStringLiteral("Perpendicular")) {
-        f.CurveMode = 1;
-        PlotColour(f, perp, f.IntensityPerp, f.XMin, f.XMax, f.YMin, f.YMax);
+    if (fromShownGraph) {
+        drawKeptCurves(f);
+    } else {
+        if (all || both || pol == QStringLiteral("Perpendicular")) {
+            f.CurveMode = 1;
+            f.ShownSeries = 1;
+            PlotColour(f, perp, f.IntensityPerp, f.XMin, f.XMax, f.YMin, f.YMax);
+        }
+        if (all || both || pol == QStringLiteral("Parallel")) {
+            f.CurveMode = 0;
+            f.ShownSeries = 2;
+            PlotColour(f, para, f.IntensityPara, f.XMin, f.XMax, f.YMin, f.YMax);
+        }
+        if (all || pol == QStringLiteral("Unpolarised")) {
+            f.ShownSeries = 3;
+            PlotColour(f, unpol, f.IntensityUnpol, f.XMin, f.XMax, f.YMin, f.YMax);
+        }
+        f.ShownSeries = 0;
+        if (beginShownDrawing(f) > 0)
+            drawShownLegend(f);
     }
-    if (all || both || pol == QStringLiteral("Parallel")) {
-        f.CurveMode = 0;
-        PlotColour(f, para, f.IntensityPara, f.XMin, f.XMax, f.YMin, f.YMax);
-    }
-    if (all || pol == QStringLiteral("Unpolarised"))
-        PlotColour(f, unpol, f.IntensityUnpol, f.XMin, f.XMax, f.YMin, f.YMax);
     if (mnuInterpolate(f).checked())
         PlotBow2(f);
     else

@@ -33,6 +33,9 @@ struct ShownCurve {
     std::int16_t component = 1;  // 1 perpendicular, 2 parallel, 3 the third
     std::vector<double> x, y;
     std::uint32_t colour = 0;     // 0x00BBGGRR
+    // A curve drawn in the colours of the light (white light): the colour of the pieces drawn at
+    // each point, beside x and y; empty for a curve of one colour.
+    std::vector<std::uint32_t> colours;
     std::int16_t lineStyle = 0;   // 0 solid, 1 dash, 2 dot
 };
 
@@ -41,6 +44,7 @@ struct ShownCurve {
 struct ShownSource {
     std::string method, size, wavelength, index, file;
     double relativeIndex = 0;
+    std::uint32_t run = 0;  // the run (ShownRunCount) that drew it
 };
 
 // A colour image on show (a Lee diagram, a map): where its cells lie and what they hold.
@@ -63,6 +67,14 @@ struct ShownGraphState {
     ShownFrame ShownAxes;
     std::vector<ShownCurve> ShownCurves;
     std::vector<ShownSource> ShownSources;  // one per drawing
+    // The lower panel of a two-panel display ("Intensity + Phase", "Intensity + Polarisation"):
+    // its frame and the curves drawn in it, by drawing as the main graph's. The readout, the
+    // maxima and the copy as text read the main graph's only.
+    ShownFrame ShownLowerAxes;
+    std::vector<ShownCurve> ShownLowerCurves;
+    // Counts the runs and displays of stored results that draw curves: the curves one of them
+    // draws (every wavelength of white light, both panels) belong to one drawing.
+    std::uint32_t ShownRunCount = 0;
     // The drawing of the surface the curves belong to: a cleared surface shows none of them.
     std::uint64_t ShownOnDrawing = 0;
     ShownImage ShownMap;
@@ -71,13 +83,15 @@ struct ShownGraphState {
     std::int32_t ShownDrawingNow = -1;
     // The series (1 to 3) of the display of stored results being drawn; 0 outside one.
     std::int16_t ShownSeries = 0;
+    // True while a display draws the curves of the lower panel of a two-panel display.
+    bool ShownLowerPanel = false;
     // While the graph on show is drawn again at another size (beginRedrawOfShownGraph): the
     // frame, curves and sources it showed, from which the redraw takes its limits and curves.
     bool ShownRedrawing = false;
     // Results computed since the last save of results (or the start-up graph): Exit asks before
     // it leaves them.
     bool ShownUnsaved = false;
-    ShownFrame RedrawAxes;
-    std::vector<ShownCurve> RedrawCurves;
+    ShownFrame RedrawAxes, RedrawLowerAxes;
+    std::vector<ShownCurve> RedrawCurves, RedrawLowerCurves;
     std::vector<ShownSource> RedrawSources;
 };
