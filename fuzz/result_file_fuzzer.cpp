@@ -10,6 +10,7 @@
 
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 namespace {
 

@@ -40,7 +40,7 @@ FAULTS = [
 COMBINED = {"the coated sphere's hide left out (both places)": "the coated sphere's hide left out"}
 
 
-PROGRAM = "test_settings_window"
+PROGRAM = "test_settings"
 
 
 def build_and_run():

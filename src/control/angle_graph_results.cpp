@@ -5,6 +5,7 @@
 #include "control/angle_results.h"
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuFFT.h"

@@ -6,6 +6,7 @@
 
 #include "control/angle_results.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -33,6 +33,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::Method;
 

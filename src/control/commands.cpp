@@ -26,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"

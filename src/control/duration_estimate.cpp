@@ -14,6 +14,7 @@
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

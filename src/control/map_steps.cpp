@@ -5,6 +5,7 @@
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 

@@ -32,6 +32,7 @@
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
 #include "scattering/mie/series_length.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -30,6 +30,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"

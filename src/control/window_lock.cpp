@@ -7,6 +7,7 @@
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
 #include "platform/environment.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/cboDistrib.h"

@@ -6,6 +6,7 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 namespace distributions {
 

@@ -1,4 +1,5 @@
 #include "files/intensity_quantity.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

@@ -6,6 +6,7 @@
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

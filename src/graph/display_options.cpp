@@ -10,6 +10,7 @@
 #include "graph/dlogAverage.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/kind_traits.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"

@@ -4,6 +4,7 @@
 
 #include "graph/axis_titles.h"
 #include "platform/canvas.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 

@@ -13,6 +13,7 @@
 #include "platform/environment.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/graph_size_menu.h"

@@ -5,6 +5,7 @@
 #include "graph/axis_layout.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Graph;

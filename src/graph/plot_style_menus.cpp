@@ -11,6 +11,7 @@
 #include "mainwindow/number_entries.h"
 #include "platform/messages.h"
 #include "mainwindow/run_display.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/background_menu.h"

@@ -8,6 +8,7 @@
 
 #include "colour/sun_disc.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

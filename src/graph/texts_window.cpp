@@ -18,6 +18,7 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "platform/text_conversion.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 

@@ -29,6 +29,7 @@
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/form1_controls.h"
+#include "settings/kind_traits.h"
 
 using namespace window_layout;
 

@@ -12,6 +12,7 @@
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "settings/kind_traits.h"
 #include "settings/layout_of.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"

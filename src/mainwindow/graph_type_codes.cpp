@@ -4,6 +4,7 @@
 
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
+#include "settings/kind_traits.h"
 
 namespace selection {
 

@@ -1,6 +1,7 @@
 #include "mainwindow/number_entries.h"
 
 #include "mainwindow/apply_layout.h"
+#include "settings/kind_traits.h"
 #include "settings/window_ids.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/form1.h"

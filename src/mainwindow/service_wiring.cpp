@@ -38,6 +38,7 @@
 #include "scattering/models/ui/scattering_volume_window.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
+#include "settings/kind_traits.h"
 #include "simulation/ui/plot_lee.h"
 #include "timedomain/ui/fourier_analysis.h"
 #include "timedomain/ui/impulse_map.h"

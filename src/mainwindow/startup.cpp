@@ -25,6 +25,7 @@
 #include "distributions/ui/distributions.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/beams/ui/illumination.h"
+#include "settings/kind_traits.h"
 #include "simulation/ui/plot_lee.h"
 #include "simulation/ui/sky_simulation.h"
 #include "mainwindow/selection.h"

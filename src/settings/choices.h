@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "settings/kind_traits.h"
 #include "settings/kinds.h"
 
 namespace window_layout {

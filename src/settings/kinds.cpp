@@ -1,4 +1,5 @@
 #include "settings/kinds.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
 #include <array>

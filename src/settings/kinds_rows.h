@@ -1,14 +1,14 @@
 #pragma once
 // One descriptor row per graph family and per method: how a family is computed and drawn, what a
 // method takes, which roads have a routine for it and its names; and the order in which the lists
-// offer graphs and methods. The traits of settings/kinds.h read these rows.
+// offer graphs and methods. The traits of settings/kind_traits.h read these rows.
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "settings/kinds.h"
+#include "settings/kind_traits.h"
 
 namespace kinds {
 

@@ -5,6 +5,7 @@
 
 #include "files/held_settings.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using namespace files;
 using kinds::GraphFamily;

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/mie/mie_series.h"
+#include "settings/kind_traits.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/cboLee.h"

@@ -26,14 +26,14 @@ files::ReadSettings settings() { return fixtures::readSettingsByMethodName(); }
 
 std::string written(const ResultFile& r) { return fixtures::writtenBytes(r, "result.mie"); }
 
-files::ResultFileRead read(const std::string& bytes, const files::ReadSettings& s = settings())
+files::ResultFileRead readResultBytes(const std::string& bytes, const files::ReadSettings& s = settings())
 {
     return files::readResultFile(bytes, s);
 }
 
 ResultFileRefusal refusal(const std::string& bytes, const files::ReadSettings& s = settings())
 {
-    const auto r = read(bytes, s);
+    const auto r = readResultBytes(bytes, s);
     if (const auto* refused = std::get_if<ResultFileRefusal>(&r))
         return *refused;
     ADD_FAILURE() << "the file was read";
@@ -51,7 +51,7 @@ TEST(ResultFile, ReaderGivesBackEveryGoldenFile)
 {
     for (const auto& [name, fixture] : fixtures::resultFixtures()) {
         SCOPED_TRACE(name);
-        const auto r = read(fixtures::golden(name));
+        const auto r = readResultBytes(fixtures::golden(name));
         ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason << " (line "
                                                           << std::get<ResultFileRefusal>(r).line << ")";
         const ResultFile& got = std::get<ResultFile>(r);
@@ -70,7 +70,7 @@ TEST(ResultFile, ThePolarisationIsTheLastLine)
         SCOPED_TRACE(name);
         const std::string golden = fixtures::golden(name);
         const std::string withLine = golden + "Polarisation = All 3\r\n";
-        const auto r = read(withLine);
+        const auto r = readResultBytes(withLine);
         ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason;
         ResultFile got = std::get<ResultFile>(r);
         EXPECT_EQ(got.polarisation, std::optional<std::string>("All 3"));
@@ -79,7 +79,7 @@ TEST(ResultFile, ThePolarisationIsTheLastLine)
         EXPECT_TRUE(got == fixture);
     }
     // A line of that kind anywhere but last is no polarisation.
-    const auto r = read(fixtures::golden("angle-plane-wave.mie") + "Polarisation = All 3\r\nmore\r\n");
+    const auto r = readResultBytes(fixtures::golden("angle-plane-wave.mie") + "Polarisation = All 3\r\nmore\r\n");
     ASSERT_TRUE(std::holds_alternative<ResultFile>(r));
     EXPECT_FALSE(std::get<ResultFile>(r).polarisation);
 }
@@ -127,7 +127,7 @@ TEST(ResultFile, TextsWithCommasReadBackWhole)
     EXPECT_EQ(lines[2], "\"Glass, BK7\"");
     EXPECT_EQ(lines[3], "  padded ");  // written as it stands; read back without its blanks
     EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Sun elevation = 4,5\""), lines.end());
-    const auto back = read(bytes);
+    const auto back = readResultBytes(bytes);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     r.mediumName = "padded";
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
@@ -248,7 +248,7 @@ TEST(ResultFile, NumberBoxesThatNoRunNeedsMayBeEmpty)
     for (const Case& c : cases) {
         auto lines = linesOf(fixtures::golden(c.fixture));
         lines[static_cast<std::size_t>(c.line) - 1] = c.text;
-        EXPECT_TRUE(std::holds_alternative<ResultFile>(read(fileOf(lines)))) << c.fixture << " line " << c.line;
+        EXPECT_TRUE(std::holds_alternative<ResultFile>(readResultBytes(fileOf(lines)))) << c.fixture << " line " << c.line;
     }
 }
 
@@ -259,7 +259,7 @@ TEST(ResultFile, AFileCutAnywhereBeforeItsLastRowIsRefused)
         const auto lines = linesOf(fixtures::golden(name));
         for (std::size_t keep = 1; keep < lines.size(); ++keep) {
             const std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(keep));
-            const auto r = read(fileOf(cut));
+            const auto r = readResultBytes(fileOf(cut));
             EXPECT_TRUE(std::holds_alternative<ResultFileRefusal>(r)) << name << " cut after line " << keep;
         }
     }
@@ -274,7 +274,7 @@ TEST(ResultFile, ARayOrderPastTheLimitIsRefused)
     EXPECT_EQ(r.kind, Kind::Damaged);
     EXPECT_EQ(r.line, 8);
     lines[7] = "-100000";
-    EXPECT_TRUE(std::holds_alternative<ResultFile>(read(fileOf(lines))));
+    EXPECT_TRUE(std::holds_alternative<ResultFile>(readResultBytes(fileOf(lines))));
 }
 
 TEST(ResultFile, NamedWavelengthCountsTakeTheirRowsFromTheFile)
@@ -284,7 +284,7 @@ TEST(ResultFile, NamedWavelengthCountsTakeTheirRowsFromTheFile)
         const auto count = std::find(lines.begin(), lines.end(), std::string(name[6] == '3' ? "3" : "7"));
         ASSERT_NE(count, lines.end());
         *count = "High";
-        const auto r = read(fileOf(lines));
+        const auto r = readResultBytes(fileOf(lines));
         ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << name;
         const ResultFile& got = std::get<ResultFile>(r);
         EXPECT_EQ(got.wavelengthCount, perAngle) << name;
@@ -297,7 +297,7 @@ TEST(ResultFile, NamedWavelengthCountsTakeTheirRowsFromTheFile)
 TEST(ResultFile, TheAmplitudeTableIsOptionalAndAnythingElseAfterTheRowsIsLeft)
 {
     std::string bytes = fixtures::golden("angle-plane-wave.mie") + "\r\nsomething else\r\n";
-    const auto r = read(bytes);
+    const auto r = readResultBytes(bytes);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(r));
     EXPECT_FALSE(std::get<ResultFile>(r).amplitudes);
 
@@ -317,7 +317,7 @@ TEST(ResultFile, OlderLayouts)
     // Version 1.0: graph (older name), then the distribution entry; the method is the window's.
     files::ReadSettings s = settings();
     s.currentMethod = kinds::Method::Debye;
-    auto r = read("Arcolux v1.0\r\nLee diagram\r\nSegelstein\r\n0.65\r\n10\r\n" + xRange + axes +
+    auto r = readResultBytes("Arcolux v1.0\r\nLee diagram\r\nSegelstein\r\n0.65\r\n10\r\n" + xRange + axes +
                       " 261           262 \r\n 0 \r\n 100 \r\n" + " 1 2 3\r\n 4 5 6\r\n 1 2 3\r\n 4 5 6\r\n 6 6 6\r\n",
                   s);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason;
@@ -337,7 +337,7 @@ TEST(ResultFile, OlderLayouts)
     }
 
     // Version 2.00: method, rays, graph; no medium entry; IAPWS with temperature and density.
-    r = read("Arcolux v2.00\r\nMie scattering\r\n3\r\nIntensity v. scattering angle\r\nIAPWS\r\n20\r\n1\r\n" +
+    r = readResultBytes("Arcolux v2.00\r\nMie scattering\r\n3\r\nIntensity v. scattering angle\r\nIAPWS\r\n20\r\n1\r\n" +
              common + xRange + axes + rows);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason;
     {
@@ -354,7 +354,7 @@ TEST(ResultFile, OlderLayouts)
 
     // Version 2.05: material names of the user tables (from 2.04 on), complex flags (from
     // 2.05 on), a spectrum, the index lines; no size word, no axis scale, no illumination.
-    r = read("Arcolux v2.05\r\nIntensity v. scattering angle\r\nWater\r\na vacuum\r\nUser1\r\nMy glass\r\n"
+    r = readResultBytes("Arcolux v2.05\r\nIntensity v. scattering angle\r\nWater\r\na vacuum\r\nUser1\r\nMy glass\r\n"
              " .4 1.5\r\n .5 1.49\r\n .6 1.48\r\n .7 1.47\r\nDefined2\r\nDebye series\r\n3\r\n"
              "IAPWS\r\n20\r\n1\r\n1\r\nVacuum2\r\n" +
              common + "1.33\r\n1E-05\r\n" + xRange + "Flat\r\n380\r\n700\r\n" + axes + rows);
@@ -384,13 +384,13 @@ TEST(ResultFile, RayOrdersByVersion)
                "Radius\r\n10\r\n1.33\r\n0\r\n 130 \r\n 131 \r\n0.5\r\nFlat\r\n380\r\n700\r\n" +
                "Automatic\r\nAutomatic\r\n 1 \r\n 2 \r\nLog\r\n 261           261 \r\n 1.5 \r\n 1 2 3\r\n";
     };
-    auto r = read(file("Arcolux v4.4.00", "Airy"));
+    auto r = readResultBytes(file("Arcolux v4.4.00", "Airy"));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(r)) << std::get<ResultFileRefusal>(r).reason;
     EXPECT_EQ(std::get<ResultFile>(r).rayOrders->orders, (std::vector<std::int16_t>{3}));
     EXPECT_EQ(std::get<ResultFile>(r).illumination->qsca, 1.5);
     // Version 3.1.02 wrote no orders for Airy: the order lines are then the next lines, which
     // do not fit ("1" is no sphere entry but "3" then stands for the medium ... and so on).
-    EXPECT_TRUE(std::holds_alternative<ResultFileRefusal>(read(file("Arcolux v3.1.02", "Airy"))));
+    EXPECT_TRUE(std::holds_alternative<ResultFileRefusal>(readResultBytes(file("Arcolux v3.1.02", "Airy"))));
 }
 
 TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
@@ -400,7 +400,7 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
     r.distribution = files::DistributionSettings{"Normal", "10", "10", {}};
     r.xScanRows->layout = files::XScanLayout::Plotted;
     r.xScanRows->values.resize(4, 3);
-    auto back = read(written(r));
+    auto back = readResultBytes(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 
@@ -409,7 +409,7 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
     r.graphText = "Scattering matrix: wavelength";
     r.graph = {kinds::GraphFamily::Wavelength, 2};
     r.xScanRows->layout = files::XScanLayout::StoredPairs;
-    back = read(written(r));
+    back = readResultBytes(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 
@@ -418,7 +418,7 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
     r.xLog = true;
     r.xScanRows->layout = files::XScanLayout::Intensities;
     r.xScanRows->values.resize(4, 3);
-    back = read(written(r));
+    back = readResultBytes(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 
@@ -428,7 +428,7 @@ TEST(ResultFile, XScanLayoutsFollowTheGraphAndTheSize)
     r.xLog = false;
     r.xScanRows->layout = files::XScanLayout::None;
     r.xScanRows->values = {};
-    back = read(written(r));
+    back = readResultBytes(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 }
@@ -438,7 +438,7 @@ TEST(ResultFile, TopHatBeamReadsBack)
     ResultFile r = fixtures::resultFixtures()["angle-gaussian-beam.mie"];
     r.illumination = files::IlluminationSettings{files::Illumination::TopHat, 0, {"1", "2", "3", "4", "5"}, false,
                                                  true, false};
-    const auto back = read(written(r));
+    const auto back = readResultBytes(written(r));
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_TRUE(std::get<ResultFile>(back) == r);
 }
@@ -460,7 +460,7 @@ TEST(ResultFile, LastPointOfTheVariableGraphs)
 TEST(ResultFile, AbsorbingCoatedLayersInLinesOfTheirOwn)
 {
     const std::string golden = fixtures::golden("coated-sphere.mie");
-    const auto real = read(golden);
+    const auto real = readResultBytes(golden);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(real));
     ResultFile r = std::get<ResultFile>(real);
     ASSERT_TRUE(r.coatedSphere);
@@ -478,7 +478,7 @@ TEST(ResultFile, AbsorbingCoatedLayersInLinesOfTheirOwn)
     EXPECT_EQ(*(at + 1), "0.63");
     EXPECT_EQ(*(at + 2), "0");
     EXPECT_EQ(*(at + 4), "\"C:\\data\\ice, Warren.rix\"");
-    const auto back = read(bytes);
+    const auto back = readResultBytes(bytes);
     ASSERT_TRUE(std::holds_alternative<ResultFile>(back));
     EXPECT_EQ(std::get<ResultFile>(back).coatedSphere, r.coatedSphere);
 }

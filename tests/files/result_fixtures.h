@@ -82,6 +82,7 @@ inline files::VolumeFile volumeFile(std::int16_t graphType, bool oneWavelength =
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"

@@ -261,6 +261,7 @@ TEST(GraphSeries, CubicInterpolationOfFourPointsDrawsAllThreePieces)
 }
 
 #include "graph/display_plan.h"
+#include "settings/kind_traits.h"
 
 TEST(GraphDisplay, DisplayedIndexOfStoredGrids)
 {

@@ -27,6 +27,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
+#include "settings/kind_traits.h"
 #include "support/gaussian_beam.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"

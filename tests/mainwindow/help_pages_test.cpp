@@ -26,6 +26,7 @@
 #include "distributions/dis_file.h"
 #include "files/batch_script.h"
 #include "refractive/rix_file.h"
+#include "settings/kind_traits.h"
 #include "support/scratch.h"
 #include "main_window_fixture.h"
 #include "mainwindow/graph_type_codes.h"

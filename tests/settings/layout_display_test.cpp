@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/kind_traits.h"
 #include "settings/layout_of.h"
 
 using namespace window_layout;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "layout_cases.h"
+#include "settings/kind_traits.h"
 #include "settings/layout_of.h"
 
 using namespace window_layout;
@@ -21,9 +22,9 @@ using layout_cases::plain;
 
 namespace {
 
-const std::string kMicro = "\u00B5";
-const std::string kMin = "Minimum (" + kMicro + "m)";
-const std::string kMax = "Maximum (" + kMicro + "m)";
+const std::string kTableMicro = "\u00B5";
+const std::string kMin = "Minimum (" + kTableMicro + "m)";
+const std::string kMax = "Maximum (" + kTableMicro + "m)";
 
 enum Count { Hidden, Disabled, Offered };
 enum Steps { Away, Greyed, On };
@@ -45,7 +46,7 @@ struct Row {
 
 const char* const kAngle = "Angle scale";
 const char* const kFixedAngle = "Scattering angle";
-const std::string kRadiusBox = "Radius (" + kMicro + "m):";
+const std::string kRadiusBox = "Radius (" + kTableMicro + "m):";
 
 const std::vector<Row>& rows()
 {
@@ -138,14 +139,14 @@ const std::vector<Row>& rows()
 }
 
 bool shown(const WindowLayout& l, ControlId id) { return l[id].visible; }
-// Seen: shown, and in a frame that is shown.
-bool seen(const WindowLayout& l, ControlId id)
+// Shown, and in a frame that is shown.
+bool seenInFrames(const WindowLayout& l, ControlId id)
 {
     const ControlLayout& c = l[id];
     if (!c.visible)
         return false;
     const auto frame = frameOf(c.container);
-    return !frame || seen(l, *frame);
+    return !frame || seenInFrames(l, *frame);
 }
 
 TEST(LayoutTable, EveryGraphAsItsLayoutDescribesIt)
@@ -159,17 +160,17 @@ TEST(LayoutTable, EveryGraphAsItsLayoutDescribesIt)
             EXPECT_EQ(l[Label3].caption, r.minimum);
             EXPECT_EQ(l[Label2].caption, r.maximum);
         }
-        EXPECT_EQ(seen(l, txtAngle), r.angleBox != nullptr);
-        EXPECT_EQ(seen(l, Label19), r.angleBox != nullptr);
+        EXPECT_EQ(seenInFrames(l, txtAngle), r.angleBox != nullptr);
+        EXPECT_EQ(seenInFrames(l, Label19), r.angleBox != nullptr);
         if (r.angleBox) {
             EXPECT_EQ(l[Label19].caption, r.angleBox);
         }
-        EXPECT_EQ(seen(l, cboWave), r.count != Hidden);
+        EXPECT_EQ(seenInFrames(l, cboWave), r.count != Hidden);
         if (r.count != Hidden) {
             EXPECT_EQ(l[cboWave].enabled, r.count == Offered);
         }
         EXPECT_EQ(shown(l, Frame3), r.dropSize) << "drop size";
-        EXPECT_EQ(seen(l, Frame5), r.lightSource) << "light source";
+        EXPECT_EQ(seenInFrames(l, Frame5), r.lightSource) << "light source";
         EXPECT_EQ(shown(l, Frame8), r.horizontalScale) << "horizontal scale";
         EXPECT_EQ(shown(l, Frame1), r.intensityScale) << "intensity scale";
         EXPECT_EQ(shown(l, Frame9), r.secondParameter != nullptr) << "second parameter";
@@ -177,9 +178,9 @@ TEST(LayoutTable, EveryGraphAsItsLayoutDescribesIt)
             EXPECT_EQ(l[Frame9].caption, r.secondParameter);
         }
         EXPECT_EQ(shown(l, Frame4), r.light) << "light";
-        EXPECT_EQ(seen(l, txtLambda), r.wavelength) << "wavelength";
-        EXPECT_EQ(seen(l, cboPol), r.polarisation) << "polarisation";
-        EXPECT_EQ(seen(l, Label12), r.polarisation) << "polarisation's caption";
+        EXPECT_EQ(seenInFrames(l, txtLambda), r.wavelength) << "wavelength";
+        EXPECT_EQ(seenInFrames(l, cboPol), r.polarisation) << "polarisation";
+        EXPECT_EQ(seenInFrames(l, Label12), r.polarisation) << "polarisation's caption";
         const MenuLayout& steps = l[mnuXStepLog];
         EXPECT_EQ(steps.visible, r.steps != Away) << "logarithmic steps";
         if (r.steps != Away) {

@@ -37,6 +37,7 @@
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "settings/kind_traits.h"
 #include "smoke/smoke_window.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/command_controls.h"

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/selection_services.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

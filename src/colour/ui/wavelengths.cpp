@@ -13,6 +13,7 @@
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"

@@ -5,6 +5,7 @@
 
 #include "files/export/blocks.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 

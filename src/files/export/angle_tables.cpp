@@ -6,6 +6,7 @@
 
 #include "files/export/blocks.h"
 #include "files/intensity_quantity.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 

@@ -4,6 +4,7 @@
 #include "files/run_header.h"
 #include "numeric/elementary.h"
 #include "platform/core/program_version.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 using kinds::Method;

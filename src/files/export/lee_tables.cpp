@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/export/blocks.h"
+#include "settings/kind_traits.h"
 
 namespace textexport {
 

@@ -10,6 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/txtRefractImag.h"

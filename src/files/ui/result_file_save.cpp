@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/window_values.h"
+#include "settings/kind_traits.h"
 #include "settings/settings_file.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"

@@ -16,6 +16,7 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refrel.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"

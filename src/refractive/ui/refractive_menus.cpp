@@ -7,6 +7,7 @@
 
 #include "colour/rgb.h"
 #include "mainwindow/apply_layout.h"
+#include "settings/kind_traits.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"

@@ -19,6 +19,7 @@
 #include "refractive/ui/index_side.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"

@@ -17,6 +17,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kind_traits.h"
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"

@@ -22,6 +22,7 @@
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::Method;
 

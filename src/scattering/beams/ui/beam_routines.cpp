@@ -20,6 +20,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboRays.h"

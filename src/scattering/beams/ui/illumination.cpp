@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"

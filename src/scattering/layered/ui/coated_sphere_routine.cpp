@@ -14,6 +14,7 @@
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/ray_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/kind_traits.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"

@@ -40,6 +40,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "numeric/constants.h"
+#include "settings/kind_traits.h"
 
 using namespace layered;
 
