@@ -107,7 +107,7 @@ protected:
 } // namespace
 
 // The curves kept of each drawing, of the main graph or of the lower panel.
-std::set<int> drawingsOf(const std::vector<ShownCurve>& curves)
+static std::set<int> refitDrawingsOf(const std::vector<ShownCurve>& curves)
 {
     std::set<int> drawings;
     for (const ShownCurve& c : curves)
@@ -234,7 +234,7 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
         ASSERT_EQ(f->ShownSources.size(), 2u);
         const std::vector<std::string> legends = shownLegends(*f);
         const std::vector<ShownCurve> before = k.lowerPanel ? f->ShownLowerCurves : f->ShownCurves;
-        ASSERT_EQ(drawingsOf(before), (std::set<int>{0, 1}));
+        ASSERT_EQ(refitDrawingsOf(before), (std::set<int>{0, 1}));
         const auto expectAll = [&](const std::string& step) {
             SCOPED_TRACE(step);
             ASSERT_TRUE(curvesOnShow(*f));

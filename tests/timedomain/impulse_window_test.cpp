@@ -1165,6 +1165,22 @@ TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
     EXPECT_EQ(w.ShownMap.colours, cells);
     mnuDefault(w).userClick();
     EXPECT_TRUE(w.surface().image() == plain);
+
+    // A click on the map shows the response of its angle, read from the map's rows.
+    ImpulsePlot& p = w.dialog<ImpulsePlot>();
+    bool shown = false;
+    script().expectDialog("ImpulsePlot", [&](QWidget&) {
+        shown = true;
+        const std::int32_t row = w.StepIndex;
+        const auto first = static_cast<std::int32_t>(std::lround(std::floor(tk::valueOf(p.txtXmin)) /
+                                                                 w.MapSampleIntervalFs));
+        const auto width = static_cast<std::size_t>(w.LeeComp1Perp.upper2()) + 1;
+        ASSERT_LT(static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first), rows.size());
+        EXPECT_EQ(w.IntensityPerp[0], rows[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first)]);
+        p.cmdClose.userClick();
+    });
+    f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+    EXPECT_TRUE(shown);
 }
 
 // The arrival-time curves of the drop (a homogeneous sphere) over the drawn map: p = 1 and
