@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/unit_texts.h"
 #include "control/commands.h"
 #include "files/ui/text_export_window.h"
 #include "refractive/metal_tables.h"
@@ -46,7 +47,6 @@ using namespace layered;
 
 namespace {
 
-const QString kMicro = QString::fromUtf8("\xC2\xB5");
 
 class AbsorbingCoatedWindow : public StartedWindow {
 protected:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "support/unit_texts.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/selection_lists.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString kMicro = QString::fromUtf8("\xC2\xB5");
 
 class CoatedSphereDialog : public StartedWindow {
 protected:
