@@ -57,9 +57,9 @@ double estimate(Form1& f)
     tk::uiScript().expectMessage("Long calculation !", tk::Yes);
     NumberWavelengths(f);
     TypeCalc(f);
-    Duration(f);
+    const double seconds = Duration(f);
     tk::uiScript().clear();
-    return f.Temp3;
+    return seconds;
 }
 
 void angleGraph(Form1& f, const char* radius, const char* step, const char* waves)

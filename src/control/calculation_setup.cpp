@@ -119,9 +119,6 @@ void Array_Size(Form1& f, bool imageUnset)
     set(s.LastCalcIndex, z.lastCalcIndex);
     set(s.SunDiscSteps, z.sunDiscSteps);
     set(s.MapParamSteps, z.mapParamSteps);
-    set(s.Temp2, z.temp2);
-    set(s.Temp8, z.temp8);
-    s.Temp1 = z.temp1;
 
     auto size1 = [](const std::optional<std::int32_t>& upper, auto&... arrays) {
         if (upper)
@@ -172,8 +169,7 @@ void Array_Size(Form1& f, bool imageUnset)
 bool AngleDelta(Form1& f)
 {
     auto& s = st(f);
-    s.Temp1 = valueOf(txtAngle(f));
-    const auto fit = alignAngleGrid(s.Temp1);
+    const auto fit = alignAngleGrid(valueOf(txtAngle(f)));
     if (!fit) {
         txtAngle(f).setBackColor(tk::kRed);
         tk::MsgBox("No angle grid holds the scattering angle " + txtAngle(f).text() +
@@ -182,17 +178,16 @@ bool AngleDelta(Form1& f)
         return false;
     }
     s.LoopIndexN = fit->divisions;
-    s.Temp2 = 90.0 / fit->divisions;
-    s.Temp3 = s.Temp1 / s.Temp2;
     s.FixedAngleIndex = fit->fixedAngleIndex;
     s.AngleCount = fit->angleCount;
     return true;
 }
 
-void Duration(Form1& f)
+double Duration(Form1& f)
 {
+    // A batch is not estimated.
     if (mnuBatchFile(f).checked())
-        return;
+        return 0;
     auto& s = st(f);
     auto& svc = services();
     DurationInputs in;
@@ -252,7 +247,6 @@ void Duration(Form1& f)
     if (kinds::isOneOf(in.graphType, {kinds::GraphFamily::Angle, kinds::GraphFamily::LeeDiagram}))
         in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
-    s.Temp3 = e.seconds;
     s.WavelengthCount = e.wavelengthCount;
     if (e.lmax) {
         s.Lmax = *e.lmax;
@@ -269,7 +263,7 @@ void Duration(Form1& f)
 
     const auto question = longCalculationQuestion(e.seconds, e.threads);
     if (!question || svc.writingBatchResults(f))
-        return;
+        return e.seconds;
     s.TempText = *question;
     const auto hours = std::floor(e.seconds / 3600.0);
     s.DurationMinutes = toInt16((e.seconds - hours * 3600.0) / 60.0).value_or(0);
@@ -277,4 +271,5 @@ void Duration(Form1& f)
     s.TempText2 = plainText(static_cast<std::int16_t>(answer));
     if (answer == tk::No)
         s.InputError = 1;
+    return e.seconds;
 }

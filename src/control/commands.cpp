@@ -147,30 +147,38 @@ void showInformationPanel(Form1& f, const InformationPanel& p)
         labels[i]->setForeColor(p.colours[i]);
 }
 
-// A run describes what it computes as it starts: the method line a choice left waiting goes up.
-// A run of an angle graph that was stopped (by the user, or refused from inside) leaves the
-// graph on show as it was, and with it the frame that describes it; the method line waits again
+// The captions a choice left waiting for the next run.
+auto waitingCaptionsOf(ControlState& s)
+{
+    return std::tie(s.WaitingMethodCaption, s.WaitingTitle, s.WaitingWattsRow, s.WaitingDistanceRow);
+}
+
+// A run describes what it computes as it starts: the captions a choice left waiting go up. A run
+// of an angle graph that was stopped (by the user, or refused from inside) leaves the graph on
+// show as it was, and with it the frame and the title that describe it; the captions wait again
 // for the next run.
 class InformationOfTheGraphOnShow {
 public:
-    explicit InformationOfTheGraphOnShow(Form1& f) : f_(f), shown_(informationPanelOf(f)), next_(nextMethodCaption(f))
+    explicit InformationOfTheGraphOnShow(Form1& f)
+        : f_(f), shown_(informationPanelOf(f)), title_(f.windowTitle()), waiting_(copies(waitingCaptionsOf(st(f))))
     {
-        showNextMethodCaption(f);
+        showWaitingCaptions(f);
     }
     void afterRun()
     {
-        const auto& s = st(f_);
+        auto& s = st(f_);
         if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return;
         showInformationPanel(f_, shown_);
-        if (next_ != shown_.method)
-            setMethodCaption(f_, next_);
+        f_.setWindowTitle(title_);
+        waitingCaptionsOf(s) = waiting_;
     }
 
 private:
     Form1& f_;
     InformationPanel shown_;
-    QString next_;
+    QString title_;
+    decltype(copies(waitingCaptionsOf(std::declval<ControlState&>()))) waiting_;
 };
 
 // The results of the last run, for the angle graphs whose series can still refuse from inside the run

@@ -42,7 +42,9 @@ control::ArraySizing resultArraySizing(Form1& f);
 // Finds the angle grid that holds the angle of txtAngle. When none does, the box turns red,
 // a message says so and the result is false: the caller must not compute.
 bool AngleDelta(Form1& f);
-void Duration(Form1& f);
+// Estimates how long the run the window is set for takes and, for a long one, asks whether to go
+// on (No refuses the run). Returns the estimate in seconds.
+double Duration(Form1& f);
 void Progress(Form1& f);
 void LockON(Form1& f);
 void LockOFF(Form1& f);

@@ -133,11 +133,10 @@ void contourGraph(Form1& f)
 
     // A power in a band does not depend on where it is measured: the incident power density
     // alone scales the sums.
-    s.Temp2 = textValue(f.dialog<dlogIncident>().values().intensity);
+    const double incidentIntensity = textValue(f.dialog<dlogIncident>().values().intensity);
     s.MediumWaveNumber = kTwoPi * s.RefractMedium / (s.Wavelength * 1e-6);
     s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
-    s.Temp3 = bandPowerFactor(s.Temp2, s.MediumWaveNumber);
-    const Sums sums{c, s.Temp3};
+    const Sums sums{c, bandPowerFactor(incidentIntensity, s.MediumWaveNumber)};
 
     // The coordinates of the longest curve.
     for (auto* a : {&s.IntensityPerp, &s.IntensityPara})

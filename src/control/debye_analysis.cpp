@@ -98,8 +98,6 @@ RoadEnd debyeAnalysisRoad(Form1& f)
                                                  s.InhomN2);
     s.DataMax = range.dataMax;
     s.DataMin = range.dataMin;
-    s.Temp1 = range.last1;
-    s.Temp2 = range.last2;
     if (s.RunState == kRunNewPlot) {
         svc.GridYmax(f, s.DataMax, s.YMax);
         s.YMax = s.DataMax;

@@ -148,7 +148,7 @@ void DebyeLabel(Form1& f)
     s.RayOrderCount = orders.count;
     s.RayOrderMax = orders.max;
     if (c.title)
-        f.setWindowTitle(qs(*c.title));
+        setTitleCaption(f, qs(*c.title));
     if (c.label)
         setMethodCaption(f, qs(*c.label));
     if (c.sphereText) {

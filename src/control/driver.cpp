@@ -109,7 +109,6 @@ bool prepare(Form1& f)
                     &s.Zeta2nx, &s.DZeta2x, &s.DZeta2nx, &s.R11m, &s.R11e, &s.R22m, &s.R22e, &s.T12m, &s.T12e,
                     &s.T21m, &s.T21e})
         a->redim(0, 0);
-    s.Temp17 = 0;
     if (mnuFFT(f).checked())
         svc.mnuFFT_Click(f);
     if (s.RefractMedium == 0)

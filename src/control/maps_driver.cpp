@@ -599,10 +599,6 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
         s.WaveIntensityPara(1, at) = cells[j].second;
         columnMax = raisedColumnMax(kind, columnMax, cells[j], qsca[j]);
     }
-    if (kind == QMapKind::FixedAngle && !cells.empty()) {
-        s.Temp1 = cells.back().first;
-        s.Temp2 = cells.back().second;
-    }
     s.ColourMax = columnMax;
     s.MapLastRow = s.graphKind() == kinds::Graph::MapIndexSize
                        ? static_cast<std::int32_t>(cells.size()) - 1

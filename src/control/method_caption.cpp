@@ -1,46 +1,64 @@
 #include "control/method_caption.h"
 
-#include <QVariant>
+#include <utility>
 
 #include "control/form_access.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 
-namespace {
-
-// Kept with the window it belongs to.
-constexpr const char* kNextCaption = "nextMethodCaption";
-
-bool showsAtOnce(const Form1& f) { return control::st(f).CalculationRunning || control::st(f).LoadingFile != 0; }
-
-} // namespace
-
 void setMethodCaption(Form1& f, const QString& caption)
 {
-    if (showsAtOnce(f))
-        showMethodCaption(f, caption);
+    if (captionsWait(f))
+        control::st(f).WaitingMethodCaption = caption.toStdString();
     else
-        f.setProperty(kNextCaption, caption);
+        showMethodCaption(f, caption);
 }
 
 void showMethodCaption(Form1& f, const QString& caption)
 {
-    f.setProperty(kNextCaption, QVariant());
+    control::st(f).WaitingMethodCaption.reset();
     nameInformationRow(f, InformationRow::Method, caption);
 }
 
 QString nextMethodCaption(Form1& f)
 {
-    const QVariant next = f.property(kNextCaption);
-    return next.isValid() ? next.toString() : lblDebyeRays(f).caption();
+    const auto& next = control::st(f).WaitingMethodCaption;
+    return next ? QString::fromStdString(*next) : lblDebyeRays(f).caption();
 }
 
-void showNextMethodCaption(Form1& f)
+void setTitleCaption(Form1& f, const QString& title)
 {
-    const QVariant next = f.property(kNextCaption);
-    if (!next.isValid())
+    auto& s = control::st(f);
+    if (captionsWait(f)) {
+        s.WaitingTitle = title.toStdString();
         return;
-    f.setProperty(kNextCaption, QVariant());
-    nameInformationRow(f, InformationRow::Method, next.toString());
+    }
+    s.WaitingTitle.reset();
+    f.setWindowTitle(title);
+}
+
+QString nextTitleCaption(Form1& f)
+{
+    const auto& next = control::st(f).WaitingTitle;
+    return next ? QString::fromStdString(*next) : f.windowTitle();
+}
+
+void showWaitingCaptions(Form1& f)
+{
+    auto& s = control::st(f);
+    if (const auto title = std::exchange(s.WaitingTitle, std::nullopt))
+        f.setWindowTitle(QString::fromStdString(*title));
+    if (const auto method = std::exchange(s.WaitingMethodCaption, std::nullopt))
+        nameInformationRow(f, InformationRow::Method, QString::fromStdString(*method));
+    showWaitingRows(f);
+}
+
+void dropWaitingCaptions(Form1& f)
+{
+    auto& s = control::st(f);
+    s.WaitingMethodCaption.reset();
+    s.WaitingTitle.reset();
+    s.WaitingWattsRow.reset();
+    s.WaitingDistanceRow.reset();
 }

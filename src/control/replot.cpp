@@ -126,7 +126,6 @@ void replotSeveralWavelengths(Form1& f)
         s.WavelengthCount = 3;
     showOverplot(f, false);
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = s.MapValueMax = 0;
-    s.Temp6 = 0;
     double minPerp = 1e30, minPara = 1e31, maxPerp = 0, maxPara = 0;
     for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a) {
         s.WaveIntensityPerp(0, a) = 0;
@@ -194,8 +193,6 @@ void replotOneWavelength(Form1& f)
         surface(f).cls();
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
     }
-    if (s.GraphType != GraphFamily::Angle)
-        s.Temp17 = 3;
     svc.replotSingleWavelength(f);
 }
 

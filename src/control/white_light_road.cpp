@@ -429,7 +429,6 @@ LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
             Progress(f);
             s.SavedSampleIndex = static_cast<std::int16_t>(i);
             const double r = list.samples[static_cast<std::size_t>(i - 1)].radius;
-            s.Temp1 = r;
             sampleLines(f, r, j);
             if (!sampleValues(f, j, r))
                 return LoopEnd::StoppedBetween;
@@ -463,8 +462,7 @@ LoopEnd samplesOnWorkers(Form1& f, const SampleList& list)
         s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
         s.SampleIndex = i;
         s.SavedSampleIndex = static_cast<std::int16_t>(i);
-        s.Temp1 = list.samples[static_cast<std::size_t>(i - 1)].radius;
-        sampleLines(f, s.Temp1, j);
+        sampleLines(f, list.samples[static_cast<std::size_t>(i - 1)].radius, j);
         Progress(f);
         addSampleOf(f, list, static_cast<std::size_t>(i - 1), j);
     });

@@ -563,10 +563,8 @@ RoadEnd xScanRoad(Form1& f)
     }
     const ScanRange range = scanRangeOf(f);
     const XScanCount& count = range.count;
-    if (count.logarithmic) {
-        s.Temp1 = count.steps;
+    if (count.logarithmic)
         s.LogStepRatio = count.logStepRatio;
-    }
 
     // The points.
     s.CalcXMin = s.XMin;

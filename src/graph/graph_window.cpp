@@ -311,8 +311,8 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         n = static_cast<std::int32_t>(layout.angleCount);
     if (s.fourier)
         n = f.FFTPlotPoints;
-    f.Temp17 = layout.first;
-    f.Temp18 = layout.last;
+    f.DisplayFirstIndex = layout.first;
+    f.DisplayLastIndex = layout.last;
     f.AnglePoints = layout.anglePoints;
     f.LogStepRatio = static_cast<float>(layout.logStepRatio);
 
@@ -330,7 +330,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
 
 namespace {
 
-// The x range of the window and the indices of the stored points it shows (Temp17 .. Temp18).
+// The x range of the window and the indices of the stored points it shows (DisplayFirstIndex .. DisplayLastIndex).
 void displayRange(Form1& f)
 {
     f.XMin = tk::valueOf(txtXmin(f));
@@ -347,14 +347,14 @@ void displayRange(Form1& f)
     rs.calcXStep = f.XStep;
     rs.step = f.XStep;
     rs.logSteps = mnuXStepLog(f).checked();
-    f.Temp17 = graph::displayIndex(f.XMin, rs);
-    f.Temp18 = graph::displayIndex(f.XMax, rs);
+    f.DisplayFirstIndex = graph::displayIndex(f.XMin, rs);
+    f.DisplayLastIndex = graph::displayIndex(f.XMax, rs);
     if (efficiencyResponse(f)) {
         f.XMin = tk::valueOf(txtF9_min(f));
         f.XMax = tk::valueOf(txtF9_max(f));
         const graph::IndexRange samples = graph::responseSamples(f.XMin, f.XMax, f.SampleIntervalFs, f.FFTPoints);
-        f.Temp17 = samples.first;
-        f.Temp18 = samples.last;
+        f.DisplayFirstIndex = samples.first;
+        f.DisplayLastIndex = samples.last;
     }
 }
 
@@ -365,8 +365,8 @@ void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>
 {
     // The response in time is periodic: its range may reach into the next period.
     const long period = efficiencyResponse(f) ? f.FFTPoints : 0;
-    graph::Extremes a = graph::seriesExtremes(view(first), f.Temp17, f.Temp18, 1e30, period);
-    graph::Extremes b = graph::seriesExtremes(view(second), f.Temp17, f.Temp18, 1e31, period);
+    graph::Extremes a = graph::seriesExtremes(view(first), f.DisplayFirstIndex, f.DisplayLastIndex, 1e30, period);
+    graph::Extremes b = graph::seriesExtremes(view(second), f.DisplayFirstIndex, f.DisplayLastIndex, 1e31, period);
     // The albedo, the backscattering efficiencies and the radar efficiency against wavelength draw
     // one curve.
     const auto g = kinds::graphOf(f.GraphType, f.GraphSubtype);
@@ -621,7 +621,6 @@ void GridLeeTicks(Form1& f, double first, double last, double step, double axisM
     const bool logarithmic = f.GraphType == GraphFamily::LeeDiagram;
     const graph::TickRow row =
         graph::tickRow(first, last, step, axisMin, axisMax, screenLeft, screenRight, logarithmic);
-    f.Temp4 = row.firstMultiple;
     for (const double x : row.screenX)
         f.surface().line(x, y, x, y + length);
 }

@@ -246,33 +246,11 @@ Choices choicesOf(const Form1& f)
     return c;
 }
 
-namespace {
-
-// The window's state the layout follows, kept with the window as a child object of its own.
-struct LayoutStateHolder : QObject {
-    window_layout::LayoutState state;
-};
-
-const char* const kLayoutState = "LayoutState";
-
-} // namespace
-
-window_layout::LayoutState& layoutState(Form1& f)
-{
-    auto* holder = f.findChild<LayoutStateHolder*>(kLayoutState, Qt::FindDirectChildrenOnly);
-    if (!holder) {
-        holder = new LayoutStateHolder;
-        holder->setObjectName(kLayoutState);
-        holder->setParent(&f);
-    }
-    return holder->state;
-}
+window_layout::LayoutState& layoutState(Form1& f) { return f.WindowLayoutState; }
 
 window_layout::LayoutState stateOf(const Form1& f)
 {
-    static const window_layout::LayoutState fresh;
-    const auto* holder = f.findChild<LayoutStateHolder*>(kLayoutState, Qt::FindDirectChildrenOnly);
-    window_layout::LayoutState s = holder ? holder->state : fresh;
+    window_layout::LayoutState s = f.WindowLayoutState;
     s.screenHeightPx = f.ScreenHeightPx;
     return s;
 }

@@ -308,8 +308,8 @@ void impulseBand(Form1& f)
     if (f.TimeIndexFirst == 0 || f.TimeIndexLast == 0)
         return;
     const double lambda = valueOf(txtLambda(f));
-    f.LambdaMax = static_cast<float>(f.Temp17 / f.TimeIndexFirst * lambda);
-    f.LambdaMin = static_cast<float>(f.Temp17 / f.TimeIndexLast * lambda);
+    f.LambdaMax = static_cast<float>(f.PulseCarrierBin / f.TimeIndexFirst * lambda);
+    f.LambdaMin = static_cast<float>(f.PulseCarrierBin / f.TimeIndexLast * lambda);
 }
 
 void impulseOfEfficiencies(Step& s)

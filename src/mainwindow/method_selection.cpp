@@ -4,6 +4,8 @@
 // next graph needs New plot.
 #include "mainwindow/selection.h"
 
+#include <utility>
+
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
@@ -182,38 +184,14 @@ void inhomogeneousCaptions(Form1& f, const dlogInhomSphere& d)
     }
 }
 
-// The index sources the inhomogeneous sphere took over, kept with the window (as its child) for
-// the method that follows it.
-struct SourcesTakenOver : QObject {
-    MenuSources before;
-};
-
-const char* const kSourcesTakenOver = "SourcesTakenOver";
-
-SourcesTakenOver* sourcesTakenOver(Form1& f)
-{
-    return static_cast<SourcesTakenOver*>(f.findChild<QObject*>(kSourcesTakenOver, Qt::FindDirectChildrenOnly));
-}
-
-void keepSourcesTakenOver(Form1& f, const MenuSources& before)
-{
-    SourcesTakenOver* kept = sourcesTakenOver(f);
-    if (!kept) {
-        kept = new SourcesTakenOver;
-        kept->setObjectName(kSourcesTakenOver);
-        kept->setParent(&f);
-    }
-    kept->before = before;
-}
 
 // Leaving the inhomogeneous sphere: the sources it took over come back with the indices at the
 // wavelength, unless the user chose other sources meanwhile (the fixed ones are then the user's,
 // and their rows, which named the profile, name the fixed index again).
 void giveBackSources(Form1& f)
 {
-    const SourcesTakenOver* kept = sourcesTakenOver(f);
-    if (kept && mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked()) {
-        putBackMenuSources(f, kept->before);
+    if (f.SourcesTakenOver && mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked()) {
+        putBackMenuSources(f, *f.SourcesTakenOver);
         return;
     }
     Services& s = services();
@@ -240,8 +218,9 @@ void inhomogeneousSources(Form1& f)
 void methodDialogs(Form1& f, kinds::Method m)
 {
     Services& s = services();
+    // The coated sphere's dialog was answered before the method was taken (coatedLayersGiven).
     if (m == Method::CoatedSphere && f.LoadingFile == 0)
-        tk::showModal(f.dialog<dlogCoatedSphere>());
+        f.dialog<dlogCoatedSphere>().describeInWindow();
     if (m == Method::Burgeroid) {
         tk::showModal(f.dialog<dlogBurgeroid>());
         s.NonSpherical(f);
@@ -287,9 +266,32 @@ void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Wh
     }
 }
 
+// The coated sphere asks for its layers before anything of the method before changes: Cancel
+// leaves the method list, the method, the title and the values as they were. False when
+// cancelled.
+static bool coatedLayersGiven(Form1& f, kinds::Method previous)
+{
+    tk::ComboBox& list = cboType(f);
+    const auto chosen = kinds::methodOfName(list.text().toStdString());
+    if (!chosen || chosen->method != Method::CoatedSphere || f.LoadingFile != 0)
+        return true;
+    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    tk::showModal(d);
+    if (!d.cancelled())
+        return true;
+    // The list shows the method before again; its handler would take it anew.
+    const auto handler = std::exchange(list.onClick, nullptr);
+    list.setText(QString::fromUtf8(kinds::rowOf(previous).name.data(),
+                                   static_cast<qsizetype>(kinds::rowOf(previous).name.size())));
+    list.onClick = handler;
+    return false;
+}
+
 void cboType_click(Form1& f)
 {
     const auto previous = f.CalcMethod;
+    if (!coatedLayersGiven(f, previous))
+        return;
     // The sources of the method before, kept for the method after the inhomogeneous sphere, as
     // they stand before any step of the sphere names their rows (with a beam the illumination's
     // caption already names the profile's rows, before the sphere's dialog gives them values).
@@ -302,9 +304,9 @@ void cboType_click(Form1& f)
     const bool fromAFile = f.LoadingFile != 0;
     if (m != previous && !fromAFile)
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Method));
-    f.setWindowTitle("");
+    setTitleCaption(f, "");
     if (m == Method::Inhomogeneous && previous != Method::Inhomogeneous)
-        keepSourcesTakenOver(f, sourcesBefore);
+        f.SourcesTakenOver = sourcesBefore;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there (the look-up decides which boxes a
     // count of several takes).

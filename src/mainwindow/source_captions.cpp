@@ -1,5 +1,7 @@
 #include "mainwindow/source_captions.h"
 
+#include <utility>
+
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
@@ -72,17 +74,40 @@ void layOutInformationRows(Form1& f)
 
 } // namespace
 
+bool captionsWait(const Form1& f) { return !f.CalculationRunning && f.LoadingFile == 0; }
+
 void nameInformationRow(Form1& f, InformationRow row, const QString& caption)
 {
     window_layout::InformationRows& r = layoutState(f).rows;
     const std::string text = caption.toStdString();
+    const bool waits = captionsWait(f);
     switch (row) {
     case InformationRow::Spectrum: r.spectrum = text; break;
     case InformationRow::SpectrumBand: r.band = text; break;
-    case InformationRow::Watts: r.watts = text; break;
-    case InformationRow::Distance: r.distance = text; break;
+    case InformationRow::Watts:
+        (waits ? f.WaitingWattsRow : r.watts) = text;
+        if (!waits)
+            f.WaitingWattsRow.reset();
+        break;
+    case InformationRow::Distance:
+        (waits ? f.WaitingDistanceRow : r.distance) = text;
+        if (!waits)
+            f.WaitingDistanceRow.reset();
+        break;
     case InformationRow::Method: r.method = text; break;
     }
+    layOutInformationRows(f);
+}
+
+void showWaitingRows(Form1& f)
+{
+    window_layout::InformationRows& r = layoutState(f).rows;
+    if (!f.WaitingWattsRow && !f.WaitingDistanceRow)
+        return;
+    if (f.WaitingWattsRow)
+        r.watts = *std::exchange(f.WaitingWattsRow, std::nullopt);
+    if (f.WaitingDistanceRow)
+        r.distance = *std::exchange(f.WaitingDistanceRow, std::nullopt);
     layOutInformationRows(f);
 }
 

@@ -31,7 +31,14 @@ QString mediumSourceCaption(const Form1& f);
 void nameSourceItem(Form1& f, SourceItem item, const QString& caption);
 
 enum class InformationRow { Spectrum, SpectrumBand, Watts, Distance, Method };
+// The rows of a graph's set-up (Watts: the pulse or the incident intensity; Distance: the samples
+// or the distance) describe the graph on show: named outside a run they wait for the next one.
 void nameInformationRow(Form1& f, InformationRow row, const QString& caption);
+// Whether the captions of the graph on show that a choice names wait for the next run: outside a
+// run and outside the read of a result file, which brings its graph.
+bool captionsWait(const Form1& f);
+// At the start of a run: the rows of the set-up that waited go up.
+void showWaitingRows(Form1& f);
 // A beam's note on its forward angle (in the first free row of the distance and the
 // interpolation), and none.
 void showForwardNote(Form1& f, const QString& note);

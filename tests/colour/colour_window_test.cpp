@@ -196,28 +196,25 @@ TEST_F(ColourWindow, FinishingFollowsTheMenus)
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 12, 14));
 }
 
-TEST_F(ColourWindow, FalseColoursThroughTheScratchValues)
+TEST_F(ColourWindow, FalseColoursOfAScaleValue)
 {
     f->InputsChanged = 1;  // nothing to redraw when the brightness changes
     f->GraphType = GraphFamily::LeeDiagram;
     cboBright(*f).setText("1");
-    f->Temp10 = -1.4;
-    ColourScale(*f);
-    EXPECT_EQ(f->Temp11, 0);
-    EXPECT_EQ(f->Temp12, 255);
-    EXPECT_EQ(f->Temp13, 255);
-    EXPECT_EQ(f->Temp14, -3.5);
+    const colour::FalseColour lee = ColourScale(*f, -1.4);
+    EXPECT_EQ(lee.rgb.red, 0);
+    EXPECT_EQ(lee.rgb.green, 255);
+    EXPECT_EQ(lee.rgb.blue, 255);
+    ASSERT_TRUE(lee.band);
+    EXPECT_EQ(*lee.band, -3.5);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 255, 255));
 
     f->GraphType = GraphFamily::MapImaginarySize;
-    f->Temp10 = 2.5;
-    ColourScale(*f);
-    EXPECT_EQ(f->Temp12, 127.5);
+    EXPECT_EQ(ColourScale(*f, 2.5).rgb.green, 127.5);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(255, 128, 0));
 
     cboBright(*f).setText("0");
-    f->Temp10 = 0.5;
-    ColourScale(*f);
+    ColourScale(*f, 0.5);
     EXPECT_EQ(f->surface().foreColor(), tk::RGB(128, 128, 128));
 }
 

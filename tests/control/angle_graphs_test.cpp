@@ -472,7 +472,7 @@ TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)
     f.UserSphereRI = 0;
     DebyeLabel(f);
     EXPECT_EQ(nextMethodCaption(f), "Debye series (p = 3)");
-    EXPECT_EQ(f.windowTitle(), "Debye series (p = 3) Water in a vacuum");
+    EXPECT_EQ(nextTitleCaption(f), "Debye series (p = 3) Water in a vacuum");
     EXPECT_EQ(f.RayOrderFlags.upper(), 50);
     EXPECT_EQ(f.RayOrderFlags[3], 1);
     EXPECT_EQ(f.RayOrderFlags[5], 0);

@@ -76,7 +76,7 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
         DebyeLabel(f);
         // Written before a run: the next run's caption.
         EXPECT_EQ(nextMethodCaption(f), c.label);
-        EXPECT_EQ(f.windowTitle(), c.label.left(c.label.lastIndexOf(' ')));
+        EXPECT_EQ(nextTitleCaption(f), c.label.left(c.label.lastIndexOf(' ')));
         EXPECT_EQ(lblSphere(f).caption(), c.sphere);
         EXPECT_EQ(lblRI_Medium(f).caption(), c.medium);
     }

@@ -318,7 +318,7 @@ TEST_F(MapsDriver, FixedAngleMapsHoldTheIntensitiesAtTheAngle)
         EXPECT_TRUE(near(c.perp[static_cast<std::size_t>(j)], std::norm(r.s1[a]), 1e-12)) << j;
         EXPECT_TRUE(near(c.para[static_cast<std::size_t>(j)], std::norm(r.s2[a]), 1e-12)) << j;
     }
-    EXPECT_EQ(w.Temp1, c.perp[4]);
+    EXPECT_EQ(w.WaveIntensityPerp(1, 5), c.perp[4]);
 }
 
 // ---- Stop.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "control/commands.h"
+#include "control/method_caption.h"
 #include "control/services.h"
 #include "graph/display_options.h"
 #include "graph/dlogAverage.h"
@@ -860,6 +861,9 @@ TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
     });
     d.showModal();
     EXPECT_FALSE(d.isVisible());
+    // The row describes the graph the next run draws: it waits for that run.
+    EXPECT_EQ(lblWatts(f).caption(), "");
+    showWaitingCaptions(f);  // as the next run puts them up
     EXPECT_EQ(lblWatts(f).caption(), "Incident intensity = 1e3 Watts/sq m");
 
     // Cancel puts both numbers back to 1 and closes like OK.
@@ -870,6 +874,7 @@ TEST_F(DisplayOptionsTest, IncidentIntensityDialogRefusesWhatWouldDivideByZero)
     d.showModal();
     EXPECT_EQ(d.txtDistance.text(), "1");
     EXPECT_EQ(d.txtIncidentPD.text(), "1");
+    showWaitingCaptions(f);
     EXPECT_EQ(lblWatts(f).caption(), "Incident intensity = 1 Watts/sq m");
 }
 

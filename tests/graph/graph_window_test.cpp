@@ -133,8 +133,8 @@ TEST_F(GraphWindowTest, LinearDisplaySettlesLimitsAndDrawsBothComponents)
     EXPECT_EQ(f->YMax, 200000);
     EXPECT_EQ(f->YMin, 0);
     EXPECT_EQ(f->AutoYMax, maxPerpPara);
-    EXPECT_EQ(f->Temp17, 1);
-    EXPECT_EQ(f->Temp18, 361);
+    EXPECT_EQ(f->DisplayFirstIndex, 1);
+    EXPECT_EQ(f->DisplayLastIndex, 361);
     // The perpendicular curve, drawn last, in the line colour through its point at 10 degrees.
     const graph::PlotRect r{1000, 15000, 3400, 9800};
     const double x10 = graph::mapLinearX(10, r, 0, 180);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "control/dlogTwoAngle.h"
+#include "control/method_caption.h"
 #include "graph/dlogIncident.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/graph_type_expectations.h"
@@ -342,6 +343,9 @@ TEST_F(GraphSelection, WattsAsksForTheDistanceAndScalesPhysically)
     });
     chooseGraph("Watts/sq. m. v. scattering angle");
 
+    // The row describes the graph the next run draws: it waits for that run.
+    EXPECT_EQ(lblDistance(f).caption(), "");
+    showWaitingCaptions(f);  // as the next run puts them up
     EXPECT_EQ(lblDistance(f).caption(), "Distance = 2.5 m");
     EXPECT_TRUE(mnuInvWavelength(f).checked());
     // Reference: radius 10, wavelength 0.65, medium 1.33.
@@ -351,6 +355,7 @@ TEST_F(GraphSelection, WattsAsksForTheDistanceAndScalesPhysically)
     EXPECT_NEAR(f.MediumWaveNumberSq, row[5], 1e-13 * row[5]);
 
     chooseGraph("Phase function");
+    showWaitingCaptions(f);
     EXPECT_EQ(lblDistance(f).caption(), "");
     EXPECT_EQ(lblWatts(f).caption(), "");
     EXPECT_EQ(f.MediumWaveNumber, 1.0);

@@ -287,7 +287,7 @@ TEST_F(Layout, ALongListOfDebyeOrdersWrapsInTheInformationFrame)
             cmdInfo(*f).userClick();
         cboType(*f).setText("Debye");
         cboRays(*f).setText("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
-        showNextMethodCaption(*f);  // as the next run puts it up
+        showWaitingCaptions(*f);  // as the next run puts them up
         ASSERT_TRUE(lblDebyeRays(*f).caption().contains("17,18,19,20")) << lblDebyeRays(*f).caption().toStdString();
         QStringList labels;
         for (const QString& p : layoutProblems(f.get()))

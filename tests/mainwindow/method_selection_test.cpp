@@ -91,6 +91,7 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
     Form1& f = *window;
     openExpertMode();
     offer("van de Hulst");
+    const QString shownTitle = f.windowTitle();
     const struct {
         const char* text;
         bool rays;
@@ -114,10 +115,11 @@ TEST_F(MethodSelection, RayOrdersAndIlluminationByMethod)
         EXPECT_FALSE(cmdReplot(f).visible()) << c.text;
         // Airy theory, Huygens and the aperture write "2" into the ray-order box (over the order
         // the method before gave back), whose change handler captions the orders; every other
-        // choice leaves the title cleared.
+        // choice leaves the title for the next run cleared. The graph on show keeps its title.
+        EXPECT_EQ(f.windowTitle(), shownTitle) << c.text;
         const std::string name = c.text;
         if (name != "Airy" && name != "Huygens" && name != "Aperture") {
-            EXPECT_EQ(f.windowTitle(), "") << c.text;
+            EXPECT_EQ(nextTitleCaption(f), "") << c.text;
         }
     }
     chooseMethod("Rayleigh");

@@ -200,7 +200,7 @@ TEST_F(ReadableTexts, EveryDebyeOrderIsReadInTheInformationFrame)
             d.OKButton.userClick();
         });
         cboRays(*f).setText("Multiple");
-        showNextMethodCaption(*f);  // as the next run puts it up
+        showWaitingCaptions(*f);  // as the next run puts them up
         EXPECT_EQ(lblDebyeRays(*f).caption(), "Debye series (p =  0 to 50) ");
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();
     }
@@ -218,7 +218,7 @@ TEST_F(ReadableTexts, ABeamsCaptionKeepsItsLastLine)
         mnuGaussian(*f).userClick();
         mnuMultBeams(*f).click();
         mnuCentralBeam(*f).click();
-        showNextMethodCaption(*f);  // as the next run puts it up
+        showWaitingCaptions(*f);  // as the next run puts them up
         ASSERT_TRUE(lblDebyeRays(*f).caption().endsWith("Multiple beams and Central beam"))
             << lblDebyeRays(*f).caption().toStdString();
         EXPECT_TRUE(labelProblems().isEmpty()) << where.toStdString() << ": " << labelProblems().join("; ").toStdString();

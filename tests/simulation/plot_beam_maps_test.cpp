@@ -87,7 +87,6 @@ TEST_F(PlotLeeSpecialTest, CellsShareOneScaleAndTheNeverWrittenAreGrey)
     EXPECT_EQ(f->MapValueMax, 1);
     EXPECT_EQ(f->MapPanelWidth, 5000);
     EXPECT_EQ(f->PlotLeft, 1000);
-    EXPECT_EQ(f->Temp17, 4);
     EXPECT_EQ(f->MapColumnWidth, 2000);
     EXPECT_EQ(cell(call, 0, 2, 1), logColour(1, 1, 1));
     EXPECT_EQ(cell(call, 0, 0, 0), logColour(0.001f, 1, 1));

@@ -52,7 +52,7 @@ WIDTH(CurveColour, float);
 WIDTH(Wavelength, double);
 WIDTH(AnglePoints, double);
 WIDTH(XPointIndex, double);
-WIDTH(Temp19, double);
+WIDTH(DisplayLastIndex, double);
 WIDTH(SphereMaterial, std::string);
 WIDTH(TempText2, std::string);
 #undef WIDTH
@@ -88,7 +88,7 @@ TEST(WindowState, StartsWithTheStartUpArraySizesAndZeros)
     EXPECT_TRUE(w->Jnnx.empty());  // sized by each Debye calculation
     EXPECT_TRUE(w->FFTRealIn.empty());
     EXPECT_EQ(w->NStop, 0);
-    EXPECT_EQ(w->Temp19, 0.0);
+    EXPECT_EQ(w->DisplayLastIndex, 0.0);
     EXPECT_TRUE(w->MediumName.empty());
 }
 

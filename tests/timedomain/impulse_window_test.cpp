@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include "control/commands.h"
+#include "control/method_caption.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
 #include "parallel/ui/run_jobs.h"
@@ -155,9 +156,12 @@ TEST_F(ImpulseWindow, FirstOpeningDrawsTheDefaultPulse)
     EXPECT_EQ(txtF9_min(w).text(), "0");
     EXPECT_EQ(w.TimeIndexFirst, 202);
     EXPECT_EQ(w.TimeIndexLast, 310);
-    EXPECT_DOUBLE_EQ(w.Temp17, 256);
+    EXPECT_DOUBLE_EQ(w.PulseCarrierBin, 256);
     EXPECT_NEAR(w.LambdaMin * 1000, 536.8, 0.05);
     EXPECT_NEAR(w.LambdaMax * 1000, 823.8, 0.05);
+    // The pulse's rows describe the graph the next run draws: they wait for that run.
+    EXPECT_EQ(lblWatts(w).caption(), "");
+    showWaitingCaptions(w);  // as the next run puts them up
     EXPECT_EQ(lblWatts(w).caption(), "Gaussian pulse T =  10 fs   Limit = -30 dB");
     EXPECT_EQ(lblDistance(w).caption(), "Number of samples:  1024  1");
     EXPECT_EQ(cboGraph(w).backColor(), tk::kWhite);
@@ -670,8 +674,8 @@ TEST_F(ImpulseWindow, EfficienciesResponseRedrawnOverItsTimeRange)
         EXPECT_EQ(w.XMax, tk::valueOf(txtF9_max(w)));
         // Samples (t + N/2 dt) / dt of the transform: those of the range.
         const double half = w.FFTPoints / 2 * static_cast<double>(w.SampleIntervalFs);
-        EXPECT_NEAR(w.Temp17, std::ceil((w.XMin + half) / w.SampleIntervalFs - 1e-9), 1e-9);
-        EXPECT_NEAR(w.Temp18, std::floor((w.XMax + half) / w.SampleIntervalFs + 1e-9), 1e-9);
+        EXPECT_NEAR(w.DisplayFirstIndex, std::ceil((w.XMin + half) / w.SampleIntervalFs - 1e-9), 1e-9);
+        EXPECT_NEAR(w.DisplayLastIndex, std::floor((w.XMax + half) / w.SampleIntervalFs + 1e-9), 1e-9);
         // The curves across the whole frame (the response repeats with the transform's length):
         // the extinction's curve in most columns of the plot.
         const QImage after = w.surface().image();

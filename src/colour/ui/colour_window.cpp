@@ -216,17 +216,12 @@ void ColourSet(Form1& f, float& red, float& green, float& blue)
     f.surface().setForeColor(colour::displayColour(c));
 }
 
-void ColourScale(Form1& f)
+colour::FalseColour ColourScale(Form1& f, double value)
 {
     const auto scale = colour::falseColourScale(tk::valueOf(cboBright(f)), f.GraphType, f.GraphSubtype);
-    const colour::FalseColour c = colour::falseColour(scale, f.Temp10, mnuGrey(f).checked());
-    f.Temp10 = c.value;
-    f.Temp11 = c.rgb.red;
-    f.Temp12 = c.rgb.green;
-    f.Temp13 = c.rgb.blue;
-    if (c.band)
-        f.Temp14 = *c.band;
+    const colour::FalseColour c = colour::falseColour(scale, value, mnuGrey(f).checked());
     f.surface().setForeColor(colour::displayColour(c.rgb));
+    return c;
 }
 
 // ---- Menus. None of them calculates: each changes its ticks and redraws or arms Replot.

@@ -16,6 +16,7 @@
 
 #include "colour/colour_finish.h"
 #include "colour/colour_sums.h"
+#include "colour/false_colours.h"
 #include "colour/sun_disc.h"
 #include "mainwindow/state/arrays.h"
 
@@ -73,10 +74,9 @@ void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue);
 // Raises negative components to 0 and makes the triple, made whole, the drawing colour.
 void ColourSet(Form1& f, float& red, float& green, float& blue);
 
-// ---- False colours: the scale value in Temp10 to the components in Temp11, Temp12, Temp13
-// (the logarithmic band in Temp14) and the drawing colour; the scale by the brightness box,
-// the graph type and the "Grey" background.
-void ColourScale(Form1& f);
+// ---- False colours: a scale value to its colour (with the logarithmic band), which becomes the
+// drawing colour; the scale by the brightness box, the graph type and the "Grey" background.
+colour::FalseColour ColourScale(Form1& f, double value);
 
 // ---- Menus.
 void mnuPhoto_Click(Form1& f);

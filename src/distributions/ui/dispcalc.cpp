@@ -206,7 +206,6 @@ bool beginSample(Form1& f, std::int32_t i, double radius, bool logNormal)
     f.ProgressDone = i;
     tk::DoEvents();
     Progress(f);
-    f.Temp1 = radius;
     nameSampleRadius(f, "Radius = " + plainText(RoundDecimals(radius, 4)));
     // The log-normal distribution shows the radius of every size, whatever the graph.
     if (logNormal && runDisplay(f).sampleRadius == window_layout::SampleRadius::Hidden)

@@ -70,8 +70,6 @@ struct WindowSettings::Taken {
     LayeredState layered;
     decltype(valuesOf(rayOrdersOf(std::declval<MieState&>()))) rayOrders;
     decltype(valuesOf(beamOf(std::declval<BeamState&>()))) beam;
-    // The window's state its layout follows (the commands offered, the sources' captions, ...).
-    window_layout::LayoutState layout;
     std::optional<layered::CoatedValues> coated;
     std::vector<tk::Colour> colours;
     double logoLeft = 0, logoTop = 0;
@@ -79,7 +77,7 @@ struct WindowSettings::Taken {
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{settingsOf(f), f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), layoutState(f), {}, controlColours(f),
+    : taken_(new Taken{settingsOf(f), f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), {}, controlColours(f),
                        lblLogo(f).left(), lblLogo(f).top(), f.windowTitle()})
 {
     if (const dlogCoatedSphere* d = coatedDialog(f))
@@ -109,7 +107,6 @@ void WindowSettings::putBack(Form1& f) const
     static_cast<LayeredState&>(f) = t.layered;
     rayOrdersOf(f) = t.rayOrders;
     beamOf(f) = t.beam;
-    layoutState(f) = t.layout;
     // The window laid out for the choices and the state given back, as every handler lays it out.
     layoutWindow(f);
 

@@ -676,9 +676,9 @@ void impulse(Form1& f, const ImpulseBlock& h, const settings::WindowValues& w)
     f.CalcXMin = tk::valueOf(txtXmin(f));
     setText(txtXmax(f), w.xmax);
     setText(cboStep(f), w.step);
-    f.Temp1 = f.PulseDuration * 1e15;
+    const double durationFs = f.PulseDuration * 1e15;
     nameInformationRow(f, InformationRow::Watts,
-                       "Pulse duration = " + qs(signedText(f.Temp1)) + " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
+                       "Pulse duration = " + qs(signedText(durationFs)) + " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
     nameInformationRow(f, InformationRow::Distance, "Number of samples: " + qs(signedText(f.FFTPoints)));
     f.FirstCalcIndex = h.firstIndex;
     f.LastCalcIndex = h.lastIndex;
@@ -1093,6 +1093,9 @@ bool applyChosenFile(Form1& f)
         f.LoadingFile = 0;
         return false;
     }
+    // The file brings its graph, which its own captions describe: none of a choice made before
+    // waits for the next run.
+    dropWaitingCaptions(f);
     const bool applied = applyCheckedResultFile(f, std::get<ResultFile>(read));
     f.LoadingFile = 0;
     return applied;

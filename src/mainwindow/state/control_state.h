@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Last index of the angle-indexed arrays at start-up: 180 degrees on the 0.01-degree grid
@@ -131,10 +132,12 @@ struct ControlState {
     double ScatteredPower = 0, BackscatteredPower = 0;  // watts
     double PhaseFunctionNorm = 0;
 
-    // ---- Scratch values and texts shared by many routines.
-    double Temp1 = 0, Temp2 = 0, Temp3 = 0, Temp4 = 0, Temp5 = 0, Temp6 = 0, Temp7 = 0, Temp8 = 0;
-    double Temp9 = 0, Temp10 = 0, Temp11 = 0, Temp12 = 0, Temp13 = 0, Temp14 = 0, Temp15 = 0;
-    double Temp16 = 0, Temp17 = 0, Temp18 = 0, Temp19 = 0;
+    // ---- Captions of the graph on show that a choice made since renamed: the method's line, the
+    // window's title and the rows a graph's set-up names (the pulse or the incident intensity,
+    // the samples or the distance). They wait for the next run, which puts them up as it starts.
+    std::optional<std::string> WaitingMethodCaption, WaitingTitle, WaitingWattsRow, WaitingDistanceRow;
+
+    // ---- Scratch texts shared by many routines.
     std::string TempText;
     std::string TempText2;  // the answer of the last question, as the text of its code
     std::int16_t DurationMinutes = 0;

@@ -36,4 +36,8 @@ struct GraphState {
     float ColourPlotBackground = 0;
     float GraphBackground = 14745599;  // RGB(255, 255, 224)
     float LogoColour = 13158600;       // RGB(200, 200, 200)
+
+    // The indices of the first and the last stored point the graph shows (from the x range of
+    // the window), over which the automatic limits are taken.
+    double DisplayFirstIndex = 0, DisplayLastIndex = 0;
 };

@@ -11,8 +11,13 @@
 
 #include "mainwindow/state/solar_tables.h"
 #include "settings/kinds.h"
+#include "settings/layout_state.h"
 
 struct MainWindowState {
+    // What the layout follows besides the choices (the commands offered, a run's display, the
+    // Information frame and the captions the routines named): read through stateOf and changed
+    // through layoutState (mainwindow/apply_layout.h).
+    window_layout::LayoutState WindowLayoutState;
     kinds::GraphFamily GraphType = kinds::GraphFamily::None; // graph family
     std::int16_t GraphSubtype = kinds::kNoVariant; // variant within the family
     std::int16_t ExpertMode = 0;        // 2 once the hidden key sequence was typed

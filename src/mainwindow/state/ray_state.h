@@ -15,4 +15,7 @@ struct RayState {
     // Whether the arrays hold the wavefront of a Huygens run (the aperture sum takes the first
     // two for its strips).
     bool HuygensRaysHeld = false;
+    // The radius (um) of the last cross section summed, which the next one keeps when no size
+    // unit is ticked.
+    double CrossSectionRadius = 0;
 };

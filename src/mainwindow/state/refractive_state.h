@@ -4,9 +4,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/state/arrays.h"
+
+// The sources of the sphere's and the medium's index as the menus held them: the items ticked,
+// the captions naming them with their colours (0x00BBGGRR), and the materials' names.
+struct IndexMenuSources {
+    std::vector<bool> sphere, medium;
+    std::string sphereCaption, mediumCaption;
+    std::uint32_t sphereColour = 0, mediumColour = 0;
+    std::string sphereMaterial, mediumName;
+    bool operator==(const IndexMenuSources&) const = default;
+};
 
 struct RefractiveState {
     RefractiveState()
@@ -30,6 +42,9 @@ struct RefractiveState {
     double RefractMedium = 0;   // medium (real)
     double RelRefractImag = 0;  // imaginary part of the relative index sphere/medium
     std::int16_t UserSphereRI = 0;  // 1 after the sphere's index was typed by the user
+    // The sources the inhomogeneous sphere took over when it was chosen, given back to the method
+    // that follows it; none before it was first chosen.
+    std::optional<IndexMenuSources> SourcesTakenOver;
     double ShellIndex = 0;  // coated sphere: index of the shell material
     double CoreIndex = 0;   // coated sphere: index of the core material
     double ShellIndexImag = 0; // coated sphere: imaginary parts of the indices (absorption)

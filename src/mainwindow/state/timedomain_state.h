@@ -18,6 +18,8 @@ struct TimeDomainState {
     // First and last frequency sample of the displayed window. 32-bit: with large transforms
     // the indices pass 32767.
     std::int32_t TimeIndexFirst = 0, TimeIndexLast = 0;
+    // The frequency sample of the pulse's carrier, which gives the band with the two above.
+    double PulseCarrierBin = 0;
     std::int16_t ImpulseState = 0;   // 0 no usable pulse, 1 pulse ready, 2 angle-time map done
     float SampleIntervalFs = 0;      // time between samples, fs
     float TimeWindowFs = 0;          // length of the time window of the pulse, fs

@@ -153,8 +153,8 @@ MenuSources menuSources(Form1& f)
         s.sphere.push_back(item->checked());
     for (auto* item : indexSide(f, IndexSide::Medium).items)
         s.medium.push_back(item->checked());
-    s.sphereCaption = sphereSourceCaption(f);
-    s.mediumCaption = mediumSourceCaption(f);
+    s.sphereCaption = sphereSourceCaption(f).toStdString();
+    s.mediumCaption = mediumSourceCaption(f).toStdString();
     s.sphereColour = lblSphere(f).foreColor();
     s.mediumColour = lblRI_Medium(f).foreColor();
     s.sphereMaterial = f.SphereMaterial;
@@ -170,8 +170,8 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
     };
     tick(indexSide(f, IndexSide::Sphere).items, sources.sphere);
     tick(indexSide(f, IndexSide::Medium).items, sources.medium);
-    nameSphere(f, sources.sphereCaption);
-    nameMedium(f, sources.mediumCaption);
+    nameSphere(f, QString::fromStdString(sources.sphereCaption));
+    nameMedium(f, QString::fromStdString(sources.mediumCaption));
     lblSphere(f).setForeColor(sources.sphereColour);
     lblRI_Medium(f).setForeColor(sources.mediumColour);
     f.SphereMaterial = sources.sphereMaterial;

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "mainwindow/state/refractive_state.h"
 #include "platform/colour.h"
 
 class Form1;
@@ -78,17 +79,9 @@ void txtRefractMedium_KeyPress(Form1& f, int& keyAscii);
 // batch file's keywords), also while the layout hides the boxes.
 void typeIndexBox(Form1& f, tk::TextBox& box, const QString& text);
 
-// The sources of the sphere's and the medium's index as the menus hold them: the items ticked,
-// the captions naming them with their colours, and the materials' names.
-struct MenuSources {
-    std::vector<bool> sphere, medium;
-    QString sphereCaption, mediumCaption;
-    tk::Colour sphereColour = 0, mediumColour = 0;
-    std::string sphereMaterial, mediumName;
-    // The same items ticked in both submenus.
-    bool sameItems(const MenuSources& other) const { return sphere == other.sphere && medium == other.medium; }
-    bool operator==(const MenuSources&) const = default;
-};
+// The sources of the sphere's and the medium's index as the menus hold them
+// (mainwindow/state/refractive_state.h).
+using MenuSources = IndexMenuSources;
 MenuSources menuSources(Form1& f);
 // Ticks the items again, with their captions and names, and computes the indices at the
 // wavelength in the box. No dialog is shown: each source keeps the settings its dialog holds.

@@ -78,7 +78,6 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
 
     // The common scale of the three panels.
     const MapGrid grid = mapGrid(call, fr);
-    f.Temp17 = grid.rowCount;
     const std::array<MapValues, 3> panels{valuesOf(f.LeeComp1Perp), valuesOf(f.LeeComp1Para),
                                           valuesOf(f.BeamMapThird)};
     f.MapValueMax = mapValueMax(panels, grid);

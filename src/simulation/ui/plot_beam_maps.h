@@ -9,5 +9,5 @@ class Form1;
 
 // Draws the map that `call` describes; the window is locked while it draws and lets no pending
 // events run. Leaves MapValueMax (the common maximum), MapCurrentMax, MapPanelWidth, PlotLeft,
-// the cell width and the row count (Temp17); clears LoadingFile and InputsChanged.
+// and the cell width; clears LoadingFile and InputsChanged.
 void PlotLeeSpecial(Form1& f, const simulation::ConvergenceMapCall& call);

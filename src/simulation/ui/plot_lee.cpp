@@ -146,8 +146,7 @@ void logarithmicScale(Form1& f, double K)
     const double y2 = special ? T - 600 : vlarge ? T - 400 : mnuSpecial(f).enabled() ? T - 200 : T - 400;
     auto x = [&](double v) { return 2 * W + L + (W - L) * std::fabs(v) / 2.8; };
     for (int i = 10; i <= 7000; ++i) {
-        f.Temp10 = 0.4 * (-0.001 * i);
-        ColourScale(f);
+        ColourScale(f, 0.4 * (-0.001 * i));
         const double xv = x(0.4 * (-0.001 * i));
         canvas.line(xv, y1, xv, y2);
     }
@@ -230,8 +229,7 @@ void efficiencyScale(Form1& f, double K)
         const auto steps = static_cast<std::int64_t>(std::floor(top / f.ScaleStep + 1e-9));
         for (std::int64_t i = 0; i <= steps; ++i) {
             const double t = i * static_cast<double>(f.ScaleStep);
-            f.Temp10 = 4 * t / top / K;
-            ColourScale(f);
+            ColourScale(f, 4 * t / top / K);
             canvas.line(x(t), vlarge ? T - 700 : T - 400, x(t), vlarge ? T - 400 : T - 200);
         }
         canvas.setForeColor(tk::kBlack);

@@ -289,7 +289,7 @@ void ImpulseCalc(Form1& f)
     const timedomain::PulseBand band =
         timedomain::pulseBand(f.FFTRealOut.span(), f.FFTImagOut.span(), n, p.samplingFactor, tk::valueOf(d.cbodB));
     f.ColourMax = band.peak;
-    f.Temp17 = band.carrierBin;
+    f.PulseCarrierBin = band.carrierBin;
     if (band.usable) {
         f.TimeIndexFirst = band.first;
         f.TimeIndexLast = band.last;

@@ -251,7 +251,6 @@ void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double m
         S2(0, j) = r.s2[j].real();
         S2(1, j) = r.s2[j].imag();
     }
-    f.Temp10 = in.series == CoatedSeries::Paths && r.pathsDone > 0 ? in.paths[r.pathsDone - 1].count : 1;
     if (r.status == CoatedStatus::Stopped)
         return;
     if (!r.finite) {

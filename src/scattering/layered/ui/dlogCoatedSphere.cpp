@@ -9,6 +9,7 @@
 #include <variant>
 #include <optional>
 
+#include "control/method_caption.h"
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
@@ -345,6 +346,7 @@ void dlogCoatedSphere::showEvent(QShowEvent* event)
 {
     tk::Dialog::showEvent(event);
     opened_ = values();
+    cancelled_ = false;
 }
 
 void dlogCoatedSphere::OKButton_Click()
@@ -363,22 +365,28 @@ void dlogCoatedSphere::OKButton_Click()
         timePlot.txtQ.setText(cboA.text());
         timePlot.txtB.setText(cboB.text());
     }
+    describeInWindow();
+    txtCoreRadius.setBackColor(tk::kWhite);
+    hide();
+}
+
+void dlogCoatedSphere::describeInWindow()
+{
     showCoatedCaptions(f_, values());
-    f_.setWindowTitle("Coated sphere");
+    setTitleCaption(f_, "Coated sphere");
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
     if (optRAB.value()) {
         txtDegen.setVisible(true);
         txtDegen.setText("1");
         Degeneracy();
     }
-    txtCoreRadius.setBackColor(tk::kWhite);
-    hide();
 }
 
 void dlogCoatedSphere::CancelButton_Click()
 {
     if (!(values() == opened_))
         setValues(opened_);
+    cancelled_ = true;
     hide();
 }
 

@@ -95,6 +95,11 @@ public:
     void OKButton_Click();
     // Puts back the value the dialog opened with and hides it.
     void CancelButton_Click();
+    // Whether the dialog was last closed by Cancel (or its close box) since it was shown.
+    bool cancelled() const { return cancelled_; }
+    // What OK writes into the main window: the rows of the layers, the title, the radius box
+    // (the overall radius) and the count of the ray path.
+    void describeInWindow();
     // "Fixed" shows the layer's index boxes; a material puts its index (real and imaginary
     // parts) at the main window's wavelength into the boxes for one wavelength, and hides them
     // for several; "Data file..." asks for a file first (refused or cancelled: the material
@@ -145,6 +150,7 @@ private:
     // The value the dialog opened with (Cancel puts it back), and the guard under which a
     // whole value is written.
     layered::CoatedValues opened_;
+    bool cancelled_ = false;
     bool writing_ = false;
     std::vector<refractive::SellmeierMaterial> sellmeier_;
     QString chosen_[2] = {"Fixed", "Fixed"}; // the material of each layer before the last choice

@@ -249,7 +249,6 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     g = r.g;
     Qsca = r.qsca;
     Qext = r.qext;
-    f.Temp1 = std::abs(r.s1[2 * NANG - 1]);
     Qback = r.qback;
 }
 

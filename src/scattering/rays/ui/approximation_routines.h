@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "mainwindow/state/arrays.h"
+#include "scattering/rays/cross_section.h"
 
 class Form1;
 
@@ -51,10 +52,9 @@ void vdh(Form1& f, double x, double Radius, double Wavelength, double mRe, doubl
          std::int32_t first, std::int32_t last);
 
 // The scattering cross section and efficiency of AmplitudeS1 and AmplitudeS2 over the whole
-// grid of AngleCount angles, with the step of cboStep and the radius of the size box, into
-// Temp1 (C), Temp2 (k), Temp3 (k^2), Temp4 (pi r^2), Temp5 (Q), Temp6 (r) and Temp7 (the last
-// term).
-void CrossSection(Form1& f);
+// grid of AngleCount angles, with the step of cboStep and the radius of the size unit ticked
+// (kept in CrossSectionRadius; with none ticked, the radius of the last sum).
+rays::CrossSectionSum CrossSection(Form1& f);
 
 // The most rays (Huygens) or strips (aperture) a calculation takes from txtAngle.
 inline constexpr std::int32_t kMostRays = 1000000;

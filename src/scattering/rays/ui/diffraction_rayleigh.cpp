@@ -68,11 +68,11 @@ void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2
     }
 }
 
-void CrossSection(Form1& f)
+rays::CrossSectionSum CrossSection(Form1& f)
 {
     const std::int32_t nang = f.AngleCount;
     f.AngleStep = rays::angleStep(nang);
-    double r = f.Temp6;
+    double r = f.CrossSectionRadius;
     const double box = runRadius(f);
     if (mnuRadius(f).checked())
         r = box;
@@ -87,13 +87,6 @@ void CrossSection(Form1& f)
             return 0.0;
         return std::sqrt(s1(0, j) * s1(0, j) + s1(1, j) * s1(1, j) + s2(0, j) * s2(0, j) + s2(1, j) * s2(1, j));
     };
-    const rays::CrossSectionSum c =
-        rays::angularCrossSection(nang, runStep(f), f.Wavelength, r, amplitude);
-    f.Temp1 = c.crossSection;
-    f.Temp2 = c.waveNumber;
-    f.Temp3 = c.waveNumber * c.waveNumber;
-    f.Temp4 = c.geometric;
-    f.Temp5 = c.efficiency;
-    f.Temp6 = r;
-    f.Temp7 = c.lastTerm;
+    f.CrossSectionRadius = r;
+    return rays::angularCrossSection(nang, runStep(f), f.Wavelength, r, amplitude);
 }

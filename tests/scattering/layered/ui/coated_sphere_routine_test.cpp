@@ -159,13 +159,11 @@ TEST_F(CoatedSphereRoutine, CaptionsOfTheDebyeTerms)
                                           Recursion::Downward);
     EXPECT_EQ(d().txtDegen.text(), "2");
     EXPECT_LT(std::abs(s1(5) - 2.0 * one.s1[5]), 1e-13 * std::abs(one.s1[5]));
-    EXPECT_EQ(f->Temp10, 2);
 
     // Without "Debye?" the whole series, whatever the count.
     d().chkDebye.setValue(0);
     run(3, 5, 1.5f, 1.2f);
     EXPECT_EQ(lblDebyeRays(*f).caption(), "Coated sphere 2");
-    EXPECT_EQ(f->Temp10, 1);
 }
 
 // Min "3", Max "3": the seven paths of order 3 in list order, each chosen in the path list; the

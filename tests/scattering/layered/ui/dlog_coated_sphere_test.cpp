@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "support/unit_texts.h"
+#include "control/method_caption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/selection_lists.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -251,7 +252,7 @@ TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
     EXPECT_FALSE(c.isVisible());
     EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
     EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
-    EXPECT_EQ(f->windowTitle(), "Coated sphere");
+    EXPECT_EQ(nextTitleCaption(*f), "Coated sphere");  // the title of the next run's graph
     EXPECT_EQ(txtRadius(*f).text(), "10");
     dlogTimePlot& timePlot = f->dialog<dlogTimePlot>();
     EXPECT_TRUE(timePlot.txtQ.visible());

@@ -86,7 +86,6 @@ TEST_F(SeriesRoutines, MieLeavesTheWindowLevelValues)
     EXPECT_NEAR(f->Qsca, 2.2065487101846184, 1e-10);
     EXPECT_NEAR(f->Asymmetry, 0.71245926967328143, 1e-10);
     EXPECT_NEAR(f->Qback, 0.044657240076106700, 1e-12);
-    EXPECT_DOUBLE_EQ(f->Temp1, std::hypot(f->AmplitudeS1(0, 19), f->AmplitudeS1(1, 19)));
     EXPECT_DOUBLE_EQ(f->Theta, 1.570796326794895);
     EXPECT_EQ(f->OrderN, 39);
 }

@@ -96,8 +96,7 @@ TEST_F(ApproximationRoutines, RayleighEfficiencyInTheExpertMode)
     EXPECT_EQ(f->windowTitle(), "Rayleigh scattering:  Water in a vacuum");
     // The cosines of the forward angles stay for those who read them after the cross section.
     EXPECT_NEAR(f->AngleCos[2], std::cos(5 * kPi / 180), 1e-15);
-    EXPECT_GT(f->Temp1, 0);
-    EXPECT_DOUBLE_EQ(f->Temp6, 0.01);
+    EXPECT_DOUBLE_EQ(f->CrossSectionRadius, 0.01);
 
     mnuHidden(*f).setEnabled(true);
     Rayleigh(*f, 0.1, 1.33, 0, nang, f->AmplitudeS1, f->AmplitudeS2, f->Qext, f->Qsca, f->Qback, f->Asymmetry, 1,
@@ -129,16 +128,16 @@ TEST_F(ApproximationRoutines, CrossSectionTakesTheRadiusOfTheSizeUnit)
             m->setChecked(m == c.unit);
         txtRadius(*f).setText(c.box);
         f->takeRunValues();
-        CrossSection(*f);
-        EXPECT_NEAR(f->Temp1, 682.6, 0.05) << c.box;
-        EXPECT_NEAR(f->Temp5, c.efficiency, 0.05) << c.box;
-        EXPECT_NEAR(f->Temp7, std::sqrt(0.5), 1e-15);
+        const rays::CrossSectionSum sum = CrossSection(*f);
+        EXPECT_NEAR(sum.crossSection, 682.6, 0.05) << c.box;
+        EXPECT_NEAR(sum.efficiency, c.efficiency, 0.05) << c.box;
+        EXPECT_NEAR(sum.lastTerm, std::sqrt(0.5), 1e-15);
     }
     // No size unit ticked: the radius of the last cross section stays.
     for (tk::MenuItem* m : {&mnuRadius(*f), &mnuDiameter(*f), &mnuRadiusX(*f)})
         m->setChecked(false);
     CrossSection(*f);
-    EXPECT_DOUBLE_EQ(f->Temp6, 2);
+    EXPECT_DOUBLE_EQ(f->CrossSectionRadius, 2);
 }
 
 TEST_F(ApproximationRoutines, AiryTakesItsRadiusFromTheSizeParameter)
