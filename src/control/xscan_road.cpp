@@ -483,9 +483,9 @@ struct WorkerPoint {
 };
 
 // The points' inputs on the window thread in point order (the refractive indices of each
-// wavelength among them, written to the boxes for the last point only), their series on the workers, their results in point order on the
-// window thread again. The last point runs on the window thread as the sequential scan runs it,
-// so that the window holds its state afterwards.
+// wavelength among them, written to the boxes for the last point only), their series on the
+// workers, their results in point order on the window thread again. The last point runs on the
+// window thread as the sequential scan runs it, so that the window holds its state afterwards.
 void scanOnWorkers(Form1& f, Scan& scan)
 {
     auto& s = st(f);
