@@ -24,7 +24,7 @@ namespace {
 const QString kIncorrect = "    The red highlighted data entry is incorrect.    ";
 const QString kMicro = QString(QChar(0xB5));
 
-struct Case {
+struct RefusalCase {
     const char* name;
     std::function<void(Form1&)> before;  // choices made before the box is typed into
     std::function<tk::Control&(Form1&)> box;
@@ -56,7 +56,7 @@ QString textOf(tk::Control& box)
     return dynamic_cast<tk::ComboBox&>(box).text();
 }
 
-std::vector<Case> cases()
+std::vector<RefusalCase> cases()
 {
     const auto none = [](Form1&) {};
     const QString angles = "Angular resolution: enter a step above 0 and up to 90 degrees that divides 90";
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(Refusals, EachRefusalNamesTheBoxAndWhatItAcceptsAndComputesNothing)
 {
-    for (const Case& c : cases()) {
+    for (const RefusalCase& c : cases()) {
         SCOPED_TRACE(c.name);
         freshWindow();
         c.before(*f);
