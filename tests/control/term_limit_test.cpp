@@ -299,8 +299,9 @@ TEST_F(TermLimit, ADropBeyondTheLimitIsRefusedBeforeTheRunOnEveryRoad)
         ASSERT_EQ(script().shown().size(), 1u);
         const QStringList lines = script().shown().front().prompt.split('\r');
         EXPECT_EQ(lines.front(), "Reduce radius or increase wavelength");
-        if (road.m != 0)
+        if (road.m != 0) {
             EXPECT_TRUE(lines.value(1).startsWith("The series sum drops up to a size parameter")) << lines.value(1).toStdString();
+        }
         EXPECT_FALSE(started) << "no run";
         EXPECT_FALSE(f->RunStopped) << "no run";
         EXPECT_TRUE(f->surface().image() == before) << "the graph on show is kept";
