@@ -199,7 +199,7 @@ TEST_P(EveryGraphPicture, SavedAsPngAndSvgAndReadUnderTheMouse)
     for (const QString& caption : captions)
         EXPECT_FALSE(contents.texts.contains(caption)) << caption.toStdString();
     // Small: the many cells of a colour image are one picture in it (as figures, the impulse
-    // response's took 3.8 MB here), and what an SVG viewer draws of the file has the PNG's cells.
+    // response's took 4.4 MB here), and what an SVG viewer draws of the file has the PNG's cells.
     EXPECT_LT(QFile(svg).size(), 500'000);
     const QImage drawnSvg = picturecheck::renderedSvg(svg);
     ASSERT_EQ(drawnSvg.size(), saved.size());
