@@ -256,11 +256,11 @@ void commonTail(Form1& f, TailEntry entry)
         svc.VisibleData(f);
         if (s.GraphType == GraphFamily::LeeDiagram)
             svc.LogoLee(f);
-        canvas.setForeColor(tk::kButtonFace);
         if (!mnuPolarPlot(f).checked()) {
-            // The elapsed time at the lower right of the graph.
+            // The elapsed time at the lower right of the graph, on the screen alone: a fact of
+            // the run, not of the graph, it stays out of the pictures, prints and copies, where
+            // a bare number would be taken for one of the graph's.
             const double x = 0.95 * s.PlotRight;
-            canvas.fillBox(x, s.PlotBottom + 400, x + 1000, s.PlotBottom + 1000);
             canvas.setCurrentX(x);
             canvas.setCurrentY(s.PlotBottom + 750);
             canvas.setForeColor(tk::kRed);
@@ -271,7 +271,8 @@ void commonTail(Form1& f, TailEntry entry)
                 elapsed = 0;
             while (elapsed < 0)
                 elapsed += 86400;
-            canvas.print(qs(formatNumber(elapsed, "#0.##")));
+            canvas.printNote(x, s.PlotBottom + 400, x + 1000, s.PlotBottom + 1000, tk::kButtonFace,
+                             qs(formatNumber(elapsed, "#0.##")));
         }
         canvas.setForeColor(tk::kBlack);
     }

@@ -24,6 +24,10 @@ void designValues(Form1Controls& c)
     c.optPoint.setValue(true);
     c.OptXLinear.setValue(true);
     c.lblLogo.setAutoSize(true);  // its font grows with the graph
+    // The colour images' boxes stand on the drawing beside the graph, captioned: the captions go
+    // with the boxes, which a picture of the graph leaves out.
+    c.Label18.setNames(c.cboBright);
+    c.Label26.setNames(c.cboLee);
 
     // The vertical axis titles of the three panels of Lee diagrams and maps, one row per kind
     // of vertical axis: small pictures of the title written upwards. They never cover a panel.

@@ -183,8 +183,16 @@ void Canvas::cls()
         p.drawImage(0, 0, picture_);
     }
     list_.clear(rgbOf(backColor_), image_.size(), picture_);
+    notes_.clear();
     currentX_ = currentY_ = 0;
     update();
+}
+
+void Canvas::clearNotes()
+{
+    for (const ScreenNote& n : notes_)
+        update(n.box);
+    notes_.clear();
 }
 
 void Canvas::setPicture(const QImage& picture)
@@ -235,8 +243,10 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
         }
     }
     // A block over the whole drawing hides every figure before it.
-    if (xa == 0 && ya == 0 && xb == image_.width() - 1 && yb == image_.height() - 1)
+    if (xa == 0 && ya == 0 && xb == image_.width() - 1 && yb == image_.height() - 1) {
         list_.clear(rgbOf(backColor_), image_.size());
+        clearNotes();
+    }
     list_.image(xa, ya, image_.copy(xa, ya, xb - xa + 1, yb - ya + 1));
     recorded();
     touched(xa, ya, xb, yb);
@@ -569,6 +579,30 @@ void Canvas::printUpwards(const QString& text)
     touched(left, top, left + height, top + length, 2);
 }
 
+void Canvas::printNote(double x1, double y1, double x2, double y2, Colour background, const QString& text)
+{
+    const QFont font = currentFont();
+    const QFontMetricsF fm(font, &measuringDevice());
+    ScreenNote note;
+    note.box = withinImage(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), QSize(width(), height()));
+    note.background = rgbOf(background);
+    note.origin = QPointF(std::floor(toPixelF(currentX_) + 0.5), std::floor(toPixelF(currentY_) + 0.5) + fm.ascent());
+    note.text = text;
+    note.font = font;
+    note.colour = rgbOf(foreColor_);
+    std::erase_if(notes_, [&](const ScreenNote& n) {
+        if (!n.box.intersects(note.box))
+            return false;
+        update(n.box);
+        return true;
+    });
+    if (note.box.isValid())
+        notes_.push_back(note);
+    update(note.box);
+    currentX_ = 0;
+    currentY_ += textHeight();
+}
+
 void Canvas::print(const QString& text)
 {
     if (!text.isEmpty())
@@ -595,12 +629,20 @@ void Canvas::paintEvent(QPaintEvent* e)
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1) {
         p.drawImage(r, image_, r);
-        return;
+    } else {
+        // On a screen of more device pixels than the window's pixels the figures are drawn at
+        // its resolution: texts and lines stay sharp instead of being the drawing blown up.
+        syncScreen(ratio);
+        p.drawImage(QRectF(r), screen_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     }
-    // On a screen of more device pixels than the window's pixels the figures are drawn at its
-    // resolution: texts and lines stay sharp instead of being the drawing blown up.
-    syncScreen(ratio);
-    p.drawImage(QRectF(r), screen_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    for (const ScreenNote& n : notes_) {
+        if (!n.box.intersects(r))
+            continue;
+        p.fillRect(n.box, QColor::fromRgb(n.background));
+        p.setFont(n.font);
+        p.setPen(QColor::fromRgb(n.colour));
+        p.drawText(n.origin, n.text);
+    }
 }
 
 void Canvas::syncScreen(qreal ratio)
@@ -651,7 +693,7 @@ QImage Canvas::drawingImage(const QRect& region, double scale) const
 Canvas::Drawing Canvas::drawing() const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return {image_, list_};
+    return {image_, list_, notes_};
 }
 
 void Canvas::restore(const Drawing& d)
@@ -666,6 +708,8 @@ void Canvas::restore(const Drawing& d)
     // A copy drawn from the list before must start again.
     list_.markChangedSince(generation);
     list_.setSize(image_.size());
+    clearNotes();
+    notes_ = d.notes;
     touched(0, 0, image_.width() - 1, image_.height() - 1);
 }
 

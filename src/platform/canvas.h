@@ -115,6 +115,24 @@ public:
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("Ag")) const;
 
+    // ---- notes on the screen alone
+    // A note the window shows over its drawing that is no part of the drawing: not in its
+    // pixels, its figures, or any picture, print or copy made of them (the time a calculation
+    // took: a fact of the run, not of the graph). The box x1..x2, y1..y2 is filled with
+    // `background` and the text printed in it at (CurrentX, CurrentY) in the fore colour and
+    // font; CurrentX and CurrentY then move as print moves them. A note whose box meets an
+    // earlier one's takes its place; clearing the drawing takes every note away.
+    struct ScreenNote {
+        QRect box;       // pixels
+        QRgb background = 0;
+        QPointF origin;  // the start of the text's baseline, pixels
+        QString text;
+        QFont font;
+        QRgb colour = 0;
+    };
+    void printNote(double x1, double y1, double x2, double y2, Colour background, const QString& text);
+    const std::vector<ScreenNote>& notes() const { return notes_; }
+
     // ---- picture and image
     // The picture under the drawing; assigning one discards the drawing. The drawing image
     // takes the picture's size.
@@ -146,6 +164,7 @@ public:
     struct Drawing {
         QImage image;
         DisplayList list;
+        std::vector<ScreenNote> notes;
     };
     Drawing drawing() const;
     void restore(const Drawing& d);
@@ -197,9 +216,11 @@ private:
     void recorded();
     // Brings the screen's copy of the drawing at `ratio` device pixels a pixel up to date.
     void syncScreen(qreal ratio);
+    void clearNotes();
 
     QImage image_;
     DisplayList list_;
+    std::vector<ScreenNote> notes_;
     QImage screen_;              // the drawing at the screen's device pixel ratio
     qreal screenRatio_ = 1;
     std::uint64_t screenGeneration_ = 0;

@@ -642,6 +642,10 @@ void Label::fit()
     move(left(), top(), pixelsToTwips(need.width()), pixelsToTwips(need.height()));
 }
 
+void Label::setNames(Control& box) { label()->setBuddy(box.widget()); }
+
+bool Label::namesABox() const { return label()->buddy() != nullptr; }
+
 void Label::setAlignment(int alignment)
 {
     const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;

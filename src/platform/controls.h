@@ -253,6 +253,11 @@ public:
     void setAutoSize(bool v);
     void setFont(const QString& name, double points, bool bold = false) override;
 
+    // The label is the caption of a box (a list, a text box): it goes with that box, and where
+    // the box is left out (a picture of the drawing the two stand on) so is the label.
+    void setNames(Control& box);
+    bool namesABox() const;
+
 private:
     QLabel* label() const;
     void fit();

@@ -280,6 +280,14 @@ void DisplayList::replay(QPainter& p, std::size_t from) const
     const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
     p.save();
     for (std::size_t k = from; k < ops_.size(); ++k) {
+        if (!raster) {
+            const std::size_t cells = cellFigures(k);
+            if (cells >= kCellRun) {
+                drawCells(p, k, cells);
+                k += cells - 1;
+                continue;
+            }
+        }
         // A curve is drawn as many joined lines: drawn as one line through their points it is one
         // figure of a vector file, not thousands, and its joints are smooth.
         const std::size_t joined = joinedLines(k);
@@ -309,6 +317,69 @@ std::size_t DisplayList::joinedLines(std::size_t k) const
         ++n;
     }
     return n;
+}
+
+bool DisplayList::cellFigure(std::size_t k) const
+{
+    const Op& op = ops_[k];
+    if (op.mode != Mode::Copy)
+        return false;
+    if (op.kind == Kind::Fill)
+        return true;
+    if (op.kind != Kind::Line || op.width != 1 || op.style != Style::Solid || (op.x0 != op.x1 && op.y0 != op.y1))
+        return false;
+    // A line that goes on from the end of the one before is a piece of a curve.
+    const Op& before = ops_[k > 0 ? k - 1 : k];
+    return k == 0 || before.kind != Kind::Line || before.x1 != op.x0 || before.y1 != op.y0;
+}
+
+std::size_t DisplayList::cellFigures(std::size_t k) const
+{
+    // Of one kind, and lines of one direction: the frame drawn after a map's cells, or an axis
+    // after a scale's stripes, stay figures.
+    auto upright = [](const Op& op) { return op.x0 == op.x1; };
+    std::size_t n = 0;
+    while (k + n < ops_.size() && ops_[k + n].kind == ops_[k].kind && cellFigure(k + n) &&
+           (ops_[k].kind != Kind::Line || upright(ops_[k + n]) == upright(ops_[k])))
+        ++n;
+    return n;
+}
+
+void DisplayList::drawCells(QPainter& p, std::size_t k, std::size_t n) const
+{
+    // The pixels each covers: a line its pixels from start to end, the end left out unless the
+    // line draws it.
+    auto pixelsOf = [](const Op& op) {
+        const QPoint from(static_cast<int>(op.x0), static_cast<int>(op.y0));
+        QPoint to(static_cast<int>(op.x1), static_cast<int>(op.y1));
+        if (op.kind == Kind::Line && !op.flag) {
+            if (from == to)
+                return QRect();
+            to -= QPoint(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
+                         to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+        }
+        return QRect(from, to).normalized();
+    };
+    QRect bounds;
+    for (std::size_t j = k; j < k + n; ++j)
+        bounds |= pixelsOf(ops_[j]);
+    // Within the surface the list was cleared for.
+    if (!ops_.empty() && ops_.front().kind == Kind::Clear)
+        bounds &= QRect(0, 0, static_cast<int>(ops_.front().x1), static_cast<int>(ops_.front().y1));
+    if (bounds.isEmpty())
+        return;
+    // Where no cell lies the picture is clear: what was drawn before shows through.
+    QImage cells(bounds.size(), QImage::Format_ARGB32);
+    cells.fill(Qt::transparent);
+    for (std::size_t j = k; j < k + n; ++j) {
+        const QRect r = (pixelsOf(ops_[j]) & bounds).translated(-bounds.topLeft());
+        const QRgb colour = ops_[j].colour | 0xFF000000u;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(cells.scanLine(y)) + r.left(), r.width(), colour);
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QPointF(bounds.topLeft()), cells);
 }
 
 void DisplayList::drawJoined(QPainter& p, std::size_t k, std::size_t n, bool raster) const

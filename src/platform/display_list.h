@@ -57,7 +57,10 @@ public:
     // Draws the figures from the `from`-th on (0: all) onto a painter whose coordinates are
     // the surface's pixels (scale it for another size). A raster painter takes the exclusive-or
     // and inverting figures as the surface does; other devices (vector files, printers) draw
-    // them plainly in their colour (inverted marks in black).
+    // them plainly in their colour (inverted marks in black), and take many cells in a row
+    // (fills, and lone lines along a row or column of pixels: the cells of a map or a Lee diagram
+    // and the stripes of its colour scale) as one picture of their pixels: as figures they
+    // would make a file of tens of megabytes, while the axes, curves and texts stay figures.
     void replay(QPainter& painter, std::size_t from = 0) const;
 
     // How many figures the list holds; it starts again at 0 after each clear or flattening.
@@ -75,6 +78,8 @@ public:
     // A list that grows beyond `limit` figures keeps its drawing as one picture instead
     // (`flatten`): the figures of a long painting cost memory without end.
     static constexpr std::size_t kLimit = 1500000;
+    // So many cells in a row or more are one picture on a vector device.
+    static constexpr std::size_t kCellRun = 256;
     bool full() const { return ops_.size() >= kLimit; }
     void flatten(const QImage& drawing);
 
@@ -96,6 +101,15 @@ private:
     // How many lines from the k-th on join end to start in one pen (1: the figure alone).
     std::size_t joinedLines(std::size_t k) const;
     void drawJoined(QPainter& p, std::size_t k, std::size_t n, bool raster) const;
+    // Whether the k-th figure covers whole pixels in one colour, as a cell of a colour image or
+    // a stripe of its colour scale does: a fill, or a lone line one pixel wide along a row or a
+    // column (not one piece of a curve).
+    bool cellFigure(std::size_t k) const;
+    // How many such figures of the k-th's kind (lines of its direction) follow one another from
+    // the k-th on.
+    std::size_t cellFigures(std::size_t k) const;
+    // The n figures from the k-th on as one picture of their pixels.
+    void drawCells(QPainter& p, std::size_t k, std::size_t n) const;
 
     std::vector<Op> ops_;
     std::vector<QString> texts_;

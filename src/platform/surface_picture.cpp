@@ -21,7 +21,8 @@ namespace tk {
 
 namespace {
 
-// The labels and picture boxes standing on the surface within the region, in their order.
+// The labels and picture boxes standing on the surface within the region, in their order; the
+// caption of a box goes with the box, which the picture leaves out.
 std::vector<QWidget*> decorations(const Canvas& surface, const QRect& region)
 {
     std::vector<QWidget*> out;
@@ -30,7 +31,8 @@ std::vector<QWidget*> decorations(const Canvas& surface, const QRect& region)
         if (!w || !w->isVisible() || !region.intersects(w->geometry()))
             continue;
         Control* c = controlOf(w);
-        if (dynamic_cast<Label*>(c) || dynamic_cast<PictureBox*>(c))
+        const auto* label = dynamic_cast<Label*>(c);
+        if ((label && !label->namesABox()) || dynamic_cast<PictureBox*>(c))
             out.push_back(w);
     }
     return out;

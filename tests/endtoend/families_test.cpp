@@ -278,7 +278,7 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
     f->grab().save(picturePath(QString("endtoend_family_") + family.name + ".png"));
     if (family.drawnAgain)
         cmdReplot_Click(*f);
-    const QImage drawn = drawingWithoutTime();
+    const QImage drawn = drawing();
     EXPECT_GT(drawnPixels(drawn), 1000);
 
     const QString file = folder.path("kept.mie");
@@ -300,7 +300,7 @@ TEST_P(FamilyRoundTrip, NewPlotSaveRestoreReadAndTextExport)
     settings.dataMin = restored.dataMin;
     settings.dataMax = restored.dataMax;
     EXPECT_EQ(trimmedLines(restored, folder.dir / "after.mie"), trimmedLines(settings, folder.dir / "before.mie"));
-    const QImage redrawn = drawingWithoutTime();
+    const QImage redrawn = drawing();
     const int changed = differentPixels(drawn, redrawn);
     const QRect area = differingArea(drawn, redrawn);
     EXPECT_EQ(changed, 0) << "between " << area.left() << ", " << area.top() << " and " << area.right() << ", "

@@ -5,7 +5,6 @@
 // surface before and after.
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -235,16 +234,10 @@ protected:
         }
         return lines;
     }
-    // The drawing without the time the last calculation took (printed below the plot's
-    // right end after a calculation, not after a redraw from a file).
-    QImage drawingWithoutTime()
-    {
-        QImage image = f->surface().image().convertToFormat(QImage::Format_RGB32);
-        const int left = static_cast<int>(0.95 * f->PlotRight / 15);
-        const int top = static_cast<int>((f->PlotBottom + 400) / 15);
-        QPainter(&image).fillRect(QRect(left - 1, top - 1, 1000 / 15 + 3, 600 / 15 + 3), Qt::magenta);
-        return image;
-    }
+    // The drawing on the window's surface, whole. The time the last calculation took, shown
+    // below the plot's right end after a calculation and not after a redraw from a file, is a
+    // note of the screen, no part of the drawing.
+    QImage drawing() { return f->surface().image().convertToFormat(QImage::Format_RGB32); }
     void expectIdle(const std::string& what)
     {
         EXPECT_FALSE(f->CalculationRunning) << what;

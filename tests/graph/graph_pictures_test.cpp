@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "graph/picture_commands.h"
@@ -50,6 +52,8 @@ protected:
 
 using picturecheck::controlsIn;
 using picturecheck::differentPixels;
+using picturecheck::notesIn;
+using picturecheck::redPixels;
 using picturecheck::svgContents;
 using picturecheck::SvgContents;
 
@@ -72,7 +76,9 @@ TEST_F(GraphPictures, PngAtTheWindowsSizeIsWhatTheWindowShowsOfTheGraph)
     // stand beside the graph (a few of them reach into its top row).
     const QRegion controls = controlsIn(*f, region);
     EXPECT_LT(controls.boundingRect().height(), 50);
-    EXPECT_EQ(differentPixels(saved, grabbed(), controls), 0);
+    // (The time of the run, a note on the screen alone, is left out; what stands under it is
+    // the test below's.)
+    EXPECT_EQ(differentPixels(saved, grabbed(), controls + notesIn(*f, region)), 0);
     saved.save(picturePath("graph_picture_1x.png"));
 }
 
@@ -127,7 +133,8 @@ TEST_F(GraphPictures, CopyPutsThePictureAndTheCurvesOnTheClipboardButNotFromABox
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasImage());
     const QImage copied = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(differentPixels(copied, grabbed(), controlsIn(*f, graphRegion(*f))), 0);
+    const QRect region = graphRegion(*f);
+    EXPECT_EQ(differentPixels(copied, grabbed(), controlsIn(*f, region) + notesIn(*f, region)), 0);
     // The curves as columns: the angle, then perpendicular and parallel (start-up shows both),
     // one row per computed point on show.
     const QString text = data->text();
@@ -192,6 +199,82 @@ TEST_F(GraphPictures, PrintsOnePageWithTheGraphUnderItsTitle)
     const QStringList lines = mainGraphPicture(*f).lines;
     EXPECT_TRUE(lines.contains("r = " + txtRadius(*f).text() + " \u00B5m   Wavelength: " + txtLambda(*f).text() + " \u00B5m"))
         << lines.join(" | ").toStdString();
+}
+
+// The time the run took stands in red below the plot's right end on the screen, a bare number as
+// the window has always shown it; a picture, a copy or a printed page of the graph is for a
+// reader, who would take a bare number there for one of the graph's: it holds the graph alone,
+// and what lies under the note.
+TEST_F(GraphPictures, TheRunTimeIsOnTheScreenAloneNotInAPictureACopyOrAPrintedPage)
+{
+    // On a window of 1024 x 768 pixels the time's row lies below the drawing's edge: a larger one.
+    f.reset();
+    f = startedWindow(1600, 1000);
+    ASSERT_NE(f, nullptr);
+    // (The start-up graph is drawn without a run: New plot times one.)
+    EXPECT_TRUE(f->surface().notes().empty());
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    ASSERT_EQ(f->surface().notes().size(), 1u);
+    const tk::Canvas::ScreenNote note = f->surface().notes().front();
+    EXPECT_TRUE(QRegularExpression("^[0-9]+(\\.[0-9]{1,2})?$").match(note.text).hasMatch())
+        << note.text.toStdString();
+    const QRect region = graphRegion(*f);
+    ASSERT_TRUE(region.contains(note.box));
+    const QRect place = note.box.translated(-region.topLeft());
+    EXPECT_GT(place.left(), (f->PlotLeft + f->PlotRight) / 2 / 15 - region.left());
+    EXPECT_GT(place.top(), f->PlotBottom / 15 - region.top());
+    // The screen shows it.
+    EXPECT_GT(redPixels(grabbed(), place), 5);
+    grabbed().save(picturePath("graph_run_time_on_screen.png"));
+
+    // Nothing red there in the PNGs, once and twice the size, in the SVG drawn again, the copied
+    // picture or the printed page.
+    script().expectSaveFile(path("graph.png"));
+    mnuSavePng1(*f).userClick();
+    const QImage once = QImage(path("graph.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(redPixels(once, place), 0);
+    // Pixel for pixel the drawing under the note.
+    EXPECT_EQ(once.copy(place), f->surface().image().copy(note.box).convertToFormat(QImage::Format_RGB32));
+    once.save(picturePath("graph_run_time_not_in_picture.png"));
+    const QRect placeTwice(place.topLeft() * 2, place.size() * 2);
+    script().expectSaveFile(path("graph2.png"));
+    mnuSavePng2(*f).userClick();
+    const QImage twice = QImage(path("graph2.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(twice.size(), region.size() * 2);
+    EXPECT_EQ(redPixels(twice, placeTwice), 0);
+    script().expectSaveFile(path("graph.svg"));
+    mnuSaveSvg(*f).userClick();
+    const QImage drawn = picturecheck::renderedSvg(path("graph.svg"));
+    ASSERT_EQ(drawn.size(), region.size());
+    EXPECT_EQ(redPixels(drawn, place), 0);
+    QGuiApplication::clipboard()->clear();
+    mnuCopyGraph(*f).userClick();
+    const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    ASSERT_EQ(copied.size(), region.size());
+    EXPECT_EQ(redPixels(copied, place), 0);
+    // A page as wide as the picture twice its size, and tall enough for it under the title with
+    // the lines beneath: the picture stands on it at twice its size, found by its rows.
+    const GraphPicture g = mainGraphPicture(*f);
+    QImage page(twice.width(), 45 * (region.height() / 10), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        tk::paintPage(p, QRectF(0, 0, page.width(), page.height()), g.picture(), g.title, g.lines);
+    }
+    int top = -1;
+    for (int y = 0; y + twice.height() <= page.height() && top < 0; ++y) {
+        bool same = true;
+        for (const int row : {0, twice.height() / 3, twice.height() / 2, twice.height() - 1})
+            same = same && std::memcmp(page.constScanLine(y + row), twice.constScanLine(row),
+                                       static_cast<std::size_t>(twice.bytesPerLine())) == 0;
+        if (same)
+            top = y;
+    }
+    ASSERT_GE(top, 0) << "the picture on the page";
+    EXPECT_EQ(redPixels(page, placeTwice.translated(0, top)), 0);
+    // The screen still shows it after all that.
+    EXPECT_GT(redPixels(grabbed(), place), 5);
 }
 
 // The intensity axis says which intensity it shows, on the line under its title: |S|^2 on the

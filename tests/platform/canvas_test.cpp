@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -340,4 +341,51 @@ TEST(Canvas, DrawingLeavesEarlierCopiesOfTheImageAlone)
     s.canvas.setDrawMode(tk::Canvas::CopyPen);
     s.canvas.fillBox(0, 0, 1500, 1500, 0x0000FF);
     EXPECT_EQ(s.canvas.image().pixel(50, 50), rgb(255, 0, 0));
+}
+
+// A note stands on the screen over the drawing, no part of it: not in its pixels, its figures or
+// a picture drawn from them. A note at the place of another takes it; a clear takes them all.
+TEST(Canvas, ANoteIsOnTheScreenAloneAndGivesWayToTheNextAndToAClear)
+{
+    Surface s;
+    s.canvas.setForeColor(0xFF0000);  // blue
+    s.canvas.line(0, 1500, 9600, 1500);
+    const std::size_t figures = s.canvas.displayList().size();
+    auto note = [&](double x, const QString& text) {
+        s.canvas.setForeColor(tk::kRed);
+        s.canvas.setCurrentX(x);
+        s.canvas.setCurrentY(3000);
+        s.canvas.printNote(x, 2700, x + 1000, 3300, tk::kButtonFace, text);
+    };
+    note(1500, "12.5");
+    EXPECT_EQ(s.canvas.currentX(), 0);
+    EXPECT_EQ(s.canvas.currentY(), 3000 + s.canvas.textHeight());
+    ASSERT_EQ(s.canvas.notes().size(), 1u);
+    const QRect box = s.canvas.notes().front().box;
+    EXPECT_EQ(box, QRect(QPoint(100, 180), QPoint(167, 220)));
+    auto red = [](const QImage& image, const QRect& r) { return picturecheck::redPixels(image, r); };
+    auto screen = [&] { return s.canvas.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_GT(red(screen(), box), 5);
+    // The box's background on the screen around the text, the drawing's white under it.
+    EXPECT_EQ(screen().pixel(box.right(), box.bottom()), tk::toQColor(tk::kButtonFace).rgb());
+    EXPECT_EQ(s.canvas.image().pixel(box.right(), box.bottom()), white);
+    EXPECT_EQ(red(s.canvas.image().convertToFormat(QImage::Format_RGB32), box), 0);
+    EXPECT_EQ(red(s.canvas.drawingImage(s.canvas.rect(), 2), QRect(box.topLeft() * 2, box.size() * 2)), 0);
+    EXPECT_EQ(s.canvas.displayList().size(), figures);
+    EXPECT_TRUE(s.canvas.displayList().drawnBounds().intersected(box).isEmpty());
+
+    // The next note at that place takes it; one elsewhere stands beside it.
+    note(1800, "3");
+    ASSERT_EQ(s.canvas.notes().size(), 1u);
+    EXPECT_EQ(s.canvas.notes().front().text, "3");
+    note(6000, "4");
+    EXPECT_EQ(s.canvas.notes().size(), 2u);
+    // A kept drawing keeps its notes.
+    const tk::Canvas::Drawing kept = s.canvas.drawing();
+    s.canvas.cls();
+    EXPECT_TRUE(s.canvas.notes().empty());
+    EXPECT_EQ(red(screen(), s.canvas.rect()), 0);
+    s.canvas.restore(kept);
+    EXPECT_EQ(s.canvas.notes().size(), 2u);
+    EXPECT_GT(red(screen(), box), 5);
 }

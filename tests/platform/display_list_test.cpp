@@ -5,9 +5,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "platform/canvas.h"
 #include "platform/display_list.h"
+#include "platform/surface_picture.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -110,4 +113,58 @@ TEST(DisplayList, AKeptDrawingPutsItsFiguresBack)
     const QImage twice = s.canvas.drawingImage(s.canvas.rect(), 2);
     EXPECT_EQ(count(twice, QRect(20, 40, 20, 20), red), 400);
     EXPECT_EQ(count(twice, twice.rect(), blue), 0);
+}
+
+// In a vector file the many boxes of a map's cells, and the many stripes of its colour scale, are
+// each one picture of their pixels (as figures they made a file of tens of megabytes), drawn
+// where they were; lines, curves and texts stay figures, and a few boxes stay boxes.
+TEST(DisplayList, ManyCellsAreOnePictureInAVectorFileTheLinesCurvesAndTextsFigures)
+{
+    QTemporaryDir dir;
+    auto svgOf = [&](tk::Canvas& canvas, const char* name) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(tk::SurfacePicture(canvas, canvas.rect()).saveSvg(path, "cells"));
+        return path;
+    };
+    DisplaySurface s;
+    // 32 x 24 cells of 5 x 5 pixels, each of its own colour, the last row cut short.
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < (row == 23 ? 20 : 32); ++column)
+            s.canvas.fillBox(5 * column, 5 * row, 5 * column + 4, 5 * row + 4,
+                             tk::RGB(8 * column, 10 * row, 255 - 8 * column));
+    // The stripes of a scale, each a line of its own colour (a column drawn again takes the last).
+    for (int k = 0; k < 2 * 160; ++k)
+        s.canvas.line(k / 2, 125, k / 2, 131, tk::RGB(k % 256, 255 - k % 256, 128));
+    s.canvas.line(10, 135, 160, 135, kBlueColour);
+    // A curve of steps along the rows and columns, which stays one figure.
+    for (int k = 0; k < 150; ++k) {
+        s.canvas.line(165 + k / 10, 40 + k, 165 + k / 10, 41 + k, tk::kBlack);
+        s.canvas.line(165 + k / 10, 41 + k, 165 + (k + 1) / 10, 41 + k, tk::kBlack);
+    }
+    s.canvas.setForeColor(tk::kBlack);
+    s.canvas.setCurrentX(165);
+    s.canvas.setCurrentY(20);
+    s.canvas.print("Map");
+    const QString path = svgOf(s.canvas, "cells.svg");
+    const picturecheck::SvgContents svg = picturecheck::svgContents(path);
+    EXPECT_EQ(svg.images, 2);
+    EXPECT_TRUE(svg.texts.contains("Map"));
+    EXPECT_GE(svg.lines, 2);
+    EXPECT_LT(svg.lines, 10);
+    // Drawn again from the file: the cells and stripes pixel for pixel, the white beside the
+    // short row too.
+    const QImage drawn = picturecheck::renderedSvg(path);
+    ASSERT_EQ(drawn.size(), QSize(200, 150));
+    const QImage own = s.canvas.image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.copy(0, 0, 160, 132), own.copy(0, 0, 160, 132));
+    EXPECT_EQ(count(drawn, QRect(100, 115, 60, 5), whitePixel), 300);
+    EXPECT_EQ(count(drawn, QRect(10, 135, 150, 1), blue), 150);
+
+    // A few boxes stay boxes.
+    DisplaySurface few;
+    for (int k = 0; k < 10; ++k)
+        few.canvas.fillBox(10 * k, 0, 10 * k + 5, 5, tk::kRed);
+    const picturecheck::SvgContents boxes = picturecheck::svgContents(svgOf(few.canvas, "boxes.svg"));
+    EXPECT_EQ(boxes.images, 0);
+    EXPECT_GE(boxes.rects + boxes.lines, 10);
 }

@@ -1,6 +1,8 @@
 #include "support/picture_checks.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -10,6 +12,7 @@
 #include "graph/axis_layout.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
+#include "platform/canvas.h"
 #include "platform/picturebox.h"
 
 namespace picturecheck {
@@ -32,7 +35,8 @@ QRegion controlsIn(Form1& f, const QRect& region)
     for (QObject* o : f.surface().children()) {
         auto* w = qobject_cast<QWidget*>(o);
         tk::Control* c = w ? tk::controlOf(w) : nullptr;
-        if (!c || !w->isVisible() || dynamic_cast<tk::Label*>(c) || dynamic_cast<tk::PictureBox*>(c))
+        const auto* label = dynamic_cast<tk::Label*>(c);
+        if (!c || !w->isVisible() || (label && !label->namesABox()) || dynamic_cast<tk::PictureBox*>(c))
             continue;
         out += w->geometry().intersected(region).translated(-region.topLeft());
     }
@@ -58,9 +62,48 @@ SvgContents svgContents(const QString& file)
             c.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
         else if (name == QLatin1String("path") || name == QLatin1String("polyline"))
             ++c.lines;
+        else if (name == QLatin1String("rect"))
+            ++c.rects;
+        else if (name == QLatin1String("image"))
+            ++c.images;
     }
     c.error = xml.hasError();
     return c;
+}
+
+QImage renderedSvg(const QString& file)
+{
+    QSvgRenderer svg(file);
+    if (!svg.isValid())
+        return {};
+    // At the size of its view box, the picture's pixels (its size in millimetres is read at
+    // another resolution).
+    QImage out(svg.viewBox().size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    svg.render(&p);
+    p.end();
+    return out;
+}
+
+QRegion notesIn(Form1& f, const QRect& region)
+{
+    QRegion out;
+    for (const tk::Canvas::ScreenNote& n : f.surface().notes())
+        out += n.box.intersected(region).translated(-region.topLeft());
+    return out;
+}
+
+int redPixels(const QImage& image, const QRect& region)
+{
+    int n = 0;
+    const QRect inside = region & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 160 && c.green() < 90 && c.blue() < 90;
+        }
+    return n;
 }
 
 std::optional<double> curvePixelOffset(Form1& f, const ShownCurve& curve, double x)

@@ -21,18 +21,34 @@ namespace picturecheck {
 // than all of them when the sizes differ.
 int differentPixels(const QImage& a, const QImage& b, const QRegion& outside = QRegion());
 
-// The buttons, boxes and frames of the window that stand in a region of its surface (the
-// labels and picture boxes on the graph belong to it), in the region's pixels.
+// The buttons, boxes and frames of the window that stand in a region of its surface, with the
+// labels that caption a box (the other labels and picture boxes on the graph belong to it), in
+// the region's pixels.
 QRegion controlsIn(Form1& f, const QRect& region);
 
-// The texts of an SVG file, the number of its line figures and its view box.
+// The texts of an SVG file, the number of its line figures, of its rectangles and of its embedded
+// pictures, and its view box.
 struct SvgContents {
     QStringList texts;
     int lines = 0;
+    int rects = 0;
+    int images = 0;
     QString viewBox;
     bool error = false;
 };
 SvgContents svgContents(const QString& file);
+
+// An SVG file drawn by Qt's own SVG renderer, a pixel for each unit of its view box, on white; a
+// null image when the renderer cannot read it.
+QImage renderedSvg(const QString& file);
+
+// The notes of the window's surface that stand in a region (the time a calculation took, shown
+// on the screen alone), in the region's pixels.
+QRegion notesIn(Form1& f, const QRect& region);
+
+// How many pixels of a region are red, as the screen shows a run's time (a strong red, little
+// green or blue).
+int redPixels(const QImage& image, const QRect& region);
 
 // How many pixels the curve's nearest pixel of its own colour lies from where the graph's axes
 // put the curve's computed point nearest x (its column and the columns either side searched);
