@@ -46,6 +46,11 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 
+# The page's array asks 4 CPUs a task: a node of fewer would leave its tasks pending for ever (on a
+# two-core machine, say), so the node offers at least 4, the configuration standing over what
+# slurmd finds (config_overrides). The jobs are small; they share the cores there are.
+cpus=$(nproc)
+[ "$cpus" -ge 4 ] || cpus=4
 cat > "$work"/slurm.conf <<CONF
 ClusterName=arcoluxtest
 SlurmctldHost=$host(127.0.0.1)
@@ -66,6 +71,7 @@ ProctrackType=proctrack/linuxproc
 TaskPlugin=task/none
 SwitchType=switch/none
 MpiDefault=none
+SlurmdParameters=config_overrides
 SelectType=select/cons_tres
 SelectTypeParameters=CR_CPU
 SchedulerType=sched/builtin
@@ -73,7 +79,7 @@ ReturnToService=2
 JobCompType=jobcomp/none
 AccountingStorageType=accounting_storage/none
 JobAcctGatherType=jobacct_gather/none
-NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$cpus State=UNKNOWN
 PartitionName=test Nodes=ALL Default=YES MaxTime=INFINITE State=UP
 CONF
 export SLURM_CONF="$work"/slurm.conf
