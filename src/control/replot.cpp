@@ -12,6 +12,7 @@
 #include "control/form_access.h"
 #include "control/services.h"
 #include "graph/display_plan.h"
+#include "graph/graph_window.h"
 #include "graph/series_layout.h"
 #include "graph/shown_curves_window.h"
 #include "numeric/elementary.h"
@@ -164,10 +165,9 @@ void replotSeveralWavelengths(Form1& f)
     s.DataMin = std::min(minPerp, minPara);
     s.DataMax = std::max(maxPerp, maxPara);
     if (s.OverplotFromFile != 1) {
-        // The graph on show drawn again at another size keeps its own limits.
+        // The graph on show drawn again takes its limits from what it shows.
         if (redrawingShownGraph(f)) {
-            s.YMin = s.RedrawAxes.yMin;
-            s.YMax = s.RedrawAxes.yMax;
+            shownGraphLimits(f);
         } else {
             svc.GridYmax(f, s.DataMax, s.YMax);
             svc.GridYmin(f, s.DataMin, s.YMin);
@@ -346,6 +346,32 @@ void replot(Form1& f)
 
 } // namespace
 
+namespace {
+
+// A Replot of the graph on show as it is (not a file's drawing being added, not a resize, which
+// draws it from what it shows itself): with overplotted drawings on show it is drawn from them,
+// every drawing's curves, when they hold what the display options draw now. Otherwise only the
+// last calculation is in memory to draw: the user is asked before the others leave the graph.
+enum class ReplotFrom { LastCalculation, GraphOnShow, Nothing };
+ReplotFrom replotSource(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.ShownRedrawing || s.LoadingFile == 1 || s.OverplotFromFile == 1 || s.InputsChanged != 0 ||
+        !overplotsOnShow(f) || s.ShownAxes.graphType != s.GraphType || s.ShownAxes.graphSubtype != s.GraphSubtype)
+        return ReplotFrom::LastCalculation;
+    if (shownGraphFitsOptions(f))
+        return ReplotFrom::GraphOnShow;
+    const int answer = tk::MsgBox("The graph shows " + QString::number(s.ShownSources.size()) +
+                                      " results. Only the last calculation's are in memory: the others are kept as "
+                                      "the curves drawn, which cannot be drawn again with these settings of the x "
+                                      "range, polarisation, averaging, sun's disc or panels." + QChar(13) + QChar(13) +
+                                      "Draw the last calculation alone?",
+                                  tk::YesNo | tk::IconQuestion, "Replot");
+    return answer == tk::Yes ? ReplotFrom::LastCalculation : ReplotFrom::Nothing;
+}
+
+} // namespace
+
 void cmdReplot_Click(Form1& f)
 {
     auto& s = st(f);
@@ -353,9 +379,18 @@ void cmdReplot_Click(Form1& f)
     // running work draws with the options as they are when it gets there.
     if (s.CalculationRunning || s.ReplotRunning)
         return;
+    const ReplotFrom from = replotSource(f);
+    if (from == ReplotFrom::Nothing)
+        return;
     s.ReplotRunning = true;
     ++s.ShownRunCount;
-    replot(f);
+    if (from == ReplotFrom::GraphOnShow) {
+        beginRedrawOfShownGraph(f, true);
+        replot(f);
+        endRedrawOfShownGraph(f);
+    } else {
+        replot(f);
+    }
     s.ReplotRunning = false;
 }
 

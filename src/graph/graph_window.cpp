@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "graph/line_colours.h"
 #include "graph/graph_drawing.h"
 #include "graph/series_layout.h"
+#include "graph/shown_curves.h"
 #include "graph/shown_curves_window.h"
 #include "graph/y_limits.h"
 #include "mainwindow/form1.h"
@@ -467,6 +469,28 @@ void displayFrame(Form1& f, bool frame)
     }
 }
 
+// The curves of the polarisations the window shows now, in drawing order.
+std::vector<graph::CurveBlock> curveBlocksNow(Form1& f)
+{
+    // A coated sphere's absorption is its layers'.
+    const double absorption =
+        f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
+    return graph::curveBlocks(cboPol(f).text().toStdString(), f.CurveMode, f.GraphType, absorption, f.GraphSubtype);
+}
+
+// The drawing colour of the first drawing's curves of a shade: the line colour, its darker
+// companion, or black.
+void shadeColour(Form1& f, graph::CurveShade shade)
+{
+    if (shade == graph::CurveShade::Black) {
+        f.surface().setForeColor(tk::kBlack);
+        return;
+    }
+    LineColour(f);
+    if (shade == graph::CurveShade::Darker)
+        f.surface().setForeColor(colourOf(f.CurveColour));
+}
+
 // The curves, the first series last so that it lies on top; an overplot draws its curves in
 // colours of their own, and the legend says what differs.
 void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& second, const Array1<double>& third)
@@ -477,23 +501,15 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
     const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
-    const std::string pol = cboPol(f).text().toStdString();
-    // A coated sphere's absorption is its layers'.
-    const double absorption =
-        f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
     const int drawing = beginShownDrawing(f);
-    for (const graph::CurveBlock& b : graph::curveBlocks(pol, f.CurveMode, f.GraphType, absorption, f.GraphSubtype)) {
+    for (const graph::CurveBlock& b : curveBlocksNow(f)) {
         if (several && !intPol) {
             const int i = f.WavelengthIndex;
             f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())
                                          ? colourOf(f.WavelengthColour[static_cast<std::size_t>(i)])
                                          : tk::kBlack);
-        } else if (b.shade == graph::CurveShade::Black) {
-            f.surface().setForeColor(tk::kBlack);
         } else {
-            LineColour(f);
-            if (b.shade == graph::CurveShade::Darker)
-                f.surface().setForeColor(colourOf(f.CurveColour));
+            shadeColour(f, b.shade);
         }
         colourOfDrawing(f, drawing, b.shade);
         f.CurveComponent = static_cast<std::int16_t>(b.component);
@@ -540,10 +556,8 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
     const bool fromShownGraph =
         redrawingShownGraph(f) && (f.KeepYLimits == 0 || (lowerPanel && f.RedrawLowerAxes.axes));
-    if (fromShownGraph && f.KeepYLimits == 0) {
-        f.YMin = f.RedrawAxes.yMin;
-        f.YMax = f.RedrawAxes.yMax;
-    }
+    if (fromShownGraph && f.KeepYLimits == 0)
+        shownGraphLimits(f);
     displayFrame(f, frame);
     if (fromShownGraph && curvesOnShow(f))
         f.KeepYLimits == 0 ? drawKeptCurves(f) : drawKeptLowerCurves(f);
@@ -551,7 +565,106 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
         displayCurves(f, first, second, third);
 }
 
+void shownGraphLimits(Form1& f)
+{
+    if (!f.ShownRedrawReplot) {
+        f.YMin = f.RedrawAxes.yMin;
+        f.YMax = f.RedrawAxes.yMax;
+        return;
+    }
+    f.RedrawCurves = replottedCurves(f, f.RedrawCurves);
+    // "Automatic" fits every curve the graph shows, not only the last calculation's.
+    const std::optional<graph::Extremes> e = graph::curvesExtremes(f.RedrawCurves);
+    if (automatic(cboYmax(f))) {
+        f.DataMax = e ? e->max : f.DataMax;
+        GridYmax(f, f.DataMax, f.YMax);
+        f.SavedDataMax = f.DataMax;
+        f.SavedYMax = f.YMax;
+        f.AutoYMax = f.DataMax;
+    } else {
+        f.YMax = tk::valueOf(cboYmax(f));
+    }
+    if (automatic(cboYmin(f))) {
+        f.DataMin = e ? e->min : f.DataMin;
+        GridYmin(f, f.DataMin, f.YMin);
+    } else {
+        f.YMin = tk::valueOf(cboYmin(f));
+    }
+}
+
+bool shownGraphFitsOptions(Form1& f)
+{
+    const ShownFrame& a = f.ShownAxes;
+    if (mnuPolarPlot(f).checked() || mnuFFT(f).checked() != a.fourier || mnuAverage(f).checked() != a.average)
+        return false;
+    if (a.average && textValue(f.dialog<dlogAverage>().values().width) != a.averageWidth)
+        return false;
+    if (f.GraphType == GraphFamily::Angle && optSun(f).value() != a.sun)
+        return false;
+    // A second panel that was not on show has no kept curves; one taken away leaves the first.
+    const int panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
+    if (panels != 0 && panels != a.panels)
+        return false;
+    const double xMin = tk::valueOf(txtXmin(f));
+    const double xMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
+    const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
+    if (xMin < a.xMin - slack || xMax > a.xMax + slack)
+        return false;
+    for (const graph::CurveBlock& b : curveBlocksNow(f)) {
+        const bool kept = std::any_of(f.ShownCurves.begin(), f.ShownCurves.end(),
+                                      [&](const ShownCurve& c) { return c.drawing == 0 && c.series == b.series; });
+        if (!kept)
+            return false;
+    }
+    return true;
+}
+
+std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves)
+{
+    const std::vector<graph::CurveBlock> blocks = curveBlocksNow(f);
+    std::vector<ShownCurve> shown;
+    for (const ShownCurve& c : curves)
+        if (std::any_of(blocks.begin(), blocks.end(), [&](const graph::CurveBlock& b) { return b.series == c.series; }))
+            shown.push_back(c);
+    return graph::curvesWithin(std::move(shown), f.XMin, f.XMax);
+}
+
 namespace {
+
+// On a Replot, each curve of one colour (not white light's) takes the colour the display gives
+// its drawing's curves of its polarisation now: the first drawing's the line colour, the
+// others' their own colours apart from it.
+void recolourReplotted(Form1& f, std::vector<ShownCurve>& curves, bool upperPanel)
+{
+    if (!f.ShownRedrawReplot || f.WavelengthCount != 1)
+        return;
+    const std::vector<graph::CurveBlock> blocks = curveBlocksNow(f);
+    const tk::Colour fore = f.surface().foreColor();
+    const auto colourOfCurve = [&](const ShownCurve& c) {
+        const auto b = std::find_if(blocks.begin(), blocks.end(),
+                                    [&](const graph::CurveBlock& k) { return k.series == c.series; });
+        const graph::CurveShade shade = b == blocks.end() ? graph::CurveShade::LineColour : b->shade;
+        shadeColour(f, shade);
+        colourOfDrawing(f, c.drawing, shade);
+        return f.surface().foreColor();
+    };
+    // The first drawing's colours first: the further drawings' are chosen apart from them.
+    for (ShownCurve& c : curves)
+        if (c.drawing == 0 && c.colours.empty())
+            c.colour = colourOfCurve(c);
+    // The further drawings' colours are read apart from the first drawing's curves on show.
+    if (upperPanel) {
+        std::vector<ShownCurve> first;
+        for (const ShownCurve& c : curves)
+            if (c.drawing == 0)
+                first.push_back(c);
+        f.ShownCurves = std::move(first);
+    }
+    for (ShownCurve& c : curves)
+        if (c.drawing != 0 && c.colours.empty())
+            c.colour = colourOfCurve(c);
+    f.surface().setForeColor(fore);
+}
 
 // Kept curves drawn into the frame `a` (a frame just drawn at the new size), each in its
 // colour (a curve of white light in the colours it was drawn in) and line style.
@@ -583,7 +696,7 @@ void drawKeptCurvesInto(Form1& f, const ShownFrame& a, std::vector<ShownCurve> c
                 const graph::Components part = graph::componentsOf(c.colours[k]);
                 hues[k] = {part.red, part.green, part.blue};
             }
-            canvas.setDrawStyle(c.lineStyle);
+            canvas.setDrawStyle(f.ShownRedrawReplot ? style.lineStyle : c.lineStyle);
             canvas.setDrawWidth(style.lineWidth);
             for (const graph::ColourPiece& p : graph::keptColourCurve(points, hues, a.xMin, a.xMax, a.logX, cs).pieces)
                 canvas.line(p.x0, p.y0, p.x1, p.y1, static_cast<tk::Colour>(colour::displayColour(p.colour)));
@@ -592,7 +705,9 @@ void drawKeptCurvesInto(Form1& f, const ShownFrame& a, std::vector<ShownCurve> c
             continue;
         }
         s.curveComponent = c.component;
-        style.lineStyle = c.lineStyle;
+        // A Replot draws with the line style chosen now.
+        if (!f.ShownRedrawReplot)
+            style.lineStyle = c.lineStyle;
         canvas.setForeColor(c.colour);
         graph::drawSeries(canvas, r, graph::pointsLayout(points, r, a.xMin, a.xMax, a.yMin, a.yMax, s), style);
     }
@@ -603,6 +718,7 @@ void drawKeptCurvesInto(Form1& f, const ShownFrame& a, std::vector<ShownCurve> c
 void drawKeptCurves(Form1& f)
 {
     f.ShownSources = f.RedrawSources;
+    recolourReplotted(f, f.RedrawCurves, true);
     drawKeptCurvesInto(f, f.ShownAxes, f.RedrawCurves);
     f.ShownCurves = f.RedrawCurves;
     f.ShownDrawingNow = f.ShownCurves.empty() ? 0 : f.ShownCurves.back().drawing;
@@ -611,6 +727,9 @@ void drawKeptCurves(Form1& f)
 
 void drawKeptLowerCurves(Form1& f)
 {
+    if (f.ShownRedrawReplot)
+        f.RedrawLowerCurves = replottedCurves(f, f.RedrawLowerCurves);
+    recolourReplotted(f, f.RedrawLowerCurves, false);
     drawKeptCurvesInto(f, f.ShownLowerAxes, f.RedrawLowerCurves);
     f.ShownLowerCurves = f.RedrawLowerCurves;
 }

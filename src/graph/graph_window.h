@@ -4,9 +4,11 @@
 // window-level values and draw on its surface.
 
 #include <cstdint>
+#include <vector>
 
 #include "graph/graph_drawing.h"
 #include "mainwindow/state/arrays.h"
+#include "mainwindow/state/shown_graph_state.h"
 
 class Form1;
 
@@ -38,6 +40,21 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
 void drawKeptCurves(Form1& f);
 // The same for the lower panel of a two-panel display, into the lower frame just drawn.
 void drawKeptLowerCurves(Form1& f);
+
+// The y limits of the graph on show drawn again (f.XMin .. f.XMax set): at another size the
+// limits it has; by Replot the typed limits, and for "Automatic" those of the kept curves it
+// draws now (replottedCurves), every drawing's.
+void shownGraphLimits(Form1& f);
+
+// Replot of a graph of overplotted drawings: true when the kept curves hold what the display
+// options draw now, so that it can be drawn from them: the same averaging, sun's disc and
+// transform, no polar form, no second panel that was not on show, the polarisations asked for
+// among the first drawing's curves, and an x range within the one on show.
+bool shownGraphFitsOptions(Form1& f);
+
+// The kept curves a Replot draws of `curves`: those of the polarisations shown now, cut to the
+// x range f.XMin .. f.XMax.
+std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves);
 
 // A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
 // up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to

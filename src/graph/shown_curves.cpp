@@ -451,6 +451,43 @@ std::string curvesTable(const ShownFrame& frame, const std::vector<ShownCurve>& 
     return out;
 }
 
+std::vector<ShownCurve> curvesWithin(std::vector<ShownCurve> curves, double xMin, double xMax)
+{
+    const double slack = 1e-9 * std::max({1.0, std::abs(xMin), std::abs(xMax)});
+    for (ShownCurve& c : curves) {
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < c.x.size(); ++k) {
+            if (!(c.x[k] >= xMin - slack && c.x[k] <= xMax + slack))
+                continue;
+            c.x[kept] = c.x[k];
+            c.y[kept] = c.y[k];
+            if (k < c.colours.size())
+                c.colours[kept] = c.colours[k];
+            ++kept;
+        }
+        c.x.resize(kept);
+        c.y.resize(kept);
+        if (!c.colours.empty())
+            c.colours.resize(kept);
+    }
+    return curves;
+}
+
+std::optional<Extremes> curvesExtremes(const std::vector<ShownCurve>& curves)
+{
+    std::optional<Extremes> e;
+    for (const ShownCurve& c : curves)
+        for (const double y : c.y) {
+            if (!std::isfinite(y))
+                continue;
+            if (!e)
+                e = Extremes{y, y};
+            e->max = std::max(e->max, y);
+            e->min = std::min(e->min, y);
+        }
+    return e;
+}
+
 std::vector<std::string> drawingLegends(const std::vector<ShownSource>& sources)
 {
     std::vector<std::string> out(sources.size());

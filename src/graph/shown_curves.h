@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/display_plan.h"
 #include "mainwindow/state/shown_graph_state.h"
 
 namespace graph {
@@ -88,6 +89,13 @@ std::string maximaTable(const ShownFrame& frame, const std::vector<std::pair<std
 // values, a header line over each.
 std::string curvesTable(const ShownFrame& frame, const std::vector<ShownCurve>& curves,
                         const std::vector<std::string>& legends);
+
+// The curves cut to their points with x within xMin .. xMax (a rounding's width beyond them
+// counts as within); a curve of white light keeps the colour of each point it keeps.
+std::vector<ShownCurve> curvesWithin(std::vector<ShownCurve> curves, double xMin, double xMax);
+
+// The largest and smallest finite value of the curves, or nothing for curves without one.
+std::optional<Extremes> curvesExtremes(const std::vector<ShownCurve>& curves);
 
 // What each drawing differs in from the first: for drawing k the values of the settings in
 // which some drawing differs from drawing 0 ("Mie", "r = 100 um, 0.65 um"), empty for every

@@ -5,9 +5,11 @@
 #include <span>
 
 #include "files/export/column_names.h"
+#include "graph/dlogAverage.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
+#include "platform/core/numbers.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -15,10 +17,13 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
+#include "mainwindow/controls/interpolation_menu.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
 #include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "settings/kinds_rows.h"
@@ -161,6 +166,11 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
     a.graphType = f.GraphType;
     a.graphSubtype = f.GraphSubtype;
     a.xName = xName(f);
+    a.average = mnuAverage(f).checked();
+    a.averageWidth = a.average ? textValue(f.dialog<dlogAverage>().values().width) : 0;
+    a.sun = optSun(f).value();
+    a.fourier = mnuFFT(f).checked();
+    a.panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
     f.ShownCurves.clear();
     f.ShownSources = {sourceOf(f)};
     f.ShownDrawingNow = 0;
@@ -277,11 +287,17 @@ void keepShownColourCurve(Form1& f, std::vector<graph::DataPoint> points, std::v
     f.WavelengthIndex = wavelength;
 }
 
-void beginRedrawOfShownGraph(Form1& f)
+bool overplotsOnShow(const Form1& f)
 {
-    f.ShownRedrawing = curvesOnShow(f) && f.ShownSources.size() > 1 && !f.ShownCurves.empty();
+    return curvesOnShow(f) && f.ShownSources.size() > 1 && !f.ShownCurves.empty();
+}
+
+void beginRedrawOfShownGraph(Form1& f, bool replot)
+{
+    f.ShownRedrawing = overplotsOnShow(f);
     if (!f.ShownRedrawing)
         return;
+    f.ShownRedrawReplot = replot;
     f.RedrawAxes = f.ShownAxes;
     f.RedrawCurves = f.ShownCurves;
     f.RedrawSources = f.ShownSources;
@@ -292,6 +308,7 @@ void beginRedrawOfShownGraph(Form1& f)
 void endRedrawOfShownGraph(Form1& f)
 {
     f.ShownRedrawing = false;
+    f.ShownRedrawReplot = false;
     f.RedrawCurves.clear();
     f.RedrawSources.clear();
     f.RedrawLowerCurves.clear();

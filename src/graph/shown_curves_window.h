@@ -54,9 +54,15 @@ std::vector<std::string> shownLegends(const Form1& f);
 // True while the kept curves belong to the graph the window shows.
 bool curvesOnShow(const Form1& f);
 
-// The graph on show is about to be drawn again as it is, at another size: when it holds
-// overplotted drawings, the redraw takes its limits and every curve from what is on show
-// (drawKeptCurves) instead of the last run's stored results alone, until endRedrawOfShownGraph.
-void beginRedrawOfShownGraph(Form1& f);
+// True while the graph on show holds more than one drawing of curves (New plot, then Overplot
+// or Overplot from file).
+bool overplotsOnShow(const Form1& f);
+
+// The graph on show is about to be drawn again: when it holds overplotted drawings, the redraw
+// takes every curve from what is on show (drawKeptCurves) instead of the last run's stored
+// results alone, until endRedrawOfShownGraph. At another size (a resize) it keeps its limits and
+// the curves' style; by Replot (`replot`) the limits, the polarisations shown and the style
+// follow the display options as they are now (replottedCurves).
+void beginRedrawOfShownGraph(Form1& f, bool replot = false);
 void endRedrawOfShownGraph(Form1& f);
 bool redrawingShownGraph(const Form1& f);

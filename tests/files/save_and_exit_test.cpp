@@ -36,6 +36,25 @@ std::string bytesOf(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The curves on show as Copy curves as text gives them, written as our text files are: lines
+// ending CR LF, the micro sign in the code page.
+std::string tableAsWritten(Form1& f)
+{
+    const std::string table = graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f));
+    std::string crlf;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k] == '\r')
+            continue;
+        if (table.compare(k, 2, "\xC2\xB5") == 0) {
+            crlf += '\xB5';
+            ++k;
+        } else {
+            crlf += table[k] == '\n' ? std::string("\r\n") : std::string(1, table[k]);
+        }
+    }
+    return crlf;
+}
+
 class SaveAndExit : public StartedWindow {
 protected:
     void SetUp() override
@@ -102,23 +121,83 @@ TEST_F(SaveAndExit, SaveWithOverplotsSaysSoAndOffersTheCurvesOnShowAsOneTable)
     script().expectSaveFile(path("both.mie"));
     mnuSave(*f).userClick();
     EXPECT_EQ(bytesOf(dir_ / "both.mie"), bytesOf(dir_ / "last.mie"));
-    std::string table = graph::curvesTable(f->ShownAxes, f->ShownCurves, shownLegends(*f));
-    // Written as our text files are: lines ending CR LF, the micro sign in the code page.
-    std::string crlf;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        if (table[k] == '\r')
-            continue;
-        if (table.compare(k, 2, "\xC2\xB5") == 0) {
-            crlf += '\xB5';
-            ++k;
-        } else {
-            crlf += table[k] == '\n' ? std::string("\r\n") : std::string(1, table[k]);
-        }
-    }
+    const std::string crlf = tableAsWritten(*f);
     EXPECT_EQ(bytesOf(dir_ / "both.txt"), crlf);
     // Both drawings are in it, named by what differs.
     EXPECT_NE(crlf.find("r = 100"), std::string::npos);
     EXPECT_NE(crlf.find("r = 300"), std::string::npos);
+}
+
+// With overplotted curves on show, saving the last calculation alone (a result file, or the text
+// export) leaves the earlier drawings unsaved: Exit still asks. The text export says so too and
+// offers the curves on show as its file (Cancel: nothing; No: the export of the last calculation
+// as it always is; Yes: the table Copy curves as text gives); saving every curve on show
+// leaves nothing to ask.
+TEST_F(SaveAndExit, WithOverplotsSavingTheLastCalculationAloneLeavesExitAsking)
+{
+    // The export of the last calculation drawn alone, to compare with.
+    txtRadius(*f).userType("300");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(path("alone.txt"));
+    mnuSaveText(*f).userClick();
+    EXPECT_TRUE(script().shown().empty());
+    ASSERT_TRUE(fs::exists(dir_ / "alone.txt"));
+
+    const auto exitAsks = [&](bool asks) {
+        tk::clearEndRequest();
+        script().clear();
+        if (asks)
+            script().expectMessage("Exit", tk::Cancel);
+        cmdExit(*f).userClick();
+        EXPECT_EQ(tk::endRequested(), !asks);
+        tk::clearEndRequest();
+    };
+    struct Saving {
+        const char* name;
+        std::function<void(const char*)> save;  // Save with the answer to the offer
+    };
+    const Saving savings[] = {
+        {"result file",
+         [&](const char* file) {
+             script().expectSaveFile(path(file));
+             mnuSave(*f).userClick();
+         }},
+        {"text export",
+         [&](const char* file) {
+             script().expectSaveFile(path(file));
+             mnuSaveText(*f).userClick();
+         }},
+    };
+    for (const Saving& saving : savings) {
+        SCOPED_TRACE(saving.name);
+        const bool text = std::string(saving.name) == "text export";
+        const char* title = text ? "Save numerical results as text file" : "Save results";
+        // A window of its own: the last Exit of the one before ended it.
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        plotTwoSizes();
+        exitAsks(true);
+        script().expectMessage(title, tk::Cancel);
+        const auto files = std::distance(fs::directory_iterator(dir_), fs::directory_iterator());
+        if (text)
+            mnuSaveText(*f).userClick();
+        else
+            mnuSave(*f).userClick();
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), files);
+        exitAsks(true);
+
+        script().expectMessage(title, tk::No);
+        saving.save(text ? "last.txt" : "last.mie");
+        if (text) {
+            EXPECT_EQ(bytesOf(dir_ / "last.txt"), bytesOf(dir_ / "alone.txt"));
+        }
+        exitAsks(true);
+
+        script().expectMessage(title, tk::Yes);
+        saving.save(text ? "table.txt" : "all.mie");
+        EXPECT_EQ(bytesOf(dir_ / (text ? "table.txt" : "all.txt")), tableAsWritten(*f));
+        exitAsks(false);
+    }
 }
 
 TEST_F(SaveAndExit, ExitAsksOnlyWhenResultsOnShowAreNotSaved)

@@ -33,6 +33,12 @@
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboYmax.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/plot_line_menu.h"
+#include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -255,8 +261,164 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
             expectAll(std::to_string(width));
             f->surface().save(picturePath(QString("graph_refit_%1_%2.png").arg(QString(k.name).remove(' ')).arg(width)));
         }
+        // A display option that redraws through Replot draws the same graph, every drawing's
+        // curves in both panels, white light's in the colours of the light.
+        mnuMajorGridY(*f).userClick();
+        expectAll("Replot with a grid");
+        f->surface().save(picturePath(QString("graph_replot_%1.png").arg(QString(k.name).remove(' '))));
         f.reset();
     }
+}
+
+// Replot and the display options that redraw through it draw the graph on show, not the last
+// calculation alone: New plot, Overplot and Overplot from file, then a linear scale, a grid, a
+// typed limit, one polarisation, a line colour and a narrower x range each keep every drawing's
+// curves where the axes put them, with the legend; "Automatic" fits every drawing's curves.
+// Settings that the kept curves cannot show (a polarisation not drawn) ask before the others
+// leave the graph, and No leaves it as it is.
+TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
+{
+    start(1920, 1080);
+    const QString dir = QString::fromStdString(scratchPath("replot_overplots"));
+    QDir().mkpath(dir);
+    txtXmin(*f).userType("136");
+    txtXmax(*f).userType("144");
+    cboStep(*f).userType("0.02");
+    txtRadius(*f).userType("100");
+    txtLambda(*f).userType("0.6");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(dir + "/at06.mie");
+    mnuSave(*f).userClick();
+    txtLambda(*f).userType("0.4");
+    cmdNewPlot(*f).userClick();
+    txtLambda(*f).userType("0.5");
+    cmdOverPlot(*f).userClick();
+    script().expectOpenFile(dir + "/at06.mie");
+    mnuOverplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const std::vector<std::string> legends = shownLegends(*f);
+    const std::vector<ShownCurve> drawn = f->ShownCurves;
+
+    // Every drawing's curves of the series `series` (all: 0) within x0 .. x1, each where the
+    // axes put it, with the legend.
+    const auto expectEveryDrawing = [&](const std::string& step, int series, double x0, double x1) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(curvesOnShow(*f));
+        EXPECT_EQ(shownLegends(*f), legends);
+        EXPECT_EQ(refitDrawingsOf(f->ShownCurves), (std::set<int>{0, 1, 2}));
+        std::size_t expected = 0;
+        for (const ShownCurve& c : drawn)
+            expected += series == 0 || c.series == series;
+        EXPECT_EQ(f->ShownCurves.size(), expected);
+        for (const ShownCurve& c : f->ShownCurves) {
+            if (series != 0)
+                EXPECT_EQ(c.series, series) << c.name;
+            ASSERT_FALSE(c.x.empty());
+            EXPECT_GE(c.x.front(), x0 - 1e-9);
+            EXPECT_LE(c.x.back(), x1 + 1e-9);
+            EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
+        }
+        f->surface().save(picturePath(QString("graph_replot_overplots_%1.png").arg(QString::fromStdString(step))));
+    };
+    double highest = 0;
+    for (const ShownCurve& c : drawn)
+        for (const double y : c.y)
+            highest = std::max(highest, y);
+
+    optLinear(*f).userClick();
+    cmdReplot(*f).userClick();
+    expectEveryDrawing("linear", 0, 136, 144);
+    EXPECT_FALSE(f->ShownAxes.logY);
+    EXPECT_GE(f->ShownAxes.yMax, highest);
+    EXPECT_LE(f->ShownAxes.yMax, 1.6 * highest);
+
+    mnuMajorGridX(*f).userClick();
+    expectEveryDrawing("grid", 0, 136, 144);
+
+    const QString typed = QString::number(highest / 2);
+    cboYmax(*f).userType(typed);
+    cmdReplot(*f).userClick();
+    expectEveryDrawing("typed_limit", 0, 136, 144);
+    EXPECT_DOUBLE_EQ(f->ShownAxes.yMax, typed.toDouble());
+    cboYmax(*f).userType("Automatic");
+    cmdReplot(*f).userClick();
+
+    const auto showPolarisation = [&](const QString& which) {
+        const int i = cboPol(*f).items().indexOf(which);
+        ASSERT_GE(i, 0);
+        cboPol(*f).userSelect(i);
+    };
+    showPolarisation("Perpendicular");
+    expectEveryDrawing("perpendicular", 1, 136, 144);
+    const std::vector<ShownCurve> perpendicular = f->ShownCurves;
+    script().expectMessage("Replot", tk::No);
+    showPolarisation("Both");
+    EXPECT_EQ(f->ShownCurves.size(), perpendicular.size());
+    EXPECT_EQ(f->ShownSources.size(), 3u);
+    showPolarisation("Perpendicular");
+
+    mnuRedLine(*f).userClick();
+    cmdReplot(*f).userClick();
+    expectEveryDrawing("red", 1, 136, 144);
+    for (const ShownCurve& c : f->ShownCurves)
+        if (c.drawing == 0)
+            EXPECT_EQ(c.colour, tk::RGB(255, 0, 0));
+        else
+            EXPECT_NE(c.colour, tk::RGB(255, 0, 0));
+
+    txtXmin(*f).userType("138");
+    txtXmax(*f).userType("142");
+    cmdReplot(*f).userClick();
+    expectEveryDrawing("narrower", 1, 138, 142);
+}
+
+// A file of white light drawn over a graph of white light lies on the graph's axes, whatever
+// limits its own run had: drops of 40 and 300 um, their totals over a decade apart; the limits
+// of the graph stay, and every curve of both drawings is where the axes put its numbers.
+TEST_F(GraphRefit, AWhiteLightFileOverplottedLiesOnTheGraphsAxes)
+{
+    start(1920, 1080);
+    const QString dir = QString::fromStdString(scratchPath("white_over_white"));
+    QDir().mkpath(dir);
+    txtXmin(*f).userType("136");
+    txtXmax(*f).userType("144");
+    cboStep(*f).userType("0.02");
+    cboWave(*f).setText("RGB");
+    txtRadius(*f).userType("40");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->WavelengthCount, 3);
+    script().expectSaveFile(dir + "/small.mie");
+    mnuSave(*f).userClick();
+    const double smallMax = f->ShownAxes.yMax;
+    txtRadius(*f).userType("300");
+    cmdNewPlot(*f).userClick();
+    const ShownFrame axes = f->ShownAxes;
+    ASSERT_GT(axes.yMax, smallMax);
+    script().expectOpenFile(dir + "/small.mie");
+    mnuOverplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    EXPECT_EQ(f->ShownAxes.yMin, axes.yMin);
+    EXPECT_EQ(f->ShownAxes.yMax, axes.yMax);
+    EXPECT_EQ(refitDrawingsOf(f->ShownCurves), (std::set<int>{0, 1}));
+    for (const ShownCurve& c : f->ShownCurves)
+        EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
+    f->surface().save(picturePath("graph_white_over_white.png"));
+}
+
+// With one drawing on show Replot draws the last calculation as it always did: a grid drawn
+// and taken away again gives the graph's pixels back.
+TEST_F(GraphRefit, ReplotOfOneDrawingGivesItsPixelsBack)
+{
+    start(1920, 1080);
+    txtXmin(*f).userType("136");
+    txtXmax(*f).userType("144");
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+    const QImage before = f->surface().image().copy();
+    mnuMajorGridX(*f).userClick();
+    EXPECT_NE(f->surface().image(), before);
+    mnuMajorGridX(*f).userClick();
+    EXPECT_EQ(f->surface().image(), before);
 }
 
 TEST_F(GraphRefit, VeryLargeFollowsTheWindowFrom1600To1024To1920)

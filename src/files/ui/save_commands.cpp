@@ -39,8 +39,10 @@ bool SaveDispatch(Form1& f)
     default: break;
     }
     if (written) {
-        // The results (as a result file, a text table or the volume's rows) are kept.
-        if (f.SaveType != 6)
+        // The results (as a result file, a text table or the volume's rows) are kept; with
+        // overplotted results on show only the last calculation is, until the curves on show
+        // are written too.
+        if (f.SaveType != 6 && !overplotsOnShow(f))
             f.ShownUnsaved = false;
         tk::Beep();
         // A result file can be read back: it goes on top of the recent files.
@@ -63,40 +65,38 @@ bool resultsHeld(const Form1& f)
 
 } // namespace
 
-// With overplotted results on show, a result file still holds the last calculation only (the
-// earlier ones are kept as the curves drawn, not as their runs' results): the user is told so
-// and offered the curves on show as one table beside it, as Copy curves as text gives them.
-// Nothing to ask (false, no table) for a graph of one calculation; nothing to save on Cancel.
-std::optional<bool> curvesTableToo(Form1& f)
+// With overplotted results on show, a result file and the text export hold the last calculation
+// only (the earlier ones are kept as the curves drawn, not as their runs' results): the user is
+// told so and offered the curves on show as one table, as Copy curves as text gives them:
+// beside the result file, or as the text export's file. Nothing to ask (false, no table) for a
+// graph of one calculation; nothing to save on Cancel.
+namespace {
+
+enum class TableOfferFor { ResultFile, TextExport };
+std::optional<bool> curvesTableOffer(Form1& f, TableOfferFor kind)
 {
-    if (!curvesOnShow(f) || f.ShownSources.size() < 2 || f.ShownCurves.empty())
+    if (!overplotsOnShow(f))
         return false;
     const QString count = QString::number(f.ShownSources.size());
-    const int answer = tk::MsgBox("The graph shows " + count + " results, and a result file holds one: the last "
-                                  "calculation." + QChar(13) + QChar(13) + "Save all the curves on show as one table "
-                                  "as well (a text file of the same name ending in .txt)?",
-                                  tk::YesNoCancel | tk::IconQuestion, "Save results");
+    const bool resultFile = kind == TableOfferFor::ResultFile;
+    const QString prompt =
+        resultFile ? "The graph shows " + count + " results, and a result file holds one: the last calculation." +
+                         QChar(13) + QChar(13) +
+                         "Save all the curves on show as one table as well (a text file of the same name ending "
+                         "in .txt)?"
+                   : "The graph shows " + count + " results, and the text export writes one: the last calculation." +
+                         QChar(13) + QChar(13) +
+                         "Write all the curves on show as one table instead (the columns of Copy curves as text)?";
+    const int answer = tk::MsgBox(prompt, tk::YesNoCancel | tk::IconQuestion,
+                                  resultFile ? "Save results" : "Save numerical results as text file");
     if (answer == tk::Cancel)
         return std::nullopt;
     return answer == tk::Yes;
 }
 
-void mnuSave_Click(Form1& f)
+// Writes the curves on show as one table to `path`; once written, every result on show is saved.
+bool writeCurvesTableFile(Form1& f, const std::string& path)
 {
-    // Results that no longer fit the window are refused before a name is asked for.
-    if (!resultsHeld(f) || !resultsSavable(f))
-        return;
-    const std::optional<bool> table = curvesTableToo(f);
-    if (!table)
-        return;
-    f.SaveType = 1;
-    if (!SaveDispatch(f) || !*table)
-        return;
-    std::string path = chosenFile(f);
-    const std::size_t dot = path.find_last_of('.');
-    if (dot != std::string::npos && path.find_first_of("/\\", dot) == std::string::npos)
-        path.erase(dot);
-    path += ".txt";
     const std::string text = graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f));
     std::string error;
     const auto lines = [&](TextFileWriter& out) {
@@ -112,16 +112,50 @@ void mnuSave_Click(Form1& f)
             from = end + 1;
         }
     };
-    if (!writeFileWhole(path, lines, &error))
+    if (!writeFileWhole(path, lines, &error)) {
         reportWriteFailure(f, error);
+        return false;
+    }
+    f.ShownUnsaved = false;
+    return true;
+}
+
+} // namespace
+
+void mnuSave_Click(Form1& f)
+{
+    // Results that no longer fit the window are refused before a name is asked for.
+    if (!resultsHeld(f) || !resultsSavable(f))
+        return;
+    const std::optional<bool> table = curvesTableOffer(f, TableOfferFor::ResultFile);
+    if (!table)
+        return;
+    f.SaveType = 1;
+    if (!SaveDispatch(f) || !*table)
+        return;
+    std::string path = chosenFile(f);
+    const std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && path.find_first_of("/\\", dot) == std::string::npos)
+        path.erase(dot);
+    path += ".txt";
+    writeCurvesTableFile(f, path);
 }
 
 void mnuSaveText_Click(Form1& f)
 {
     if (!resultsHeld(f))
         return;
+    const std::optional<bool> table = curvesTableOffer(f, TableOfferFor::TextExport);
+    if (!table)
+        return;
     f.SaveType = 2;
-    SaveDispatch(f);
+    if (!*table) {
+        SaveDispatch(f);
+        return;
+    }
+    select_save_filename(f);
+    if (f.CancelFlag != 1 && writeCurvesTableFile(f, chosenFile(f)))
+        tk::Beep();
 }
 
 void Save_ImpulsePlot1(Form1& f)

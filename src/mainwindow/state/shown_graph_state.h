@@ -21,6 +21,13 @@ struct ShownFrame {
     kinds::GraphFamily graphType = kinds::GraphFamily::None;
     std::int16_t graphSubtype = kinds::kNoVariant;
     std::string xName;  // the x column's name ("Angle", "Radius (um)", ...)
+    // How the points of its curves were laid out: a redraw from the kept curves changes the
+    // axes, limits and style, not these.
+    bool average = false;
+    double averageWidth = 0;
+    bool sun = false;
+    bool fourier = false;
+    std::int16_t panels = 0;  // 0 one panel, 1 Intensity + Phase, 2 Intensity + Polarisation
 };
 
 // One curve on show: its name (the column it stands for), the drawing it belongs to (0 the
@@ -88,6 +95,9 @@ struct ShownGraphState {
     // While the graph on show is drawn again at another size (beginRedrawOfShownGraph): the
     // frame, curves and sources it showed, from which the redraw takes its limits and curves.
     bool ShownRedrawing = false;
+    // The redraw is Replot's: the limits and the style follow the display options as they are
+    // now (a resize keeps both).
+    bool ShownRedrawReplot = false;
     // Results computed since the last save of results (or the start-up graph): Exit asks before
     // it leaves them.
     bool ShownUnsaved = false;
