@@ -270,11 +270,12 @@ void endRun(Form1& f)
 }
 
 // The graph on show as it is: the surface's drawing with its figures and what it is read back
-// as (the frame, curves and colour image), to be put back unchanged.
+// as (the frame, curves and colour image), to be put back unchanged. The drawing is taken off
+// the surface, which is left clear for the run.
 class DrawingOnShow {
 public:
     explicit DrawingOnShow(Form1& f)
-        : drawing_(surface(f).drawing()), generation_(surface(f).displayList().generation()), shown_(f)
+        : drawing_(surface(f).takeDrawing()), generation_(drawing_.list.generation()), shown_(f)
     {
     }
     void putBack(Form1& f) const

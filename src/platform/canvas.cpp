@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tk {
 
@@ -449,14 +450,38 @@ void Canvas::fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y
 
 void Canvas::fillBox(double x1, double y1, double x2, double y2, Colour c)
 {
+    const FilledBox box{x1, y1, x2, y2, c};
+    fillBoxes({&box, 1});
+}
+
+void Canvas::fillBoxes(std::span<const FilledBox> boxes)
+{
+    if (boxes.empty())
+        return;
     ensureImage(width(), height());
-    currentX_ = x2;
-    currentY_ = y2;
-    fillRect(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), rgbOf(c));
-    const QRect r = withinImage(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), image_.size());
-    list_.fill(r.left(), r.top(), r.right(), r.bottom(), rgbOf(c), listMode());
-    recorded();
-    touched(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
+    const DisplayList::Mode mode = listMode();
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;
+    Colour colour = boxes.front().colour;
+    QRgb rgb = rgbOf(colour);
+    for (const FilledBox& b : boxes) {
+        if (b.colour != colour) {
+            colour = b.colour;
+            rgb = rgbOf(colour);
+        }
+        const int x1 = toPixelX(b.x1), y1 = toPixelY(b.y1), x2 = toPixelX(b.x2), y2 = toPixelY(b.y2);
+        fillRect(x1, y1, x2, y2, rgb);
+        const QRect r = withinImage(x1, y1, x2, y2, image_.size());
+        list_.fill(r.left(), r.top(), r.right(), r.bottom(), rgb, mode);
+        recorded();
+        left = std::min({left, x1, x2});
+        top = std::min({top, y1, y2});
+        right = std::max({right, x1, x2});
+        bottom = std::max({bottom, y1, y2});
+    }
+    currentX_ = boxes.back().x2;
+    currentY_ = boxes.back().y2;
+    touched(left, top, right, bottom);
 }
 
 void Canvas::pset(double x, double y) { pset(x, y, foreColor_); }
@@ -694,6 +719,17 @@ Canvas::Drawing Canvas::drawing() const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
     return {image_, list_, notes_};
+}
+
+Canvas::Drawing Canvas::takeDrawing()
+{
+    ensureImage(width(), height());
+    Drawing d{image_, std::move(list_), std::move(notes_)};
+    // What was moved from is emptied by the clear; the list's count of clears goes on from the
+    // drawing's, so that what was read from the drawing taken does not take the new one for it.
+    notes_.clear();
+    cls();
+    return d;
 }
 
 void Canvas::restore(const Drawing& d)

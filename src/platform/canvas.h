@@ -2,6 +2,7 @@
 #include <functional>
 #include <QImage>
 
+#include <span>
 #include <vector>
 #include <QPainter>
 #include <QString>
@@ -89,6 +90,14 @@ public:
     // A rectangle filled with the line colour.
     void fillBox(double x1, double y1, double x2, double y2);
     void fillBox(double x1, double y1, double x2, double y2, Colour c);
+    // Boxes filled each in its colour, as fillBox fills them one after the other (the same
+    // pixels, the same figures in the same order): the cells of a colour image, for which the
+    // surface asks for its repaint once rather than once a cell.
+    struct FilledBox {
+        double x1, y1, x2, y2;
+        Colour colour;
+    };
+    void fillBoxes(std::span<const FilledBox> boxes);
     void pset(double x, double y);
     void pset(double x, double y, Colour c);
     // The colour at a point, or -1 outside the drawing.
@@ -167,6 +176,9 @@ public:
         std::vector<ScreenNote> notes;
     };
     Drawing drawing() const;
+    // The same taken away rather than copied (a map's figures run to a million and more): the
+    // surface is left cleared, as cls() leaves it.
+    Drawing takeDrawing();
     void restore(const Drawing& d);
 
     // ---- mouse: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position

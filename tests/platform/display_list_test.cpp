@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/display_list.h"
@@ -167,4 +168,84 @@ TEST(DisplayList, ManyCellsAreOnePictureInAVectorFileTheLinesCurvesAndTextsFigur
     const picturecheck::SvgContents boxes = picturecheck::svgContents(svgOf(few.canvas, "boxes.svg"));
     EXPECT_EQ(boxes.images, 0);
     EXPECT_GE(boxes.rects + boxes.lines, 10);
+}
+
+// The cells of a colour image filled together are the boxes filled one by one: the same pixels
+// (later boxes over earlier ones, boxes given corner first or last, parts outside the surface
+// left out, in twips as in pixels, in exclusive-or mode too) and the same figures, drawn again at
+// any size and in a vector file.
+TEST(DisplayList, BoxesFilledTogetherAreTheBoxesFilledOneByOne)
+{
+    std::vector<tk::Canvas::FilledBox> boxes;
+    for (int k = 0; k < 300; ++k) {
+        const double x = (k * 37) % 230 - 15, y = (k * 53) % 170 - 10;
+        const double w = 3 + k % 11, h = 2 + k % 7;
+        // Every third box corner last first, so that its corners come the other way round.
+        if (k % 3 == 0)
+            boxes.push_back({x + w, y + h, x, y, tk::RGB(k % 256, (7 * k) % 256, 255 - k % 256)});
+        else
+            boxes.push_back({x, y, x + w, y + h, tk::RGB(k % 256, (7 * k) % 256, 255 - k % 256)});
+    }
+    QTemporaryDir dir;
+    for (const auto scale : {tk::Canvas::ScaleMode::Pixels, tk::Canvas::ScaleMode::Twips})
+        for (const int mode : {int(tk::Canvas::CopyPen), int(tk::Canvas::XorPen)}) {
+            SCOPED_TRACE(mode);
+            DisplaySurface one, together;
+            for (DisplaySurface* s : {&one, &together}) {
+                s->canvas.setScaleMode(scale);
+                s->canvas.setDrawMode(mode);
+            }
+            const double unit = scale == tk::Canvas::ScaleMode::Twips ? 15 : 1;
+            std::vector<tk::Canvas::FilledBox> scaled = boxes;
+            for (tk::Canvas::FilledBox& b : scaled) {
+                b.x1 *= unit, b.y1 *= unit, b.x2 *= unit, b.y2 *= unit;
+            }
+            for (const tk::Canvas::FilledBox& b : scaled)
+                one.canvas.fillBox(b.x1, b.y1, b.x2, b.y2, b.colour);
+            together.canvas.fillBoxes(scaled);
+            EXPECT_EQ(together.canvas.displayList().size(), one.canvas.displayList().size());
+            EXPECT_EQ(together.canvas.displayList().drawnBounds(), one.canvas.displayList().drawnBounds());
+            EXPECT_EQ(together.canvas.image(), one.canvas.image());
+            EXPECT_EQ(together.canvas.currentX(), one.canvas.currentX());
+            EXPECT_EQ(together.canvas.currentY(), one.canvas.currentY());
+            for (const double size : {2.0, 3.0})
+                EXPECT_EQ(together.canvas.drawingImage(together.canvas.rect(), size),
+                          one.canvas.drawingImage(one.canvas.rect(), size));
+            const QString a = dir.filePath("one.svg"), b = dir.filePath("together.svg");
+            ASSERT_TRUE(tk::SurfacePicture(one.canvas, one.canvas.rect()).saveSvg(a, "cells"));
+            ASSERT_TRUE(tk::SurfacePicture(together.canvas, together.canvas.rect()).saveSvg(b, "cells"));
+            EXPECT_EQ(picturecheck::renderedSvg(b), picturecheck::renderedSvg(a));
+        }
+    // A later box covers an earlier one where they meet: box 1 lies over box 0's corner.
+    DisplaySurface s;
+    s.canvas.fillBoxes(std::vector<tk::Canvas::FilledBox>{{10, 10, 29, 29, tk::kRed}, {20, 20, 39, 39, kBlueColour}});
+    EXPECT_EQ(s.canvas.image().pixel(15, 15), red);
+    EXPECT_EQ(s.canvas.image().pixel(25, 25), blue);
+    EXPECT_EQ(s.canvas.image().pixel(35, 35), blue);
+    EXPECT_EQ(s.canvas.image().pixel(35, 15), whitePixel);
+}
+
+// New plot of a colour image takes the graph on show off the surface rather than copying its
+// figures (a map's run to millions): the surface is left clear, its count of clears goes on from
+// the drawing's, and the drawing taken puts its figures back.
+TEST(DisplayList, ATakenDrawingLeavesTheSurfaceClearAndPutsItsFiguresBack)
+{
+    DisplaySurface s;
+    s.canvas.fillBox(10, 20, 19, 29, tk::kRed);
+    s.canvas.line(30, 40, 90, 40, kBlueColour);
+    const std::uint64_t before = s.canvas.displayList().generation();
+    const QImage drawn = s.canvas.image();
+    const tk::Canvas::Drawing taken = s.canvas.takeDrawing();
+    EXPECT_EQ(taken.list.size(), 3u);
+    EXPECT_EQ(taken.list.generation(), before);
+    EXPECT_EQ(taken.image, drawn);
+    EXPECT_EQ(s.canvas.displayList().size(), 1u);
+    EXPECT_GT(s.canvas.displayList().generation(), before);
+    EXPECT_EQ(count(s.canvas.image(), s.canvas.rect(), whitePixel), 200 * 150);
+    s.canvas.restore(taken);
+    EXPECT_GT(s.canvas.displayList().generation(), before);
+    EXPECT_EQ(s.canvas.image(), drawn);
+    const QImage twice = s.canvas.drawingImage(s.canvas.rect(), 2);
+    EXPECT_EQ(count(twice, QRect(20, 40, 20, 20), red), 400);
+    EXPECT_EQ(count(twice, QRect(60, 80, 120, 2), blue), 240);
 }

@@ -150,11 +150,19 @@ colour::NormaliserSettings normaliserSettings(const Form1& f, bool image)
 
 namespace {
 
-// Where one cell's three colours go: the capture table (sample k), or three boxes on the window.
+// Where one cell's three colours go: the capture table (sample k), or three boxes on the window,
+// filled together at `fill` (a column of an image, or the strips).
 struct CellOutput {
     Form1& f;
     bool capture = false;
     std::int32_t first = 0;  // the first displayed angle: sample 0 of the capture
+    std::vector<tk::Canvas::FilledBox> pending;
+
+    void fill()
+    {
+        f.surface().fillBoxes(pending);
+        pending.clear();
+    }
 
     void put(std::int32_t i, const colour::Rgb& perp, const colour::Rgb& para, const colour::Rgb& unpol,
              const colour::Span (&boxes)[3][2])
@@ -168,8 +176,8 @@ struct CellOutput {
         }
         const colour::Rgb* colours[] = {&perp, &para, &unpol};
         for (int p = 0; p < 3; ++p)
-            f.surface().fillBox(boxes[p][0].from, boxes[p][1].from, boxes[p][0].to, boxes[p][1].to,
-                                paintColour(*colours[p]));
+            pending.push_back(
+                {boxes[p][0].from, boxes[p][1].from, boxes[p][0].to, boxes[p][1].to, paintColour(*colours[p])});
     }
 };
 
@@ -253,6 +261,7 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
         if (i == s.last)
             keepPixels(f, p, q, u);
     }
+    out.fill();
     if (shown) {
         shown->column(f.StepIndex, column.from, column.to, imageColumnValue(f, f.StepIndex));
         if (f.StepIndex == columns - 1)
@@ -300,7 +309,7 @@ void PlotBow(Form1& f)
     const std::int32_t first = f.FirstPointIndex, last = f.LastPointIndex;
 
     // The capture table: the displayed angles, sample 0 at the first.
-    CellOutput out{f, f.SimulationCapture == 1, first};
+    CellOutput out{f, f.SimulationCapture == 1, first, {}};
     if (out.capture) {
         f.SimColourTable.redim(8, std::max(last - first, -1));
         f.SimColourXMin = (first - 1) * f.PlotStep;
@@ -364,6 +373,7 @@ void PlotBow(Form1& f)
             if (i == last)
                 keepPixels(f, cell.perp, cell.para, cell.unpol);
         }
+        out.fill();
         // White light that the scale leaves black everywhere is worth a word (no light at all, a
         // normaliser of 0, is black without one).
         const colour::Normalisers& n = s.normalisers;

@@ -550,6 +550,9 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     ShownImageKeeper shown(f, D, fr.rows, fr.W);
     const double rowStep = rowsAreAngles(f) ? f.PlotStep : (f.MapXmax - f.MapXmin) / std::max(f.MapXStep, 1.0);
     const double rowStart = rowsAreAngles(f) ? 0 : f.MapXmin;
+    // A drawn column's cells are filled together, panel after panel of each row as before.
+    std::vector<tk::Canvas::FilledBox> boxes;
+    boxes.reserve(static_cast<std::size_t>(3 * std::max<std::int64_t>(fr.rows, 0)));
     for (std::int64_t g = 0; g < D && !stopped; ++g) {
         double normaliser = 0, normaliserUnpol = 0;
         if (byColumn) {
@@ -568,6 +571,7 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
         const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
                                 colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
+        boxes.clear();
         for (std::int64_t k = 0; k < fr.rows; ++k) {
             if (f.RunState == kRunStop) {
                 stopped = true;
@@ -578,13 +582,14 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
                                            colourOf(cells.para(k, g), normaliser),
                                            colourOf(cells.third(k, g), normaliserUnpol)};
             for (int panel = 0; panel < 3; ++panel)
-                canvas.fillBox(x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]);
+                boxes.push_back({x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]});
             if (g == 0)
                 shown.row(k, y.from, y.to, rowStart + static_cast<double>(fr.first + k - 1) * rowStep);
             shown.cell(0, g, k, colours[0], cells.perp(k, g));
             shown.cell(1, g, k, colours[1], cells.para(k, g));
             shown.cell(2, g, k, colours[2], cells.third(k, g));
         }
+        canvas.fillBoxes(boxes);
         shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
         if (!stopped)
             tk::DoEvents();
