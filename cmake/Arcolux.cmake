@@ -56,3 +56,71 @@ function(arcolux_library target)
     endif()
   endif()
 endfunction()
+
+# The sanitized window tests of the main build (ARCOLUX_SANITIZED_WINDOW_TESTS, set by ./test): the
+# toolkit's and the main window's test programs run under the address and undefined-behaviour
+# sanitizers without a build of their own. Only the code that touches Qt objects, where a control
+# used while it is destroyed or a leak would come in, is compiled a second time, instrumented: the
+# toolkit, the workers' window side, the window library and the test support, each as a twin
+# <target>_asan. The kernels are the build's own, uninstrumented (mixing both is what these
+# sanitizers allow; the kernels' own tests run in the kernel programs).
+#
+# The instrumented code is compiled as the sanitizer build compiles the Qt code: -O0, asserts on
+# (Qt's too), and at least the line tables that a report names files and lines with.
+set(arcolux_sanitized_debug_info ${ARCOLUX_DEBUG_INFO})
+if(arcolux_sanitized_debug_info STREQUAL "0")
+  set(arcolux_sanitized_debug_info 1)
+endif()
+
+# arcolux_sanitized_code(<target>): compiles <target> instrumented (over the build's options) and,
+# for a program, links it with the sanitizers' runtime at a fixed address (see ARCOLUX_SANITIZE in
+# CMakeLists.txt for why).
+function(arcolux_sanitized_code target)
+  set(options ${ARCOLUX_SANITIZER_OPTIONS} -O0 -UNDEBUG -UQT_NO_DEBUG)
+  if(NOT arcolux_sanitized_debug_info STREQUAL "")
+    list(APPEND options -g${arcolux_sanitized_debug_info})
+  endif()
+  target_compile_options(${target} PRIVATE ${options})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -no-pie)
+  endif()
+endfunction()
+
+# arcolux_sanitized_twin(<library>): <library>_asan, the same static library (sources, options,
+# usage requirements, moc, batches) compiled by arcolux_sanitized_code, linking what <library>
+# links with every library that has a twin replaced by its twin. A twin is made after its
+# library is complete and after the twins of the libraries it links.
+function(arcolux_sanitized_twin library)
+  set(twin ${library}_asan)
+  get_target_property(sources ${library} SOURCES)
+  get_target_property(folder ${library} SOURCE_DIR)
+  set(paths)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    list(APPEND paths ${source})
+  endforeach()
+  add_library(${twin} STATIC ${paths})
+  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES LINK_LIBRARIES AUTOMOC UNITY_BUILD
+                   INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS INTERFACE_INCLUDE_DIRECTORIES
+                   INTERFACE_LINK_LIBRARIES INTERFACE_LINK_OPTIONS INTERFACE_SOURCES)
+    get_target_property(value ${library} ${property})
+    if(value STREQUAL "value-NOTFOUND")
+      continue()
+    endif()
+    if(property MATCHES "LINK_LIBRARIES$")
+      set(linked)
+      foreach(item IN LISTS value)
+        if(TARGET ${item}_asan)
+          set(item ${item}_asan)
+        elseif(item MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$" AND TARGET ${CMAKE_MATCH_1}_asan)
+          set(item "$<LINK_ONLY:${CMAKE_MATCH_1}_asan>")
+        endif()
+        list(APPEND linked ${item})
+      endforeach()
+      set(value ${linked})
+    endif()
+    set_property(TARGET ${twin} PROPERTY ${property} ${value})
+  endforeach()
+  arcolux_sanitized_code(${twin})
+endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures where the time of ./test goes, as CI meets it: a clean copy of a commit, no compiler
 # cache, the cores given. Prints one table: every step of ./test and tools/build.sh with its
-# wall time, the sum and wall time of each ctest run, and the slowest tests.
+# wall time, the processor time of the whole run, the sum and wall time of each ctest run, and
+# the slowest tests.
 #
 #   tools/ci_time.sh [--commit REV] [--cores LIST] [--work DIR] [--keep]
 #
@@ -55,14 +56,19 @@ status=0
   cd "$work/src"
   unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
   export CCACHE_DISABLE=1 BASH_ENV="$work/trace.bash"
-  exec taskset -c "$cores" ./test
+  test_status=0
+  taskset -c "$cores" ./test || test_status=$?
+  # The processor time of the whole run (user and system, of every process it waited for):
+  # other work on the machine stretches the wall time much more than this.
+  times > "$work/cpu.txt"
+  exit "$test_status"
 ) > "$work/test.log" 2>&1 || status=$?
 end="$(date +%s.%N)"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
-python3 - "$work/test.log" "$work/trace.log" "$start" "$end" "$status" "$hash" "$cores" "$load_before" "$load_after" <<'EOF'
+python3 - "$work/test.log" "$work/trace.log" "$start" "$end" "$status" "$hash" "$cores" "$load_before" "$load_after" "$work/cpu.txt" <<'EOF'
 import re, sys
-log, trace_log, start, end, status, commit, cores, load0, load1 = sys.argv[1:]
+log, trace_log, start, end, status, commit, cores, load0, load1, cpu_file = sys.argv[1:]
 start, end = float(start), float(end)
 trace = re.compile(r"^(\++)@(\d+\.\d+)@([^@]*)@(.*)$")
 steps = []          # (time, script, command) of the top-level commands of ./test and tools/build.sh
@@ -94,6 +100,13 @@ print(f"|{'-' * 76}|{'-' * 9}|")
 for what, s in rows:
     print(f"| {what[:74]:<74} | {s:>7.1f} |")
 print(f"| {'whole ./test':<74} | {end - start:>7.1f} |")
+try:
+    # `times`: the shell's own line, then its children's user and system time ("1m2.345s 0m6.789s").
+    children = open(cpu_file).read().splitlines()[1].split()
+    cpu = sum(int(m) * 60 + float(s) for m, s in (re.match(r"(\d+)m([\d.]+)s", t).groups() for t in children))
+    print(f"| {'processor time of the whole ./test (user + system)':<74} | {cpu:>7.1f} |")
+except (OSError, IndexError, AttributeError):
+    pass
 for command, tests in ctest_runs:
     if not tests:
         continue
