@@ -709,29 +709,6 @@ void angleRangeAfterThePulseBand(Step& s)
         range(s.f, "0", "180", "0.1");
 }
 
-// A box whose value a graph forces over the user's: the user's value is set aside while the
-// graph is chosen and comes back with the next graph that does not force one, unless the user
-// changed the box meanwhile (then the user's new value stays). A result file's graph gets it back
-// too: a file that holds the value writes it after its layout, and one that holds none would
-// otherwise leave the forced value the user never chose.
-void forcedValue(tk::ComboBox& box, Form1::ValueAside& aside, bool forcedBefore, bool forcedNow)
-{
-    if (!forcedBefore && forcedNow)
-        aside.before = box.text().toStdString();
-    if (forcedBefore && !forcedNow) {
-        if (!aside.before.empty() && box.text().toStdString() == aside.written)
-            box.setText(QString::fromStdString(aside.before));
-        aside = {};
-    }
-}
-
-// What the forcing graph wrote, once its values are written.
-void forcedWritten(const tk::ComboBox& box, Form1::ValueAside& aside, bool forcedNow)
-{
-    if (forcedNow)
-        aside.written = box.text().toStdString();
-}
-
 // The vertical scale by its one rule (graph_scale.h). A linear scale already selected still gets
 // what choosing it gives (no minor grid); a logarithmic one already selected keeps the window's
 // lower limit and gets its limits' texts only.
@@ -764,6 +741,17 @@ void giveBackHidden(Form1& f, const Choices& before, Why why)
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
 }
 
+// The values a graph forced come back when a graph that does not force them is chosen, before it
+// writes its own defaults, unless the user changed them meanwhile. No graph forces both the
+// polarisation and the colour scale, so whichever was left, what is held for a forcing graph goes.
+void giveBackForced(Form1& f, const Choices& before, const Choices& now)
+{
+    const bool left = (allPolarisations(before.graph) && !allPolarisations(now.graph)) ||
+                      (before.graph == Graph::ImpulseResponse && now.graph != Graph::ImpulseResponse);
+    if (left)
+        f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::ForcingGraph));
+}
+
 } // namespace
 
 Why whyOf(const Form1& f)
@@ -779,9 +767,7 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
            defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
-    const bool polarisationsNow = allPolarisations(now.graph), scaleNow = now.graph == Graph::ImpulseResponse;
-    forcedValue(cboPol(f), f.PolarisationAside, allPolarisations(before.graph), polarisationsNow);
-    forcedValue(cboBright(f), f.ColourScaleAside, before.graph == Graph::ImpulseResponse, scaleNow);
+    giveBackForced(f, before, now);
     const settings::WindowValues users = f.values();
     angleRangeAfterThePulseBand(s);
     verticalScale(s);
@@ -797,12 +783,22 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     if (s.is(GraphFamily::LeeDiagram))
         leeDiagrams(s);
     maps(s);
-    forcedWritten(cboPol(f), f.PolarisationAside, polarisationsNow);
-    forcedWritten(cboBright(f), f.ColourScaleAside, scaleNow);
     // A result file's values are the user's; the values a graph chosen otherwise wrote over the
-    // user's are held until it is left.
-    if (why != Why::ResultFile)
-        f.valuesAside().displaced(users, f.values(), settings::Hider::Graph, settings::kGraphHides);
+    // user's are held until it is left. What a graph forces is held until a graph that does not
+    // force it comes, also where a file chose the graph (a file that holds the value writes it
+    // afterwards, and one that holds none would otherwise leave the forced value no user chose).
+    const bool polarisationsForced = allPolarisations(now.graph);
+    if (why != Why::ResultFile) {
+        std::vector<settings::Held> hidden;
+        for (const settings::Held m : settings::kGraphHides)
+            if (!(polarisationsForced && m == settings::Held::Polarisation))
+                hidden.push_back(m);
+        f.valuesAside().displaced(users, f.values(), settings::Hider::Graph, hidden);
+    }
+    if (polarisationsForced)
+        f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kPolarisationForced);
+    if (now.graph == Graph::ImpulseResponse)
+        f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kColourScaleForced);
 }
 
 } // namespace selection

@@ -29,6 +29,7 @@ Member of(Held m)
     case Held::XMax: return member<&WindowValues::xmax>();
     case Held::Step: return member<&WindowValues::step>();
     case Held::Rays: return member<&WindowValues::rays>();
+    case Held::ColourScale: return member<&WindowValues::bright>();
     }
     return member<&WindowValues::radius>();
 }
@@ -50,8 +51,9 @@ void ValuesAside::displaced(const WindowValues& before, const WindowValues& afte
             v.copy(user_, before);
         v.copy(written_, after);
         // A graph that writes over what a method wrote hides the user's value itself: the value
-        // comes back when the graph is left, not when the method is.
-        if (!held_.count(m) || by == Hider::Graph)
+        // comes back when the graph is left, not when the method is; a forcing graph holds it until
+        // a graph that does not force it comes.
+        if (!held_.count(m) || by == Hider::Graph || by == Hider::ForcingGraph)
             held_[m] = by;
     }
 }
@@ -62,7 +64,8 @@ WindowValues ValuesAside::leave(const WindowValues& now, Hider left)
     givenBack_.clear();
     for (auto it = held_.begin(); it != held_.end();) {
         const Hider by = it->second;
-        if (by != Hider::MethodOnGraph && by != left) {
+        const bool leaves = by == left || (by == Hider::MethodOnGraph && left != Hider::ForcingGraph);
+        if (!leaves) {
             ++it;
             continue;
         }

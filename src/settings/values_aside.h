@@ -16,12 +16,16 @@
 namespace settings {
 
 // The members of the window's value that a graph's or a method's defaults write over the user's.
-enum class Held { Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, XMax, Step, Rays };
+enum class Held { Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, XMax, Step, Rays, ColourScale };
 
 // What wrote over the user's value: a graph type's defaults, a method's own (Airy's ray order,
-// whatever the graph), or a method's defaults for the graph on show (Huygens' range on an angle
-// graph), which leave with the method or with the graph, whichever is left first.
-enum class Hider { Graph, Method, MethodOnGraph };
+// whatever the graph), a method's defaults for the graph on show (Huygens' range on an angle
+// graph), which leave with the method or with the graph, whichever is left first, or a graph that
+// forces a value whatever the user chose (the efficiencies' "All 3" polarisations, the impulse
+// response's colour scale), which leaves when a graph that does not force it is chosen, of the
+// same family or another, by the user, a result file or a batch. A forcing graph holds the value
+// also when a file chose it, and a value it forces is no longer held for the family's defaults.
+enum class Hider { Graph, Method, MethodOnGraph, ForcingGraph };
 
 // The members a graph's defaults hide: the drop, the polarisation, single sizes or a distribution
 // and the count of wavelengths. The x range is each graph's own (its unit is the graph's axis):
@@ -31,6 +35,10 @@ inline constexpr Held kGraphHides[] = {Held::Radius, Held::Polarisation, Held::S
 // The members a method's defaults hide (Huygens' and the aperture's range, drop and ray order,
 // Airy's ray order).
 inline constexpr Held kMethodHides[] = {Held::XMin, Held::XMax, Held::Step, Held::Radius, Held::Rays};
+// The members a graph forces: the polarisation (the graphs that compute every polarisation) and the
+// colour scale (the impulse response).
+inline constexpr Held kPolarisationForced[] = {Held::Polarisation};
+inline constexpr Held kColourScaleForced[] = {Held::ColourScale};
 
 class ValuesAside {
 public:
@@ -39,8 +47,9 @@ public:
     // was itself what an earlier graph or method wrote, the user's value that one hid).
     void displaced(const WindowValues& before, const WindowValues& after, Hider by, std::span<const Held> members);
 
-    // The graph type (Hider::Graph: the values the graph hid, and those a method wrote for it)
-    // or the method (Hider::Method: the values the method hid, for the graph or not) is left:
+    // The graph type (Hider::Graph: the values the graph hid, and those a method wrote for it),
+    // the method (Hider::Method: the values the method hid, for the graph or not) or a graph that
+    // forced values (Hider::ForcingGraph: those values alone) is left:
     // `now` with the user's values given back where the window still shows what hid them. Those
     // members are no longer held.
     WindowValues leave(const WindowValues& now, Hider left);

@@ -16,11 +16,12 @@ using settings::WindowValues;
 namespace {
 
 // One step of a road: the user types a radius, a graph or method writes one (its defaults; a
-// method's for the graph on show: MethodOnGraph), or the graph or the method is left (the one
+// method's for the graph on show: MethodOnGraph; a graph that forces it: Forcing, held as the
+// efficiencies hold the polarisation), or the graph or the method is left (the one
 // left gives back what it hid; a graph chosen next writes its own defaults afterwards, as a
 // separate step).
 struct Op {
-    enum Kind { User, Graph, Method, MethodOnGraph, LeaveGraph, LeaveMethod } kind;
+    enum Kind { User, Graph, Method, MethodOnGraph, Forcing, LeaveGraph, LeaveMethod, LeaveForcing } kind;
     const char* radius = nullptr;  // the radius typed or written
 };
 
@@ -48,7 +49,12 @@ std::string walk(const Road& road)
             aside.displaced(before, v, op.kind == Op::Method ? Hider::Method : Hider::MethodOnGraph,
                             settings::kMethodHides);
             break;
+        case Op::Forcing:
+            v.radius = op.radius;
+            aside.displaced(before, v, Hider::ForcingGraph, std::vector<Held>{Held::Radius});
+            break;
         case Op::LeaveGraph: v = aside.leave(v, Hider::Graph); break;
+        case Op::LeaveForcing: v = aside.leave(v, Hider::ForcingGraph); break;
         case Op::LeaveMethod: v = aside.leave(v, Hider::Method); break;
         }
     }
@@ -93,6 +99,19 @@ const Road kRoads[] = {
      {{O::User, "50"}, {O::Method, "100"}, {O::User, "30"}, {O::LeaveMethod}},
      "30"},
     {"nothing held, nothing given back", {{O::User, "50"}, {O::LeaveGraph}, {O::LeaveMethod}}, "50"},
+    {"a forced value comes back when the forcing graph is left", {{O::User, "50"}, {O::Forcing, "1"}, {O::LeaveForcing}},
+     "50"},
+    {"... not when the family is left for another forcing graph",
+     {{O::User, "50"}, {O::Forcing, "1"}, {O::LeaveGraph}, {O::Forcing, "1"}, {O::LeaveForcing}},
+     "50"},
+    {"a forcing graph over a family's drop holds the user's drop until it is left",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::Forcing, "1"}, {O::LeaveGraph}, {O::LeaveForcing}},
+     "50"},
+    {"a forced value the user changed stays", {{O::User, "50"}, {O::Forcing, "1"}, {O::User, "7"}, {O::LeaveForcing}},
+     "7"},
+    {"leaving a forcing graph gives back nothing a method wrote for the graph",
+     {{O::User, "50"}, {O::MethodOnGraph, "100"}, {O::LeaveForcing}},
+     "100"},
 };
 
 TEST(ValuesAside, TheRoadsGiveTheUsersValueBack)

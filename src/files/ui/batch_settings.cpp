@@ -49,6 +49,8 @@ dlogCoatedSphere* coatedDialog(Form1& f)
 
 // What goes back besides the settings value and the state groups, each because it is neither a
 // setting nor a part of the layout, which the layout step would write from the choices:
+// - the user's values the graph or method on show hides (settings/values_aside.h), which the
+//   script's graph keyword gave back and the window, as it was, still holds aside;
 // - the coated sphere's dialog value, not yet a member of the settings value (the layer keywords
 //   write it);
 // - the colours the handlers and the checks paint on the window's controls: the red mark of an
@@ -62,6 +64,7 @@ dlogCoatedSphere* coatedDialog(Form1& f)
 // ray orders') is laid out again for the method whenever it is shown.
 struct WindowSettings::Taken {
     settings::Settings values;  // every input of the window and its dialogs
+    settings::ValuesAside aside;  // the user's values the graph or method on show hides
     ControlState control;
     MainWindowState mainWindow;
     RefractiveState refractive;
@@ -77,7 +80,7 @@ struct WindowSettings::Taken {
 };
 
 WindowSettings::WindowSettings(Form1& f)
-    : taken_(new Taken{settingsOf(f), f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), {}, controlColours(f),
+    : taken_(new Taken{settingsOf(f), f.valuesAside(), f, f, f, f, f, f, rayOrdersOf(f), beamOf(f), {}, controlColours(f),
                        lblLogo(f).left(), lblLogo(f).top(), f.windowTitle()})
 {
     if (const dlogCoatedSphere* d = coatedDialog(f))
@@ -93,6 +96,7 @@ void WindowSettings::putBack(Form1& f) const
     const Taken& t = *taken_;
     // The inputs, whole, from the one value.
     putSettings(f, t.values);
+    f.valuesAside() = t.aside;
     if (t.coated)
         f.dialog<dlogCoatedSphere>().setValues(*t.coated);
 

@@ -39,14 +39,6 @@ struct MainWindowState {
     // 1 when the graph type on show was chosen right after the hidden key sequence: the graphs
     // against size then offer a size distribution.
     std::int16_t SizesFromDistribution = 0;
-    // The user's polarisation and colour scale while a graph sets its own ("All 3" of the
-    // efficiencies, the impulse response's scale), and the value the graph wrote: the user's
-    // comes back with the next graph, unless the user changed the box meanwhile.
-    struct ValueAside {
-        std::string before, written;
-    };
-    ValueAside PolarisationAside, ColourScaleAside;
-
     // 1 once a size-distribution file or a spectrum file has been read.
     std::int16_t SizeDistFileLoaded = 0;
     std::int16_t SpectrumFileLoaded = 0;
