@@ -16,6 +16,9 @@ const QList<qreal> kDot{3, 3};
 
 QColor colourOf(QRgb c) { return QColor::fromRgb(c | 0xFF000000u); }
 
+// So many figures and the list takes the room of its limit (DisplayList::add).
+constexpr std::size_t kFiguresBeforeRoomToTheLimit = 1 << 16;
+
 void applyMode(QPainter& p, DisplayList::Mode mode, bool raster)
 {
     if (!raster || mode == DisplayList::Mode::Copy) {
@@ -166,6 +169,11 @@ void DisplayList::flatten(const QImage& drawing)
 
 void DisplayList::add(const Op& op, const QRect& covered)
 {
+    // A list that runs to many figures (the cells of a map) is given the room of its limit at
+    // once: grown by doubling it would be copied again and again into fresh memory, which took
+    // most of the time of drawing a large map. Room not written to costs no memory.
+    if (ops_.size() == ops_.capacity() && ops_.size() >= kFiguresBeforeRoomToTheLimit)
+        ops_.reserve(kLimit);
     ops_.push_back(op);
     drawn_ |= covered.normalized();
 }
