@@ -18,6 +18,13 @@ a parameter named graphType / calcMethod counts as the expression it copies. Var
 and integers named subtype or sub) are counted apart:
 their numbers name a graph within its family.
 
+Apart from the literals it counts the comparisons that name a kind, outside the same tables: a
+method, graph or family compared (== or !=, either side) with an enumerator (`Method::Mie`,
+`kinds::Graph::Cpdf`, `GraphFamily::Angle`), an enumerator in the set of `isOneOf` / `oneOf`,
+`case` labels of enumerators, and an order comparison with an enumerator's code
+(`t >= codeOf(GraphFamily::LeeDiagram)`: the order of the codes standing for a set of kinds). Each such place is a trait the descriptor rows could carry; the
+figures say how many remain, methods apart from graphs and families.
+
 --list prints every place found; --before REV prints the figures of src/ at the git revision REV
 (main, say) first, then those of the working tree. The figures are: family and method literals, variant
 literals, and the files they are in.
@@ -119,6 +126,33 @@ def literal_places(text, expr, base):
     return places
 
 
+KIND_NAME = {
+    'method': r'(?<![\w:])(?:kinds::)?Method::[A-Z]\w*',
+    'graph': r'(?<![\w:])(?:kinds::)?(?:Graph|GraphFamily)::[A-Z]\w*',
+}
+
+
+def named_places(text, kind):
+    """The places that compare a method (kind 'method') or a graph or family (kind 'graph') with an
+    enumerator: `==`/`!=` either side, each enumerator of an `isOneOf`/`oneOf` set, `case` labels."""
+    name = KIND_NAME[kind]
+    places = [m.start() for m in re.finditer(r'(?:==|!=)\s*' + name, text)]
+    places += [m.start() for m in re.finditer(name + r'\s*(?:==|!=)', text)]
+    places += [m.start() for m in re.finditer(r'\bcase\s+' + name + r'\s*:', text)]
+    # The order of the codes stands for a set of kinds (`code >= codeOf(GraphFamily::LeeDiagram)`).
+    code = r'(?:kinds::)?codeOf\(\s*' + name.replace('(?<![\w:])', '') + r'\s*\)'
+    places += [m.start() for m in re.finditer(r'(?<![<>\-])(?:<=|>=|<|>)\s*' + code, text)]
+    places += [m.start() for m in re.finditer(code + r'\s*(?:<=|>=|<(?!<)|>(?!>))', text)]
+    for m in re.finditer(r'\b(?:isOneOf|oneOf)\s*\(', text):
+        end = balanced(text, m.end(), '(', ')')
+        brace = text.find('{', m.end(), end)
+        if brace < 0:
+            continue
+        close = balanced(text, brace + 1, '{', '}')
+        places += [brace + 1 + n.start() for n in re.finditer(name, text[brace + 1:close - 1])]
+    return sorted(set(places))
+
+
 def line_of(text, pos):
     return text.count('\n', 0, pos) + 1
 
@@ -126,6 +160,8 @@ def line_of(text, pos):
 def count(root, listing):
     kinds_total = variant_total = 0
     kinds_files, variant_files = set(), set()
+    named_total = {'method': 0, 'graph': 0}
+    named_files = set()
     for folder, _, files in os.walk(root):
         for name in sorted(files):
             if not name.endswith(('.cpp', '.h')):
@@ -141,6 +177,11 @@ def count(root, listing):
                                  VARIANT)
             places = sorted(set(literal_places(text, family, FAMILY) + literal_places(text, method, METHOD)))
             variants = sorted(set(literal_places(text, variant, VARIANT)))
+            named = {k: named_places(text, k) for k in named_total}
+            for k, ps in named.items():
+                named_total[k] += len(ps)
+                if ps:
+                    named_files.add(rel)
             kinds_total += len(places)
             variant_total += len(variants)
             if places:
@@ -149,12 +190,15 @@ def count(root, listing):
                 variant_files.add(rel)
             if listing:
                 lines = text.split('\n')
-                for what, ps in (('kind', places), ('variant', variants)):
+                for what, ps in (('kind', places), ('variant', variants), ('method named', named['method']),
+                                 ('graph named', named['graph'])):
                     for p in ps:
                         n = line_of(text, p)
                         print(f'{rel}:{n}: {what}: {lines[n - 1].strip()}')
     print(f'family and method literals: {kinds_total} in {len(kinds_files)} files')
     print(f'variant literals: {variant_total} in {len(variant_files)} files')
+    print(f"named comparisons: {named_total['method']} of methods and {named_total['graph']} of graphs and families "
+          f"in {len(named_files)} files")
 
 
 def count_at(revision):

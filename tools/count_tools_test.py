@@ -39,6 +39,30 @@ KIND_CASES = [
     ("a switch over something else", "void a(int k) { switch (k) { case 3: break; } }", 0, 0),
 ]
 
+def named(source):
+    text = kl.strip_comments(source)
+    return len(kl.named_places(text, "method")), len(kl.named_places(text, "graph"))
+
+
+# (what, source, method comparisons, graph and family comparisons)
+NAMED_CASES = [
+    ("either side, qualified or not",
+     "bool a(S& s) { return s.CalcMethod == Method::Mie || kinds::Method::Debye != m || g == kinds::Graph::Cpdf; }",
+     2, 1),
+    ("the set of isOneOf, over lines",
+     "bool a(S& s) { return isOneOf(s.GraphType, {GraphFamily::Angle,\n GraphFamily::LeeDiagram}) || "
+     "kinds::isOneOf(s.graphKind(), {Graph::Cpdf}); }", 0, 3),
+    ("case labels", "int a(Method m) { switch (m) { case Method::Mie: return 1; case kinds::Method::Airy: return 2; "
+     "default: return 0; } }", 2, 0),
+    ("the order of the codes", "bool a(int t) { return t >= kinds::codeOf(GraphFamily::LeeDiagram) && "
+     "codeOf(GraphFamily::VolumeX) > t; }", 0, 2),
+    ("a code is no comparison", "void a(W& w) { w << codeOf(Method::Mie); w.type = kinds::codeOf(GraphFamily::Angle); }",
+     0, 0),
+    ("no comparison: an argument, an assignment, a row",
+     "void a(S& s) { s.CalcMethod = Method::Mie; use(Graph::Cpdf); Row r{GraphFamily::Angle}; }", 0, 0),
+    ("a trait of the row is no comparison", "bool a(S& s) { return kinds::rowOf(s.CalcMethod).realIndexOnly; }", 0, 0),
+]
+
 MEMBERS = {"lblLogo", "txtRadius", "txtXmin", "txtXmax", "Label7", "txtLambda", "Picture1", "Picture2", "mnuRecent"}
 
 
@@ -71,6 +95,13 @@ class KindLiterals(unittest.TestCase):
         for what, source, kinds, variants in KIND_CASES:
             with self.subTest(what):
                 self.assertEqual(kind_places(source), (kinds, variants))
+
+
+class NamedComparisons(unittest.TestCase):
+    def test_cases(self):
+        for what, source, methods, graphs in NAMED_CASES:
+            with self.subTest(what):
+                self.assertEqual(named(source), (methods, graphs))
 
 
 class LayoutWrites(unittest.TestCase):

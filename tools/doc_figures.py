@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the figures the documentation gives of the code against the tools that measure them:
-the window's cycles of direct calls (tools/window_cycles.py), the kind literals
-(tools/count_kind_literals.py), the layout's writes outside the layout step
+the window's cycles of direct calls (tools/window_cycles.py), the kind literals and the
+comparisons that name a kind (tools/count_kind_literals.py), the layout's writes outside the layout step
 (tools/count_layout_writes.py) and the writes of the window's inputs outside the input layer
 (tools/count_settings_reads.py).
 
@@ -62,6 +62,11 @@ def main():
     doc = numbers(r"now (\d+) family and method comparisons and (\d+) variant `case`\s+labels in (\d+) files",
                   page("docs/state_and_settings.md"), "docs/state_and_settings.md")
     checks.append(("kind literals (docs/state_and_settings.md)", doc, [kinds, variants, variant_files]))
+    named = numbers(r"named comparisons: (\d+) of methods and (\d+) of graphs and families in (\d+) files", out,
+                    "count_kind_literals.py")
+    doc = numbers(r"now (\d+) of methods and (\d+) of graphs and\s+families in\s+(\d+) files",
+                  page("docs/state_and_settings.md"), "docs/state_and_settings.md")
+    checks.append(("named kind comparisons (docs/state_and_settings.md)", doc, named))
 
     _, out = run("count_layout_writes.py")
     outside, outside_files = numbers(r"writes outside it: (\d+) in (\d+) files", out, "count_layout_writes.py")

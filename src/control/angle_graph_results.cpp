@@ -5,13 +5,14 @@
 #include "control/angle_results.h"
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
 
+using kinds::Curves;
 using kinds::GraphFamily;
 
 namespace control {
@@ -100,8 +101,8 @@ void drawAngleGraph(Form1& f)
     auto& svc = services();
     const std::int32_t last = lastGridIndex(s.AngleCount, std::min(s.IntensityPerp.upper(), s.PlotPerp.upper()));
     const CurvePairs pairs = curvePairs(s);
-    switch (s.GraphSubtype) {
-    case 1:
+    switch (kinds::curvesOf(s.graphKind())) {
+    case Curves::Intensity:
         if ((!mnuIntPol(f).checked() && !mnuAmpPhase(f).checked()) || mnuPolarPlot(f).checked()) {
             if (mnuFFT(f).checked())
                 svc.FFTcalc(f);
@@ -111,7 +112,7 @@ void drawAngleGraph(Form1& f)
             drawTwoPanels(f);
         }
         return;
-    case 3: {
+    case Curves::Irradiance: {
         const Incident in = incidentSettings(f);
         const PowerSums p =
             irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
@@ -119,20 +120,20 @@ void drawAngleGraph(Form1& f)
         s.BackscatteredPower = p.backscattered;
         break;
     }
-    case 2:
+    case Curves::PhaseFunction:
         s.PhaseFunctionNorm = phaseFunctionCurves(pairs, last, s.AngleStep);
         break;
-    case 4: {
+    case Curves::CrossSection: {
         const Incident in = incidentSettings(f);
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
         s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
         crossSectionCurves(pairs, last, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
         break;
     }
-    case 6:
+    case Curves::Matrix:
         svc.Mueller(f);
         return;
-    case 7:
+    case Curves::Cumulative:
         cumulativeCurves(pairs, last, s.AngleStep);
         break;
     default:

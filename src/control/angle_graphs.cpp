@@ -82,7 +82,7 @@ void prepareAngleGrid(Form1& f)
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = runStep(f);
     const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
-                                                  s.CalcMethod == Method::Heiligenschein);
+                                                  kinds::anglesPastTheGrid(s.CalcMethod));
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;

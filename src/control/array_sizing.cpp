@@ -9,7 +9,6 @@
 #include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
-using kinds::Method;
 
 namespace control {
 
@@ -22,7 +21,7 @@ bool usesAngleGridOfMaps(GraphFamily gt)
 {
     return (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) && !isTwoParameterMap(gt);
 }
-bool isAngleGraph(GraphFamily gt) { return gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram; }
+bool isAngleGraph(GraphFamily gt) { return kinds::computedOnAngleGrid(gt); }
 
 // The highest angle index on a grid of the given step over 0..180 degrees. The angle-indexed
 // arrays must reach it whatever part of the range is shown: the scattering routines and the
@@ -183,7 +182,7 @@ void sizeXScansAndBins(const ArraySizingInputs& in, const SizingWindow& w, Array
     }
 
     // 9. Heiligenschein: the bins may reach past the displayed range by one unit of x.
-    if (in.calcMethod == Method::Heiligenschein && in.xStep > 0) {
+    if (kinds::anglesPastTheGrid(in.calcMethod) && in.xStep > 0) {
         out.temp1 = w.lastCalcIndex + 1.0 / in.xStep + 1.0;
         const std::int32_t n = clampedInt32(out.temp1);
         out.perPoint = std::max(out.perPoint.value_or(0), n);

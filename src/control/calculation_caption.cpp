@@ -231,4 +231,12 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
     return c;
 }
 
+std::optional<std::string> closingTitle(kinds::Method method, const std::string& sphere, const std::string& medium)
+{
+    const std::string_view words = kinds::rowOf(method).titleBar;
+    if (words.empty())
+        return std::nullopt;
+    return std::string(words) + ":  " + sphere + " in " + medium;
+}
+
 } // namespace control

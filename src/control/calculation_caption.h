@@ -76,4 +76,9 @@ struct Caption {
 // The caption of the settings; `orders` is updated as the ray-order box says.
 Caption composeCaption(const CaptionInputs& in, RayOrders& orders);
 
+// The title bar a finished run or a read result file gives the methods whose caption leaves it
+// (Mie, Rayleigh, diffraction): their words and the two materials, "Mie scattering:  Water in
+// Air"; nothing for the others, whose caption wrote it.
+std::optional<std::string> closingTitle(kinds::Method method, const std::string& sphere, const std::string& medium);
+
 } // namespace control

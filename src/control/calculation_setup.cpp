@@ -244,7 +244,7 @@ double Duration(Form1& f)
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
     // The costs are measured only for a run the model counts terms for.
-    if (kinds::isOneOf(in.graphType, {kinds::GraphFamily::Angle, kinds::GraphFamily::LeeDiagram}))
+    if (kinds::computedOnAngleGrid(in.graphType))
         in.costs = seriesCostsHere();
     const DurationEstimate e = estimateDuration(in);
     s.WavelengthCount = e.wavelengthCount;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "control/amplitude_limits.h"
+#include "control/calculation_caption.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
@@ -306,13 +307,8 @@ void commonTail(Form1& f, TailEntry entry)
     if (!mnuMieGConv(f).checked() && !mnuMieGConv2(f).checked())
         svc.PolarLabel(f);
     cboWave(f).setBackColor(tk::kWhite);
-    const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
-    if (s.CalcMethod == Method::Mie)
-        f.setWindowTitle("Mie scattering:  " + names);
-    else if (s.CalcMethod == Method::Rayleigh)
-        f.setWindowTitle("Rayleigh scattering:  " + names);
-    else if (s.CalcMethod == Method::Diffraction)
-        f.setWindowTitle("Diffraction:  " + names);
+    if (const auto title = control::closingTitle(s.CalcMethod, s.SphereMaterial, s.MediumName))
+        f.setWindowTitle(qs(*title));
     svc.VisibleData(f);
     if (optDisp(f).value())
         svc.DistDisplay(f);
@@ -358,8 +354,7 @@ void Overplot(Form1& f)
         return finishRoad(f, svc.angleRoad(f));
     case Road::Map:
         // The angle maps hold the drop radius in the angle box.
-        if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
-            s.GraphType == GraphFamily::MapAngleWavelength)
+        if (kinds::radiusInAngleBox(s.GraphType))
             s.Radius = valueOf(txtAngle(f));
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);

@@ -229,7 +229,7 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
-    const bool estimated = kinds::isOneOf(in.graphType, {GraphFamily::Angle, GraphFamily::LeeDiagram});
+    const bool estimated = kinds::computedOnAngleGrid(in.graphType);
     const std::int32_t orders = in.calcMethod == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
     if (in.graphType == GraphFamily::Angle)
         angleGraphEstimate(in, orders, out);

@@ -153,7 +153,7 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
     if (kinds::graphOf(t, static_cast<std::int16_t>(g.graphSubtype)) == kinds::Graph::MapIndexSize) {
         c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
                                          : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
-    } else if (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) {
+    } else if (kinds::isSizeParameterMap(t)) {
         c.sizeParameter = g.innerMax / std::pow(g.factor, j);
     }
     c.relIndexRe = c.refractReal / g.mediumIndex;

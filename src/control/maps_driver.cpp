@@ -116,7 +116,7 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
 // the comparison passes of the Debye series stay on the window thread.
-bool seriesOnWorkers(Form1& f) { return st(f).CalcMethod == Method::Mie && !mnuGaussian(f).checked(); }
+bool seriesOnWorkers(Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && !mnuGaussian(f).checked(); }
 
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
@@ -652,8 +652,7 @@ CellMap cellMapOf(Form1& f)
     m.grid.innerMin = xMin;
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;
-    m.grid.factor = s.GraphType == GraphFamily::MapIndexSize || s.GraphType == GraphFamily::MapImaginarySize ||
-                            s.graphKind() == kinds::Graph::MapRealImaginary
+    m.grid.factor = kinds::isSizeParameterMap(s.GraphType) || s.graphKind() == kinds::Graph::MapRealImaginary
                         ? geometricFactor(xMax, xMin, xSteps)
                         : s.MapXFactor;
     m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary
@@ -858,8 +857,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
         return;
     }
     // The angle maps hold the drop radius in the angle box.
-    if (s.GraphType == GraphFamily::MapAngleIndex || s.GraphType == GraphFamily::MapAngleImaginary ||
-        s.GraphType == GraphFamily::MapAngleWavelength)
+    if (kinds::radiusInAngleBox(s.GraphType))
         start.radius = valueOf(txtAngle(f));
     const std::int32_t steps = mapStepCount(f);
     AngleMapSettings a = angleMapSettingsOf(f, steps);

@@ -13,7 +13,7 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
     const auto graph = kinds::graphOf(gt, static_cast<std::int16_t>(graphSubtype));
     if (graph == kinds::Graph::Contour2Angle)
         return Road::Contour;
-    if (gt == GraphFamily::Angle || gt == GraphFamily::LeeDiagram)
+    if (kinds::computedOnAngleGrid(gt))
         return Road::Angle;
     if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt))
         return Road::Map;

@@ -353,7 +353,7 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     return LoopEnd::StoppedDuring;
 }
 
-bool seriesOnWorkers(const Form1& f) { return st(f).CalcMethod == Method::Mie && !mnuGaussian(f).checked(); }
+bool seriesOnWorkers(const Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && !mnuGaussian(f).checked(); }
 
 // ---- Several wavelengths over a size distribution.
 

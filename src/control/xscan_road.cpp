@@ -355,7 +355,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     }
     if (polydisperse || gt == GraphFamily::Convergence)
         return;
-    if (gt == GraphFamily::EfficiencyRadius || gt == GraphFamily::EfficiencyWavelength)
+    if (kinds::isEfficiencyFamily(gt))
         return efficiencyResults(f, x);
     intensityResults(f, x, first);
 }
@@ -470,7 +470,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
-    return s.CalcMethod == Method::Mie && optMono(f).value() && !mnuGaussian(f).checked() &&
+    return kinds::planeWaveOnWorkers(s.CalcMethod) && optMono(f).value() && !mnuGaussian(f).checked() &&
            s.GraphType != GraphFamily::Convergence;
 }
 

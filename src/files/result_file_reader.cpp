@@ -272,8 +272,7 @@ MultiModalSettings multiModal(Items& in)
 bool sizeInAngleBox(GraphFamily type) { return kinds::isMap(type) || kinds::isVolume(type); }
 bool sizeAboveZero(GraphFamily type)
 {
-    return !sizeInAngleBox(type) || type == GraphFamily::MapAngleIndex || type == GraphFamily::MapAngleImaginary ||
-           type == GraphFamily::MapAngleWavelength;
+    return !sizeInAngleBox(type) || kinds::radiusInAngleBox(type);
 }
 std::string sizeName(GraphFamily type, const std::optional<std::string>& word)
 {

@@ -60,9 +60,9 @@ Extremes seriesExtremes(std::span<const double> values, double first, double las
 
 bool singleCurve(GraphFamily graphType, std::int16_t graphSubtype)
 {
-    if (graphType == GraphFamily::Asymmetry || graphType == GraphFamily::Albedo)
+    if (kinds::isSingleQuantity(graphType))
         return true;
-    if (!kinds::isOneOf(graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength}))
+    if (!kinds::isEfficiencyFamily(graphType))
         return false;
     const kinds::Efficiency e = kinds::efficiencyOf(graphType, graphSubtype);
     return e == kinds::Efficiency::Qback || e == kinds::Efficiency::Qradar;

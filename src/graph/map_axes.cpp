@@ -235,9 +235,7 @@ public:
                     }
                 }
             }
-        } else if (t == GraphFamily::MapAngleIndex || t == GraphFamily::MapAngleImaginary ||
-                   t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize ||
-                   t == GraphFamily::MapRealImaginary) {
+        } else if (kinds::isMap(t) && kinds::stepsAnIndex(t)) {
             decadeRows();
         } else if (g == Graph::LeeRadius || t == GraphFamily::MapAngleRadius ||
                    t == GraphFamily::MapAngleWavelength) {

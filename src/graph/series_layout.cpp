@@ -11,7 +11,6 @@
 #include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
-using kinds::Method;
 
 namespace graph {
 
@@ -233,7 +232,7 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
         disc.weights = s.sunDiscWeights;
         disc.weightSum = s.sunDiscWeightSum;
         disc.anglePoints = static_cast<long>(anglePoints);
-        disc.mirrorAt180 = s.calcMethod != Method::Heiligenschein;
+        disc.mirrorAt180 = !kinds::anglesPastTheGrid(s.calcMethod);
         y = colour::smoothOverSunDisc(disc, n, y, [&](std::int64_t j) { return valueAt(values, static_cast<long>(j)); });
     }
     return y;

@@ -65,7 +65,7 @@ std::string curveName(const Form1& f, int series, int component)
 {
     const GraphFamily type = f.GraphType;
     const kinds::Efficiency efficiency =
-        kinds::isOneOf(type, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength})
+        kinds::isEfficiencyFamily(type)
             ? kinds::efficiencyOf(type, f.GraphSubtype)
             : kinds::Efficiency::None;
     const int k = series >= 1 && series <= 3 ? series : std::clamp(component, 1, 3);

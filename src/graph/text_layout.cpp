@@ -59,14 +59,13 @@ std::string number(double v)
 LegendLayout legendLayout(const LegendInputs& in)
 {
     LegendLayout l;
-    if (in.graphType == GraphFamily::Asymmetry || in.graphType == GraphFamily::Albedo ||
-        kinds::isPictureFamily(in.graphType) || kinds::isVolume(in.graphType) || in.wavelengthCount != 1) {
+    if (kinds::isSingleQuantity(in.graphType) || kinds::isPictureFamily(in.graphType) || kinds::isVolume(in.graphType) || in.wavelengthCount != 1) {
         l.any = false;
         return l;
     }
     l.clearStrip = true;
     const Slots s = legendSlots(in.size, in.sizeSpecial);
-    if (in.graphType == GraphFamily::EfficiencyRadius || in.graphType == GraphFamily::EfficiencyWavelength) {
+    if (kinds::isEfficiencyFamily(in.graphType)) {
         // The efficiencies against wavelength number their variants as those against size do.
         const kinds::Efficiency efficiency =
             kinds::efficiencyOf(GraphFamily::EfficiencyRadius, static_cast<std::int16_t>(in.graphSubtype));

@@ -20,7 +20,6 @@
 #include "platform/text_conversion.h"
 #include "settings/kind_traits.h"
 
-using kinds::GraphFamily;
 
 namespace {
 
@@ -70,8 +69,7 @@ void PolarLabel(Form1& f)
     in.sizeSpecial = o.sizeSpecial;
     const graph::LegendLayout l = graph::legendLayout(in);
     if (!l.any) {
-        if (f.GraphType != GraphFamily::Asymmetry && f.GraphType != GraphFamily::Albedo &&
-            kinds::isCurveFamily(f.GraphType))
+        if (!kinds::isSingleQuantity(f.GraphType) && kinds::isCurveFamily(f.GraphType))
             c.setFontBold(false);
         return;
     }

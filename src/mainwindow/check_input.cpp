@@ -31,7 +31,7 @@
 // 18  water and metal models over the wavelength axis
 // 19  step > 0; "Lee diagram" radius range; colours 1 .. 2000 and a light source whose
 //     weights are finite; log-normal for Lee diagrams;
-//     complex index (Rayleigh, Airy); Debye series; Airy theory (orders, their rainbows);
+//     complex index (the methods of a real index); Debye series; Airy theory (orders, their rainbows);
 //     diffraction; surface waves; rays or strips (Huygens, aperture); van de Hulst coefficients;
 //     the Heiligenschein's diffuse settings;
 //     graphs against size; graphs against wavelength; point source; Lee-diagram steps, angle order and
@@ -447,7 +447,7 @@ private:
 
     bool angleGraphVariants()
     {
-        if (f.GraphType != GraphFamily::Angle && f.GraphType != GraphFamily::ImpulseResponse)
+        if (!kinds::anglesAlongX(f.GraphType))
             return false;
         f.WavelengthCount = count;
         // The colour components are offered (by the layout of the count) for two to seven.
@@ -537,7 +537,8 @@ private:
     {
         if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(txtRefractImag(f)) == 0)
             return false;
-        const QString method = f.CalcMethod == Method::Rayleigh ? "The Rayleigh approximation" : "Airy theory";
+        const std::string_view name = kinds::rowOf(f.CalcMethod).sentenceName;
+        const QString method = QString::fromUtf8(name.data(), qsizetype(name.size()));
         const QString imaginary = txtRefractImag(f).text();
         const QString title = "Real refractive index";
         const bool complexWater =

@@ -73,8 +73,7 @@ namespace {
 bool allPolarisations(Graph g)
 {
     const GraphFamily f = kinds::rowOf(g).family;
-    return f == GraphFamily::EfficiencyRadius || f == GraphFamily::EfficiencyWavelength ||
-           f == GraphFamily::ScatteredPower || g == Graph::AsymmetryWavelength || g == Graph::AlbedoWavelength;
+    return kinds::isEfficiencyFamily(f) || f == GraphFamily::ScatteredPower || g == Graph::AsymmetryWavelength || g == Graph::AlbedoWavelength;
 }
 
 struct Step {
@@ -688,10 +687,9 @@ void fixedSizeMap(Step& s)
 
 void maps(Step& s)
 {
-    const int code = kinds::codeOf(s.family());
-    if (code >= kinds::codeOf(GraphFamily::MapAngleIndex) && code <= kinds::codeOf(GraphFamily::MapAngleWavelength))
+    if (kinds::isAngleMap(s.family()))
         angleMaps(s);
-    if (s.is(GraphFamily::MapIndexSize) || s.is(GraphFamily::MapImaginarySize) || s.now.graph == Graph::Contour2Angle)
+    if (kinds::isSizeParameterMap(s.family()) || s.now.graph == Graph::Contour2Angle)
         particleMaps(s);
     if (s.is(GraphFamily::MapRealImaginary))
         fixedSizeMap(s);

@@ -11,34 +11,24 @@ namespace selection {
 
 Axis axisOf(Graph g)
 {
-    if (window_layout::sizeParameterAxis(g))
-        return Axis::SizeParameter;
-    switch (g) {
-    case Graph::IntensityRadius:
-    case Graph::QRadius:
-    case Graph::CRadius:
-    case Graph::QbackRadius:
-    case Graph::QradarRadius:
-    case Graph::AsymmetryRadius:
-    case Graph::AlbedoRadius:
-    case Graph::PowerRadius: return Axis::Radius;
-    case Graph::IntensityDiameter:
-    case Graph::QDiameter:
-    case Graph::CDiameter:
-    case Graph::QbackDiameter:
-    case Graph::QradarDiameter:
-    case Graph::PowerDiameter: return Axis::Diameter;
-    case Graph::AsymmetryWavelength:
-    case Graph::AlbedoWavelength:
-    case Graph::PowerWavelength: return Axis::Wavelength;
-    case Graph::QImpulseResponse: return Axis::Time;
+    const GraphFamily family = kinds::rowOf(g).family;
     // The contour takes its ranges from its own dialog; each map and Lee diagram has its own
     // parameters.
-    case Graph::Contour2Angle: return Axis::Own;
-    default: break;
+    if (kinds::curvesOf(g) == kinds::Curves::Contour || kinds::isColourImage(family) || kinds::isVolume(family))
+        return Axis::Own;
+    // The impulse response of the efficiencies is computed over wavelengths but drawn against time.
+    if (kinds::efficiencyOf(g) == kinds::Efficiency::Impulse)
+        return Axis::Time;
+    // A family whose every graph is against wavelength has the one axis.
+    if (kinds::rowOf(family).againstWavelength)
+        return Axis::Family;
+    switch (kinds::scannedOf(g)) {
+    case kinds::Scanned::Radius: return Axis::Radius;
+    case kinds::Scanned::SizeParameter: return Axis::SizeParameter;
+    case kinds::Scanned::Diameter: return Axis::Diameter;
+    case kinds::Scanned::Wavelength: return Axis::Wavelength;
+    default: return Axis::Family;
     }
-    const int code = kinds::codeOf(kinds::rowOf(g).family);
-    return code >= kinds::codeOf(GraphFamily::LeeDiagram) ? Axis::Own : Axis::Family;
 }
 
 bool sameAxis(Graph a, Graph b)

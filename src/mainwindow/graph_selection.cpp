@@ -169,8 +169,7 @@ void methodAndSize(Form1& f)
 {
     Services& s = services();
     const auto type = f.GraphType;
-    if (type == GraphFamily::MapIndexSize || type == GraphFamily::MapImaginarySize ||
-        f.graphKind() == kinds::Graph::MapQRealImaginary)
+    if (kinds::isSizeParameterMap(type) || f.graphKind() == kinds::Graph::MapQRealImaginary)
         cboType(f).setListIndex(0);
     if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)

@@ -502,7 +502,7 @@ Verdict beamMethods(const Inputs& in)
     // point (and size the result arrays by it): the graphs against scattering angle and the
     // impulse response read them there; a scan over size, wavelength or index, or a map on the
     // whole angle grid, would read past them.
-    const bool beamAngleAxis = in.type == GraphFamily::Angle || in.type == GraphFamily::ImpulseResponse;
+    const bool beamAngleAxis = kinds::anglesAlongX(in.type);
     if ((gaussian || topHat) && in.method == Method::YoungMod && !beamAngleAxis) {
         const std::string beam = topHat ? "Top hat beam" : "Gaussian beam";
         return refusal(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
@@ -691,7 +691,7 @@ Verdict cubicInterpolation(const Inputs& in)
 
 Verdict angleGraphVariants(const Inputs& in)
 {
-    if (in.type != GraphFamily::Angle && in.type != GraphFamily::ImpulseResponse)
+    if (!kinds::anglesAlongX(in.type))
         return std::nullopt;
     const auto graph = graphOf(in);
     if (in.method != Method::Mie && graph == kinds::Graph::PhaseFunction)
@@ -1053,10 +1053,10 @@ Verdict sizeGraphs(const Inputs& in)
 {
     if (in.type != GraphFamily::Radius)
         return std::nullopt;
-    switch (in.subtype) {
-    case 1:
+    switch (kinds::scannedOf(GraphFamily::Radius, in.subtype)) {
+    case kinds::Scanned::Radius:
         return xScan(in, "Minimum value of radius must be less than maximum value", "Radius must be > 0", true);
-    case 2:
+    case kinds::Scanned::SizeParameter:
         return xScan(in, "Minimum value must be less than maximum value", "Size parameter x must be > 0", true);
     default:
         return xScan(in, "Minimum value of diameter must be less than maximum value", "Diameter must be > 0", true);
@@ -1171,7 +1171,8 @@ Verdict angleRange(const Inputs& in)
     if (in.type != GraphFamily::Angle && !angleMap && !impulse)
         return std::nullopt;
     return angleWindow({Field::Step, in.w.step, Field::Xmin, Field::Xmax, step(in), in.xMin, in.xMax},
-                       planeWave(in) || angleMap || impulse, in.method == Method::Heiligenschein && !impulse, false);
+                       planeWave(in) || angleMap || impulse, kinds::anglesPastTheGrid(in.method) && !impulse,
+                       false);
 }
 
 // The aperture sum computes the angles from 0 to 90 degrees only: a range wholly beyond them

@@ -45,7 +45,6 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
-using kinds::GraphFamily;
 using kinds::Method;
 
 using namespace selection;
@@ -72,8 +71,7 @@ void rayOrders(Form1& f, kinds::Method m)
 // the impulse response.
 bool pointsInTheAngleBox(Form1& f)
 {
-    return kinds::rowOf(f.CalcMethod).pointsInAngleBox &&
-           (f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse);
+    return kinds::rowOf(f.CalcMethod).pointsInAngleBox && kinds::anglesAlongX(f.GraphType);
 }
 
 // Huygens integrates over the wavefront of the rays of one order: the primary rainbow (p = 2) of
@@ -97,8 +95,7 @@ void apertureDefaults(Form1& f)
 // the box goes back to "0" (the layout hides it again).
 void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
-    if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox ||
-        !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::ImpulseResponse))
+    if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox || !kinds::anglesAlongX(f.GraphType))
         return;
     txtAngle(f).setText("0");
 }

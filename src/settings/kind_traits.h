@@ -130,6 +130,24 @@ bool isAngleMap(GraphFamily f);
 bool isTwoParameterMap(GraphFamily f);
 // The scattering-volume graphs.
 bool isVolume(GraphFamily f);
+// The families that lay the scattering angle along the x axis, one drop at a time: the angle
+// graphs and the impulse response.
+bool anglesAlongX(GraphFamily f);
+// The families whose run computes the intensities over the grid of scattering angles, drop by
+// drop: the angle graphs and the Lee diagrams.
+bool computedOnAngleGrid(GraphFamily f);
+// The families of the efficiencies and cross sections Q and C (against size, against wavelength).
+bool isEfficiencyFamily(GraphFamily f);
+// The families of one number of the whole drop with no polarisations: asymmetry and albedo.
+bool isSingleQuantity(GraphFamily f);
+// The particle maps over the size parameter (and the real or the imaginary index).
+bool isSizeParameterMap(GraphFamily f);
+// The families whose drop radius stands in the angle box: the angle maps against the sphere's or
+// the medium's index, the imaginary index and the wavelength.
+bool radiusInAngleBox(GraphFamily f);
+// The families whose run steps the sphere's real or imaginary index along an axis: the index
+// graph, the angle maps over an index and the particle maps.
+bool stepsAnIndex(GraphFamily f);
 // The families of the quantities of the whole particle that only the series compute (outside
 // the expert mode): efficiencies and cross-sections, asymmetry, albedo and scattered power.
 bool needsSphereSeries(GraphFamily f);
@@ -164,6 +182,11 @@ bool looksUpIndexPerWavelength(Method m);
 // The methods computed from closed forms at once (Rayleigh, diffraction and the ray sums of
 // Airy, Descartes, Young and Young mod): a map draws no progress bar for them.
 bool isClosedForm(Method m);
+// The methods whose plane-wave routine runs on the worker threads (the Mie series).
+bool planeWaveOnWorkers(Method m);
+// The methods whose angles are bins of their own model reaching past the grid of 0..180
+// degrees (the Heiligenschein): not mirrored at 180 degrees nor held at the grid's last point.
+bool anglesPastTheGrid(Method m);
 // The exact series of a homogeneous sphere: Mie and its Debye expansion.
 bool isSphereSeries(Method m);
 // The spheres of more than one index: the coated and the inhomogeneous sphere (their indices

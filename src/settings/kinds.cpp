@@ -87,29 +87,35 @@ static_assert(rowsFollowTheEnum(), "one row per graph, in the order of the enum"
 
 using D = Drawing;
 constexpr std::array<FamilyRow, 23> kFamilyRows{{
-    {GraphFamily::Angle, D::AngleCurves},
-    {GraphFamily::Wavelength, D::Scan, false, false, true},
-    {GraphFamily::Radius, D::Scan, false, false, false, true},
-    {GraphFamily::RefractiveIndex, D::Scan},
-    {GraphFamily::Convergence, D::Scan},
-    {GraphFamily::EfficiencyRadius, D::Scan, true, false, false, true},
-    {GraphFamily::EfficiencyWavelength, D::Scan, true, false, true},
-    {GraphFamily::Asymmetry, D::Scan, true, true},
-    {GraphFamily::Albedo, D::Scan, true, true},
-    {GraphFamily::ScatteredPower, D::Scan, true, true},
-    {GraphFamily::ImpulseResponse, D::ImpulsePicture},
-    {GraphFamily::LeeDiagram, D::LeeDiagram},
-    {GraphFamily::MapAngleIndex, D::AngleMap},
-    {GraphFamily::MapAngleImaginary, D::AngleMap},
-    {GraphFamily::MapAngleRadius, D::AngleMap},
-    {GraphFamily::MapAngleWavelength, D::AngleMap},
-    {GraphFamily::MapIndexSize, D::ParticleMap},
-    {GraphFamily::MapImaginarySize, D::ParticleMap},
-    {GraphFamily::MapRealImaginary, D::ParticleMap},
-    {GraphFamily::VolumeX, D::Volume},
-    {GraphFamily::VolumeN, D::Volume},
-    {GraphFamily::VolumeTime, D::Volume},
-    {GraphFamily::VolumeRadius, D::Volume},
+    {.family = GraphFamily::Angle, .drawing = D::AngleCurves, .anglesAlongX = true, .angleGrid = true},
+    {.family = GraphFamily::Wavelength, .drawing = D::Scan, .againstWavelength = true},
+    {.family = GraphFamily::Radius, .drawing = D::Scan, .againstSize = true},
+    {.family = GraphFamily::RefractiveIndex, .drawing = D::Scan, .stepsAnIndex = true},
+    {.family = GraphFamily::Convergence, .drawing = D::Scan},
+    {.family = GraphFamily::EfficiencyRadius, .drawing = D::Scan, .sphereSeriesOnly = true, .againstSize = true,
+     .efficiencies = true},
+    {.family = GraphFamily::EfficiencyWavelength, .drawing = D::Scan, .sphereSeriesOnly = true,
+     .againstWavelength = true, .efficiencies = true},
+    {.family = GraphFamily::Asymmetry, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
+     .singleQuantity = true},
+    {.family = GraphFamily::Albedo, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
+     .singleQuantity = true},
+    {.family = GraphFamily::ScatteredPower, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true},
+    {.family = GraphFamily::ImpulseResponse, .drawing = D::ImpulsePicture, .anglesAlongX = true},
+    {.family = GraphFamily::LeeDiagram, .drawing = D::LeeDiagram, .angleGrid = true},
+    {.family = GraphFamily::MapAngleIndex, .drawing = D::AngleMap, .radiusInAngleBox = true, .stepsAnIndex = true},
+    {.family = GraphFamily::MapAngleImaginary, .drawing = D::AngleMap, .radiusInAngleBox = true,
+     .stepsAnIndex = true},
+    {.family = GraphFamily::MapAngleRadius, .drawing = D::AngleMap},
+    {.family = GraphFamily::MapAngleWavelength, .drawing = D::AngleMap, .radiusInAngleBox = true},
+    {.family = GraphFamily::MapIndexSize, .drawing = D::ParticleMap, .overSizeParameter = true, .stepsAnIndex = true},
+    {.family = GraphFamily::MapImaginarySize, .drawing = D::ParticleMap, .overSizeParameter = true,
+     .stepsAnIndex = true},
+    {.family = GraphFamily::MapRealImaginary, .drawing = D::ParticleMap, .stepsAnIndex = true},
+    {.family = GraphFamily::VolumeX, .drawing = D::Volume},
+    {.family = GraphFamily::VolumeN, .drawing = D::Volume},
+    {.family = GraphFamily::VolumeTime, .drawing = D::Volume},
+    {.family = GraphFamily::VolumeRadius, .drawing = D::Volume},
 }};
 constexpr FamilyRow kNoFamily{GraphFamily::None};
 
@@ -127,22 +133,24 @@ static_assert(familiesInCodeOrder(), "one row per family, in the order of the co
 using Sc = Scanned;
 using Ef = Efficiency;
 using Ix = IndexAxis;
+using Cv = Curves;
 struct GraphTraits {
     Graph graph;
     Scanned scanned;
     Efficiency efficiency = Efficiency::None;
     IndexAxis indexAxis = IndexAxis::None;
+    Curves curves = Curves::Other;
 };
 constexpr std::array<GraphTraits, 59> kScanned{{
-    {Graph::IntensityAngle, Sc::None},
-    {Graph::PhaseFunction, Sc::None},
-    {Graph::WattsAngle, Sc::None},
-    {Graph::CrossSectionAngle, Sc::None},
-    {Graph::Contour2Angle, Sc::None},
-    {Graph::ScatteringMatrix, Sc::None},
-    {Graph::Cpdf, Sc::None},
+    {Graph::IntensityAngle, Sc::None, Ef::None, Ix::None, Cv::Intensity},
+    {Graph::PhaseFunction, Sc::None, Ef::None, Ix::None, Cv::PhaseFunction},
+    {Graph::WattsAngle, Sc::None, Ef::None, Ix::None, Cv::Irradiance},
+    {Graph::CrossSectionAngle, Sc::None, Ef::None, Ix::None, Cv::CrossSection},
+    {Graph::Contour2Angle, Sc::None, Ef::None, Ix::None, Cv::Contour},
+    {Graph::ScatteringMatrix, Sc::None, Ef::None, Ix::None, Cv::Matrix},
+    {Graph::Cpdf, Sc::None, Ef::None, Ix::None, Cv::Cumulative},
     {Graph::IntensityWavelength, Sc::Wavelength},
-    {Graph::ScatteringMatrixWavelength, Sc::Wavelength},
+    {Graph::ScatteringMatrixWavelength, Sc::Wavelength, Ef::None, Ix::None, Cv::Matrix},
     {Graph::DebyeAnalysis, Sc::None},
     {Graph::IntensityRadius, Sc::Radius},
     {Graph::IntensitySizeParameter, Sc::SizeParameter},
@@ -277,15 +285,16 @@ constexpr Graph kCoatedRefused[] = {Graph::QImpulseResponse};
 constexpr std::array<MethodRow, 18> kMethodRows{{
     {.method = Method::None, .name = "", .oneWavelength = false, .wavelengthLoop = false, .scanPoint = false,
      .angleMapColumn = false},
-    {.method = Method::Mie, .name = "Mie", .beams = Beams::Wave, .indexPerWavelength = true, .sphereSeries = true,
-     .efficiencies = true},
+    {.method = Method::Mie, .name = "Mie", .titleBar = "Mie scattering", .beams = Beams::Wave, .indexPerWavelength = true,
+     .sphereSeries = true, .efficiencies = true, .planeWaveOnWorkers = true},
     {.method = Method::Debye, .name = "Debye", .rayOrders = true, .beams = Beams::Wave, .keepsRayChoice = true,
      .indexPerWavelength = true, .sphereSeries = true, .efficiencies = true, .countsDoneSteps = true},
-    {.method = Method::Rayleigh, .name = "Rayleigh", .indexPerWavelength = true, .closedForm = true,
+    {.method = Method::Rayleigh, .name = "Rayleigh", .titleBar = "Rayleigh scattering",
+     .sentenceName = "The Rayleigh approximation", .indexPerWavelength = true, .closedForm = true,
      .noProgress = true, .realIndexOnly = true},
-    {.method = Method::Diffraction, .name = "Diffraction", .indexPerWavelength = true, .closedForm = true,
+    {.method = Method::Diffraction, .name = "Diffraction", .titleBar = "Diffraction", .indexPerWavelength = true, .closedForm = true,
      .noProgress = true},
-    {.method = Method::Airy, .name = "Airy", .title = "Airy theory", .rayOrders = true, .keepsRayChoice = true,
+    {.method = Method::Airy, .name = "Airy", .title = "Airy theory", .sentenceName = "Airy theory", .rayOrders = true, .keepsRayChoice = true,
      .indexPerWavelength = true, .closedForm = true, .realIndexOnly = true, .countsDoneSteps = true},
     {.method = Method::Descartes, .name = "Descartes", .title = "Descartes", .rayOrders = true,
      .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true, .countsDoneSteps = true},
@@ -308,7 +317,8 @@ constexpr std::array<MethodRow, 18> kMethodRows{{
      .beams = Beams::RaySums, .keepsRayChoice = true, .addsDiffraction = true, .countsDoneSteps = true},
     {.method = Method::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
      .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
-    {.method = Method::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true, .scanPoint = false,
+    {.method = Method::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true,
+     .anglesPastTheGrid = true, .scanPoint = false,
      .angleMapColumn = false},
     {.method = Method::Inhomogeneous, .name = "Inhomogeneous sphere", .keepsRayChoice = true, .layered = true,
      .wavelengthLoop = false, .scanPoint = false},
@@ -322,6 +332,15 @@ constexpr bool methodsInCodeOrder()
     return true;
 }
 static_assert(methodsInCodeOrder(), "one row per method, in the order of the codes");
+
+constexpr bool refusersNameThemselves()
+{
+    for (const MethodRow& r : kMethodRows)
+        if (r.realIndexOnly && r.sentenceName.empty())
+            return false;
+    return true;
+}
+static_assert(refusersNameThemselves(), "a method that refuses a complex index says so in its own name");
 
 constexpr std::uint8_t S0 = static_cast<std::uint8_t>(Offer::Startup);
 constexpr std::uint8_t X0 = static_cast<std::uint8_t>(Offer::Expert);
@@ -426,6 +445,10 @@ Efficiency efficiencyOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].
 
 IndexAxis indexAxisOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].indexAxis; }
 
+Curves curvesOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].curves; }
+
+Curves curvesOf(std::optional<Graph> g) { return g ? curvesOf(*g) : Curves::Other; }
+
 Efficiency efficiencyOf(GraphFamily f, std::int16_t variant)
 {
     const auto g = graphOf(f, variant);
@@ -474,6 +497,20 @@ bool isTwoParameterMap(GraphFamily f) { return rowOf(f).drawing == Drawing::Part
 bool isVolume(GraphFamily f) { return rowOf(f).drawing == Drawing::Volume; }
 
 bool needsSphereSeries(GraphFamily f) { return rowOf(f).sphereSeriesOnly; }
+
+bool anglesAlongX(GraphFamily f) { return rowOf(f).anglesAlongX; }
+
+bool computedOnAngleGrid(GraphFamily f) { return rowOf(f).angleGrid; }
+
+bool isEfficiencyFamily(GraphFamily f) { return rowOf(f).efficiencies; }
+
+bool isSingleQuantity(GraphFamily f) { return rowOf(f).singleQuantity; }
+
+bool isSizeParameterMap(GraphFamily f) { return rowOf(f).overSizeParameter; }
+
+bool radiusInAngleBox(GraphFamily f) { return rowOf(f).radiusInAngleBox; }
+
+bool stepsAnIndex(GraphFamily f) { return rowOf(f).stepsAnIndex; }
 
 bool hasWavelengthVariant(GraphFamily f) { return rowOf(f).wavelengthVariant; }
 
@@ -530,6 +567,10 @@ bool looksUpIndexPerWavelength(Method m) { return rowOf(m).indexPerWavelength; }
 bool isClosedForm(Method m) { return rowOf(m).closedForm; }
 
 bool isSphereSeries(Method m) { return rowOf(m).sphereSeries; }
+
+bool planeWaveOnWorkers(Method m) { return rowOf(m).planeWaveOnWorkers; }
+
+bool anglesPastTheGrid(Method m) { return rowOf(m).anglesPastTheGrid; }
 
 bool isLayeredSphere(Method m) { return rowOf(m).layered; }
 

@@ -40,6 +40,26 @@ struct FamilyRow {
     bool againstWavelength = false;
     // Every variant is a curve over the particle's size (radius, diameter or size parameter).
     bool againstSize = false;
+    // The scattering angle lies along the graph's x axis, one drop at a time (the angle graphs
+    // and the impulse response, time against angle): the ray sums of a shaped beam and the points
+    // of Huygens and the aperture are laid along it.
+    bool anglesAlongX = false;
+    // A run computes the intensities over the grid of scattering angles, drop by drop (the angle
+    // graphs and the Lee diagrams): its arrays, duration estimate and size limits are those of
+    // that grid.
+    bool angleGrid = false;
+    // The efficiencies and cross sections Q and C (against size and against wavelength).
+    bool efficiencies = false;
+    // One number of the whole drop with no polarisations (asymmetry g, albedo): no legend.
+    bool singleQuantity = false;
+    // A particle map over the size parameter (and the real or imaginary index): its size
+    // parameters step in equal ratios and its pictures are those of size.
+    bool overSizeParameter = false;
+    // The drop's radius stands in the angle box (the angle maps but the one against radius).
+    bool radiusInAngleBox = false;
+    // A run steps the sphere's real or imaginary index along an axis (the index graph, the angle
+    // maps over an index, the particle maps): no one material names the sphere.
+    bool stepsAnIndex = false;
 };
 
 // Every family, in the order of their codes.
@@ -79,6 +99,15 @@ Efficiency efficiencyOf(GraphFamily f, std::int16_t variant);
 // over two particle parameters, and the map of the power into two ranges of angle.
 bool mapShowsEfficiencies(GraphFamily f, std::int16_t variant);
 
+// What the curves of a graph are, where code chooses what to draw or write by them: for the angle
+// graphs the intensities, the phase function, the irradiance (W/m^2), the differential cross
+// section, the two-angle contour, the scattering matrix and the cumulative distribution; the
+// scattering matrix against wavelength too; Other for the rest.
+enum class Curves : std::int8_t { Other, Intensity, PhaseFunction, Irradiance, CrossSection, Contour, Matrix, Cumulative };
+Curves curvesOf(Graph g);
+// The same for the window's codes; Other for codes of no graph.
+Curves curvesOf(std::optional<Graph> g);
+
 // How a method lights the sphere besides the plane wave (the Illumination menu).
 enum class Beams : std::int8_t {
     PlaneWaveOnly,
@@ -92,6 +121,12 @@ struct MethodRow {
     std::string_view name;        // in the method list and on the method line of our result files
     std::string_view title = {};  // the calculation caption's title of a ray method; empty where
                                   // the caption is built otherwise
+    // The title bar's words before the materials at the end of a run or a result file ("Mie
+    // scattering:  water in air"); empty where the calculation caption writes the title.
+    std::string_view titleBar = {};
+    // How a message names it at the head of a sentence ("Airy theory takes a real refractive
+    // index"); every method that refuses a complex index has one.
+    std::string_view sentenceName = {};
     bool rayOrders = false;       // works per ray order p: the ray-order list is its
     Beams beams = Beams::PlaneWaveOnly;
     // Its ray-order choice (a list entry, or "Multiple" with its dialog) is kept by a result file
@@ -109,6 +144,12 @@ struct MethodRow {
     bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums
     bool orderBoxes = false;         // the two boxes of orders or coefficients beside the ray orders
     bool countsDoneSteps = false;    // its routine counts the steps it has done for the progress
+    // Its plane-wave routine runs on the worker threads: maps, white light, x scans and size
+    // distributions hand it one drop at a time.
+    bool planeWaveOnWorkers = false;
+    // Its angles are bins of its own model that reach past the grid of 0..180 degrees: not
+    // mirrored at 180 degrees, not held at the grid's last point.
+    bool anglesPastTheGrid = false;
     // The roads with a routine for it: the graphs of one wavelength; the loop over wavelengths
     // (white light, Lee diagrams); one sphere at a time (a point of an x scan, a cell of a map
     // over two particle parameters, a sample of a size distribution); a column of an angle map

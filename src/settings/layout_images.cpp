@@ -186,8 +186,7 @@ void mapEnding(WindowLayout& l)
 
 void angleMapLayout(WindowLayout& l, const Choices& c)
 {
-    const int t = familyCode(c);
-    if (t < kinds::codeOf(GraphFamily::MapAngleIndex) || t > kinds::codeOf(GraphFamily::MapAngleWavelength))
+    if (!kinds::isAngleMap(c.family()))
         return;
     angleMapFrame(l, c);
     l[mnuFalseColours].visible = true;
@@ -383,15 +382,14 @@ void maps(WindowLayout& l, const Choices& c)
     particleMapLayout(l, c);
     // Logarithmic steps are offered (still disabled where a graph takes none) for every graph
     // but the particle maps and the two-angle contour.
-    if (!is(c, GraphFamily::MapIndexSize) && !is(c, GraphFamily::MapImaginarySize) && c.graph != Graph::Contour2Angle)
+    if (!kinds::isSizeParameterMap(c.family()) && c.graph != Graph::Contour2Angle)
         l[mnuXStepLog].visible = true;
     fixedSizeMapLayout(l, c);
 }
 
 void colourImageControls(WindowLayout& l, const Choices& c)
 {
-    const int t = familyCode(c);
-    if (t < kinds::codeOf(GraphFamily::ImpulseResponse) || t > kinds::codeOf(GraphFamily::MapRealImaginary))
+    if (!kinds::isPictureFamily(c.family()))
         return;
     // The light source ends the row of command buttons: in its place under the light frame it lies
     // over the second panel's caption on a wide screen, and over the colour scale's left end on a

@@ -9,6 +9,7 @@
 
 #include "platform/core/numbers.h"
 #include "settings/design_layout.h"
+#include "settings/kinds_rows.h"
 #include "settings/layout_steps_model.h"
 
 namespace window_layout {
@@ -168,26 +169,13 @@ void colourControls(WindowLayout& l, const Choices& c)
 // The grid lines and batch runs belong to the graphs on axes.
 void gridAndBatchMenus(WindowLayout& l, const Choices& c)
 {
-    const int t = familyCode(c);
-    const bool image = t >= kinds::codeOf(GraphFamily::LeeDiagram) && t < kinds::codeOf(GraphFamily::VolumeX);
+    const bool image = kinds::isColourImage(c.family());
     l.showMenus({mnuMajorGridX, mnuMinorGridX, mnuMajorGridY, mnuMinorGridY, mnuBatchFile}, !image);
 }
 
 } // namespace
 
-bool sizeParameterAxis(Graph g)
-{
-    switch (g) {
-    case Graph::IntensitySizeParameter:
-    case Graph::QSize:
-    case Graph::CSize:
-    case Graph::QbackSize:
-    case Graph::QradarSize:
-    case Graph::AsymmetrySize:
-    case Graph::AlbedoSize: return true;
-    default: return false;
-    }
-}
+bool sizeParameterAxis(Graph g) { return kinds::scannedOf(g) == kinds::Scanned::SizeParameter; }
 
 namespace {
 

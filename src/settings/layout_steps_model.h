@@ -17,12 +17,12 @@ inline const std::string kMicro = "\u00B5";
 inline const std::string kDegree = "\u00B0";
 
 inline bool is(const Choices& c, GraphFamily f) { return c.family() == f; }
-inline int familyCode(const Choices& c) { return kinds::codeOf(c.family()); }
-// The graphs drawn on axes (below the impulse response, which is a map).
-inline bool onAxes(const Choices& c) { return familyCode(c) < kinds::codeOf(GraphFamily::ImpulseResponse); }
-// The Lee diagrams and the maps.
-inline bool colourImage(const Choices& c) { return familyCode(c) >= kinds::codeOf(GraphFamily::LeeDiagram); }
-inline bool isMap(const Choices& c) { return familyCode(c) >= kinds::codeOf(GraphFamily::MapAngleIndex); }
+// The graphs drawn on axes (not the impulse response, which is a map, nor the pictures).
+inline bool onAxes(const Choices& c) { return !kinds::isPictureFamily(c.family()) && !kinds::isVolume(c.family()); }
+// The Lee diagrams and the maps; these two count the scattering-volume graphs in, which the
+// layout lays out as pictures.
+inline bool colourImage(const Choices& c) { return kinds::isColourImage(c.family()) || kinds::isVolume(c.family()); }
+inline bool isMap(const Choices& c) { return kinds::isMap(c.family()) || kinds::isVolume(c.family()); }
 // The graphs whose horizontal axis is the wavelength.
 bool againstWavelength(const Choices& c);
 // The graphs against the size parameter.

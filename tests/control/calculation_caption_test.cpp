@@ -4,6 +4,8 @@
 
 #include "control/calculation_caption.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace control;
@@ -273,6 +275,28 @@ TEST(CalculationCaption, InhomogeneousSphere)
     EXPECT_EQ(*l.mediumText, "");
     in.profile = InhomProfile::ThreeLayer;
     EXPECT_EQ(*composeCaption(in, o).label, "Inhomogeneous sphere (3-layer) 50");
+}
+
+// The title bar a finished run or a read file gives: the words of Mie, Rayleigh and diffraction
+// with the materials; nothing for the methods whose caption wrote the title.
+TEST(CalculationCaption, ClosingTitleNamesTheMethodAndMaterials)
+{
+    using kinds::Method;
+    const struct {
+        Method method;
+        std::optional<std::string> title;
+    } cases[] = {
+        {Method::Mie, "Mie scattering:  Water in a vacuum"},
+        {Method::Rayleigh, "Rayleigh scattering:  Water in a vacuum"},
+        {Method::Diffraction, "Diffraction:  Water in a vacuum"},
+        {Method::Debye, std::nullopt},
+        {Method::Airy, std::nullopt},
+        {Method::YoungMod, std::nullopt},
+        {Method::CoatedSphere, std::nullopt},
+        {Method::Inhomogeneous, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(closingTitle(c.method, "Water", "a vacuum"), c.title) << static_cast<int>(c.method);
 }
 
 } // namespace

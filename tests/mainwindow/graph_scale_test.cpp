@@ -112,3 +112,44 @@ TEST(GraphScale, AChoiceWritesTheScaleByOneRule)
         EXPECT_EQ(describe(chosen(c.now, c.before, c.why, c.keep, c.changed)), describe(c.written))
             << kinds::rowOf(c.now).text << " after " << kinds::rowOf(c.before).text;
 }
+
+// Two graphs of one family share the horizontal axis when they scan the same quantity: a choice
+// between them keeps the range on screen; a graph of another quantity, a colour image or the
+// contour starts from its own.
+TEST(GraphScale, GraphsOfOneQuantityShareTheirAxis)
+{
+    const struct {
+        Graph a, b;
+        bool same;
+    } cases[] = {
+        {Graph::IntensityAngle, Graph::PhaseFunction, true},
+        {Graph::IntensityAngle, Graph::Contour2Angle, false},
+        {Graph::IntensityWavelength, Graph::ScatteringMatrixWavelength, true},
+        {Graph::IntensityWavelength, Graph::DebyeAnalysis, true},
+        {Graph::IntensityRadius, Graph::IntensityDiameter, false},
+        {Graph::IntensityRadius, Graph::IntensitySizeParameter, false},
+        {Graph::QRadius, Graph::QbackRadius, true},
+        {Graph::QSize, Graph::QradarSize, true},
+        {Graph::CDiameter, Graph::QradarDiameter, true},
+        {Graph::QRadius, Graph::QSize, false},
+        {Graph::QWavelength, Graph::QradarWavelength, true},
+        {Graph::QWavelength, Graph::QImpulseResponse, false},
+        {Graph::AsymmetryRadius, Graph::AsymmetryWavelength, false},
+        {Graph::AlbedoSize, Graph::AlbedoRadius, false},
+        {Graph::PowerDiameter, Graph::PowerWavelength, false},
+        {Graph::QRadius, Graph::AsymmetryRadius, false},
+        {Graph::LeeRadius, Graph::LeeRefractiveIndex, false},
+        {Graph::LeeRadius, Graph::LeeRadius, true},
+        {Graph::MapAngleSphereIndex, Graph::MapAngleMediumIndex, false},
+        {Graph::MapQIndexSize, Graph::MapIndexSize, false},
+        {Graph::VolumeX, Graph::VolumeX, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(selection::sameAxis(c.a, c.b), c.same) << kinds::rowOf(c.a).text << " / " << kinds::rowOf(c.b).text;
+        EXPECT_EQ(selection::sameAxis(c.b, c.a), c.same) << kinds::rowOf(c.b).text << " / " << kinds::rowOf(c.a).text;
+    }
+    // The efficiencies against size write the range of their axis on entering the family.
+    EXPECT_EQ(selection::axisOf(Graph::QbackSize), selection::Axis::SizeParameter);
+    EXPECT_EQ(selection::axisOf(Graph::CDiameter), selection::Axis::Diameter);
+    EXPECT_EQ(selection::axisOf(Graph::QradarRadius), selection::Axis::Radius);
+}

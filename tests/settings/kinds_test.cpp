@@ -352,3 +352,45 @@ TEST(Kinds, TheGraphsAgainstAnIndexNameTheirSide)
         EXPECT_EQ(indexAxisOf(r.graph), expected) << r.text;
     }
 }
+
+// What the curves of a graph are and which families share a trait, by the captions the list
+// shows: the code that draws, exports and sizes a graph asks these, not the graph's name.
+TEST(Kinds, TheCaptionsNameTheCurvesAndTheFamilyTraits)
+{
+    const std::pair<std::string_view, Curves> curves[] = {
+        {"Intensity v. scattering angle", Curves::Intensity},
+        {"Phase function", Curves::PhaseFunction},
+        {"Watts/sq. m. v. scattering angle", Curves::Irradiance},
+        {"Differential cross-section v. angle", Curves::CrossSection},
+        {"Contour 2-angle", Curves::Contour},
+        {"Scattering matrix", Curves::Matrix},
+        {"Scattering matrix: wavelength", Curves::Matrix},
+        {"CPDF", Curves::Cumulative},
+    };
+    int efficiencyGraphs = 0, sizeMaps = 0;
+    for (const GraphRow& r : graphRows()) {
+        const std::string_view t = r.text;
+        Curves expected = Curves::Other;
+        for (const auto& [text, c] : curves)
+            if (t == text)
+                expected = c;
+        EXPECT_EQ(curvesOf(r.graph), expected) << t;
+        const bool map = t.starts_with("Map: ");
+        const bool efficiency = !map && (t.starts_with("Qext") || t.starts_with("Cext") || t.starts_with("Qback") ||
+                                         t.starts_with("Qradar"));
+        EXPECT_EQ(isEfficiencyFamily(r.family), efficiency) << t;
+        EXPECT_EQ(isSingleQuantity(r.family), t.starts_with("Asymmetry") || t.starts_with("Albedo")) << t;
+        EXPECT_EQ(isSizeParameterMap(r.family), map && t.ends_with("size x")) << t;
+        EXPECT_EQ(anglesAlongX(r.family), r.family == GraphFamily::Angle || t == "Impulse response") << t;
+        EXPECT_EQ(computedOnAngleGrid(r.family), r.family == GraphFamily::Angle || t.starts_with("Lee diagram")) << t;
+        EXPECT_EQ(radiusInAngleBox(r.family), t.starts_with("Map: angle v.") && !t.ends_with("radius")) << t;
+        EXPECT_EQ(stepsAnIndex(r.family),
+                  t == "Intensity v. refractive index" || (map && t.find("RI") != std::string_view::npos))
+            << t;
+        efficiencyGraphs += efficiency;
+        sizeMaps += isSizeParameterMap(r.family);
+    }
+    EXPECT_EQ(efficiencyGraphs, 17);
+    EXPECT_EQ(sizeMaps, 4);
+    EXPECT_EQ(curvesOf(std::optional<Graph>{}), Curves::Other);
+}

@@ -29,7 +29,6 @@
 #include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
-using kinds::Method;
 
 namespace {
 
@@ -108,7 +107,7 @@ colour::SunDisc sunDiscOf(const Form1& f)
     d.weights = std::span<const double>(f.SunDiscWeights.data(), f.SunDiscWeights.size());
     d.weightSum = f.SunDiscWeightSum;
     d.anglePoints = static_cast<std::int64_t>(f.AnglePoints);
-    d.mirrorAt180 = f.CalcMethod != Method::Heiligenschein;
+    d.mirrorAt180 = !kinds::anglesPastTheGrid(f.CalcMethod);
     return d;
 }
 

@@ -401,7 +401,7 @@ void DispCalc(Form1& f)
     }
     Sums sums(f, first, last);
     f.ProgressTotal = n;
-    const bool mieJobs = f.CalcMethod == Method::Mie && !mnuGaussian(f).checked();
+    const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && !mnuGaussian(f).checked();
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {

@@ -6,8 +6,9 @@
 
 #include "files/export/blocks.h"
 #include "files/intensity_quantity.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
+using kinds::Curves;
 using kinds::GraphFamily;
 
 namespace textexport {
@@ -24,8 +25,8 @@ files::IntensityQuantity quantityOf(const TextExport& s)
 
 void singleWavelengthCaptions(TextFileWriter& out, const TextExport& s)
 {
-    switch (s.graphSubtype) {
-    case 1: {
+    switch (kinds::curvesOf(s.graphKind())) {
+    case Curves::Intensity: {
         tabbedLine(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
         // Divided by the wave number the values are lengths or areas: the line says so.
         const files::IntensityQuantity q = quantityOf(s);
@@ -38,15 +39,15 @@ void singleWavelengthCaptions(TextFileWriter& out, const TextExport& s)
                              "[[S1(theta)]^2 + [S2(theta)]^2]" + twoK});
         break;
     }
-    case 2:
+    case Curves::PhaseFunction:
         tabbedLine(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
         tabbedLine(out, {"theta", "S1 phase function", "S2 phase function", "Unpolarised phase function"});
         break;
-    case 3:
+    case Curves::Irradiance:
         tabbedLine(out, {"Angle", "Perpendicular", "Parallel", "Unpolarised"});
         tabbedLine(out, {"theta", "S1 Watts/sq. m.", "S2 Watts/sq. m.", "Unpolarised Watts/sq. m."});
         break;
-    case 6: tabbedLine(out, {"Angle", "S11", "S12/S11", "S33/S11", "S34/S11"}); break;
+    case Curves::Matrix: tabbedLine(out, {"Angle", "S11", "S12/S11", "S33/S11", "S34/S11"}); break;
     default: break;
     }
 }

@@ -16,6 +16,7 @@
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
 #include "control/array_sizing.h"
+#include "control/calculation_caption.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
 #include "control/services.h"
@@ -761,8 +762,7 @@ void spectrumAndAxes(Form1& f, const ResultFile& r, const settings::Settings& in
 // last point (its wavelength the end of the axis on the graphs against wavelength).
 void coatedEfficiencies(Form1& f, const ResultFile& r)
 {
-    if (f.CalcMethod != Method::CoatedSphere ||
-        !kinds::isOneOf(r.graph.type, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength}))
+    if (f.CalcMethod != Method::CoatedSphere || !kinds::isEfficiencyFamily(r.graph.type))
         return;
     CoatedLayerIndices(f, r.graph.type == GraphFamily::EfficiencyWavelength ? f.CalcXMax / 1000 : runLambda(f));
     f.CurveMode = 0;
@@ -981,13 +981,8 @@ void amplitudes(Form1& f, const AmplitudeRows& m)
 // The end of reading (step 35).
 void finish(Form1& f)
 {
-    const QString names = qs(f.SphereMaterial) + " in " + qs(f.MediumName);
-    if (f.CalcMethod == Method::Mie)
-        f.setWindowTitle("Mie scattering:  " + names);
-    else if (f.CalcMethod == Method::Rayleigh)
-        f.setWindowTitle("Rayleigh scattering:  " + names);
-    else if (f.CalcMethod == Method::Diffraction)
-        f.setWindowTitle("Diffraction:  " + names);
+    if (const auto title = control::closingTitle(f.CalcMethod, f.SphereMaterial, f.MediumName))
+        f.setWindowTitle(qs(*title));
     if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);

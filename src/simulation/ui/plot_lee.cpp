@@ -93,17 +93,13 @@ void panels(Form1& f)
     tk::PictureBox* size[] = {&Picture1a(f), &Picture2a(f), &Picture3a(f)};
     tk::PictureBox* imag[] = {&Picture1b(f), &Picture2b(f), &Picture3b(f)};
     const auto t = f.GraphType;
-    tk::PictureBox** shown = t == GraphFamily::MapRealImaginary                                       ? imag
-                             : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? size
-                                                                                                      : angle;
+    tk::PictureBox** shown = t == GraphFamily::MapRealImaginary ? imag : kinds::isSizeParameterMap(t) ? size : angle;
     for (auto** row : {angle, size, imag})
         if (row != shown)
             for (int k = 0; k < 3; ++k)
                 row[k]->setVisible(false);
     const double left = t == GraphFamily::MapRealImaginary ? -800 : -700;
-    const double top = t == GraphFamily::MapRealImaginary                                       ? -1200
-                       : (t == GraphFamily::MapIndexSize || t == GraphFamily::MapImaginarySize) ? -600
-                                                                                                : -1000;
+    const double top = t == GraphFamily::MapRealImaginary ? -1200 : kinds::isSizeParameterMap(t) ? -600 : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
     const bool special = mnuSizeSpecial(f).checked();

@@ -24,6 +24,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/txtRefractImag.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 
@@ -42,10 +43,7 @@ void WindowCaption(Form1& f)
     const std::string place = f.SphereMaterial + " in " + f.MediumName;
     const QString type = cboType(f).text();
     if (type == "Mie") {
-        const auto t = f.GraphType;
-        const bool indexScan = t == GraphFamily::RefractiveIndex || t == GraphFamily::MapAngleIndex ||
-                               t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapIndexSize ||
-                               t == GraphFamily::MapImaginarySize || t == GraphFamily::MapRealImaginary;
+        const bool indexScan = kinds::stepsAnIndex(f.GraphType);
         f.TempText = indexScan || f.UserSphereRI == 1 ? "Mie scattering" : "Mie scattering:  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
