@@ -89,8 +89,14 @@ public:
         enableSimulation(f_, simulation_.simulationEnabled);
     }
     // The results on show stay those of the last run: so do the values Replot and the exports
-    // read with them.
-    void putBackRunValues() { f_.putBackRunValues(run_); }
+    // read with them, and the range of their rows, which a saved file names with them.
+    void putBackRunValues()
+    {
+        f_.putBackRunValues(run_);
+        auto& s = st(f_);
+        std::tie(s.XMin, s.XMax, s.CalcXMin, s.CalcXMax) =
+            std::tie(std::get<5>(saved_), std::get<6>(saved_), std::get<7>(saved_), std::get<8>(saved_));
+    }
 
 private:
     Form1& f_;

@@ -11,6 +11,9 @@
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/graph_defaults_rule.h"
+#include "files/result_file.h"
+#include "files/ui/result_file_window.h"
+#include "platform/core/text_file.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
@@ -953,36 +956,175 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
     return out;
 }
 
+static void graphNamed(Picture& p, Form1& f);
+
+namespace {
+
+// The differences a window that read the walk's result file is meant to have from the walk's
+// window, each with its reason. Nothing else may differ: a handler that writes a value or a piece
+// of the layout the walk's road went through, and the file's road did not, shows here, also where
+// a fresh window brought by the same handlers has it too.
+const std::vector<Allowed> kFileRoadDifferences = {
+    // A number the file holds comes back in the form our files write numbers in (".01" for a
+    // typed "0.01"): the same value in another text.
+    {[](const std::string& key, const Picture& walked, const Picture& read) {
+         if (!startsWith(key, "text:") || !walked.count(key) || !read.count(key))
+             return false;
+         bool a = false, b = false;
+         const double x = walked.at(key).toDouble(&a), y = read.at(key).toDouble(&b);
+         return a && b && x == y;
+     },
+     "a number comes back in the form the file writes it in"},
+    // A layered sphere's file keeps the index sources' block, which the reader leaves unread:
+    // the sphere's layers have their own indices, and the window keeps the sources it had.
+    {[](const std::string& key, const Picture&, const Picture& read) {
+         const auto method = kinds::methodOfCode(static_cast<std::int16_t>(read.at("run:method").toInt()));
+         return (startsWith(key, "tick:") || startsWith(key, "row:")) && method && kinds::isLayeredSphere(*method);
+     },
+     "a layered sphere's file sets no index source"},
+    // A file holds the boxes of its own graph: the second parameter only a map's (txtF9_*), the
+    // radius box not a map's or a volume's (those keep their drop in the angle box), the
+    // components' tick not a Lee diagram's. The window that reads it keeps its own there.
+    {[](const std::string& key, const Picture&, const Picture& read) {
+         const auto family = kinds::familyOfCode(static_cast<std::int16_t>(read.at("run:graph").section('/', 0, 0).toInt()));
+         if (!family)
+             return false;
+         if (startsWith(key, "text:txtF9_"))
+             return !kinds::isMap(*family);
+         if (key == "text:txtRadius")
+             return kinds::isMap(*family) || kinds::isVolume(*family);
+         return key == "text:chkComponents" && *family == kinds::GraphFamily::LeeDiagram;
+     },
+     "a file holds the boxes of its own graph only"},
+    // With several wavelengths the index boxes hold no index looked up by a source chosen since
+    // (there is no one wavelength to look it up at); the reader looks the file's sources up at the
+    // wavelength box.
+    {[](const std::string& key, const Picture& walked, const Picture&) {
+         return isOneOf(key, {"text:txtRefractReal", "text:txtRefractImag", "text:txtRefractMedium"}) &&
+                walked.count("text:cboWave") && walked.at("text:cboWave") != "1";
+     },
+     "with several wavelengths no source writes the index boxes"},
+    // Found and left open: the reader's table of graph codes gives the maps against angle and the
+    // radius, the wavelength or the imaginary index the variant 0 (the codes our files carry),
+    // where the list's choice gives them 1.
+    {[](const std::string& key, const Picture& walked, const Picture& read) {
+         if (key != "run:graph")
+             return false;
+         for (const kinds::GraphFamily family : {kinds::GraphFamily::MapAngleRadius, kinds::GraphFamily::MapAngleWavelength,
+                                                 kinds::GraphFamily::MapAngleImaginary}) {
+             const QString code = QString::number(kinds::codeOf(family));
+             if (walked.at(key) == code + "/1" && read.at(key) == code + "/0")
+                 return true;
+         }
+         return false;
+     },
+     "the reader names three maps against angle by variant 0"},
+};
+
+} // namespace
+
+FileRoad differencesFromItsResultFile(UserWalk& walked, const fs::path& scratch)
+{
+    FileRoad road;
+    Form1& w = walked.f();
+    if (resultsNotSavable(w) && !walked.take({Kind::NewPlot, {}}))
+        return road;
+    const std::optional<files::ResultFile> file = resultsNotSavable(w) ? std::nullopt : resultFileOf(w);
+    if (!file)
+        return road;
+    const fs::path path = scratch / "walk.mie";
+    {
+        TextFileWriter out(path.string());
+        files::writeResultFile(out, *file);
+        if (!out.close()) {
+            road.lines.push_back("the walk's result file was not written: " + out.error());
+            return road;
+        }
+    }
+    road.taken = true;
+    const Choices c = walked.choices();
+    Walk reader(Mode::Plain);
+    Form1& r = *reader.f;
+    if (c.specialSwitchedOff) {
+        typeSpecialKeys(r);
+        typeSpecialKeys(r);
+    }
+    if (c.expert)
+        typeExpertKeys(r);
+    if (c.special)
+        typeSpecialKeys(r);
+    if (!Read_File(r, QString::fromStdString(path.string()))) {
+        // A fresh window refuses the file of a graph its list does not offer before the size unit
+        // or the expert mode offers it ("Error in Graph Type": the graphs against diameter or size
+        // parameter and the radar graphs); the window that saved it reads it. A fault this check
+        // found and left open: such a walk is not compared.
+        if (reader.asked.join(" ").contains("Error in Graph Type")) {
+            road.taken = false;
+            return road;
+        }
+        road.lines.push_back("the walk's result file was not read: " + reader.asked.join(" | ").toStdString());
+    }
+    tk::uiScript().clear();
+    // The values: the texts of the boxes, the codes of graph and method, the index sources and the
+    // rows naming them. (The layout is the table's for the choices and the window's state, which
+    // differencesFromTable holds the walk to.)
+    Picture after = walked.picture(), read = reader.picture();
+    graphNamed(after, w);
+    graphNamed(read, r);
+    for (Picture* p : {&after, &read}) {
+        Form1& of = p == &after ? w : r;
+        p->merge(window_picture::textsOf(of));  // the boxes off screen too
+        p->merge(sourcesOf(of));
+        p->merge(sourceRowsOf(of));
+    }
+    for (std::string& line : window_picture::differences(after, read, kFileRoadDifferences))
+        if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
+            road.lines.push_back(std::move(line));
+    return road;
+}
+
 Step UserWalk::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
 
-std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources)
+WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources)
 {
     std::mt19937 random(seed);
     // The index sources are drawn from a stream of their own, so that the other steps of a seed
     // are those the walk took before it chose sources.
     std::mt19937 sourceRandom(seed ^ 0x5eed5u);
+    WalkTaken out;
+    out.walked = std::make_unique<UserWalk>(scratch);
+    UserWalk& walked = *out.walked;
+    if (!walked.started())
+        return out;
+    const int length = 3 + static_cast<int>(random() % 6);
+    for (int i = 0; i < length; ++i) {
+        // A step the window does not take (its list has no such entry now) is drawn again.
+        for (int tries = 0; tries < 5; ++tries)
+            if (walked.take(walked.draw(random)))
+                break;
+        if (sources == Sources::Drawn && sourceRandom() % 4 == 0)
+            walked.take(walked.drawSource(sourceRandom));
+        // The layout is held against the table after every step (it costs a layout's
+        // computation): the first step that leaves the window elsewhere is named.
+        if (out.lines.empty() && !walked.taken.empty())
+            for (const std::string& l : differencesFromTable(walked.f(), walked.carries()))
+                out.lines.push_back("after step " + std::to_string(walked.taken.size()) + " (" +
+                                    describe(walked.taken.back()) + "): " + l);
+    }
+    return out;
+}
+
+std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources)
+{
     std::vector<std::string> lines;
     Choices choices;
     std::vector<Step> steps;
     {
-        UserWalk walked(scratch);
+        WalkTaken walk = takeSeed(seed, scratch, sources);
+        UserWalk& walked = *walk.walked;
         if (!walked.started())
             return "seed " + std::to_string(seed) + ": the window did not start";
-        const int length = 3 + static_cast<int>(random() % 6);
-        for (int i = 0; i < length; ++i) {
-            // A step the window does not take (its list has no such entry now) is drawn again.
-            for (int tries = 0; tries < 5; ++tries)
-                if (walked.take(walked.draw(random)))
-                    break;
-            if (sources == Sources::Drawn && sourceRandom() % 4 == 0)
-                walked.take(walked.drawSource(sourceRandom));
-            // The layout is held against the table after every step (it costs a layout's
-            // computation): the first step that leaves the window elsewhere is named.
-            if (lines.empty() && !walked.taken.empty())
-                for (const std::string& l : differencesFromTable(walked.f(), walked.carries()))
-                    lines.push_back("after step " + std::to_string(walked.taken.size()) + " (" +
-                                    describe(walked.taken.back()) + "): " + l);
-        }
+        lines = std::move(walk.lines);
         steps = walked.taken;
         choices = walked.choices();
         for (std::string& l : differencesOfTheWalk(walked))

@@ -162,11 +162,30 @@ std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>
 // window brought to the same choices.
 std::vector<std::string> differencesOfTheWalk(UserWalk& walked);
 
+// The walk's window against a window reached another way than the walk's road: a fresh window,
+// given the hidden keys the walk typed, reads the result file the walk's window saves (its
+// results on show, or those of a New plot taken first), by the program's writer and reader; every
+// control, menu item, box, index source and row of the two is compared, beyond the differences
+// walks.cpp names with their reasons. `taken` is false where the walk's window has no results to
+// save (its run refused).
+struct FileRoad {
+    bool taken = false;
+    std::vector<std::string> lines;
+};
+FileRoad differencesFromItsResultFile(UserWalk& walked, const std::filesystem::path& scratch);
+
 // The whole check of one walk: the lines of the failure (seed, steps, choices, differences), or
 // nothing.
 // Sources::Drawn: an index source chosen after a step now and then, from a random stream of its
 // own; Sources::None takes the seed's steps as the walk took them before it chose sources.
 enum class Sources { Drawn, None };
+// The seed's walk taken (its window left open), with the lines of the steps after which its
+// layout left the table's.
+struct WalkTaken {
+    std::unique_ptr<UserWalk> walked;
+    std::vector<std::string> lines;
+};
+WalkTaken takeSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
 std::string walkSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
 
 } // namespace walks

@@ -507,9 +507,20 @@ void sphereIndex(Form1& f, const ResultFile& r, const settings::Settings& in)
         setText(txtRefractReal(f), in.window.refractReal);
         setText(txtRefractImag(f), in.window.refractImag);
         break;
-    case S::Gold: mnuRI_Au(f).setChecked(true); break;
-    case S::Silver: mnuRI_Ag(f).setChecked(true); break;
-    case S::Copper: mnuRI_Cu(f).setChecked(true); break;
+    // A metal's row names it as its menu item does: the row of the source before would describe
+    // another sphere than the file's.
+    case S::Gold:
+        mnuRI_Au(f).setChecked(true);
+        nameSphere(f, "Sphere: Gold");
+        break;
+    case S::Silver:
+        mnuRI_Ag(f).setChecked(true);
+        nameSphere(f, "Sphere: Silver");
+        break;
+    case S::Copper:
+        mnuRI_Cu(f).setChecked(true);
+        nameSphere(f, "Sphere: Copper");
+        break;
     case S::Air:
         setText(f.dialog<dlogAir>().txtAirTemp, in.air.temperature);
         nameSourceItem(f, SourceItem::SphereAir, "Air " + qs(in.air.temperature) + "C");
