@@ -5,7 +5,8 @@ Usage: tools/count_settings_reads.py [-v] [source folder, default src]   (-v: th
 
 1. Reads of the text of txtRadius, cboStep and txtLambda (`.text()` or `valueOf(...)`, as a
    member `f.txtRadius` or through the accessor `txtRadius(f)`), in all files and in the files
-   outside the window's input layer (listed below), with the number of files that read each.
+   outside the window's input layer (listed below), with the number of files that read each;
+   then the reads of the window's other input boxes and lists outside the input layer.
 2. Reads of a dialog's input controls (text, value, list index) from files other than the
    dialog's own: per dialog, and the number of files; beside them, the dialogs' controls handed
    over whole (to a helper or in a table) in other files, which may hide reads.
@@ -77,6 +78,26 @@ for name in ("txtRadius", "cboStep", "txtLambda"):
     print(f"  {name:10s} {sum(hits.values()):4d} in {len(hits):2d} files / {sum(outside.values()):4d} in {len(outside):2d} files")
     for p, n in sorted(outside.items()):
         print(f"      {p.relative_to(root)}: {n}")
+
+# 1b. The other boxes and lists of the window's inputs (those bound to the settings value), read
+#     the same ways outside the input layer: a run reads Form1::run(), a handler Form1::values().
+OTHER_BOXES = ["txtXmin", "txtXmax", "txtAngle", "txtRefractReal", "txtRefractImag", "txtRefractMedium", "cboWave",
+               "cboPol", "cboYmin", "cboYmax", "txtRmax", "txtRstep", "txtF9_min", "txtF9_max", "txtF9_step",
+               "txtF9_fixed", "cboRays", "cboN", "cboSD", "cboDistrib", "cboGraph", "cboType", "cboBright", "cboQmin",
+               "cboQmax", "cboLee", "txtSWAmp"]
+other_reads = {}
+for name in OTHER_BOXES:
+    b = box(name)
+    pattern = re.compile(r"%s\s*\.\s*text\(\)|valueOf\(\s*%s\s*\)" % (b, b))
+    for p, t in text.items():
+        n = len(pattern.findall(t))
+        if n and not input_layer(p):
+            other_reads.setdefault(p, {})[name] = n
+count = sum(sum(v.values()) for v in other_reads.values())
+print(f"Reads of the other input boxes and lists outside the input layer: {count} in {len(other_reads)} files")
+if "-v" in sys.argv:
+    for p, names in sorted(other_reads.items()):
+        print(f"      {p.relative_to(root)}: " + ", ".join(f"{n} {k}" for n, k in sorted(names.items())))
 
 # 2. Dialogs' controls read from elsewhere. A read is `<object>.control.text()` (or value(),
 # listIndex()), `<object>->control...` or valueOf(<object>.control); a control's name may be shared

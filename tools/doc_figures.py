@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the figures the documentation gives of the code against the tools that measure them:
 the window's cycles of direct calls (tools/window_cycles.py), the kind literals and the
-comparisons that name a kind (tools/count_kind_literals.py), the layout's writes outside the layout step
-(tools/count_layout_writes.py) and the writes of the window's inputs outside the input layer
-(tools/count_settings_reads.py).
+comparisons that name a kind (tools/count_kind_literals.py), the layout's writes outside the layout
+step (tools/count_layout_writes.py), and the writes of the window's inputs and the reads of its
+input boxes outside the input layer (tools/count_settings_reads.py).
 
     tools/doc_figures.py [--build DIR]
 
@@ -81,6 +81,12 @@ def main():
     doc = numbers(r"the other handlers \((\d+) and (\d+) now\)", page("docs/state_and_settings.md"),
                   "docs/state_and_settings.md")
     checks.append(("writes of the window's inputs (docs/state_and_settings.md)", doc, [by_runs, by_handlers]))
+    other, other_files = numbers(r"other input boxes and lists outside the input layer: (\d+) in (\d+) files", out,
+                                 "count_settings_reads.py")
+    doc = numbers(r"other\s+input\s+boxes\s+and\s+lists\s+outside\s+the\s+input\s+layer\s+"
+                  r"\((\d+)\s+in\s+(\d+)\s+files\s+now",
+                  page("docs/state_and_settings.md"), "docs/state_and_settings.md")
+    checks.append(("reads of the other input boxes (docs/state_and_settings.md)", doc, [other, other_files]))
 
     measured, why = cycles(args.build)
     if measured is None:
