@@ -140,6 +140,9 @@ TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
     // Other display options redraw the same results: the polarisation at once, a narrower
     // angle range inside the results by Replot.
     const double before = f->IntensityUnpol[1400];
+    // The curves on show hold no unpolarised curve of the Mie drawing: only the last calculation
+    // can show one, and Replot asks before the Mie curves leave the graph.
+    script().expectMessage("Replot", tk::Yes);
     cboPol(*f).userSelect(cboPol(*f).items().indexOf("Unpolarised"));
     expectIdle("polarisation");
     txtXmin(*f).userType("90");
