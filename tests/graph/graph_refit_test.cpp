@@ -57,6 +57,24 @@ protected:
         f.reset();
         UiTest::TearDown();
     }
+    // A graph at 0.4 um with 0.5 um overplotted and a 0.6 um result file saved in `folder`
+    // overplotted from file: three drawings on show.
+    void drawThreeWavelengths(const char* folder)
+    {
+        const QString dir = QString::fromStdString(scratchPath(folder));
+        QDir().mkpath(dir);
+        txtRadius(*f).userType("100");
+        txtLambda(*f).userType("0.6");
+        cmdNewPlot(*f).userClick();
+        script().expectSaveFile(dir + "/at06.mie");
+        mnuSave(*f).userClick();
+        txtLambda(*f).userType("0.4");
+        cmdNewPlot(*f).userClick();
+        txtLambda(*f).userType("0.5");
+        cmdOverPlot(*f).userClick();
+        script().expectOpenFile(dir + "/at06.mie");
+        mnuOverplot(*f).userClick();
+    }
     // Resizes the window to `pixels` wide and the screen's height, as the user drags it.
     void resize(int pixels, int height)
     {
@@ -127,19 +145,7 @@ static std::set<int> refitDrawingsOf(const std::vector<ShownCurve>& curves)
 TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
 {
     start(1920, 1080);
-    const QString dir = QString::fromStdString(scratchPath("overplots"));
-    QDir().mkpath(dir);
-    txtRadius(*f).userType("100");
-    txtLambda(*f).userType("0.6");
-    cmdNewPlot(*f).userClick();
-    script().expectSaveFile(dir + "/at06.mie");
-    mnuSave(*f).userClick();
-    txtLambda(*f).userType("0.4");
-    cmdNewPlot(*f).userClick();
-    txtLambda(*f).userType("0.5");
-    cmdOverPlot(*f).userClick();
-    script().expectOpenFile(dir + "/at06.mie");
-    mnuOverplot(*f).userClick();
+    drawThreeWavelengths("overplots");
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
     const std::vector<ShownCurve> before = f->ShownCurves;
@@ -279,22 +285,10 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
 TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
 {
     start(1920, 1080);
-    const QString dir = QString::fromStdString(scratchPath("replot_overplots"));
-    QDir().mkpath(dir);
     txtXmin(*f).userType("136");
     txtXmax(*f).userType("144");
     cboStep(*f).userType("0.02");
-    txtRadius(*f).userType("100");
-    txtLambda(*f).userType("0.6");
-    cmdNewPlot(*f).userClick();
-    script().expectSaveFile(dir + "/at06.mie");
-    mnuSave(*f).userClick();
-    txtLambda(*f).userType("0.4");
-    cmdNewPlot(*f).userClick();
-    txtLambda(*f).userType("0.5");
-    cmdOverPlot(*f).userClick();
-    script().expectOpenFile(dir + "/at06.mie");
-    mnuOverplot(*f).userClick();
+    drawThreeWavelengths("replot_overplots");
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
     const std::vector<ShownCurve> drawn = f->ShownCurves;
@@ -311,8 +305,9 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
             expected += series == 0 || c.series == series;
         EXPECT_EQ(f->ShownCurves.size(), expected);
         for (const ShownCurve& c : f->ShownCurves) {
-            if (series != 0)
+            if (series != 0) {
                 EXPECT_EQ(c.series, series) << c.name;
+            }
             ASSERT_FALSE(c.x.empty());
             EXPECT_GE(c.x.front(), x0 - 1e-9);
             EXPECT_LE(c.x.back(), x1 + 1e-9);
@@ -458,6 +453,9 @@ TEST(GraphScreenScale, TheGraphIsDrawnAtTheScreensResolution)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_SCALE_FACTOR", factor);
         env.insert("ARCOLUX_SCALED_SCREEN", factor);
+        // The child runs its one test whole, whatever shard of this program ctest runs here.
+        env.remove("GTEST_SHARD_INDEX");
+        env.remove("GTEST_TOTAL_SHARDS");
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=GraphScaledScreen.*"});
         ASSERT_TRUE(child.waitForFinished(120000));

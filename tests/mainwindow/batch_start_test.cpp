@@ -22,7 +22,6 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/cboPol.h"
 
 namespace {
 
