@@ -334,7 +334,8 @@ TEST_F(ImpulseWindow, ColumnsWrittenOnTheWorkersAreThoseOfTheWindowThread)
 // The run's set-up (its large arrays zeroed, every step's wavelength, indices and series input)
 // runs on the workers while the window looks at its events: from the first look Stop is there,
 // the index boxes show the indices at the wavelength of their box (no step's), and a Stop then
-// ends the run before any column.
+// ends the run before another column. (On a busy machine the workers may have a column ready
+// before the window thread first looks at its events, so the columns are counted from the Stop.)
 TEST_F(ImpulseWindow, TheSetUpRunsOffTheWindowThreadAndStopEndsIt)
 {
     Form1& w = *f;
@@ -350,19 +351,21 @@ TEST_F(ImpulseWindow, TheSetUpRunsOffTheWindowThreadAndStopEndsIt)
         plotBow(g);
     };
     int looks = 0;
+    int columnsAtStop = -1;
     std::vector<QString> boxesSeen;
     tk::setDoEventsHook([&] {
         if (!cmdStop(w).seen() || looks++ > 0)
             return;
         boxesSeen = {txtRefractReal(w).text(), txtRefractImag(w).text()};
         script().expectMessage("Calculation in progress!", tk::Yes);
+        columnsAtStop = columns;
         cmdStop(w).userClick();
     });
     cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     ASSERT_GE(looks, 1);
     EXPECT_EQ(boxesSeen, (std::vector<QString>{real, imag}));
-    EXPECT_EQ(columns, 0);
+    EXPECT_EQ(columns, columnsAtStop);
     EXPECT_NE(w.ImpulseState, 2);
     EXPECT_FALSE(cmdStop(w).visible());
     EXPECT_EQ(txtRefractReal(w).text(), real);
