@@ -159,16 +159,17 @@ auto waitingCaptionsOf(ControlState& s)
     return std::tie(s.WaitingMethodCaption, s.WaitingTitle, s.WaitingWattsRow, s.WaitingDistanceRow);
 }
 
-// A run describes what it computes as it starts: the captions a choice left waiting go up. A run
-// of an angle graph that was stopped (by the user, or refused from inside) leaves the graph on
-// show as it was, and with it the frame and the title that describe it; the captions wait again
-// for the next run.
+// A run describes what it computes as it starts: the captions a choice left waiting go up, and
+// the rows of a result follow its choices. A run of an angle graph that was stopped (by the user,
+// or refused from inside) leaves the graph on show as it was, and with it the frame and the title
+// that describe it; the captions wait again for the next run.
 class InformationOfTheGraphOnShow {
 public:
     explicit InformationOfTheGraphOnShow(Form1& f)
         : f_(f), shown_(informationPanelOf(f)), title_(f.windowTitle()), waiting_(copies(waitingCaptionsOf(st(f))))
     {
         showWaitingCaptions(f);
+        showComputedWith(f);
     }
     void afterRun()
     {

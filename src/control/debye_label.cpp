@@ -151,10 +151,11 @@ void DebyeLabel(Form1& f)
         setTitleCaption(f, qs(*c.title));
     if (c.label)
         setMethodCaption(f, qs(*c.label));
-    if (c.sphereText) {
+    // The profile's rows describe the sphere of the graph on show: its run or its result file
+    // names them, not a choice made before that run.
+    if (c.sphereText && !captionsWait(f)) {
         lblSphere(f).setForeColor(tk::kBlack);
         lblRI_Medium(f).setForeColor(tk::kBlack);
-        nameSphere(f, qs(*c.sphereText));
-        nameMedium(f, qs(*c.mediumText));
+        nameProfile(f, qs(*c.sphereText), qs(*c.mediumText));
     }
 }

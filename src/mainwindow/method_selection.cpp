@@ -29,8 +29,6 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/lblRI_Medium.h"
-#include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
@@ -159,32 +157,9 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
     }
 }
 
-// The caption lines of the inhomogeneous sphere, by the profile chosen in its dialog.
-void inhomogeneousCaptions(Form1& f, const dlogInhomSphere& d)
-{
-    const auto t = [](double x) { return QString::fromStdString(plainText(x)); };
-    const QString um = " " + kMicro + "m";
-    using settings::Profile;
-    const Profile profile = d.values().profile;
-    if (profile == Profile::Linear || profile == Profile::Cosine) {
-        nameSphere(f, "n1 = " + t(f.InhomN1) + " from r = 0 to r = " + t(f.InhomR1 * f.Radius) + um);
-        nameMedium(f, "n2 = " + t(f.InhomN2) + " from r = " + t(f.InhomR2 * f.Radius) + um + " to r = " + t(f.Radius) + um);
-    } else if (profile == Profile::Exponential) {
-        nameSphere(f, tk::qs(settings::exponentialFormula(d.values().j, d.values().k, d.values().l)));
-        nameMedium(f, "");
-    } else if (profile == Profile::Polynomial) {
-        nameSphere(f, tk::qs(settings::polynomialFormula(d.values().j1, d.values().k1, d.values().l1, d.values().m1)));
-        nameMedium(f, "");
-    } else if (profile == Profile::ThreeLayer || profile == Profile::Luneburg ||
-               profile == Profile::ModifiedLuneburg) {
-        nameMedium(f, "");
-    }
-}
-
-
 // Leaving the inhomogeneous sphere: the sources it took over come back with the indices at the
 // wavelength, unless the user chose other sources meanwhile (the fixed ones are then the user's,
-// and their rows, which named the profile, name the fixed index again).
+// and their rows, which named the sources taken over, name the fixed index again).
 void giveBackSources(Form1& f)
 {
     if (f.SourcesTakenOver && mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked()) {
@@ -198,8 +173,8 @@ void giveBackSources(Form1& f)
         s.mnuRI_Fixed2_Click(f);
 }
 
-// The inhomogeneous sphere's indices are its dialog's: the sources are fixed, and the captions
-// print the transition of the profile the dialog holds.
+// The inhomogeneous sphere's indices are its dialog's: the sources are fixed. The rows of its
+// profile are named by the run that computes it (or the result file that brings it).
 void inhomogeneousSources(Form1& f)
 {
     Services& s = services();
@@ -207,9 +182,6 @@ void inhomogeneousSources(Form1& f)
     s.DebyeLabel(f);
     s.mnuRI_Fixed1_Click(f);
     s.mnuRI_Fixed2_Click(f);
-    lblSphere(f).setForeColor(tk::kBlack);
-    lblRI_Medium(f).setForeColor(tk::kBlack);
-    inhomogeneousCaptions(f, f.dialog<dlogInhomSphere>());
 }
 
 void methodDialogs(Form1& f, kinds::Method m)

@@ -33,6 +33,14 @@ void nameLayers(Form1& f, const QString& core, const QString& coating)
     layoutControls(f, {ControlId::lblSphere, ControlId::lblRI_Medium});
 }
 
+void nameProfile(Form1& f, const QString& sphere, const QString& medium)
+{
+    window_layout::SourceCaptions& n = layoutState(f).sources;
+    n.profileSphere = sphere.toStdString();
+    n.profileMedium = medium.toStdString();
+    layoutControls(f, {ControlId::lblSphere, ControlId::lblRI_Medium});
+}
+
 namespace {
 
 QString sourceCaption(const std::optional<std::string>& named, ControlId row)
@@ -68,7 +76,8 @@ void layOutInformationRows(Form1& f)
 {
     layoutControls(f,
                    {ControlId::lblSphere, ControlId::lblRI_Medium, ControlId::lblSpectrum, ControlId::lblSpectrumBand,
-                    ControlId::lblWatts, ControlId::lblDistance, ControlId::lblCubic, ControlId::lblDebyeRays},
+                    ControlId::lblAverage, ControlId::lblWatts, ControlId::lblDistance, ControlId::lblCubic,
+                    ControlId::lblDebyeRays},
                    {MenuId::mnuSpectrumBand});
 }
 
@@ -111,6 +120,13 @@ void showWaitingRows(Form1& f)
     layOutInformationRows(f);
 }
 
+void showComputedWith(Form1& f)
+{
+    const window_layout::Choices c = choicesOf(f);
+    layoutState(f).computedWith = {c.family(), c.waves, c.method};
+    layOutInformationRows(f);
+}
+
 void showForwardNote(Form1& f, const QString& note)
 {
     layoutState(f).rows.forwardNote = note.toStdString();
@@ -129,7 +145,8 @@ InformationCaptions informationCaptions(const Form1& f)
     // rows of the sphere and the medium not yet named show the design's captions, as they did.)
     const window_layout::LayoutState s = stateOf(f);
     const window_layout::WindowLayout l = window_layout::layoutOf(choicesOf(f), s);
-    InformationCaptions c{s.sources.sphere, s.sources.medium, s.sources.layersSphere, s.sources.layersMedium, s.rows};
+    InformationCaptions c{s.sources.sphere,        s.sources.medium,        s.sources.layersSphere, s.sources.layersMedium,
+                          s.sources.profileSphere, s.sources.profileMedium, s.rows,                 s.computedWith};
     using enum ControlId;
     for (const auto& [caption, id] : {std::pair{&c.rows.spectrum, lblSpectrum}, std::pair{&c.rows.band, lblSpectrumBand},
                                       std::pair{&c.rows.watts, lblWatts}, std::pair{&c.rows.method, lblDebyeRays}})
@@ -147,6 +164,9 @@ void showInformationCaptions(Form1& f, const InformationCaptions& c)
     s.sources.medium = c.medium;
     s.sources.layersSphere = c.layersSphere;
     s.sources.layersMedium = c.layersMedium;
+    s.sources.profileSphere = c.profileSphere;
+    s.sources.profileMedium = c.profileMedium;
     s.rows = c.rows;
+    s.computedWith = c.computedWith;
     layOutInformationRows(f);
 }

@@ -24,6 +24,11 @@ void nameMedium(Form1& f, const QString& caption);
 // and the sources' rows with any other. Its dialog, its runs and its result files name them.
 void nameLayers(Form1& f, const QString& core, const QString& coating);
 
+// The inhomogeneous sphere's rows of its profile (SourceCaptions::profileSphere, profileMedium),
+// named by its runs and its result files: the layout shows them while the graph on show is of
+// that sphere.
+void nameProfile(Form1& f, const QString& sphere, const QString& medium);
+
 // The captions of the rows naming the index sources as they stand, whatever method the panel
 // shows the rows of.
 QString sphereSourceCaption(const Form1& f);
@@ -39,6 +44,9 @@ void nameInformationRow(Form1& f, InformationRow row, const QString& caption);
 bool captionsWait(const Form1& f);
 // At the start of a run: the rows of the set-up that waited go up.
 void showWaitingRows(Form1& f);
+// A run starts, or a result file has brought its graph: the rows of a result (the light source's
+// band, the profile) describe what the window's choices now compute (window_layout::ComputedWith).
+void showComputedWith(Form1& f);
 // A beam's note on its forward angle (in the first free row of the distance and the
 // interpolation), and none.
 void showForwardNote(Form1& f, const QString& note);
@@ -47,8 +55,9 @@ void clearForwardNote(Form1& f);
 // The captions naming what the graph on show was computed for, kept and given back as one: a run
 // stopped or refused leaves the panel describing the graph that stays on show.
 struct InformationCaptions {
-    std::optional<std::string> sphere, medium, layersSphere, layersMedium;
+    std::optional<std::string> sphere, medium, layersSphere, layersMedium, profileSphere, profileMedium;
     window_layout::InformationRows rows;
+    window_layout::ComputedWith computedWith;
 };
 InformationCaptions informationCaptions(const Form1& f);
 void showInformationCaptions(Form1& f, const InformationCaptions& c);

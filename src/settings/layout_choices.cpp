@@ -15,7 +15,7 @@ namespace {
 
 // One wavelength has a layout of its own, but in a Lee diagram, which keeps the spectrum's layout
 // with the wavelength box.
-bool oneWavelengthLayout(const Choices& c) { return c.oneWavelength() && !is(c, GraphFamily::LeeDiagram); }
+bool oneWavelengthLayout(const Choices& c) { return !spectrumLayout(c.waves, c.family()); }
 
 bool hidesComponents(const Choices& c)
 {
@@ -68,6 +68,13 @@ void orderBoxes(WindowLayout& l, bool coefficients)
 
 } // namespace
 
+bool spectrumLayout(const std::string& waves, GraphFamily family)
+{
+    return waves != "1" || family == GraphFamily::LeeDiagram;
+}
+
+bool profiledSphere(Method m) { return m == Method::Inhomogeneous; }
+
 bool graphLaysOutTheCount(const Choices& c)
 {
     // A Lee diagram lays out each count itself; every other graph is laid out for the one
@@ -82,8 +89,7 @@ void wavelengthControls(WindowLayout& l, const Choices& c)
         colourControlsInTheLightFrame(l, c, false);
         l.show({Label4, Label6, Label2, Label8, Label9, Label10, txtLambda, txtRefractReal, txtRefractImag,
                 txtRefractMedium, Label14});
-        l.hide({cboBright, Label18, lblSpectrum, lblSpectrumBand});
-        l[lblAverage].visible = true;  // in the spectrum's row
+        l.hide({cboBright, Label18});
         l[mnuRadiusX].enabled = true;
         l[mnuSpectrum].enabled = false;
         l[mnuAverage].enabled = true;
@@ -94,11 +100,7 @@ void wavelengthControls(WindowLayout& l, const Choices& c)
         l.show({txtRefractReal, txtRefractImag, Label8, Label9, Label10}, c.sphereFixed);
         l[txtRefractMedium].visible = c.mediumFixed;
         l.show({cboBright, Label18});
-        // The three colours of "RGB" are fixed wavelengths: no band is computed.
-        l[lblSpectrum].visible = true;
-        l[lblSpectrumBand].visible = c.waves != "RGB";
-        l[lblAverage].visible = false;  // its row names the spectrum; averaging is not offered
-        l[mnuAverage].enabled = false;
+        l[mnuAverage].enabled = false;  // no average over a spectrum
     }
     const bool components = !hidesComponents(c);
     l[chkComponents].enabled = components;
@@ -145,7 +147,7 @@ void methodControls(WindowLayout& l, const Choices& c)
     if (m == Method::CoatedSphere)
         l.hide({txtRadius, Label7, Label8, Label9, Label10, Label14, txtRefractReal, txtRefractImag,
                 txtRefractMedium});
-    if (m == Method::Inhomogeneous)
+    if (profiledSphere(m))
         l.hide({Label8, Label9, Label10, txtRefractReal, txtRefractImag});
 }
 

@@ -1,7 +1,8 @@
 // The captions that name the index sources and what the results on show were computed for, as the
 // window's state holds them: the Information panel's rows of the sphere and the medium, of the
 // light source, the pulse, the samples and the method, a beam's forward note, and the index items
-// that name their parameters.
+// that name their parameters; and which rows of the light source and the average the graph on
+// show has.
 #include <optional>
 
 #include "settings/kinds_rows.h"
@@ -18,12 +19,13 @@ namespace {
 // A graph whose axis gives a side's index computes with the axis's values, whatever source that
 // side has: the row says so, whatever routine named a source last (the graph's defaults fix it,
 // a run looking the indices up names the fixed source, the user may choose it again). The
-// inhomogeneous sphere names its profile in these rows instead.
+// inhomogeneous sphere takes no index from a source or an axis: chosen, its rows name the sources
+// it took over until its run names its profile.
 const std::optional<std::string>& variableIndex(const Choices& c, bool sphere)
 {
     static const std::optional<std::string> none, sphereRow{"Sphere: Variable refractive index"},
         mediumRow{"Medium: Variable refractive index"};
-    if (c.method == Method::Inhomogeneous)
+    if (profiledSphere(c.method))
         return none;
     const kinds::IndexAxis axis = kinds::indexAxisOf(c.graph);
     if (sphere)
@@ -39,15 +41,22 @@ void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s)
     // a window given back a state in which nothing was named shows the design's captions again.
     const SourceCaptions& n = s.sources;
     const bool layers = c.method == Method::CoatedSphere;
-    const auto row = [&](const std::optional<std::string>& layer, const std::optional<std::string>& source,
-                         bool sphere) -> const std::optional<std::string>& {
+    // The inhomogeneous sphere's profile is named by the run that computes it: chosen, the sphere
+    // leaves the rows of the graph on show (the sources it took over) until then, and left, its
+    // profile stays described while its graph is on show.
+    const bool profile = profiledSphere(s.computedWith.method);
+    const auto row = [&](const std::optional<std::string>& layer, const std::optional<std::string>& profiled,
+                         const std::optional<std::string>& source, bool sphere) -> const std::optional<std::string>& {
         if (layers && layer)
             return layer;
+        if (profile)
+            return profiled ? profiled : source;
         const std::optional<std::string>& variable = variableIndex(c, sphere);
         return variable ? variable : source;
     };
-    for (const auto& [id, caption] : {std::pair{lblSphere, &row(n.layersSphere, n.sphere, true)},
-                                      std::pair{lblRI_Medium, &row(n.layersMedium, n.medium, false)}}) {
+    for (const auto& [id, caption] :
+         {std::pair{lblSphere, &row(n.layersSphere, n.profileSphere, n.sphere, true)},
+          std::pair{lblRI_Medium, &row(n.layersMedium, n.profileMedium, n.medium, false)}}) {
         if (*caption)
             l[id].caption = **caption;
         l[id].decided |= kCaption;
@@ -60,6 +69,15 @@ void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s)
             l[id].caption = **caption;
         l[id].decided |= kCaption;
     }
+    // The light source and its band describe a graph of several wavelengths (a Lee diagram also of
+    // one); the three colours of "RGB" are fixed wavelengths, with no band. The average's row
+    // stands in their place beside a graph of one wavelength. Each follows the graph on show, not
+    // a count chosen since.
+    const ComputedWith& w = s.computedWith;
+    const bool spectrum = spectrumLayout(w.waves, w.family);
+    l[lblSpectrum].visible = spectrum;
+    l[lblSpectrumBand].visible = spectrum && w.waves != "RGB";
+    l[lblAverage].visible = !spectrum;
     const InformationRows& r = s.rows;
     for (const auto& [id, caption] : {std::pair{lblSpectrum, &r.spectrum}, std::pair{lblSpectrumBand, &r.band},
                                       std::pair{lblWatts, &r.watts}, std::pair{lblDistance, &r.distance},

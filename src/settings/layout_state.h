@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/kinds.h"
+
 namespace window_layout {
 
 // A row of the Information panel that names a display option: empty until the option is first
@@ -82,6 +84,10 @@ struct SourceCaptions {
     // files name (the layers' radii and indices): shown in place of the two above while the coated
     // sphere is the method, so that any other method shows the index sources again.
     std::optional<std::string> layersSphere, layersMedium;
+    // The rows of the sphere and the medium that the inhomogeneous sphere's runs and result files
+    // name (its profile): shown in place of the sources' rows while the graph on show is of that
+    // sphere.
+    std::optional<std::string> profileSphere, profileMedium;
     std::optional<std::string> sphereAir, mediumAir, sphereWater, mediumWater, segelstein, ray;
     // The light source's item of a black body, named with its temperature.
     std::optional<std::string> blackBody;
@@ -96,6 +102,19 @@ struct SourceCaptions {
 struct InformationRows {
     std::optional<std::string> spectrum, band, watts, distance, method, forwardNote;
     friend bool operator==(const InformationRows&, const InformationRows&) = default;
+};
+
+// What the graph on show was computed with, as far as the Information panel's rows of a result
+// follow it: its family, its count of wavelengths (the text of the count's list) and its method.
+// A run takes them from the choices as it starts and a result file from those it brings; a run
+// stopped or refused puts back those of the graph it leaves on show. A choice alone changes none
+// of them: the rows of a spectrum's band or of a sphere's profile come with the run that computes
+// them. (The start-up's, until the start-up's own run.)
+struct ComputedWith {
+    kinds::GraphFamily family = kinds::GraphFamily::Angle;
+    std::string waves = "1";
+    kinds::Method method = kinds::Method::Mie;
+    friend bool operator==(const ComputedWith&, const ComputedWith&) = default;
 };
 
 struct LayoutState {
@@ -115,6 +134,7 @@ struct LayoutState {
     InformationFrame information;
     SourceCaptions sources;
     InformationRows rows;
+    ComputedWith computedWith;
     // The intensity scale put away while a question is asked over the window (the power graphs'
     // incident power).
     bool intensityScaleAway = false;

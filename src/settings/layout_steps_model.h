@@ -46,6 +46,11 @@ void maps(WindowLayout& l, const Choices& c);  // and the step-size menu for eve
 void colourImageControls(WindowLayout& l, const Choices& c);
 
 // ---- The choices laid over the graph's layout (layout_choices.cpp).
+// A count of wavelengths laid out as a spectrum (with the light source and its band, not the
+// wavelength box): several, or any in a Lee diagram.
+bool spectrumLayout(const std::string& waves, GraphFamily family);
+// The inhomogeneous sphere: it takes its indices from its own profile, no source or axis.
+bool profiledSphere(Method m);
 // The controls of the number of wavelengths.
 void wavelengthControls(WindowLayout& l, const Choices& c);
 // Whether the graph's own layout holds the controls of the count chosen: a Lee diagram lays out
@@ -65,7 +70,8 @@ void displayOptions(WindowLayout& l, const Choices& c, const LayoutState& s);
 // (layout_commands.cpp). commandControls gives the same layout when run over its own result.
 void commandControls(WindowLayout& l, const LayoutState& s);
 void colourSwatch(WindowLayout& l, const LayoutState& s);
-// ---- The captions naming the index sources (layout_sources.cpp).
+// ---- The captions naming the index sources and the rows describing what the graph on show was
+// computed with (layout_sources.cpp).
 void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s);
 
 } // namespace window_layout

@@ -434,7 +434,7 @@ TEST_F(ChoiceWalks, AResultFileNamesItsSourcesAsTheMenusDo)
 // The fixed index chosen while the coated sphere is the method names the sphere's source row,
 // which the method after it shows (the coated sphere shows its layers meanwhile); chosen while
 // the inhomogeneous sphere is the method, which fixes both indices itself, it leaves the rows
-// naming the profile, and the method after it names the fixed index.
+// naming the profile its run computed, and the method after it names the fixed index.
 TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
 {
     {
@@ -446,7 +446,7 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
         expectFreshWindow(*walked);
     }
     for (const char* source : {"sphere: Fixed", "medium: Fixed"}) {
-        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}});
+        const auto walked = walk({{Kind::Expert, {}}, {Kind::Method, "Inhomogeneous sphere"}, {Kind::NewPlot, {}}});
         const QString sphere = lblSphere(walked->f()).caption(), medium = lblRI_Medium(walked->f()).caption();
         ASSERT_TRUE(sphere.startsWith("n1 = ")) << sphere.toStdString();
         ASSERT_TRUE(walked->take({Kind::Source, source}));
@@ -471,9 +471,10 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
     }
 }
 
-// Under a Gaussian beam the illumination names the inhomogeneous sphere's rows before its dialog
+// Under a Gaussian beam the illumination composes the inhomogeneous sphere's rows before its dialog
 // gives the profile values; the sources the sphere takes over are kept before that, so the method
-// after it names them again, not a profile of zeros.
+// after it names them again, not a profile of zeros. The rows describe the graph on show: the
+// profile comes with the sphere's run and goes with the next method's.
 TEST_F(ChoiceWalks, LeavingTheInhomogeneousSphereUnderABeamNamesTheSourcesAgain)
 {
     for (const char* beam : {"Plane wave", "Gaussian beam"}) {
@@ -482,8 +483,12 @@ TEST_F(ChoiceWalks, LeavingTheInhomogeneousSphereUnderABeamNamesTheSourcesAgain)
         ASSERT_TRUE(sphere.startsWith("Sphere: Water")) << sphere.toStdString();
         ASSERT_TRUE(medium.startsWith("Medium: Water")) << medium.toStdString();
         ASSERT_TRUE(walked->take({Kind::Method, "Inhomogeneous sphere"}));
+        EXPECT_EQ(lblSphere(walked->f()).caption(), sphere) << beam;
+        ASSERT_TRUE(walked->take({Kind::NewPlot, {}}));
         ASSERT_TRUE(lblSphere(walked->f()).caption().startsWith("n1 = ")) << beam;
         ASSERT_TRUE(walked->take({Kind::Method, "Debye"}));
+        EXPECT_TRUE(lblSphere(walked->f()).caption().startsWith("n1 = ")) << beam;
+        ASSERT_TRUE(walked->take({Kind::NewPlot, {}}));
         EXPECT_EQ(lblSphere(walked->f()).caption(), sphere) << beam;
         EXPECT_EQ(lblRI_Medium(walked->f()).caption(), medium) << beam;
         expectFreshWindow(*walked);

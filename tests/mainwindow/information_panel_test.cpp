@@ -9,7 +9,9 @@
 #include "main_window_fixture.h"
 #include "graph/dlogIncident.h"
 #include "platform/events.h"
+#include "platform/keys.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblDistance.h"
@@ -19,6 +21,7 @@
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
 
 namespace {
 
@@ -51,6 +54,31 @@ protected:
         cmdNewPlot(*f).userClick();
         ASSERT_TRUE(f->ResultsComplete);
     }
+    // New plot, stopped by the user as the run first lets events in.
+    void stoppedNewPlot()
+    {
+        tk::setDoEventsHook([&] {
+            if (f->CalculationRunning && !f->StopAsked) {
+                script().expectMessage("Calculation in progress!", tk::Yes);
+                cmdStop(*f).userClick();
+            }
+        });
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+        ASSERT_TRUE(f->RunStopped);
+    }
+    // The rows of the light source, its band and the average, as shown: "spectrum band average",
+    // each word present where its row is.
+    std::string lightRows() const
+    {
+        std::string rows;
+        for (const auto& [label, word] : {std::pair{&lblSpectrum(*f), "spectrum"}, std::pair{&lblSpectrumBand(*f), "band"},
+                                          std::pair{&lblAverage(*f), "average"}})
+            if (label->visible())
+                rows += rows.empty() ? word : std::string(" ") + word;
+        return rows;
+    }
+    void chooseCount(const QString& count) { pick(cboWave(*f), count); }
 };
 
 // Each choice names a calculation the graph on show was not computed for: the description stays
@@ -139,6 +167,72 @@ TEST_F(InformationOfTheGraphOnShow, CancelInTheCoatedSpheresFirstDialogLeavesThe
     EXPECT_FALSE(txtRadius(*f).visible());
     newPlot();
     EXPECT_EQ(f->windowTitle(), "Coated sphere");
+}
+
+// The rows of the light source and its band describe a graph of several wavelengths: a count
+// chosen shows or hides them with the run that computes it, and a stopped run leaves the rows of
+// the graph that stays on show.
+TEST_F(InformationOfTheGraphOnShow, TheLightSourcesRowsComeWithTheRunOfItsWavelengths)
+{
+    newPlot();
+    ASSERT_EQ(lightRows(), "average");
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+        const char* rows;
+    };
+    const std::vector<Step> steps = {
+        {"3 chosen", [&] { chooseCount("3"); }, "average"},
+        {"3 computed", [&] { newPlot(); }, "spectrum band"},
+        {"1 chosen", [&] { chooseCount("1"); }, "spectrum band"},
+        {"1 computed", [&] { newPlot(); }, "average"},
+        {"3 with Debye, stopped", [&] { chooseCount("3"); chooseMethod("Debye"); stoppedNewPlot(); }, "average"},
+        {"RGB computed", [&] { chooseCount("RGB"); newPlot(); }, "spectrum"},
+        {"1 with Mie, stopped", [&] { chooseCount("1"); chooseMethod("Mie"); stoppedNewPlot(); }, "spectrum"},
+        {"30 computed", [&] { chooseCount("30"); newPlot(); }, "spectrum band"},
+    };
+    for (const Step& s : steps) {
+        s.take();
+        EXPECT_EQ(lightRows(), s.rows) << s.what;
+    }
+}
+
+// The inhomogeneous sphere's rows name its profile as its run computed it: chosen, the sphere
+// leaves the rows of the graph on show; a run stopped or refused leaves them too; its run names
+// the profile, which stays while its graph is on show, also after another method is chosen.
+TEST_F(InformationOfTheGraphOnShow, TheProfilesRowsComeWithTheSpheresRun)
+{
+    const auto rows = [&] { return std::pair{lblSphere(*f).caption(), lblRI_Medium(*f).caption()}; };
+    const auto chooseSphere = [&] {
+        script().expectDialog("dlogInhomSphere", [](QWidget& d) { static_cast<dlogInhomSphere&>(d).OKButton.userClick(); });
+        chooseMethod("Inhomogeneous sphere");
+    };
+    for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), k);
+    newPlot();
+    const auto sources = rows();
+    ASSERT_TRUE(sources.first.startsWith("Sphere: ")) << sources.first.toStdString();
+
+    chooseSphere();
+    EXPECT_EQ(rows(), sources) << "chosen";
+    stoppedNewPlot();
+    EXPECT_EQ(rows(), sources) << "stopped";
+    txtRadius(*f).userType("100000");
+    script().expectMessage("Error", "Reduce radius, increase wavelength or use fewer layers", tk::Ok);
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(rows(), sources) << "refused";
+    txtRadius(*f).userType("10");
+
+    newPlot();
+    const auto profile = rows();
+    EXPECT_EQ(profile.first, "n1 = 1.5 from r = 0 to r = 4 \u00B5m") << profile.first.toStdString();
+    EXPECT_EQ(profile.second, "n2 = 1.3333 from r = 7 \u00B5m to r = 10 \u00B5m") << profile.second.toStdString();
+    chooseMethod("Mie");
+    EXPECT_EQ(rows(), profile) << "Mie chosen";
+    stoppedNewPlot();
+    EXPECT_EQ(rows(), profile) << "Mie stopped";
+    newPlot();
+    EXPECT_EQ(rows(), sources) << "Mie computed";
 }
 
 } // namespace

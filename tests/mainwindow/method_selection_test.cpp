@@ -348,12 +348,14 @@ TEST_F(MethodSelection, DiffractionTermOfTheRayMethodsInExpertModeOnly)
     EXPECT_EQ(p.chkDiffraction.value(), 0);
 }
 
-TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
+// The sphere's profile is named by the run that computes it (its caption's texts:
+// CalculationCaption.InhomogeneousSphere): choosing the sphere leaves the rows of the graph on show.
+TEST_F(MethodSelection, InhomogeneousSphereLeavesItsRowsToItsRun)
 {
     Form1& f = *window;
     offer("Inhomogeneous sphere");
     f.Radius = 10;
-    const QString micro = QString(QChar(0xB5));
+    const QString sphere = lblSphere(f).caption(), medium = lblRI_Medium(f).caption();
     script().expectDialog("dlogInhomSphere", [](QWidget& d) {
         auto& dlg = static_cast<dlogInhomSphere&>(d);
         dlg.cboLayers.setText("64");
@@ -365,8 +367,9 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
     });
     chooseMethod("Inhomogeneous sphere");
     EXPECT_EQ(f.InhomLayers, 64);
-    EXPECT_EQ(lblSphere(f).caption(), "n1 = 1.5 from r = 0 to r = 2.5 " + micro + "m");
-    EXPECT_EQ(lblRI_Medium(f).caption(), "n2 = 1.33 from r = 7.5 " + micro + "m to r = 10 " + micro + "m");
+    EXPECT_EQ(f.InhomR1, 0.25);
+    EXPECT_EQ(lblSphere(f).caption(), sphere);
+    EXPECT_EQ(lblRI_Medium(f).caption(), medium);
     EXPECT_FALSE(txtRefractReal(f).visible());
     EXPECT_FALSE(cboRays(f).visible());
     const std::vector<std::string> order{"mnuPlaneWave_Click", "DebyeLabel", "mnuRI_Fixed1_Click", "mnuRI_Fixed2_Click"};
@@ -387,8 +390,9 @@ TEST_F(MethodSelection, InhomogeneousSphereCaptionsFollowTheProfile)
     });
     chooseMethod("Mie");
     chooseMethod("Inhomogeneous sphere");
-    EXPECT_EQ(lblSphere(f).caption(), "n(r) = 1.5  + 0 r - 0.2 r^2  + 0 r^3");
-    EXPECT_EQ(lblRI_Medium(f).caption(), "");
+    EXPECT_EQ(f.dialog<dlogInhomSphere>().values().profile, settings::Profile::Polynomial);
+    EXPECT_EQ(lblSphere(f).caption(), sphere);
+    EXPECT_EQ(lblRI_Medium(f).caption(), medium);
 }
 
 TEST_F(MethodSelection, DropShapeDialogComesAlsoWhileAFileIsRead)

@@ -227,15 +227,17 @@ TEST_F(ReadableTexts, ABeamsCaptionKeepsItsLastLine)
 }
 
 // "RGB" computes three fixed wavelengths: the information frame names the light source, no
-// band; a count of wavelengths names the band again.
+// band; a count of wavelengths names the band again (each with the run that computes it).
 TEST_F(ReadableTexts, RgbNamesNoBand)
 {
     start(kScreens[0]);
     informationOn();
     choose(cboWave(*f), "RGB");
+    cmdNewPlot(*f).userClick();
     EXPECT_TRUE(lblSpectrum(*f).seen());
     EXPECT_FALSE(lblSpectrumBand(*f).seen());
     choose(cboWave(*f), "3");
+    cmdNewPlot(*f).userClick();
     EXPECT_TRUE(lblSpectrumBand(*f).seen());
     EXPECT_EQ(lblSpectrumBand(*f).caption(), "380 - 700 nm band");
     EXPECT_TRUE(overlappingControls(f.get()).isEmpty()) << overlappingControls(f.get()).join("; ").toStdString();

@@ -307,12 +307,31 @@ const Allowed kRowOfAnotherSource{[](const std::string& key, const Picture& afte
                                   },
                                   "the row names another source the walk left ticked"};
 
+// The inhomogeneous sphere's profile is named by the run that computes it: chosen and not yet
+// computed, the sphere leaves the rows of the graph on show, which name the sources it took over.
+// Those are the walk's (chosen before the sphere), which a fresh window, given the sphere's fixed
+// sources, does not have.
+Allowed rowsOfTheSourcesTakenOver(const Form1& f)
+{
+    return {[&f](const std::string& key, const Picture& after, const Picture&) {
+                using kinds::Method;
+                if (!isOneOf(key, {"row:lblSphere", "row:lblRI_Medium"}) || f.CalcMethod != Method::Inhomogeneous ||
+                    f.WindowLayoutState.computedWith.method == Method::Inhomogeneous || !f.SourcesTakenOver)
+                    return false;
+                const std::string& taken =
+                    key == "row:lblSphere" ? f.SourcesTakenOver->sphereCaption : f.SourcesTakenOver->mediumCaption;
+                return after.at(key) == QString::fromStdString(taken);
+            },
+            "the inhomogeneous sphere not yet computed leaves the rows of the sources it took over"};
+}
+
 // The rules of the values a walk leaves other than a fresh window: what the walk's steps wrote,
-// and the four carries of the rules of defaults.
+// the four carries of the rules of defaults, and the rows of the graph on show.
 std::vector<Allowed> valueRulesOf(UserWalk& walked)
 {
-    return {typedTexts(walked.typed), kKeptParameters,  kEfficiencyFamily, kLogarithmicSteps,
-            leftoversOf(walked.leftovers), kRowOfAnotherSource};
+    return {typedTexts(walked.typed),      kKeptParameters,     kEfficiencyFamily,
+            kLogarithmicSteps,             leftoversOf(walked.leftovers), kRowOfAnotherSource,
+            rowsOfTheSourcesTakenOver(walked.f())};
 }
 
 } // namespace
@@ -1077,7 +1096,16 @@ FileRoad differencesFromItsResultFile(UserWalk& walked, const fs::path& scratch)
         p->merge(sourcesOf(of));
         p->merge(sourceRowsOf(of));
     }
-    for (std::string& line : window_picture::differences(after, read, kFileRoadDifferences))
+    // The walk's rows describe its graph on show: computed with the inhomogeneous sphere, they name
+    // its profile, while the file (written from the choices) names the method chosen since.
+    std::vector<Allowed> allowed = kFileRoadDifferences;
+    allowed.push_back({[&w](const std::string& key, const Picture&, const Picture&) {
+                           return startsWith(key, "row:") &&
+                                  w.WindowLayoutState.computedWith.method == kinds::Method::Inhomogeneous &&
+                                  w.CalcMethod != kinds::Method::Inhomogeneous;
+                       },
+                       "the rows name the profile of the graph on show, the file the method chosen since"});
+    for (std::string& line : window_picture::differences(after, read, allowed))
         if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
             road.lines.push_back(std::move(line));
     return road;

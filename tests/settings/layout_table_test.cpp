@@ -228,7 +228,9 @@ bool offersTheCount(Graph g)
     return (f == F::Angle && g != Graph::Contour2Angle) || f == F::ImpulseResponse || f == F::LeeDiagram;
 }
 
-void expectTheRules(const Choices& c, const WindowLayout& l)
+// `computed`: laid out as after the run of the choices (the graph on show computed with them);
+// otherwise with the start-up's graph on show (one wavelength, Mie), as a choice alone leaves it.
+void expectTheRules(const Choices& c, const WindowLayout& l, bool computed)
 {
     const Method m = c.method;
     const F family = kinds::rowOf(c.graph).family;
@@ -306,6 +308,13 @@ void expectTheRules(const Choices& c, const WindowLayout& l)
 
     // The count of wavelengths, where the graph offers it.
     const bool one = c.waves == "1";
+    // The rows of the spectrum's captions (or of the average in their place) describe the graph
+    // on show: a count chosen shows them with its run.
+    if (!computed) {
+        EXPECT_FALSE(l[lblSpectrum].visible);
+        EXPECT_FALSE(l[lblSpectrumBand].visible);
+        EXPECT_TRUE(l[lblAverage].visible);
+    }
     if (offersTheCount(c.graph)) {
         if (!one) {
             // Many wavelengths: the spectrum's captions and the brightness instead of the
@@ -314,9 +323,11 @@ void expectTheRules(const Choices& c, const WindowLayout& l)
                 EXPECT_FALSE(l[txtLambda].visible);
             }
             EXPECT_TRUE(l[cboBright].visible);
-            EXPECT_TRUE(l[lblSpectrum].visible);
-            EXPECT_EQ(l[lblSpectrumBand].visible, c.waves != "RGB");
-            EXPECT_FALSE(l[lblAverage].visible);
+            if (computed) {
+                EXPECT_TRUE(l[lblSpectrum].visible);
+                EXPECT_EQ(l[lblSpectrumBand].visible, c.waves != "RGB");
+                EXPECT_FALSE(l[lblAverage].visible);
+            }
             EXPECT_FALSE(l[mnuAverage].enabled);
         } else if (family != F::LeeDiagram) {
             EXPECT_FALSE(l[lblSpectrum].visible);
@@ -359,11 +370,13 @@ TEST(LayoutTable, EveryCombinationOfTheListsKeepsTheRules)
 {
     int combinations = 0;
     layout_cases::forEveryCombination([&](const Choices& c) {
-        const WindowLayout l = layoutOf(c);
         SCOPED_TRACE(std::string(kinds::rowOf(c.graph).text) + ", method " + std::to_string(kinds::codeOf(c.method)) +
                      ", " + c.waves + " wavelength(s), illumination " +
                      std::to_string(static_cast<int>(c.illumination)) + (c.expert ? ", expert" : ""));
-        expectTheRules(c, l);
+        expectTheRules(c, layoutOf(c), false);
+        LayoutState computed;
+        computed.computedWith = {c.family(), c.waves, c.method};
+        expectTheRules(c, layoutOf(c, computed), true);
         ++combinations;
         return !::testing::Test::HasFailure();
     });
@@ -585,6 +598,23 @@ const std::vector<OtherChoice>& otherChoices()
     return choices;
 }
 
+// Graphs on show that another run computed than the choices would.
+std::vector<std::pair<std::string, LayoutState>> shownGraphs()
+{
+    const auto computedWith = [](kinds::GraphFamily family, const std::string& waves, Method m) {
+        LayoutState s;
+        s.computedWith = {family, waves, m};
+        return s;
+    };
+    LayoutState profile = computedWith(F::Angle, "1", Method::Inhomogeneous);
+    profile.sources.profileSphere = "n1 = 1.5 from r = 0 to r = 4 " + kTableMicro + "m";
+    profile.sources.profileMedium = "n2 = 1.3333 from r = 7 " + kTableMicro + "m to r = 10 " + kTableMicro + "m";
+    return {{"of 3 wavelengths", computedWith(F::Angle, "3", Method::Mie)},
+            {"of RGB", computedWith(F::Angle, "RGB", Method::Mie)},
+            {"a Lee diagram of 1 wavelength", computedWith(F::LeeDiagram, "1", Method::Mie)},
+            {"of the inhomogeneous sphere, its profile named", profile}};
+}
+
 // Sections whose lines are alike for several changes and methods are written once, naming them:
 // each change with the methods it gives those lines for.
 class MethodGroups {
@@ -653,6 +683,11 @@ std::string makeSnapshot()
     out << "== start-up: Intensity v. angle, Mie, plane wave, 1 wavelength\n";
     for (const std::string& line : linesOf(startup))
         out << "  " << line << "\n";
+    // The rows that describe what the graph on show was computed with, from start-up's choices
+    // (the sections below have the start-up's graph on show, as a choice alone leaves it).
+    for (const auto& [name, computed] : shownGraphs())
+        out << "== start-up, the graph on show " << name << " (from start-up)\n"
+            << differences(startup, layoutOf(Choices{}, computed));
 
     // The combinations, by graph and then by method, in the lists' order.
     std::vector<std::vector<std::vector<Choices>>> graphs;

@@ -1091,6 +1091,8 @@ bool applyChosenFile(Form1& f)
     if (files::isBatchResultFile(*bytes)) {
         const bool drawn = readBatchResultFile(f, *bytes);
         f.LoadingFile = 0;
+        if (drawn)
+            showComputedWith(f);
         return drawn;
     }
     const ResultFileRead read = readResultFile(*bytes, readSettings(f));
@@ -1104,6 +1106,9 @@ bool applyChosenFile(Form1& f)
     dropWaitingCaptions(f);
     const bool applied = applyCheckedResultFile(f, std::get<ResultFile>(read));
     f.LoadingFile = 0;
+    // The rows of a result describe the file's graph.
+    if (applied)
+        showComputedWith(f);
     return applied;
 }
 

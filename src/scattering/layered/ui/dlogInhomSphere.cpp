@@ -220,7 +220,6 @@ void dlogInhomSphere::Equation3()
 void dlogInhomSphere::Equation4()
 {
     Label18.setCaption("n(r) = Sqrt [" + printed(2 * tk::valueOf(txtLB)) + " - " + txtLC.text() + " r^2]");
-    nameSphere(f_, "J = " + txtLB.text() + ",  K = " + txtLC.text());
     GraphPlot();
 }
 

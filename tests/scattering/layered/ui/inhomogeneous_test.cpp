@@ -119,6 +119,8 @@ TEST_F(InhomogeneousWindow, TheCurveStopsWhereItLeavesTheAxis)
 TEST_F(InhomogeneousWindow, ProfilesShowTheirFramesAndEquations)
 {
     dlogInhomSphere& g = d();
+    // The window's rows describe the graph on show: the dialog's equations name none of them.
+    const QString sphere = lblSphere(*f).caption();
     g.optPolynomial.setValue(true);
     EXPECT_TRUE(g.Frame5.visible());
     EXPECT_FALSE(g.Frame2.visible());
@@ -134,7 +136,7 @@ TEST_F(InhomogeneousWindow, ProfilesShowTheirFramesAndEquations)
     EXPECT_TRUE(g.Frame8.visible());
     EXPECT_TRUE(g.chkGraphUpdate.visible());
     EXPECT_EQ(g.Label18.caption(), "n(r) = Sqrt [ 2 - 0.7 r^2]");
-    EXPECT_EQ(lblSphere(*f).caption(), "J = 1,  K = 0.7");
+    EXPECT_EQ(lblSphere(*f).caption(), sphere);
     // Without "Graph update" neither the labels nor the graph follow.
     g.chkGraphUpdate.setValue(0);
     const QImage before = drawing();
