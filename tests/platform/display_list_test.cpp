@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -312,4 +313,25 @@ TEST(DisplayList, AColumnOfCellsDrawsThePixelsOfItsCellsOneByOne)
             ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
             EXPECT_EQ(fb.readAll(), fa.readAll());
         }
+}
+
+// A graph's name stands as the vector file's title: "&" and "<" in it leave a file that a reader
+// takes, with the name as its title.
+TEST(DisplayList, AVectorFileTitledWithAnAmpersandIsReadable)
+{
+    DisplaySurface s;
+    s.canvas.line(30, 40, 90, 40, kBlueColour);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("title.svg");
+    ASSERT_TRUE(tk::SurfacePicture(s.canvas, s.canvas.rect()).saveSvg(path, "Map: Q v. RI & size x <1>"));
+    EXPECT_FALSE(picturecheck::svgContents(path).error);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("title"))
+            title = xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(title, "Map: Q v. RI & size x <1>");
 }
