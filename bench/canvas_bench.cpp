@@ -1,10 +1,15 @@
 // Cost of drawing a graph curve on the drawing surface: one line piece per point of an
 // 18001-point angle grid across a 1024 x 768 window, solid and dotted, and one small
-// marker circle per point. Prints the time per curve and per piece.
+// marker circle per point. Prints the time per curve and per piece. Then the 1.44 million cells of
+// a colour image (three panels of 600 columns of 800 rows, about as many as the impulse
+// response's map at N = 1024 draws) filled box by box, each cell a figure of the drawing, and a
+// column at a time, each panel's column one figure; each followed by a picture of it at twice
+// the size.
 #include <QApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include "platform/canvas.h"
 
 namespace {
@@ -50,5 +55,38 @@ int main(int argc, char** argv)
             c.circle(1000 + 14000.0 * i / (kPoints - 1), 6000, 70);
     });
     std::printf("%d marker circles: %.2f ms (%.0f ns each)\n", kPoints / 10 + 1, s * 1e3, s / (kPoints / 10 + 1) * 1e9);
+
+    // The image's cells, in twips as the window draws them, a cell under a pixel wide and high.
+    constexpr int kColumns = 600, kRows = 800;
+    auto cellsOf = [&](int column) {
+        std::vector<tk::Canvas::FilledBox> boxes;
+        for (int panel = 0; panel < 3; ++panel) {
+            const double x = 300 + panel * 5000 + 4500.0 * column / kColumns;
+            for (int row = 0; row < kRows; ++row) {
+                const double y = 500 + 10000.0 * row / kRows;
+                boxes.push_back({x, y, x + 4500.0 / kColumns, y + 10000.0 / kRows,
+                                 tk::RGB((row + column) % 256, (3 * row) % 256, panel * 100)});
+            }
+        }
+        return boxes;
+    };
+    for (const bool byColumn : {false, true}) {
+        c.cls();
+        const double fill = secondsFor([&] {
+            for (int column = 0; column < kColumns; ++column) {
+                const std::vector<tk::Canvas::FilledBox> boxes = cellsOf(column);
+                if (byColumn) {
+                    c.fillBoxes(boxes);
+                } else {
+                    for (const tk::Canvas::FilledBox& b : boxes)
+                        c.fillBox(b.x1, b.y1, b.x2, b.y2, b.colour);
+                }
+            }
+        });
+        const std::size_t figures = c.displayList().size();
+        const double twice = secondsFor([&] { c.drawingImage(c.rect(), 2); });
+        std::printf("image of 3 x %d x %d cells, %s: filled in %.1f ms (%zu figures), twice the size in %.1f ms\n",
+                    kColumns, kRows, byColumn ? "a column at a time" : "box by box", fill * 1e3, figures, twice * 1e3);
+    }
     return 0;
 }

@@ -73,7 +73,9 @@ void sizeWhiteLightTables(Form1& f)
 
 // The values of one wavelength: wavelength, relative index, size parameter and wave numbers.
 // False when the refractive index has no value there (its message is shown, the run stops).
-bool wavelengthValues(Form1& f, std::int32_t j)
+// With `quiet`, the indices are taken from it (the window's values set as RefRel sets them, the
+// index boxes left as they are); else through RefRel.
+bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullptr)
 {
     auto& s = st(f);
     const bool leeAgainstIndex = s.graphKind() == kinds::Graph::LeeRefractiveIndex;
@@ -90,6 +92,18 @@ bool wavelengthValues(Form1& f, std::int32_t j)
         // The coated sphere takes its layers' indices from its own materials.
         s.RelIndexRe = 0;
         s.RelIndexIm = 0;
+    } else if (quiet) {
+        const auto m = (*quiet)(IndexLookup::AtWavelength, s.Wavelength);
+        if (!m) {
+            s.RunState = kRunStop;
+            return false;
+        }
+        s.RefractReal = m->refractReal;
+        s.RefractImag = m->refractImag;
+        s.RefractMedium = m->refractMedium;
+        s.RelRefractImag = m->relIndexIm;
+        s.RelIndexRe = m->relIndexRe;
+        s.RelIndexIm = m->relIndexIm;
     } else {
         const auto m = services().RefRel(f, s.Wavelength);
         if (!m) {
@@ -282,9 +296,12 @@ bool sameInput(const MieSeriesInput& a, const MieSeriesInput& b)
 // The later steps of a Lee diagram while the workers compute their series ahead: series
 // (k - first) * perStep + j - 1 is wavelength j of step k.
 struct LeeStepsAhead {
-    std::int32_t first = 0;
+    std::int32_t first = 0, last = 0;
     std::int32_t perStep = 0;
     SeriesBatch batch;
+    // The steps' indices (every step has the same wavelengths) without writing the boxes at
+    // every wavelength of every step: the last step writes them as a step on its own does.
+    IndexSource quiet;
 };
 
 // Set while leeStepsOnWorkers runs its steps; the steps' wavelength loops take their series there.
@@ -298,9 +315,10 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
 {
     auto& s = st(f);
     const std::int32_t base = (s.StepIndex - ahead.first) * ahead.perStep;
+    const IndexSource* quiet = s.StepIndex < ahead.last ? &ahead.quiet : nullptr;
     for (std::int32_t j = 1; j <= s.WavelengthCount; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
-        if (s.RunState == kRunStop || !wavelengthValues(f, j))
+        if (s.RunState == kRunStop || !wavelengthValues(f, j, quiet))
             return LoopEnd::StoppedBetween;
         s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
         s.ProgressDone = 0;
@@ -541,7 +559,9 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
         return first;
     LeeStepsAhead ahead;
     ahead.first = first;
+    ahead.last = last;
     ahead.perStep = s.WavelengthCount;
+    ahead.quiet = quietIndicesAtWavelength(f);
     // The series of every step, in the loop's order, up to the first step whose series exceeds
     // the term limit (that step runs on its own and shows its message).
     std::int32_t formed = first;
@@ -549,7 +569,7 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
         stepValues(formed);
         bool fits = true;
         for (std::int32_t j = 1; j <= ahead.perStep && fits; ++j)
-            fits = wavelengthValues(f, j) &&
+            fits = wavelengthValues(f, j, &ahead.quiet) &&
                    PlaneWaveSeriesFits(s.SizeParameter, s.RelIndexRe, s.RelIndexIm) && ahead.batch.add(f);
         if (!fits)
             break;

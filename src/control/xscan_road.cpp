@@ -362,6 +362,11 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
 
 } // namespace
 
+IndexSource quietIndicesAtWavelength(Form1& f)
+{
+    return quietPointIndices(f, [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); });
+}
+
 void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit)
 {

@@ -39,6 +39,12 @@ std::optional<Refusal> xScanRefusal(Form1& f);
 void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit);
 
+// The indices at a wavelength as RefRel finds them, taken from the models without writing them
+// to the index boxes and labels (which cost far more than a series): where the models have
+// something to say (a refusal, a warning) or the index is not theirs, through RefRel, which
+// says it. For the series that the workers compute ahead of the window.
+IndexSource quietIndicesAtWavelength(Form1& f);
+
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.
 void displayXScan(Form1& f);

@@ -459,11 +459,12 @@ void Canvas::fillBoxes(std::span<const FilledBox> boxes)
     if (boxes.empty())
         return;
     ensureImage(width(), height());
-    const DisplayList::Mode mode = listMode();
     int left = std::numeric_limits<int>::max(), top = left;
     int right = std::numeric_limits<int>::min(), bottom = right;
     Colour colour = boxes.front().colour;
     QRgb rgb = rgbOf(colour);
+    std::vector<DisplayList::Cell> cells;
+    cells.reserve(boxes.size());
     for (const FilledBox& b : boxes) {
         if (b.colour != colour) {
             colour = b.colour;
@@ -472,13 +473,14 @@ void Canvas::fillBoxes(std::span<const FilledBox> boxes)
         const int x1 = toPixelX(b.x1), y1 = toPixelY(b.y1), x2 = toPixelX(b.x2), y2 = toPixelY(b.y2);
         fillRect(x1, y1, x2, y2, rgb);
         const QRect r = withinImage(x1, y1, x2, y2, image_.size());
-        list_.fill(r.left(), r.top(), r.right(), r.bottom(), rgb, mode);
-        recorded();
+        cells.push_back({r.left(), r.top(), r.right(), r.bottom(), rgb});
         left = std::min({left, x1, x2});
         top = std::min({top, y1, y2});
         right = std::max({right, x1, x2});
         bottom = std::max({bottom, y1, y2});
     }
+    list_.cells(cells, listMode());
+    recorded();
     currentX_ = boxes.back().x2;
     currentY_ = boxes.back().y2;
     touched(left, top, right, bottom);

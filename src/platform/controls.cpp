@@ -121,6 +121,15 @@ void Control::setBackColor(Colour c)
     backColor_ = c;
     QPalette pal = widget_->palette();
     const QColor q = toQColor(c);
+    // The same colour set again (a run sets its boxes' colours at every step) changes nothing:
+    // a new palette would go through the widget's style and its children again.
+    auto holds = [&](QPalette::ColorRole role) {
+        return pal.isBrushSet(QPalette::Active, role) && pal.color(QPalette::Active, role) == q &&
+               pal.color(QPalette::Inactive, role) == q && pal.color(QPalette::Disabled, role) == q;
+    };
+    if (widget_->autoFillBackground() && widget_->testAttribute(Qt::WA_SetPalette) && holds(QPalette::Base) &&
+        holds(QPalette::Window) && holds(QPalette::Button))
+        return;
     pal.setColor(QPalette::Base, q);
     pal.setColor(QPalette::Window, q);
     pal.setColor(QPalette::Button, q);

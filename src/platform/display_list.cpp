@@ -135,6 +135,10 @@ void DisplayList::clear(QRgb background, QSize size, const QImage& picture)
     fonts_.clear();
     images_.clear();
     lineSets_.clear();
+    rowSets_.clear();
+    blocks_.clear();
+    blockColumns_.clear();
+    cellColours_.clear();
     drawn_ = QRect();
     flattened_ = false;
     ++generation_;
@@ -220,6 +224,120 @@ void DisplayList::fill(int x0, int y0, int x1, int y1, QRgb colour, Mode mode)
     add(op, QRect(QPoint(x0, y0), QPoint(x1, y1)));
 }
 
+void DisplayList::cells(std::span<const Cell> cells, Mode mode)
+{
+    std::size_t k = 0;
+    while (k < cells.size()) {
+        std::size_t columns = 1;
+        const std::size_t n = mode == Mode::Copy ? blockCells(cells, k, columns) : 1;
+        if (n < 2) {
+            const Cell& c = cells[k];
+            fill(c.x0, c.y0, c.x1, c.y1, c.colour, mode);
+            ++k;
+            continue;
+        }
+        addBlock(cells.subspan(k, n), columns);
+        k += n;
+    }
+}
+
+std::size_t DisplayList::blockCells(std::span<const Cell> cells, std::size_t k, std::size_t& columns)
+{
+    // A row: the cells over the same pixels y0..y1 as the first up to the next over its pixels
+    // x0..x1 (the panels of an image side by side), a few at most.
+    constexpr std::size_t kMostColumns = 8;
+    const Cell& first = cells[k];
+    auto sameRows = [](const Cell& a, const Cell& b) { return a.y0 == b.y0 && a.y1 == b.y1; };
+    auto sameColumn = [](const Cell& a, const Cell& b) { return a.x0 == b.x0 && a.x1 == b.x1; };
+    columns = 1;
+    while (k + columns < cells.size() && columns < kMostColumns && sameRows(cells[k + columns], first) &&
+           !sameColumn(cells[k + columns], first))
+        ++columns;
+    // The rows that follow over the same columns.
+    auto rowFits = [&](std::size_t j) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const Cell& a = cells[j + c];
+            if (!sameColumn(a, cells[k + c]) || !sameRows(a, cells[j]))
+                return false;
+        }
+        return true;
+    };
+    std::size_t rows = 1;
+    while (k + (rows + 1) * columns <= cells.size() && rowFits(k + rows * columns))
+        ++rows;
+    return rows * columns;
+}
+
+void DisplayList::addBlock(std::span<const Cell> cells, std::size_t columns)
+{
+    // Rows and columns left out of the surface fill nothing, as a cell filled alone.
+    std::vector<CellRows> rows;
+    rows.reserve(cells.size() / columns);
+    QRect covered;
+    const std::size_t first = cellColours_.size(), firstColumn = blockColumns_.size();
+    for (std::size_t c = 0; c < columns; ++c)
+        blockColumns_.emplace_back(cells[c].x0, cells[c].x1);
+    for (std::size_t j = 0; j < cells.size(); j += columns) {
+        if (cells[j].y1 < cells[j].y0)
+            continue;
+        rows.push_back({cells[j].y0, cells[j].y1});
+        for (std::size_t c = 0; c < columns; ++c) {
+            const Cell& cell = cells[j + c];
+            cellColours_.push_back(cell.colour);
+            if (cell.x0 <= cell.x1)
+                covered |= QRect(QPoint(cell.x0, cell.y0), QPoint(cell.x1, cell.y1));
+        }
+    }
+    if (covered.isEmpty()) {
+        cellColours_.resize(first);
+        blockColumns_.resize(firstColumn);
+        return;
+    }
+    // The drawn columns of an image share their rows.
+    std::size_t set = rowSets_.size();
+    for (std::size_t back = 1; back <= std::min<std::size_t>(rowSets_.size(), 3); ++back)
+        if (rowSets_[rowSets_.size() - back] == rows) {
+            set = rowSets_.size() - back;
+            break;
+        }
+    if (set == rowSets_.size())
+        rowSets_.push_back(std::move(rows));
+    Op op;
+    op.kind = Kind::Cells;
+    op.item = static_cast<std::int32_t>(blocks_.size());
+    blocks_.push_back({set, first, firstColumn, columns});
+    add(op, covered);
+}
+
+template <class Visit>
+void DisplayList::forEachCell(const Op& op, Visit&& visit) const
+{
+    if (op.kind == Kind::Cells) {
+        const CellBlock& block = blocks_[static_cast<std::size_t>(op.item)];
+        const std::vector<CellRows>& rows = rowSets_[block.rows];
+        std::size_t colour = block.first;
+        for (const CellRows& row : rows)
+            for (std::size_t c = 0; c < block.columns; ++c, ++colour) {
+                const auto [x0, x1] = blockColumns_[block.firstColumn + c];
+                if (x0 <= x1)
+                    visit(QRect(QPoint(x0, row.top), QPoint(x1, row.bottom)), cellColours_[colour]);
+            }
+        return;
+    }
+    // A fill, or a line its pixels from start to end, the end left out unless the line draws it.
+    const QPoint from(static_cast<int>(op.x0), static_cast<int>(op.y0));
+    QPoint to(static_cast<int>(op.x1), static_cast<int>(op.y1));
+    if (op.kind == Kind::Line && !op.flag) {
+        if (from == to) {
+            visit(QRect(), op.colour);
+            return;
+        }
+        to -= QPoint(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
+                     to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+    }
+    visit(QRect(from, to).normalized(), op.colour);
+}
+
 void DisplayList::point(int x, int y, const Pen& pen)
 {
     Op op = penFigure<Op>(Kind::Point, pen, x, y);
@@ -289,10 +407,10 @@ void DisplayList::replay(QPainter& p, std::size_t from) const
     p.save();
     for (std::size_t k = from; k < ops_.size(); ++k) {
         if (!raster) {
-            const std::size_t cells = cellFigures(k);
-            if (cells >= kCellRun) {
-                drawCells(p, k, cells);
-                k += cells - 1;
+            const std::size_t figures = cellFigures(k);
+            if (figures > 0 && cellCount(k, figures) >= kCellRun) {
+                drawCells(p, k, figures);
+                k += figures - 1;
                 continue;
             }
         }
@@ -332,7 +450,7 @@ bool DisplayList::cellFigure(std::size_t k) const
     const Op& op = ops_[k];
     if (op.mode != Mode::Copy)
         return false;
-    if (op.kind == Kind::Fill)
+    if (op.kind == Kind::Fill || op.kind == Kind::Cells)
         return true;
     if (op.kind != Kind::Line || op.width != 1 || op.style != Style::Solid || (op.x0 != op.x1 && op.y0 != op.y1))
         return false;
@@ -346,31 +464,27 @@ std::size_t DisplayList::cellFigures(std::size_t k) const
     // Of one kind, and lines of one direction: the frame drawn after a map's cells, or an axis
     // after a scale's stripes, stay figures.
     auto upright = [](const Op& op) { return op.x0 == op.x1; };
+    auto kindOf = [](const Op& op) { return op.kind == Kind::Cells ? Kind::Fill : op.kind; };
     std::size_t n = 0;
-    while (k + n < ops_.size() && ops_[k + n].kind == ops_[k].kind && cellFigure(k + n) &&
+    while (k + n < ops_.size() && kindOf(ops_[k + n]) == kindOf(ops_[k]) && cellFigure(k + n) &&
            (ops_[k].kind != Kind::Line || upright(ops_[k + n]) == upright(ops_[k])))
         ++n;
     return n;
 }
 
+std::size_t DisplayList::cellCount(std::size_t k, std::size_t n) const
+{
+    std::size_t cells = 0;
+    for (std::size_t j = k; j < k + n; ++j)
+        forEachCell(ops_[j], [&cells](const QRect&, QRgb) { ++cells; });
+    return cells;
+}
+
 void DisplayList::drawCells(QPainter& p, std::size_t k, std::size_t n) const
 {
-    // The pixels each covers: a line its pixels from start to end, the end left out unless the
-    // line draws it.
-    auto pixelsOf = [](const Op& op) {
-        const QPoint from(static_cast<int>(op.x0), static_cast<int>(op.y0));
-        QPoint to(static_cast<int>(op.x1), static_cast<int>(op.y1));
-        if (op.kind == Kind::Line && !op.flag) {
-            if (from == to)
-                return QRect();
-            to -= QPoint(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
-                         to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
-        }
-        return QRect(from, to).normalized();
-    };
     QRect bounds;
     for (std::size_t j = k; j < k + n; ++j)
-        bounds |= pixelsOf(ops_[j]);
+        forEachCell(ops_[j], [&bounds](const QRect& pixels, QRgb) { bounds |= pixels; });
     // Within the surface the list was cleared for.
     if (!ops_.empty() && ops_.front().kind == Kind::Clear)
         bounds &= QRect(0, 0, static_cast<int>(ops_.front().x1), static_cast<int>(ops_.front().y1));
@@ -379,12 +493,12 @@ void DisplayList::drawCells(QPainter& p, std::size_t k, std::size_t n) const
     // Where no cell lies the picture is clear: what was drawn before shows through.
     QImage cells(bounds.size(), QImage::Format_ARGB32);
     cells.fill(Qt::transparent);
-    for (std::size_t j = k; j < k + n; ++j) {
-        const QRect r = (pixelsOf(ops_[j]) & bounds).translated(-bounds.topLeft());
-        const QRgb colour = ops_[j].colour | 0xFF000000u;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(cells.scanLine(y)) + r.left(), r.width(), colour);
-    }
+    for (std::size_t j = k; j < k + n; ++j)
+        forEachCell(ops_[j], [&](const QRect& pixels, QRgb colour) {
+            const QRect r = (pixels & bounds).translated(-bounds.topLeft());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(cells.scanLine(y)) + r.left(), r.width(), colour | 0xFF000000u);
+        });
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QPointF(bounds.topLeft()), cells);
@@ -501,6 +615,13 @@ void DisplayList::draw(QPainter& p, const Op& op, bool raster) const
         }
         return;
     }
+    case Kind::Cells:
+        // Each cell as a fill of its own draws it.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        forEachCell(op, [&p](const QRect& r, QRgb colour) {
+            p.fillRect(QRectF(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1), colourOf(colour));
+        });
+        return;
     case Kind::Image:
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QPointF(op.x0, op.y0), images_[static_cast<std::size_t>(op.item)]);

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 #include <QFont>
 #include <QImage>
@@ -43,6 +44,18 @@ public:
     void box(int x0, int y0, int x1, int y1, const Pen& pen, bool filled, QRgb fill);
     // The pixels x0..x1, y0..y1 (inclusive) filled.
     void fill(int x0, int y0, int x1, int y1, QRgb colour, Mode mode);
+    // Cells filled one after the other, each the pixels x0..x1, y0..y1 (inclusive) in its colour.
+    // Cells that come row after row, each row one cell of the same pixels y0..y1 in each of a
+    // few columns of pixels x0..x1 (a drawn column of a colour image, its panels side by side)
+    // are one figure holding their colours in a row, and its rows are shared with the figure
+    // before when they are the same: as a figure a cell, a large map's million cells took most
+    // of the time of its drawing. Drawn again they fill the pixels the cells filled one by one
+    // fill, in the same order.
+    struct Cell {
+        int x0, y0, x1, y1;
+        QRgb colour;
+    };
+    void cells(std::span<const Cell> cells, Mode mode);
     // A point `width` pixels wide centred on pixel (x, y).
     void point(int x, int y, const Pen& pen);
     void circle(double cx, double cy, double radius, const Pen& pen, bool filled, QRgb fill);
@@ -63,7 +76,8 @@ public:
     // would make a file of tens of megabytes, while the axes, curves and texts stay figures.
     void replay(QPainter& painter, std::size_t from = 0) const;
 
-    // How many figures the list holds; it starts again at 0 after each clear or flattening.
+    // How many figures the list holds (a block of cells is one); it starts again at 0 after each
+    // clear or flattening.
     std::size_t size() const { return ops_.size(); }
     // Counts the clears and flattenings, so that a copy drawn from the list knows when to start
     // again from its first figure.
@@ -80,11 +94,12 @@ public:
     static constexpr std::size_t kLimit = 1500000;
     // So many cells in a row or more are one picture on a vector device.
     static constexpr std::size_t kCellRun = 256;
-    bool full() const { return ops_.size() >= kLimit; }
+    // (Each cell of a block counts as a figure here, as it does filled alone.)
+    bool full() const { return ops_.size() + cellColours_.size() >= kLimit; }
     void flatten(const QImage& drawing);
 
 private:
-    enum class Kind : std::uint8_t { Clear, Line, Box, Fill, Point, Circle, Text, UpwardsText, Image, InvertLines };
+    enum class Kind : std::uint8_t { Clear, Line, Box, Fill, Point, Circle, Text, UpwardsText, Image, InvertLines, Cells };
     struct Op {
         Kind kind = Kind::Line;
         Mode mode = Mode::Copy;
@@ -93,8 +108,26 @@ private:
         std::uint16_t width = 1;
         QRgb colour = 0, fill = 0;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        std::int32_t item = -1;  // the text, image or line set of the figure
+        std::int32_t item = -1;  // the text, image, line set or block of cells of the figure
     };
+    // The rows of a block of cells: each row's pixels top..bottom (inclusive).
+    struct CellRows {
+        std::int32_t top, bottom;
+        bool operator==(const CellRows&) const = default;
+    };
+    // A block of cells (Kind::Cells): its rows, one of `rowSets_`; its columns' pixels x0..x1,
+    // `columns` of `blockColumns_` from `firstColumn` on; its colours row after row, a colour
+    // for each column of each row, from `first` on in `cellColours_`.
+    struct CellBlock {
+        std::size_t rows, first, firstColumn, columns;
+    };
+    // The cells from the k-th on that make a block, `columns` a row; how many of them.
+    static std::size_t blockCells(std::span<const Cell> cells, std::size_t k, std::size_t& columns);
+    void addBlock(std::span<const Cell> cells, std::size_t columns);
+    // Calls visit(pixels, colour) for each cell of a cell figure (a fill, a block of cells, a
+    // line along a row or column), in its order.
+    template <class Visit>
+    void forEachCell(const Op& op, Visit&& visit) const;
     void add(const Op& op, const QRect& covered);
     std::int32_t fontIndex(const QFont& font);
     void draw(QPainter& p, const Op& op, bool raster) const;
@@ -105,9 +138,11 @@ private:
     // a stripe of its colour scale does: a fill, or a lone line one pixel wide along a row or a
     // column (not one piece of a curve).
     bool cellFigure(std::size_t k) const;
-    // How many such figures of the k-th's kind (lines of its direction) follow one another from
-    // the k-th on.
+    // How many such figures of the k-th's kind (lines of its direction; fills and blocks of
+    // cells are of one kind) follow one another from the k-th on.
     std::size_t cellFigures(std::size_t k) const;
+    // How many cells the n figures from the k-th on hold.
+    std::size_t cellCount(std::size_t k, std::size_t n) const;
     // The n figures from the k-th on as one picture of their pixels.
     void drawCells(QPainter& p, std::size_t k, std::size_t n) const;
 
@@ -117,6 +152,10 @@ private:
     std::vector<QFont> fonts_;
     std::vector<QImage> images_;
     std::vector<std::vector<QLineF>> lineSets_;
+    std::vector<std::vector<CellRows>> rowSets_;
+    std::vector<CellBlock> blocks_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> blockColumns_;
+    std::vector<QRgb> cellColours_;
     QRect drawn_;
     std::uint64_t generation_ = 0;
     bool flattened_ = false;

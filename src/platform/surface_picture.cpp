@@ -111,7 +111,9 @@ bool SurfacePicture::saveSvg(const QString& path, const QString& title) const
 {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setTitle(title);
+    // The title goes into the file as it stands: a graph's name holds "&" ("Map: Q v. RI & size x"),
+    // which unescaped leaves a file no reader takes.
+    svg.setTitle(title.toHtmlEscaped());
     svg.setDescription(QStringLiteral("Arcolux"));
     svg.setSize(region_.size());
     svg.setViewBox(QRect(QPoint(0, 0), region_.size()));

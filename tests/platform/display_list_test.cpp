@@ -3,9 +3,11 @@
 // puts its figures back.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -248,4 +250,88 @@ TEST(DisplayList, ATakenDrawingLeavesTheSurfaceClearAndPutsItsFiguresBack)
     const QImage twice = s.canvas.drawingImage(s.canvas.rect(), 2);
     EXPECT_EQ(count(twice, QRect(20, 40, 20, 20), red), 400);
     EXPECT_EQ(count(twice, QRect(60, 80, 120, 2), blue), 240);
+}
+
+// A drawn column of a colour image is one figure: drawn again at any size, on the screen and in a
+// vector file it fills the pixels of its cells filled one by one, each cell in its colour and in
+// their order, rows that differ from the column before's too; a map's cells cost a fraction of the
+// figures.
+TEST(DisplayList, AColumnOfCellsDrawsThePixelsOfItsCellsOneByOne)
+{
+    // Three panels side by side of `columns` columns, each column's cells row after row (each
+    // row a cell of each panel, as the image routines fill them) or panel after panel; the rows
+    // of every seventh column lie a pixel lower and the first and last rows run past the surface.
+    auto image = [](int columns, bool rowByRow) {
+        std::vector<std::vector<tk::Canvas::FilledBox>> out;
+        for (int c = 0; c < columns; ++c) {
+            std::vector<tk::Canvas::FilledBox> column;
+            for (int a = 0; a < 120; ++a) {
+                const int panel = rowByRow ? a % 3 : a / 40, k = rowByRow ? a / 3 : a % 40;
+                const double x = 3 + panel * 66 + c * 3, y = -4 + k * 4 + (c % 7 == 0 ? 1 : 0);
+                column.push_back(
+                    {x, y, x + 2, y + 3 + k % 2, tk::RGB((c * 40 + k) % 256, (k * 9) % 256, panel * 100)});
+            }
+            out.push_back(column);
+        }
+        return out;
+    };
+    QTemporaryDir dir;
+    // Twenty columns: one picture of cells in a vector file; one column: rectangles.
+    for (const int columns : {20, 1})
+        for (const bool rowByRow : {true, false}) {
+            SCOPED_TRACE(columns);
+            SCOPED_TRACE(rowByRow);
+            DisplaySurface one, together;
+            for (const std::vector<tk::Canvas::FilledBox>& column : image(columns, rowByRow)) {
+                for (const tk::Canvas::FilledBox& b : column)
+                    one.canvas.fillBox(b.x1, b.y1, b.x2, b.y2, b.colour);
+                together.canvas.fillBoxes(column);
+            }
+            const auto n = static_cast<std::size_t>(columns);
+            EXPECT_EQ(together.canvas.displayList().size(), 1u + (rowByRow ? 1u : 3u) * n);
+            EXPECT_GT(one.canvas.displayList().size(), 100u * n);
+            EXPECT_EQ(together.canvas.displayList().drawnBounds(), one.canvas.displayList().drawnBounds());
+            EXPECT_EQ(together.canvas.image(), one.canvas.image());
+            for (const double size : {1.5, 2.0, 3.0})
+                EXPECT_EQ(together.canvas.drawingImage(together.canvas.rect(), size),
+                          one.canvas.drawingImage(one.canvas.rect(), size));
+            // The screen draws the figures as they come.
+            QImage screens[2];
+            for (int k = 0; k < 2; ++k) {
+                DisplaySurface& s = k == 0 ? one : together;
+                screens[k] = QImage(s.canvas.size(), QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&screens[k]);
+                s.canvas.renderDrawing(p, s.canvas.rect());
+            }
+            EXPECT_EQ(screens[1], screens[0]);
+            EXPECT_EQ(screens[0].convertToFormat(QImage::Format_RGB32),
+                      one.canvas.image().convertToFormat(QImage::Format_RGB32));
+            const QString a = dir.filePath("one.svg"), b = dir.filePath("together.svg");
+            ASSERT_TRUE(tk::SurfacePicture(one.canvas, one.canvas.rect()).saveSvg(a, "cells"));
+            ASSERT_TRUE(tk::SurfacePicture(together.canvas, together.canvas.rect()).saveSvg(b, "cells"));
+            QFile fa(a), fb(b);
+            ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+            EXPECT_EQ(fb.readAll(), fa.readAll());
+        }
+}
+
+// A graph's name stands as the vector file's title: "&" and "<" in it leave a file that a reader
+// takes, with the name as its title.
+TEST(DisplayList, AVectorFileTitledWithAnAmpersandIsReadable)
+{
+    DisplaySurface s;
+    s.canvas.line(30, 40, 90, 40, kBlueColour);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("title.svg");
+    ASSERT_TRUE(tk::SurfacePicture(s.canvas, s.canvas.rect()).saveSvg(path, "Map: Q v. RI & size x <1>"));
+    EXPECT_FALSE(picturecheck::svgContents(path).error);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("title"))
+            title = xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(title, "Map: Q v. RI & size x <1>");
 }

@@ -13,6 +13,7 @@
 #include "simulation/ui/plot_lee.h"
 #include "platform/core/clock.h"
 #include "platform/events.h"
+#include "refractive/ui/refrel.h"
 #include "support/scoped_threads.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/cboLee.h"
@@ -26,6 +27,9 @@
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -189,6 +193,39 @@ TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_EQ(upper[k], whole[0][k + 2]) << k;
     EXPECT_NE(whole[0][1], whole[0][2]);
+}
+
+// The steps that the workers compute ahead take their wavelengths' indices from the models
+// without writing them to the index boxes at every wavelength (the last step writes them): the
+// same columns bit for bit as with every index looked up through RefRel, on one thread and on
+// four, and the same boxes and indices in the window afterwards.
+TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
+{
+    Form1& w = *f;
+    leeDiagram("Lee diagram: radius");
+    std::int32_t lookups = 0;
+    control::services().RefRel = [&lookups](Form1& g, double lambda) {
+        ++lookups;
+        return RefRel(g, lambda);
+    };
+    const std::vector<std::vector<double>> everyLookUp = columnSums();
+    // Each of the five steps at its three wavelengths, the steps ahead once more as they are formed.
+    EXPECT_GE(lookups, 5 * 3 + 4 * 3) << "a look-up in RefRel's place is asked at every wavelength";
+    ASSERT_EQ(everyLookUp.size(), 5u);
+    const QString boxes = txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text();
+    const std::vector<double> indices = {w.RelIndexRe, w.RelIndexIm,    w.RefractReal,
+                                         w.RefractImag, w.RefractMedium, w.RelRefractImag};
+    control::resetServices();
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(threads);
+        ScopedThreads count(threads);
+        EXPECT_EQ(columnSums(), everyLookUp);
+        EXPECT_TRUE(script().shown().empty());
+        EXPECT_EQ(txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text(), boxes);
+        EXPECT_EQ((std::vector<double>{w.RelIndexRe, w.RelIndexIm, w.RefractReal, w.RefractImag, w.RefractMedium,
+                                       w.RelRefractImag}),
+                  indices);
+    }
 }
 
 // Stop while the workers compute later steps: the run ends there, with no further column.
