@@ -6,28 +6,6 @@
 
 #include "mainwindow/form1.h"
 #include "settings/layout_of.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuRI_Fixed2.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/interpolation_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/form1_controls.h"
 #include "settings/kind_traits.h"
 
@@ -192,14 +170,13 @@ namespace {
 
 // The graph the window's codes name. A result file gives some graphs the variant 0 where the list
 // gives 1 (the impulse response, the maps against one parameter): the graph of the family that the
-// list shows then, else the family's first.
+// list's entry in the settings value names then, else the family's first.
 kinds::Graph graphOf(const Form1& f)
 {
     const std::int16_t family = kinds::codeOf(f.GraphType);
     if (const auto g = kinds::graphOfCodes(family, f.GraphSubtype))
         return *g;
-    const std::string listed = ::cboGraph(f).text().toStdString();
-    if (const auto g = kinds::graphOfText(listed); g && kinds::rowOf(*g).family == f.GraphType)
+    if (const auto g = kinds::graphOfText(f.values().graph); g && kinds::rowOf(*g).family == f.GraphType)
         return *g;
     for (const kinds::GraphRow& r : kinds::graphRows())
         if (r.family == f.GraphType)
@@ -207,42 +184,48 @@ kinds::Graph graphOf(const Form1& f)
     return kinds::Graph::IntensityAngle;
 }
 
+SizeUnit sizeUnitOf(settings::SizeUnit u)
+{
+    switch (u) {
+    case settings::SizeUnit::Diameter: return SizeUnit::Diameter;
+    case settings::SizeUnit::SizeParameter: return SizeUnit::SizeParameter;
+    default: return SizeUnit::Radius;
+    }
+}
+
 } // namespace
 
 Choices choicesOf(const Form1& f)
 {
+    const settings::WindowValues& v = f.values();
     Choices c;
     c.graph = graphOf(f);
     c.method = f.CalcMethod;
-    c.illumination = mnuTopHat(f).checked()    ? kinds::Illumination::TopHat
-                     : mnuGaussian(f).checked() ? kinds::Illumination::Gaussian
-                                               : kinds::Illumination::PlaneWave;
-    c.multipleBeams = mnuMultBeams(f).checked();
-    c.centralBeam = mnuCentralBeam(f).checked();
-    c.waves = cboWave(f).text().toStdString();
+    c.illumination = v.illumination;
+    c.multipleBeams = v.multipleBeams;
+    c.centralBeam = v.centralBeam;
+    c.waves = v.wavelengths;
     c.expert = f.ExpertMode == 2;
     c.special = f.SpecialMenuOn != 0;
     c.specialItemsShown = f.SpecialItemsShown != 0;
     c.sizesFromDistribution = f.SizesFromDistribution != 0;
-    c.sizeUnit = mnuRadiusX(f).checked()    ? SizeUnit::SizeParameter
-                 : mnuDiameter(f).checked() ? SizeUnit::Diameter
-                                           : SizeUnit::Radius;
-    c.disperse = optDisp(f).value();
-    c.distribution = cboDistrib(f).text().toStdString();
-    c.sphereFixed = mnuRI_Fixed1(f).checked();
-    c.mediumFixed = mnuRI_Fixed2(f).checked();
-    c.convergenceMap = mnuMieGConv(f).checked()    ? ConvergenceMap::TermsAgainstM
-                       : mnuMieGConv2(f).checked() ? ConvergenceMap::AnglesAgainstM
-                                                  : ConvergenceMap::None;
-    c.logarithmicSteps = mnuXStepLog(f).checked();
-    c.logY = OptLog(f).value();
-    c.logX = optXLog(f).value();
-    c.intensityPhase = mnuAmpPhase(f).checked();
-    c.intensityPolarisation = mnuIntPol(f).checked();
-    c.interpolation = mnuInterpolate(f).checked();
-    c.hideLogo = mnuHideLogo(f).checked();
+    c.sizeUnit = sizeUnitOf(v.sizeUnit);
+    c.disperse = v.sizes == settings::Sizes::Disperse;
+    c.distribution = v.distribution;
+    c.sphereFixed = v.sphereIndex == settings::SphereIndex::Fixed;
+    c.mediumFixed = v.mediumIndex == settings::MediumIndex::Fixed;
+    c.convergenceMap = v.gaussianConvergenceLM      ? ConvergenceMap::TermsAgainstM
+                       : v.gaussianConvergenceAngle ? ConvergenceMap::AnglesAgainstM
+                                                    : ConvergenceMap::None;
+    c.logarithmicSteps = v.logSteps;
+    c.logY = v.yScale == settings::Scale::Log;
+    c.logX = v.xScale == settings::Scale::Log;
+    c.intensityPhase = v.ampPhase;
+    c.intensityPolarisation = v.intPol;
+    c.interpolation = v.interpolate;
+    c.hideLogo = v.hideLogo;
     c.screenWidthPx = f.ScreenWidthPx;
-    c.veryLargeGraph = mnuVLarge(f).checked();
+    c.veryLargeGraph = v.graphSize == settings::GraphSize::VeryLarge;
     return c;
 }
 

@@ -20,6 +20,8 @@ class Form1;
 struct Form1Controls;
 class QWidget;
 
+// The choices as the window's settings value (Form1::values()) and its state (graph and method
+// codes, expert and Special modes, the screen) give them.
 window_layout::Choices choicesOf(const Form1& f);
 // The window's state the layout follows besides the choices: the pieces no setting holds, which
 // the handlers change (layoutState) before they ask for the layout; stateOf adds the screen.

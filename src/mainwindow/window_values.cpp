@@ -153,10 +153,11 @@ void bindInputControls(Binder& b, Form1& f)
 void bindViewMenus(Binder& b, Form1& f)
 {
     b.ticked("mnuGraph", &V::graphSize,
-             {{&mnuSizeVariable(f), GraphSize::Variable}, {&mnuVLarge(f), GraphSize::VeryLarge},
-              {&mnuLarge(f), GraphSize::Large}, {&mnuMedium(f), GraphSize::Medium}, {&mnuSmall(f), GraphSize::Small},
-              {&mnuSizeSpecial(f), GraphSize::Special}},
+             {{&mnuVLarge(f), GraphSize::VeryLarge}, {&mnuLarge(f), GraphSize::Large}, {&mnuMedium(f), GraphSize::Medium},
+              {&mnuSmall(f), GraphSize::Small}},
              GraphSize::None);
+    b.tick("mnuSizeVariable", &V::sizeVariable, mnuSizeVariable(f));
+    b.tick("mnuSizeSpecial", &V::sizeSpecial, mnuSizeSpecial(f));
     b.tick("mnuPolarPlot", &V::polarPlot, mnuPolarPlot(f));
     b.ticked("mnuPlotLine", &V::lineColour,
              {{&mnuTrueColour(f), LineColour::TrueColour}, {&mnuBlackLine(f), LineColour::Black},

@@ -14,7 +14,10 @@
 //   with the members written so far; no watcher writes back into the value while the write goes
 //   on; afterwards the value is read back from the controls, so that it is what the window shows
 //   when a handler changed a neighbour.
-// - change(member, v) writes one member so, when it differs from the value held.
+// - change(member, v) writes one member so, when it differs from the value held; changeTo(v) the
+//   members that differ. Only those members and the members whose controls their handlers
+//   changed are read back: a change writes nothing when nothing differs, and never copies into
+//   the value what an untouched control shows.
 // - differences(a, b) names the bound members in which two values differ, by their controls'
 //   names (for messages and tests).
 #include <array>
@@ -221,14 +224,29 @@ public:
         next.*member = std::move(v);
         changeTo(next);
     }
-    // Changes the members in which `next` differs from the value, each as `change` does.
+    // Changes the members in which `next` differs from the value, each as `change` does; the
+    // value then also follows the controls the handlers of those changes wrote, and no other.
     void changeTo(const V& next)
     {
         std::vector<const Field*> changed;
         for (const Field& f : fields_)
             if (!f.same(value_, next))
                 changed.push_back(&f);
-        write(next, false, changed);
+        if (changed.empty())
+            return;
+        std::vector<bool> touched(fields_.size(), false);
+        std::vector<bool>* const outer = std::exchange(touched_, &touched);
+        write(next, false, changed, false);
+        touched_ = outer;
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (!touched[i])
+                continue;
+            fields_[i].read(value_);
+            if (outer)
+                (*outer)[i] = true;
+        }
+        for (const Field* f : changed)
+            f->read(value_);
     }
     // Puts a whole value back with every bound control's handler set aside: nothing reacts, so
     // the value is exactly `v` afterwards (a list-only box keeps its choice for a text that is
@@ -270,7 +288,7 @@ private:
     }
     // Each member is taken into the value as its control is written, so that the handlers the
     // writes run read what is being written rather than what was.
-    void write(const V& v, bool quiet, const std::vector<const Field*>& written)
+    void write(const V& v, bool quiet, const std::vector<const Field*>& written, bool readAll = true)
     {
         {
             const Writing writing(writing_);
@@ -279,7 +297,8 @@ private:
                 f->write(v, quiet);
             }
         }
-        reread();
+        if (readAll)
+            reread();
     }
 
     struct Field {
@@ -309,12 +328,17 @@ private:
                 [member](const V& a, const V& b) { return a.*member == b.*member; },
                 [member](const V& v) { return shownValue(v.*member); }};
     }
+    // The watcher of the member last bound: follows its control, and while a change is written
+    // notes that a handler wrote the control, to read it back once the change is done.
     template <class T, class Read>
     std::function<void()> follow(T V::*member, Read read)
     {
-        return [this, member, read] {
+        const std::size_t index = fields_.size() - 1;
+        return [this, member, read, index] {
             if (!writing_)
                 value_.*member = read();
+            else if (touched_)
+                (*touched_)[index] = true;
         };
     }
     template <class T, class Read, class Write>
@@ -328,6 +352,8 @@ private:
     V value_;
     V kept_;
     bool writing_ = false;
+    // While changeTo writes: the members whose controls changed (by index in fields_).
+    std::vector<bool>* touched_ = nullptr;
     std::vector<Field> fields_;
     std::vector<const void*> objects_;
 };

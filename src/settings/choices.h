@@ -3,8 +3,8 @@
 // mode, the index sources that are fixed, the menus the hidden keys open, the screen. Nothing
 // else: two windows with equal choices are laid out alike, whatever roads led them there.
 //
-// The window derives them from its controls (choicesOf in mainwindow/apply_layout.h); a settings
-// value can give them as well.
+// The window takes them from its settings value and its state (choicesOf in
+// mainwindow/apply_layout.h), never from its controls.
 
 #include <string>
 

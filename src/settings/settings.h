@@ -79,8 +79,11 @@ struct WindowValues {
     Scale xScale = Scale::Linear;              // OptXLinear, optXLog
     std::string f9min, f9max, f9step, f9fixed; // txtF9_min, txtF9_max, txtF9_step, txtF9_fixed
 
-    // View menu.
+    // View menu. The graph size is the one of Very large, Large, Medium and Small ticked (none
+    // under Special alone); Variable and Special are ticks of their own: Variable stays beside
+    // Very large (it refits the graph to the window) and Special beside a fixed size.
     GraphSize graphSize = GraphSize::Large;
+    bool sizeVariable = false, sizeSpecial = false;
     bool polarPlot = false;
     LineColour lineColour = LineColour::TrueColour;
     Background background = Background::Default;

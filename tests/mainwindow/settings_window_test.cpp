@@ -7,7 +7,9 @@
 #include "colour/ui/band_dialog.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogDistOption.h"
+#include "graph/display_options.h"
 #include "graph/dlogPlotColour.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/window_values.h"
@@ -27,12 +29,17 @@
 #include "settings/settings.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -313,6 +320,66 @@ TEST_F(SettingsWindow, TheOutlineFollowsTheDropShapeChosen)
         f->DropShapeTable.redim(-1, -1);
         NonSpherical(*f);
         EXPECT_EQ(f->DropShapeTable.upper1(), c.tableRows);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The layout's choices are the settings value's: a list that shows another text than the value
+// holds (changed behind the value's back, as no handler would) changes no choice.
+TEST_F(SettingsWindow, TheLayoutTakesItsChoicesFromTheValue)
+{
+    const window_layout::Choices before = choicesOf(*f);
+    ASSERT_EQ(before.waves, "1");
+    auto* list = qobject_cast<QComboBox*>(cboWave(*f).widget());
+    ASSERT_NE(list, nullptr);
+    {
+        const QSignalBlocker quiet(list);
+        list->setEditText("3");
+    }
+    ASSERT_EQ(cboWave(*f).text(), "3");
+    EXPECT_EQ(choicesOf(*f), before);
+}
+
+// The graph-size menu holds three ticks that may stand together: Variable beside Very large,
+// Special beside a fixed size. The value holds each, and a value put back ticks them again.
+TEST_F(SettingsWindow, TheGraphSizeHoldsVariableAndSpecialBesideTheSize)
+{
+    struct Case {
+        const char* name;
+        void (*choose)(Form1&);
+        settings::GraphSize size;
+        tk::MenuItem& (*sizeItem)(Form1&);
+        tk::MenuItem& (*beside)(Form1&);
+    };
+    const Case cases[] = {
+        {"Variable", [](Form1& w) { mnuSizeVariable(w).userClick(); }, settings::GraphSize::VeryLarge, mnuVLarge,
+         mnuSizeVariable},
+        {"Special, then Large",
+         [](Form1& w) {
+             mnuSizeSpecial_Click(w);
+             mnuLarge_Click(w);
+         },
+         settings::GraphSize::Large, mnuLarge, mnuSizeSpecial},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.reset();
+        f = startedWindow(1600, 1200);
+        ASSERT_NE(f, nullptr);
+        c.choose(*f);
+        ASSERT_TRUE(c.sizeItem(*f).checked());
+        ASSERT_TRUE(c.beside(*f).checked());
+        EXPECT_EQ(f->values().graphSize, c.size);
+        EXPECT_EQ(f->values().sizeVariable, &c.beside(*f) == &mnuSizeVariable(*f));
+        EXPECT_EQ(f->values().sizeSpecial, &c.beside(*f) == &mnuSizeSpecial(*f));
+        EXPECT_EQ(choicesOf(*f).veryLargeGraph, c.size == settings::GraphSize::VeryLarge);
+        putSettings(*f, settingsOf(*f));
+        for (tk::MenuItem* item : {&mnuVLarge(*f), &mnuLarge(*f), &mnuMedium(*f), &mnuSmall(*f)})
+            EXPECT_EQ(item->checked(), item == &c.sizeItem(*f)) << item->caption().toStdString();
+        EXPECT_TRUE(c.beside(*f).checked());
     }
 }
 

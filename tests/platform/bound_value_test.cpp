@@ -2,8 +2,11 @@
 // handlers that writing a whole value runs read the value being written.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@ struct Boxes {
     std::string wavelength = "0.65";
     bool operator==(const Boxes&) const = default;
 };
+void PrintTo(const Boxes& b, std::ostream* os) { *os << '{' << b.size << ", " << b.step << ", " << b.wavelength << '}'; }
 
 class BoundBoxes : public UiTest {
 protected:
@@ -66,6 +70,31 @@ TEST_F(BoundBoxes, HandlersOfAWholeWriteReadTheMembersWrittenSoFar)
     // written, the step's both.
     EXPECT_EQ(seen, (std::vector<std::string>{"size 20 0.1", "step 20 2", "wavelength 0.5"}));
     EXPECT_EQ(values.value(), (Boxes{"20", "2", "0.5"}));
+}
+
+// A box whose text changed behind the value's back (no watcher ran): a change of nothing, or of
+// another member, leaves the value's own text; a handler that writes a neighbour box while a
+// change goes on is followed.
+TEST_F(BoundBoxes, AChangeReadsBackOnlyTheBoxesItWrote)
+{
+    {
+        auto* edit = qobject_cast<QLineEdit*>(size.widget());
+        ASSERT_NE(edit, nullptr);
+        const QSignalBlocker quiet(edit);
+        edit->setText("99");
+    }
+    ASSERT_EQ(values.value().size, "10");
+    values.change(&Boxes::step, "0.1");
+    values.changeTo(values.value());
+    EXPECT_EQ(values.value(), (Boxes{"10", "0.1", "0.65"}));
+    EXPECT_TRUE(seen.empty());
+
+    values.change(&Boxes::wavelength, "0.5");
+    EXPECT_EQ(values.value(), (Boxes{"10", "0.1", "0.5"}));
+
+    wavelength.onChange = [this] { step.setText("0.2"); };
+    values.change(&Boxes::wavelength, "0.4");
+    EXPECT_EQ(values.value(), (Boxes{"10", "0.2", "0.4"}));
 }
 
 } // namespace
