@@ -51,6 +51,9 @@ TEST_F(SpectrumMenu, OneSourceIsCheckedAndNamed)
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_TRUE(mnuSpectrumBand(*f).checked());
     EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
+    // Its row describes a graph of many wavelengths: it comes with the run of the count.
+    EXPECT_FALSE(lblSpectrum(*f).visible());
+    cmdNewPlot(*f).userClick();
     EXPECT_TRUE(lblSpectrum(*f).visible());
 
     mnuSpectrumWernand(*f).userClick();
@@ -75,9 +78,11 @@ TEST_F(SpectrumMenu, OneSourceIsCheckedAndNamed)
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
 
-    // One wavelength: the menu is out of reach.
+    // One wavelength: the menu is out of reach, and the row goes with the run of the one.
     cboWave(*f).userType("1");
     EXPECT_FALSE(mnuSpectrum(*f).enabled());
+    EXPECT_TRUE(lblSpectrum(*f).visible());
+    cmdNewPlot(*f).userClick();
     EXPECT_FALSE(lblSpectrum(*f).visible());
 }
 

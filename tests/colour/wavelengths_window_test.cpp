@@ -40,9 +40,11 @@ TEST_F(WavelengthCount, ManyWavelengthsShowTheSpectrumInsteadOfTheWavelength)
     EXPECT_EQ(cboBright(*f).text(), "1");
     EXPECT_TRUE(Label18(*f).visible());
     EXPECT_EQ(Label18(*f).caption(), "Brightness");
-    EXPECT_TRUE(lblSpectrum(*f).visible());
+    // The rows of the light source and its band describe the graph on show, of one wavelength:
+    // they come with the run of the thirty (InformationOfTheGraphOnShow).
+    EXPECT_FALSE(lblSpectrum(*f).visible());
     EXPECT_EQ(lblSpectrum(*f).caption(), "Sun (Lee)");
-    EXPECT_TRUE(lblSpectrumBand(*f).visible());
+    EXPECT_FALSE(lblSpectrumBand(*f).visible());
     EXPECT_EQ(lblSpectrumBand(*f).caption(), "380 - 700 nm band");
     EXPECT_FALSE(txtLambda(*f).visible());
     EXPECT_FALSE(Label4(*f).visible());

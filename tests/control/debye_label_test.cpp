@@ -11,6 +11,7 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
 #include "control/method_caption.h"
+#include "mainwindow/source_captions.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/lblRI_Medium.h"
@@ -71,15 +72,24 @@ TEST_F(DebyeLabelTest, InhomogeneousSphereNamesTheProfileAndLayersChosenInItsDia
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
+        const QString sphere = lblSphere(f).caption(), medium = lblRI_Medium(f).caption();
         c.profile->setValue(true);
         d.cboLayers.setText(c.layers);
+        f.CalculationRunning = false;
         DebyeLabel(f);
-        // Written before a run: the next run's caption.
+        // Written before a run: the next run's caption; the rows stay those of the graph on show.
         EXPECT_EQ(nextMethodCaption(f), c.label);
         EXPECT_EQ(nextTitleCaption(f), c.label.left(c.label.lastIndexOf(' ')));
+        EXPECT_EQ(lblSphere(f).caption(), sphere);
+        EXPECT_EQ(lblRI_Medium(f).caption(), medium);
+        // Written by the sphere's run, which computes the profile: its rows.
+        f.CalculationRunning = true;
+        showComputedWith(f);
+        DebyeLabel(f);
         EXPECT_EQ(lblSphere(f).caption(), c.sphere);
         EXPECT_EQ(lblRI_Medium(f).caption(), c.medium);
     }
+    f.CalculationRunning = false;
 }
 
 TEST_F(DebyeLabelTest, HeiligenscheinNamesTheDistanceAndSlopeOfItsDialog)

@@ -202,7 +202,7 @@ TEST_F(InformationOfTheGraphOnShow, TheLightSourcesRowsComeWithTheRunOfItsWavele
 // the profile, which stays while its graph is on show, also after another method is chosen.
 TEST_F(InformationOfTheGraphOnShow, TheProfilesRowsComeWithTheSpheresRun)
 {
-    const auto rows = [&] { return std::pair{lblSphere(*f).caption(), lblRI_Medium(*f).caption()}; };
+    const auto rows = [&] { return std::pair{lblSphere(*f).caption().toStdString(), lblRI_Medium(*f).caption().toStdString()}; };
     const auto chooseSphere = [&] {
         script().expectDialog("dlogInhomSphere", [](QWidget& d) { static_cast<dlogInhomSphere&>(d).OKButton.userClick(); });
         chooseMethod("Inhomogeneous sphere");
@@ -211,7 +211,7 @@ TEST_F(InformationOfTheGraphOnShow, TheProfilesRowsComeWithTheSpheresRun)
         tk::KeyPreview::userKey(f.get(), k);
     newPlot();
     const auto sources = rows();
-    ASSERT_TRUE(sources.first.startsWith("Sphere: ")) << sources.first.toStdString();
+    ASSERT_TRUE(sources.first.starts_with("Sphere: ")) << sources.first;
 
     chooseSphere();
     EXPECT_EQ(rows(), sources) << "chosen";
@@ -225,8 +225,8 @@ TEST_F(InformationOfTheGraphOnShow, TheProfilesRowsComeWithTheSpheresRun)
 
     newPlot();
     const auto profile = rows();
-    EXPECT_EQ(profile.first, "n1 = 1.5 from r = 0 to r = 4 \u00B5m") << profile.first.toStdString();
-    EXPECT_EQ(profile.second, "n2 = 1.3333 from r = 7 \u00B5m to r = 10 \u00B5m") << profile.second.toStdString();
+    EXPECT_EQ(profile.first, "n1 = 1.5 from r = 0 to r = 4 \u00B5m");
+    EXPECT_EQ(profile.second, "n2 = 1.3333 from r = 7 \u00B5m to r = 10 \u00B5m");
     chooseMethod("Mie");
     EXPECT_EQ(rows(), profile) << "Mie chosen";
     stoppedNewPlot();
