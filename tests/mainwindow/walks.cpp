@@ -404,8 +404,11 @@ void UserWalk::markWritten(const Picture& before, bool typedByUser)
             continue;
         if (startsWith(key, "tick:"))
             (key.back() == '2' ? mediumWritten : sphereWritten) = true;
-        else if (typedByUser)
+        else if (typedByUser) {
             typed.insert(key);
+            typedAs[key] = value;
+        } else if (const auto was = typedAs.find(key); was != typedAs.end() && was->second == value)
+            typed.insert(key);  // given back as the user or the script wrote it
         else
             typed.erase(key);
     }
@@ -535,6 +538,12 @@ bool UserWalk::take(const Step& s)
             noteRunWrites(before);
             noteLeftovers(before, s);
             typed.insert(kBatchBoxes.begin(), kBatchBoxes.end());
+            {
+                const Picture written = window_picture::textsOf(f());
+                for (const std::string& key : kBatchBoxes)
+                    if (const auto it = written.find(key); it != written.end())
+                        typedAs[key] = it->second;
+            }
             noteLayerRows(typed, w, rowsBefore, true, false, ran);
             taken.push_back(s);
             noteRun(s);

@@ -107,6 +107,9 @@ public:
     // wrote, and "tick:NAME" of the index sources a result file set, until a later choice wrote
     // them again.
     std::set<std::string> typed;
+    // The text each of those boxes held when the user or a batch script wrote it: a graph or a
+    // method that wrote over it gives it back when it is left, which is that value still.
+    std::map<std::string, QString> typedAs;
     // A run (New plot, Stop, a refused run, a batch, a file read) since the last choice of graph
     // type, and one anywhere on the walk.
     bool ranSinceGraph = true;  // start-up's first New plot
