@@ -92,8 +92,8 @@ public:
     void fillBox(double x1, double y1, double x2, double y2, Colour c);
     // Boxes filled each in its colour, as fillBox fills them one after the other (the same
     // pixels, drawn again in the same order): the cells of a colour image, for which the surface
-    // asks for its repaint once rather than once a cell, and whose boxes over the same pixels of
-    // a row one after the other (a drawn column of the image) are one figure of its drawing.
+    // asks for its repaint once rather than once a cell, and whose drawn column (its cells row
+    // after row, a cell of each panel a row) is one figure of its drawing.
     struct FilledBox {
         double x1, y1, x2, y2;
         Colour colour;
