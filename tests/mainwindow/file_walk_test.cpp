@@ -31,7 +31,7 @@ TEST_F(FileWalk, EndsAsTheWindowThatReadsItsResultFile)
     unsigned taken = 0, failed = 0;
     for (unsigned i = 0; i < count; ++i) {
         const unsigned seed = one ? one : i;
-        walks::WalkTaken walk = walks::takeSeed(seed, scratch);
+        walks::WalkTaken walk = walks::takeSeed(seed, scratch, walks::Sources::Drawn, walks::Values::Given);
         ASSERT_TRUE(walk.walked && walk.walked->started()) << "seed " << seed;
         const walks::FileRoad road = walks::differencesFromItsResultFile(*walk.walked, scratch);
         taken += road.taken;

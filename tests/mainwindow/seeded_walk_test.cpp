@@ -1,5 +1,6 @@
-// Seeded random walks through the main window: each walk takes 3 to 8 steps a user takes
-// (walks.h); after every step its layout must equal the table's for its choices, and the window
+// Seeded random walks through the main window: each walk gives none to two of the user's values
+// on the graph it starts on (the drop, the polarisation, a distribution), then takes 3 to 8 steps
+// a user takes (walks.h); after every step its layout must equal the table's for its choices, and the window
 // it ends on must hold the values of a fresh window brought straight to the same choices, except
 // what the walk's own steps wrote (the user, a script, a result file, a run) and the five carries
 // of the rules of defaults walks.cpp names.
@@ -43,7 +44,8 @@ TEST_P(SeededWalk, EndsAsAFreshWindowBroughtToTheSameChoices)
     const unsigned first = one >= 0 ? static_cast<unsigned>(one) : static_cast<unsigned>(block * 100000);
     int failed = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string failure = walks::walkSeed(first + static_cast<unsigned>(i), scratchPath("walks"));
+        const std::string failure = walks::walkSeed(first + static_cast<unsigned>(i), scratchPath("walks"),
+                                                          walks::Sources::Drawn, walks::Values::Given);
         if (!failure.empty()) {
             ++failed;
             ADD_FAILURE() << failure;

@@ -28,6 +28,7 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
@@ -57,6 +58,13 @@ const char* const kKindNames[] = {"graph type", "method", "wavelengths", "beam",
                                   "cancelled file dialog", "index source", "value"};
 
 const QStringList kWaveCounts = {"1", "3", "30", "RGB"};
+
+// The user's values a walk gives on the graph it starts on, before its first step (a fresh window
+// is given them before its graph type is chosen): members that graphs' and methods' defaults hide
+// (the drop, the polarisation, single sizes or a distribution), so that the detours the walk takes
+// afterwards must give them back. The x range is left out: each graph has its own.
+const QStringList kFirstGraphValues = {"txtRadius=3", "txtRadius=50", "txtRadius=250", "cboPol=Unpolarised",
+                                       "cboPol=Parallel", "optDisp="};
 
 // Result files a walk reads (tests/fixtures/files): one angle graph of each illumination and
 // count, a graph against wavelength and a Lee diagram.
@@ -476,6 +484,7 @@ bool UserWalk::take(const Step& s)
             if (!sameAxis(graphBefore, s.what))
                 axisChangedAfterFile = true;
         }
+        wavesAfterGraph = false;
         break;
     case Kind::Method:
         if (!offered(cboType(w)) || !walk_.choose(cboType(w), s.what))
@@ -484,6 +493,7 @@ bool UserWalk::take(const Step& s)
     case Kind::Waves:
         if (!offered(cboWave(w)) || !pick(walk_, cboWave(w), s.what))
             return false;
+        wavesAfterGraph = true;
         break;
     case Kind::Beam: {
         tk::MenuItem& item = s.what == "Gaussian beam" ? mnuGaussian(w) : mnuPlaneWave(w);
@@ -601,10 +611,12 @@ bool UserWalk::take(const Step& s)
             typed.insert(key);
     noteLeftovers(before, s);
     // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
-    // the user confirmed there.
+    // the user confirmed there, given back as such when a graph that hid it is left.
     const bool coatedAsked = walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere");
-    if (coatedAsked)
+    if (coatedAsked) {
         typed.insert("text:txtRadius");
+        typedAs["text:txtRadius"] = txtRadius(w).text();
+    }
     const bool runStep =
         s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch;
     noteLayerRows(typed, w, rowsBefore, runStep, coatedAsked, ran);
@@ -667,6 +679,7 @@ void UserWalk::noteRun(const Step& s)
         file = s.what;
         filesRead.push_back(s.what);
         axisChangedAfterFile = false;
+        wavesAfterGraph = false;
     }
     if (s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Batch || s.kind == Kind::ReadFile)
         drawnGraph = cboGraph(f()).text();
@@ -755,6 +768,7 @@ Choices UserWalk::choices()
     c.file = file;
     c.files = filesRead;
     c.axisChangedAfterFile = !file.isEmpty() && axisChangedAfterFile;
+    c.wavesAfterGraph = wavesAfterGraph;
     c.specialSwitchedOff = specialSwitched && !c.special;
     c.values = values;
     if (sourceChosen) {
@@ -815,6 +829,9 @@ Fresh freshWindow(const Choices& c)
     // "Keep parameters" as the last graph type found it (the impulse response ticks it itself).
     if (c.keepAtGraph)
         mnuKeepParameters(w).userClick();
+    // The walk gave its values on the graph it started on, before any file it read.
+    for (const QString& value : c.values)
+        EXPECT_TRUE(giveValue(*fresh, value)) << value.toStdString();
     if (!c.file.isEmpty()) {
         const Picture before = window_picture::textsOf(w);
         for (const QString& file : c.files) {
@@ -833,10 +850,9 @@ Fresh freshWindow(const Choices& c)
                 result.typed.erase(key);
         }
     }
-    for (const QString& value : c.values)
-        EXPECT_TRUE(giveValue(*fresh, value)) << value.toStdString();
-    // A count the graph type does not offer is chosen before it, as a walk may have done.
-    if (cboWave(w).text() != c.waves && offered(cboWave(w)))
+    // A count the graph type does not offer is chosen before it, as a walk may have done; a count
+    // the walk chose on its graph type is chosen after it.
+    if (!c.wavesAfterGraph && cboWave(w).text() != c.waves && offered(cboWave(w)))
         pick(*fresh, cboWave(w), c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
     const qsizetype askedBefore = fresh->asked.size();
@@ -1122,7 +1138,7 @@ FileRoad differencesFromItsResultFile(UserWalk& walked, const fs::path& scratch)
 
 Step UserWalk::drawSource(std::mt19937& random) { return {Kind::Source, kSources[random() % std::size(kSources)].name}; }
 
-WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources)
+WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources, Values values)
 {
     std::mt19937 random(seed);
     // The index sources are drawn from a stream of their own, so that the other steps of a seed
@@ -1133,6 +1149,12 @@ WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources)
     UserWalk& walked = *out.walked;
     if (!walked.started())
         return out;
+    if (values == Values::Given) {
+        // From a stream of their own, so that the steps after them are the seed's steps without.
+        std::mt19937 valueRandom(seed ^ 0xa1e5u);
+        for (unsigned n = valueRandom() % 3; n > 0; --n)
+            walked.take({Kind::Value, kFirstGraphValues[static_cast<int>(valueRandom() % kFirstGraphValues.size())]});
+    }
     const int length = 3 + static_cast<int>(random() % 6);
     for (int i = 0; i < length; ++i) {
         // A step the window does not take (its list has no such entry now) is drawn again.
@@ -1151,13 +1173,13 @@ WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources)
     return out;
 }
 
-std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources)
+std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources, Values values)
 {
     std::vector<std::string> lines;
     Choices choices;
     std::vector<Step> steps;
     {
-        WalkTaken walk = takeSeed(seed, scratch, sources);
+        WalkTaken walk = takeSeed(seed, scratch, sources, values);
         UserWalk& walked = *walk.walked;
         if (!walked.started())
             return "seed " + std::to_string(seed) + ": the window did not start";

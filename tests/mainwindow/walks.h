@@ -63,6 +63,10 @@ struct Choices {
     // After the file, a graph of another axis than the file's was chosen: the graph on show got
     // its defaults by a choice, not the file's values.
     bool axisChangedAfterFile = false;
+    // The count of wavelengths was chosen after the graph type on show: a graph chosen after a
+    // count writes the defaults of changed inputs (the angle graphs' logarithmic scale over a
+    // file's linear one), a count chosen after the graph writes none.
+    bool wavesAfterGraph = false;
     QString graph, method, waves;
     bool gaussian = false;
     // The index sources of the walk's steps ticked at its end ("sphere: Fixed" ...), or empty.
@@ -127,6 +131,7 @@ public:
     QString file;
     std::vector<QString> filesRead;  // every result file the walk read, in turn
     bool axisChangedAfterFile = false;  // a graph of another axis chosen since the last file read
+    bool wavesAfterGraph = false;       // a count of wavelengths chosen since the last graph type
     // Unexpected message boxes and dialogs on the way, as the walk noted them.
     QStringList asked() const { return walk_.asked; }
 
@@ -182,13 +187,19 @@ FileRoad differencesFromItsResultFile(UserWalk& walked, const std::filesystem::p
 // Sources::Drawn: an index source chosen after a step now and then, from a random stream of its
 // own; Sources::None takes the seed's steps as the walk took them before it chose sources.
 enum class Sources { Drawn, None };
+// Values::Given: none to two of the user's values given before the first step, from a random
+// stream of their own; Values::None takes the seed's steps as the walk took them before it gave
+// values (the seeds the named tests keep).
+enum class Values { Given, None };
 // The seed's walk taken (its window left open), with the lines of the steps after which its
 // layout left the table's.
 struct WalkTaken {
     std::unique_ptr<UserWalk> walked;
     std::vector<std::string> lines;
 };
-WalkTaken takeSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
-std::string walkSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn);
+WalkTaken takeSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn,
+                   Values values = Values::None);
+std::string walkSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn,
+                     Values values = Values::None);
 
 } // namespace walks

@@ -3,10 +3,12 @@
 // window shows at the end is the one a user who took no detour would see.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "settings/values_aside.h"
+#include "support/random_cases.h"
 
 using settings::Held;
 using settings::Hider;
@@ -163,6 +165,69 @@ TEST(ValuesAside, EachMemberComesBackAlone)
     method.rays = "2";
     aside.displaced(user, method, Hider::Method, settings::kMethodHides);
     EXPECT_EQ(aside.leave(method, Hider::Method), user);
+}
+
+// Random roads of a user's drop, graphs and methods writing theirs and being left, against a
+// model of the rule kept apart from the class: the drop on show is the user's last, or the one
+// the graph or method on show wrote over it since (a graph that writes over a method's drop
+// takes it over; a drop the user types, other than the one on show, hides nothing any more);
+// leaving what wrote it shows the user's last drop again. The drops are few, so that a graph
+// often writes the drop on show. The user's drops are not those graphs and methods write: left
+// out is a user who types back exactly the drop a graph or method wrote while it is held (the
+// aside compares values and is not told of each edit, so it takes that drop for the one written
+// and gives back the user's earlier drop when what wrote it is left).
+TEST(ValuesAside, RandomRoadsGiveBackTheUsersLastValue)
+{
+    enum class Over { Nothing, Graph, Method };
+    forEachSeed("ARCOLUX_ASIDE_SEEDS", 2000, [](std::mt19937& random) {
+        const char* const usersDrops[] = {"5", "10", "50"};
+        const char* const writtenDrops[] = {"1", "100"};
+        ValuesAside aside;
+        WindowValues v;
+        std::string users = v.radius, shown = v.radius, road;
+        Over over = Over::Nothing;
+        for (int step = 0, steps = 2 + static_cast<int>(random() % 10); step < steps; ++step) {
+            const WindowValues before = v;
+            const unsigned kind = random() % 5;
+            const std::string drop = kind == 0 ? usersDrops[random() % std::size(usersDrops)]
+                                               : writtenDrops[random() % std::size(writtenDrops)];
+            switch (kind) {
+            case 0:
+                // Typing the drop on show changes nothing, in the window as here.
+                road += " user " + drop;
+                if (drop != v.radius) {
+                    v.radius = users = shown = drop;
+                    over = Over::Nothing;
+                }
+                break;
+            case 1:
+            case 2: {
+                // A graph that writes over a method's drop takes it over; a method does not.
+                const bool graph = kind == 1;
+                road += (graph ? " graph " : " method ") + drop;
+                v.radius = shown = drop;
+                if (graph)
+                    aside.displaced(before, v, Hider::Graph, settings::kGraphHides);
+                else
+                    aside.displaced(before, v, Hider::Method, settings::kMethodHides);
+                if (drop != before.radius && (graph || over == Over::Nothing))
+                    over = graph ? Over::Graph : Over::Method;
+                break;
+            }
+            default: {
+                const bool graph = kind == 3;
+                road += graph ? " graph left" : " method left";
+                v = aside.leave(v, graph ? Hider::Graph : Hider::Method);
+                if (over == (graph ? Over::Graph : Over::Method)) {
+                    shown = users;
+                    over = Over::Nothing;
+                }
+                break;
+            }
+            }
+            ASSERT_EQ(v.radius, shown) << road;
+        }
+    });
 }
 
 } // namespace
