@@ -45,15 +45,6 @@ inline int prepareOffscreenRun(int argc, char** argv)
     return argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
 }
 
-// The colour images are left to stand-ins that let the events run as the image routines do and
-// paint nothing, so that a map's or an impulse response's figure is that of its calculation.
-inline void paintNoImages()
-{
-    auto& svc = control::services();
-    svc.PlotBow = [](Form1&) { tk::DoEvents(); };
-    svc.PlotLee = [](Form1&) {};
-}
-
 inline double seconds(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();

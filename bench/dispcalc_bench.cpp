@@ -85,8 +85,8 @@ int main(int argc, char** argv)
         });
     });
     const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
-    std::printf("%d thread(s). Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.3f s, "
-                "the 50 series alone on one thread %.3f s (ratio %.3f); the drawing alone (Replot) %.3f s\n",
+    std::printf("%d thread(s). Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.4f s, "
+                "the 50 series alone on one thread %.4f s (ratio %.3f); the drawing alone (Replot) %.4f s\n",
                 parallel::threadCount(), m.real(), m.imag(), window, bare, window / bare, drawing);
 
     if (argc > 2 && std::string(argv[2]) == "--normal")

@@ -6,8 +6,9 @@
 //   2. radius 100 um, N = 8192 (875 frequency samples).
 // Each on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core, the best of REPEAT runs
 // (default 3), beside the bare series of its frequency samples on one thread; then F11 (the
-// convolution of the stored map with the pulse) once. The drawing of the columns and of the whole
-// map is left to stand-ins that paint nothing.
+// convolution of the stored map with the pulse) once. Each New plot holds the drawing as the user
+// waits for it: the columns drawn as they come and the whole map drawn from its time rows at the
+// end.
 #include <QApplication>
 
 #include <cstdio>
@@ -54,7 +55,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
-    bench::paintNoImages();
 
     auto f = bench::impulseWindow();
     report(*f, repeat, "Impulse response, r = 10 um, N = 1024");

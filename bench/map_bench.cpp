@@ -5,8 +5,8 @@
 //      (the series asked for the window's angles only);
 //   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000.
 // Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
-// the best of REPEAT runs (default 3). The colour of the columns is left to a stand-in that lets
-// the events run as the image routine does and paints nothing.
+// the best of REPEAT runs (default 3). Each figure holds the drawing as the user waits for it: the
+// columns drawn as they come and the whole map drawn once more at the end.
 #include <QApplication>
 
 #include <complex>
@@ -98,7 +98,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
-    bench::paintNoImages();
 
     auto f = bench::startedWindow();
     cboGraph(*f).setText("Map: angle v. radius");

@@ -296,11 +296,14 @@ void bindWindowValues(Form1& f)
 namespace {
 
 // The window's dialog of class D if it has been created; a dialog not yet opened holds its
-// default value, and taking or comparing the settings creates none.
+// default value, and taking or comparing the settings creates none. The window's dialogs are
+// its own children: `made` lists them, gathered once for all the dialogs rather than a search
+// through every widget of the window and of its dialogs for each one (New plot reads the
+// settings before every run).
 template <class D>
-D* existing(Form1& f)
+D* existing(const QList<tk::Dialog*>& made)
 {
-    for (QWidget* w : f.findChildren<QWidget*>())
+    for (tk::Dialog* w : made)
         if (auto* d = dynamic_cast<D*>(w))
             return d;
     return nullptr;
@@ -311,36 +314,37 @@ D* existing(Form1& f)
 template <class Visit>
 void eachDialog(Form1& f, Visit&& visit)
 {
-    visit(existing<dlogGaussianBeam>(f), &Settings::beam, [&f]() -> dlogGaussianBeam& { return f.dialog<dlogGaussianBeam>(); });
-    visit(existing<dlogMmax>(f), &Settings::beamLimits, [&f]() -> dlogMmax& { return f.dialog<dlogMmax>(); });
-    visit(existing<dlogPartial>(f), &Settings::partialWaves, [&f]() -> dlogPartial& { return f.dialog<dlogPartial>(); });
-    visit(existing<dlogP>(f), &Settings::rayOrders, [&f]() -> dlogP& { return f.dialog<dlogP>(); });
-    visit(existing<dlogTemp>(f), &Settings::water, [&f]() -> dlogTemp& { return f.dialog<dlogTemp>(); });
-    visit(existing<dlogTemp2>(f), &Settings::mediumWater, [&f]() -> dlogTemp2& { return f.dialog<dlogTemp2>(); });
-    visit(existing<dlogAir>(f), &Settings::air, [&f]() -> dlogAir& { return f.dialog<dlogAir>(); });
-    visit(existing<dlogSegelstein>(f), &Settings::segelstein, [&f]() -> dlogSegelstein& { return f.dialog<dlogSegelstein>(); });
-    visit(existing<dlogRay>(f), &Settings::rayTable, [&f]() -> dlogRay& { return f.dialog<dlogRay>(); });
-    visit(existing<dlogDielectric>(f), &Settings::dielectric, [&f]() -> dlogDielectric& { return f.dialog<dlogDielectric>(); });
-    visit(existing<dlogRI_Formula>(f), &Settings::sellmeier, [&f]() -> dlogRI_Formula& { return f.dialog<dlogRI_Formula>(); });
-    visit(existing<dlogDielectric2>(f), &Settings::mediumDielectric, [&f]() -> dlogDielectric2& { return f.dialog<dlogDielectric2>(); });
-    visit(existing<dlogIncident>(f), &Settings::incident, [&f]() -> dlogIncident& { return f.dialog<dlogIncident>(); });
-    visit(existing<dlogTwoAngle>(f), &Settings::twoAngle, [&f]() -> dlogTwoAngle& { return f.dialog<dlogTwoAngle>(); });
-    visit(existing<dlogAverage>(f), &Settings::average, [&f]() -> dlogAverage& { return f.dialog<dlogAverage>(); });
-    visit(existing<dlogHeiligenschein>(f), &Settings::heiligenschein, [&f]() -> dlogHeiligenschein& { return f.dialog<dlogHeiligenschein>(); });
-    visit(existing<dlogInhomSphere>(f), &Settings::inhomogeneous, [&f]() -> dlogInhomSphere& { return f.dialog<dlogInhomSphere>(); });
-    visit(existing<dlogMultiModal>(f), &Settings::multiModal, [&f]() -> dlogMultiModal& { return f.dialog<dlogMultiModal>(); });
-    visit(existing<dlogDebyeSeq>(f), &Settings::debyeAnalysis, [&f]() -> dlogDebyeSeq& { return f.dialog<dlogDebyeSeq>(); });
-    visit(existing<dlogImpulse>(f), &Settings::impulse, [&f]() -> dlogImpulse& { return f.dialog<dlogImpulse>(); });
-    visit(existing<dlogSpectrumBand>(f), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
-    visit(existing<dlogBlackBody>(f), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });
-    visit(existing<dlogWernand>(f), &Settings::elevation, [&f]() -> dlogWernand& { return f.dialog<dlogWernand>(); });
-    visit(existing<dlogFFT>(f), &Settings::fourier, [&f]() -> dlogFFT& { return f.dialog<dlogFFT>(); });
-    visit(existing<dlogDistOption>(f), &Settings::distributionFile, [&f]() -> dlogDistOption& { return f.dialog<dlogDistOption>(); });
-    visit(existing<dlogDistDisplay>(f), &Settings::distributionAxis, [&f]() -> dlogDistDisplay& { return f.dialog<dlogDistDisplay>(); });
-    visit(existing<dlogPlotColour>(f), &Settings::plotColour, [&f]() -> dlogPlotColour& { return f.dialog<dlogPlotColour>(); });
-    visit(existing<dlogBurgeroid>(f), &Settings::dropShape, [&f]() -> dlogBurgeroid& { return f.dialog<dlogBurgeroid>(); });
-    visit(existing<ImpulsePlot>(f), &Settings::impulsePlot, [&f]() -> ImpulsePlot& { return f.dialog<ImpulsePlot>(); });
-    visit(existing<Form2>(f), &Settings::sky, [&f]() -> Form2& { return f.dialog<Form2>(); });
+    const QList<tk::Dialog*> made = f.findChildren<tk::Dialog*>(Qt::FindDirectChildrenOnly);
+    visit(existing<dlogGaussianBeam>(made), &Settings::beam, [&f]() -> dlogGaussianBeam& { return f.dialog<dlogGaussianBeam>(); });
+    visit(existing<dlogMmax>(made), &Settings::beamLimits, [&f]() -> dlogMmax& { return f.dialog<dlogMmax>(); });
+    visit(existing<dlogPartial>(made), &Settings::partialWaves, [&f]() -> dlogPartial& { return f.dialog<dlogPartial>(); });
+    visit(existing<dlogP>(made), &Settings::rayOrders, [&f]() -> dlogP& { return f.dialog<dlogP>(); });
+    visit(existing<dlogTemp>(made), &Settings::water, [&f]() -> dlogTemp& { return f.dialog<dlogTemp>(); });
+    visit(existing<dlogTemp2>(made), &Settings::mediumWater, [&f]() -> dlogTemp2& { return f.dialog<dlogTemp2>(); });
+    visit(existing<dlogAir>(made), &Settings::air, [&f]() -> dlogAir& { return f.dialog<dlogAir>(); });
+    visit(existing<dlogSegelstein>(made), &Settings::segelstein, [&f]() -> dlogSegelstein& { return f.dialog<dlogSegelstein>(); });
+    visit(existing<dlogRay>(made), &Settings::rayTable, [&f]() -> dlogRay& { return f.dialog<dlogRay>(); });
+    visit(existing<dlogDielectric>(made), &Settings::dielectric, [&f]() -> dlogDielectric& { return f.dialog<dlogDielectric>(); });
+    visit(existing<dlogRI_Formula>(made), &Settings::sellmeier, [&f]() -> dlogRI_Formula& { return f.dialog<dlogRI_Formula>(); });
+    visit(existing<dlogDielectric2>(made), &Settings::mediumDielectric, [&f]() -> dlogDielectric2& { return f.dialog<dlogDielectric2>(); });
+    visit(existing<dlogIncident>(made), &Settings::incident, [&f]() -> dlogIncident& { return f.dialog<dlogIncident>(); });
+    visit(existing<dlogTwoAngle>(made), &Settings::twoAngle, [&f]() -> dlogTwoAngle& { return f.dialog<dlogTwoAngle>(); });
+    visit(existing<dlogAverage>(made), &Settings::average, [&f]() -> dlogAverage& { return f.dialog<dlogAverage>(); });
+    visit(existing<dlogHeiligenschein>(made), &Settings::heiligenschein, [&f]() -> dlogHeiligenschein& { return f.dialog<dlogHeiligenschein>(); });
+    visit(existing<dlogInhomSphere>(made), &Settings::inhomogeneous, [&f]() -> dlogInhomSphere& { return f.dialog<dlogInhomSphere>(); });
+    visit(existing<dlogMultiModal>(made), &Settings::multiModal, [&f]() -> dlogMultiModal& { return f.dialog<dlogMultiModal>(); });
+    visit(existing<dlogDebyeSeq>(made), &Settings::debyeAnalysis, [&f]() -> dlogDebyeSeq& { return f.dialog<dlogDebyeSeq>(); });
+    visit(existing<dlogImpulse>(made), &Settings::impulse, [&f]() -> dlogImpulse& { return f.dialog<dlogImpulse>(); });
+    visit(existing<dlogSpectrumBand>(made), &Settings::band, [&f]() -> dlogSpectrumBand& { return f.dialog<dlogSpectrumBand>(); });
+    visit(existing<dlogBlackBody>(made), &Settings::blackBody, [&f]() -> dlogBlackBody& { return f.dialog<dlogBlackBody>(); });
+    visit(existing<dlogWernand>(made), &Settings::elevation, [&f]() -> dlogWernand& { return f.dialog<dlogWernand>(); });
+    visit(existing<dlogFFT>(made), &Settings::fourier, [&f]() -> dlogFFT& { return f.dialog<dlogFFT>(); });
+    visit(existing<dlogDistOption>(made), &Settings::distributionFile, [&f]() -> dlogDistOption& { return f.dialog<dlogDistOption>(); });
+    visit(existing<dlogDistDisplay>(made), &Settings::distributionAxis, [&f]() -> dlogDistDisplay& { return f.dialog<dlogDistDisplay>(); });
+    visit(existing<dlogPlotColour>(made), &Settings::plotColour, [&f]() -> dlogPlotColour& { return f.dialog<dlogPlotColour>(); });
+    visit(existing<dlogBurgeroid>(made), &Settings::dropShape, [&f]() -> dlogBurgeroid& { return f.dialog<dlogBurgeroid>(); });
+    visit(existing<ImpulsePlot>(made), &Settings::impulsePlot, [&f]() -> ImpulsePlot& { return f.dialog<ImpulsePlot>(); });
+    visit(existing<Form2>(made), &Settings::sky, [&f]() -> Form2& { return f.dialog<Form2>(); });
 }
 
 } // namespace

@@ -559,19 +559,47 @@ CommandButton::CommandButton(QWidget* container, const QString& caption)
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 
 
+namespace {
+
+// Calls visit(button, control) for each command button of the window `within` belongs to, in the
+// order of the widget tree (as findChildren gives them), until visit returns true; true then. The
+// windows it owns (the main window's dialogs) belong to none of them: they and their widgets are
+// passed over rather than searched (a run sets its default button twice, and the dialogs hold
+// most of the program's widgets).
+template <class Visit>
+bool visitWindowButtons(const QWidget& within, Visit& visit)
+{
+    for (QObject* o : within.children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow())
+            continue;
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            const QVariant p = b->property(kControlProperty);
+            if (p.isValid() && visit(*b, *reinterpret_cast<CommandButton*>(p.value<quintptr>())))
+                return true;
+        }
+        if (visitWindowButtons(*w, visit))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CommandButton::setDefault(bool v)
 {
     if (v) {
         // One default button per window; the dialogs a window owns keep their own.
-        QWidget* window = widget()->window();
-        for (QPushButton* b : window->findChildren<QPushButton*>()) {
-            const QVariant p = b->property(kControlProperty);
-            if (b == button() || !p.isValid() || b->window() != window)
-                continue;
-            auto* other = reinterpret_cast<CommandButton*>(p.value<quintptr>());
-            other->default_ = false;
-            b->setDefault(false);
-        }
+        auto others = [this](QPushButton& b, CommandButton& other) {
+            if (&b != button()) {
+                other.default_ = false;
+                b.setDefault(false);
+            }
+            return false;
+        };
+        visitWindowButtons(*widget()->window(), others);
     }
     default_ = v;
     button()->setDefault(v);
@@ -583,17 +611,16 @@ namespace {
 
 CommandButton* findButton(QWidget* window, bool (CommandButton::*flag)() const)
 {
-    if (!window)
+    if (!window || !window->isWindow())
         return nullptr;
-    for (QPushButton* b : window->findChildren<QPushButton*>()) {
-        const QVariant p = b->property(kControlProperty);
-        if (!p.isValid() || b->window() != window)
-            continue;
-        auto* c = reinterpret_cast<CommandButton*>(p.value<quintptr>());
-        if ((c->*flag)() && b->isVisible() && b->isEnabled())
-            return c;
-    }
-    return nullptr;
+    CommandButton* found = nullptr;
+    auto flagged = [&found, flag](QPushButton& b, CommandButton& c) {
+        if ((c.*flag)() && b.isVisible() && b.isEnabled())
+            found = &c;
+        return found != nullptr;
+    };
+    visitWindowButtons(*window, flagged);
+    return found;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/menu.h"
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
+#include "platform/dialog.h"
 #include "platform/environment.h"
 #include "platform/keys.h"
 #include "support/ui_test.h"
@@ -57,6 +58,32 @@ TEST_F(FormShell, KeysReachTheWindowAndEnterPressesTheDefaultButton)
     EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{122, 0}, {13, 0}, {65, 1}}));
     EXPECT_EQ(replots, 1);
     EXPECT_EQ(newPlots, 0);
+}
+
+// The window and each dialog it owns have a default button each: choosing one in the window
+// leaves the dialog's, and the other way round; Enter in either presses its own.
+TEST_F(FormShell, TheWindowAndItsDialogsKeepADefaultButtonEach)
+{
+    Form1 form;
+    tk::CommandButton cmdNewPlot, cmdReplot, ok, cancel;
+    cmdNewPlot.place(form.client(), 0, 600, 1000, 375);
+    cmdReplot.place(form.client(), 0, 1200, 1000, 375);
+    tk::Dialog dialog("dlogShell", &form);
+    ok.place(dialog.client(), 0, 0, 1000, 375);
+    cancel.place(dialog.client(), 0, 600, 1000, 375);
+    form.show();
+    dialog.show();
+    ok.setDefault(true);
+    cmdNewPlot.setDefault(true);
+    EXPECT_TRUE(ok.isDefault());
+    cmdReplot.setDefault(true);
+    EXPECT_TRUE(ok.isDefault());
+    EXPECT_FALSE(cmdNewPlot.isDefault());
+    cancel.setDefault(true);
+    EXPECT_FALSE(ok.isDefault());
+    EXPECT_TRUE(cmdReplot.isDefault());
+    EXPECT_EQ(tk::defaultButtonOf(&form), &cmdReplot);
+    EXPECT_EQ(tk::defaultButtonOf(&dialog), &cancel);
 }
 
 TEST_F(FormShell, ClosingRunsUnload)

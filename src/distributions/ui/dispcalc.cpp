@@ -6,8 +6,10 @@
 // order, so the sums are the same bit for bit for any number of threads. The other methods run
 // one sample after the other on the window thread, through the same routines as a single-size
 // calculation, and are added the same way.
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -122,6 +124,27 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
 
 namespace {
 
+// An angle graph's |S1|^2 and |S2|^2 of one sample over the angle window first..last, formed as
+// the window's sums form them from its amplitudes (the real part squared plus the imaginary
+// part squared).
+struct AngleModuliSquared {
+    std::vector<double> perp, para;
+};
+
+AngleModuliSquared angleModuliSquared(const MieSeriesResult& r, std::int32_t first, std::int32_t last)
+{
+    AngleModuliSquared q;
+    const auto end = std::min<std::int64_t>(static_cast<std::int64_t>(last) + 1,
+                                            static_cast<std::int64_t>(std::min(r.s1.size(), r.s2.size())));
+    for (std::int64_t j = first; j < end; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        const double re1 = r.s1[k].real(), im1 = r.s1[k].imag(), re2 = r.s2[k].real(), im2 = r.s2[k].imag();
+        q.perp.push_back(re1 * re1 + im1 * im1);
+        q.para.push_back(re2 * re2 + im2 * im2);
+    }
+    return q;
+}
+
 // The window and the point of the run, and the sums of the samples into the window-level arrays.
 class Sums {
 public:
@@ -135,15 +158,8 @@ public:
     void add(double w)
     {
         if (f_.GraphType == GraphFamily::Angle) {
-            for (std::int32_t j = first_; j <= last_; ++j) {
-                if (!f_.AmplitudeS1.contains(1, j) || !f_.AmplitudeS2.contains(1, j) || !f_.PlotPerp.contains(j) ||
-                    !f_.IntensityPerp.contains(j))
-                    break;
-                f_.IntensityPerp[j] = squared(f_.AmplitudeS1, j);
-                f_.IntensityPara[j] = squared(f_.AmplitudeS2, j);
-                f_.PlotPerp[j] += w * f_.IntensityPerp[j];
-                f_.PlotPara[j] += w * f_.IntensityPara[j];
-            }
+            addAngles(w, [this](std::int32_t j) { return squared(f_.AmplitudeS1, j); },
+                      [this](std::int32_t j) { return squared(f_.AmplitudeS2, j); });
             return;
         }
         SampleResult r;
@@ -187,8 +203,36 @@ public:
         }
     }
 
+    // Adds an angle graph's sample from the squared moduli its job formed (angleModuliSquared).
+    void addSquares(double w, const AngleModuliSquared& q)
+    {
+        auto at = [this](const std::vector<double>& v, std::int32_t j) {
+            const auto k = static_cast<std::size_t>(j - first_);
+            return k < v.size() ? v[k] : 0.0;
+        };
+        const auto end = first_ + static_cast<std::int32_t>(std::min(q.perp.size(), q.para.size()));
+        addAngles(w, [&](std::int32_t j) { return at(q.perp, j); }, [&](std::int32_t j) { return at(q.para, j); },
+                  end);
+    }
+
 private:
     static double squared(const Array2<double>& s, std::int32_t j) { return s(0, j) * s(0, j) + s(1, j) * s(1, j); }
+
+    // |S1|^2 and |S2|^2 of angle j from perp(j) and para(j), over the window up to `end`
+    // (excluded), into the intensities and, with the weight, into the sums.
+    template <class Perp, class Para>
+    void addAngles(double w, Perp&& perp, Para&& para, std::int32_t end = INT32_MAX)
+    {
+        for (std::int32_t j = first_; j <= last_ && j < end; ++j) {
+            if (!f_.AmplitudeS1.contains(1, j) || !f_.AmplitudeS2.contains(1, j) || !f_.PlotPerp.contains(j) ||
+                !f_.IntensityPerp.contains(j))
+                break;
+            f_.IntensityPerp[j] = perp(j);
+            f_.IntensityPara[j] = para(j);
+            f_.PlotPerp[j] += w * f_.IntensityPerp[j];
+            f_.PlotPara[j] += w * f_.IntensityPara[j];
+        }
+    }
 
     Form1& f_;
     std::int32_t first_, last_, k_ = 0;
@@ -308,37 +352,57 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
     std::vector<MieSeriesResult> results(inputs.size());
     std::vector<std::atomic<bool>> finished(inputs.size());
+    // An angle graph's samples bring their squared moduli, formed by their jobs: the window
+    // thread only adds them, and only the last sample's amplitudes are written to the window.
+    const bool angleGraph = f.GraphType == GraphFamily::Angle;
+    std::vector<AngleModuliSquared> squares(angleGraph ? inputs.size() : 0);
     std::int32_t added = 0;
-    // Each sample's amplitudes and efficiencies pass through the window-level values as a
-    // calculation of one size leaves them.
+    // Each sample's efficiencies (and, but on an angle graph, its amplitudes) pass through the
+    // window-level values as a calculation of one size leaves them.
     auto addFinished = [&] {
         for (; added < n && finished[static_cast<std::size_t>(added)].load(std::memory_order_acquire); ++added) {
-            MieSeriesResult& r = results[static_cast<std::size_t>(added)];
-            for (std::int32_t j = first; j <= last; ++j) {
-                if (!f.AmplitudeS1.contains(1, j) || j >= static_cast<std::int32_t>(r.s1.size()))
-                    break;
-                f.AmplitudeS1(0, j) = r.s1[j].real();
-                f.AmplitudeS1(1, j) = r.s1[j].imag();
-                f.AmplitudeS2(0, j) = r.s2[j].real();
-                f.AmplitudeS2(1, j) = r.s2[j].imag();
-            }
+            const auto k = static_cast<std::size_t>(added);
+            MieSeriesResult& r = results[k];
+            if (!angleGraph || added == n - 1)
+                for (std::int32_t j = first; j <= last; ++j) {
+                    if (!f.AmplitudeS1.contains(1, j) || j >= static_cast<std::int32_t>(r.s1.size()))
+                        break;
+                    f.AmplitudeS1(0, j) = r.s1[j].real();
+                    f.AmplitudeS1(1, j) = r.s1[j].imag();
+                    f.AmplitudeS2(0, j) = r.s2[j].real();
+                    f.AmplitudeS2(1, j) = r.s2[j].imag();
+                }
             f.Qext = r.qext;
             f.Qsca = r.qsca;
             f.Qback = r.qback;
             f.Asymmetry = r.g;
-            f.SizeParameter = inputs[static_cast<std::size_t>(added)].x;
-            sums.add(list.samples[static_cast<std::size_t>(added)].weight);
+            f.SizeParameter = inputs[k].x;
+            if (angleGraph) {
+                sums.addSquares(list.samples[k].weight, squares[k]);
+                squares[k] = AngleModuliSquared{};
+            } else {
+                sums.add(list.samples[k].weight);
+            }
             r = MieSeriesResult{};
         }
     };
     const parallel::JobsResult run = parallel::runJobs(
         n,
         [&](std::int32_t i, parallel::JobControl& control) {
-            results[static_cast<std::size_t>(i)] =
-                SumMieSeries(inputs[static_cast<std::size_t>(i)], TermHook::Of(control));
+            const auto k = static_cast<std::size_t>(i);
+            MieSeriesResult& r = results[k];
+            r = SumMieSeries(inputs[k], TermHook::Of(control));
             // A stopped series is partial: it is never added.
-            if (!control.stopped())
-                finished[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
+            if (control.stopped())
+                return;
+            if (angleGraph) {
+                squares[k] = angleModuliSquared(r, first, last);
+                if (i != n - 1) {
+                    r.s1 = {};
+                    r.s2 = {};
+                }
+            }
+            finished[k].store(true, std::memory_order_release);
         },
         {[&f] { return f.RunState == kRunStop; },
          [&](std::int32_t done, std::int32_t) {
