@@ -10,7 +10,7 @@
 # after ./test, ./run compiles nothing and starts the program; after ./run, ./test compiles only
 # what the program does not contain. The options make a quick build rather than one to debug
 # in: no debug information in build/ (line tables in the sanitized code, for their reports), the
-# Qt code and the test programs compiled in batches of files, the tests' own code at -O1, the
+# libraries and the test programs compiled in batches of files, the tests' own code at -O1, the
 # window test programs run in a few processes each, the benchmarks left to the target
 # benchmarks (bench/run_all builds those it runs). `cmake --preset default` gives the build
 # type's full debug information, the file-by-file build, one ctest test a window test and the

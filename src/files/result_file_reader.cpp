@@ -29,9 +29,9 @@ struct Refused {
 
 // The reads of the file: the item reads of our reader, each checked. A read past the end or
 // a number that is not one refuses the file, naming the line.
-class Items {
+class ResultItems {
 public:
-    explicit Items(std::string_view bytes) : in_(TextFileReader::fromBytes(bytes)) {}
+    explicit ResultItems(std::string_view bytes) : in_(TextFileReader::fromBytes(bytes)) {}
 
     int line() const { return in_.lineNumber(); }
     bool atEnd() const { return in_.atEnd(); }
@@ -168,7 +168,7 @@ std::int64_t points(std::int64_t first, std::int64_t last, int line)
     return last - first + 1;
 }
 
-UserTable userTable(Items& in, std::int16_t version)
+UserTable userTable(ResultItems& in, std::int16_t version)
 {
     UserTable t;
     if (version >= 204)
@@ -180,7 +180,7 @@ UserTable userTable(Items& in, std::int16_t version)
     return t;
 }
 
-RayOrderChoice rayOrders(Items& in)
+RayOrderChoice rayOrders(ResultItems& in)
 {
     RayOrderChoice b;
     const int at = in.line();
@@ -192,7 +192,7 @@ RayOrderChoice rayOrders(Items& in)
         b.pmax = in.text();
         return b;
     }
-    const std::int32_t count = Items::wholeWithin(Items::numberOf(first, at), 0, 51, "the number of ray orders", at);
+    const std::int32_t count = ResultItems::wholeWithin(ResultItems::numberOf(first, at), 0, 51, "the number of ray orders", at);
     for (std::int32_t k = 0; k < count; ++k) {
         const int line = in.line();
         const double p = in.real();
@@ -203,7 +203,7 @@ RayOrderChoice rayOrders(Items& in)
     return b;
 }
 
-CoatedSphereSettings coatedSphere(Items& in)
+CoatedSphereSettings coatedSphere(ResultItems& in)
 {
     CoatedSphereSettings c;
     for (std::string& b : c.boxes)
@@ -228,7 +228,7 @@ CoatedSphereSettings coatedSphere(Items& in)
     return c;
 }
 
-InhomogeneousSettings inhomogeneous(Items& in)
+InhomogeneousSettings inhomogeneous(ResultItems& in)
 {
     InhomogeneousSettings e;
     e.layers = in.text();
@@ -245,7 +245,7 @@ InhomogeneousSettings inhomogeneous(Items& in)
     return e;
 }
 
-MultiModalSettings multiModal(Items& in)
+MultiModalSettings multiModal(ResultItems& in)
 {
     MultiModalSettings m;
     m.kind = in.text();
@@ -285,9 +285,9 @@ std::string sizeName(GraphFamily type, const std::optional<std::string>& word)
     return "the radius";
 }
 
-std::int16_t complexFlag(Items& in) { return in.text() == "0" ? 0 : 1; }
+std::int16_t complexFlag(ResultItems& in) { return in.text() == "0" ? 0 : 1; }
 
-SphereIndexEntry sphereIndex(Items& in, const std::string& line, std::int16_t version)
+SphereIndexEntry sphereIndex(ResultItems& in, const std::string& line, std::int16_t version)
 {
     SphereIndexEntry e;
     e.line = line;
@@ -298,7 +298,7 @@ SphereIndexEntry sphereIndex(Items& in, const std::string& line, std::int16_t ve
     } else if (line == "Fixed1") {
         e.source = SphereSource::Fixed;
         e.first = in.numberBox("the real part of the refractive index");
-        e.second = in.numberBox("the imaginary part of the refractive index", Items::Sign::Any, true);
+        e.second = in.numberBox("the imaginary part of the refractive index", ResultItems::Sign::Any, true);
     } else if (line == "Gold" || line == "Silver" || line == "Copper") {
         e.source = line == "Gold" ? SphereSource::Gold : line == "Silver" ? SphereSource::Silver : SphereSource::Copper;
     } else if (line == "Air1") {
@@ -323,7 +323,7 @@ SphereIndexEntry sphereIndex(Items& in, const std::string& line, std::int16_t ve
     return e;
 }
 
-MediumIndexEntry mediumIndex(Items& in, const std::string& line)
+MediumIndexEntry mediumIndex(ResultItems& in, const std::string& line)
 {
     MediumIndexEntry e;
     if (line == "Air2") {
@@ -335,7 +335,7 @@ MediumIndexEntry mediumIndex(Items& in, const std::string& line)
         e.source = MediumSource::User;
     } else if (line == "Fixed2") {
         e.source = MediumSource::Fixed;
-        e.first = in.numberBox("the refractive index of the medium", Items::Sign::Positive);
+        e.first = in.numberBox("the refractive index of the medium", ResultItems::Sign::Positive);
     } else if (line == "Water2 IAPWS") {
         e.source = MediumSource::IAPWS;
         e.first = in.text();
@@ -348,7 +348,7 @@ MediumIndexEntry mediumIndex(Items& in, const std::string& line)
     return e;
 }
 
-ImpulseBlock impulse(Items& in)
+ImpulseBlock impulse(ResultItems& in)
 {
     ImpulseBlock h;
     h.wavelength = in.wavelength();
@@ -359,7 +359,7 @@ ImpulseBlock impulse(Items& in)
     h.cutOff = static_cast<std::int16_t>(in.whole(-32768, 32767, "the cut-off"));
     for (std::string* t : {&h.f9Min, &h.f9Max, &h.xMin, &h.xMax})
         *t = in.numberBox("the range of the response");
-    h.step = in.numberBox("the step", Items::Sign::Positive);
+    h.step = in.numberBox("the step", ResultItems::Sign::Positive);
     const int rangeLine = in.line();
     h.firstIndex = in.whole(0, std::numeric_limits<std::int32_t>::max(), "the first angle index");
     h.lastIndex = in.whole(-1, std::numeric_limits<std::int32_t>::max(), "the last angle index");
@@ -379,7 +379,7 @@ ImpulseBlock impulse(Items& in)
     return h;
 }
 
-SpectrumSettings spectrum(Items& in)
+SpectrumSettings spectrum(ResultItems& in)
 {
     SpectrumSettings s;
     const std::string line = in.text();
@@ -405,24 +405,24 @@ SpectrumSettings spectrum(Items& in)
     return s;
 }
 
-std::optional<NumberItem> yLimit(Items& in)
+std::optional<NumberItem> yLimit(ResultItems& in)
 {
     const int at = in.line();
     std::string t = in.text();
     if (t == "Automatic")
         return std::nullopt;
-    const double v = Items::numberOf(t, at);
+    const double v = ResultItems::numberOf(t, at);
     return NumberItem{std::move(t), v};
 }
 
-IlluminationSettings illumination(Items& in, std::int16_t version)
+IlluminationSettings illumination(ResultItems& in, std::int16_t version)
 {
     IlluminationSettings k;
     const int at = in.line();
     const std::string line = in.text();
     if (line != "Gaussian beam" && line != "Top hat") {
         k.kind = Illumination::PlaneWave;
-        k.qsca = Items::numberOf(line, at);
+        k.qsca = ResultItems::numberOf(line, at);
         return k;
     }
     k.kind = line == "Gaussian beam" ? Illumination::Gaussian : Illumination::TopHat;
@@ -440,7 +440,7 @@ IlluminationSettings illumination(Items& in, std::int16_t version)
 
 // The rows of block K. With a count given by a name ("High", "Med.", "Low") the lines per
 // angle are those the file holds.
-void angleRows(Items& in, ResultFile& r, int rangeLine)
+void angleRows(ResultItems& in, ResultFile& r, int rangeLine)
 {
     const std::int64_t n = points(r.firstIndex, r.lastIndex, rangeLine);
     if (r.wavelengthCountFromRows && n > 0) {
@@ -474,7 +474,7 @@ void angleRows(Items& in, ResultFile& r, int rangeLine)
         }
 }
 
-XScanRows xScanRows(Items& in, const ResultFile& r, bool monodisperse, int rangeLine)
+XScanRows xScanRows(ResultItems& in, const ResultFile& r, bool monodisperse, int rangeLine)
 {
     XScanRows x;
     const int angleLine = in.line();
@@ -501,7 +501,7 @@ XScanRows xScanRows(Items& in, const ResultFile& r, bool monodisperse, int range
     return x;
 }
 
-MapRows mapRows(Items& in, const ResultFile& r, int rangeLine)
+MapRows mapRows(ResultItems& in, const ResultFile& r, int rangeLine)
 {
     MapRows m;
     float steps = 0;
@@ -515,8 +515,8 @@ MapRows mapRows(Items& in, const ResultFile& r, int rangeLine)
         const int boxes = r.version >= 4004 ? 5 : 3;
         for (int i = 0; i < boxes; ++i)
             m.boxes[static_cast<std::size_t>(i)] =
-                i == 4 ? in.numberBox("the refractive index of the medium", Items::Sign::Positive)
-                       : in.numberBox("the second parameter of the map", Items::Sign::Any, i == 3);
+                i == 4 ? in.numberBox("the refractive index of the medium", ResultItems::Sign::Positive)
+                       : in.numberBox("the second parameter of the map", ResultItems::Sign::Any, i == 3);
         // The steps as the array sizing takes them from the step box.
         steps = static_cast<float>(textValue(m.boxes[2]));
     }
@@ -541,7 +541,7 @@ MapRows mapRows(Items& in, const ResultFile& r, int rangeLine)
 }
 
 // Block M, which follows the rows after an empty line; anything else after the rows is left.
-std::optional<AmplitudeRows> amplitudes(Items& in, const ResultFile& r)
+std::optional<AmplitudeRows> amplitudes(ResultItems& in, const ResultFile& r)
 {
     if (in.atEnd() || !in.wholeLine().empty() || in.atEnd() || in.wholeLine() != kAmplitudeTitle)
         return std::nullopt;
@@ -579,7 +579,7 @@ void wavelengthCount(ResultFile& r, const std::string& line, int at)
         r.wavelengthCountFromRows = true;
         return;
     }
-    r.wavelengthCount = static_cast<std::int16_t>(Items::wholeWithin(Items::numberOf(line, at), -32768, 32767,
+    r.wavelengthCount = static_cast<std::int16_t>(ResultItems::wholeWithin(ResultItems::numberOf(line, at), -32768, 32767,
                                                                      "the number of wavelengths", at));
 }
 
@@ -591,7 +591,7 @@ struct HeadLines {
 };
 
 // The version line and block A: graph, materials, user tables, method and rays.
-HeadLines readHead(Items& in, ResultFile& r)
+HeadLines readHead(ResultItems& in, ResultFile& r)
 {
     HeadLines at;
     const std::string first = in.text();
@@ -656,7 +656,7 @@ void resolveMethod(ResultFile& r, const ReadSettings& settings, const HeadLines&
 }
 
 // Blocks B to E: the settings of the method.
-void readMethodBlocks(Items& in, ResultFile& r, const ReadSettings& settings, int raysLine)
+void readMethodBlocks(ResultItems& in, ResultFile& r, const ReadSettings& settings, int raysLine)
 {
     const std::int16_t v = r.version;
     const Method m = r.calcMethod;
@@ -680,7 +680,7 @@ void readMethodBlocks(Items& in, ResultFile& r, const ReadSettings& settings, in
 }
 
 // The size distribution after its "Disperse" entry.
-DistributionSettings distribution(Items& in)
+DistributionSettings distribution(ResultItems& in)
 {
     DistributionSettings d;
     const int nameLine = in.line();
@@ -704,7 +704,7 @@ struct CountLine {
 
 // Block F: size distribution, the sphere's and the medium's index. `monodisperse` starts as the
 // window's choice and becomes the file's where the file holds it.
-CountLine readIndexBlock(Items& in, ResultFile& r, bool& monodisperse)
+CountLine readIndexBlock(ResultItems& in, ResultFile& r, bool& monodisperse)
 {
     CountLine count{in.line(), {}};
     if (kinds::isLayeredSphere(r.calcMethod)) {
@@ -749,26 +749,26 @@ CountLine readIndexBlock(Items& in, ResultFile& r, bool& monodisperse)
 }
 
 // Block G: wavelengths, size, index and the x range.
-void readSizeBlock(Items& in, ResultFile& r, const CountLine& count)
+void readSizeBlock(ResultItems& in, ResultFile& r, const CountLine& count)
 {
     const GraphFamily type = r.graph.type;
     wavelengthCount(r, count.text, count.line);
     r.wavelength = in.wavelength();
     if (r.version >= 4000)
         r.sizeWord = in.text();
-    r.size = in.numberBox(sizeName(type, r.sizeWord), sizeAboveZero(type) ? Items::Sign::Positive : Items::Sign::Any);
+    r.size = in.numberBox(sizeName(type, r.sizeWord), sizeAboveZero(type) ? ResultItems::Sign::Positive : ResultItems::Sign::Any);
     if (r.version > 202) {
         r.refractReal = in.numberBox("the real part of the refractive index");
-        r.refractImag = in.numberBox("the imaginary part of the refractive index", Items::Sign::Any, true);
+        r.refractImag = in.numberBox("the imaginary part of the refractive index", ResultItems::Sign::Any, true);
     }
     r.xMin = in.numberItem();
     r.xMax = in.numberItem();
-    r.step = in.numberBox("the step", Items::Sign::Positive);
+    r.step = in.numberBox("the step", ResultItems::Sign::Positive);
 }
 
 // Blocks I and J: spectrum, y limits, data range, scales and the index range; returns the
 // line of the index range.
-int readScaleBlock(Items& in, ResultFile& r, const ReadSettings& settings)
+int readScaleBlock(ResultItems& in, ResultFile& r, const ReadSettings& settings)
 {
     const std::int16_t v = r.version;
     if (v > 201)
@@ -790,7 +790,7 @@ int readScaleBlock(Items& in, ResultFile& r, const ReadSettings& settings)
     return rangeLine;
 }
 
-ResultFile read(Items& in, const ReadSettings& settings)
+ResultFile read(ResultItems& in, const ReadSettings& settings)
 {
     ResultFile r;
     const HeadLines at = readHead(in, r);
@@ -858,7 +858,7 @@ ResultFileRead readResultFile(std::string_view bytes, const ReadSettings& settin
 {
     if (bytes.empty())
         return ResultFileRefusal{ResultFileRefusal::Kind::NotAResultFile, 1, {}};
-    Items in(bytes);
+    ResultItems in(bytes);
     try {
         ResultFile r = read(in, settings);
         r.polarisation = polarisationLine(bytes);

@@ -23,7 +23,7 @@ bool allowsLogSteps(kinds::GraphFamily graphType)
            kinds::needsSphereSeries(graphType);
 }
 
-double valueAt(std::span<const double> values, long j)
+double seriesValueAt(std::span<const double> values, long j)
 {
     if (j < 0 || j >= static_cast<long>(values.size()))
         return std::nan("");
@@ -233,7 +233,7 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
         disc.weightSum = s.sunDiscWeightSum;
         disc.anglePoints = static_cast<long>(anglePoints);
         disc.mirrorAt180 = !kinds::anglesPastTheGrid(s.calcMethod);
-        y = colour::smoothOverSunDisc(disc, n, y, [&](std::int64_t j) { return valueAt(values, static_cast<long>(j)); });
+        y = colour::smoothOverSunDisc(disc, n, y, [&](std::int64_t j) { return seriesValueAt(values, static_cast<long>(j)); });
     }
     return y;
 }
@@ -410,7 +410,7 @@ void screenPosition(long n, double x, double& y, double& X, double& Y, const Ser
         if (s.polar.form == PolarForm::Intensity) {
             p = polarIntensityPoint(static_cast<double>(n), out.first, out.last, y, s.polar);
         } else {
-            const double re = valueAt(s.amplitudeRe, n), im = valueAt(s.amplitudeIm, n);
+            const double re = seriesValueAt(s.amplitudeRe, n), im = seriesValueAt(s.amplitudeIm, n);
             p = complexPlanePoint(std::isnan(re) ? 0 : re, std::isnan(im) ? 0 : im, s.polar);
         }
         X = p.x;

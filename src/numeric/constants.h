@@ -8,3 +8,6 @@ inline constexpr double kHalfPi = kPi / 2;           // 1.570796326794895
 inline constexpr double kTwoPi = 6.28318530717958;
 // Degrees to radians: multiply by this; radians to degrees: divide by it (pi / 180).
 inline constexpr double kDegree = 0.017453292519943278;
+// The same factors formed from our pi (the Heiligenschein model's ray steps, the tests' angles).
+inline constexpr double kDegreesPerRadian = 180 / kPi;
+inline constexpr double kRadiansPerDegree = kPi / 180;

@@ -8,15 +8,6 @@ namespace refractive {
 
 namespace {
 
-// A built-in water table at the wavelength rounded to 32 bits.
-std::optional<ComplexIndex> waterTable(const IndexTable& table, double wavelength)
-{
-    const auto at = water_table_point(table, static_cast<float>(wavelength));
-    if (!at)
-        return std::nullopt;
-    return interpolate_linear(table, *at);
-}
-
 std::optional<ComplexIndex> dataFile(const DataFileSource& file, double wavelength, bool cubic)
 {
     return data_file_index(file.table, file.count, wavelength, cubic);
@@ -79,7 +70,7 @@ bool sphere(const IndexSources& src, double w, IndexOutcome& out)
     for (const auto& t : waterTables) {
         if (!t.withK)
             continue;
-        if (const auto v = waterTable(t.table, w)) {
+        if (const auto v = water_table_index(t.table, w)) {
             n = v->n;
             k = *t.withK ? v->k : 0.0;
         }
@@ -154,7 +145,7 @@ bool medium(const IndexSources& src, double w, IndexOutcome& out)
     if (s.user && !userTable(*s.user, w, nm, out))
         return false;
     if (s.segelsteinTable) {
-        if (const auto v = waterTable(src.segelsteinTable, w))
+        if (const auto v = water_table_index(src.segelsteinTable, w))
             nm = v->n;
     }
     if (s.dielectric) {

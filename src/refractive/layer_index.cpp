@@ -26,14 +26,6 @@ constexpr std::array<std::pair<LayerMaterial, std::string_view>, 9> kNames{{
     {LayerMaterial::Copper, "Copper"},
 }};
 
-std::optional<ComplexIndex> waterTable(const IndexTable& table, double wavelength)
-{
-    const auto at = water_table_point(table, static_cast<float>(wavelength));
-    if (!at)
-        return std::nullopt;
-    return interpolate_linear(table, *at);
-}
-
 Metal metalOf(LayerMaterial m)
 {
     return m == LayerMaterial::Gold ? Metal::Gold : m == LayerMaterial::Silver ? Metal::Silver : Metal::Copper;
@@ -75,9 +67,9 @@ std::optional<ComplexIndex> layerIndex(const LayerSource& s, const LayerTables& 
     case LayerMaterial::Vacuum:
         return ComplexIndex{1, 0};
     case LayerMaterial::WaterSegelstein:
-        return waterTable(t.segelstein, wavelength);
+        return water_table_index(t.segelstein, wavelength);
     case LayerMaterial::WaterRay:
-        return waterTable(t.ray, wavelength);
+        return water_table_index(t.ray, wavelength);
     case LayerMaterial::Gold:
     case LayerMaterial::Silver:
     case LayerMaterial::Copper:

@@ -39,4 +39,12 @@ std::optional<TablePoint> water_table_point(const IndexTable& table, double x)
     return first_interval(table.lambda, 0, static_cast<int>(table.lambda.size()) - 1, x);
 }
 
+std::optional<ComplexIndex> water_table_index(const IndexTable& table, double wavelength)
+{
+    const auto at = water_table_point(table, static_cast<float>(wavelength));
+    if (!at)
+        return std::nullopt;
+    return interpolate_linear(table, *at);
+}
+
 }  // namespace refractive

@@ -28,4 +28,8 @@ double kaye_laby_index(float wavelength_nm);
 // interpolation; the first interval holding x wins. Nothing outside the table.
 std::optional<TablePoint> water_table_point(const IndexTable& table, double x);
 
+// The index of a built-in water table at the wavelength (um) rounded to 32 bits, interpolated
+// linearly; nothing outside the table.
+std::optional<ComplexIndex> water_table_index(const IndexTable& table, double wavelength);
+
 }  // namespace refractive

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "numeric/constants.h"
 #include "platform/core/numbers.h"
 #include "timedomain/fourier_transform.h"
 
 namespace timedomain {
 
 namespace {
-
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
 
 std::int64_t trueModulo(std::int64_t a, std::int64_t n)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the kernel tests share: the largest magnitude of a list of amplitudes, whether a
-// complex value is finite, degrees per radian, and the named values of the ray-geometry fixture.
+// complex value is finite, and the named values of the ray-geometry fixture (degrees per radian:
+// numeric/constants.h).
 
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 #include <vector>
 
 #include "numeric/constants.h"
-
-inline constexpr double kDegreesPerRadian = 180 / kPi;
 
 inline double Largest(const std::vector<std::complex<double>>& s)
 {

@@ -215,12 +215,6 @@ void SurfaceCoefficients(Complex m, Complex z, std::int32_t top, const DebyeFunc
     }
 }
 
-template <typename T>
-void Size(std::vector<T>& v, std::int32_t top)
-{
-    v.assign(static_cast<size_t>(top) + 1, T{});
-}
-
 } // namespace
 
 bool MxBeyondDoubleRange(Complex mx)
@@ -231,16 +225,16 @@ bool MxBeyondDoubleRange(Complex mx)
 void SizeDebyeFunctions(DebyeFunctions& f, std::int32_t top)
 {
     for (auto* v : {&f.jnx, &f.ynx, &f.psix})
-        Size(*v, top);
+        SizeToTerm(*v, top);
     for (auto* v : {&f.zeta1x, &f.dzeta1x, &f.zeta2x, &f.dzeta2x, &f.jnnx, &f.ynnx, &f.psinx, &f.zeta1nx,
                     &f.dzeta1nx, &f.zeta2nx, &f.dzeta2nx})
-        Size(*v, top);
+        SizeToTerm(*v, top);
 }
 
 void SizeSurfaceCoefficients(DebyeSurfaceCoefficients& s, std::int32_t top)
 {
     for (auto* v : {&s.r11m, &s.r11e, &s.r22m, &s.r22e, &s.t12m, &s.t12e, &s.t21m, &s.t21e})
-        Size(*v, top);
+        SizeToTerm(*v, top);
 }
 
 void DebyeFunctionsOfX(double x, std::int32_t top, DebyeFunctions& r)

@@ -36,6 +36,13 @@ struct DebyeSurfaceCoefficients {
 // x Im m beyond 700: sin and cos of m x leave the double range, and the series refuse.
 bool MxBeyondDoubleRange(std::complex<double> mx);
 
+// v holds the zero of T for every index 0 .. top (a term or an angle of the series).
+template <typename T>
+void SizeToTerm(std::vector<T>& v, std::int32_t top)
+{
+    v.assign(static_cast<std::size_t>(top) + 1, T{});
+}
+
 // Sizes every array of f (or s) to the orders 0 .. top, zero-filled.
 void SizeDebyeFunctions(DebyeFunctions& f, std::int32_t top);
 void SizeSurfaceCoefficients(DebyeSurfaceCoefficients& s, std::int32_t top);

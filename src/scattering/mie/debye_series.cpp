@@ -29,12 +29,6 @@ void PiOrders(double mu, std::int32_t top, double* pi)
 // block together, then handed to the amplitudes angle by angle with the angle hook.
 constexpr std::size_t kAngleBlock = 512;
 
-template <typename T>
-void Size(std::vector<T>& v, std::int32_t top)
-{
-    v.assign(static_cast<size_t>(top) + 1, T{});
-}
-
 } // namespace
 
 DebyeSeriesInput FullRangeDebyeInput(double x, Complex m, std::int32_t nang, std::int32_t termCount,
@@ -67,17 +61,17 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
 
     r.s1.assign(static_cast<size_t>(2 * nang), Complex(0, 0));
     r.s2.assign(static_cast<size_t>(2 * nang), Complex(0, 0));
-    Size(r.angleCos, nang);
-    Size(r.angularPi, nang);
-    Size(r.angularTau, nang);
-    Size(r.angularPi0, top);
+    SizeToTerm(r.angleCos, nang);
+    SizeToTerm(r.angularPi, nang);
+    SizeToTerm(r.angularTau, nang);
+    SizeToTerm(r.angularPi0, top);
     SizeDebyeFunctions(r, top);
     SizeSurfaceCoefficients(r, top);
-    Size(r.an2, top);
-    Size(r.bn2, top);
+    SizeToTerm(r.an2, top);
+    SizeToTerm(r.bn2, top);
     if (in.convergence) {
-        Size(r.convPerp, top);
-        Size(r.convPara, top);
+        SizeToTerm(r.convPerp, top);
+        SizeToTerm(r.convPara, top);
     }
 
     if (MxBeyondDoubleRange(Complex(x * m.real(), x * m.imag()))) {

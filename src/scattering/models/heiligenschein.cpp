@@ -15,9 +15,6 @@ namespace models {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / kPi;
-constexpr double kRadiansPerDegree = kPi / 180;
-
 // Every bisection ends after this many halvings: far below the resolution of a double in
 // impact parameter, so a search that has not met its tolerance by then never will (a zone
 // whose ends were not found, an angle step of 0).

@@ -10,9 +10,6 @@ namespace models {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / kPi;
-constexpr double kRadiansPerDegree = kPi / 180;
-
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
 // The specular turn at the surface, brought into 0 .. 360 degrees and back to radians.
