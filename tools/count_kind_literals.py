@@ -25,7 +25,12 @@ method, graph or family compared (== or !=, either side) with an enumerator (`Me
 (`t >= codeOf(GraphFamily::LeeDiagram)`: the order of the codes standing for a set of kinds). Each such place is a trait the descriptor rows could carry; the
 figures say how many remain, methods apart from graphs and families.
 
---list prints every place found; --before REV prints the figures of src/ at the git revision REV
+A comparison that names a kind for a reason that is no trait of the rows (a method's own check of
+its own boxes, a routine's own dispatch table) stands in EXCEPTIONS below, by file and the function
+it is in, with the reason; those are counted apart ("excepted"), and an exception that names no
+place any more is reported as stale.
+
+--list prints every place found (an excepted one with its reason); --before REV prints the figures of src/ at the git revision REV
 (main, say) first, then those of the working tree. The figures are: family and method literals, variant
 literals, and the files they are in.
 """
@@ -153,6 +158,96 @@ def named_places(text, kind):
     return sorted(set(places))
 
 
+# (file under src/, the function the comparisons are in (a regular expression matched whole), why
+# naming the kind there is no trait of the rows).
+EXCEPTIONS = [
+    # A method's own routine, check, caption, cost or progress: the code is that method's and
+    # names it once, where a row would hold a routine of one method only.
+    ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
+    ('mainwindow/input_rules.cpp',
+     'debyeSeries|airyOrders|diffraction|surfaceWaves|gloryCoefficients|heiligenschein|rayleighWarning|apertureAngles',
+     "a method's own check of its boxes and dialog"),
+    ('mainwindow/input_rules.cpp', 'unknownMethod', 'no method at all: the codes name none'),
+    ('mainwindow/input_rules.cpp', 'beamMethods', 'the beam refusals name the methods their messages list'),
+    ('control/road_of.cpp', 'methodUnavailableText', "the Burgeroid's own message"),
+    ('settings/layout_choices.cpp', 'methodControls', "the surface wave's and van de Hulst's own boxes and menu"),
+    ('scattering/beams/ui/illumination.cpp', 'mnuGaussian_Click|mnuTopHat_Click',
+     "the modified Young sums' own beam dialog (a beam along one axis)"),
+    ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
+    ('control/duration_estimate.cpp', 'sphereSeconds|threadsFor|angleGraphEstimate|estimateDuration',
+     "the series' own measured costs"),
+    ('control/progress_kernel.cpp', 'progressStep', "how a method's own routine counts its progress"),
+    ('files/export/method_listings.cpp', 'methodListings', "a method's own listing in the text export"),
+    ('files/export/series_listings.cpp', 'seriesListings', "the Debye series' own listing in the text export"),
+    ('files/result_file_reader.cpp', 'readMethodBlocks', "a method's own block of our result files"),
+    ('files/result_file_writer.cpp', 'writeResultFile', "a method's own block of our result files"),
+    ('settings/settings_file.cpp', 'writeSettingsBlocks', "a method's own block of our result files"),
+    # What our files carry for each graph, byte for byte: the blocks and columns are the format's.
+    ('files/batch_record.cpp', 'sizeAndIndexBlock|batchColumnNames|batchRowsCarryIndex',
+     "the columns of each graph's batch record, as our files carry them"),
+    ('files/export/scan_tables.cpp', 'rowLayout|angleLine|scanRows|scanTables',
+     "the columns of each graph's text table, as our files carry them"),
+    ('files/export/parameter_maps.cpp', 'parameterMapHeader|parameterMapTables',
+     "each particle map's header and tables, as our files carry them"),
+    ('files/export/angle_maps.cpp', 'headerLines|parameterName|angleMapTables',
+     "each angle map's header and tables, as our files carry them"),
+    ('files/export/header.cpp', 'writeHeader|graphTypeLines', "the export header's lines for each graph type"),
+    ('files/volume_file.cpp', 'writeVolumeFile', "each scattering-volume graph's own file lines"),
+    ('files/result_file_reader.cpp', 'xScanRows', "the rows of each graph, as our result files carry them"),
+    ('files/export/amplitude_listing.cpp', 'amplitudeListing', "the graphs whose amplitudes the text export lists"),
+    ('files/export/angle_tables.cpp', 'singleWavelengthTable', "the columns of each angle graph's text table"),
+    # A graph's own check, dialog or routine.
+    ('mainwindow/input_rules.cpp',
+     'innerSteps|angleMapParameter|powerLogSteps|powerAngleWindow|secondParameterSteps|sizeGraphs|wavelengthGraphs|'
+     'indexTables|angleGraphVariants|fixedAngleRange|variableGraphs',
+     "a graph's own check of its boxes"),
+    ('scattering/models/ui/scattering_volume_window.cpp', 'volumeRefusal|Volume1',
+     "each scattering-volume graph's own routine"),
+    # The dispatch to each family's own routine.
+    ('settings/layout_graphs.cpp', 'variableGraphs', "the dispatch to each family's own layout"),
+    ('control/xscan_points.cpp', 'setUpPoint', "the dispatch to each family's own point of a scan"),
+]
+
+
+def enclosing_functions(text):
+    """The starts and names of the functions defined at the left edge of the file, in order."""
+    found = []
+    for m in re.finditer(r'^(?![ \t}#]|namespace\b|using\b|struct\b|class\b|enum\b|template\b|static_assert\b)'
+                         r'[^\n;=(]*?\b([A-Za-z_]\w*)\s*\(', text, flags=re.M):
+        found.append((m.start(), m.group(1)))
+    return found
+
+
+def function_at(functions, pos):
+    name = None
+    for start, n in functions:
+        if start > pos:
+            break
+        name = n
+    return name
+
+
+def split_named(text, rel, kind):
+    """The places of named comparisons of a kind ('method' or 'graph') in a file's text: those
+    counted, and those an exception covers (each with the exception's index)."""
+    functions = enclosing_functions(text)
+    counted, excepted = [], []
+    for p in named_places(text, kind):
+        e = exception_of(rel, function_at(functions, p))
+        if e is None:
+            counted.append(p)
+        else:
+            excepted.append((p, e))
+    return counted, excepted
+
+
+def exception_of(rel, function):
+    for i, (path, functions, _) in enumerate(EXCEPTIONS):
+        if path == rel.replace(os.sep, '/') and function and re.fullmatch(functions, function):
+            return i
+    return None
+
+
 def line_of(text, pos):
     return text.count('\n', 0, pos) + 1
 
@@ -162,6 +257,7 @@ def count(root, listing):
     kinds_files, variant_files = set(), set()
     named_total = {'method': 0, 'graph': 0}
     named_files = set()
+    excepted_total, excepted_files, used = 0, set(), set()
     for folder, _, files in os.walk(root):
         for name in sorted(files):
             if not name.endswith(('.cpp', '.h')):
@@ -177,11 +273,17 @@ def count(root, listing):
                                  VARIANT)
             places = sorted(set(literal_places(text, family, FAMILY) + literal_places(text, method, METHOD)))
             variants = sorted(set(literal_places(text, variant, VARIANT)))
-            named = {k: named_places(text, k) for k in named_total}
+            named, excepted = {}, {}
+            for k in named_total:
+                named[k], excepted[k] = split_named(text, rel, k)
+                used.update(e for _, e in excepted[k])
             for k, ps in named.items():
                 named_total[k] += len(ps)
                 if ps:
                     named_files.add(rel)
+                excepted_total += len(excepted[k])
+                if excepted[k]:
+                    excepted_files.add(rel)
             kinds_total += len(places)
             variant_total += len(variants)
             if places:
@@ -195,10 +297,19 @@ def count(root, listing):
                     for p in ps:
                         n = line_of(text, p)
                         print(f'{rel}:{n}: {what}: {lines[n - 1].strip()}')
+                for k in named_total:
+                    for p, e in excepted[k]:
+                        n = line_of(text, p)
+                        print(f'{rel}:{n}: excepted ({EXCEPTIONS[e][2]}): {lines[n - 1].strip()}')
     print(f'family and method literals: {kinds_total} in {len(kinds_files)} files')
     print(f'variant literals: {variant_total} in {len(variant_files)} files')
     print(f"named comparisons: {named_total['method']} of methods and {named_total['graph']} of graphs and families "
           f"in {len(named_files)} files")
+    print(f'excepted: {excepted_total} in {len(excepted_files)} files under {len(used)} named exceptions')
+    stale = [e for i, e in enumerate(EXCEPTIONS) if i not in used]
+    for path, functions, _ in stale:
+        print(f'stale exception: {path}: {functions}')
+    return not stale
 
 
 def count_at(revision):
@@ -228,8 +339,8 @@ def main():
         print(f'at {before}:')
         count_at(before)
         print('now:')
-    count(root, '--list' in argv)
+    return 0 if count(root, '--list' in argv) else 1
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())

@@ -4,6 +4,8 @@ forms of code each must see, among them those it once missed (a `switch` over a 
 `s.GraphSubtype`, writes through a pointer, a reference, an array of pointers or a loop over a
 brace list of controls), and forms that are no literal or write."""
 
+import contextlib
+import io
 import os
 import re
 import sys
@@ -63,6 +65,22 @@ NAMED_CASES = [
     ("a trait of the row is no comparison", "bool a(S& s) { return kinds::rowOf(s.CalcMethod).realIndexOnly; }", 0, 0),
 ]
 
+# (what, source, comparisons counted, comparisons excepted) with one exception: function `own` of
+# a.cpp, for both methods and graphs.
+EXCEPTION_CASES = [
+    ("inside the excepted function", "bool own(S& s)\n{\n    return s.CalcMethod == Method::Mie;\n}\n", 0, 1),
+    ("in another function", "bool other(S& s)\n{\n    return s.CalcMethod == Method::Mie;\n}\n", 1, 0),
+    ("after the excepted function ends",
+     "bool own(S& s) { return s.CalcMethod == Method::Mie; }\nint n = 0;\nbool later(S& s)\n{\n"
+     "    return s.GraphType == GraphFamily::Angle || s.CalcMethod == Method::Airy;\n}\n", 2, 1),
+    ("a qualified definition and a return type on its line",
+     "std::optional<int> Form::own(S& s) const\n{\n    switch (s.m) {\n    case Method::Mie: return 1;\n"
+     "    case Method::Debye: return 2;\n    default: return {};\n    }\n}\n", 0, 2),
+    ("a name that only begins alike", "bool ownMore(S& s) { return s.CalcMethod == Method::Mie; }\n", 1, 0),
+    ("another file", "bool own(S& s) { return s.CalcMethod == Method::Mie; }\n", 1, 0),
+]
+
+
 MEMBERS = {"lblLogo", "txtRadius", "txtXmin", "txtXmax", "Label7", "txtLambda", "Picture1", "Picture2", "mnuRecent"}
 
 
@@ -102,6 +120,33 @@ class NamedComparisons(unittest.TestCase):
         for what, source, methods, graphs in NAMED_CASES:
             with self.subTest(what):
                 self.assertEqual(named(source), (methods, graphs))
+
+
+class Exceptions(unittest.TestCase):
+    def test_cases(self):
+        saved = kl.EXCEPTIONS
+        kl.EXCEPTIONS = [("a.cpp", "own", "its own routine")]
+        try:
+            for what, source, counted, excepted in EXCEPTION_CASES:
+                with self.subTest(what):
+                    rel = "b.cpp" if what == "another file" else "a.cpp"
+                    text = kl.strip_comments(source)
+                    found = [kl.split_named(text, rel, k) for k in ("method", "graph")]
+                    self.assertEqual((sum(len(c) for c, _ in found), sum(len(e) for _, e in found)),
+                                     (counted, excepted))
+        finally:
+            kl.EXCEPTIONS = saved
+
+    def test_every_exception_names_a_place_of_the_sources(self):
+        # An exception whose function no longer compares a kind (or was renamed) is stale.
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+        with contextlib.redirect_stdout(io.StringIO()) as out:
+            fresh = kl.count(root, False)
+        self.assertTrue(fresh, out.getvalue())
+        for path, functions, why in kl.EXCEPTIONS:
+            with self.subTest(path):
+                self.assertTrue(why)
+                self.assertTrue(os.path.isfile(os.path.join(root, path)), path)
 
 
 class LayoutWrites(unittest.TestCase):

@@ -67,6 +67,10 @@ def main():
     doc = numbers(r"now (\d+) of methods and (\d+) of graphs and\s+families in\s+(\d+) files",
                   page("docs/state_and_settings.md"), "docs/state_and_settings.md")
     checks.append(("named kind comparisons (docs/state_and_settings.md)", doc, named))
+    excepted = numbers(r"excepted: (\d+) in (\d+) files under (\d+) named exceptions", out, "count_kind_literals.py")
+    doc = numbers(r"excepted:\s+(\d+)\s+in\s+(\d+)\s+files\s+under\s+(\d+)\s+named\s+exceptions",
+                  page("docs/state_and_settings.md"), "docs/state_and_settings.md")
+    checks.append(("excepted kind comparisons (docs/state_and_settings.md)", doc, excepted))
 
     _, out = run("count_layout_writes.py")
     outside, outside_files = numbers(r"writes outside it: (\d+) in (\d+) files", out, "count_layout_writes.py")

@@ -148,16 +148,16 @@ void angleGraphResults(Form1& f)
     perAngleResults(f, true);
     s.ScatteredPower = 0;
     s.BackscatteredPower = 0;
-    if (s.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(s.GraphType))
         drawAngleGraph(f);
 }
 
 void replotAngleGraph(Form1& f)
 {
     auto& s = st(f);
-    if (s.GraphType != GraphFamily::Angle)
+    if (!kinds::isAngleGraph(s.GraphType))
         return;
-    if (s.graphKind() == kinds::Graph::IntensityAngle && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
+    if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Intensity && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
         perAngleResults(f, false);
     if (s.graphKind() == kinds::Graph::ScatteringMatrix && !services().Mueller)
         return;

@@ -6,7 +6,7 @@
 
 #include "control/angle_results.h"
 #include "platform/core/numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -21,7 +21,6 @@ bool usesAngleGridOfMaps(GraphFamily gt)
 {
     return (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) && !isTwoParameterMap(gt);
 }
-bool isAngleGraph(GraphFamily gt) { return kinds::computedOnAngleGrid(gt); }
 
 // The highest angle index on a grid of the given step over 0..180 degrees. The angle-indexed
 // arrays must reach it whatever part of the range is shown: the scattering routines and the
@@ -82,10 +81,10 @@ void sizePictures(const ArraySizingInputs& in, SizingWindow& w, ArraySizing& out
     // 3. Point and step counts of the pictures.
     if (kinds::isPictureFamily(gt) || kinds::isVolume(gt)) {
         out.temp1 = static_cast<double>(w.lastCalcIndex) - w.firstCalcIndex + 1.0;
-        if (gt == GraphFamily::ImpulseResponse) {
+        if (kinds::isImpulseResponse(gt)) {
             w.mapParamSteps = static_cast<float>(in.fftPoints);
             w.mapParamStepsSet = true;
-        } else if (gt == GraphFamily::LeeDiagram) {
+        } else if (kinds::isLeeDiagram(gt)) {
             w.mapParamSteps = static_cast<float>(in.radiusStepsBox);
             w.mapParamStepsSet = true;
         } else if (kinds::isAngleMap(gt)) {
@@ -101,7 +100,7 @@ void sizePictures(const ArraySizingInputs& in, SizingWindow& w, ArraySizing& out
     }
 
     // 4. Image arrays.
-    if (gt == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(gt)) {
         out.image = Bounds2{clampedInt32(out.temp1), in.fftPoints};
         out.imageResponsesOnly = true;
         out.stepValues = Bounds2{in.fftPoints, 3};
@@ -120,7 +119,7 @@ void sizeAngleGraphs(const ArraySizingInputs& in, ArraySizing& out)
 {
     const auto gt = in.graphType;
     // 5. Angle graphs and Lee diagrams.
-    if (isAngleGraph(gt)) {
+    if (kinds::computedOnAngleGrid(gt)) {
         const double step = in.stepBox;
         out.temp1 = (in.xMaxBox - in.xMinBox) / step;
         const std::int32_t highest = highestAngleIndex(step);
@@ -150,7 +149,7 @@ void sizeTransformAndWhiteLight(const ArraySizingInputs& in, ArraySizing& out)
 {
     const auto gt = in.graphType;
     // 6. Impulse response of the efficiencies: four transform inputs of one dimension.
-    if (kinds::graphOf(gt, in.graphSubtype) == kinds::Graph::QImpulseResponse) {
+    if (kinds::efficiencyOf(gt, in.graphSubtype) == kinds::Efficiency::Impulse) {
         out.transformInputs = in.fftPoints;
         out.image = Bounds2{1, 1};
         out.stepValues = Bounds2{1, 1};
@@ -158,7 +157,7 @@ void sizeTransformAndWhiteLight(const ArraySizingInputs& in, ArraySizing& out)
 
     // 7. The white-light rows: for every graph type, as far as the angle grid reaches.
     std::int32_t waveBound = kStandardAngleBound;
-    if (isAngleGraph(gt))
+    if (kinds::computedOnAngleGrid(gt))
         waveBound = std::max(waveBound, highestAngleIndex(in.stepBox));
     else if (usesAngleGridOfMaps(gt))
         waveBound = std::max(waveBound, clampedInt32(*out.anglePoints));
@@ -177,7 +176,7 @@ void sizeXScansAndBins(const ArraySizingInputs& in, const SizingWindow& w, Array
         out.partialPairs = clampedInt32(out.temp1 + 1.0);
         out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : clampedInt32(out.temp1 + 1.0);
         // The impulse response of the efficiencies writes one value per transform point.
-        if (kinds::graphOf(gt, in.graphSubtype) == kinds::Graph::QImpulseResponse)
+        if (kinds::efficiencyOf(gt, in.graphSubtype) == kinds::Efficiency::Impulse)
             out.perPoint = std::max(*out.perPoint, in.fftPoints);
     }
 

@@ -207,7 +207,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         t += "+ Diffraction";
     c.title = in.userSphereIndex ? t : t + " " + in.sphereMaterial + " in " + in.mediumName;
 
-    if (in.method == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(in.method)) {
         if (in.coatedVariant == 1 || in.coatedVariant == 2) {
             const std::string head = "Coated sphere " + std::to_string(in.coatedVariant);
             if (!in.coatedDebye)
@@ -218,7 +218,7 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         }
         return c;
     }
-    if (in.method == Method::Inhomogeneous) {
+    if (kinds::hasRadialProfile(in.method)) {
         inhomogeneousCaption(in, c);
         return c;
     }

@@ -231,9 +231,9 @@ DurationEstimate estimateDuration(const DurationInputs& in)
     out.wavelengthCount = in.wavelengthCount;
     const bool estimated = kinds::computedOnAngleGrid(in.graphType);
     const std::int32_t orders = in.calcMethod == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
-    if (in.graphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(in.graphType))
         angleGraphEstimate(in, orders, out);
-    else if (in.graphType == GraphFamily::LeeDiagram)
+    else if (kinds::isLeeDiagram(in.graphType))
         leeDiagramEstimate(in, orders, out);
     if (!std::isfinite(out.seconds) || out.seconds < 0)
         out.seconds = 0;

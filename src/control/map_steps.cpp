@@ -5,9 +5,10 @@
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
+using kinds::XTitle;
 
 namespace control {
 
@@ -31,10 +32,12 @@ std::string stepCaption(std::int32_t step, const std::string& label)
 bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues& v)
 {
     const double p = stepParameter(s.lo, s.hi, i, s.steps);
-    switch (s.graphType) {
-    case GraphFamily::MapAngleIndex:
-        if (kinds::graphOf(s.graphType, static_cast<std::int16_t>(s.graphSubtype)) ==
-            kinds::Graph::MapAngleSphereIndex) {
+    const auto g = kinds::graphOrFirst(s.graphType, static_cast<std::int16_t>(s.graphSubtype));
+    if (!g || !kinds::isAngleMap(s.graphType))
+        return false;
+    switch (kinds::axesOf(*g).x) {
+    case XTitle::RefractiveIndex:
+        if (kinds::indexAxisOf(*g) == kinds::IndexAxis::Sphere) {
             v.refractReal = p;
             v.refractImag = s.fixed;
             v.refractMedium = s.refractMediumBox;
@@ -45,14 +48,14 @@ bool angleMapParameter(const AngleMapSettings& s, std::int32_t i, MapStepValues&
         }
         relativeIndexOf(v);
         return false;
-    case GraphFamily::MapAngleImaginary:
+    case XTitle::ImaginaryIndex:
         v.refractImag = p;
         v.refractReal = s.fixed;
         v.refractMedium = s.refractMediumBox;
         relativeIndexOf(v);
         return false;
-    case GraphFamily::MapAngleRadius: v.radius = p; return false;
-    case GraphFamily::MapAngleWavelength:
+    case XTitle::Radius: v.radius = p; return false;
+    case XTitle::Wavelength:
         v.wavelength = p / 1000;
         v.radius = s.radiusBox;
         return true;
@@ -77,11 +80,14 @@ void sizeAndWaveNumber(MapStepValues& v)
 std::string angleMapCaption(kinds::GraphFamily graphType, const MapStepValues& v)
 {
     const std::string micrometres = " \xC2\xB5m";
-    switch (graphType) {
-    case GraphFamily::MapAngleIndex: return "   Ref Index = " + formatNumber(v.relIndexRe, "#,##0.####");
-    case GraphFamily::MapAngleImaginary: return "   Imaginary RI = " + formatNumber(v.relIndexIm, "#,##0.######");
-    case GraphFamily::MapAngleRadius: return "   Radius = " + formatNumber(v.radius, "#,##0.######") + micrometres;
-    case GraphFamily::MapAngleWavelength:
+    const auto g = kinds::graphOrFirst(graphType, kinds::kFirstVariant);
+    if (!g || !kinds::isAngleMap(graphType))
+        return {};
+    switch (kinds::axesOf(*g).x) {
+    case XTitle::RefractiveIndex: return "   Ref Index = " + formatNumber(v.relIndexRe, "#,##0.####");
+    case XTitle::ImaginaryIndex: return "   Imaginary RI = " + formatNumber(v.relIndexIm, "#,##0.######");
+    case XTitle::Radius: return "   Radius = " + formatNumber(v.radius, "#,##0.######") + micrometres;
+    case XTitle::Wavelength:
         return "   Wavelength = " + formatNumber(v.wavelength, "#,##0.######") + micrometres;
     default: return {};
     }

@@ -32,7 +32,7 @@ ProgressStep progressStep(const ProgressCounters& c)
     s.percent = c.previousPercent;
     const auto gt = c.graphType;
     // Maps and the impulse response draw their own progress, step by step.
-    if (kinds::isMap(gt) || kinds::isVolume(gt) || gt == GraphFamily::ImpulseResponse)
+    if (kinds::isMap(gt) || kinds::isVolume(gt) || kinds::isImpulseResponse(gt))
         return s;
     s.computed = true;
 
@@ -65,7 +65,7 @@ ProgressStep progressStep(const ProgressCounters& c)
         p = c.wavelengthCount == 1
                 ? std::floor(ratio(c.angleIndex, c.angleCountFull) * 100.0)
                 : std::floor((ratio(c.angleIndex, c.angleCountFull * wc) + (wi - 1) / wc) * 100.0);
-    } else if (c.calcMethod == Method::Inhomogeneous) {
+    } else if (kinds::hasRadialProfile(c.calcMethod)) {
         p = std::floor(ratio(c.progressDone, c.termCount) * 100.0);
     }
     float percent = static_cast<float>(p);

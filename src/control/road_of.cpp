@@ -11,11 +11,11 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
 {
     const auto gt = graphType;
     const auto graph = kinds::graphOf(gt, static_cast<std::int16_t>(graphSubtype));
-    if (graph == kinds::Graph::Contour2Angle)
+    if (kinds::curvesOf(graph) == kinds::Curves::Contour)
         return Road::Contour;
     if (kinds::computedOnAngleGrid(gt))
         return Road::Angle;
-    if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt))
+    if (kinds::isImpulseResponse(gt) || kinds::isMap(gt))
         return Road::Map;
     if (kinds::isVolume(gt))
         return Road::Volume;

@@ -17,7 +17,7 @@ namespace {
 
 bool takesLogarithmicCount(kinds::GraphFamily gt)
 {
-    return gt == GraphFamily::Wavelength || gt == GraphFamily::Radius || kinds::needsSphereSeries(gt);
+    return kinds::offersLogarithmicSteps(gt);
 }
 
 // The rules of the set-up, each a short sequence of assignments.
@@ -107,7 +107,7 @@ bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool loga
 {
     if (!logarithmicMenu || !takesLogarithmicCount(graphType))
         return false;
-    return kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype)) != kinds::Graph::QImpulseResponse;
+    return kinds::efficiencyOf(graphType, static_cast<std::int16_t>(graphSubtype)) != kinds::Efficiency::Impulse;
 }
 
 double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
@@ -227,7 +227,7 @@ bool efficiencyWavelengthPoint(Rules& r, const ScanPoint& c)
 {
     const XScanSettings& s = r.s;
     XScanPoint& p = r.p;
-    if (kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::QImpulseResponse) {
+    if (kinds::efficiencyOf(s.graphType, s.graphSubtype) == kinds::Efficiency::Impulse) {
         p.wavelength = impulseSampleWavelength(s.fftPoints, s.samplingFactor, c.i, s.lambdaBox);
         if (!r.atWavelength())
             return false;

@@ -6,7 +6,7 @@
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace distributions {
 
@@ -137,7 +137,7 @@ double sampleRadius(const PanelInput& in, int i)
 
 void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Builder& b)
 {
-    const bool lee = in.graphType == kinds::GraphFamily::LeeDiagram;
+    const bool lee = kinds::isLeeDiagram(in.graphType);
     const std::string caption = lee ? in.shapeText + " distribution"
                                     : in.countText + "-point approximation of " + in.shapeText + " distribution";
     // Inside the picture, as the file's caption: what the font cannot fit of the last word
@@ -166,8 +166,8 @@ void normalShapes(const PanelInput& in, const AxisStepRule& rule, Panel& p, Buil
     }
     if (!in.disperse)
         return;
-    const bool indexAxis = lee && kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)) ==
-                                      kinds::Graph::LeeRefractiveIndex;
+    const auto graph = kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype));
+    const bool indexAxis = lee && graph && kinds::axesOf(*graph).x == kinds::XTitle::RefractiveIndex;
     b.text(13400, 2320, indexAxis ? "Refractive index" : kRadiusTitle);
     if (!usable)
         return;

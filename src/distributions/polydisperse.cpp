@@ -6,41 +6,29 @@
 namespace distributions {
 
 using kinds::Efficiency;
-using kinds::Graph;
 using kinds::GraphFamily;
 
 bool formsPolydisperseGraph(GraphFamily family, int graphSubtype)
 {
-    const auto graph = kinds::graphOf(family, static_cast<std::int16_t>(graphSubtype));
-    switch (family) {
-    case GraphFamily::Angle: return !kinds::isOneOf(graph, {Graph::Contour2Angle, Graph::ScatteringMatrix});
-    case GraphFamily::Wavelength: return graph == Graph::IntensityWavelength;
-    case GraphFamily::Radius:
-    case GraphFamily::RefractiveIndex:
-    case GraphFamily::EfficiencyRadius:
-    case GraphFamily::Asymmetry:
-    case GraphFamily::Albedo: return true;
-    case GraphFamily::EfficiencyWavelength: return graph != Graph::QImpulseResponse;
-    default: return false;
-    }
+    const auto graph = kinds::graphOrFirst(family, static_cast<std::int16_t>(graphSubtype));
+    return graph && kinds::averagedOverSizes(*graph);
 }
 
 std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtype, const SampleResult& r,
                                              double nominalRadius)
 {
-    if (family == GraphFamily::Angle || !formsPolydisperseGraph(family, graphSubtype))
+    if (kinds::isAngleGraph(family) || !formsPolydisperseGraph(family, graphSubtype))
         return std::nullopt;
     PointValues v;
-    switch (family) {
-    case GraphFamily::Wavelength:
-    case GraphFamily::Radius:
-    case GraphFamily::RefractiveIndex:
+    // What the curve shows: the intensities, the asymmetry, the albedo, or else an efficiency.
+    switch (kinds::axesOf(*kinds::graphOrFirst(family, static_cast<std::int16_t>(graphSubtype))).y) {
+    case kinds::YTitle::Intensity:
         v.perp = r.perpSquared;
         v.para = r.paraSquared;
         v.unpol = (v.perp + v.para) / 2;
         return v;
-    case GraphFamily::Asymmetry: v.perp = r.asymmetry; return v;
-    case GraphFamily::Albedo: v.perp = r.qext != 0 ? r.qsca / r.qext : 0; return v;
+    case kinds::YTitle::Asymmetry: v.perp = r.asymmetry; return v;
+    case kinds::YTitle::Albedo: v.perp = r.qext != 0 ? r.qsca / r.qext : 0; return v;
     default:
         break;
     }

@@ -161,11 +161,11 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
     sizeAndIndexBlock(out, r);
     out.text("Graph type: ").text(kTab).text(r.graphName).endLine();
     out.endLine();
-    if (r.graphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(r.graphType))
         angleColumns(out, r);
-    if (kinds::isXScan(r.graphType) || r.graphType == GraphFamily::ImpulseResponse)
+    if (kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType))
         variableColumns(out, r);
-    if (r.graphType == GraphFamily::Angle && r.wavelengthCount == 1 && r.amplitudeTable)
+    if (kinds::isAngleGraph(r.graphType) && r.wavelengthCount == 1 && r.amplitudeTable)
         amplitudeTable(out, r);
     out.line("******************************************");
     out.endLine();

@@ -12,10 +12,10 @@ IntensityQuantity intensityQuantity(GraphFamily graphType, int graphSubtype, Met
     IntensityQuantity q;
     q.moduli = amplitude;
     // The graphs whose series are divided by the wave number as the menu says.
-    const bool followsMenu = graphType == GraphFamily::Angle ||
+    const bool followsMenu = kinds::isAngleGraph(graphType) ||
                              kinds::isOneOf(kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype)),
                                             {kinds::Graph::IntensityWavelength, kinds::Graph::IntensitySizeParameter});
-    q.perWaveNumber = followsMenu && inverseWavelength && calcMethod != Method::CoatedSphere;
+    q.perWaveNumber = followsMenu && inverseWavelength && !kinds::hasCoreAndMantle(calcMethod);
     return q;
 }
 

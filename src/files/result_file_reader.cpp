@@ -505,7 +505,7 @@ MapRows mapRows(ResultItems& in, const ResultFile& r, int rangeLine)
 {
     MapRows m;
     float steps = 0;
-    if (r.graph.type == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(r.graph.type)) {
         m.paramSteps = in.single();
         m.paramMax = in.single();
         steps = m.paramSteps;
@@ -671,11 +671,11 @@ void readMethodBlocks(ResultItems& in, ResultFile& r, const ReadSettings& settin
                 damaged(raysLine, "the ray order is beyond the highest order the program computes");
         }
     }
-    if (m == Method::CoatedSphere && v == 4400)
+    if (kinds::hasCoreAndMantle(m) && v == 4400)
         r.coatedSphere = coatedSphere(in);
     if (m == Method::Heiligenschein && v > 4301)
         r.heiligenschein = HeiligenscheinSettings{in.text(), in.text()};
-    if (m == Method::Inhomogeneous && v == 4400)
+    if (kinds::hasRadialProfile(m) && v == 4400)
         r.inhomogeneous = inhomogeneous(in);
 }
 
@@ -809,7 +809,7 @@ ResultFile read(ResultItems& in, const ReadSettings& settings)
     readSizeBlock(in, r, count);
 
     // Block H: the impulse response ends the file.
-    if (type == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(type)) {
         r.impulse = impulse(in);
         r.firstIndex = r.impulse->firstIndex;
         r.lastIndex = r.impulse->lastIndex;
@@ -819,7 +819,7 @@ ResultFile read(ResultItems& in, const ReadSettings& settings)
     const int rangeLine = readScaleBlock(in, r, settings);
 
     // Blocks K and L.
-    if (type == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(type)) {
         if (r.version > 3101)
             r.illumination = illumination(in, r.version);
         angleRows(in, r, rangeLine);

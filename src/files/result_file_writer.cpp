@@ -379,7 +379,7 @@ void xScanRows(Lines& out, const ResultFile& r, const XScanRows& x)
 
 void mapRows(Lines& out, const ResultFile& r, const MapRows& m)
 {
-    if (r.graph.type == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(r.graph.type)) {
         out.number(m.paramSteps);
         out.number(m.paramMax);
     } else {
@@ -439,7 +439,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
 
     // A.
     out.text(kResultFileVersionLine);
-    out.text(type == GraphFamily::Angle ? std::string(kAngleGraphName) : r.graphText);
+    out.text(kinds::isAngleGraph(type) ? std::string(kAngleGraphName) : r.graphText);
     out.text(r.sphereMaterial);
     out.text(r.mediumName);
     userTable(out, r.userSphere, "User1", "Defined1");
@@ -450,9 +450,9 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     // B to F.
     if (kinds::keepsRayChoice(method) && r.raysText == "Multiple")
         rayOrders(out, r.rayOrders.value_or(RayOrderChoice{}));
-    if (method == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(method)) {
         coatedSphere(out, r.coatedSphere.value_or(CoatedSphereSettings{}));
-    } else if (method == Method::Inhomogeneous) {
+    } else if (kinds::hasRadialProfile(method)) {
         inhomogeneous(out, r.inhomogeneous.value_or(InhomogeneousSettings{}));
     } else {
         if (method == Method::Heiligenschein) {
@@ -478,7 +478,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     out.text(r.step);
 
     // H: the impulse response ends the file.
-    if (type == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(type)) {
         impulse(out, r.impulse.value_or(ImpulseBlock{}));
         polarisation(out, r);
         return;
@@ -500,7 +500,7 @@ void writeResultFile(TextFileWriter& w, const ResultFile& r)
     out.numbers<std::int32_t>({r.firstIndex, r.lastIndex});
 
     // K, L.
-    if (type == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(type)) {
         illumination(out, r.illumination.value_or(IlluminationSettings{}));
         angleRows(out, r);
     } else if (kinds::isXScan(type)) {

@@ -2,10 +2,8 @@
 
 #include "settings/kinds_rows.h"
 
-using kinds::Efficiency;
-using kinds::Graph;
-using kinds::GraphFamily;
-using kinds::Scanned;
+using kinds::XTitle;
+using kinds::YTitle;
 
 namespace graph {
 
@@ -17,76 +15,56 @@ const char* const kMicro = "\xC2\xB5";  // the micro sign
 
 std::string xAxisTitle(kinds::GraphFamily type, int sub, bool fourier)
 {
-    const std::string radius = std::string("Radius (") + kMicro + "m)";
-    const std::string diameter = std::string("Diameter (") + kMicro + "m)";
-    const auto g = kinds::graphOf(type, static_cast<std::int16_t>(sub));
-    const Scanned scanned = g ? kinds::scannedOf(*g) : Scanned::None;
-    // Rows are tested in order and the last match wins.
-    std::string t;
-    if (type == GraphFamily::Angle)
-        t = fourier ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
+    // The pictures title their axes themselves (graph/map_axes.h).
+    const auto g = kinds::graphOrFirst(type, static_cast<std::int16_t>(sub));
+    if (!g || !kinds::isCurveFamily(type))
+        return {};
+    const kinds::GraphAxes& axes = kinds::axesOf(*g);
+    const bool frequency = fourier && axes.frequencyUnderFourier;
+    switch (axes.x) {
+    case XTitle::None:
+    case XTitle::ImaginaryIndex: break;
+    case XTitle::Angle: return frequency ? "Frequency (1/deg.)" : "Scattering angle (deg.)";
     // The two-angle square plots the power scattered into one range of angles against that
     // scattered into the other.
-    if (g == Graph::Contour2Angle)
-        t = "Power in angle range 1 (W)";
-    if (type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength)
-        t = fourier ? "Frequency (1/nm)" : "Wavelength (nm)";
-    if (g == Graph::QImpulseResponse)
-        t = "Time (femtoseconds)";  // the response of the efficiencies in time
-    // The curves over the particle's size, and the wavelength graphs of the asymmetry, the albedo
-    // and the scattered power (against wavelength without a Fourier axis).
-    if (kinds::isOneOf(type, {GraphFamily::Radius, GraphFamily::EfficiencyRadius, GraphFamily::Asymmetry,
-                              GraphFamily::Albedo, GraphFamily::ScatteredPower})) {
-        if (scanned == Scanned::Radius)
-            t = radius;
-        if (scanned == Scanned::SizeParameter)
-            t = "Size parameter x";
-        if (scanned == Scanned::Diameter)
-            t = diameter;
-        if (scanned == Scanned::Wavelength)
-            t = "Wavelength (nm)";
-        if (type == GraphFamily::Radius && (scanned == Scanned::Radius || scanned == Scanned::Diameter) && fourier)
-            t = std::string("Frequency (1/") + kMicro + "m)";
+    case XTitle::PowerInRange1: return "Power in angle range 1 (W)";
+    case XTitle::Wavelength: return frequency ? "Frequency (1/nm)" : "Wavelength (nm)";
+    case XTitle::Time: return "Time (femtoseconds)";  // the response of the efficiencies in time
+    case XTitle::Radius:
+        return frequency ? std::string("Frequency (1/") + kMicro + "m)" : std::string("Radius (") + kMicro + "m)";
+    case XTitle::Diameter:
+        return frequency ? std::string("Frequency (1/") + kMicro + "m)" : std::string("Diameter (") + kMicro + "m)";
+    case XTitle::SizeParameter: return "Size parameter x";
+    case XTitle::RefractiveIndex: return "Refractive index";
+    case XTitle::Convergence: return "Convergence";
     }
-    if (type == GraphFamily::RefractiveIndex)
-        t = "Refractive index";
-    if (type == GraphFamily::Convergence)
-        t = "Convergence";
-    return t;
+    return {};
 }
 
 std::vector<TitlePiece> yAxisTitle(kinds::GraphFamily type, int sub, double top, double bottom, const YTitleOptions& o)
 {
     const double mid = (top + bottom) / 2;
-    const auto g = kinds::graphOf(type, static_cast<std::int16_t>(sub));
-    const Efficiency efficiency = g ? kinds::efficiencyOf(*g) : Efficiency::None;
-    // The cross sections against radius, size parameter and wavelength (not against diameter).
-    if (kinds::isOneOf(g, {Graph::CRadius, Graph::CSize, Graph::CWavelength}))
-        return {{"Area (sq m)", 50, top - 500}};
-    if (efficiency == Efficiency::Qback)
-        return {{"Qback", 30, mid, false, true}};
-    if (efficiency == Efficiency::Qradar)
-        return {{"Qradar", 30, mid, false, true}};
+    const auto g = kinds::graphOrFirst(type, static_cast<std::int16_t>(sub));
+    const YTitle title = g ? kinds::axesOf(*g).y : YTitle::None;
     // These titles start below the command buttons (which end 540 twips above the graph) and
     // end above the top value of the axis.
-    if (type == GraphFamily::Asymmetry)
-        return {{"Asymmetry", 50, top - 520}, {"Parameter", 50, top - 320}};
-    if (type == GraphFamily::Albedo)
-        return {{"Albedo", 50, top - 520}};
-    if (type == GraphFamily::ScatteredPower)
-        return {{"Power (W)", 50, top - 520}};
-    if (g == Graph::Contour2Angle)
-        return {{"Power in angle range 2 (W)", 50, top - 520}};
-    if (g == Graph::WattsAngle) {
+    switch (title) {
+    case YTitle::None: return {};
+    case YTitle::Area: return {{"Area (sq m)", 50, top - 500}};
+    case YTitle::Qback: return {{"Qback", 30, mid, false, true}};
+    case YTitle::Qradar: return {{"Qradar", 30, mid, false, true}};
+    case YTitle::Asymmetry: return {{"Asymmetry", 50, top - 520}, {"Parameter", 50, top - 320}};
+    case YTitle::Albedo: return {{"Albedo", 50, top - 520}};
+    case YTitle::Power: return {{"Power (W)", 50, top - 520}};
+    case YTitle::PowerInRange2: return {{"Power in angle range 2 (W)", 50, top - 520}};
+    case YTitle::Irradiance: {
         TitlePiece sup{"2", 770, top - 530};
         sup.font = "Small Fonts";
         sup.size = 7;
         return {{"Watts/m", 140, top - 480}, sup};
     }
-    const bool intensityLike = kinds::isOneOf(g, {Graph::IntensityAngle, Graph::IntensityWavelength}) ||
-                               type == GraphFamily::Radius || type == GraphFamily::RefractiveIndex;
-    if (!intensityLike)
-        return {};
+    case YTitle::Intensity: break;
+    }
     if (!o.keepYLimits) {
         std::vector<TitlePiece> title = {{o.amplitude ? " Amplitude" : " Intensity", 50, top - 600, true}};
         if (!o.quantity.empty()) {

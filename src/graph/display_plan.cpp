@@ -14,7 +14,7 @@ namespace graph {
 
 double displayIndex(double x, const DisplayRangeSettings& s)
 {
-    if (s.graphType == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(s.graphType)) {
         if (s.planeWave)
             return 2.0 * static_cast<double>(s.angleCount - 1) * x / 180 + 1;
         return (x - s.calcXMin) / s.calcXStep + 1;

@@ -4,7 +4,7 @@
 
 #include "graph/axis_titles.h"
 #include "platform/canvas.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -58,8 +58,7 @@ double logoFontSize(GraphSize s)
 // the fixed axis of the polarisation.
 bool scatteringMatrix(const FrameOptions& o)
 {
-    return kinds::isOneOf(kinds::graphOf(o.graphType, static_cast<std::int16_t>(o.graphSubtype)),
-                          {kinds::Graph::ScatteringMatrix, kinds::Graph::ScatteringMatrixWavelength});
+    return kinds::curvesOf(kinds::graphOf(o.graphType, static_cast<std::int16_t>(o.graphSubtype))) == kinds::Curves::Matrix;
 }
 
 bool clears(const FrameOptions& o)

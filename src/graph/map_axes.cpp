@@ -5,10 +5,11 @@
 #include "graph/axis_layout.h"
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Graph;
+using kinds::XTitle;
 
 namespace graph {
 
@@ -39,6 +40,13 @@ double estimatedTextWidth(const std::string& t)
     return w;
 }
 
+// What lies along a picture's horizontal axis; None for the graphs that are no picture.
+XTitle alongPicture(GraphFamily t, int sub)
+{
+    const auto g = kinds::graphOrFirst(t, static_cast<std::int16_t>(sub));
+    return g && kinds::isPictureFamily(t) ? kinds::axesOf(*g).x : XTitle::None;
+}
+
 Family familyOf(const MapAxesOptions& o)
 {
     const auto t = o.graphType;
@@ -50,7 +58,7 @@ Family familyOf(const MapAxesOptions& o)
         return Family::V2;
     if (g == Graph::MapIndexSize)
         return o.logarithmicX ? Family::V4Log : Family::V4Linear;
-    if (t == GraphFamily::LeeDiagram && o.logarithmicSteps)
+    if (kinds::isLeeDiagram(t) && o.logarithmicSteps)
         return Family::V5;
     return Family::None;
 }
@@ -196,7 +204,7 @@ public:
     {
         if (!(pMax_ > pMin_))
             return;
-        const bool logarithmic = o_.graphType == GraphFamily::LeeDiagram;
+        const bool logarithmic = kinds::isLeeDiagram(o_.graphType);
         if (logarithmic && !(pMin_ > 0))
             return;
         for (const double xx : tickRow(first, last, step, pMin_, pMax_, out_.left, out_.right, logarithmic).screenX)
@@ -218,7 +226,8 @@ public:
         pMax_ = pMax;
         const GraphFamily t = o_.graphType;
         const int sub = o_.graphSubtype;
-        const auto g = kinds::graphOf(t, static_cast<std::int16_t>(sub));
+        const XTitle along = alongPicture(t, sub);
+        const bool lee = kinds::isLeeDiagram(t);
         const double B = out_.bottom;
         const bool rising = pMax > pMin;
 
@@ -237,8 +246,7 @@ public:
             }
         } else if (kinds::isMap(t) && kinds::stepsAnIndex(t)) {
             decadeRows();
-        } else if (g == Graph::LeeRadius || t == GraphFamily::MapAngleRadius ||
-                   t == GraphFamily::MapAngleWavelength) {
+        } else if (kinds::isOneOf(along, {XTitle::Radius, XTitle::Wavelength})) {
             if (pMax / pMin >= 20) {
                 decadeRows();
             } else if (pMax > 0) {
@@ -259,7 +267,7 @@ public:
         };
 
         // 2. The Lee-diagram axes.
-        if (g == Graph::LeeRadius && rising && pMin > 0) {
+        if (lee && along == XTitle::Radius && rising && pMin > 0) {
             const double k0 = std::floor(std::log(pMin) / 2.302585093 + 0.99999);
             const double k1 = std::floor(std::log(pMax) / 2.302585093 - 0.999) + 1;
             for (double k = k0; k <= k1; ++k) {
@@ -280,7 +288,7 @@ public:
                     if (clearOfTheEnds(RoundDecimals(v, 4), xx))
                         bottomNumber(RoundDecimals(v, 4), xx, 70, B + 100);
                 }
-        } else if (g == Graph::LeeRefractiveIndex && rising) {
+        } else if (lee && along == XTitle::RefractiveIndex && rising) {
             if (walkable(pMin, pMax, 0.1))
                 for (double v = pMin; v <= pMax; v += 0.1)
                     bottomTick(x(v, false), 100);
@@ -293,7 +301,7 @@ public:
         }
 
         // 3. The linear axis of the step table.
-        if ((t == GraphFamily::ImpulseResponse || kinds::isMap(t)) && rising) {
+        if (kinds::isPictureFamily(t) && !lee && rising) {
             const MapSteps s = horizontalMapSteps(pMax - pMin);
             const double labelLength = o_.special ? 150 : 100;
             const double minorLength = o_.special ? 100 : 75;
@@ -338,19 +346,18 @@ private:
 MapTitle mapParameterTitle(GraphFamily t, int sub, bool impulseDone, bool special)
 {
     const std::string micro = "\xC2\xB5";
-    if (t == GraphFamily::ImpulseResponse && impulseDone)
-        return {"Time (fs)", special ? 400.0 : 300.0};
-    const auto g = kinds::graphOf(t, static_cast<std::int16_t>(sub));
-    if (g == Graph::LeeRadius || t == GraphFamily::MapAngleRadius)
-        return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
-    if (g == Graph::LeeRefractiveIndex)
-        return {"Refractive index", 300};
-    if (kinds::isOneOf(t, {GraphFamily::MapAngleIndex, GraphFamily::MapIndexSize, GraphFamily::MapRealImaginary}))
-        return {"Refractive index", 500};
-    if (t == GraphFamily::MapAngleImaginary || t == GraphFamily::MapImaginarySize)
-        return {"Imaginary refractive index", 300};
-    if (t == GraphFamily::MapAngleWavelength)
-        return {"Wavelength (nm)", 300};
+    switch (alongPicture(t, sub)) {
+    case XTitle::Time:
+        if (impulseDone)
+            return {"Time (fs)", special ? 400.0 : 300.0};
+        break;
+    case XTitle::Radius: return {"Radius (" + micro + "m)", special ? 400.0 : 300.0};
+    // The maps' index title stands lower than the Lee diagram's.
+    case XTitle::RefractiveIndex: return {"Refractive index", kinds::isMap(t) ? 500.0 : 300.0};
+    case XTitle::ImaginaryIndex: return {"Imaginary refractive index", 300};
+    case XTitle::Wavelength: return {"Wavelength (nm)", 300};
+    default: break;
+    }
     return {};
 }
 
@@ -417,7 +424,7 @@ MapAxesLayout mapAxesLayout(const MapAxesOptions& o, double left, double right, 
     Builder b(o, out);
     b.verticalAxis(xMin, xMax);
     out.takesInnerRange =
-        o.graphType == GraphFamily::MapRealImaginary || (o.graphType == GraphFamily::LeeDiagram && o.logarithmicSteps);
+        o.graphType == GraphFamily::MapRealImaginary || (kinds::isLeeDiagram(o.graphType) && o.logarithmicSteps);
     b.horizontalAxis(paramMin, paramMax);
     return out;
 }

@@ -19,8 +19,7 @@ namespace {
 // Graph families whose x values may run in geometric steps.
 bool allowsLogSteps(kinds::GraphFamily graphType)
 {
-    return graphType == GraphFamily::Wavelength || graphType == GraphFamily::Radius ||
-           kinds::needsSphereSeries(graphType);
+    return kinds::offersLogarithmicSteps(graphType);
 }
 
 double seriesValueAt(std::span<const double> values, long j)
@@ -93,7 +92,7 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
     }
     r.angleCount = angleCount;
     r.anglePoints = 0;
-    if (s.graphType == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(s.graphType)) {
         if (s.planeWave) {
             r.angleCount = clampedInt32(90 / s.step + 1);
             const double n1 = static_cast<double>(r.angleCount - 1);
@@ -224,7 +223,7 @@ double valueOfPoint(std::span<const double> values, long n, double anglePoints, 
             y = *m;
     }
 
-    if (s.sun && s.graphType == GraphFamily::Angle) {
+    if (s.sun && kinds::isAngleGraph(s.graphType)) {
         // The centre is the value above (averaged when averaging is on), the neighbours the
         // stored values.
         colour::SunDisc disc;

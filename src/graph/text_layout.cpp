@@ -81,8 +81,7 @@ LegendLayout legendLayout(const LegendInputs& in)
         }
         return l;
     }
-    if (kinds::isOneOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)),
-                       {kinds::Graph::ScatteringMatrix, kinds::Graph::ScatteringMatrixWavelength}))
+    if (kinds::curvesOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype))) == kinds::Curves::Matrix)
         return l;
     const bool both = in.polarisation == "Both";
     if (!both && in.polarisation != "All 3")
@@ -102,14 +101,14 @@ LegendLayout legendLayout(const LegendInputs& in)
 PrintedValues printedValues(const PrintedValuesInputs& in)
 {
     PrintedValues p;
-    if (in.screenWidthPx <= 800 || in.graphType == GraphFamily::LeeDiagram || in.disperse)
+    if (in.screenWidthPx <= 800 || kinds::isLeeDiagram(in.graphType) || in.disperse)
         return p;
     p.shown = true;
     // The results block reaches down to the power lines at 2000, one text line high.
     p.clears = {{12000, 500, 15980, 2200}, {20000, 0, 24000, 2000}};
     if (!in.sizeSpecial && !in.polar)
         p.clears.push_back({in.plotLeft, in.plotBottom + 750, 0.9 * in.plotRight, in.plotBottom + 1000});
-    if (in.graphType == GraphFamily::Angle && in.dataVisible) {
+    if (kinds::isAngleGraph(in.graphType) && in.dataVisible) {
         const auto m = in.calcMethod;
         if (in.planeWave && kinds::rowOf(m).efficiencies) {
             p.lines.push_back({12000, 600, "Qsca = " + NumberText(in.qsca, 6)});
@@ -118,7 +117,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             p.lines.push_back({12000, 1200, "Qback = " + NumberText(in.qback, 6)});
             p.lines.push_back({12000, 1400, "Qradar = " + NumberText(kPi / 4 * in.qback, 6)});
             p.lines.push_back({12000, 1600, "g = " + NumberText(in.asymmetry, 6)});
-            if (kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype)) == kinds::Graph::WattsAngle) {
+            if (kinds::curvesOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype))) == kinds::Curves::Irradiance) {
                 p.lines.push_back({12000, 1800, "Scattered power = " + NumberText(in.scatteredPower, 6) + " W"});
                 p.lines.push_back(
                     {12000, 2000, "Backscattered power = " + NumberText(in.backscatteredPower, 6) + " W"});
@@ -149,7 +148,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             }
         }
     }
-    if (in.dataVisible && in.planeWave && in.graphType == GraphFamily::Angle) {
+    if (in.dataVisible && in.planeWave && kinds::isAngleGraph(in.graphType)) {
         const double y = in.plotBottom + 750;
         p.lines.push_back({1000, y, "  0 deg: " + scientificText(in.forwardIntensity)});
         p.lines.push_back({0.4 * in.plotRight, y, "  180 deg: " + scientificText(in.backwardIntensity)});

@@ -4,7 +4,7 @@
 
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace selection {
 
@@ -37,7 +37,9 @@ std::optional<PhysicalScaling> physicalScaling(std::optional<double> radius, dou
 
 bool isWavelengthGraph(kinds::GraphFamily family, std::int16_t subtype)
 {
-    return kinds::isAgainstWavelength(family, subtype) || family == kinds::GraphFamily::MapAngleWavelength;
+    // The curves against wavelength, and the angle map stepping through wavelengths.
+    const auto g = kinds::graphOrFirst(family, subtype);
+    return kinds::isAgainstWavelength(family, subtype) || (g && kinds::axesOf(*g).x == kinds::XTitle::Wavelength);
 }
 
 } // namespace selection

@@ -54,7 +54,7 @@ double pointCount(const Inputs& in, double lo, double hi) { return logSteps(in) 
 std::optional<kinds::Graph> graphOf(const Inputs& in) { return kinds::graphOf(in.type, in.subtype); }
 // The impulse response of the efficiencies steps through the band of its pulse, which the
 // impulse set-up has left in the window's band; its wavelength boxes are hidden.
-bool pulseBand(const Inputs& in) { return graphOf(in) == kinds::Graph::QImpulseResponse; }
+bool pulseBand(const Inputs& in) { return kinds::efficiencyOf(in.type, in.subtype) == kinds::Efficiency::Impulse; }
 
 const settings::Settings& dialogsOf(const Inputs& in)
 {
@@ -73,11 +73,11 @@ bool rgbWavelengths(const Inputs& in) { return in.w.wavelengths == "RGB" && !wav
 // sphere takes its layers' indices from its own dialog, not from the menus.
 bool sphereIs(const Inputs& in, SphereIndex source)
 {
-    return in.method != Method::CoatedSphere && in.w.sphereIndex == source;
+    return !kinds::hasCoreAndMantle(in.method) && in.w.sphereIndex == source;
 }
 bool mediumIs(const Inputs& in, MediumIndex source)
 {
-    return in.method != Method::CoatedSphere && in.w.mediumIndex == source;
+    return !kinds::hasCoreAndMantle(in.method) && in.w.mediumIndex == source;
 }
 bool metalSphere(const Inputs& in)
 {
@@ -221,14 +221,15 @@ Verdict angleMapParameter(const Inputs& in)
         return refusal("Value must be positive or zero", {Field::F9fixed});
     if (in.type == GraphFamily::MapAngleImaginary && number(in.w.f9fixed) <= 0)
         return refusal("Value must be positive", {Field::F9fixed});
-    if (in.type != GraphFamily::MapAngleRadius && number(in.w.angle) <= 0)
+    // The angle box holds the drop's radius there.
+    if (kinds::radiusInAngleBox(in.type) && number(in.w.angle) <= 0)
         return refusal("Value must be positive", {Field::Angle});
     return std::nullopt;
 }
 
 bool secondParameterGraph(const Inputs& in)
 {
-    return in.type == GraphFamily::ImpulseResponse || kinds::isTwoParameterMap(in.type);
+    return kinds::isImpulseResponse(in.type) || kinds::isTwoParameterMap(in.type);
 }
 
 // Graphs against size or wavelength: range, step against the range, point count.
@@ -354,7 +355,7 @@ Verdict bandSecond(const Inputs& in)
 bool rangeTestedGraph(const Inputs& in)
 {
     return graphOf(in) == kinds::Graph::IntensityWavelength || in.type == GraphFamily::EfficiencyWavelength ||
-           (kinds::hasWavelengthVariant(in.type) && wavelengthGraph(in)) || in.type == GraphFamily::ImpulseResponse;
+           (kinds::hasWavelengthVariant(in.type) && wavelengthGraph(in)) || kinds::isImpulseResponse(in.type);
 }
 
 } // namespace
@@ -381,8 +382,7 @@ std::vector<EntryRule> numberEntryRules(const Inputs& in)
     std::vector<EntryRule> rules;
     if (in.w.ymax != "Automatic")
         rules.push_back({Field::Ymax, 0, plane});
-    if (in.w.ymin != "Automatic" && in.type != GraphFamily::EfficiencyRadius &&
-        in.type != GraphFamily::EfficiencyWavelength)
+    if (in.w.ymin != "Automatic" && !kinds::isEfficiencyFamily(in.type))
         rules.push_back({Field::Ymin, 0, plane});
     if (plane)
         rules.push_back({Field::Xmin, 0, plane});
@@ -445,14 +445,14 @@ double radiusOfBox(const Inputs& in)
 
 Verdict coatedGraph(const Inputs& in)
 {
-    if (in.method != Method::CoatedSphere || kinds::computesGraph(in.method, in.type, in.subtype))
+    if (!kinds::hasCoreAndMantle(in.method) || kinds::computesGraph(in.method, in.type, in.subtype))
         return std::nullopt;
     return refusal("Coated sphere calculations are not available for graph type " + kCR + in.w.graph, {}, "Error");
 }
 
 Verdict coatedSphere(const Inputs& in)
 {
-    if (in.method != Method::CoatedSphere)
+    if (!kinds::hasCoreAndMantle(in.method))
         return std::nullopt;
     static const layered::CoatedValues defaults;
     const layered::CoatedValues& v = in.coated ? *in.coated : defaults;
@@ -588,7 +588,7 @@ Verdict secondParameterRange(const Inputs& in)
     const double lo = number(in.w.f9min), hi = number(in.w.f9max);
     if (hi <= lo)
         return refusal("Minimum value must be less than maximum value", {Field::F9min, Field::F9max});
-    if (in.type != GraphFamily::ImpulseResponse && lo < 0)
+    if (!kinds::isImpulseResponse(in.type) && lo < 0)
         return refusal("Value must be positive or zero", {Field::F9min});
     if (hi <= 0)
         return refusal("Value must be positive", {Field::F9max});
@@ -599,7 +599,7 @@ Verdict secondParameterRange(const Inputs& in)
 
 Verdict impulseTimeWindow(const Inputs& in)
 {
-    if (in.type != GraphFamily::ImpulseResponse || !(in.timeWindowFs > 0))
+    if (!kinds::isImpulseResponse(in.type) || !(in.timeWindowFs > 0))
         return std::nullopt;
     const double window = RoundDecimals(in.timeWindowFs, 2);
     if (!(number(in.w.f9max) > window))
@@ -613,7 +613,7 @@ Verdict secondParameterSteps(const Inputs& in)
 {
     if (kinds::isAngleMap(in.type) || !secondParameterGraph(in))
         return std::nullopt;
-    const bool impulse = in.type == GraphFamily::ImpulseResponse;
+    const bool impulse = kinds::isImpulseResponse(in.type);
     // The impulse response steps through its pulse's band: its step box is hidden and unread.
     if (!impulse && !(in.type == GraphFamily::MapIndexSize && in.subtype == kinds::kTwoRangeMapVariant) && number(in.w.f9step) <= 1)
         return refusal("Number of steps must be greater than 1", {Field::F9step});
@@ -694,7 +694,7 @@ Verdict angleGraphVariants(const Inputs& in)
     if (!kinds::anglesAlongX(in.type))
         return std::nullopt;
     const auto graph = graphOf(in);
-    if (in.method != Method::Mie && graph == kinds::Graph::PhaseFunction)
+    if (in.method != Method::Mie && kinds::curvesOf(graph) == kinds::Curves::PhaseFunction)
         return refusal("This graph type is available only for Mie calculations", {Field::Graph}, "Error");
     if (disperse(in) && graph == kinds::Graph::ScatteringMatrix)
         return refusal("This graph type is available only for monodisperse calculations", {}, "Error");
@@ -726,7 +726,7 @@ Verdict indexSources(const Inputs& in)
 
 Verdict layersAtTheWavelength(const Inputs& in)
 {
-    if (in.method != Method::CoatedSphere || in.count >= 2 || wavelengthGraph(in) || !kinds::isCurveFamily(in.type))
+    if (!kinds::hasCoreAndMantle(in.method) || in.count >= 2 || wavelengthGraph(in) || !kinds::isCurveFamily(in.type))
         return std::nullopt;
     const float l = single(number(in.w.lambda));
     for (const LayerBand& b : in.layerBands)
@@ -752,7 +752,7 @@ Verdict wavelengthAxis(const Inputs& in)
     if (!rangeTestedGraph(in))
         return std::nullopt;
     // The impulse responses compute over the band of their pulse, set in the impulse dialog.
-    const bool impulse = in.type == GraphFamily::ImpulseResponse || pulseBand(in);
+    const bool impulse = kinds::isImpulseResponse(in.type) || pulseBand(in);
     const double x1 = impulse ? RoundDecimals(in.lambdaMin * 1000.0f, 2) : number(in.w.xmin);
     const double x2 = impulse ? RoundDecimals(in.lambdaMax * 1000.0f, 2) : number(in.w.xmax);
     auto row = [&](double lower, double upper, const std::string& prompt, const std::string& title) -> Verdict {
@@ -786,7 +786,7 @@ Verdict wavelengthAxis(const Inputs& in)
 Verdict indexTables(const Inputs& in)
 {
     const bool band = overABand(in);
-    const bool impulse = in.type == GraphFamily::ImpulseResponse;
+    const bool impulse = kinds::isImpulseResponse(in.type);
     const bool wavelengthMap = in.type == GraphFamily::MapAngleWavelength;
     if (!band && !impulse && !wavelengthMap)
         return std::nullopt;
@@ -843,7 +843,7 @@ Verdict stepPositive(const Inputs& in)
 // redrawn from a result file is drawn from its stored rows.
 bool leeDiagramRun(const Inputs& in)
 {
-    return (in.type == GraphFamily::LeeDiagram && !in.loadingFile) || in.w.graph == "Lee diagram";
+    return (kinds::isLeeDiagram(in.type) && !in.loadingFile) || in.w.graph == "Lee diagram";
 }
 
 Verdict leeRadiusSteps(const Inputs& in)
@@ -896,7 +896,7 @@ Verdict lightWeights(const Inputs& in)
 
 Verdict leeDistribution(const Inputs& in)
 {
-    if (!(disperse(in) && in.type == GraphFamily::LeeDiagram && in.w.distribution != "Log-normal"))
+    if (!(disperse(in) && kinds::isLeeDiagram(in.type) && in.w.distribution != "Log-normal"))
         return std::nullopt;
     return refusal("Log-normal distribution must be used for Lee diagrams", {Field::Distribution});
 }
@@ -1072,7 +1072,7 @@ Verdict wavelengthGraphs(const Inputs& in)
 
 Verdict pointSource(const Inputs& in)
 {
-    if (!(sun(in) && (kinds::isXScan(in.type) || in.type == GraphFamily::ImpulseResponse)))
+    if (!(sun(in) && (kinds::isXScan(in.type) || kinds::isImpulseResponse(in.type))))
         return std::nullopt;
     Refusal r = refusal("Point source only for these calculations", {}, "Input parameters");
     r.severity = Severity::Warn;
@@ -1081,7 +1081,7 @@ Verdict pointSource(const Inputs& in)
 
 Verdict leeSteps(const Inputs& in)
 {
-    if (in.type != GraphFamily::LeeDiagram)
+    if (!kinds::isLeeDiagram(in.type))
         return std::nullopt;
     const double steps = number(in.w.rstep);
     if (steps > 400 || steps < 1) {
@@ -1104,7 +1104,7 @@ Verdict leeSteps(const Inputs& in)
 // against and is refused as a range.
 Verdict leeDeviation(const Inputs& in)
 {
-    if (!(in.type == GraphFamily::LeeDiagram && disperse(in)))
+    if (!(kinds::isLeeDiagram(in.type) && disperse(in)))
         return std::nullopt;
     if (auto v = leeRadiusRange(in))
         return v;
@@ -1167,8 +1167,8 @@ Verdict angleRange(const Inputs& in)
     // The angle maps and the impulse response compute on the grid of their step over
     // 0 .. 180 degrees whatever the light: an angle beyond it has no row to compute.
     const bool angleMap = kinds::isAngleMap(in.type);
-    const bool impulse = in.type == GraphFamily::ImpulseResponse;
-    if (in.type != GraphFamily::Angle && !angleMap && !impulse)
+    const bool impulse = kinds::isImpulseResponse(in.type);
+    if (!kinds::isAngleGraph(in.type) && !angleMap && !impulse)
         return std::nullopt;
     return angleWindow({Field::Step, in.w.step, Field::Xmin, Field::Xmax, step(in), in.xMin, in.xMax},
                        planeWave(in) || angleMap || impulse, kinds::anglesPastTheGrid(in.method) && !impulse,
@@ -1179,7 +1179,7 @@ Verdict angleRange(const Inputs& in)
 // would draw an empty graph; a range across 90 degrees is computed up to 90 only.
 Verdict apertureAngles(const Inputs& in)
 {
-    if (in.method != Method::Aperture || in.type != GraphFamily::Angle)
+    if (in.method != Method::Aperture || !kinds::isAngleGraph(in.type))
         return std::nullopt;
     if (in.xMin > 90)
         return refusal(kApertureRange, {Field::Xmin});
@@ -1193,7 +1193,7 @@ Verdict apertureAngles(const Inputs& in)
 // A limit that reads "Automatic" is not compared: its value is only the last graph's.
 Verdict logScaleMinimum(const Inputs& in)
 {
-    if (in.type != GraphFamily::Angle || in.w.ymin == "Automatic" || in.w.yScale != settings::Scale::Log ||
+    if (!kinds::isAngleGraph(in.type) || in.w.ymin == "Automatic" || in.w.yScale != settings::Scale::Log ||
         in.yMin > 0)
         return std::nullopt;
     return refusal("Minimum amplitude <= 0 not valid for logarithmic scale", {Field::Ymin});
@@ -1203,7 +1203,7 @@ Verdict amplitudeLimits(const Inputs& in)
 {
     const bool autoMin = in.w.ymin == "Automatic";
     const bool autoMax = in.w.ymax == "Automatic";
-    if (in.type != GraphFamily::Angle || autoMax)
+    if (!kinds::isAngleGraph(in.type) || autoMax)
         return std::nullopt;
     if (in.w.yScale == settings::Scale::Log && in.yMax <= 0)
         return refusal("Maximum amplitude <= 0 not valid for logarithmic scale", {Field::Ymax});

@@ -98,7 +98,7 @@ control::Services controlRoutines()
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {
         auto& state = st(f);
-        if (state.GraphType == GraphFamily::Angle)
+        if (kinds::isAngleGraph(state.GraphType))
             return replotAngleGraph(f);
         if (kinds::isXScan(state.GraphType))
             return replotXScan(f);

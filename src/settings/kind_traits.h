@@ -105,6 +105,10 @@ bool applyGraphText(std::string_view text, GraphFamily& family, std::int16_t& va
 // The graph of a family and variant code (a result file's, a batch's); a family without
 // variants gives its one graph whatever the variant.
 std::optional<Graph> graphOfCodes(std::int16_t family, std::int16_t variant);
+// The graph of a family and variant, where a variant of no graph of the list stands for the
+// family's first graph (the map of two ranges of angle lies over the axes of its family's first
+// map, for instance); empty for a family of no graph.
+std::optional<Graph> graphOrFirst(GraphFamily family, std::int16_t variant);
 
 // Whether the codes name one of a few graphs.
 inline bool isOneOf(std::optional<Graph> g, std::initializer_list<Graph> set) { return g && isOneOf(*g, set); }
@@ -130,6 +134,13 @@ bool isAngleMap(GraphFamily f);
 bool isTwoParameterMap(GraphFamily f);
 // The scattering-volume graphs.
 bool isVolume(GraphFamily f);
+// The curves against scattering angle, one drop at a time (the angle graphs).
+bool isAngleGraph(GraphFamily f);
+// The picture of the response in time over scattering angle (the impulse response).
+bool isImpulseResponse(GraphFamily f);
+// The pictures of colour over angle and the drop's radius or index, a series per step (the Lee
+// diagrams).
+bool isLeeDiagram(GraphFamily f);
 // The families that lay the scattering angle along the x axis, one drop at a time: the angle
 // graphs and the impulse response.
 bool anglesAlongX(GraphFamily f);
@@ -154,6 +165,9 @@ bool needsSphereSeries(GraphFamily f);
 // The families whose variant 3 is the curve against wavelength, and 1 and 2 curves against
 // size: the asymmetry, the albedo and the scattered power.
 bool hasWavelengthVariant(GraphFamily f);
+// The families whose x values may run in geometric steps: against wavelength and size, and the
+// quantities of the whole particle.
+bool offersLogarithmicSteps(GraphFamily f);
 // The curves over the particle's size (radius, diameter or size parameter): particles of
 // different sizes, not one particle at different wavelengths (a coated sphere's layers then
 // follow the point's radius).
@@ -192,6 +206,10 @@ bool isSphereSeries(Method m);
 // The spheres of more than one index: the coated and the inhomogeneous sphere (their indices
 // come from their dialogs, not from the window's index boxes).
 bool isLayeredSphere(Method m);
+// The sphere of a core in a mantle: its radius and indices are the two layers' of its dialog.
+bool hasCoreAndMantle(Method m);
+// The sphere whose index varies with the radius: its profile comes from its dialog.
+bool hasRadialProfile(Method m);
 
 // A name of the method list: its method, and the variant the two diffraction names carry (0
 // "Diffraction", 1 "Diffraction new"; the other names leave the variant as it was). Names compare

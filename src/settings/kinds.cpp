@@ -2,6 +2,7 @@
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -86,22 +87,23 @@ constexpr bool rowsFollowTheEnum()
 static_assert(rowsFollowTheEnum(), "one row per graph, in the order of the enum");
 
 using D = Drawing;
+using SW = ScaleWrites;
 constexpr std::array<FamilyRow, 23> kFamilyRows{{
-    {.family = GraphFamily::Angle, .drawing = D::AngleCurves, .anglesAlongX = true, .angleGrid = true},
-    {.family = GraphFamily::Wavelength, .drawing = D::Scan, .againstWavelength = true},
-    {.family = GraphFamily::Radius, .drawing = D::Scan, .againstSize = true},
-    {.family = GraphFamily::RefractiveIndex, .drawing = D::Scan, .stepsAnIndex = true},
-    {.family = GraphFamily::Convergence, .drawing = D::Scan},
+    {.family = GraphFamily::Angle, .drawing = D::AngleCurves, .anglesAlongX = true, .angleGrid = true, .scaleWrites = SW::OnEntryOrChangedInputs},
+    {.family = GraphFamily::Wavelength, .drawing = D::Scan, .againstWavelength = true, .scaleWrites = SW::UnlessKeptOrRead, .logarithmicSteps = true},
+    {.family = GraphFamily::Radius, .drawing = D::Scan, .againstSize = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
+    {.family = GraphFamily::RefractiveIndex, .drawing = D::Scan, .stepsAnIndex = true, .scaleWrites = SW::Always},
+    {.family = GraphFamily::Convergence, .drawing = D::Scan, .scaleWrites = SW::Always},
     {.family = GraphFamily::EfficiencyRadius, .drawing = D::Scan, .sphereSeriesOnly = true, .againstSize = true,
-     .efficiencies = true},
+     .efficiencies = true, .scaleWrites = SW::OnEntry, .logarithmicSteps = true},
     {.family = GraphFamily::EfficiencyWavelength, .drawing = D::Scan, .sphereSeriesOnly = true,
-     .againstWavelength = true, .efficiencies = true},
+     .againstWavelength = true, .efficiencies = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
     {.family = GraphFamily::Asymmetry, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
-     .singleQuantity = true},
+     .singleQuantity = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
     {.family = GraphFamily::Albedo, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
-     .singleQuantity = true},
-    {.family = GraphFamily::ScatteredPower, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true},
-    {.family = GraphFamily::ImpulseResponse, .drawing = D::ImpulsePicture, .anglesAlongX = true},
+     .singleQuantity = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
+    {.family = GraphFamily::ScatteredPower, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
+    {.family = GraphFamily::ImpulseResponse, .drawing = D::ImpulsePicture, .anglesAlongX = true, .scaleWrites = SW::Always},
     {.family = GraphFamily::LeeDiagram, .drawing = D::LeeDiagram, .angleGrid = true},
     {.family = GraphFamily::MapAngleIndex, .drawing = D::AngleMap, .radiusInAngleBox = true, .stepsAnIndex = true},
     {.family = GraphFamily::MapAngleImaginary, .drawing = D::AngleMap, .radiusInAngleBox = true,
@@ -211,6 +213,14 @@ constexpr bool isScanFamily(GraphFamily f)
     return false;
 }
 
+constexpr bool isVolumeDrawing(GraphFamily f)
+{
+    for (const FamilyRow& r : kFamilyRows)
+        if (r.family == f)
+            return r.drawing == Drawing::Volume;
+    return false;
+}
+
 // The Debye analysis, though of the family against wavelength, is a table of its own.
 constexpr bool scannedFollowsTheEnum()
 {
@@ -222,6 +232,101 @@ constexpr bool scannedFollowsTheEnum()
     return true;
 }
 static_assert(scannedFollowsTheEnum(), "one entry per graph, in the order of the enum; the scans have what they scan");
+
+// The axes of each graph, in the order of the enum: what lies along the horizontal axis and
+// whether a Fourier analysis makes it frequency, the vertical axis's title and the graph's own
+// vertical scale.
+using X = XTitle;
+using Y = YTitle;
+constexpr VerticalScale kLogY = VerticalScale::Log;
+constexpr VerticalScale kFromZero = VerticalScale::FromZero;
+struct GraphAxesRow {
+    Graph graph;
+    GraphAxes axes;
+};
+constexpr std::array<GraphAxesRow, 59> kAxes{{
+    {Graph::IntensityAngle, {X::Angle, true, Y::Intensity, kLogY}},
+    {Graph::PhaseFunction, {X::Angle, true, Y::None, kLogY}},
+    {Graph::WattsAngle, {X::Angle, true, Y::Irradiance, kLogY}},
+    {Graph::CrossSectionAngle, {X::Angle, true, Y::None, kLogY}},
+    {Graph::Contour2Angle, {X::PowerInRange1, false, Y::PowerInRange2, kLogY}},
+    {Graph::ScatteringMatrix, {X::Angle, true, Y::None, kLogY}},
+    {Graph::Cpdf, {X::Angle, true, Y::None, VerticalScale::ZeroToOne}},
+    {Graph::IntensityWavelength, {X::Wavelength, true, Y::Intensity, kFromZero}},
+    {Graph::ScatteringMatrixWavelength, {X::Wavelength, true, Y::None, kFromZero}},
+    {Graph::DebyeAnalysis, {X::Wavelength, true, Y::None, kFromZero}},
+    {Graph::IntensityRadius, {X::Radius, true, Y::Intensity, kFromZero}},
+    {Graph::IntensitySizeParameter, {X::SizeParameter, false, Y::Intensity, kFromZero}},
+    {Graph::IntensityDiameter, {X::Diameter, true, Y::Intensity, kFromZero}},
+    {Graph::IntensityRefractiveIndex, {X::RefractiveIndex, false, Y::Intensity, kFromZero}},
+    {Graph::Convergence, {X::Convergence, false, Y::None, kLogY}},
+    {Graph::QRadius, {X::Radius, false, Y::None, kFromZero}},
+    {Graph::CRadius, {X::Radius, false, Y::Area, kLogY}},
+    {Graph::QSize, {X::SizeParameter, false, Y::None, kFromZero}},
+    {Graph::CSize, {X::SizeParameter, false, Y::Area, kLogY}},
+    {Graph::QDiameter, {X::Diameter, false, Y::None, kFromZero}},
+    {Graph::CDiameter, {X::Diameter, false, Y::None, kLogY}},  // no area title against diameter
+    {Graph::QbackRadius, {X::Radius, false, Y::Qback, kFromZero}},
+    {Graph::QbackDiameter, {X::Diameter, false, Y::Qback, kFromZero}},
+    {Graph::QbackSize, {X::SizeParameter, false, Y::Qback, kFromZero}},
+    {Graph::QradarRadius, {X::Radius, false, Y::Qradar, kFromZero}},
+    {Graph::QradarDiameter, {X::Diameter, false, Y::Qradar, kFromZero}},
+    {Graph::QradarSize, {X::SizeParameter, false, Y::Qradar, kFromZero}},
+    {Graph::QWavelength, {X::Wavelength, true, Y::None, kFromZero}},
+    {Graph::CWavelength, {X::Wavelength, true, Y::Area, kFromZero}},
+    {Graph::QbackWavelength, {X::Wavelength, true, Y::Qback, kFromZero}},
+    {Graph::QradarWavelength, {X::Wavelength, true, Y::Qradar, kFromZero}},
+    {Graph::QImpulseResponse, {X::Time, false, Y::None, kLogY}},
+    {Graph::AsymmetryRadius, {X::Radius, false, Y::Asymmetry, kFromZero}},
+    {Graph::AsymmetrySize, {X::SizeParameter, false, Y::Asymmetry, kFromZero}},
+    {Graph::AsymmetryWavelength, {X::Wavelength, false, Y::Asymmetry, kFromZero}},
+    {Graph::AlbedoRadius, {X::Radius, false, Y::Albedo, kFromZero}},
+    {Graph::AlbedoSize, {X::SizeParameter, false, Y::Albedo, kFromZero}},
+    {Graph::AlbedoWavelength, {X::Wavelength, false, Y::Albedo, kFromZero}},
+    {Graph::PowerRadius, {X::Radius, false, Y::Power, kLogY}},
+    {Graph::PowerDiameter, {X::Diameter, false, Y::Power, kLogY}},
+    {Graph::PowerWavelength, {X::Wavelength, false, Y::Power, kFromZero}},
+    {Graph::ImpulseResponse, {X::Time}},
+    {Graph::LeeRadius, {X::Radius}},
+    {Graph::LeeRefractiveIndex, {X::RefractiveIndex}},
+    {Graph::MapAngleSphereIndex, {X::RefractiveIndex}},
+    {Graph::MapAngleMediumIndex, {X::RefractiveIndex}},
+    {Graph::MapAngleImaginaryIndex, {X::ImaginaryIndex}},
+    {Graph::MapAngleRadius, {X::Radius}},
+    {Graph::MapAngleWavelength, {X::Wavelength}},
+    {Graph::MapQIndexSize, {X::RefractiveIndex}},
+    {Graph::MapQ1IndexSize, {X::RefractiveIndex}},
+    {Graph::MapIndexSize, {X::RefractiveIndex}},
+    {Graph::MapQImaginarySize, {X::ImaginaryIndex}},
+    {Graph::MapQRealImaginary, {X::RefractiveIndex}},
+    {Graph::MapRealImaginary, {X::RefractiveIndex}},
+    {Graph::VolumeX, {}},
+    {Graph::VolumeN, {}},
+    {Graph::VolumeTime, {}},
+    {Graph::VolumeRadius, {}},
+}};
+
+constexpr bool axesFollowTheEnum()
+{
+    for (std::size_t i = 0; i < kAxes.size(); ++i)
+        if (static_cast<std::size_t>(kAxes[i].graph) != i ||
+            (kAxes[i].axes.x == XTitle::None) != isVolumeDrawing(kGraphs[i].family))
+            return false;
+    return true;
+}
+static_assert(axesFollowTheEnum(), "one entry per graph, in the order of the enum; every graph drawn has a horizontal axis");
+
+// The graphs a size distribution is summed into: the intensities and their relatives over angle
+// (not the contour nor the scattering matrix), against wavelength, size and index, and the
+// efficiencies, asymmetry and albedo (not the efficiencies' impulse response, nor the power).
+constexpr Graph kSizeAveraged[] = {
+    Graph::IntensityAngle, Graph::PhaseFunction, Graph::WattsAngle, Graph::CrossSectionAngle, Graph::Cpdf,
+    Graph::IntensityWavelength, Graph::IntensityRadius, Graph::IntensitySizeParameter, Graph::IntensityDiameter,
+    Graph::IntensityRefractiveIndex, Graph::QRadius, Graph::CRadius, Graph::QSize, Graph::CSize, Graph::QDiameter,
+    Graph::CDiameter, Graph::QbackRadius, Graph::QbackDiameter, Graph::QbackSize, Graph::QradarRadius,
+    Graph::QradarDiameter, Graph::QradarSize, Graph::QWavelength, Graph::CWavelength, Graph::QbackWavelength,
+    Graph::QradarWavelength, Graph::AsymmetryRadius, Graph::AsymmetrySize, Graph::AsymmetryWavelength,
+    Graph::AlbedoRadius, Graph::AlbedoSize, Graph::AlbedoWavelength};
 
 // The graph-type list at start-up, in its order.
 constexpr Graph kStartupGraphs[] = {
@@ -312,7 +417,7 @@ constexpr std::array<MethodRow, 18> kMethodRows{{
     {.method = Method::VanDeHulst, .name = "van de Hulst", .keepsRayChoice = true, .indexPerWavelength = true,
      .orderBoxes = true, .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
     {.method = Method::CoatedSphere, .name = "Coated sphere", .keepsRayChoice = true, .efficiencies = true,
-     .layered = true, .countsDoneSteps = true, .families = kCoatedFamilies, .refusedGraphs = kCoatedRefused},
+     .layered = true, .coreAndMantle = true, .countsDoneSteps = true, .families = kCoatedFamilies, .refusedGraphs = kCoatedRefused},
     {.method = Method::YoungAiry, .name = "Young + Airy", .title = "Young + Airy", .rayOrders = true,
      .beams = Beams::RaySums, .keepsRayChoice = true, .addsDiffraction = true, .countsDoneSteps = true},
     {.method = Method::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
@@ -321,6 +426,7 @@ constexpr std::array<MethodRow, 18> kMethodRows{{
      .anglesPastTheGrid = true, .scanPoint = false,
      .angleMapColumn = false},
     {.method = Method::Inhomogeneous, .name = "Inhomogeneous sphere", .keepsRayChoice = true, .layered = true,
+     .radialProfile = true,
      .wavelengthLoop = false, .scanPoint = false},
 }};
 
@@ -341,6 +447,15 @@ constexpr bool refusersNameThemselves()
     return true;
 }
 static_assert(refusersNameThemselves(), "a method that refuses a complex index says so in its own name");
+
+constexpr bool layersAreOfOneKind()
+{
+    for (const MethodRow& r : kMethodRows)
+        if (r.layered != (r.coreAndMantle || r.radialProfile) || (r.coreAndMantle && r.radialProfile))
+            return false;
+    return true;
+}
+static_assert(layersAreOfOneKind(), "a sphere of more than one index is a core in a mantle or has a profile");
 
 constexpr std::uint8_t S0 = static_cast<std::uint8_t>(Offer::Startup);
 constexpr std::uint8_t X0 = static_cast<std::uint8_t>(Offer::Expert);
@@ -419,6 +534,13 @@ std::optional<Graph> graphOfCodes(std::int16_t familyCode, std::int16_t variant)
 
 std::optional<Graph> graphOf(GraphFamily family, std::int16_t variant) { return graphOfCodes(codeOf(family), variant); }
 
+std::optional<Graph> graphOrFirst(GraphFamily family, std::int16_t variant)
+{
+    if (const auto g = graphOf(family, variant))
+        return g;
+    return graphOf(family, kFirstVariant);
+}
+
 std::int16_t variantOf(Graph g) { return rowOf(g).variant.value_or(kNoVariant); }
 
 std::span<const FamilyRow> familyRows() { return kFamilyRows; }
@@ -446,6 +568,13 @@ Efficiency efficiencyOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].
 IndexAxis indexAxisOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].indexAxis; }
 
 Curves curvesOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].curves; }
+
+const GraphAxes& axesOf(Graph g) { return kAxes[static_cast<std::size_t>(g)].axes; }
+
+bool averagedOverSizes(Graph g)
+{
+    return std::find(std::begin(kSizeAveraged), std::end(kSizeAveraged), g) != std::end(kSizeAveraged);
+}
 
 Curves curvesOf(std::optional<Graph> g) { return g ? curvesOf(*g) : Curves::Other; }
 
@@ -496,6 +625,12 @@ bool isTwoParameterMap(GraphFamily f) { return rowOf(f).drawing == Drawing::Part
 
 bool isVolume(GraphFamily f) { return rowOf(f).drawing == Drawing::Volume; }
 
+bool isAngleGraph(GraphFamily f) { return rowOf(f).drawing == Drawing::AngleCurves; }
+
+bool isImpulseResponse(GraphFamily f) { return rowOf(f).drawing == Drawing::ImpulsePicture; }
+
+bool isLeeDiagram(GraphFamily f) { return rowOf(f).drawing == Drawing::LeeDiagram; }
+
 bool needsSphereSeries(GraphFamily f) { return rowOf(f).sphereSeriesOnly; }
 
 bool anglesAlongX(GraphFamily f) { return rowOf(f).anglesAlongX; }
@@ -513,6 +648,8 @@ bool radiusInAngleBox(GraphFamily f) { return rowOf(f).radiusInAngleBox; }
 bool stepsAnIndex(GraphFamily f) { return rowOf(f).stepsAnIndex; }
 
 bool hasWavelengthVariant(GraphFamily f) { return rowOf(f).wavelengthVariant; }
+
+bool offersLogarithmicSteps(GraphFamily f) { return rowOf(f).logarithmicSteps; }
 
 bool isAgainstSize(GraphFamily f, std::int16_t variant)
 {
@@ -573,6 +710,10 @@ bool planeWaveOnWorkers(Method m) { return rowOf(m).planeWaveOnWorkers; }
 bool anglesPastTheGrid(Method m) { return rowOf(m).anglesPastTheGrid; }
 
 bool isLayeredSphere(Method m) { return rowOf(m).layered; }
+
+bool hasCoreAndMantle(Method m) { return rowOf(m).coreAndMantle; }
+
+bool hasRadialProfile(Method m) { return rowOf(m).radialProfile; }
 
 std::optional<Method> methodOfCode(std::int16_t code)
 {

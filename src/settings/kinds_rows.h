@@ -26,6 +26,16 @@ enum class Drawing : std::int8_t {
     Volume,         // the scattering-volume graphs: read from files, refused
 };
 
+// When a choice of one of the family's graphs writes the graph's vertical scale, whatever the
+// scale before (graph_scale.h says why).
+enum class ScaleWrites : std::int8_t {
+    Never,                    // the colour images draw no vertical scale
+    OnEntryOrChangedInputs,   // on entering the family, and after an input changed
+    OnEntry,                  // on entering the family
+    UnlessKeptOrRead,         // unless parameters are kept or a result file is read
+    Always,
+};
+
 // One row per graph family.
 struct FamilyRow {
     GraphFamily family;
@@ -60,6 +70,10 @@ struct FamilyRow {
     // A run steps the sphere's real or imaginary index along an axis (the index graph, the angle
     // maps over an index, the particle maps): no one material names the sphere.
     bool stepsAnIndex = false;
+    ScaleWrites scaleWrites = ScaleWrites::Never;
+    // Its x values may run in geometric steps ("Logarithmic steps": the step box holds a number
+    // of steps).
+    bool logarithmicSteps = false;
 };
 
 // Every family, in the order of their codes.
@@ -108,6 +122,51 @@ Curves curvesOf(Graph g);
 // The same for the window's codes; Other for codes of no graph.
 Curves curvesOf(std::optional<Graph> g);
 
+// The axes of a graph: what lies along its horizontal axis (the curves are titled by it, the
+// pictures step it), what its vertical axis is titled by, and the vertical scale a choice of the
+// graph writes.
+enum class XTitle : std::int8_t {
+    None,           // the scattering-volume graphs: no title under the axis
+    Angle,          // "Scattering angle (deg.)"
+    PowerInRange1,  // the two-angle contour: the power scattered into its first range of angle
+    Wavelength,     // "Wavelength (nm)"
+    Time,           // the impulse responses, in femtoseconds
+    Radius,
+    Diameter,
+    SizeParameter,
+    RefractiveIndex,
+    ImaginaryIndex,
+    Convergence,
+};
+enum class YTitle : std::int8_t {
+    None,           // the title is the graph's own name (Q, the phase function, the matrix, ...)
+    Area,           // the cross sections in square metres
+    Qback,
+    Qradar,
+    Asymmetry,
+    Albedo,
+    Power,          // the scattered power in watts
+    PowerInRange2,  // the two-angle contour: the power scattered into its second range of angle
+    Irradiance,     // watts per square metre
+    Intensity,      // the intensity or the amplitude, with the quantity under it
+};
+// The vertical scale of a graph's own: logarithmic with automatic limits (quantities that span
+// decades), linear from zero (quantities that start at zero), or the probability's 0 to 1.
+enum class VerticalScale : std::int8_t { Log, FromZero, ZeroToOne };
+struct GraphAxes {
+    XTitle x = XTitle::None;
+    // The Fourier analysis of the curve turns the horizontal axis into frequency.
+    bool frequencyUnderFourier = false;
+    YTitle y = YTitle::None;
+    VerticalScale vertical = VerticalScale::Log;
+};
+const GraphAxes& axesOf(Graph g);
+
+
+// The graphs whose curves a size distribution's samples are summed into (their values are
+// those of one drop, weighted by the distribution); the others are drawn for one drop only.
+bool averagedOverSizes(Graph g);
+
 // How a method lights the sphere besides the plane wave (the Illumination menu).
 enum class Beams : std::int8_t {
     PlaneWaveOnly,
@@ -139,6 +198,12 @@ struct MethodRow {
     bool efficiencies = false;       // an angle graph gives the particle's Q, g and powers as well
     bool layered = false;            // more than one index: they come from its dialog, not the
                                      // window's index boxes and sources
+    // A core in a mantle: the drop's radius and indices are the two layers' of its dialog, and our
+    // files and tables carry them.
+    bool coreAndMantle = false;
+    // An index that varies with the radius: its profile comes from its dialog and our files and
+    // tables carry it.
+    bool radialProfile = false;
     bool realIndexOnly = false;      // refuses a complex index of the sphere
     bool pointsInAngleBox = false;   // its number of points stands in the angle box
     bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums

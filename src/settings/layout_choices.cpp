@@ -70,10 +70,10 @@ void orderBoxes(WindowLayout& l, bool coefficients)
 
 bool spectrumLayout(const std::string& waves, GraphFamily family)
 {
-    return waves != "1" || family == GraphFamily::LeeDiagram;
+    return waves != "1" || kinds::isLeeDiagram(family);
 }
 
-bool profiledSphere(Method m) { return m == Method::Inhomogeneous; }
+bool profiledSphere(Method m) { return kinds::hasRadialProfile(m); }
 
 bool graphLaysOutTheCount(const Choices& c)
 {
@@ -124,8 +124,7 @@ void methodControls(WindowLayout& l, const Choices& c)
     l[cboRays].visible = kinds::takesRayOrders(m);
     // Huygens and the aperture hold their number of points in the angle box of the angle graphs
     // and the impulse response.
-    if ((m == Method::Huygens || m == Method::Aperture) &&
-        (is(c, GraphFamily::Angle) || is(c, GraphFamily::ImpulseResponse))) {
+    if (kinds::rowOf(m).pointsInAngleBox && kinds::anglesAlongX(c.family())) {
         // The box holds the number of points of the wavefront or of the slit: its label says so.
         l[Label19].caption = "Number of points";
         l.show({Label19, txtAngle});
@@ -144,7 +143,7 @@ void methodControls(WindowLayout& l, const Choices& c)
     l.show({txtSWAmp, lblSWFactor}, m == Method::SurfaceWave);
     // The coated sphere's dialog holds its radii and indices, the inhomogeneous sphere's its
     // indices: their boxes in the window would say nothing the run reads.
-    if (m == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(m))
         l.hide({txtRadius, Label7, Label8, Label9, Label10, Label14, txtRefractReal, txtRefractImag,
                 txtRefractMedium});
     if (profiledSphere(m))

@@ -44,7 +44,7 @@ constexpr std::initializer_list<ControlId> kLightBoxes = {txtLambda, txtRefractR
 
 void radiusBoxUnlessCoated(WindowLayout& l, const Choices& c)
 {
-    if (c.method != Method::CoatedSphere)
+    if (!kinds::hasCoreAndMantle(c.method))
         l.show({txtRadius, Label7});
 }
 
@@ -70,7 +70,7 @@ void fixedAngle(WindowLayout& l)
 // The scattering matrix shows all polarisations at once.
 void polarisationControls(WindowLayout& l, const Choices& c)
 {
-    if (c.graph == Graph::ScatteringMatrix) {
+    if (kinds::curvesOf(c.graph) == kinds::Curves::Matrix) {
         l.hide({Label12, cboPol});
         l[mnuPolarPlot].takeAway();
     } else {
@@ -93,7 +93,7 @@ void againstWavelengthLayout(WindowLayout& l, const Choices& c)
     radiusBoxUnlessCoated(l, c);
     l.show({Frame3, cboPol, Label12, Frame8});
     l.hide({Label27, Frame5, cboBright, Label18});
-    if (c.graph == Graph::ScatteringMatrixWavelength) {
+    if (kinds::curvesOf(c.graph) == kinds::Curves::Matrix) {
         l.hide({Label12, cboPol, Label21});
         l[mnuPolarPlot].takeAway();
     }
@@ -105,8 +105,9 @@ void againstWavelengthLayout(WindowLayout& l, const Choices& c)
 
 void againstSizeLayout(WindowLayout& l, const Choices& c)
 {
-    const bool sizeParameter = c.graph == Graph::IntensitySizeParameter;
-    const bool radius = c.graph == Graph::IntensityRadius;
+    const kinds::Scanned scanned = kinds::scannedOf(c.graph);
+    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
+    const bool radius = scanned == kinds::Scanned::Radius;
     l[Frame2].caption = radius ? "Radius of sphere" : sizeParameter ? "Size parameter x" : "Diameter of sphere";
     l[Frame2].toolTip = "";
     logarithmicStepsOffered(l);
@@ -116,7 +117,7 @@ void againstSizeLayout(WindowLayout& l, const Choices& c)
     l[mnuRadiusDiameter].visible = true;
     l[mnuRadius].visible = radius;
     l[mnuRadiusX].visible = sizeParameter;
-    l[mnuDiameter].visible = c.graph == Graph::IntensityDiameter;
+    l[mnuDiameter].visible = scanned == kinds::Scanned::Diameter;
     fixedAngle(l);
     // Chosen right after the hidden key sequence, the sizes may come from a distribution.
     l.show({optMono, optDisp, Frame3}, c.sizesFromDistribution);
@@ -168,32 +169,16 @@ void convergenceLayout(WindowLayout& l, const Choices& c)
 
 // ---- Efficiencies against size (14).
 
-enum class SizeAxis { Radius, SizeParameter, Diameter };
-SizeAxis sizeAxisOf(Graph g)
-{
-    switch (g) {
-    case Graph::QSize:
-    case Graph::CSize:
-    case Graph::QbackSize:
-    case Graph::QradarSize: return SizeAxis::SizeParameter;
-    case Graph::QDiameter:
-    case Graph::CDiameter:
-    case Graph::QbackDiameter:
-    case Graph::QradarDiameter: return SizeAxis::Diameter;
-    default: return SizeAxis::Radius;
-    }
-}
-
 void efficienciesAgainstSizeLayout(WindowLayout& l, const Choices& c)
 {
-    const SizeAxis axis = sizeAxisOf(c.graph);
-    if (axis == SizeAxis::SizeParameter) {
+    const kinds::Scanned axis = kinds::scannedOf(c.graph);
+    if (axis == kinds::Scanned::SizeParameter) {
         axisCaptions(l, "Size parameter x", nullptr, "Maximum", "Minimum");
         l[mnuRadius].visible = false;
         l[mnuRadiusDiameter].visible = false;
         l[mnuRadiusX].visible = true;
     } else {
-        axisCaptions(l, axis == SizeAxis::Radius ? "Radius" : "Diameter", nullptr, kMaximumMicro, kMinimumMicro);
+        axisCaptions(l, axis == kinds::Scanned::Radius ? "Radius" : "Diameter", nullptr, kMaximumMicro, kMinimumMicro);
         l[mnuDiameter].visible = false;
     }
     logarithmicStepsOffered(l);
@@ -232,7 +217,7 @@ void efficienciesAgainstWavelengthLayout(WindowLayout& l, const Choices& c)
     l.hide({Label27, Frame5, Frame4});
     l[Frame8].visible = true;
     l.hide({cboBright, Label18});
-    if (c.graph != Graph::QImpulseResponse)
+    if (kinds::efficiencyOf(c.graph) != kinds::Efficiency::Impulse)
         return;
     // The impulse response of the efficiencies: against time, linear and with negative values.
     l[Frame2].visible = false;

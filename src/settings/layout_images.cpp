@@ -2,6 +2,7 @@
 // diagrams and the maps (the angle maps, the maps over two particle parameters with the two-angle
 // contour graph, the map at a fixed size), with the steps every graph type runs among them: the
 // second-parameter frame in its maps' form and the step-size menu.
+#include "settings/kinds_rows.h"
 #include "settings/layout_steps_model.h"
 #include "settings/window_layout.h"
 
@@ -74,11 +75,12 @@ void impulseLayout(WindowLayout& l, const Choices& c)
 
 void powerLayout(WindowLayout& l, const Choices& c)
 {
-    const bool wavelengthAxis = c.graph == Graph::PowerWavelength;
+    const kinds::Scanned scanned = kinds::scannedOf(c.graph);
+    const bool wavelengthAxis = scanned == kinds::Scanned::Wavelength;
     const std::string maximumMicro = "Maximum (" + kMicro + "m)", minimumMicro = "Minimum (" + kMicro + "m)";
-    l[Frame2].caption = c.graph == Graph::PowerRadius     ? "Radius"
-                        : c.graph == Graph::PowerDiameter ? "Diameter"
-                                                          : "Wavelength";
+    l[Frame2].caption = scanned == kinds::Scanned::Radius     ? "Radius"
+                        : scanned == kinds::Scanned::Diameter ? "Diameter"
+                                                              : "Wavelength";
     l[Label2].caption = wavelengthAxis ? "Maximum (nm)" : maximumMicro;
     l[Label3].caption = wavelengthAxis ? "Minimum (nm)" : minimumMicro;
     l[mnuRadiusDiameter].enabled = false;
@@ -98,7 +100,7 @@ void powerLayout(WindowLayout& l, const Choices& c)
     l[Frame2].toolTip = "";
     l[Label5].caption = wavelengthAxis ? "Step (nm)" : "No. of steps";
     l.hide({optMono, optDisp});
-    if (c.method != Method::CoatedSphere)
+    if (!kinds::hasCoreAndMantle(c.method))
         l.show({txtRadius, Label7});
     l[cboWave].visible = true;
     l[cboWave].enabled = false;
@@ -138,7 +140,7 @@ void lowerLabel(WindowLayout& l, const std::string& caption)
 
 void angleMapFrame(WindowLayout& l, const Choices& c)
 {
-    const bool sphere = c.graph == Graph::MapAngleSphereIndex;
+    const bool sphere = kinds::indexAxisOf(c.graph) == kinds::IndexAxis::Sphere;
     const bool index = is(c, GraphFamily::MapAngleIndex);
     const bool imaginary = is(c, GraphFamily::MapAngleImaginary);
     // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
@@ -233,7 +235,7 @@ void particleMapFrame(WindowLayout& l, const std::string& frame, const std::stri
 
 void particleMapLayout(WindowLayout& l, const Choices& c)
 {
-    const bool contour = c.graph == Graph::Contour2Angle;
+    const bool contour = kinds::curvesOf(c.graph) == kinds::Curves::Contour;
     const bool againstReal = is(c, GraphFamily::MapIndexSize);
     if (!againstReal && !is(c, GraphFamily::MapImaginarySize) && !contour)
         return;
@@ -354,7 +356,7 @@ void leeDiagrams(WindowLayout& l, const Choices& c)
     if (c.oneWavelength())
         l.show({txtLambda, Label4, Label6});
     lowerBox(l);
-    if (c.graph == Graph::LeeRadius) {
+    if (kinds::axesOf(c.graph).x == kinds::XTitle::Radius) {
         lowerLabel(l, "Minimum radius");
         l[Label24].visible = true;
         l[Label24].caption = "Maximum radius";
@@ -382,7 +384,7 @@ void maps(WindowLayout& l, const Choices& c)
     particleMapLayout(l, c);
     // Logarithmic steps are offered (still disabled where a graph takes none) for every graph
     // but the particle maps and the two-angle contour.
-    if (!kinds::isSizeParameterMap(c.family()) && c.graph != Graph::Contour2Angle)
+    if (!kinds::isSizeParameterMap(c.family()) && kinds::curvesOf(c.graph) != kinds::Curves::Contour)
         l[mnuXStepLog].visible = true;
     fixedSizeMapLayout(l, c);
 }

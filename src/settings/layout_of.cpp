@@ -19,9 +19,9 @@ using enum MenuId;
 
 bool againstWavelength(const Choices& c)
 {
-    return is(c, GraphFamily::Wavelength) || is(c, GraphFamily::EfficiencyWavelength) ||
-           is(c, GraphFamily::MapAngleWavelength) || c.graph == Graph::AsymmetryWavelength ||
-           c.graph == Graph::AlbedoWavelength || c.graph == Graph::PowerWavelength;
+    // The curves against wavelength, and the angle map stepping through wavelengths.
+    return kinds::isAgainstWavelength(c.family(), kinds::variantOf(c.graph)) ||
+           kinds::axesOf(c.graph).x == kinds::XTitle::Wavelength;
 }
 
 std::string sizeUnitCaption(SizeUnit u)
@@ -237,7 +237,7 @@ void finalMenusAndLabels(WindowLayout& l, const Choices& c)
     } else {
         l[mnuFalseColours].takeAway();
     }
-    if (c.method == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(c.method))
         l.hide({txtRefractReal, txtRefractImag, txtRefractMedium, Label14, Label4, Label6, Label8, Label9, Label10,
                 txtRadius, Label7});
     // The brightness is offered where a drawing reads it: where its box shows.

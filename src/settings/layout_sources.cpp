@@ -40,7 +40,7 @@ void sourceCaptions(WindowLayout& l, const Choices& c, const LayoutState& s)
     // Each caption is decided, also before a routine named it (the design's caption stands then):
     // a window given back a state in which nothing was named shows the design's captions again.
     const SourceCaptions& n = s.sources;
-    const bool layers = c.method == Method::CoatedSphere;
+    const bool layers = kinds::hasCoreAndMantle(c.method);
     // The inhomogeneous sphere's profile is named by the run that computes it: chosen, the sphere
     // leaves the rows of the graph on show (the sources it took over) until then, and left, its
     // profile stays described while its graph is on show.

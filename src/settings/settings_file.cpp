@@ -214,7 +214,7 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     r.rayOrders = rayOrderChoiceOf(s, c.rayOrders);
     if (c.calcMethod == Method::Heiligenschein)
         r.heiligenschein = HeiligenscheinSettings{s.heiligenschein.distance, s.heiligenschein.slope};
-    if (c.calcMethod == Method::Inhomogeneous)
+    if (kinds::hasRadialProfile(c.calcMethod))
         r.inhomogeneous = inhomogeneousOf(s);
     if (w.sizes == Sizes::Monodisperse) {
         r.distribution.reset();
@@ -249,7 +249,7 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
     r.logScale = w.yScale == Scale::Log;
     if (kinds::isXScan(type))
         r.xLog = w.logSteps;
-    if (type == GraphFamily::Angle)
+    if (kinds::isAngleGraph(type))
         r.illumination = illuminationOf(s, c.qsca);
     if (kinds::isXScan(type)) {
         if (!r.xScanRows)
@@ -261,7 +261,7 @@ void writeSettingsBlocks(const Settings& s, const FileContext& c, ResultFile& r)
             r.mapRows.emplace();
         r.mapRows->boxes = {w.f9min, w.f9max, w.f9step, w.f9fixed, w.refractMedium};
     }
-    if (type == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(type)) {
         if (!r.impulse)
             r.impulse.emplace();
         r.impulse->wavelength = w.lambda;
@@ -492,7 +492,7 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         w.angle = r.xScanRows->fixedAngle;
     // A Lee diagram keeps its steps in its rows, a map its parameter's boxes; the fixed
     // parameter and the medium's index from version 4004 on.
-    if (r.mapRows && r.graph.type != kinds::GraphFamily::LeeDiagram) {
+    if (r.mapRows && !kinds::isLeeDiagram(r.graph.type)) {
         w.f9min = r.mapRows->boxes[0];
         w.f9max = r.mapRows->boxes[1];
         w.f9step = r.mapRows->boxes[2];

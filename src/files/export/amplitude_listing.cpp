@@ -6,6 +6,7 @@
 #include "files/export/blocks.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 
@@ -22,7 +23,7 @@ void amplitudeFields(TextFileWriter& out, const Grid<double>& a, std::int64_t n,
 After amplitudeListing(ExportContext& e)
 {
     const TextExport& s = e.s;
-    const bool angles = s.graphType == GraphFamily::Angle && s.wavelengthCount == 1;
+    const bool angles = kinds::isAngleGraph(s.graphType) && s.wavelengthCount == 1;
     const bool scan = kinds::isOneOf(s.graphType, {GraphFamily::Wavelength, GraphFamily::Radius,
                                                    GraphFamily::RefractiveIndex, GraphFamily::Convergence});
     if (!angles && !scan)

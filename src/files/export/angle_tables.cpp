@@ -88,9 +88,9 @@ void singleWavelengthTable(TextFileWriter& out, const TextExport& s)
     const auto graph = s.graphKind();
     if (graph == kinds::Graph::ScatteringMatrix)
         valueRows(out, s, {&s.muellerS11, &s.muellerS12, &s.muellerS33, &s.muellerS34});
-    else if (graph == kinds::Graph::IntensityAngle && s.planeWave && s.sun)
+    else if (kinds::curvesOf(graph) == kinds::Curves::Intensity && s.planeWave && s.sun)
         sunDiscRows(out, s);
-    else if (graph == kinds::Graph::IntensityAngle)
+    else if (kinds::curvesOf(graph) == kinds::Curves::Intensity)
         valueRows(out, s, {&s.intensityPerp, &s.intensityPara, &s.intensityUnpol});
     else
         valueRows(out, s, {&s.plotPerp, &s.plotPara, &s.plotUnpol});
@@ -150,7 +150,7 @@ double angleOf(const TextExport& s, std::int32_t n)
 After scanPointRange(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (!kinds::isXScan(s.graphType) && s.graphType != GraphFamily::ImpulseResponse)
+    if (!kinds::isXScan(s.graphType) && !kinds::isImpulseResponse(s.graphType))
         return After::NextBlock;
     // The points of the calculation: its number of steps in equal ratios, or its range at its
     // step. A step of 0 has no points beyond the first.
@@ -167,7 +167,7 @@ After scanPointRange(ExportContext& e)
 After angleGraphTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != GraphFamily::Angle)
+    if (!kinds::isAngleGraph(s.graphType))
         return After::NextBlock;
     if (s.wavelengthCount == 1)
         singleWavelengthTable(e.out, s);

@@ -49,7 +49,7 @@ void coatedSphereLines(TextFileWriter& out, const CoatedSphereTexts& c)
 // Item 7: the particle.
 void particleLines(TextFileWriter& out, const TextExport& s)
 {
-    if (s.calcMethod == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(s.calcMethod)) {
         coatedSphereLines(out, s.coated);
     } else if (s.monodisperse) {
         const bool oneWavelength = s.wavelengthCount == 1;
@@ -130,8 +130,8 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
 {
     const GraphFamily type = s.graphType;
     const int subtype = s.graphSubtype;
-    if (type == GraphFamily::Angle) {
-        if (s.calcMethod == Method::CoatedSphere) {
+    if (kinds::isAngleGraph(type)) {
+        if (kinds::hasCoreAndMantle(s.calcMethod)) {
             const CoatedSphereTexts& c = s.coated;
             out.text("Refractive index of core: ").text(c.core).endLine();
             out.text("Refractive index of coating: ").text(c.shell).endLine();
@@ -155,7 +155,7 @@ void graphTypeLines(TextFileWriter& out, const TextExport& s)
     }
     if (kinds::isAgainstSize(type, static_cast<std::int16_t>(subtype))) {
         // A coated sphere's layers are described with the particle.
-        if (s.calcMethod != Method::CoatedSphere) {
+        if (!kinds::hasCoreAndMantle(s.calcMethod)) {
             refractiveIndexPair(out, s);
             out.endLine();
         }
@@ -198,16 +198,16 @@ void writeHeader(ExportContext& e)
     if (kinds::isOneOf(s.graphType,
                        {GraphFamily::Angle, GraphFamily::RefractiveIndex, GraphFamily::Convergence,
                         GraphFamily::MapAngleIndex, GraphFamily::MapAngleImaginary, GraphFamily::MapRealImaginary}) ||
-        (s.calcMethod == Method::CoatedSphere &&
+        (kinds::hasCoreAndMantle(s.calcMethod) &&
          kinds::isOneOf(s.graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
                                       GraphFamily::Asymmetry, GraphFamily::MapAngleRadius,
                                       GraphFamily::MapAngleWavelength})))
         particleLines(out, s);
     if (s.disperse)
         distributionLines(out, s);
-    if ((kinds::isCurveFamily(s.graphType) || s.graphType == GraphFamily::ImpulseResponse ||
-         s.graphType == GraphFamily::LeeDiagram) &&
-        s.calcMethod != Method::CoatedSphere)
+    if ((kinds::isCurveFamily(s.graphType) || kinds::isImpulseResponse(s.graphType) ||
+         kinds::isLeeDiagram(s.graphType)) &&
+        !kinds::hasCoreAndMantle(s.calcMethod))
         materialLines(out, s);
     graphTypeLines(out, s);
     tabbedLine(out, {"Graph type: ", s.graphCaption});

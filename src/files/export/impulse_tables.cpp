@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "files/export/blocks.h"
+#include "settings/kind_traits.h"
 #include "numeric/elementary.h"
 #include "numeric/interpolation.h"
 #include "timedomain/impulse_pulse.h"
@@ -289,7 +290,7 @@ void coatedMaximaRows(TextFileWriter& out, const Maps& m)
 After impulseTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != GraphFamily::ImpulseResponse)
+    if (!kinds::isImpulseResponse(s.graphType))
         return After::NextBlock;
     pulseHeader(e.out, s);
     if (s.impulse.saveAll) {
@@ -301,7 +302,7 @@ After impulseTables(ExportContext& e)
     timeMap(e.out, m, "Perpendicular polarisation: intensity as a function of scattering angle and time", s.impulse.perp);
     timeMap(e.out, m, "Parallel polarisation: intensity as a function of scattering angle and time", s.impulse.para);
     maximaHeader(e.out);
-    if (s.calcMethod == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(s.calcMethod))
         coatedMaximaRows(e.out, m);
     else
         maximaRows(e.out, m);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "files/export/blocks.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace textexport {
 
@@ -57,7 +57,7 @@ void table(ExportContext& e, const std::string& caption, const std::string& rowL
 After leeTables(ExportContext& e)
 {
     const TextExport& s = e.s;
-    if (s.graphType != kinds::GraphFamily::LeeDiagram || s.leeColumns.empty())
+    if (!kinds::isLeeDiagram(s.graphType) || s.leeColumns.empty())
         return After::NextBlock;
     // The columns every component of both polarisations holds.
     std::int32_t lastColumn = static_cast<std::int32_t>(s.leeColumns.size()) - 1;
@@ -66,7 +66,8 @@ After leeTables(ExportContext& e)
             lastColumn = std::min(lastColumn, g.columns - 1);
     if (lastColumn < 0)
         return After::NextBlock;
-    const bool radii = s.graphKind() != kinds::Graph::LeeRefractiveIndex;
+    const auto graph = s.graphKind();
+    const bool radii = !graph || kinds::axesOf(*graph).x != kinds::XTitle::RefractiveIndex;
     const std::string columns = radii ? "radii (" + kMicro + "m)" : "refractive indices";
     TextFileWriter& out = e.out;
     out.line("Lee diagram: rows of scattering angles (degrees), columns of " + columns);

@@ -283,7 +283,7 @@ void chooseFixedIndex(Form1& f, IndexSide side)
     chooseSource(f, side, p.fixed);
     // The inhomogeneous sphere's rows name its profile, both of them (the coated sphere's layers
     // have rows of their own, and its sources' rows name the sources for the methods after it).
-    if (f.CalcMethod != kinds::Method::Inhomogeneous) {
+    if (!kinds::hasRadialProfile(f.CalcMethod)) {
         if (!isSphere(side) || !kinds::isLayeredSphere(f.CalcMethod))
             p.caption.setForeColor(tk::kRed);
         nameIndexSource(f, side, p.head + "Fixed refractive index");
