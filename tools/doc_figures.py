@@ -85,6 +85,12 @@ def main():
     doc = numbers(r"the other handlers \((\d+) and (\d+) now\)", page("docs/state_and_settings.md"),
                   "docs/state_and_settings.md")
     checks.append(("writes of the window's inputs (docs/state_and_settings.md)", doc, [by_runs, by_handlers]))
+    main_boxes = numbers(r"txtRadius\s+(\d+) in\s+(\d+) files.*cboStep\s+(\d+) in\s+(\d+) files.*"
+                         r"txtLambda\s+(\d+) in\s+(\d+) files", out, "count_settings_reads.py")
+    doc = numbers(r"`txtLambda`\s+are\s+read\s+(\d+)\s+times\s+in\s+(\d+)\s+files\s+now",
+                  page("docs/state_and_settings.md"), "docs/state_and_settings.md")
+    checks.append(("reads of txtRadius, cboStep, txtLambda (docs/state_and_settings.md)", doc,
+                   [sum(main_boxes[0::2]), sum(main_boxes[1::2])]))
     other, other_files = numbers(r"other input boxes and lists outside the input layer: (\d+) in (\d+) files", out,
                                  "count_settings_reads.py")
     doc = numbers(r"other\s+input\s+boxes\s+and\s+lists\s+outside\s+the\s+input\s+layer\s+"

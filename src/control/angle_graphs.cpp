@@ -23,7 +23,6 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -32,8 +31,6 @@
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::Method;
 
@@ -44,7 +41,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
-    const QString method = cboType(f).text();
+    const QString method = QString::fromStdString(f.values().method);
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
@@ -100,8 +97,8 @@ void prepareAngleGrid(Form1& f)
     s.AngleCos.redim(s.AngleCount);
 
     services().SunCorrection(f);
-    s.XMin = valueOf(txtXmin(f));
-    s.XMax = valueOf(txtXmax(f));
+    s.XMin = runValue(f, &settings::WindowValues::xmin);
+    s.XMax = runValue(f, &settings::WindowValues::xmax);
     s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;

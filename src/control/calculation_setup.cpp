@@ -12,10 +12,7 @@
 #include "parallel/job_control.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -24,14 +21,6 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtRmax.h"
-#include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
 
@@ -67,7 +56,7 @@ void TypeCalc(Form1& f)
     if (cboType(f).backColor() == tk::kRed)
         cboType(f).setBackColor(tk::kWhite);
     s.CalcMethod = Method::None;
-    if (const auto m = kinds::methodOfName(cboType(f).text().toStdString())) {
+    if (const auto m = kinds::methodOfName(f.values().method)) {
         s.CalcMethod = m->method;
         if (m->variant)
             s.CalcVariant = *m->variant;
@@ -89,11 +78,11 @@ ArraySizing resultArraySizing(Form1& f)
     in.xStep = s.XStep;
     in.lastCalcIndex = s.LastCalcIndex;
     in.currentMapParamSteps = s.MapParamSteps;
-    in.xMinBox = valueOf(txtXmin(f));
-    in.xMaxBox = valueOf(txtXmax(f));
+    in.xMinBox = runValue(f, &settings::WindowValues::xmin);
+    in.xMaxBox = runValue(f, &settings::WindowValues::xmax);
     in.stepBox = runStep(f);
-    in.radiusStepsBox = valueOf(txtRstep(f));
-    in.mapStepsBox = valueOf(txtF9_step(f));
+    in.radiusStepsBox = runValue(f, &settings::WindowValues::rstep);
+    in.mapStepsBox = runValue(f, &settings::WindowValues::f9step);
     in.logarithmicXSteps = mnuXStepLog(f).checked();
     in.colourComponents = chkComponents(f).value() == 1;
     return sizeResultArrays(in);
@@ -169,10 +158,10 @@ void Array_Size(Form1& f, bool imageUnset)
 bool AngleDelta(Form1& f)
 {
     auto& s = st(f);
-    const auto fit = alignAngleGrid(valueOf(txtAngle(f)));
+    const auto fit = alignAngleGrid(runValue(f, &settings::WindowValues::angle));
     if (!fit) {
         txtAngle(f).setBackColor(tk::kRed);
-        tk::MsgBox("No angle grid holds the scattering angle " + txtAngle(f).text() +
+        tk::MsgBox("No angle grid holds the scattering angle " + QString::fromStdString(f.values().angle) +
                        " degrees.\rPlease type an angle with fewer decimals.",
                    tk::OkOnly, "Input error");
         return false;
@@ -196,32 +185,32 @@ double Duration(Form1& f)
     in.planeWave = mnuPlaneWave(f).checked();
     in.gaussianBeam = mnuGaussian(f).checked();
     in.sizeDistribution = optDisp(f).value();
-    in.xMinBox = valueOf(txtXmin(f));
-    in.xMaxBox = valueOf(txtXmax(f));
+    in.xMinBox = runValue(f, &settings::WindowValues::xmin);
+    in.xMaxBox = runValue(f, &settings::WindowValues::xmax);
     in.stepBox = runStep(f);
     in.radiusBox = runRadius(f);
     in.lambdaBox = runLambda(f);
-    in.radiusMaxBox = valueOf(txtRmax(f));
-    in.radiusStepsBox = valueOf(txtRstep(f));
-    in.samplesBox = valueOf(cboN(f));
+    in.radiusMaxBox = runValue(f, &settings::WindowValues::rmax);
+    in.radiusStepsBox = runValue(f, &settings::WindowValues::rstep);
+    in.samplesBox = runValue(f, &settings::WindowValues::sizeCount);
     in.radiusUnit = mnuDiameter(f).checked() ? RadiusUnit::Diameter
                     : mnuRadiusX(f).checked() ? RadiusUnit::SizeParameter
                                               : RadiusUnit::Radius;
     in.refractMedium = s.RefractMedium;
-    const double medium = valueOf(txtRefractMedium(f));
+    const double medium = runValue(f, &settings::WindowValues::refractMedium);
     if (medium > 0) {
-        in.relativeIndexRe = valueOf(txtRefractReal(f)) / medium;
-        in.relativeIndexIm = valueOf(txtRefractImag(f)) / medium;
+        in.relativeIndexRe = runValue(f, &settings::WindowValues::refractReal) / medium;
+        in.relativeIndexIm = runValue(f, &settings::WindowValues::refractImag) / medium;
     }
     in.threads = parallel::threadCount();
     if (f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin) {
         in.lambdaMin = f.LambdaMin;
         in.lambdaMax = f.LambdaMax;
     }
-    in.rgb = cboWave(f).text() == "RGB";
+    in.rgb = runInputs(f).wavelengths == "RGB";
     in.radius = s.Radius;
     in.wavelength = s.Wavelength;
-    in.distribution = cboDistrib(f).text().toStdString();
+    in.distribution = f.values().distribution;
     in.relativeSD = s.RelativeSD;
     in.numberSamples = s.NumberSamples;
     in.distSampleTable.assign(s.DistSampleTable.begin(), s.DistSampleTable.end());

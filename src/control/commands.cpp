@@ -14,8 +14,10 @@
 #include "parallel/job_control.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/source_captions.h"
 #include "control/method_caption.h"
+#include "platform/core/numbers.h"
 #include "platform/core/clock.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
@@ -37,15 +39,7 @@
 #include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -370,8 +364,8 @@ void layOutMapPanels(Form1& f)
     auto& s = st(f);
     auto& svc = services();
     auto& canvas = surface(f);
-    const double xmin = valueOf(txtXmin(f));
-    const double xmax = valueOf(txtXmax(f));
+    const double xmin = runValue(f, &settings::WindowValues::xmin);
+    const double xmax = runValue(f, &settings::WindowValues::xmax);
     const double w = s.MapPanelWidth;
     for (int k = 0; k < 3; ++k)
         svc.DrawMapAxes(f, s.PlotLeft + k * w, (k + 1) * w, s.PlotTop, s.PlotBottom, s.MapParamMin, s.MapParamMax,
@@ -407,8 +401,10 @@ void leeStepValues(Form1& f, std::int32_t k)
     } else if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
         s.RefractReal = leeStepIndex(f, k);
         f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
-        s.RelRefractImag = valueOf(txtRefractImag(f));
-        s.RefractMedium = valueOf(txtRefractMedium(f));
+        // The step's index is the run's from here on.
+        takeRunIndices(f);
+        s.RelRefractImag = runValue(f, &settings::WindowValues::refractImag);
+        s.RefractMedium = runValue(f, &settings::WindowValues::refractMedium);
     }
 }
 
@@ -491,8 +487,8 @@ PreRun checkBeforeRun(Form1& f)
         pulseShapeProblem();
         return PreRun::Refused;
     }
-    double xmin = valueOf(txtXmin(f));
-    double xmax = valueOf(txtXmax(f));
+    double xmin = textValue(f.values().xmin);
+    double xmax = textValue(f.values().xmax);
     svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
     if (s.CalcMethod == Method::None || s.RunState == kRunStop)
         return PreRun::Refused;
@@ -549,11 +545,11 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
         s.MapParamMin = lee.min;
         s.MapParamMax = lee.max;
         if (s.graphKind() == kinds::Graph::LeeRefractiveIndex)
-            s.Radius = valueOf(txtAngle(f));
+            s.Radius = runValue(f, &settings::WindowValues::angle);
     } else if (kinds::isMap(gt)) {
-        const double lowest = valueOf(txtF9_min(f));
+        const double lowest = runValue(f, &settings::WindowValues::f9min);
         s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
-        s.MapParamMax = static_cast<float>(valueOf(txtF9_max(f)));
+        s.MapParamMax = static_cast<float>(runValue(f, &settings::WindowValues::f9max));
     } else if (gt == GraphFamily::ImpulseResponse) {
         s.MapParamMin = s.TimeIndexFirst;
         s.MapParamMax = s.TimeIndexLast;
@@ -562,7 +558,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
     if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
         Overplot(f);
     } else {
-        s.MapParamSteps = static_cast<float>(valueOf(txtRstep(f)));
+        s.MapParamSteps = static_cast<float>(runValue(f, &settings::WindowValues::rstep));
         s.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
         Array_Size(f);
@@ -610,8 +606,8 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     s.SimulationCapture = 0;
     showSimulation(f, false);
     s.OverplotFromFile = 0;
-    s.XMin = valueOf(txtXmin(f));
-    s.XMax = valueOf(txtXmax(f));
+    s.XMin = textValue(f.values().xmin);
+    s.XMax = textValue(f.values().xmax);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
 
@@ -679,8 +675,8 @@ void cmdOverPlot_Click(Form1& f)
             return pulseShapeProblem();
         svc.NumberWavelengths(f);
         TypeCalc(f);
-        double xmin = valueOf(txtXmin(f));
-        double xmax = valueOf(txtXmax(f));
+        double xmin = textValue(f.values().xmin);
+        double xmax = textValue(f.values().xmax);
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
             return;

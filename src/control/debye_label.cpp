@@ -16,8 +16,6 @@
 #include "control/method_caption.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -57,8 +55,8 @@ CaptionInputs captionInputs(Form1& f)
     auto& s = st(f);
     CaptionInputs in;
     in.method = s.CalcMethod;
-    in.methodName = text(cboType(f).text());
-    in.rays = text(cboRays(f).text());
+    in.methodName = text(QString::fromStdString(f.values().method));
+    in.rays = text(QString::fromStdString(f.values().rays));
     in.planeWave = mnuPlaneWave(f).checked();
     in.gaussian = mnuGaussian(f).checked();
     in.topHat = mnuTopHat(f).checked();

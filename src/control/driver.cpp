@@ -30,21 +30,13 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/progress_controls.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -73,7 +65,7 @@ void coatedSphereCaptions(Form1& f)
     auto& s = st(f);
     auto& coated = f.dialog<dlogCoatedSphere>();
     layered::CoatedValues v = coated.values();
-    if (cboWave(f).text() == "1") {
+    if (runInputs(f).wavelengths == "1") {
         for (const int layer : {1, 2}) {
             layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
             if (l.material == "Fixed")
@@ -110,7 +102,8 @@ bool prepare(Form1& f)
                     &s.Zeta2nx, &s.DZeta2x, &s.DZeta2nx, &s.R11m, &s.R11e, &s.R22m, &s.R22e, &s.T12m, &s.T12e,
                     &s.T21m, &s.T21e})
         a->redim(0, 0);
-    if (mnuFFT(f).checked())
+    // (The Fourier item is a command the run answers: it clears the tick it finds.)
+    if (f.values().fft)
         svc.mnuFFT_Click(f);
     if (s.RefractMedium == 0)
         s.RefractMedium = 1;
@@ -118,7 +111,7 @@ bool prepare(Form1& f)
     s.PrevGraphType = s.GraphType;
     s.PrevGraphSubtype = s.GraphSubtype;
     auto& canvas = surface(f);
-    if (optDisp(f).value()) {
+    if (runInputs(f).sizes == settings::Sizes::Disperse) {
         // The place where the size distribution is drawn.
         canvas.setForeColor(tk::kButtonFace);
         ClearDistributionPanel(f);
@@ -139,15 +132,15 @@ bool prepare(Form1& f)
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;
     } else {
-        s.XMin = valueOf(txtXmin(f));
-        s.XMax = valueOf(txtXmax(f));
+        s.XMin = runValue(f, &settings::WindowValues::xmin);
+        s.XMax = runValue(f, &settings::WindowValues::xmax);
         s.CalcXMin = s.XMin;
         s.CalcXMax = s.XMax;
         s.XStep = runStep(f);
-        s.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
-        s.CalcParamMin = valueOf(txtF9_min(f));
-        s.CalcParamMax = valueOf(txtF9_max(f));
-        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
+        s.CalcXStepLog = runInputs(f).logSteps ? 1 : 0;
+        s.CalcParamMin = runValue(f, &settings::WindowValues::f9min);
+        s.CalcParamMax = runValue(f, &settings::WindowValues::f9max);
+        takeTypedAmplitudeLimits(runInputs(f), s.YMin, s.YMax);
     }
     canvas.setForeColor(tk::kWhite);
     canvas.fillBox(12000, 1900, 15000, 2000);
@@ -190,23 +183,25 @@ bool readInputs(Form1& f)
     if (!kinds::isLayeredSphere(s.CalcMethod)) {
         if (!svc.RefRel(f, s.Wavelength))
             return false;
-        s.RefractMedium = valueOf(txtRefractMedium(f));
+        s.RefractMedium = runValue(f, &settings::WindowValues::refractMedium);
         if (s.RefractMedium == 0 || !std::isfinite(s.RefractMedium)) {
             tk::MsgBox("The refractive index of the medium must not be 0", tk::OkOnly, "Refractive index error");
             s.RunState = kRunStop;
             return false;
         }
-        s.RelIndexRe = valueOf(txtRefractReal(f)) / s.RefractMedium;
-        s.RelIndexIm = valueOf(txtRefractImag(f)) / s.RefractMedium;
+        s.RelIndexRe = runValue(f, &settings::WindowValues::refractReal) / s.RefractMedium;
+        s.RelIndexIm = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     }
     if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
         const double box = runRadius(f);
-        if (mnuRadius(f).checked())
-            s.Radius = box;
-        if (mnuDiameter(f).checked())
-            s.Radius = box / 2;
-        if (mnuRadiusX(f).checked())
+        switch (runInputs(f).sizeUnit) {
+        case settings::SizeUnit::Radius: s.Radius = box; break;
+        case settings::SizeUnit::Diameter: s.Radius = box / 2; break;
+        case settings::SizeUnit::SizeParameter:
             s.Radius = radiusForSizeParameter(box, s.Wavelength, s.RefractMedium);
+            break;
+        case settings::SizeUnit::None: break;
+        }
     }
     // A Lee diagram comes here once per radius step: its time runs from New plot.
     if (s.GraphType != GraphFamily::LeeDiagram)
@@ -219,7 +214,7 @@ void drawWhiteLight(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const std::optional<double> typedMax = typedAmplitudeLimit(cboYmax(f));
+    const std::optional<double> typedMax = typedAmplitudeLimit(runInputs(f).ymax);
     if (!typedMax) {
         s.AutoYMax = std::max(s.ColourComponentMax, s.AutoMaxPar);
         s.DataMax = s.AutoYMax;
@@ -227,7 +222,7 @@ void drawWhiteLight(Form1& f)
     } else if (s.OverplotFromFile != 1) {
         s.YMax = *typedMax;
     }
-    const std::optional<double> typedMin = typedAmplitudeLimit(cboYmin(f));
+    const std::optional<double> typedMin = typedAmplitudeLimit(runInputs(f).ymin);
     if (!typedMin) {
         s.DataMin = std::min(s.AutoMinPerp, s.AutoMinPar);
         s.AutoYMin = s.DataMin;
@@ -310,7 +305,7 @@ void commonTail(Form1& f, TailEntry entry)
     if (const auto title = control::closingTitle(s.CalcMethod, s.SphereMaterial, s.MediumName))
         f.setWindowTitle(qs(*title));
     svc.VisibleData(f);
-    if (optDisp(f).value())
+    if (runInputs(f).sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
     s.RunState = kRunNewPlot;
 }
@@ -336,6 +331,7 @@ void Overplot(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
+    takeRunValuesOutsideARun(f);
     // New plot and Overplot have judged the run before locking the window; a caller that runs
     // the driver on its own meets the same refusal here, before anything is prepared.
     if (refusedBeforeRun(f)) {
@@ -355,7 +351,7 @@ void Overplot(Form1& f)
     case Road::Map:
         // The angle maps hold the drop radius in the angle box.
         if (kinds::radiusInAngleBox(s.GraphType))
-            s.Radius = valueOf(txtAngle(f));
+            s.Radius = runValue(f, &settings::WindowValues::angle);
         svc.Overplot_Map(f);
         return commonTail(f, TailEntry::Full);
     case Road::Volume:

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "control/form_access.h"
-#include "mainwindow/controls/txtRmax.h"
-#include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/run_numbers.h"
 
 namespace control {
@@ -19,8 +17,8 @@ LeeRange leeRangeOf(Form1& f)
 {
     LeeRange r;
     r.min = static_cast<float>(runRadius(f));
-    r.max = static_cast<float>(valueOf(txtRmax(f)));
-    r.steps = static_cast<float>(valueOf(txtRstep(f)));
+    r.max = static_cast<float>(runValue(f, &settings::WindowValues::rmax));
+    r.steps = static_cast<float>(runValue(f, &settings::WindowValues::rstep));
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
     return r;
 }

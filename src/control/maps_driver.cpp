@@ -43,23 +43,12 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/progress_controls.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_fixed.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -158,19 +147,19 @@ AngleMapSettings angleMapSettingsOf(Form1& f, std::int32_t steps)
     AngleMapSettings a;
     a.graphType = s.GraphType;
     a.graphSubtype = s.GraphSubtype;
-    a.lo = valueOf(txtF9_min(f));
-    a.hi = valueOf(txtF9_max(f));
+    a.lo = runValue(f, &settings::WindowValues::f9min);
+    a.hi = runValue(f, &settings::WindowValues::f9max);
     a.steps = steps;
-    a.fixed = valueOf(txtF9_fixed(f));
-    a.refractRealBox = valueOf(txtRefractReal(f));
-    a.refractImagBox = valueOf(txtRefractImag(f));
-    a.refractMediumBox = valueOf(txtRefractMedium(f));
-    a.radiusBox = valueOf(txtAngle(f));
+    a.fixed = runValue(f, &settings::WindowValues::f9fixed);
+    a.refractRealBox = runValue(f, &settings::WindowValues::refractReal);
+    a.refractImagBox = runValue(f, &settings::WindowValues::refractImag);
+    a.refractMediumBox = runValue(f, &settings::WindowValues::refractMedium);
+    a.radiusBox = runValue(f, &settings::WindowValues::angle);
     return a;
 }
 
 // The step count of the maps' second parameter.
-std::int32_t mapStepCount(Form1& f) { return clampedInt32(valueOf(txtF9_step(f))); }
+std::int32_t mapStepCount(Form1& f) { return clampedInt32(runValue(f, &settings::WindowValues::f9step)); }
 
 StepHooks angleMapHooks()
 {
@@ -187,7 +176,7 @@ StepHooks angleMapHooks()
             if (!services().RefRel(f, s.Wavelength))
                 return false;
             v = pointOf(s);
-            v.refractMedium = valueOf(txtRefractMedium(f));
+            v.refractMedium = runValue(f, &settings::WindowValues::refractMedium);
             relativeIndexOf(v);
             putPoint(v, s);
         }
@@ -541,8 +530,8 @@ bool stepLoop(Form1& f)
 
     if (!informationShown(f))
         svc.cmdInfo_Click(f);
-    s.XMin = valueOf(txtXmin(f));
-    s.XMax = valueOf(txtXmax(f));
+    s.XMin = runValue(f, &settings::WindowValues::xmin);
+    s.XMax = runValue(f, &settings::WindowValues::xmax);
     s.XStep = runStep(f);
     s.AngleCount = clampedInt32(90 / s.XStep + 1);
     s.AnglePoints = 2.0 * s.AngleCount - 1;
@@ -644,7 +633,8 @@ CellMap cellMapOf(Form1& f)
     const auto& s = st(f);
     CellMap m;
     m.steps = mapStepCount(f);
-    const double xMax = valueOf(txtXmax(f)), xMin = valueOf(txtXmin(f)), xSteps = runStep(f);
+    const double xMax = runValue(f, &settings::WindowValues::xmax);
+    const double xMin = runValue(f, &settings::WindowValues::xmin), xSteps = runStep(f);
     m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     m.grid.graphType = s.GraphType;
     m.grid.graphSubtype = s.GraphSubtype;
@@ -658,11 +648,11 @@ CellMap cellMapOf(Form1& f)
     m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary
                             ? static_cast<float>(geometricFactor(xMax, xMin, xSteps))
                             : s.LogStepRatio;
-    m.grid.fixed = valueOf(txtF9_fixed(f));
-    m.grid.mediumIndex = valueOf(txtRefractMedium(f));
+    m.grid.fixed = runValue(f, &settings::WindowValues::f9fixed);
+    m.grid.mediumIndex = runValue(f, &settings::WindowValues::refractMedium);
     // The range is read once: the map keeps the axes New plot drew for it.
-    m.lo = valueOf(txtF9_min(f));
-    m.hi = valueOf(txtF9_max(f));
+    m.lo = runValue(f, &settings::WindowValues::f9min);
+    m.hi = runValue(f, &settings::WindowValues::f9max);
     m.columns = clampedInt32(static_cast<float>(m.steps)) + 1;
     m.cells = qMapCellCount(xSteps);
     return m;
@@ -784,8 +774,8 @@ bool cellMap(Form1& f)
     s.AngleCount = 2;
     s.FirstCalcIndex = s.LastCalcIndex = 1;
     s.MediumWaveNumberSq = 1;
-    s.XMin = valueOf(txtF9_min(f));
-    s.XMax = valueOf(txtF9_max(f));
+    s.XMin = runValue(f, &settings::WindowValues::f9min);
+    s.XMax = runValue(f, &settings::WindowValues::f9max);
     CellMap m = cellMapOf(f);
     s.MapParamSteps = static_cast<float>(s.StepCount3);
     s.MapXmax = m.grid.innerMax;
@@ -831,7 +821,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     const bool dispatched =
         isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(cboType(f).text(), m));
+        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
     const auto& impulse = services().impulseMapHooks;
     if (s.GraphType == GraphFamily::ImpulseResponse && impulse.refusal)
         return impulse.refusal(f);
@@ -858,7 +848,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     }
     // The angle maps hold the drop radius in the angle box.
     if (kinds::radiusInAngleBox(s.GraphType))
-        start.radius = valueOf(txtAngle(f));
+        start.radius = runValue(f, &settings::WindowValues::angle);
     const std::int32_t steps = mapStepCount(f);
     AngleMapSettings a = angleMapSettingsOf(f, steps);
     a.refractRealBox = boxes.refractReal;

@@ -34,8 +34,6 @@
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -95,8 +93,8 @@ void pointIndices(Form1& f)
             s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / step + 1);
             if (efficiencyResponse(s)) {
                 // Samples of the transform, time 0 in its middle.
-                s.XMin = valueOf(txtF9_min(f));
-                s.XMax = valueOf(txtF9_max(f));
+                s.XMin = textValue(f.values().f9min);
+                s.XMax = textValue(f.values().f9max);
                 const graph::IndexRange samples =
                     graph::responseSamples(s.XMin, s.XMax, s.SampleIntervalFs, s.FFTPoints);
                 s.FirstPointIndex = clampedInt32(samples.first);
@@ -123,7 +121,7 @@ void replotSeveralWavelengths(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (cboWave(f).text() == "RGB")
+    if (f.values().wavelengths == "RGB")
         s.WavelengthCount = 3;
     showOverplot(f, false);
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = s.MapValueMax = 0;
@@ -132,8 +130,8 @@ void replotSeveralWavelengths(Form1& f)
         s.WaveIntensityPerp(0, a) = 0;
         s.WaveIntensityPara(0, a) = 0;
     }
-    s.FirstPointIndex = clampedInt32(valueOf(txtXmin(f)) / runStep(f) + 1);
-    s.LastPointIndex = clampedInt32(valueOf(txtXmax(f)) / runStep(f) + 1);
+    s.FirstPointIndex = clampedInt32(textValue(f.values().xmin) / runStep(f) + 1);
+    s.LastPointIndex = clampedInt32(textValue(f.values().xmax) / runStep(f) + 1);
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
@@ -184,9 +182,9 @@ void replotOneWavelength(Form1& f)
     // A file's curves drawn over the graph take the graph's axes, as an Overplot's do: the
     // automatic limits are those of a graph drawn afresh.
     if (s.OverplotFromFile != 1) {
-        if (!typedAmplitudeLimit(cboYmin(f)))
+        if (!typedAmplitudeLimit(f.values().ymin))
             s.YMin = s.AutoYMin;
-        if (!typedAmplitudeLimit(cboYmax(f)))
+        if (!typedAmplitudeLimit(f.values().ymax))
             s.YMax = s.AutoYMax;
     }
     if (s.OverplotFromFile != 1 && optDisp(f).value()) {
@@ -208,9 +206,9 @@ bool redraw(Form1& f, bool straightToDrawing)
             c->setBackColor(tk::kWhite);
         enableOverplot(f, true);
         tk::setMousePointer(tk::MousePointer::Hourglass);
-        s.XMin = valueOf(txtXmin(f));
-        s.XMax = graph::shownXMax(s.GraphType, valueOf(txtXmax(f)), s.CalcXMax);
-        takeTypedAmplitudeLimits(f, s.YMin, s.YMax);
+        s.XMin = textValue(f.values().xmin);
+        s.XMax = graph::shownXMax(s.GraphType, textValue(f.values().xmax), s.CalcXMax);
+        takeTypedAmplitudeLimits(f.values(), s.YMin, s.YMax);
         svc.CheckInput(f, s.XMin, s.XMax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1 && s.LoadingFile != 1) {
             s.InputError = 0;

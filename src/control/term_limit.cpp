@@ -20,14 +20,12 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
@@ -81,7 +79,7 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, d
                            "\u03BB the wavelength in vacuo); this run's largest drop has " + qs(limitText(x)) + ".",
                        "Input error"};
     };
-    if (st(f).CalcMethod == Method::Debye && (beam || !(cboRays(f).text() == "0" && x * mIm > 700))) {
+    if (st(f).CalcMethod == Method::Debye && (beam || !(f.values().rays == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return refused(LargestSeriesSizeParameter(absM, true));
         if (!mnuMieDebye(f).checked())
@@ -176,7 +174,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
         if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
-            const double radius = valueOf(txtAngle(f));
+            const double radius = runValue(f, &settings::WindowValues::angle);
             const double medium = start.boxes.refractMedium;
             for (const double wavelength : wavelengths)
                 for (const std::int32_t k : {0, last}) {
@@ -334,7 +332,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     // size scales every size parameter of the run, so the box's largest accepted value follows.
     if (refusal && roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && s.GraphType != GraphFamily::LeeDiagram &&
         refusedX > 0) {
-        const double box = valueOf(txtRadius(f));
+        const double box = runRadius(f);
         QString caption = Label7(f).caption().trimmed();
         while (caption.endsWith(':'))
             caption.chop(1);

@@ -31,9 +31,6 @@
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -41,8 +38,6 @@
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -511,7 +506,7 @@ RoadEnd whiteLightRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (cboWave(f).text() == "RGB" || s.WavelengthCount <= 7)
+    if (runInputs(f).wavelengths == "RGB" || s.WavelengthCount <= 7)
         chkComponents(f).setValue(1);
     if (optDisp(f).value() && s.GraphType == GraphFamily::LeeDiagram) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
@@ -612,8 +607,8 @@ void whiteLightTotals(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const bool automaticMinimum = cboYmin(f).text() == "Automatic";
-    const bool automaticMaximum = cboYmax(f).text() == "Automatic";
+    const bool automaticMinimum = f.values().ymin == "Automatic";
+    const bool automaticMaximum = f.values().ymax == "Automatic";
     const std::int32_t resetLast = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * s.AngleCount - 1, INT32_MAX));
     const TotalsMinima m =
         formTotals(sumsOf(s.WaveIntensityPerp), sumsOf(s.WaveIntensityPara), s.WaveRowsPerWavelength == 1,
@@ -625,8 +620,8 @@ void whiteLightTotals(Form1& f)
     s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = s.LeeColourMax = 0;
     s.MapValueMax = 0;
     const double step = runStep(f);
-    s.FirstPointIndex = toInt32(valueOf(txtXmin(f)) / step + 1).value_or(0);
-    s.LastPointIndex = toInt32(valueOf(txtXmax(f)) / step + 1).value_or(0);
+    s.FirstPointIndex = toInt32(runValue(f, &settings::WindowValues::xmin) / step + 1).value_or(0);
+    s.LastPointIndex = toInt32(runValue(f, &settings::WindowValues::xmax) / step + 1).value_or(0);
     const std::int32_t last = std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2());
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (std::int32_t a = s.FirstCalcIndex; a <= last; ++a) {

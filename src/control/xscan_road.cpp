@@ -35,7 +35,6 @@
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuFFT.h"
@@ -47,15 +46,6 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -90,20 +80,20 @@ XScanSettings readSettings(Form1& f)
     c.graphSubtype = s.GraphSubtype;
     c.xMin = s.XMin;
     c.xMax = s.XMax;
-    c.xMinBox = valueOf(txtXmin(f));
+    c.xMinBox = runValue(f, &settings::WindowValues::xmin);
     c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
     c.logarithmicMenu = mnuXStepLog(f).checked();
     c.inverseWavelength = mnuInvWavelength(f).checked();
     c.amplitude = mnuAmplitude(f).checked();
     c.lambdaBox = runLambda(f);
-    c.refractRealBox = valueOf(txtRefractReal(f));
-    c.refractImagBox = valueOf(txtRefractImag(f));
-    c.refractMediumBox = valueOf(txtRefractMedium(f));
-    c.angleBox = valueOf(txtAngle(f));
-    c.powerAngleMin = valueOf(txtF9_min(f));
-    c.powerAngleMax = valueOf(txtF9_max(f));
-    c.powerAngleStep = valueOf(txtF9_step(f));
+    c.refractRealBox = runValue(f, &settings::WindowValues::refractReal);
+    c.refractImagBox = runValue(f, &settings::WindowValues::refractImag);
+    c.refractMediumBox = runValue(f, &settings::WindowValues::refractMedium);
+    c.angleBox = runValue(f, &settings::WindowValues::angle);
+    c.powerAngleMin = runValue(f, &settings::WindowValues::f9min);
+    c.powerAngleMax = runValue(f, &settings::WindowValues::f9max);
+    c.powerAngleStep = runValue(f, &settings::WindowValues::f9step);
     c.fftPoints = s.FFTPoints;
     if (impulseOfEfficiencies(s))
         c.samplingFactor = impulseSamplingFactor(f);
@@ -122,8 +112,8 @@ ScanRange scanRangeOf(Form1& f)
     const auto& s = st(f);
     const auto gt = s.GraphType;
     ScanRange r;
-    r.count = xScanCount(gt, valueOf(txtXmin(f)), valueOf(txtXmax(f)), runStep(f), mnuXStepLog(f).checked(),
-                         s.XMin, s.XMax);
+    const settings::WindowValues& run = runInputs(f);
+    r.count = xScanCount(gt, textValue(run.xmin), textValue(run.xmax), runStep(f), run.logSteps, s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
     if (gt == GraphFamily::Convergence)
         r.last = 1;
@@ -398,7 +388,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(cboType(f).text(), m));
+        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
     return std::nullopt;
 }
 

@@ -381,7 +381,7 @@ void cboBright_Click(Form1& f)
 {
     if (f.SimulationCapture == 1)
         f.SimulationCapture = 0;
-    if (f.InputsChanged != 0 || tk::valueOf(cboBright(f)) < 0)
+    if (f.InputsChanged != 0 || textValue(f.values().bright) < 0)
         return;
     if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
         mnuMieGConv2(f).checked()) {

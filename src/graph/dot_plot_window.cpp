@@ -10,7 +10,6 @@
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboPol.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
     LineColour(f);
     const tk::Colour dotColour = c.foreColor();
 
-    const QString polarisation = cboPol(f).text();
+    const QString polarisation = QString::fromStdString(f.values().polarisation);
     if (polarisation == "Both" || polarisation == "Perpendicular") {
         const settings::DebyeAnalysisValues& d = f.dialog<dlogDebyeSeq>().values();
         graph::DotLabels labels;

@@ -28,9 +28,6 @@
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/line_style_menu.h"
@@ -46,10 +43,6 @@
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/progress_controls.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
@@ -66,10 +59,8 @@ std::span<const double> view(const Array1<double>& a)
 }
 
 
-bool automatic(const tk::ComboBox& box)
-{
-    return box.text() == QStringLiteral("Automatic");
-}
+// An amplitude limit's box left on "Automatic".
+bool automatic(const std::string& box) { return box == "Automatic"; }
 
 tk::Colour colourOf(float rgb)
 {
@@ -104,7 +95,7 @@ bool linearSquareFrame(const Form1& f)
     return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::Contour2Angle;
 }
 
-graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
+graph::YLimitOptions limitOptions(Form1& f, const std::string& box)
 {
     graph::YLimitOptions o;
     o.logScale = OptLog(f).value() && !linearSquareFrame(f);
@@ -112,7 +103,7 @@ graph::YLimitOptions limitOptions(Form1& f, const tk::ComboBox& box)
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
     o.automatic = automatic(box);
-    o.typed = tk::valueOf(box);
+    o.typed = textValue(box);
     return o;
 }
 
@@ -193,12 +184,12 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
 
 void GridYmax(Form1& f, double& dataMax, double& yMax)
 {
-    yMax = graph::GridYmax(dataMax, yMax, f.AutoYMax, limitOptions(f, cboYmax(f)));
+    yMax = graph::GridYmax(dataMax, yMax, f.AutoYMax, limitOptions(f, f.values().ymax));
 }
 
 void GridYmin(Form1& f, double& dataMin, double& yMin)
 {
-    yMin = graph::GridYmin(dataMin, yMin, f.YMax, f.AutoYMin, limitOptions(f, cboYmin(f)));
+    yMin = graph::GridYmin(dataMin, yMin, f.YMax, f.AutoYMin, limitOptions(f, f.values().ymin));
     f.AutoYMin = yMin;
 }
 
@@ -216,7 +207,7 @@ graph::SeriesSettings seriesSettings(Form1& f)
     s.calcXStep = f.XStep;
     s.logSteps = mnuXStepLog(f).checked();
     s.logStepRatio = f.LogStepRatio;
-    s.xMinBox = tk::valueOf(txtXmin(f));
+    s.xMinBox = textValue(f.values().xmin);
     s.logX = !OptXLinear(f).value();
     s.logY = OptLog(f).value();
     s.keepYLimits = f.KeepYLimits != 0;
@@ -284,7 +275,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
             m.logScale = OptLog(f).value() && f.KeepYLimits == 0;
         } else {
             m.logScale = OptLog(f).value();
-            m.amplitudeScale = std::sqrt(automatic(cboYmax(f)) ? f.DataMax : ymax);
+            m.amplitudeScale = std::sqrt(automatic(f.values().ymax) ? f.DataMax : ymax);
             // Amplitude arrays without their two parts hold no amplitudes: the curve stays at the
             // centre.
             const bool pairs = f.AmplitudeS1.upper1() >= 1 && f.AmplitudeS2.upper1() >= 1;
@@ -335,8 +326,8 @@ namespace {
 // The x range of the window and the indices of the stored points it shows (DisplayFirstIndex .. DisplayLastIndex).
 void displayRange(Form1& f)
 {
-    f.XMin = tk::valueOf(txtXmin(f));
-    f.XMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
+    f.XMin = textValue(f.values().xmin);
+    f.XMax = graph::shownXMax(f.GraphType, textValue(f.values().xmax), f.CalcXMax);
     f.XStep = runStep(f);
     if (f.GraphType == GraphFamily::Convergence)
         f.CurveMode = 1;
@@ -352,8 +343,8 @@ void displayRange(Form1& f)
     f.DisplayFirstIndex = graph::displayIndex(f.XMin, rs);
     f.DisplayLastIndex = graph::displayIndex(f.XMax, rs);
     if (efficiencyResponse(f)) {
-        f.XMin = tk::valueOf(txtF9_min(f));
-        f.XMax = tk::valueOf(txtF9_max(f));
+        f.XMin = textValue(f.values().f9min);
+        f.XMax = textValue(f.values().f9max);
         const graph::IndexRange samples = graph::responseSamples(f.XMin, f.XMax, f.SampleIntervalFs, f.FFTPoints);
         f.DisplayFirstIndex = samples.first;
         f.DisplayLastIndex = samples.last;
@@ -403,22 +394,22 @@ void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>
 // alone and the further wavelengths of white light draw none).
 bool displayLimits(Form1& f, const Array1<double>& first, const Array1<double>& second)
 {
-    const bool autoMax = automatic(cboYmax(f));
-    const bool autoMin = automatic(cboYmin(f));
+    const bool autoMax = automatic(f.values().ymax);
+    const bool autoMin = automatic(f.values().ymin);
     const bool several = f.WavelengthCount != 1;
     const bool intPol = mnuIntPol(f).checked();
     if (f.RunState == kRunOverplot || f.OverplotFromFile == 1)
         return false;
     if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
-        f.YMin = autoMin ? f.DataMin : tk::valueOf(cboYmin(f));
-        f.YMax = autoMax ? f.DataMax : tk::valueOf(cboYmax(f));
+        f.YMin = autoMin ? f.DataMin : textValue(f.values().ymin);
+        f.YMax = autoMax ? f.DataMax : textValue(f.values().ymax);
         return false;
     }
     if (!(several && !intPol)) {
         if (!autoMin)
-            f.YMin = tk::valueOf(cboYmin(f));
+            f.YMin = textValue(f.values().ymin);
         if (!autoMax)
-            f.YMax = tk::valueOf(cboYmax(f));
+            f.YMax = textValue(f.values().ymax);
         if (f.LoadingFile == 1) {
             GridYmax(f, f.DataMax, f.YMax);
             GridYmin(f, f.DataMin, f.YMin);
@@ -475,7 +466,7 @@ std::vector<graph::CurveBlock> curveBlocksNow(Form1& f)
     // A coated sphere's absorption is its layers'.
     const double absorption =
         f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
-    return graph::curveBlocks(cboPol(f).text().toStdString(), f.CurveMode, f.GraphType, absorption, f.GraphSubtype);
+    return graph::curveBlocks(f.values().polarisation, f.CurveMode, f.GraphType, absorption, f.GraphSubtype);
 }
 
 // The drawing colour of the first drawing's curves of a shade: the line colour, its darker
@@ -575,20 +566,20 @@ void shownGraphLimits(Form1& f)
     f.RedrawCurves = replottedCurves(f, f.RedrawCurves);
     // "Automatic" fits every curve the graph shows, not only the last calculation's.
     const std::optional<graph::Extremes> e = graph::curvesExtremes(f.RedrawCurves);
-    if (automatic(cboYmax(f))) {
+    if (automatic(f.values().ymax)) {
         f.DataMax = e ? e->max : f.DataMax;
         GridYmax(f, f.DataMax, f.YMax);
         f.SavedDataMax = f.DataMax;
         f.SavedYMax = f.YMax;
         f.AutoYMax = f.DataMax;
     } else {
-        f.YMax = tk::valueOf(cboYmax(f));
+        f.YMax = textValue(f.values().ymax);
     }
-    if (automatic(cboYmin(f))) {
+    if (automatic(f.values().ymin)) {
         f.DataMin = e ? e->min : f.DataMin;
         GridYmin(f, f.DataMin, f.YMin);
     } else {
-        f.YMin = tk::valueOf(cboYmin(f));
+        f.YMin = textValue(f.values().ymin);
     }
 }
 
@@ -605,8 +596,8 @@ bool shownGraphFitsOptions(Form1& f)
     const int panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
     if (panels != 0 && panels != a.panels)
         return false;
-    const double xMin = tk::valueOf(txtXmin(f));
-    const double xMax = graph::shownXMax(f.GraphType, tk::valueOf(txtXmax(f)), f.CalcXMax);
+    const double xMin = textValue(f.values().xmin);
+    const double xMax = graph::shownXMax(f.GraphType, textValue(f.values().xmax), f.CalcXMax);
     const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
     if (xMin < a.xMin - slack || xMax > a.xMax + slack)
         return false;

@@ -2,6 +2,7 @@
 
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
 #include "mainwindow/controls/xscale_controls.h"
@@ -10,8 +11,6 @@
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
@@ -45,8 +44,8 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
         c.print(text);
     }
     if (a.takesInnerRange) {
-        f.MapXmax = tk::valueOf(txtXmax(f));
-        f.MapXmin = tk::valueOf(txtXmin(f));
+        f.MapXmax = textValue(f.values().xmax);
+        f.MapXmin = textValue(f.values().xmin);
         f.MapXStep = runStep(f);
         f.MapXFactor = (f.MapXmax - f.MapXmin) / 5;
     }

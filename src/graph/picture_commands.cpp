@@ -19,7 +19,6 @@
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/lblRI_Medium.h"
@@ -99,7 +98,7 @@ GraphPicture mainGraphPicture(Form1& f)
     GraphPicture g;
     g.owner = &f;
     g.picture = [&f] { return tk::SurfacePicture(f.surface(), graphRegion(f)); };
-    g.title = cboGraph(f).text();
+    g.title = QString::fromStdString(f.values().graph);
     g.lines = informationLines(f);
     return g;
 }

@@ -15,7 +15,6 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboLee.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/line_style_menu.h"
@@ -149,7 +148,7 @@ void mnuFalseColours_Click(Form1& f)
 
 void lockMapScaleForFalseColours(Form1& f, bool usersChoice)
 {
-    const bool replaced = cboLee(f).text() == "Normalised";
+    const bool replaced = f.values().lee == "Normalised";
     if (replaced)
         f.boundValues().change(&settings::WindowValues::lee, "Absolute");
     offerImageScale(f, false);

@@ -8,13 +8,11 @@
 #include "graph/dlogAverage.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/interpolation_menu.h"
@@ -24,8 +22,6 @@
 #include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractReal.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -93,17 +89,19 @@ std::string curveName(const Form1& f, int series, int component)
 ShownSource sourceOf(const Form1& f)
 {
     ShownSource s;
-    s.method = text(cboType(f).text());
+    s.method = text(QString::fromStdString(f.values().method));
     const std::string size = f.run().radius;
     if (mnuRadiusX(f).checked())
         s.size = "x = " + size;
     else
         s.size = (mnuDiameter(f).checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
     if (optDisp(f).value())
-        s.size += " (" + text(cboDistrib(f).text()) + ")";
-    s.wavelength = f.WavelengthCount == 1 ? f.run().lambda + " " + kMicroMetre : text(cboWave(f).text());
-    const std::string im = text(txtRefractImag(f).text());
-    s.index = "m = " + text(txtRefractReal(f).text()) + (im.empty() || tk::valueOf(txtRefractImag(f)) == 0 ? "" : " + " + im + "i");
+        s.size += " (" + text(QString::fromStdString(f.values().distribution)) + ")";
+    s.wavelength = f.WavelengthCount == 1 ? f.run().lambda + " " + kMicroMetre
+                                          : text(QString::fromStdString(f.values().wavelengths));
+    const std::string im = text(QString::fromStdString(f.values().refractImag));
+    s.index = "m = " + text(QString::fromStdString(f.values().refractReal)) +
+              (im.empty() || textValue(f.values().refractImag) == 0 ? "" : " + " + im + "i");
     // Results read from a file, drawn on their own or over others, name the file.
     if (f.OverplotFromFile == 1 || f.LoadingFile == 1)
         s.file = f.FilePath;

@@ -8,7 +8,6 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/line_style_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -62,7 +61,7 @@ void PolarLabel(Form1& f)
     in.graphSubtype = f.GraphSubtype;
     in.wavelengthCount = f.WavelengthCount;
     in.curveMode = f.CurveMode;
-    in.polarisation = cboPol(f).text().toStdString();
+    in.polarisation = f.values().polarisation;
     in.markers = mnuDrawWidth0(f).checked();
     in.width2 = mnuDrawWidth2(f).checked();
     in.size = o.size;

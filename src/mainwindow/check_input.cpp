@@ -588,7 +588,7 @@ private:
     {
         // The run's size parameter in vacuum, as the absorption test takes it.
         if (f.CalcMethod == Method::Debye && !cboRays(f).text().isEmpty())
-            f.SizeParameter = sizeParameterFor(tk::valueOf(txtRadius(f)), tk::valueOf(txtLambda(f)), 1.0);
+            f.SizeParameter = sizeParameterFor(textValue(f.values().radius), textValue(f.values().lambda), 1.0);
         return apply(input_rules::debyeSeries(in()));
     }
 

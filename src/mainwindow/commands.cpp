@@ -16,11 +16,6 @@
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "simulation/ui/Form2.h"
-#include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
 
 using kinds::GraphFamily;
 
@@ -29,19 +24,21 @@ void cmdDefault_Click(Form1& f)
     // The defaults are the settings value's (the values the window starts with); each is
     // written through the handler a user's choice runs, so that captions and dialogs follow.
     const settings::Settings d = settings::withDefaultsRestored(settingsOf(f));
-    auto& band = f.dialog<dlogSpectrumBand>();
-    band.txtSpectrumMin.setText(QString::fromStdString(d.band.min));
-    band.txtSpectrumMax.setText(QString::fromStdString(d.band.max));
+    using V = settings::WindowValues;
+    auto& values = f.boundValues();
+    auto& band = f.dialog<dlogSpectrumBand>().bound;
+    band.change(&settings::BandValues::min, d.band.min);
+    band.change(&settings::BandValues::max, d.band.max);
     mnuSpectrumBand_Click(f);
-    f.dialog<dlogTemp>().txtTemp.setText(QString::fromStdString(d.water.temperature));
+    f.dialog<dlogTemp>().bound.change(&settings::WaterValues::temperature, d.water.temperature);
     mnuRI_IAPWS_Click(f);
     mnuRI_Vacuum2_Click(f);
     mnuSpectrumLee_Click(f);
-    cboWave(f).setText(QString::fromStdString(d.window.wavelengths));
-    txtLambda(f).setText(QString::fromStdString(plainText(textValue(d.window.lambda))));
-    if (!mnuRadius(f).checked())
+    values.change(&V::wavelengths, d.window.wavelengths);
+    values.change(&V::lambda, plainText(textValue(d.window.lambda)));
+    if (f.values().sizeUnit != settings::SizeUnit::Radius)
         mnuRadius_Click(f);
-    txtRadius(f).setText(QString::fromStdString(d.window.radius));
+    values.change(&V::radius, d.window.radius);
     mnuTrueColour_Click(f);
     mnuPhoto_Click(f);
     if (f.values().normalised != d.window.normalised)
@@ -52,7 +49,7 @@ void cmdDefault_Click(Form1& f)
         mnuInterpolate_Click(f);
     if (f.values().average != d.window.average)
         mnuAverage_Click(f);
-    cboPol(f).setText(QString::fromStdString(d.window.polarisation));
+    values.change(&V::polarisation, d.window.polarisation);
 }
 
 void mnuWindowSimulation_Click(Form1& f)

@@ -12,6 +12,7 @@
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "platform/user_pick.h"
 #include "refractive/relative_index.h"
@@ -21,43 +22,11 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/cboBright.h"
-#include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cboLee.h"
-#include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuKeepParameters.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optLinear.h"
-#include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_fixed.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtRmax.h"
-#include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/mnuFalseColours.h"
+#include "mainwindow/controls/plot_line_menu.h"
 #include "settings/kinds_rows.h"
 
 using kinds::Graph;
@@ -68,6 +37,16 @@ using window_layout::Choices;
 namespace selection {
 
 namespace {
+
+using WindowInputs = settings::WindowValues;
+
+// A default is a setting: it is written into the window's value, which writes its box or menu
+// item through the binding (the box's handler runs where the value changes, as for any write).
+template <class T>
+void putDefault(Form1& f, T WindowInputs::*member, std::type_identity_t<T> v)
+{
+    f.boundValues().change(member, std::move(v));
+}
 
 // The graphs that compute every polarisation at once and set the list to "All 3".
 bool allPolarisations(Graph g)
@@ -90,20 +69,20 @@ struct Step {
     bool byTheUser() const { return why == Why::User || why == Why::Start; }
 };
 
-void range(Form1& f, const char* minimum, const char* maximum, const QString& step)
+void range(Form1& f, const char* minimum, const char* maximum, const std::string& step)
 {
-    txtXmin(f).setText(minimum);
-    txtXmax(f).setText(maximum);
-    cboStep(f).setText(step);
+    putDefault(f, &WindowInputs::xmin, minimum);
+    putDefault(f, &WindowInputs::xmax, maximum);
+    putDefault(f, &WindowInputs::step, step);
 }
 
 void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
 {
     if (fixed)
-        txtF9_fixed(f).setText(fixed);
-    txtF9_min(f).setText(minimum);
-    txtF9_max(f).setText(maximum);
-    txtF9_step(f).setText(steps);
+        putDefault(f, &WindowInputs::f9fixed, fixed);
+    putDefault(f, &WindowInputs::f9min, minimum);
+    putDefault(f, &WindowInputs::f9max, maximum);
+    putDefault(f, &WindowInputs::f9step, steps);
 }
 
 // ---- Against scattering angle (1).
@@ -124,13 +103,13 @@ void angleGraphs(Step& s)
     // graph is left (giveBackHidden), so the angle graphs show the user's values.
     const bool start = s.why == Why::Start;
     if (entering && start)
-        cboWave(f).setText("1");
+        putDefault(f, &WindowInputs::wavelengths, "1");
     if (entering)
-        mnuFFT(f).setChecked(false);
+        putDefault(f, &WindowInputs::fft, false);
     if (changed && !s.rule.keep) {
         // The radius and polarisation the user set stay.
         range(f, "0", "180", "0.1");
-        txtAngle(f).setText("0");
+        putDefault(f, &WindowInputs::angle, "0");
         waterAndVacuum(f);
         defaultWavelength(f);
         radiusUnit(f);
@@ -138,19 +117,19 @@ void angleGraphs(Step& s)
     }
     if (changed) {
         range(f, "0", "180", "0.1");
-        txtAngle(f).setText("0");
+        putDefault(f, &WindowInputs::angle, "0");
         return;
     }
     if (!s.rule.newAxis)
         return;
     range(f, "0", "180", "0.1");
-    txtAngle(f).setText("0");
+    putDefault(f, &WindowInputs::angle, "0");
     waterAndVacuum(f);
     defaultWavelength(f);
     radiusUnit(f);
     if (start) {
-        txtRadius(f).setText("10");
-        cboPol(f).setText("Both");
+        putDefault(f, &WindowInputs::radius, "10");
+        putDefault(f, &WindowInputs::polarisation, "Both");
     }
 }
 
@@ -161,13 +140,13 @@ void againstWavelength(Step& s)
     Form1& f = s.f;
     if (s.rule.newAxis) {
         range(f, "490", "510", "0.01");
-        txtAngle(f).setText("175");
-        txtRadius(f).setText("10");
+        putDefault(f, &WindowInputs::angle, "175");
+        putDefault(f, &WindowInputs::radius, "10");
         waterAndVacuum(f);
-        mnuXStepLog(f).setChecked(false);
+        putDefault(f, &WindowInputs::logSteps, false);
     }
-    cboWave(f).setText("1");
-    optMono(f).setValue(true);
+    putDefault(f, &WindowInputs::wavelengths, "1");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
     radiusUnit(f);
     if (s.now.graph == Graph::DebyeAnalysis) {
         // The analysis draws where the information panel stands.
@@ -177,7 +156,7 @@ void againstWavelength(Step& s)
         auto& analysis = f.dialog<dlogDebyeSeq>();
         if (!s.fromAFile())
             tk::showModal(analysis);
-        txtAngle(f).setText(QString::fromStdString(analysis.values().angle));
+        putDefault(f, &WindowInputs::angle, analysis.values().angle);
         s.s.mnuRadiusX_Click(f);
     }
 }
@@ -192,18 +171,18 @@ void againstSize(Step& s)
     if (s.rule.newAxis) {
         waterAndVacuum(f);
         defaultWavelength(f);
-        txtRadius(f).setText("10");
-        cboPol(f).setText("Both");
+        putDefault(f, &WindowInputs::radius, "10");
+        putDefault(f, &WindowInputs::polarisation, "Both");
         const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
-        txtXmin(f).setText(ranges[axis][0]);
-        txtXmax(f).setText(ranges[axis][1]);
-        if (!mnuXStepLog(f).checked()) {
+        putDefault(f, &WindowInputs::xmin, ranges[axis][0]);
+        putDefault(f, &WindowInputs::xmax, ranges[axis][1]);
+        if (!f.values().logSteps) {
             const char* steps[] = {"0.001", "0.01", "0.002"};
-            cboStep(f).setText(steps[axis]);
+            putDefault(f, &WindowInputs::step, steps[axis]);
         } else {
-            cboStep(f).setText("100");
+            putDefault(f, &WindowInputs::step, "100");
             if (sizeParameter)
-                mnuMinorGridX(f).setChecked(true);
+                putDefault(f, &WindowInputs::minorGridX, true);
         }
     }
     if (scanned == kinds::Scanned::Radius)
@@ -212,19 +191,19 @@ void againstSize(Step& s)
         s.s.mnuRadiusX_Click(f);
     else
         s.s.mnuDiameter_Click(f);
-    txtAngle(f).setText("178");
-    optMono(f).setValue(true);
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::angle, "178");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    putDefault(f, &WindowInputs::wavelengths, "1");
 }
 
 void againstIndex(Step& s)
 {
     Form1& f = s.f;
-    range(f, "1.33", "1.34", QString::fromStdString(plainText(0.00001)));
-    txtAngle(f).setText("170");
+    range(f, "1.33", "1.34", plainText(0.00001));
+    putDefault(f, &WindowInputs::angle, "170");
     radiusUnit(f);
-    txtRadius(f).setText("10");
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::radius, "10");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     // The sphere's row reads "Variable refractive index" while the graph scans its index (the
     // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
     // the index.
@@ -232,26 +211,26 @@ void againstIndex(Step& s)
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
         defaultWavelength(f);
-        txtRadius(f).setText("10");
+        putDefault(f, &WindowInputs::radius, "10");
     }
-    optMono(f).setValue(true);
-    cboDistrib(f).setText("Log-normal");
-    cboPol(f).setText("Both");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    putDefault(f, &WindowInputs::distribution, "Log-normal");
+    putDefault(f, &WindowInputs::polarisation, "Both");
 }
 
 void convergence(Step& s)
 {
     Form1& f = s.f;
     range(f, "1", "200", "1");
-    txtAngle(f).setText("178");
+    putDefault(f, &WindowInputs::angle, "178");
     radiusUnit(f);
-    txtRadius(f).setText("10");
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::radius, "10");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     if (s.rule.newAxis)
-        txtLambda(f).setText("0.65");
-    optMono(f).setValue(true);
-    cboDistrib(f).setText("Log-normal");
-    cboPol(f).setText("Both");
+        putDefault(f, &WindowInputs::lambda, "0.65");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    putDefault(f, &WindowInputs::distribution, "Log-normal");
+    putDefault(f, &WindowInputs::polarisation, "Both");
 }
 
 void variableGraphs(Step& s)
@@ -269,17 +248,17 @@ void variableGraphs(Step& s)
 
 void singleSizes(Form1& f)
 {
-    optMono(f).setValue(true);
-    cboDistrib(f).setText("Log-normal");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    putDefault(f, &WindowInputs::distribution, "Log-normal");
 }
 
 void efficienciesAgainstSize(Step& s)
 {
     Form1& f = s.f;
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     f.WavelengthCount = 1;
-    optXLog(f).setValue(true);
-    mnuXStepLog(f).setChecked(true);
+    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
+    putDefault(f, &WindowInputs::logSteps, true);
     // The range and scale are written on entering the family, kept parameters or not; within the
     // family they stay.
     if (s.rule.newFamily) {
@@ -292,11 +271,11 @@ void efficienciesAgainstSize(Step& s)
     if (s.rule.own) {
         waterAndVacuum(f);
         defaultWavelength(f);
-        txtRadius(f).setText("10");
+        putDefault(f, &WindowInputs::radius, "10");
     }
-    txtAngle(f).setText("0");
+    putDefault(f, &WindowInputs::angle, "0");
     singleSizes(f);
-    cboPol(f).setText("All 3");
+    putDefault(f, &WindowInputs::polarisation, "All 3");
     overplotOverTheSameGraph(f);
 }
 
@@ -306,7 +285,7 @@ void impulseBand(Form1& f)
 {
     if (f.TimeIndexFirst == 0 || f.TimeIndexLast == 0)
         return;
-    const double lambda = valueOf(txtLambda(f));
+    const double lambda = textValue(f.values().lambda);
     f.LambdaMax = static_cast<float>(f.PulseCarrierBin / f.TimeIndexFirst * lambda);
     f.LambdaMin = static_cast<float>(f.PulseCarrierBin / f.TimeIndexLast * lambda);
 }
@@ -314,41 +293,41 @@ void impulseBand(Form1& f)
 void impulseOfEfficiencies(Step& s)
 {
     Form1& f = s.f;
-    mnuXStepLog(f).setChecked(false);
+    putDefault(f, &WindowInputs::logSteps, false);
     // The x axis is time, linear and with negative values.
-    OptXLinear(f).setValue(true);
-    txtRadius(f).setText("10");
-    txtLambda(f).setText("0.65");
+    putDefault(f, &WindowInputs::xScale, settings::Scale::Linear);
+    putDefault(f, &WindowInputs::radius, "10");
+    putDefault(f, &WindowInputs::lambda, "0.65");
     auto& impulse = f.dialog<dlogImpulse>();
-    impulse.txtWavelength.setText(txtLambda(f).text());
+    impulse.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
     if (!s.fromAFile())
         tk::showModal(impulse);
     impulseBand(f);
     // The wavelength range is the pulse's band: the hidden range boxes hold it (in nm) so that the
     // checks of the graphs against wavelength pass them.
     const bool band = f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin;
-    txtXmin(f).setText(band ? QString::number(f.LambdaMin * 1000.0, 'f', 2) : QStringLiteral("200"));
-    txtXmax(f).setText(band ? QString::number(f.LambdaMax * 1000.0, 'f', 2) : QStringLiteral("1000"));
-    cboStep(f).setText("1");
+    putDefault(f, &WindowInputs::xmin, band ? QString::number(f.LambdaMin * 1000.0, 'f', 2).toStdString() : "200");
+    putDefault(f, &WindowInputs::xmax, band ? QString::number(f.LambdaMax * 1000.0, 'f', 2).toStdString() : "1000");
+    putDefault(f, &WindowInputs::step, "1");
 }
 
 void efficienciesAgainstWavelength(Step& s)
 {
     Form1& f = s.f;
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     f.WavelengthCount = 1;
-    mnuXStepLog(f).setChecked(true);
-    optXLog(f).setValue(true);
-    mnuMinorGridX(f).setChecked(true);
+    putDefault(f, &WindowInputs::logSteps, true);
+    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
+    putDefault(f, &WindowInputs::minorGridX, true);
     if (s.rule.newAxis) {
         range(f, "200", "1000", "1000");
         radiusUnit(f);
-        txtRadius(f).setText("1");
+        putDefault(f, &WindowInputs::radius, "1");
         waterAndVacuum(f);
     }
-    txtAngle(f).setText("0");
+    putDefault(f, &WindowInputs::angle, "0");
     singleSizes(f);
-    cboPol(f).setText("All 3");
+    putDefault(f, &WindowInputs::polarisation, "All 3");
     if (s.now.method == Method::CoatedSphere)
         tk::showModal(f.dialog<dlogCoatedSphere>());
     if (s.now.graph == Graph::QImpulseResponse)
@@ -361,14 +340,14 @@ void asymmetryAndAlbedo(Step& s)
     const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
     const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
     const bool wavelength = scanned == kinds::Scanned::Wavelength;
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     f.WavelengthCount = 1;
-    txtAngle(f).setText("0");
-    optMono(f).setValue(true);
-    mnuXStepLog(f).setChecked(true);
-    optXLog(f).setValue(true);
+    putDefault(f, &WindowInputs::angle, "0");
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    putDefault(f, &WindowInputs::logSteps, true);
+    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
     if (sizeParameter) {
-        if (!mnuRadiusX(f).checked())
+        if (f.values().sizeUnit != settings::SizeUnit::SizeParameter)
             s.s.mnuRadiusX_Click(f);
     } else {
         radiusUnit(f);
@@ -380,18 +359,18 @@ void asymmetryAndAlbedo(Step& s)
             range(f, "10", "10000", "2000");
         else
             range(f, "0.01", "100", "1000");
-        txtRadius(f).setText(wavelength ? "1" : "10");
+        putDefault(f, &WindowInputs::radius, wavelength ? "1" : "10");
         waterAndVacuum(f);
         if (!sizeParameter && !wavelength)
             defaultWavelength(f);
     }
     if (!wavelength) {
-        txtLambda(f).setText("0.65");
+        putDefault(f, &WindowInputs::lambda, "0.65");
         s.s.txtLambda_change(f);
-        mnuMinorGridX(f).setChecked(true);
+        putDefault(f, &WindowInputs::minorGridX, true);
         return;
     }
-    cboPol(f).setText("All 3");
+    putDefault(f, &WindowInputs::polarisation, "All 3");
 }
 
 void efficiencyGraphs(Step& s)
@@ -416,40 +395,40 @@ void power(Step& s)
     else
         s.s.mnuDiameter_Click(f);
     if (!wavelengthAxis) {
-        optXLog(f).setValue(true);
-        mnuXStepLog(f).setChecked(true);
-        mnuMinorGridX(f).setChecked(true);
+        putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
+        putDefault(f, &WindowInputs::logSteps, true);
+        putDefault(f, &WindowInputs::minorGridX, true);
     } else {
         // The drop radius goes into the angle box.
         if (s.byTheUser())
-            txtAngle(f).setText("10");
+            putDefault(f, &WindowInputs::angle, "10");
         txtAngle(f).setBackColor(tk::kWhite);
-        OptXLinear(f).setValue(true);
-        mnuXStepLog(f).setChecked(false);
+        putDefault(f, &WindowInputs::xScale, settings::Scale::Linear);
+        putDefault(f, &WindowInputs::logSteps, false);
     }
     if (s.rule.newAxis) {
         waterAndVacuum(f);
         defaultWavelength(f);
     }
     singleSizes(f);
-    cboPol(f).setText("All 3");
-    cboWave(f).setText("1");
+    putDefault(f, &WindowInputs::polarisation, "All 3");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     overplotOverTheSameGraph(f);
     // The scattering angles over which the power is collected.
-    txtF9_min(f).setText("90");
-    txtF9_max(f).setText("180");
-    txtF9_step(f).setText("0.1");
+    putDefault(f, &WindowInputs::f9min, "90");
+    putDefault(f, &WindowInputs::f9max, "180");
+    putDefault(f, &WindowInputs::f9step, "0.1");
     if (s.rule.newAxis) {
         const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
         const auto& r = ranges[wavelengthAxis ? 2 : s.now.graph == Graph::PowerDiameter ? 1 : 0];
         range(f, r[0], r[1], r[2]);
     }
     s.s.txtLambda_change(f);
-    optMono(f).setValue(true);
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
     colourImageSize(f);
     // The incident power density; the distance has no meaning for a power.
     dlogIncident& d = f.dialog<dlogIncident>();
-    d.txtDistance.setText("1");
+    d.bound.change(&settings::IncidentValues::distance, "1");
     d.txtDistance.setEnabled(false);
     d.txtDistance.setVisible(false);
     d.Label1.setVisible(false);
@@ -469,19 +448,19 @@ const char* const kImpulseColourScale = "3";
 void impulse(Step& s)
 {
     Form1& f = s.f;
-    mnuXStepLog(f).setChecked(false);
-    optPoint(f).setValue(true);
+    putDefault(f, &WindowInputs::logSteps, false);
+    putDefault(f, &WindowInputs::lightSource, settings::LightSource::Point);
     // The angle box holds the aperture's number of points.
     if (s.now.method != Method::Aperture)
-        txtAngle(f).setText("0");
-    cboWave(f).setText("1");
+        putDefault(f, &WindowInputs::angle, "0");
+    putDefault(f, &WindowInputs::wavelengths, "1");
     s.s.txtLambda_change(f);
-    mnuKeepParameters(f).setChecked(true);
-    cboBright(f).setText(kImpulseColourScale);
+    putDefault(f, &WindowInputs::keepParameters, true);
+    putDefault(f, &WindowInputs::bright, kImpulseColourScale);
     mnuFalseColours(f).setChecked(true);
     mnuTrueColour(f).setChecked(false);
     dlogImpulse& d = f.dialog<dlogImpulse>();
-    d.txtWavelength.setText(txtLambda(f).text());
+    d.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
     if (!s.fromAFile())
         tk::showModal(d);
     f.dialog<dlogTimePlot>().offerCoatedPath(s.now.method == Method::CoatedSphere);
@@ -501,13 +480,13 @@ void leeIndexBlock(Step& s)
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
     }
-    txtRadius(f).setText("1");
+    putDefault(f, &WindowInputs::radius, "1");
     if (sources) {
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Fixed2_Click(f);
         nameMedium(f, "Medium: Fixed refractive index");
     }
-    txtAngle(f).setText("10");
+    putDefault(f, &WindowInputs::angle, "10");
 }
 
 void leeDiagrams(Step& s)
@@ -519,47 +498,39 @@ void leeDiagrams(Step& s)
     const bool block = !s.rule.keep;
     if (s.rule.own) {
         range(f, radius ? "178" : "170", "180", radius ? "0.05" : "0.1");
-        cboWave(f).setText("3");
-        txtRmax(f).setText(radius ? "20" : "2");
-        txtRstep(f).setText(radius ? "4" : "10");
+        putDefault(f, &WindowInputs::wavelengths, "3");
+        putDefault(f, &WindowInputs::rmax, radius ? "20" : "2");
+        putDefault(f, &WindowInputs::rstep, radius ? "4" : "10");
     }
     // The diagram against the index holds the drop's radius in the angle box.
     if (radius)
-        txtAngle(f).setText("0");
+        putDefault(f, &WindowInputs::angle, "0");
     singleSizes(f);
     if (radius && block) {
         radiusUnit(f);
-        txtRadius(f).setText("5");
+        putDefault(f, &WindowInputs::radius, "5");
         waterAndVacuum(f);
     }
     if (!radius && block)
         leeIndexBlock(s);
-    mnuInvWavelength(f).setChecked(true);
+    putDefault(f, &WindowInputs::inverseWavelength, true);
     // The diagram is drawn in true colours: a map's false colours, which hold the scale at
     // "Absolute", go before the scale is written.
     trueColours(f);
-    cboLee(f).setText("Normalised");
+    putDefault(f, &WindowInputs::lee, "Normalised");
     colourImageSize(f);
-    mnuDiameter(f).setChecked(false);
-    mnuRadiusX(f).setChecked(false);
-    mnuRadius(f).setChecked(true);
+    putDefault(f, &WindowInputs::sizeUnit, settings::SizeUnit::Radius);
 }
 
 // ---- Maps (22 to 28, and the two-angle contour).
-
-void falseColours(Step& s)
-{
-    s.s.PlotLineColour(s.f);
-    mnuFalseColours(s.f).setChecked(true);
-}
 
 // The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
 // goes, and a user who picked the map is told, since the tick stays away for the graphs after.
 void logarithmicStepsOff(Form1& f)
 {
-    if (!mnuXStepLog(f).checked())
+    if (!f.values().logSteps)
         return;
-    mnuXStepLog(f).setChecked(false);
+    putDefault(f, &WindowInputs::logSteps, false);
     if (tk::userPicking(cboGraph(f)))
         tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
                    mnuXStepLog(f).caption());
@@ -570,12 +541,10 @@ void logarithmicStepsOff(Form1& f)
 void mapEnding(Step& s)
 {
     Form1& f = s.f;
-    cboLee(f).setText(!s.byTheUser() ? "Absolute" : "Normalised");
+    putDefault(f, &WindowInputs::lee, !s.byTheUser() ? "Absolute" : "Normalised");
     colourImageSize(f);
-    mnuDiameter(f).setChecked(false);
-    mnuRadiusX(f).setChecked(false);
-    mnuRadius(f).setChecked(true);
-    optMono(f).setValue(true);
+    putDefault(f, &WindowInputs::sizeUnit, settings::SizeUnit::Radius);
+    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
 }
 
 void angleMaps(Step& s)
@@ -583,11 +552,11 @@ void angleMaps(Step& s)
     Form1& f = s.f;
     const GraphFamily family = s.family();
     const bool own = s.rule.newAxis;
-    falseColours(s);
+    falseColours(s.f);
     switch (family) {
     case GraphFamily::MapAngleIndex:
         if (own) {
-            cboWave(f).setText("1");
+            putDefault(f, &WindowInputs::wavelengths, "1");
             if (s.now.graph == Graph::MapAngleSphereIndex) {
                 s.s.mnuRI_Fixed1_Click(f);
                 s.s.mnuRI_Fixed2_Click(f);
@@ -600,19 +569,19 @@ void angleMaps(Step& s)
         }
         // The drop's radius, whenever no file brings its own.
         if (s.byTheUser())
-            txtAngle(f).setText(QString::fromStdString(plainText(10.0)));
+            putDefault(f, &WindowInputs::angle, plainText(10.0));
         break;
     case GraphFamily::MapAngleImaginary:
         if (own) {
             secondParameter(f, nullptr, "0.001", "0.01", "4");
             range(f, "137", "145", "0.05");
-            txtAngle(f).setText("10");
-            cboWave(f).setText("1");
+            putDefault(f, &WindowInputs::angle, "10");
+            putDefault(f, &WindowInputs::wavelengths, "1");
             waterAndVacuum(f);
             defaultWavelength(f);
             // The fixed real part is the water's at that wavelength (looked up by the water's
             // choice, under a layered sphere as well), written as the index boxes write an index.
-            txtF9_fixed(f).setText(QString::fromStdString(refractive::index_box_text(f.RefractReal)));
+            putDefault(f, &WindowInputs::f9fixed, refractive::index_box_text(f.RefractReal));
         }
         break;
     case GraphFamily::MapAngleRadius:
@@ -620,22 +589,22 @@ void angleMaps(Step& s)
         if (own) {
             waterAndVacuum(f);
             defaultWavelength(f);
-            txtRadius(f).setText("10");
-            cboPol(f).setText("Both");
+            putDefault(f, &WindowInputs::radius, "10");
+            putDefault(f, &WindowInputs::polarisation, "Both");
             range(f, "137", "145", "0.05");
         }
         s.s.txtLambda_change(f);
-        cboWave(f).setText("1");
+        putDefault(f, &WindowInputs::wavelengths, "1");
         break;
     default:
         if (own) {
             secondParameter(f, nullptr, "400", "700", "4");
             range(f, "137", "145", "0.05");
-            txtAngle(f).setText("10");
-            cboWave(f).setText("1");
+            putDefault(f, &WindowInputs::angle, "10");
+            putDefault(f, &WindowInputs::wavelengths, "1");
             waterAndVacuum(f);
-            txtLambda(f).setText("0.65");
-            cboPol(f).setText("Both");
+            putDefault(f, &WindowInputs::lambda, "0.65");
+            putDefault(f, &WindowInputs::polarisation, "Both");
         }
         break;
     }
@@ -652,9 +621,9 @@ void particleMaps(Step& s)
     Form1& f = s.f;
     const bool againstReal = s.is(GraphFamily::MapIndexSize);
     // The particle maps are computed by Mie theory.
-    cboType(f).setListIndex(0);
-    falseColours(s);
-    mnuMapNormalise(f).setChecked(false);
+    mieMethod(f);
+    falseColours(s.f);
+    putDefault(f, &WindowInputs::mapNormalise, false);
     // The map's parameters are written unless a file brings its own and parameters are kept.
     if (!(s.rule.fromAFile && s.rule.keep)) {
         if (againstReal)
@@ -662,9 +631,9 @@ void particleMaps(Step& s)
         else
             secondParameter(f, "1.3333", "0", "0.5", "5");
         range(f, "1", "100", "10");
-        cboWave(f).setText("1");
+        putDefault(f, &WindowInputs::wavelengths, "1");
         if (s.now.graph == Graph::MapIndexSize)
-            txtAngle(f).setText("170");
+            putDefault(f, &WindowInputs::angle, "170");
     }
     mapEnding(s);
 }
@@ -672,13 +641,13 @@ void particleMaps(Step& s)
 void fixedSizeMap(Step& s)
 {
     Form1& f = s.f;
-    cboType(f).setListIndex(0);
-    falseColours(s);
-    mnuMapNormalise(f).setChecked(false);
+    mieMethod(f);
+    falseColours(s.f);
+    putDefault(f, &WindowInputs::mapNormalise, false);
     if (s.rule.newAxis) {
         secondParameter(f, "100", "1.1", "1.5", "4");
         range(f, "0.0001", "1", "4");
-        cboWave(f).setText("1");
+        putDefault(f, &WindowInputs::wavelengths, "1");
     }
     s.s.txtLambda_change(f);
     mapEnding(s);
@@ -717,15 +686,12 @@ void verticalScale(Step& s)
         return;
     Form1& f = s.f;
     const bool log = scale->scale == settings::Scale::Log;
-    tk::OptionButton& option = log ? OptLog(f) : optLinear(f);
-    if (!option.value())
-        option.setValue(true);
+    if (f.values().yScale != scale->scale)
+        putDefault(f, &WindowInputs::yScale, scale->scale);
     else if (!log)
         optLinear_Click(f);
-    if (cboYmin(f).text().toStdString() != scale->ymin)
-        cboYmin(f).setText(QString::fromStdString(scale->ymin));
-    if (cboYmax(f).text().toStdString() != scale->ymax)
-        cboYmax(f).setText(QString::fromStdString(scale->ymax));
+    putDefault(f, &WindowInputs::ymin, scale->ymin);
+    putDefault(f, &WindowInputs::ymax, scale->ymax);
 }
 
 // The user's values the graph before hid come back when its family is left, before the new
@@ -764,7 +730,7 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     giveBackHidden(f, before, why);
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
-           defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged), services()};
+           defaultsRule(now, before, why, f.values().keepParameters, inputsChanged), services()};
     giveBackForced(f, before, now);
     const settings::WindowValues users = f.values();
     angleRangeAfterThePulseBand(s);

@@ -11,6 +11,7 @@
 #include "mainwindow/graph_type_codes.h"
 #include "mainwindow/layout_steps.h"
 #include "mainwindow/selection_helpers.h"
+#include "platform/core/numbers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kind_traits.h"
 #include "settings/layout_of.h"
@@ -22,27 +23,15 @@
 #include "scattering/beams/ui/beam_steps.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/source_captions.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/xscale_controls.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
-#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::GraphFamily;
 
@@ -64,13 +53,13 @@ void resetWindow(Form1& f)
     // The colour images of the graph before go with it.
     hide({&Picture1(f), &Picture2(f), &Picture3(f), &Picture1a(f), &Picture2a(f), &Picture3a(f), &Picture1b(f),
           &Picture2b(f), &Picture3b(f)});
-    mnuConstantVolume(f).setChecked(false);
-    mnuInvWavelength(f).setChecked(false);
-    mnuAmpPhase(f).setChecked(false);
-    mnuIntPol(f).setChecked(false);
+    f.boundValues().change(&settings::WindowValues::constantVolume, false);
+    f.boundValues().change(&settings::WindowValues::inverseWavelength, false);
+    f.boundValues().change(&settings::WindowValues::ampPhase, false);
+    f.boundValues().change(&settings::WindowValues::intPol, false);
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
-    OptXLinear(f).setValue(true);
+    f.boundValues().change(&settings::WindowValues::xScale, settings::Scale::Linear);
     // The note on the forward values belongs to the beam run on show, not to the next graph.
     beam_steps::ClearForwardNote(f);
 }
@@ -80,9 +69,10 @@ void resetWindow(Form1& f)
 // of the last graph stay until New plot refuses the empty wavelength.
 void physicalScaling(Form1& f, bool withRadius)
 {
-    const double radius = valueOf(txtRadius(f));
-    const double wavelength = valueOf(txtLambda(f));
-    const double medium = valueOf(txtRefractMedium(f));
+    const settings::WindowValues& v = f.values();
+    const double radius = textValue(v.radius);
+    const double wavelength = textValue(v.lambda);
+    const double medium = textValue(v.refractMedium);
     const auto s = selection::physicalScaling(withRadius ? std::optional<double>(radius) : std::nullopt,
                                               wavelength, medium);
     if (!s)
@@ -110,33 +100,33 @@ void showIncidentDialog(Form1& f)
 // The codes of the chosen text, then what some rows do besides.
 void applyCodeTable(Form1& f)
 {
-    const QString text = cboGraph(f).text();
+    const QString text = QString::fromStdString(f.values().graph);
     kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
     if (text == "Intensity v. scattering angle")
-        mnuInvWavelength(f).setChecked(f.WavelengthCount != 1);
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, f.WavelengthCount != 1);
     if (text == kWatts) {
         showIncidentDialog(f);
-        mnuInvWavelength(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
         physicalScaling(f, true);
     } else {
         nameInformationRow(f, InformationRow::Watts, "");
         nameInformationRow(f, InformationRow::Distance, "");
     }
     if (text == kCrossSection) {
-        mnuInvWavelength(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
         physicalScaling(f, true);
     }
     if (text == kContour) {
         showIncidentDialog(f);
-        cboWave(f).setText("1");
-        mnuInvWavelength(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::wavelengths, "1");
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
         physicalScaling(f, false);
         tk::showModal(f.dialog<dlogTwoAngle>());
     }
     if (text == kCpdf) {
-        const double radius = valueOf(txtRadius(f));
-        const double wavelength = valueOf(txtLambda(f));
+        const double radius = textValue(f.values().radius);
+        const double wavelength = textValue(f.values().lambda);
         if (const auto x = sizeParameter(radius, wavelength, f.RefractMedium)) {
             f.Radius = radius;
             f.Wavelength = wavelength;
@@ -146,8 +136,8 @@ void applyCodeTable(Form1& f)
         f.MediumWaveNumberSq = 1.0;
     }
     if (text == "Intensity v. wavelength" || text == "Debye analysis") {
-        mnuInvWavelength(f).setChecked(true);
-        mnuIntPol(f).setChecked(false);
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
+        f.boundValues().change(&settings::WindowValues::intPol, false);
     }
     if (text == "Impulse response")
         cboGraph(f).setBackColor(tk::kWhite);
@@ -160,7 +150,8 @@ void sizeUnitOffered(Form1& f)
 {
     using namespace window_layout;
     const WindowLayout l = layoutOf(choicesOf(f));
-    if (l[MenuId::mnuRadiusDiameter].visible && mnuRadiusX(f).checked() && !l[MenuId::mnuRadiusX].visible)
+    if (l[MenuId::mnuRadiusDiameter].visible && f.values().sizeUnit == settings::SizeUnit::SizeParameter &&
+        !l[MenuId::mnuRadiusX].visible)
         radiusUnit(f);
 }
 
@@ -170,7 +161,7 @@ void methodAndSize(Form1& f)
     Services& s = services();
     const auto type = f.GraphType;
     if (kinds::isSizeParameterMap(type) || f.graphKind() == kinds::Graph::MapQRealImaginary)
-        cboType(f).setListIndex(0);
+        mieMethod(f);
     if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
@@ -188,8 +179,9 @@ void colours(Form1& f)
     // them used.
     if (kinds::isCurveFamily(type) || type == GraphFamily::LeeDiagram)
         trueColours(f);
-    const QString waves = cboWave(f).text();
-    chkComponents(f).setValue(waves == "1" || type == GraphFamily::LeeDiagram || valueOf(waves) > 7 ? 0 : 1);
+    const std::string& waves = f.values().wavelengths;
+    f.boundValues().change(&settings::WindowValues::components,
+                           waves == "1" || type == GraphFamily::LeeDiagram || textValue(waves) > 7 ? 0 : 1);
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -197,14 +189,14 @@ void colours(Form1& f)
 // it) leaves it as the graph type and the count have it when each is chosen in turn.
 void inverseWavelength(Form1& f)
 {
-    if (graphTicksInverseWavelength(f) || cboWave(f).text() != "1")
-        mnuInvWavelength(f).setChecked(true);
+    if (graphTicksInverseWavelength(f) || f.values().wavelengths != "1")
+        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
 }
 
 void buttonsAndMemory(Form1& f)
 {
     const auto type = f.GraphType;
-    mnuInterpolate(f).setChecked(false);
+    f.boundValues().change(&settings::WindowValues::interpolate, false);
     cmdNewPlot(f).setDefault(true);
     enableReplot(f, false);
     showReplot(f, false);

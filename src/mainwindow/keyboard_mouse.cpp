@@ -10,6 +10,7 @@
 #include "mainwindow/selection_services.h"
 #include "distributions/panel_layout.h"
 #include "distributions/ui/dlogDistDisplay.h"
+#include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -22,14 +23,9 @@
 #include "timedomain/ui/dlogTimePlot.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/command_offer.h"
 
@@ -47,12 +43,12 @@ constexpr int kF11 = 122;
 // the angle grid holds makes the list, and a range or step that gives none opens nothing.
 void openImpulseAtAngle(Form1& f, double y)
 {
-    const auto range = impulseAngleRange(valueOf(txtXmin(f)), valueOf(txtXmax(f)), runStep(f));
+    const auto range = impulseAngleRange(textValue(f.values().xmin), textValue(f.values().xmax), runStep(f));
     if (!range)
         return;
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    w.txtXmin.setText(txtF9_min(f).text());
-    w.txtXmax.setText(txtF9_max(f).text());
+    w.txtXmin.setText(QString::fromStdString(f.values().f9min));
+    w.txtXmax.setText(QString::fromStdString(f.values().f9max));
     w.cboTheta.clear();
     for (double angle : impulseAngles(*range))
         w.cboTheta.addItem(QString::fromStdString(plainText(angle)));
@@ -125,7 +121,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
     // A click on the picture of the file's distribution, where the window has it.
     const double dx = distributions::panelShift(f.surface().scaleWidth());
-    if (optDisp(f).value() && cboDistrib(f).text() == "Special" && x > distributions::kPanelLeft + dx &&
+    if (optDisp(f).value() && f.values().distribution == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
     if (f.graphKind() == kinds::Graph::DebyeAnalysis) {

@@ -5,14 +5,14 @@
 #include "mainwindow/command_offer.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "platform/core/numbers.h"
 #include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuFalseColours.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
-#include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/plot_line_menu.h"
-#include "mainwindow/controls/txtLambda.h"
 
 namespace selection {
 
@@ -29,14 +29,14 @@ void waterAndVacuum(Form1& f)
 
 void defaultWavelength(Form1& f)
 {
-    txtLambda(f).setText("0.65");
-    f.Wavelength = valueOf(txtLambda(f));
+    f.boundValues().change(&settings::WindowValues::lambda, "0.65");
+    f.Wavelength = textValue(f.values().lambda);
     services().txtLambda_change(f);
 }
 
 void radiusUnit(Form1& f)
 {
-    if (!mnuRadius(f).checked())
+    if (f.values().sizeUnit != settings::SizeUnit::Radius)
         services().mnuRadius_Click(f);
 }
 
@@ -61,9 +61,19 @@ void trueColours(Form1& f)
         anyColour = anyColour || m->checked();
     if (mnuFalseColours(f).checked() || !anyColour) {
         services().PlotLineColour(f);
-        mnuFalseColours(f).setChecked(false);
-        mnuTrueColour(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::lineColour, settings::LineColour::TrueColour);
     }
+}
+
+void falseColours(Form1& f)
+{
+    services().PlotLineColour(f);
+    f.boundValues().change(&settings::WindowValues::lineColour, settings::LineColour::False);
+}
+
+void mieMethod(Form1& f)
+{
+    f.boundValues().change(&settings::WindowValues::method, std::string(kinds::methodEntries().front().name));
 }
 
 void wattsIncidentDialog(Form1& f)

@@ -25,6 +25,12 @@ void colourImageSize(Form1& f);
 // True colours instead of the false colours of a map (the line colour menu as it was before).
 void trueColours(Form1& f);
 
+// The false colours of the maps, ticked alone among the line colours.
+void falseColours(Form1& f);
+
+// The method list's first entry, the Mie series (the particle maps are computed by it).
+void mieMethod(Form1& f);
+
 // The incident-intensity dialog in the form the graphs in watts per square metre use: with the
 // distance of the measurement, before it is shown for them.
 void wattsIncidentDialog(Form1& f);

@@ -23,25 +23,15 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
-#include "mainwindow/controls/mnuMieDebye.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
-#include "mainwindow/controls/surface_wave_menu.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 using kinds::Method;
 
@@ -55,13 +45,13 @@ void rayOrders(Form1& f, kinds::Method m)
         setMethodCaption(f, cboType(f).text());
     if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
-        if (m == Method::Airy && (cboRays(f).text() == "1" || cboRays(f).text() == "0") && f.LoadingFile == 0)
-            cboRays(f).setText("2");
+        if (m == Method::Airy && (f.values().rays == "1" || f.values().rays == "0") && f.LoadingFile == 0)
+            f.boundValues().change(&settings::WindowValues::rays, "2");
         if (f.LoadingFile == 0)
             services().cborays_Click(f);
     }
     if (!kinds::rowOf(m).addsDiffraction)
-        f.dialog<dlogP>().chkDiffraction.setValue(0);
+        f.dialog<dlogP>().bound.change(&settings::RayOrderValues::diffraction, 0);
     diffractionTermOffered(f);
 }
 
@@ -81,12 +71,12 @@ void apertureDefaults(Form1& f)
     if (!pointsInTheAngleBox(f))
         return;
     const bool huygens = f.CalcMethod == Method::Huygens;
-    txtAngle(f).setText("1000");
-    txtRadius(f).setText("100");
-    cboRays(f).setText("2");
-    txtXmin(f).setText(huygens ? "120" : "0");
-    txtXmax(f).setText(huygens ? "150" : "2");
-    cboStep(f).setText(huygens ? "0.1" : "0.01");
+    f.boundValues().change(&settings::WindowValues::angle, "1000");
+    f.boundValues().change(&settings::WindowValues::radius, "100");
+    f.boundValues().change(&settings::WindowValues::rays, "2");
+    f.boundValues().change(&settings::WindowValues::xmin, huygens ? "120" : "0");
+    f.boundValues().change(&settings::WindowValues::xmax, huygens ? "150" : "2");
+    f.boundValues().change(&settings::WindowValues::step, huygens ? "0.1" : "0.01");
 }
 
 // Leaving Huygens or aperture on a graph where their number of points stood in the angle box:
@@ -95,7 +85,7 @@ void leaveApertureDefaults(Form1& f, kinds::Method previous, kinds::Method m)
 {
     if (!kinds::rowOf(previous).pointsInAngleBox || kinds::rowOf(m).pointsInAngleBox || !kinds::anglesAlongX(f.GraphType))
         return;
-    txtAngle(f).setText("0");
+    f.boundValues().change(&settings::WindowValues::angle, "0");
 }
 
 void illumination(Form1& f, kinds::Method m)
@@ -126,7 +116,7 @@ void illumination(Form1& f, kinds::Method m)
             dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
             g.setWindowTitle("Gaussian beam");
             g.chkLock.setVisible(false);
-            g.txtPhi.setText("90");
+            g.bound.change(&settings::BeamValues::tilt, "90");
             s.mnuGaussian_Click(f);
         }
     }
@@ -139,21 +129,19 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
         // The van de Hulst coefficients share these boxes; the orders start from their own
         // defaults rather than from them.
         if (previous == Method::VanDeHulst) {
-            cboQmin(f).setText("1");
-            cboQmax(f).setText("10");
+            f.boundValues().change(&settings::WindowValues::qmin, "1");
+            f.boundValues().change(&settings::WindowValues::qmax, "10");
         }
-        mnuSurfaceShort(f).setChecked(false);
-        mnuSurfaceLong(f).setChecked(false);
-        mnuSurfaceBoth(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::surfacePaths, settings::SurfacePaths::Both);
         s.RaysCheck(f);
         s.mnuPlaneWave_Click(f);
         s.DebyeLabel(f);
     } else {
-        txtSWAmp(f).setText("1");
+        f.boundValues().change(&settings::WindowValues::surfaceWaveFactor, "1");
     }
     if (m == Method::VanDeHulst) {
-        cboQmin(f).setText("-0.3");
-        cboQmax(f).setText("1");
+        f.boundValues().change(&settings::WindowValues::qmin, "-0.3");
+        f.boundValues().change(&settings::WindowValues::qmax, "1");
     }
 }
 
@@ -298,8 +286,10 @@ void cboType_click(Form1& f)
     surfaceWave(f, previous, m);
     methodDialogs(f, m);
     if (m != Method::Debye) {
-        mnuMieDebye(f).setChecked(false);
-        mnuGODebye(f).setChecked(false);
+        settings::WindowValues noDebyeOptions = f.values();
+        noDebyeOptions.mieDebye = false;
+        noDebyeOptions.goDebye = false;
+        f.boundValues().changeTo(noDebyeOptions);
     }
     layoutState(f).commands.replotShown = false;
     layoutWindow(f);

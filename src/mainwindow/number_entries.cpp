@@ -17,7 +17,6 @@
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
@@ -124,7 +123,7 @@ void txtRadius_Change(Form1& f)
     showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
-    if (optDisp(f).value() && valueOf(txtRadius(f)) > 0)
+    if (optDisp(f).value() && textValue(f.values().radius) > 0)
         DistDisplay(f);
 }
 

@@ -175,7 +175,7 @@ void sizeArraysAndFillTables(Form1& f)
 bool decimalSignIsPoint(Form1& f)
 {
     cboStep(f).setText(QLocale().toString(0.1));
-    if (tk::valueOf(cboStep(f)) == 0.1)
+    if (textValue(f.values().step) == 0.1)
         return true;
     tk::MsgBox("Arcolux assumes that numbers will be entered in the form \"1.25\", not \"1,25\"" + CR + CR +
                    "To overcome this problem in Windows 2000, you should select \"Settings\" from the Start menu, "

@@ -8,12 +8,14 @@
 //
 // - The value follows the controls: every change of a bound control, by the user or by code,
 //   is written into the value before the control's own handler runs (Control::watch), so that
-//   readers of value() see what the control shows.
-// - set(v) writes a whole value to the controls under a guard: each control's handler runs as it
-//   does for any write from code (a tick that locks a box still locks it) and reads the value
-//   with the members written so far; no watcher writes back into the value while the write goes
-//   on; afterwards the value is read back from the controls, so that it is what the window shows
-//   when a handler changed a neighbour.
+//   readers of value() see what the control shows. That holds inside a write too: a control that
+//   a handler writes while the binding writes another is followed at once, so the value never
+//   lags behind the window.
+// - set(v) writes a whole value to the controls: each control's handler runs as it does for any
+//   write from code (a tick that locks a box still locks it) and reads the value with the members
+//   written so far (a member is taken into the value before its control is written, and the
+//   binding's own write of it does not read it back half written); afterwards the value is read
+//   back from the controls, so that it is what the window shows.
 // - change(member, v) writes one member so, when it differs from the value held; changeTo(v) the
 //   members that differ. Only those members and the members whose controls their handlers
 //   changed are read back: a change writes nothing when nothing differs, and never copies into
@@ -21,6 +23,7 @@
 // - differences(a, b) names the bound members in which two values differ, by their controls'
 //   names (for messages and tests).
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -258,6 +261,15 @@ public:
         for (const Field& f : fields_)
             f.read(value_);
     }
+    // What the controls show, read into a copy of the value (the value itself stays): equal to
+    // value() but while the binding writes a member, for that member.
+    V shown() const
+    {
+        V v = value_;
+        for (const Field& f : fields_)
+            f.read(v);
+        return v;
+    }
 
     // Cancel: keep() notes the value (a dialog calls it each time it opens), giveBack() writes
     // the noted value back (set: each control's handler runs where its value changes, as the
@@ -293,8 +305,10 @@ private:
         {
             const Writing writing(writing_);
             for (const Field* f : written) {
+                const std::size_t outer = std::exchange(writingField_, static_cast<std::size_t>(f - fields_.data()));
                 f->take(value_, v);
                 f->write(v, quiet);
+                writingField_ = outer;
             }
         }
         if (readAll)
@@ -328,17 +342,19 @@ private:
                 [member](const V& a, const V& b) { return a.*member == b.*member; },
                 [member](const V& v) { return shownValue(v.*member); }};
     }
-    // The watcher of the member last bound: follows its control, and while a change is written
-    // notes that a handler wrote the control, to read it back once the change is done.
+    // The watcher of the member last bound: follows its control, but not while the binding
+    // itself writes that member (it holds the member already, and a control of several parts is
+    // half written meanwhile); while a change is written it notes that the control changed, to
+    // read it back once the change is done.
     template <class T, class Read>
     std::function<void()> follow(T V::*member, Read read)
     {
         const std::size_t index = fields_.size() - 1;
         return [this, member, read, index] {
-            if (!writing_)
-                value_.*member = read();
-            else if (touched_)
+            if (writing_ && touched_)
                 (*touched_)[index] = true;
+            if (!writing_ || index != writingField_)
+                value_.*member = read();
         };
     }
     template <class T, class Read, class Write>
@@ -352,6 +368,8 @@ private:
     V value_;
     V kept_;
     bool writing_ = false;
+    // The member whose control the binding is writing (by index in fields_), while it does.
+    std::size_t writingField_ = static_cast<std::size_t>(-1);
     // While changeTo writes: the members whose controls changed (by index in fields_).
     std::vector<bool>* touched_ = nullptr;
     std::vector<Field> fields_;

@@ -18,6 +18,7 @@
 #include "control/services.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/startup.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
@@ -49,7 +50,6 @@
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
-#include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -118,7 +118,7 @@ protected:
         TypeCalc(f);
         mnuPlaneWave(f).setChecked(true);
         // x = 10 and m = 1.33 in a vacuum, on the 5-degree grid of the reference amplitudes.
-        mnuRadiusX(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::sizeUnit, settings::SizeUnit::SizeParameter);
         mnuRI_Fixed1(f).setChecked(true);
         mnuRI_Fixed2(f).setChecked(true);
         txtXmin(f).setText("0");
@@ -437,9 +437,11 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
     cmdNewPlot_Click(f);
     EXPECT_GT(f.IntensityPerp[1], 0);
 
-    // A medium box that reads 0 is never divided by, whatever gave the index.
+    // A medium box that reads 0 is never divided by, whatever gave the index (a look-up's
+    // indices are the run's, as the window's look-up makes them).
     services().RefRel = [](Form1& w, double) {
         txtRefractMedium(w).setText("0");
+        takeRunIndices(w);
         return std::optional<double>(1.33);
     };
     f.TermCount = 0;

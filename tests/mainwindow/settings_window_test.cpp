@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "colour/ui/band_dialog.h"
 #include "distributions/ui/dlogDistDisplay.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/selection_services.h"
 #include "mainwindow/window_values.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "colour/ui/light_source_dialogs.h"
@@ -37,6 +39,8 @@
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboType.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -381,6 +385,51 @@ TEST_F(SettingsWindow, TheGraphSizeHoldsVariableAndSpecialBesideTheSize)
             EXPECT_EQ(item->checked(), item == &c.sizeItem(*f)) << item->caption().toStdString();
         EXPECT_TRUE(c.beside(*f).checked());
     }
+}
+
+// A whole value written into the window (a value put back, a file's or a batch's settings) runs
+// the handlers of what it changes: a graph's and a method's defaults, the illumination, the ticks
+// their handlers write. Each handler reads the value, so the value must be what the window shows
+// while the write goes on, not only once it ends. Every routine of the selection's table notes
+// as it starts the members in which the value and the controls differ.
+TEST_F(SettingsWindow, TheValueIsWhatTheWindowShowsWhileAWriteGoesOn)
+{
+    std::map<std::string, int> lagging;
+    selection::Services& table = selection::services();
+    for (selection::Services::Routine* r :
+         {&table.TypeCalc, &table.DebyeLabel, &table.RaysCheck, &table.txtLambda_change, &table.waterByFormula,
+          &table.mnuRI_Vacuum2_Click, &table.mnuRadius_Click, &table.mnuDiameter_Click, &table.mnuRadiusX_Click,
+          &table.PlotLineColour, &table.mnuLarge_Click, &table.mnuVLarge_Click, &table.cborays_Click,
+          &table.mnuPlaneWave_Click, &table.mnuGaussian_Click, &table.mnuTopHat_Click}) {
+        *r = [&lagging, routine = *r](Form1& w) {
+            for (const std::string& d : w.boundValues().differences(w.values(), w.boundValues().shown()))
+                ++lagging[d.substr(0, d.find(':'))];
+            routine(w);
+        };
+    }
+    tk::useUnattendedUi([](const QString&) {});
+    const QStringList graphs = cboGraph(*f).items(), methods = cboType(*f).items();
+    for (const QString& graph : graphs) {
+        Settings s = settingsOf(*f);
+        s.window.graph = graph.toStdString();
+        putSettings(*f, s);
+        for (const QString& method : {QStringLiteral("Debye"), QStringLiteral("Mie")}) {
+            s = settingsOf(*f);
+            s.window.method = method.toStdString();
+            putSettings(*f, s);
+        }
+    }
+    for (const QString& method : methods) {
+        Settings s = settingsOf(*f);
+        s.window.method = method.toStdString();
+        putSettings(*f, s);
+    }
+    tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
+    selection::resetServices();
+    std::string seen;
+    for (const auto& [member, times] : lagging)
+        seen += member + " " + std::to_string(times) + " times\n";
+    EXPECT_EQ(seen, "");
 }
 
 } // namespace

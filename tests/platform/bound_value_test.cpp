@@ -97,4 +97,24 @@ TEST_F(BoundBoxes, AChangeReadsBackOnlyTheBoxesItWrote)
     EXPECT_EQ(values.value(), (Boxes{"10", "0.2", "0.4"}));
 }
 
+// A handler that writes a neighbour box while a whole value is written: the value holds the
+// neighbour's text at once, so a handler after it reads what the window shows; the member's own
+// turn then writes it as the value says.
+TEST_F(BoundBoxes, AHandlersWriteWhileAWholeValueIsWrittenIsTheValuesAtOnce)
+{
+    size.onChange = [this] {
+        wavelength.setText("0.4");
+        seen.push_back("size wrote 0.4");
+    };
+    step.onChange = [this] {
+        seen.push_back("step " + values.value().wavelength);
+        EXPECT_EQ(values.shown(), values.value());
+    };
+    values.set(Boxes{"20", "2", "0.65"});
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"wavelength 0.4", "size wrote 0.4", "step 0.4", "wavelength 0.65"}));
+    EXPECT_EQ(wavelength.text(), "0.65");
+    EXPECT_EQ(values.value(), (Boxes{"20", "2", "0.65"}));
+}
+
 } // namespace

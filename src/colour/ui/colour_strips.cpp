@@ -21,15 +21,10 @@
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/cboBright.h"
-#include "mainwindow/controls/cboLee.h"
-#include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/command_offer.h"
@@ -140,7 +135,7 @@ colour::NormaliserSettings normaliserSettings(const Form1& f, bool image)
     n.oneWavelength = f.WavelengthCount == 1;
     n.frozen = mnuSetNormal(f).checked();
     n.unpolarisedByAll = mnuNormalised(f).checked();
-    n.columnByColumn = cboLee(f).text() == QStringLiteral("Normalised");
+    n.columnByColumn = QString::fromStdString(f.values().lee) == QStringLiteral("Normalised");
     n.maxima = {f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
     n.frozenMaxima = {f.FrozenColourMaxPerp, f.FrozenColourMaxPar, 0, f.FrozenColourMaxUnpol};
     n.dataMax = f.DataMax;
@@ -295,8 +290,8 @@ void PlotBow(Form1& f)
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = clampedInt32(1 + f.MapXStep);
     } else if (f.CalcMethod != Method::Heiligenschein) {
-        f.XMin = tk::valueOf(txtXmin(f));
-        f.XMax = tk::valueOf(txtXmax(f));
+        f.XMin = textValue(f.values().xmin);
+        f.XMax = textValue(f.values().xmax);
         f.PlotStep = runStep(f);
         f.AnglePoints = 2.0 * f.AngleCount - 1;
         f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
@@ -327,7 +322,7 @@ void PlotBow(Form1& f)
     s.lo = image ? f.PlotTop : f.PlotLeft;
     s.hi = image ? f.PlotBottom : f.PlotRight;
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
-    s.brightness = colour::brightnessOf(tk::valueOf(cboBright(f)));
+    s.brightness = colour::brightnessOf(textValue(f.values().bright));
     s.saturated = mnuSaturated(f).checked();
     s.difference = kinds::mapShowsEfficiencies(type, f.GraphSubtype);
     s.finish = colourFinishOf(f);
@@ -395,8 +390,8 @@ void PlotBow(Form1& f)
 void PlotBow2(Form1& f)
 {
     tk::DoEvents();
-    f.XMin = tk::valueOf(txtXmin(f));
-    f.XMax = tk::valueOf(txtXmax(f));
+    f.XMin = textValue(f.values().xmin);
+    f.XMax = textValue(f.values().xmax);
     f.PlotStep = runStep(f);
     stripCaptions(f, tk::RGB(0, 0, 255), "Unpolarised");
 
@@ -407,7 +402,7 @@ void PlotBow2(Form1& f)
     s.first = f.FirstPointIndex;
     s.last = f.LastPointIndex;
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, false));
-    s.brightness = colour::brightnessOf(tk::valueOf(cboBright(f)));
+    s.brightness = colour::brightnessOf(textValue(f.values().bright));
     colour::StripSource perp{waveTable(f.WaveIntensityPerp), {}};
     colour::StripSource para{waveTable(f.WaveIntensityPara), {}};
     if (f.WavelengthCount == 1) {
@@ -529,7 +524,7 @@ void PlotNColour(Form1& f)
     }
 
     // 4. The colour curves of the chosen polarisations, then the strips.
-    const QString pol = cboPol(f).text();
+    const QString pol = QString::fromStdString(f.values().polarisation);
     const bool all = pol == QStringLiteral("All 3"), both = pol == QStringLiteral("Both");
     if (fromShownGraph) {
         drawKeptCurves(f);

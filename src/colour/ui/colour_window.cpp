@@ -19,7 +19,6 @@
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/gamma_menu.h"
 #include "mainwindow/controls/optDisp.h"
@@ -27,6 +26,7 @@
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/selection_services.h"
 #include "settings/kind_traits.h"
+#include "platform/core/numbers.h"
 
 using kinds::GraphFamily;
 
@@ -217,7 +217,7 @@ void ColourSet(Form1& f, float& red, float& green, float& blue)
 
 colour::FalseColour ColourScale(Form1& f, double value)
 {
-    const auto scale = colour::falseColourScale(tk::valueOf(cboBright(f)), f.GraphType, f.GraphSubtype);
+    const auto scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);
     const colour::FalseColour c = colour::falseColour(scale, value, mnuGrey(f).checked());
     f.surface().setForeColor(colour::displayColour(c.rgb));
     return c;
@@ -247,7 +247,7 @@ void mnuPeakWhite_Click(Form1& f)
 // only.
 void mnuGamma_Click(Form1& f)
 {
-    if (cboWave(f).text() != "1")
+    if (f.values().wavelengths != "1")
         armByInputs(f);
 }
 

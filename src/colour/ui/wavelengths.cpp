@@ -14,7 +14,6 @@
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -31,7 +30,7 @@ namespace {
 // The middle of the radius range of the size-distribution file while "Special" is used.
 std::optional<double> sizeFileMidRadius(const Form1& f)
 {
-    if (!(optDisp(f).value() && cboDistrib(f).text() == "Special" && f.SizeFileCount > 0))
+    if (!(optDisp(f).value() && f.values().distribution == "Special" && f.SizeFileCount > 0))
         return std::nullopt;
     const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
     if (r.size() <= static_cast<std::size_t>(f.SizeFileCount))
@@ -56,7 +55,7 @@ bool oneWavelengthLayout(const Form1& f, const QString& text)
 
 bool hidesComponents(Form1& f, const QString& text)
 {
-    return text == "1" || tk::valueOf(cboWave(f)) > 7 || text == "Low" || text == "Med." || text == "High" ||
+    return text == "1" || textValue(f.values().wavelengths) > 7 || text == "Low" || text == "Med." || text == "High" ||
            f.GraphType == GraphFamily::LeeDiagram;
 }
 
@@ -85,14 +84,14 @@ void manyWavelengthInputs(Form1& f, const QString& text)
 
 std::int16_t wavelengthCountOfBox(const Form1& f, double radiusUm)
 {
-    return colour::wavelengthCountFor(cboWave(f).text().toStdString(), sizeFileMidRadius(f).value_or(radiusUm));
+    return colour::wavelengthCountFor(f.values().wavelengths, sizeFileMidRadius(f).value_or(radiusUm));
 }
 
 void NumberWavelengths(Form1& f)
 {
     if (const auto mid = sizeFileMidRadius(f))
         f.Radius = *mid;
-    f.WavelengthCount = colour::wavelengthCountFor(cboWave(f).text().toStdString(), f.Radius);
+    f.WavelengthCount = colour::wavelengthCountFor(f.values().wavelengths, f.Radius);
 }
 
 namespace {
@@ -116,7 +115,7 @@ std::vector<double> runWavelengths(Form1& f)
     if (n < 2 || static_cast<std::size_t>(n) >= SpectrumLast)
         return {};
     const Band band = bandOf(f);
-    const std::vector<float> w = colour::gridWavelengths(n, cboWave(f).text() == "RGB", band.min, band.max);
+    const std::vector<float> w = colour::gridWavelengths(n, f.values().wavelengths == "RGB", band.min, band.max);
     return {w.begin(), w.end()};
 }
 
@@ -137,7 +136,8 @@ void lambdaN(Form1& f)
         return;
 
     const colour::SourceSettings s = spectrumSourceOf(f);
-    const colour::SpectralGrid g = colour::spectralGrid(n, cboWave(f).text() == "RGB", f.LambdaMin, f.LambdaMax, s);
+    const colour::SpectralGrid g =
+        colour::spectralGrid(n, f.values().wavelengths == "RGB", f.LambdaMin, f.LambdaMax, s);
     for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
         f.Wavelengths[k + 1] = g.wavelengths[k];
         applyColour(f, k + 1, g.colours[k]);
@@ -169,8 +169,8 @@ void cboWave_Click(Form1& f)
     showReplot(f, false);
     showOverplot(f, false);
     cmdNewPlot(f).setDefault(true);
-    const QString text = cboWave(f).text();
-    f.WavelengthCount = clampedInt16(tk::valueOf(cboWave(f)));
+    const QString text = QString::fromStdString(f.values().wavelengths);
+    f.WavelengthCount = clampedInt16(textValue(f.values().wavelengths));
     f.Qsca = 0;
     f.InputsChanged = 1;
     if (oneWavelengthLayout(f, text))

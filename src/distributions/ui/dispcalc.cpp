@@ -34,8 +34,6 @@
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/optDisp.h"
 
@@ -47,7 +45,7 @@ using namespace distributions;
 SampleList DistributionSamples(Form1& f)
 {
     SampleList list;
-    const Shape shape = shapeOf(cboDistrib(f).text().toStdString());
+    const Shape shape = shapeOf(f.values().distribution);
     switch (shape) {
     case Shape::Normal:
     case Shape::LogNormal: {
@@ -99,7 +97,8 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{control::methodUnavailableText(cboType(f).text(), f.CalcMethod, "size distributions")};
+        return control::Refusal{control::methodUnavailableText(QString::fromStdString(f.values().method),
+                                                               f.CalcMethod, "size distributions")};
     return std::nullopt;
 }
 
@@ -107,7 +106,7 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
 {
     if (!optDisp(f).value())
         return std::nullopt;
-    switch (shapeOf(cboDistrib(f).text().toStdString())) {
+    switch (shapeOf(f.values().distribution)) {
     case Shape::Multimodal:
     case Shape::Gamma:
     case Shape::CumulusCloud:
@@ -449,7 +448,7 @@ void DispCalc(Form1& f)
         using enum window_layout::SampleRadius;
         showSampleRadius(f, !radiusShown ? Hidden : aboveRange ? ShownAboveRange : Shown);
     }
-    const bool logNormal = cboDistrib(f).text() == "Log-normal";
+    const bool logNormal = f.values().distribution == "Log-normal";
 
     // The Mie series of the phase function covers the whole grid whatever the range shown.
     if (f.graphKind() == kinds::Graph::PhaseFunction && f.CalcMethod == Method::Mie) {

@@ -15,7 +15,6 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/optDisp.h"
@@ -86,7 +85,7 @@ void draw(tk::Canvas& c, const Panel& panel, double dx)
     c.setForeColor(fore);
 }
 
-int sampleCount(Form1& f) { return toInt16(tk::valueOf(cboN(f))).value_or(0); }
+int sampleCount(Form1& f) { return toInt16(textValue(f.values().sizeCount)).value_or(0); }
 
 void fileInput(Form1& f, PanelInput& in)
 {
@@ -113,7 +112,7 @@ void fileInput(Form1& f, PanelInput& in)
 
 void Disperse(Form1& f)
 {
-    f.RelativeSD = static_cast<float>(tk::valueOf(cboSD(f)) / 100);
+    f.RelativeSD = static_cast<float>(textValue(f.values().deviation) / 100);
     f.NumberSamples = static_cast<std::int16_t>(sampleCount(f));
     fillOffsets(f.NumberSamples, f.DistSampleTable);
 }
@@ -123,8 +122,8 @@ SampledDistribution MakeSamples(Form1& f, double radius)
     const int n = sampleCount(f);
     f.NumberSamples = static_cast<std::int16_t>(n);
     SampledDistribution d;
-    switch (shapeOf(cboDistrib(f).text().toStdString())) {
-    case Shape::Gamma: d = gammaSamples(tk::valueOf(cboSD(f)), radius, n); break;
+    switch (shapeOf(f.values().distribution)) {
+    case Shape::Gamma: d = gammaSamples(textValue(f.values().deviation), radius, n); break;
     case Shape::CumulusCloud: d = cumulusCloudSamples(n); break;
     case Shape::Haze: d = hazeSamples(n); break;
     case Shape::Multimodal: {
@@ -170,12 +169,12 @@ void DistDisplay(Form1& f)
     if (informationShown(f) && tk::windowWidth(f) < kWidthForBoth)
         cmdInfo_Click(f);
     PanelInput in;
-    in.shape = shapeOf(cboDistrib(f).text().toStdString());
+    in.shape = shapeOf(f.values().distribution);
     in.disperse = optDisp(f).value();
     in.graphType = f.GraphType;
     in.graphSubtype = f.GraphSubtype;
-    in.countText = cboN(f).text().toStdString();
-    in.shapeText = cboDistrib(f).text().toStdString();
+    in.countText = f.values().sizeCount;
+    in.shapeText = f.values().distribution;
     switch (in.shape) {
     case Shape::Normal:
     case Shape::LogNormal:

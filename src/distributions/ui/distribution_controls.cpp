@@ -9,6 +9,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
+#include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
@@ -67,7 +68,7 @@ void offerLongCounts(Form1& f)
     f.MultiModalN = 1;
 }
 
-bool is(Form1& f, const char* shape) { return cboDistrib(f).text() == shape; }
+bool is(Form1& f, const char* shape) { return QString::fromStdString(f.values().distribution) == shape; }
 
 // "Gamma": the shape parameter in the deviation box, 2 to begin with.
 void gammaShape(Form1& f) { f.boundValues().change(&settings::WindowValues::deviation, "2"); }
@@ -106,7 +107,7 @@ void cboDistrib_Change(Form1& f)
         if (f.MultiModalN == 1)
             dropLongCounts(f);
         layoutWindow(f);
-        if (optDisp(f).value() && tk::valueOf(cboSD(f)) > 0)
+        if (optDisp(f).value() && textValue(f.values().deviation) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
@@ -114,20 +115,20 @@ void cboDistrib_Change(Form1& f)
     if (is(f, "Multimodal")) {
         layoutWindow(f);
         auto& dialog = f.dialog<dlogMultiModal>();
-        dialog.cboN.setText(cboN(f).text());
-        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
+        dialog.cboN.setText(QString::fromStdString(f.values().sizeCount));
+        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
         layoutWindow(f);
-        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
+        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
         gammaShape(f);
         layoutWindow(f);
-        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
+        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     layoutWindow(f);
@@ -140,12 +141,12 @@ void cboSD_Change(Form1& f)
     defaultButtonFor(f);
     cboSD(f).setBackColor(tk::kYellow);
     f.InputsChanged = 1;
-    if (tk::valueOf(cboSD(f)) >= 50 && is(f, "Gamma")) {
+    if (textValue(f.values().deviation) >= 50 && is(f, "Gamma")) {
         cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Gamma must be < 50", tk::OkOnly, "Input error");
         return;
     }
-    if (tk::valueOf(cboSD(f)) > 0 && optDisp(f).value())
+    if (textValue(f.values().deviation) > 0 && optDisp(f).value())
         DistDisplay(f);
 }
 
@@ -163,7 +164,7 @@ void optDisp_Click(Form1& f)
 {
     if (is(f, "Gamma")) {
         gammaShape(f);
-        if (optDisp(f).value() && tk::valueOf(cboN(f)) > 0)
+        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     optDisp(f).setBackColor(tk::kYellow);

@@ -10,6 +10,7 @@
 #include "files/result_file.h"
 #include "files/ui/batch_run.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "platform/environment.h"
@@ -17,7 +18,6 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/mnuDiameter.h"
@@ -25,12 +25,6 @@
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
 
@@ -103,10 +97,10 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
 
 void variableGraph(Form1& f, files::BatchRecord& r, double step)
 {
-    r.fixedAngle = str(txtAngle(f).text());
+    r.fixedAngle = str(QString::fromStdString(f.values().angle));
     const bool logarithmic = mnuXStepLog(f).checked();
-    const double xmin = tk::valueOf(txtXmin(f));
-    const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, tk::valueOf(txtXmax(f)));
+    const double xmin = textValue(f.values().xmin);
+    const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, textValue(f.values().xmax));
     f.FirstPointIndex = 1;
     f.LastPointIndex = last;
     const files::BatchXAxis axis{logarithmic, xmin, step, f.XMax, last};
@@ -143,14 +137,14 @@ files::BatchRecord batchRecordOf(Form1& f)
 {
     files::BatchRecord r;
     r.header = {currentClock().dateTimeText(), str(lblDebyeRays(f).caption()), f.SphereMaterial, f.MediumName};
-    r.graphName = str(cboGraph(f).text());
+    r.graphName = str(QString::fromStdString(f.values().graph));
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
     r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(),
                                            mnuAmplitude(f).checked());
-    r.refractReal = str(txtRefractReal(f).text());
-    r.refractImag = str(txtRefractImag(f).text());
-    r.refractMedium = str(txtRefractMedium(f).text());
+    r.refractReal = str(QString::fromStdString(f.values().refractReal));
+    r.refractImag = str(QString::fromStdString(f.values().refractImag));
+    r.refractMedium = str(QString::fromStdString(f.values().refractMedium));
     r.wavelength = f.run().lambda;
     r.diameter = mnuDiameter(f).checked();
     r.radius = f.Radius;

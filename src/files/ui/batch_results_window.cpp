@@ -11,12 +11,6 @@
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using namespace layout;
 
@@ -110,8 +104,8 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
     r.sphereMaterial = b.sphere.empty() ? f.SphereMaterial : b.sphere;
     r.mediumName = b.medium.empty() ? f.MediumName : b.medium;
     // The window's method: the record names only its caption.
-    r.methodText = cboType(f).text().toStdString();
-    r.raysText = cboRays(f).text().toStdString();
+    r.methodText = f.values().method;
+    r.raysText = f.values().rays;
     r.calcMethod = f.CalcMethod;
     // The record's index stands as a fixed index where it gives one; the medium likewise.
     r.sphereIndex = files::SphereIndexEntry{};
@@ -122,8 +116,8 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
     r.wavelength = b.wavelength.empty() ? f.run().lambda : b.wavelength;
     r.sizeWord = b.diameter ? "Diameter" : "Radius";
     r.size = b.radius ? plainText(b.diameter ? 2 * *b.radius : *b.radius) : f.run().radius;
-    r.refractReal = b.refractReal.empty() ? txtRefractReal(f).text().toStdString() : b.refractReal;
-    r.refractImag = b.refractImag.empty() ? txtRefractImag(f).text().toStdString() : b.refractImag;
+    r.refractReal = b.refractReal.empty() ? f.values().refractReal : b.refractReal;
+    r.refractImag = b.refractImag.empty() ? f.values().refractImag : b.refractImag;
     r.xMin = numberItem(b.x.front());
     r.xMax = numberItem(b.x.back());
     const std::size_t n = b.x.size();
@@ -193,8 +187,8 @@ bool readBatchResultFile(Form1& f, std::string_view bytes)
             refused << name + " (no rows to draw)";
             continue;
         }
-        if (overplot && (!sameValue(r->xMin.value, tk::valueOf(txtXmin(f))) ||
-                         !sameValue(r->xMax.value, tk::valueOf(txtXmax(f))) || r->graph.type != f.GraphType)) {
+        if (overplot && (!sameValue(r->xMin.value, textValue(f.values().xmin)) ||
+                         !sameValue(r->xMax.value, textValue(f.values().xmax)) || r->graph.type != f.GraphType)) {
             refused << name + " (other x values)";
             continue;
         }

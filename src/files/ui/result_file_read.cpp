@@ -606,7 +606,7 @@ std::int16_t restoredWavelengthCount(const Form1& f, const ResultFile& r)
 {
     if (!r.wavelengthCountFromRows || r.wavelengthCount < 8)
         return r.wavelengthCount;
-    const double radius = tk::valueOf(txtRadius(f)) / (mnuDiameter(f).checked() ? 2.0 : 1.0);
+    const double radius = textValue(f.values().radius) / (mnuDiameter(f).checked() ? 2.0 : 1.0);
     const std::int16_t own = colour::wavelengthCountFor(r.wavelengthCountText, radius);
     return own >= 8 ? own : r.wavelengthCount;
 }
@@ -830,8 +830,8 @@ void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
             }
         }
         // The calculation's size and wavelength, in the unit the file restored.
-        const double size = tk::valueOf(txtRadius(f));
-        f.Wavelength = tk::valueOf(txtLambda(f));
+        const double size = textValue(f.values().radius);
+        f.Wavelength = textValue(f.values().lambda);
         f.MediumWaveNumber = mediumWaveNumber(f.RefractMedium, f.Wavelength);
         if (mnuRadiusX(f).checked()) {
             f.SizeParameter = size;
@@ -915,8 +915,8 @@ void xScan(Form1& f, const ResultFile& r, const settings::WindowValues& w)
         // none of an earlier one are drawn or saved as the file's.
         auto& analysis = f.dialog<dlogDebyeSeq>();
         analysis.txtAngle.setText(txtAngle(f).text());
-        analysis.txtSizeX.setText(txtRadius(f).text());
-        f.SizeParameter = tk::valueOf(txtRadius(f));
+        analysis.txtSizeX.setText(QString::fromStdString(f.values().radius));
+        f.SizeParameter = textValue(f.values().radius);
         f.PartialS1.redim(1, -1);
         f.PartialS2.redim(1, -1);
     }

@@ -20,8 +20,6 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::GraphFamily;
 
@@ -175,8 +173,8 @@ bool save_Volume(Form1& f)
     v.methodCaption = lblDebyeRays(f).caption().toStdString();
     v.sphereMaterial = f.SphereMaterial;
     v.mediumName = f.MediumName;
-    v.refractReal = txtRefractReal(f).text().toStdString();
-    v.refractImag = txtRefractImag(f).text().toStdString();
+    v.refractReal = f.values().refractReal;
+    v.refractImag = f.values().refractImag;
     v.wavelength = f.run().lambda;
     v.oneWavelength = f.WavelengthCount == 1;
     v.graphType = f.GraphType;

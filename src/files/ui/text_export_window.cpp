@@ -26,11 +26,6 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cboN.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/mnuDiameter.h"
@@ -42,13 +37,6 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/txtF9_fixed.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
 
@@ -183,9 +171,9 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
     p.para = grid(f.LeeComp1Para);
     p.mapPoints = f.MapFFTPoints;
     p.sampleInterval = f.MapSampleIntervalFs;
-    p.timeMin = tk::valueOf(txtF9_min(f));
-    p.timeMax = tk::valueOf(txtF9_max(f));
-    p.rayOrder = tk::valueOf(cboRays(f));
+    p.timeMin = textValue(f.values().f9min);
+    p.timeMax = textValue(f.values().f9max);
+    p.rayOrder = textValue(f.values().rays);
 }
 
 // The working data of the ray models, where a run of theirs has filled it.
@@ -236,19 +224,20 @@ textexport::TextExport textExportOf(Form1& f)
 
     s.dateTime = currentClock().dateTimeText();
     s.methodCaption = str(lblDebyeRays(f).caption());
-    s.graphCaption = str(cboGraph(f).text());
+    s.graphCaption = f.values().graph;
     s.spectrumCaption = str(lblSpectrum(f).caption());
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
     s.radiusText = f.run().radius;
     s.lambdaText = f.run().lambda;
-    s.refractRealText = str(txtRefractReal(f).text());
-    s.refractImagText = str(txtRefractImag(f).text());
-    s.refractMediumText = str(txtRefractMedium(f).text());
-    s.angleText = str(txtAngle(f).text());
-    s.distributionText = str(cboDistrib(f).text());
-    s.sdText = str(cboSD(f).text());
-    s.samplesText = str(cboN(f).text());
+    const settings::WindowValues& v = f.values();
+    s.refractRealText = v.refractReal;
+    s.refractImagText = v.refractImag;
+    s.refractMediumText = v.refractMedium;
+    s.angleText = v.angle;
+    s.distributionText = v.distribution;
+    s.sdText = v.deviation;
+    s.samplesText = v.sizeCount;
     if (f.CalcMethod == Method::CoatedSphere) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
@@ -329,8 +318,8 @@ textexport::TextExport textExportOf(Form1& f)
     s.mapParamMax = f.CalcParamMax;
     s.mapParamSteps = f.StepCount3;
     s.mapLastRow = f.MapLastRow;
-    s.fixedParamText = str(txtF9_fixed(f).text());
-    s.fixedParam = tk::valueOf(txtF9_fixed(f));
+    s.fixedParamText = f.values().f9fixed;
+    s.fixedParam = textValue(f.values().f9fixed);
 
     seriesFunctions(f, s);
     if (f.GraphType == GraphFamily::ImpulseResponse)

@@ -23,7 +23,6 @@
 #include "refractive/ui/refrel.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/light_controls.h"
-#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -191,12 +190,12 @@ bool sphereSourceCovers(const Form1& f, double w)
 bool lookUpIndicesAt(Form1& f, double w)
 {
     // A count beyond 16 bits is still a count of more than one.
-    const double count = wholeNumber(tk::valueOf(cboWave(f)));
+    const double count = wholeNumber(textValue(f.values().wavelengths));
     f.WavelengthCount = static_cast<std::int16_t>(std::clamp(count, -32768.0, 32767.0));
     // The named sets ("RGB" and the white light's samplings) are several wavelengths too, though
     // their texts count none (the run counts them): with them, as with a count, the wavelength
     // box is hidden and nothing is looked up at it.
-    const bool several = f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(cboWave(f).text().toStdString());
+    const bool several = f.WavelengthCount > 1 || colour::isNamedWavelengthChoice(f.values().wavelengths);
     if (w == 0)
         return false;
     if (several) {

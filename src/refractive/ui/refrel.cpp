@@ -5,6 +5,7 @@
 
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/source_captions.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
@@ -28,9 +29,6 @@
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
 #include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::Method;
@@ -180,9 +178,12 @@ IndexSources indexSourcesOf(Form1& f)
     src.cubic = mnuInterpolate(f).checked();
     src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
-    src.boxReal = valueOf(txtRefractReal(f));
-    src.boxImag = valueOf(txtRefractImag(f));
-    src.boxMedium = valueOf(txtRefractMedium(f));
+    // The boxes as the settings hold them: a running calculation's own (taken at its start, with
+    // the indices it looked up since), else the window's.
+    const settings::WindowValues& boxes = runInputs(f);
+    src.boxReal = textValue(boxes.refractReal);
+    src.boxImag = textValue(boxes.refractImag);
+    src.boxMedium = textValue(boxes.refractMedium);
 
     SphereSources& s = src.sphere;
     if (mnuRI_Formula(f).checked()) {
@@ -257,6 +258,9 @@ void showIndicesInBoxes(Form1& f)
     values.change(&V::refractReal, index_box_text(f.RefractReal));
     values.change(&V::refractImag, f.RefractImag == 0 ? std::string("0") : index_box_text(f.RefractImag));
     values.change(&V::refractMedium, index_box_text(f.RefractMedium));
+    // The indices a running calculation looked up are its own from here on.
+    if (f.CalculationRunning)
+        takeRunIndices(f);
 }
 
 std::optional<double> MediumIndexAt(Form1& f, double wavelength)

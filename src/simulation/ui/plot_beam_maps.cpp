@@ -14,7 +14,6 @@
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 
@@ -81,7 +80,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     const std::array<MapValues, 3> panels{valuesOf(f.LeeComp1Perp), valuesOf(f.LeeComp1Para),
                                           valuesOf(f.BeamMapThird)};
     f.MapValueMax = mapValueMax(panels, grid);
-    const double typed = tk::valueOf(cboBright(f));
+    const double typed = textValue(f.values().bright);
     const double K = std::fabs(typed);
     f.MapColumnWidth = grid.columnWidth;
 

@@ -31,21 +31,12 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboLee.h"
-#include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuFalseColours.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtF9_step.h"
-#include "mainwindow/controls/txtRmax.h"
-#include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
@@ -86,8 +77,8 @@ void panels(Form1& f)
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
     auto& svc = control::services();
     for (int k = 0; k < 3; ++k)
-        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, tk::valueOf(txtXmin(f)),
-                        tk::valueOf(txtXmax(f)));
+        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, textValue(f.values().xmin),
+                        textValue(f.values().xmax));
 
     tk::PictureBox* angle[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
     tk::PictureBox* size[] = {&Picture1a(f), &Picture2a(f), &Picture3a(f)};
@@ -302,14 +293,14 @@ void readSecondParameter(Form1& f, GraphFamily type)
 {
     if (type == GraphFamily::LeeDiagram) {
         f.MapParamMin = static_cast<float>(runRadius(f));
-        f.MapParamMax = static_cast<float>(tk::valueOf(txtRmax(f)));
-        f.MapParamSteps = static_cast<float>(tk::valueOf(txtRstep(f)));
+        f.MapParamMax = static_cast<float>(textValue(f.values().rmax));
+        f.MapParamSteps = static_cast<float>(textValue(f.values().rstep));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
     } else if (type == GraphFamily::ImpulseResponse || kinds::isMap(type)) {
-        f.MapParamMin = static_cast<float>(tk::valueOf(txtF9_min(f)));
-        f.MapParamMax = static_cast<float>(tk::valueOf(txtF9_max(f)));
-        f.MapParamSteps = static_cast<float>(tk::valueOf(txtF9_step(f)));
+        f.MapParamMin = static_cast<float>(textValue(f.values().f9min));
+        f.MapParamMax = static_cast<float>(textValue(f.values().f9max));
+        f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
     }
 }
 
@@ -319,7 +310,7 @@ std::int32_t sizeSpread(Form1& f)
     if (!optDisp(f).value())
         return 0;
     auto& canvas = f.surface();
-    f.RelativeSD = static_cast<float>(tk::valueOf(cboSD(f)) / 100);
+    f.RelativeSD = static_cast<float>(textValue(f.values().deviation) / 100);
     const simulation::LeeSizeSpread spread = simulation::leeSizeSpread(f.RelativeSD, f.LogStepRatio);
     if (f.MapParamSteps > 0) {
         canvas.line(1000, 3100, 1000 + spread.steps * 4000 / f.MapParamSteps, 3100);
@@ -331,8 +322,8 @@ std::int32_t sizeSpread(Form1& f)
 // The rows: the displayed angles, and the first angle the calculation stored.
 void readRows(Form1& f, LeeFrame& fr)
 {
-    f.XMin = tk::valueOf(txtXmin(f));
-    f.XMax = tk::valueOf(txtXmax(f));
+    f.XMin = textValue(f.values().xmin);
+    f.XMax = textValue(f.values().xmax);
     if (rowsAreAngles(f)) {
         f.PlotStep = runStep(f);
         f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);
@@ -366,8 +357,8 @@ LeeFrame readLeeFrame(Form1& f)
     tk::DoEvents();
     if (fr.type == GraphFamily::ImpulseResponse) {
         f.Wavelength = runLambda(f);
-        fr.s0 = static_cast<std::int64_t>(std::floor(tk::valueOf(txtF9_min(f)) / f.SampleIntervalFs));
-        f.MapParamSteps = static_cast<float>(std::floor(tk::valueOf(txtF9_max(f)) / f.SampleIntervalFs));
+        fr.s0 = static_cast<std::int64_t>(std::floor(textValue(f.values().f9min) / f.SampleIntervalFs));
+        f.MapParamSteps = static_cast<float>(std::floor(textValue(f.values().f9max) / f.SampleIntervalFs));
     }
     fr.S = whole(f.MapParamSteps);
     fr.merged = fr.type == GraphFamily::ImpulseResponse;
@@ -517,9 +508,9 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     auto& canvas = f.surface();
     const bool falseColours = mnuFalseColours(f).checked();
     const bool saturated = mnuSaturated(f).checked();
-    const bool byColumn = cboLee(f).text() == "Normalised";
+    const bool byColumn = f.values().lee == "Normalised";
     const colour::ColourFinish finish = colourFinishOf(f);
-    const auto scale = colour::falseColourScale(tk::valueOf(cboBright(f)), fr.type, f.GraphSubtype);
+    const auto scale = colour::falseColourScale(textValue(f.values().bright), fr.type, f.GraphSubtype);
     const bool grey = mnuGrey(f).checked();
     f.MapColumnWidth = static_cast<float>(colour::cellPitch(fr.s0, fr.S, fr.L, fr.W));
     simulation::LeeRows rowLayout;
@@ -660,7 +651,7 @@ void PlotLee(Form1& f)
     // Pass 3 the maxima, pass 4 the cells, then what stands around them.
     const simulation::LeeMaxima maxima = simulation::leeMaxima(cells);
     keepMaxima(f, fr, maxima);
-    const double K = colour::brightnessOf(tk::valueOf(cboBright(f)));
+    const double K = colour::brightnessOf(textValue(f.values().bright));
     drawCells(f, fr, cells, maxima, K, stopped);
     finishImage(f, fr, K);
     f.LoadingFile = 0;
@@ -671,7 +662,7 @@ void PlotLee(Form1& f)
 
 void cboLee_Click(Form1& f)
 {
-    f.MapScaleNormalisedByUser = tk::userPicking(cboLee(f)) && cboLee(f).text() == "Normalised";
+    f.MapScaleNormalisedByUser = tk::userPicking(cboLee(f)) && f.values().lee == "Normalised";
     if (mnuFalseColours(f).checked() && kinds::isColourImage(f.GraphType)) {
         lockMapScaleForFalseColours(f, tk::userPicking(cboLee(f)));
         return;

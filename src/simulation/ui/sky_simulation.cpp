@@ -23,12 +23,8 @@
 #include "simulation/ui/Form2.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 
@@ -165,16 +161,16 @@ void SimLee(Form1& f)
         return;
     // The rows of the stored diagram start at the calculation's first angle index.
     const std::int32_t storedFirst = f.FirstCalcIndex;
-    f.XMin = tk::valueOf(txtXmin(f));
-    f.XMax = tk::valueOf(txtXmax(f));
-    f.StepIndex2 = clampedInt32(tk::valueOf(txtRstep(f)));
+    f.XMin = textValue(f.values().xmin);
+    f.XMax = textValue(f.values().xmax);
+    f.StepIndex2 = clampedInt32(textValue(f.values().rstep));
     const bool radius = f.graphKind() == kinds::Graph::LeeRadius;
     if (radius && f.StepIndex2 != 0)
         f.LogStepRatio = static_cast<float>(std::pow(double(f.MapParamMax) / f.MapParamMin, 1.0 / f.StepIndex2));
     f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);
     f.LastPointIndex = clampedInt32(f.XMax / f.PlotStep + 1);
     const std::int32_t first = f.FirstPointIndex, last = std::max(f.LastPointIndex, first);
-    const double brightness = tk::valueOf(cboBright(f));
+    const double brightness = textValue(f.values().bright);
     // Only the columns the diagram holds.
     const std::int32_t columns = std::min(f.StepIndex2, f.LeeComp1Perp.upper2());
 

@@ -25,10 +25,6 @@
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
 
 using kinds::GraphFamily;
 
@@ -178,8 +174,8 @@ void ImpulsePlot::Form_Load()
     for (const char* p : {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"})
         cboPol.addItem(p);
     cboPol.setListIndex(2);
-    txtXmin.setText(qs(plainText(tk::valueOf(txtF9_min(f_)))));
-    txtXmax.setText(qs(plainText(tk::valueOf(txtF9_max(f_)))));
+    txtXmin.setText(qs(plainText(textValue(f_.values().f9min))));
+    txtXmax.setText(qs(plainText(textValue(f_.values().f9max))));
     OptLog.setValue(true);
     logarithmicLists();
     FillingLists = 0;
@@ -349,15 +345,15 @@ void intensityLimits(Form1& f, ImpulsePlot& w)
     o.logScale = w.OptLog.value();
     o.keepLimits = f.KeepYLimits == 1;
     if (w.cboYmax.text() == "Automatic") {
-        o.automatic = cboYmax(f).text() == "Automatic";
-        o.typed = tk::valueOf(cboYmax(f));
+        o.automatic = f.values().ymax == "Automatic";
+        o.typed = textValue(f.values().ymax);
         f.YMax = graph::GridYmax(f.ImpulseMax, f.YMax, f.AutoYMax, o);
     } else {
         f.YMax = tk::valueOf(w.cboYmax);
     }
     if (w.cboYmin.text() == "Automatic") {
-        o.automatic = cboYmin(f).text() == "Automatic";
-        o.typed = tk::valueOf(cboYmin(f));
+        o.automatic = f.values().ymin == "Automatic";
+        o.typed = textValue(f.values().ymin);
         f.YMin = graph::GridYmin(f.ImpulseMin, f.YMin, f.YMax, f.AutoYMin, o);
         f.AutoYMin = f.YMin;
     } else {

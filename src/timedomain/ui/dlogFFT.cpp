@@ -9,8 +9,6 @@
 #include "platform/core/numbers.h"
 #include "timedomain/curve_transform.h"
 #include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 
 using namespace layout;
@@ -84,7 +82,7 @@ void dlogFFT::showLastSample()
 {
     const double last =
         timedomain::lastSampleX(tk::valueOf(txtThetaMin), tk::valueOf(cboFFT), runStep(f_));
-    mark(txtThetaMax, last > tk::valueOf(txtXmax(f_)));
+    mark(txtThetaMax, last > textValue(f_.values().xmax));
     txtThetaMax.setText(textOf(last));
 }
 
@@ -113,7 +111,7 @@ void dlogFFT::cboFFT_Click()
 
 void dlogFFT::txtThetaMin_Change()
 {
-    if (tk::valueOf(txtThetaMin) < tk::valueOf(txtXmin(f_))) {
+    if (tk::valueOf(txtThetaMin) < textValue(f_.values().xmin)) {
         mark(txtThetaMin, true);
         enableDisplay();
         return;

@@ -13,10 +13,6 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "timedomain/arrival_times.h"
 #include "timedomain/impulse_pulse.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
-#include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtRefractReal.h"
 
 using kinds::Method;
 
@@ -44,8 +40,8 @@ struct MapPlace {
 MapPlace placeOf(Form1& f)
 {
     MapPlace m;
-    f.MapParamMin = static_cast<float>(tk::valueOf(txtF9_min(f)));
-    f.MapParamMax = static_cast<float>(tk::valueOf(txtF9_max(f)));
+    f.MapParamMin = static_cast<float>(textValue(f.values().f9min));
+    f.MapParamMax = static_cast<float>(textValue(f.values().f9max));
     m.timeMin = f.MapParamMin;
     m.timeMax = f.MapParamMax;
     m.left = f.PlotLeft;
@@ -109,7 +105,8 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
             return timedomain::luneburgArrivalTimes(f.Radius, textValue(inhom.lb), textValue(inhom.lc), p);
     }
     if (f.CalcMethod != Method::Inhomogeneous)
-        return timedomain::sphereArrivalTimes(f.Radius, tk::valueOf(txtRefractMedium(f)), tk::valueOf(txtRefractReal(f)), p);
+        return timedomain::sphereArrivalTimes(f.Radius, textValue(f.values().refractMedium),
+                                              textValue(f.values().refractReal), p);
     timedomain::ArrivalCurve none;
     none.time.assign(timedomain::kArrivalSamples, 0.0);
     none.angle.assign(timedomain::kArrivalSamples, 0.0);

@@ -18,13 +18,8 @@
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
 #include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/mnuFFT.h"
 #include "mainwindow/controls/optLinear.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
@@ -144,16 +139,16 @@ void FFTcalc(Form1& f)
     optLinear(f).setValue(true);
     f.XMin = textValue(v.fMin);
     f.XMax = textValue(v.fMax);
-    if (cboYmax(f).text() == "Automatic")
+    if (f.values().ymax == "Automatic")
         GridYmax(f, f.ColourMax, f.YMax);
     else
-        f.YMax = tk::valueOf(cboYmax(f));
+        f.YMax = textValue(f.values().ymax);
     // The bottom of the axis as any linear axis has it, not what the curve's own (perhaps
     // logarithmic) axis left: 0 when automatic, else the typed minimum.
-    f.YMin = cboYmin(f).text() == "Automatic" ? 0.0 : tk::valueOf(cboYmin(f));
+    f.YMin = f.values().ymin == "Automatic" ? 0.0 : textValue(f.values().ymin);
     Grid(f, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin, f.YMax);
 
-    const QString pol = cboPol(f).text();
+    const QString pol = QString::fromStdString(f.values().polarisation);
     const bool all = pol == "All 3";
     const auto plot = [&f](const Array1<double>& values) {
         Plot(f, f.FFTPoints, values, f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom, f.XMin, f.XMax, f.YMin,
@@ -193,8 +188,8 @@ void mnuFFT_Click(Form1& f)
         offerReplot(f);
 
         const double step = runStep(f);
-        const double xMin = tk::valueOf(txtXmin(f));
-        if (const auto entry = timedomain::fftSizeEntry((tk::valueOf(txtXmax(f)) - xMin) / step))
+        const double xMin = textValue(f.values().xmin);
+        if (const auto entry = timedomain::fftSizeEntry((textValue(f.values().xmax) - xMin) / step))
             d.cboFFT.setListIndex(*entry);
         const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
         if (f.GraphType == GraphFamily::Angle) {
@@ -213,7 +208,7 @@ void mnuFFT_Click(Form1& f)
             d.chkSqrt.setValue(0);
             d.chkSqrt.setEnabled(false);
         }
-        d.txtThetaMin.setText(txtXmin(f).text());
+        d.txtThetaMin.setText(QString::fromStdString(f.values().xmin));
         d.txtThetaMax.setText(qs(plainText(timedomain::lastSampleX(xMin, textValue(d.values().points), step))));
 
         tk::setWindowPosition(d, tk::windowWidth(f) - tk::windowWidth(d) - 500, 500);

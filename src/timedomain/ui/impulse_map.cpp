@@ -14,13 +14,12 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
 #include "parallel/ui/run_jobs.h"
+#include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "timedomain/impulse_memory.h"
 #include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
 
@@ -55,8 +54,8 @@ void setUp(Form1& f)
     s.SpectrumImagPerp.redimUnset(rows, band);
     s.SpectrumImagPara.redimUnset(rows, band);
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
-    w.txtXmin.setText(qs(plainText(tk::valueOf(txtF9_min(f)))));
-    w.txtXmax.setText(qs(plainText(tk::valueOf(txtF9_max(f)))));
+    w.txtXmin.setText(qs(plainText(textValue(f.values().f9min))));
+    w.txtXmax.setText(qs(plainText(textValue(f.values().f9max))));
 }
 
 double stepWavelength(Form1& f, std::int32_t k)

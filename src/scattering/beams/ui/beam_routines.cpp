@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mainwindow/run_numbers.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
@@ -22,16 +23,12 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kind_traits.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/txtAngle.h"
 
 using kinds::Method;
 
@@ -110,7 +107,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     if (f.RunState == kRunStop)
         return false;
     f.TimerStart = f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = 0;
-    if (cboType(f).text() == "Mie") {
+    if (f.values().method == "Mie") {
         f.TempText = f.UserSphereRI != 0 ? std::string("Mie scattering (Gaussian beam)")
                                          : "Mie scattering (Gaussian beam):  " + f.SphereMaterial + " in " + f.MediumName;
         f.setWindowTitle(qs(f.TempText));
@@ -226,7 +223,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     RaysCheck(f);
     if (f.RunState == kRunStop)
         return false;
-    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
         tk::MsgBox("No rays selected", tk::OkOnly, "Error");
         f.RunState = kRunStop;
         return false;
@@ -319,7 +316,7 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
                Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
                std::int32_t& last, DebyeClock& clock)
 {
-    if (cboRays(f).text() == "0" && x * mIm > 700) {
+    if (f.values().rays == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
         f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
@@ -436,13 +433,13 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
     if (!mnuGaussian(f).checked() || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
     if (mnuMieGConv(f).checked()) {
-        const double angle = tk::valueOf(txtAngle(f));
+        const double angle = runValue(f, &settings::WindowValues::angle);
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
                                     QStringLiteral("Input error")};
         // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
         // Both, S2 for Parallel. Any other choice would leave it empty.
-        const QString pol = cboPol(f).text();
+        const QString pol = QString::fromStdString(runInputs(f).polarisation);
         if (f.CalcMethod == Method::Mie && !mnuMieGConv2(f).checked() && pol != "Perpendicular" && pol != "Both" &&
             pol != "Parallel")
             return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "

@@ -21,11 +21,9 @@
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/txtAngle.h"
 
 namespace beam_steps {
 
@@ -343,7 +341,7 @@ Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t
     const bool terms = mnuMieGConv(f).checked(), ratios = mnuMieGConv2(f).checked();
     if (!terms && !ratios)
         return r;
-    const QString pol = cboPol(f).text();
+    const QString pol = QString::fromStdString(runInputs(f).polarisation);
     const bool s1 = pol == "Perpendicular" || pol == "Both";
     r.ratios = ratios;
     r.ratioAmplitude = s1 ? 1 : 2;
@@ -372,7 +370,7 @@ void keepRecords(Form1& f, const Records& r)
 
 std::int32_t mapAngleIndex(Form1& f)
 {
-    return clampedInt32(tk::valueOf(txtAngle(f)) / runStep(f) + 1);
+    return clampedInt32(runValue(f, &settings::WindowValues::angle) / runStep(f) + 1);
 }
 
 beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)

@@ -18,7 +18,6 @@
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/txtAngle.h"
 
 using kinds::GraphFamily;
 
@@ -92,7 +91,7 @@ CoatedSphereInput ReadCoatedInput(Form1& f, const CoatedValues& v, const CoatedL
     const auto type = f.GraphType;
     if (kinds::isXScan(type) && type != GraphFamily::ScatteredPower) {
         in.fixedAngle = true;
-        in.angle = tk::valueOf(txtAngle(f));
+        in.angle = runValue(f, &settings::WindowValues::angle);
     } else if (type == GraphFamily::ScatteredPower) {
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;

@@ -24,7 +24,6 @@
 #include "refractive/rix_file.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
-#include "mainwindow/controls/cboWave.h"
 
 using namespace layout;
 using namespace layered;
@@ -437,7 +436,7 @@ void dlogCoatedSphere::layerMaterialChosen(std::int16_t layer, tk::ComboBox& mat
     const auto listed = refractive::layerMaterialOf(str(material.text()), {});
     if (value && (!listed || *listed == refractive::LayerMaterial::DataFile))
         n = value->n;
-    if (cboWave(f_).text() == "1") {
+    if (f_.values().wavelengths == "1") {
         index.setText(typedNumber(RoundDecimals(n, 6)));
         imag.setText(typedNumber(RoundDecimals(value ? value->k : 0.0, 6)));
     } else {
@@ -590,6 +589,6 @@ void dlogCoatedSphere::closeEvent(QCloseEvent* event)
 
 void showCoatedCaptions(Form1& f, const CoatedValues& v)
 {
-    const CoatedCaptionLines lines = CoatedCaptions(v, cboWave(f).text() == "1");
+    const CoatedCaptionLines lines = CoatedCaptions(v, f.values().wavelengths == "1");
     nameLayers(f, qs(lines.core), qs(lines.coating));
 }

@@ -41,7 +41,7 @@ std::string singleOrderMessage()
 bool raysCheck(Form1& f)
 {
     auto& d = f.dialog<dlogP>();
-    const QString text = cboRays(f).text();
+    const QString text = QString::fromStdString(f.values().rays);
     if (text != "Multiple") {
         const double v = tk::valueOf(text);
         if (!mie::wholeRayOrder(v)) {
@@ -111,7 +111,7 @@ void cborays_Click(Form1& f)
 {
     f.RayOrderFlags.redim(50);
     auto& d = f.dialog<dlogP>();
-    const bool multiple = cboRays(f).text() == "Multiple";
+    const bool multiple = f.values().rays == "Multiple";
     // The list shows as the layout of the method has it (the methods that take ray orders), also
     // where code wrote it otherwise before its orders were chosen. Only the list is written: the
     // input checks run this handler in their order, and the rest of the window stays as they
@@ -145,7 +145,7 @@ void cborays_Click(Form1& f)
     } else {
         d.cmdSelectNone_Click();
         if (raysCheck(f)) {
-            const std::int32_t p = *mie::wholeRayOrder(valueOf(cboRays(f)));
+            const std::int32_t p = *mie::wholeRayOrder(textValue(f.values().rays));
             if (p < 0) {
                 const std::int32_t n = -p;
                 if (n > 50)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/form1.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
@@ -18,12 +19,7 @@
 #include "control/method_caption.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
-#include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/txtRefractImag.h"
 #include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
@@ -41,13 +37,13 @@ void TermLimitError(Form1& f, const char* title)
 void WindowCaption(Form1& f)
 {
     const std::string place = f.SphereMaterial + " in " + f.MediumName;
-    const QString type = cboType(f).text();
+    const QString type = QString::fromStdString(f.values().method);
     if (type == "Mie") {
         const bool indexScan = kinds::stepsAnIndex(f.GraphType);
         f.TempText = indexScan || f.UserSphereRI == 1 ? "Mie scattering" : "Mie scattering:  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
-    if (cboRays(f).text() == "0" && type == "Debye") {
+    if (f.values().rays == "0" && type == "Debye") {
         f.TempText = "Debye series (p = 0):  " + place;
         f.setWindowTitle(QString::fromStdString(f.TempText));
     }
@@ -164,8 +160,8 @@ void RestoreSampleCounters(Form1& f)
 {
     f.SampleIndex = f.SavedSampleIndex;
     f.SampleStart = f.SavedSampleIndex2;
-    if (cboDistrib(f).text() != "Special")
-        f.NumberSamples = toInt16(tk::valueOf(cboN(f))).value_or(0);
+    if (f.values().distribution != "Special")
+        f.NumberSamples = toInt16(runValue(f, &settings::WindowValues::sizeCount)).value_or(0);
     else
         f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
@@ -419,7 +415,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
         return;
     }
-    if (cboRays(f).text() == "0" && x * mIm > 700) {
+    if (f.values().rays == "0" && x * mIm > 700) {
         // The reflection alone of a strongly absorbing sphere is the whole Mie series.
         f.CalcMethod = Method::Mie;
         BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
@@ -435,7 +431,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     const std::int32_t top = f.TermCount;
 
     RaysCheck(f);
-    if (cboRays(f).text() == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
         tk::MsgBox("No rays selected", tk::OkOnly, "Error");
         f.RunState = kRunStop;
         return;
@@ -457,7 +453,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     StoreDebyeResult(f, r, S1, S2, top, convergence);
 
     // Efficiencies of a clear sphere from the forward amplitude.
-    if (tk::valueOf(txtRefractImag(f)) == 0) {
+    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
         Qext = S1(0, 1) * (4 / (x * x));
         Qsca = Qext;
         f.Qabs = 0;

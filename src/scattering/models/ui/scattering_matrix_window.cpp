@@ -6,12 +6,9 @@
 #include "control/services.h"
 #include "graph/graph_window.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_matrix.h"
-#include "mainwindow/controls/cboYmax.h"
-#include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using kinds::GraphFamily;
 
@@ -29,7 +26,7 @@ struct Panel {
 void Mueller(Form1& f)
 {
     auto& svc = control::services();
-    double xmin = tk::valueOf(txtXmin(f)), xmax = tk::valueOf(txtXmax(f));
+    double xmin = textValue(f.values().xmin), xmax = textValue(f.values().xmax);
     svc.CheckInput(f, xmin, xmax, f.YMin, f.YMax, f.InputError);
     if (f.InputError == 1)
         return;
@@ -55,16 +52,16 @@ void Mueller(Form1& f)
     f.AngleIndex = std::max(first, last + 1);
 
     if (f.RunState == kRunNewPlot || f.RunState == kRunReplot) {
-        if (cboYmin(f).text() == "Automatic") {
+        if (f.values().ymin == "Automatic") {
             double lowest = extremes.lowest;
             svc.GridYmin(f, lowest, f.MuellerYMin);
         } else {
-            f.MuellerYMin = tk::valueOf(cboYmin(f));
+            f.MuellerYMin = textValue(f.values().ymin);
         }
-        if (cboYmax(f).text() == "Automatic")
+        if (f.values().ymax == "Automatic")
             svc.GridYmax(f, f.ColourMax, f.MuellerYMax);
         else
-            f.MuellerYMax = tk::valueOf(cboYmax(f));
+            f.MuellerYMax = textValue(f.values().ymax);
     }
 
     const float w = f.PlotRight - f.PlotLeft, h = f.PlotBottom - f.PlotTop;

@@ -3,6 +3,7 @@
 // cboQmax).
 #include <algorithm>
 
+#include "mainwindow/run_numbers.h"
 #include "mainwindow/form1.h"
 #include "platform/controls.h"
 #include "platform/core/numbers.h"
@@ -10,14 +11,12 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
-#include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/txtAngle.h"
 
 using namespace rays_ui;
 
 std::optional<std::int32_t> RaysOfBox(Form1& f)
 {
-    const double n = wholeNumber(tk::valueOf(txtAngle(f)));
+    const double n = wholeNumber(runValue(f, &settings::WindowValues::angle));
     if (!(n >= 1 && n <= kMostRays))
         return std::nullopt;
     return static_cast<std::int32_t>(n);
@@ -25,8 +24,8 @@ std::optional<std::int32_t> RaysOfBox(Form1& f)
 
 std::optional<std::pair<float, float>> GloryCoefficientsOfBoxes(Form1& f)
 {
-    const auto a = rays::gloryCoefficient(cboQmin(f).text().toStdString());
-    const auto b = rays::gloryCoefficient(cboQmax(f).text().toStdString());
+    const auto a = rays::gloryCoefficient(f.values().qmin);
+    const auto b = rays::gloryCoefficient(f.values().qmax);
     if (!a || !b)
         return std::nullopt;
     return std::pair{*a, *b};

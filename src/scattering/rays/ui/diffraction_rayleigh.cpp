@@ -15,7 +15,6 @@
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/txtRefractImag.h"
 
 using namespace rays_ui;
 
@@ -40,7 +39,7 @@ void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arr
     StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (tk::valueOf(txtRefractImag(f)) == 0) {
+    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
         // The optical theorem with the forward amplitude x^2/2, whether or not the window
         // holds the forward direction.
         Qext = rays::kDiffractionEfficiency;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mainwindow/run_numbers.h"
 #include "control/commands.h"
 #include "mainwindow/form1.h"
 #include "numeric/constants.h"
@@ -26,9 +27,6 @@
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/txtRefractImag.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 using namespace rays_ui;
 
@@ -79,9 +77,9 @@ void CopyEndValues(Form1& f, Array2<double>& S1, Array2<double>& S2, std::int32_
             S2(k, to) = S2(k, from);
         }
     };
-    if (tk::valueOf(txtXmin(f)) == 0)
+    if (runValue(f, &settings::WindowValues::xmin) == 0)
         copy(0, 1);
-    if (tk::valueOf(txtXmax(f)) == 180)
+    if (runValue(f, &settings::WindowValues::xmax) == 180)
         copy(end, end - 1);
 }
 
@@ -125,7 +123,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
 
     // A shaped beam: the rays keep their whole deviations, the angles follow the x axis.
     s.beam = !mnuPlaneWave(f).checked();
-    s.thetaStart = tk::valueOf(txtXmin(f)) * kPi / 180;
+    s.thetaStart = runValue(f, &settings::WindowValues::xmin) * kPi / 180;
     if (gaussian || topHat) {
         const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
         f.BeamX0 = textValue(d.values().x0);
@@ -180,7 +178,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
 
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
-    const bool clear = tk::valueOf(txtRefractImag(f)) == 0;
+    const bool clear = runValue(f, &settings::WindowValues::refractImag) == 0;
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && diffraction) {

@@ -4,11 +4,11 @@
 
 #include "control/commands.h"
 #include "mainwindow/form1.h"
+#include "platform/core/numbers.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/mie/ui/ray_orders.h"
-#include "mainwindow/controls/cboRays.h"
 
 namespace rays_ui {
 
@@ -24,9 +24,9 @@ bool SelectRayOrders(Form1& f, bool noneAllowed)
     RaysCheck(f);
     if (f.RunState == kRunStop && before != kRunStop)
         return false;  // refused, with its own message
-    const QString box = cboRays(f).text();
+    const QString box = QString::fromStdString(f.values().rays);
     if (box != "Multiple") {
-        const auto p = mie::wholeRayOrder(tk::valueOf(cboRays(f)));
+        const auto p = mie::wholeRayOrder(textValue(f.values().rays));
         if (p && *p >= 0) {
             const std::int32_t order = *p;
             if (f.RayOrderFlags.upper() < order)

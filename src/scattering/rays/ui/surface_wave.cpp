@@ -12,9 +12,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "scattering/rays/ui/surface_wave_options.h"
-#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/surface_wave_menu.h"
 
@@ -95,12 +93,12 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     // The radius of the size parameter, so that every sample of a size distribution has its own.
     s.radius = radiusForSizeParameter(x, Wavelength, f.RefractMedium);
     s.wavelength = Wavelength;
-    f.QMin = clampedInt16(tk::valueOf(cboQmin(f)));
-    f.QMax = clampedInt16(tk::valueOf(cboQmax(f)));
+    f.QMin = clampedInt16(textValue(f.values().qmin));
+    f.QMax = clampedInt16(textValue(f.values().qmax));
     s.qMin = f.QMin;
     s.qMax = f.QMax;
-    s.p = clampedInt32(tk::valueOf(cboRays(f)));  // 0 for "Multiple"
-    s.factor = tk::valueOf(txtSWAmp(f));
+    s.p = clampedInt32(textValue(f.values().rays));  // 0 for "Multiple"
+    s.factor = textValue(f.values().surfaceWaveFactor);
     s.form = FormOfMenu(f);
     s.paths = PathsOfMenu(f);
     s.phaseCorrection = mnuSWPhase(f).checked();
