@@ -424,6 +424,7 @@ TEST_F(SettingsWindow, TheValueIsWhatTheWindowShowsWhileAWriteGoesOn)
         s.window.method = method.toStdString();
         putSettings(*f, s);
     }
+    tk::useUnattendedUi({});
     tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
     selection::resetServices();
     std::string seen;

@@ -15,6 +15,7 @@ class ResetToolkit : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         tk::uiScript().clear();
+        tk::useUnattendedUi({});  // a test that answered its boxes unattended leaves the next one scripted
         tk::setDoEventsHook({});
         tk::setScreenSize(0, 0);
         tk::setProgramFolder(QString());
