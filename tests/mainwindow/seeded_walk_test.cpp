@@ -8,7 +8,8 @@
 // The seeds are walked in blocks, one test each, so that CTest runs the blocks side by side. A
 // failing walk prints its seed and its steps; ARCOLUX_WALK_SEED=n takes that one walk alone (in
 // the first block), ARCOLUX_WALKS=n takes n walks in every block instead of the usual number (the
-// older names ARCOLUX_ROAD_SEED and ARCOLUX_ROADS are read too).
+// older names ARCOLUX_ROAD_SEED and ARCOLUX_ROADS are read too), and ARCOLUX_WALK_FIRST=n starts
+// the first block at seed n, so that a long run by hand can be cut into more pieces than blocks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,11 +24,11 @@ namespace {
 constexpr int kBlocks = 6;
 constexpr int kWalksPerBlock = 50;
 
-// The number a variable holds, under its name or its older one.
+// The number a variable holds, under its name or its older one (if it had one).
 int environmentNumber(const char* name, const char* older, int otherwise)
 {
     for (const char* n : {name, older})
-        if (const char* v = std::getenv(n); v && *v)
+        if (const char* v = n ? std::getenv(n) : nullptr; v && *v)
             return std::atoi(v);
     return otherwise;
 }
@@ -41,7 +42,8 @@ TEST_P(SeededWalk, EndsAsAFreshWindowBroughtToTheSameChoices)
     if (one >= 0 && block != 0)
         GTEST_SKIP() << "one walk, taken in the first block";
     const int count = one >= 0 ? 1 : environmentNumber("ARCOLUX_WALKS", "ARCOLUX_ROADS", kWalksPerBlock);
-    const unsigned first = one >= 0 ? static_cast<unsigned>(one) : static_cast<unsigned>(block * 100000);
+    const int start = block == 0 ? environmentNumber("ARCOLUX_WALK_FIRST", nullptr, 0) : block * 100000;
+    const unsigned first = static_cast<unsigned>(one >= 0 ? one : start);
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         const std::string failure = walks::walkSeed(first + static_cast<unsigned>(i), scratchPath("walks"),
