@@ -119,10 +119,10 @@ for line in open(log, errors="replace"):
     if r and 0 <= run < len(ctest_runs):
         ctest_runs[run][1].append((r.group(1), float(r.group(2))))
 rows = []
-for i, (t, script, command) in enumerate(steps):
+for i, (t, script, step) in enumerate(steps):
     following = steps[i + 1][0] if i + 1 < len(steps) else end
     if following - t >= 0.5:
-        rows.append((f"{script}: {command}", following - t))
+        rows.append((f"{script}: {step}", following - t))
 print(f"./{command} of {commit}, cores {cores}, no compiler cache; load average {load0} before, {load1} after")
 print(f"exit status {status}\n")
 print(f"| {'step':<74} | {'seconds':>7} |")
