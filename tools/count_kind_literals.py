@@ -21,9 +21,13 @@ their numbers name a graph within its family.
 Apart from the literals it counts the comparisons that name a kind, outside the same tables: a
 method, graph or family compared (== or !=, either side) with an enumerator (`Method::Mie`,
 `kinds::Graph::Cpdf`, `GraphFamily::Angle`), an enumerator in the set of `isOneOf` / `oneOf`,
-`case` labels of enumerators, and an order comparison with an enumerator's code
-(`t >= codeOf(GraphFamily::LeeDiagram)`: the order of the codes standing for a set of kinds). Each such place is a trait the descriptor rows could carry; the
-figures say how many remain, methods apart from graphs and families.
+`case` labels of enumerators, an order comparison with an enumerator's code
+(`t >= codeOf(GraphFamily::LeeDiagram)`: the order of the codes standing for a set of kinds), and
+an enumerator handed to a function that only compares its kind parameter (`is(c,
+GraphFamily::Radius)` where `bool is(const Choices& c, GraphFamily f) { return c.family() == f; }`,
+or a member `s.is(GraphFamily::Angle)`): such helpers are found by their definitions anywhere in
+src/. Each such place is a trait the descriptor rows could carry; the figures say how many
+remain, methods apart from graphs and families.
 
 A comparison that names a kind for a reason that is no trait of the rows (a method's own check of
 its own boxes, a routine's own dispatch table) stands in EXCEPTIONS below, by file and the function
@@ -137,9 +141,44 @@ KIND_NAME = {
 }
 
 
+KIND_TYPE = {'method': r'Method', 'graph': r'(?:Graph|GraphFamily)'}
+
+# The functions of src/ that only compare a kind parameter, by kind; count() fills them before it
+# counts, so that a helper defined in a header counts where it is called.
+HELPERS = {'method': set(), 'graph': set()}
+
+
+def comparison_helpers(text, kind):
+    """The names of the functions defined in TEXT whose body only returns a comparison of one of
+    their parameters of the kind (`bool is(GraphFamily g) const { return now.family() == g; }`)."""
+    found = set()
+    for m in re.finditer(r'\bbool\s+(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:noexcept\s*)?\{\s*return\s+([^;{}]*);\s*\}',
+                         text):
+        for p in m.group(2).split(','):
+            param = re.search(r'(?:\bconst\s+)?(?:kinds::)?\b' + KIND_TYPE[kind] + r'\s*&?\s+(\w+)\s*$', p.strip())
+            # The whole body is one comparison of the parameter with an expression, not a kind.
+            sides = re.fullmatch(r'([^=!<>|&?]+?)\s*(?:==|!=)\s*([^=!<>|&?]+?)', m.group(3).strip())
+            if param and sides and param.group(1) in sides.groups() and not re.search(KIND_NAME[kind], m.group(3)):
+                found.add(m.group(1))
+    return found - {'isOneOf', 'oneOf'}
+
+
+def helper_calls(text, kind, helpers):
+    """Each enumerator of the kind handed to one of HELPERS (its call's own arguments)."""
+    if not helpers:
+        return []
+    name = KIND_NAME[kind]
+    places = []
+    for m in re.finditer(r'(?<!\w)(?:' + '|'.join(sorted(helpers)) + r')\s*\(', text):
+        end = balanced(text, m.end(), '(', ')')
+        places += [m.end() + n.start() for n in re.finditer(name, text[m.end():end - 1])]
+    return places
+
+
 def named_places(text, kind):
     """The places that compare a method (kind 'method') or a graph or family (kind 'graph') with an
-    enumerator: `==`/`!=` either side, each enumerator of an `isOneOf`/`oneOf` set, `case` labels."""
+    enumerator: `==`/`!=` either side, each enumerator of an `isOneOf`/`oneOf` set, `case` labels,
+    an enumerator handed to a comparison helper (HELPERS, and those the text defines itself)."""
     name = KIND_NAME[kind]
     places = [m.start() for m in re.finditer(r'(?:==|!=)\s*' + name, text)]
     places += [m.start() for m in re.finditer(name + r'\s*(?:==|!=)', text)]
@@ -155,6 +194,7 @@ def named_places(text, kind):
             continue
         close = balanced(text, brace + 1, '{', '}')
         places += [brace + 1 + n.start() for n in re.finditer(name, text[brace + 1:close - 1])]
+    places += helper_calls(text, kind, HELPERS[kind] | comparison_helpers(text, kind))
     return sorted(set(places))
 
 
@@ -206,6 +246,29 @@ EXCEPTIONS = [
     # The dispatch to each family's own routine.
     ('settings/layout_graphs.cpp', 'variableGraphs', "the dispatch to each family's own layout"),
     ('control/xscan_points.cpp', 'setUpPoint', "the dispatch to each family's own point of a scan"),
+    # The main window, our files and the settings (mainwindow/, files/, settings/).
+    ('mainwindow/graph_defaults.cpp', 'familyDefaults|variableGraphs|efficiencyGraphs',
+     "the dispatch to each family's own defaults"),
+    ('mainwindow/graph_defaults.cpp', 'againstWavelength', "the Debye analysis's own dialog among its family's defaults"),
+    ('mainwindow/graph_defaults.cpp', 'impulse', "the aperture's own number of points in the angle box"),
+    ('settings/layout_graphs.cpp', 'efficiencyGraphs', "the dispatch to each family's own layout"),
+    ('settings/layout_graphs.cpp', 'againstWavelengthLayout', "the Debye analysis's own frame"),
+    ('settings/layout_images.cpp', 'powerAndImpulseGraphs', "the dispatch to each family's own layout"),
+    ('mainwindow/check_input.cpp', 'debyeSeries|airyTheory|raysOrStrips|heiligenschein',
+     "a method's own check of its boxes and dialog"),
+    ('mainwindow/input_rules.cpp', 'numberEntryRules', "the Debye series' own wavelength and the radius axis's own box"),
+    ('mainwindow/input_rules.cpp', 'rangeTestedGraph', "the graphs whose band of wavelengths the refusal judges"),
+    ('mainwindow/keyboard_mouse.cpp', 'Form_MouseDown', "the Debye analysis's own dialog, opened by a click"),
+    ('files/intensity_quantity.cpp', 'intensityQuantity', "the graphs whose series our files divide by the wave number"),
+    ('files/ui/result_file_read.cpp', 'methodAndRays|angleGraph', "a method's own block and title of our result files"),
+    ('files/ui/result_file_read.cpp', 'xScan', "the Debye analysis's own dialog, as our result files carry it"),
+    ('files/ui/result_file_save.cpp', 'xScanRows', "the rows of each graph, as our result files carry them"),
+    ('files/ui/save_commands.cpp', 'save_Volume', "each scattering-volume graph's own file lines"),
+    ('files/ui/text_export_window.cpp', 'methodListings', "a method's own listing in the text export"),
+    ('files/ui/text_export_window.cpp', 'textExportOf', "the Debye analysis's own table in the text export"),
+    ('mainwindow/graph_selection.cpp', 'cboGraph_Click', 'no graph at all: start-up chooses the first'),
+    ('mainwindow/method_selection.cpp', 'rayOrders|apertureDefaults|surfaceWave|methodDialogs',
+     "a method's own defaults, boxes and dialog"),
 ]
 
 
@@ -227,13 +290,38 @@ def function_at(functions, pos):
     return name
 
 
+def member_functions(text):
+    """The bodies of the functions defined inside a class or struct (indented): (start, end, name)."""
+    found = []
+    for m in re.finditer(r'^[ \t]+(?:[\w:<>&*]+[ \t]+)*(\w+)\s*\(([^;{}()]|\([^()]*\))*\)\s*(?:const\s*)?'
+                         r'(?:noexcept\s*)?(?:override\s*)?\{', text, flags=re.M):
+        if m.group(1) in ('if', 'for', 'while', 'switch', 'catch', 'return'):
+            continue
+        found.append((m.start(), balanced(text, m.end(), '{', '}'), m.group(1)))
+    return found
+
+
+def member_at(members, pos):
+    """The innermost member function whose body holds POS."""
+    inner = None
+    for start, end, name in members:
+        if start <= pos < end:
+            inner = name
+    return inner
+
+
 def split_named(text, rel, kind):
     """The places of named comparisons of a kind ('method' or 'graph') in a file's text: those
-    counted, and those an exception covers (each with the exception's index)."""
+    counted, and those an exception covers (each with the exception's index). An exception names
+    the function at the left edge that holds the place, or the member function of a class that
+    holds it."""
     functions = enclosing_functions(text)
+    members = member_functions(text)
     counted, excepted = [], []
     for p in named_places(text, kind):
-        e = exception_of(rel, function_at(functions, p))
+        e = exception_of(rel, member_at(members, p))
+        if e is None:
+            e = exception_of(rel, function_at(functions, p))
         if e is None:
             counted.append(p)
         else:
@@ -258,6 +346,17 @@ def count(root, listing):
     named_total = {'method': 0, 'graph': 0}
     named_files = set()
     excepted_total, excepted_files, used = 0, set(), set()
+    for k in HELPERS:
+        HELPERS[k] = set()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if name.endswith(('.cpp', '.h')):
+                text = strip_comments(open(os.path.join(folder, name), encoding='utf-8', errors='replace').read())
+                for k in HELPERS:
+                    HELPERS[k] |= comparison_helpers(text, k)
+    if listing:
+        for k in HELPERS:
+            print(f"{k} comparison helpers: {', '.join(sorted(HELPERS[k])) or 'none'}")
     for folder, _, files in os.walk(root):
         for name in sorted(files):
             if not name.endswith(('.cpp', '.h')):

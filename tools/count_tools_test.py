@@ -46,6 +46,16 @@ def named(source):
     return len(kl.named_places(text, "method")), len(kl.named_places(text, "graph"))
 
 
+def named_alone(source):
+    # The helpers of src/ that an earlier count() gathered play no part in the cases.
+    saved = kl.HELPERS
+    kl.HELPERS = {"method": set(), "graph": set()}
+    try:
+        return named(source)
+    finally:
+        kl.HELPERS = saved
+
+
 # (what, source, method comparisons, graph and family comparisons)
 NAMED_CASES = [
     ("either side, qualified or not",
@@ -63,6 +73,15 @@ NAMED_CASES = [
     ("no comparison: an argument, an assignment, a row",
      "void a(S& s) { s.CalcMethod = Method::Mie; use(Graph::Cpdf); Row r{GraphFamily::Angle}; }", 0, 0),
     ("a trait of the row is no comparison", "bool a(S& s) { return kinds::rowOf(s.CalcMethod).realIndexOnly; }", 0, 0),
+    ("a kind handed to a helper that compares it, free, qualified or a member",
+     "inline bool is(const Choices& c, GraphFamily f) { return c.family() == f; }\n"
+     "struct T { bool uses(kinds::Method m) const { return m == now.method; } };\n"
+     "bool a(const Choices& c, T& t) { return is(c, GraphFamily::Radius) || layout::is(c, kinds::GraphFamily::Angle) ||\n"
+     "    t.uses(Method::Mie); }", 1, 2),
+    ("a function that compares with kinds of its own is no helper",
+     "bool wavy(GraphFamily f) { return f == GraphFamily::Wavelength; }\n"
+     "bool both(GraphFamily f, Graph g) { return f == family && g == graph; }\n"
+     "bool a() { return wavy(GraphFamily::Angle) || both(GraphFamily::Angle, Graph::Cpdf); }", 0, 1),
 ]
 
 # (what, source, comparisons counted, comparisons excepted) with one exception: function `own` of
@@ -76,6 +95,9 @@ EXCEPTION_CASES = [
     ("a qualified definition and a return type on its line",
      "std::optional<int> Form::own(S& s) const\n{\n    switch (s.m) {\n    case Method::Mie: return 1;\n"
      "    case Method::Debye: return 2;\n    default: return {};\n    }\n}\n", 0, 2),
+    ("a member function of a class",
+     "bool before(S& s) { return s.ok; }\nstruct Checks {\n    bool own(S& s)\n    {\n        return s.CalcMethod == Method::Mie;\n"
+     "    }\n    bool other(S& s) { return s.CalcMethod == Method::Airy; }\n};\n", 1, 1),
     ("a name that only begins alike", "bool ownMore(S& s) { return s.CalcMethod == Method::Mie; }\n", 1, 0),
     ("another file", "bool own(S& s) { return s.CalcMethod == Method::Mie; }\n", 1, 0),
 ]
@@ -119,7 +141,19 @@ class NamedComparisons(unittest.TestCase):
     def test_cases(self):
         for what, source, methods, graphs in NAMED_CASES:
             with self.subTest(what):
-                self.assertEqual(named(source), (methods, graphs))
+                self.assertEqual(named_alone(source), (methods, graphs))
+
+
+    def test_a_helper_defined_in_another_file(self):
+        # count() gathers the helpers of every file first: a call counts though its file does not
+        # define the helper.
+        saved = kl.HELPERS
+        kl.HELPERS = {"method": set(), "graph": {"is"}}
+        try:
+            self.assertEqual(named("bool a(Step& s) { return s.is(GraphFamily::Angle) && !is(c, Graph::Cpdf); }"),
+                             (0, 2))
+        finally:
+            kl.HELPERS = saved
 
 
 class Exceptions(unittest.TestCase):

@@ -340,7 +340,7 @@ private:
     // ---- Coated sphere.
     bool coatedSphere()
     {
-        if (f.CalcMethod != Method::CoatedSphere)
+        if (!kinds::hasCoreAndMantle(f.CalcMethod))
             return false;
         if (apply(input_rules::coatedGraph(in())))
             return true;
@@ -359,7 +359,7 @@ private:
     std::vector<input_rules::LayerBand> coatedLayerBands()
     {
         std::vector<input_rules::LayerBand> bands;
-        if (f.CalcMethod != Method::CoatedSphere)
+        if (!kinds::hasCoreAndMantle(f.CalcMethod))
             return bands;
         auto& d = f.dialog<dlogCoatedSphere>();
         const layered::CoatedValues v = d.values();
@@ -498,7 +498,8 @@ private:
 
     bool fixedAngle()
     {
-        if (!kinds::isXScan(f.GraphType) || f.graphKind() == kinds::Graph::PowerWavelength)
+        const auto graph = f.graphKind();
+        if (!kinds::isXScan(f.GraphType) || (graph && kinds::dropRadiusInAngleBox(*graph)))
             return false;
         return entry(input_rules::Field::Angle) || apply(input_rules::fixedAngleRange(in()));
     }
@@ -647,7 +648,7 @@ private:
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (f.GraphType == GraphFamily::LeeDiagram && optDisp(f).value())
+        if (kinds::isLeeDiagram(f.GraphType) && optDisp(f).value())
             f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
         return apply(input_rules::leeDeviation(in()));
     }

@@ -15,6 +15,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "settings/kind_traits.h"
 #include "simulation/ui/Form2.h"
 
 using kinds::GraphFamily;
@@ -57,7 +58,7 @@ void mnuWindowSimulation_Click(Form1& f)
     auto& simulation = f.dialog<Form2>();
     if (!simulation.isVisible())
         simulation.txtX1.setBackColor(0xFF00);
-    if (f.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(f.GraphType))
         cmdSimulation_Click(f);
     simulation.show();
     simulation.Picture1.setVisible(true);

@@ -48,13 +48,6 @@ void putDefault(Form1& f, T WindowInputs::*member, std::type_identity_t<T> v)
     f.boundValues().change(member, std::move(v));
 }
 
-// The graphs that compute every polarisation at once and set the list to "All 3".
-bool allPolarisations(Graph g)
-{
-    const GraphFamily f = kinds::rowOf(g).family;
-    return kinds::isEfficiencyFamily(f) || f == GraphFamily::ScatteredPower || g == Graph::AsymmetryWavelength || g == Graph::AlbedoWavelength;
-}
-
 struct Step {
     Form1& f;
     const Choices& now;
@@ -64,7 +57,6 @@ struct Step {
     Services& s;
 
     GraphFamily family() const { return now.family(); }
-    bool is(GraphFamily g) const { return now.family() == g; }
     bool fromAFile() const { return why == Why::ResultFile; }
     bool byTheUser() const { return why == Why::User || why == Why::Start; }
 };
@@ -90,8 +82,6 @@ void secondParameter(Form1& f, const char* fixed, const char* minimum, const cha
 void angleGraphs(Step& s)
 {
     Form1& f = s.f;
-    if (!s.is(GraphFamily::Angle))
-        return;
     // Entering the family sets its scale and count whatever is kept; after a changed input the
     // range starts again at 0 to 180 degrees, also when parameters are kept.
     const bool entering = s.rule.newFamily;
@@ -207,7 +197,7 @@ void againstIndex(Step& s)
     // The sphere's row reads "Variable refractive index" while the graph scans its index (the
     // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
     // the index.
-    if (s.rule.newAxis && s.now.method != Method::Inhomogeneous) {
+    if (s.rule.newAxis && !kinds::hasRadialProfile(s.now.method)) {
         s.s.mnuRI_Fixed1_Click(f);
         s.s.mnuRI_Vacuum2_Click(f);
         defaultWavelength(f);
@@ -328,9 +318,9 @@ void efficienciesAgainstWavelength(Step& s)
     putDefault(f, &WindowInputs::angle, "0");
     singleSizes(f);
     putDefault(f, &WindowInputs::polarisation, "All 3");
-    if (s.now.method == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(s.now.method))
         tk::showModal(f.dialog<dlogCoatedSphere>());
-    if (s.now.graph == Graph::QImpulseResponse)
+    if (kinds::efficiencyOf(s.now.graph) == kinds::Efficiency::Impulse)
         impulseOfEfficiencies(s);
 }
 
@@ -375,12 +365,13 @@ void asymmetryAndAlbedo(Step& s)
 
 void efficiencyGraphs(Step& s)
 {
-    if (s.is(GraphFamily::EfficiencyRadius))
-        efficienciesAgainstSize(s);
-    if (s.is(GraphFamily::EfficiencyWavelength))
-        efficienciesAgainstWavelength(s);
-    if (s.is(GraphFamily::Asymmetry) || s.is(GraphFamily::Albedo))
-        asymmetryAndAlbedo(s);
+    switch (s.family()) {
+    case GraphFamily::EfficiencyRadius: return efficienciesAgainstSize(s);
+    case GraphFamily::EfficiencyWavelength: return efficienciesAgainstWavelength(s);
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo: return asymmetryAndAlbedo(s);
+    default: return;
+    }
 }
 
 // ---- The scattered power (18) and the impulse response (19).
@@ -388,9 +379,10 @@ void efficiencyGraphs(Step& s)
 void power(Step& s)
 {
     Form1& f = s.f;
-    const bool wavelengthAxis = s.now.graph == Graph::PowerWavelength;
+    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
+    const bool wavelengthAxis = scanned == kinds::Scanned::Wavelength;
     // The unit handler runs whatever the unit is: it also sets what goes with it.
-    if (s.now.graph == Graph::PowerRadius)
+    if (scanned == kinds::Scanned::Radius)
         s.s.mnuRadius_Click(f);
     else
         s.s.mnuDiameter_Click(f);
@@ -420,7 +412,7 @@ void power(Step& s)
     putDefault(f, &WindowInputs::f9step, "0.1");
     if (s.rule.newAxis) {
         const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
-        const auto& r = ranges[wavelengthAxis ? 2 : s.now.graph == Graph::PowerDiameter ? 1 : 0];
+        const auto& r = ranges[wavelengthAxis ? 2 : scanned == kinds::Scanned::Diameter ? 1 : 0];
         range(f, r[0], r[1], r[2]);
     }
     s.s.txtLambda_change(f);
@@ -463,7 +455,7 @@ void impulse(Step& s)
     d.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
     if (!s.fromAFile())
         tk::showModal(d);
-    f.dialog<dlogTimePlot>().offerCoatedPath(s.now.method == Method::CoatedSphere);
+    f.dialog<dlogTimePlot>().offerCoatedPath(kinds::hasCoreAndMantle(s.now.method));
 }
 
 // ---- Lee diagrams (20).
@@ -474,7 +466,7 @@ void impulse(Step& s)
 void leeIndexBlock(Step& s)
 {
     Form1& f = s.f;
-    const bool sources = s.now.method != Method::Inhomogeneous;
+    const bool sources = !kinds::hasRadialProfile(s.now.method);
     if (sources) {
         // The medium's box holds the index of a vacuum, and both indices are fixed.
         s.s.mnuRI_Fixed1_Click(f);
@@ -492,7 +484,7 @@ void leeIndexBlock(Step& s)
 void leeDiagrams(Step& s)
 {
     Form1& f = s.f;
-    const bool radius = s.now.graph == Graph::LeeRadius;
+    const bool radius = kinds::axesOf(s.now.graph).x == kinds::XTitle::Radius;
     // The ranges are written unless a file brings its own or parameters are kept; the block of the
     // diagram's sources and drop runs unless parameters are kept, also while a file is read.
     const bool block = !s.rule.keep;
@@ -550,14 +542,14 @@ void mapEnding(Step& s)
 void angleMaps(Step& s)
 {
     Form1& f = s.f;
-    const GraphFamily family = s.family();
     const bool own = s.rule.newAxis;
     falseColours(s.f);
-    switch (family) {
-    case GraphFamily::MapAngleIndex:
+    // What the map steps along its horizontal axis.
+    switch (kinds::axesOf(s.now.graph).x) {
+    case kinds::XTitle::RefractiveIndex:
         if (own) {
             putDefault(f, &WindowInputs::wavelengths, "1");
-            if (s.now.graph == Graph::MapAngleSphereIndex) {
+            if (kinds::indexAxisOf(s.now.graph) == kinds::IndexAxis::Sphere) {
                 s.s.mnuRI_Fixed1_Click(f);
                 s.s.mnuRI_Fixed2_Click(f);
             } else {
@@ -571,7 +563,7 @@ void angleMaps(Step& s)
         if (s.byTheUser())
             putDefault(f, &WindowInputs::angle, plainText(10.0));
         break;
-    case GraphFamily::MapAngleImaginary:
+    case kinds::XTitle::ImaginaryIndex:
         if (own) {
             secondParameter(f, nullptr, "0.001", "0.01", "4");
             range(f, "137", "145", "0.05");
@@ -584,7 +576,7 @@ void angleMaps(Step& s)
             putDefault(f, &WindowInputs::f9fixed, refractive::index_box_text(f.RefractReal));
         }
         break;
-    case GraphFamily::MapAngleRadius:
+    case kinds::XTitle::Radius:
         secondParameter(f, nullptr, "5", "20", "4");
         if (own) {
             waterAndVacuum(f);
@@ -610,7 +602,8 @@ void angleMaps(Step& s)
     }
     if (own)
         logarithmicStepsOff(f);
-    if (family != GraphFamily::MapAngleIndex)
+    // The maps against the index of sphere or medium leave the sizes as they are.
+    if (kinds::indexAxisOf(s.now.graph) == kinds::IndexAxis::None)
         singleSizes(f);
     radiusUnit(f);
     mapEnding(s);
@@ -619,7 +612,7 @@ void angleMaps(Step& s)
 void particleMaps(Step& s)
 {
     Form1& f = s.f;
-    const bool againstReal = s.is(GraphFamily::MapIndexSize);
+    const bool againstReal = kinds::axesOf(s.now.graph).x == kinds::XTitle::RefractiveIndex;
     // The particle maps are computed by Mie theory.
     mieMethod(f);
     falseColours(s.f);
@@ -632,7 +625,7 @@ void particleMaps(Step& s)
             secondParameter(f, "1.3333", "0", "0.5", "5");
         range(f, "1", "100", "10");
         putDefault(f, &WindowInputs::wavelengths, "1");
-        if (s.now.graph == Graph::MapIndexSize)
+        if (kinds::mapAtOneAngle(s.now.graph))
             putDefault(f, &WindowInputs::angle, "170");
     }
     mapEnding(s);
@@ -658,10 +651,29 @@ void maps(Step& s)
 {
     if (kinds::isAngleMap(s.family()))
         angleMaps(s);
-    if (kinds::isSizeParameterMap(s.family()) || s.now.graph == Graph::Contour2Angle)
+    if (kinds::isSizeParameterMap(s.family()) || kinds::curvesOf(s.now.graph) == kinds::Curves::Contour)
         particleMaps(s);
-    if (s.is(GraphFamily::MapRealImaginary))
+    // Over the real and imaginary index at one size parameter.
+    if (kinds::isTwoParameterMap(s.family()) && !kinds::isSizeParameterMap(s.family()))
         fixedSizeMap(s);
+}
+
+// Each family's own defaults, in this order.
+void familyDefaults(Step& s)
+{
+    if (kinds::isAngleGraph(s.family()))
+        angleGraphs(s);
+    variableGraphs(s);
+    efficiencyGraphs(s);
+    if (s.family() == GraphFamily::ScatteredPower)
+        power(s);
+    else
+        wattsIncidentDialog(s.f);
+    if (kinds::isImpulseResponse(s.family()))
+        impulse(s);
+    if (kinds::isLeeDiagram(s.family()))
+        leeDiagrams(s);
+    maps(s);
 }
 
 // ---- What the graph after another one gets back.
@@ -670,8 +682,8 @@ void maps(Step& s)
 // graph over scattering angle chosen next would compute angles beyond 180 degrees from them.
 void angleRangeAfterThePulseBand(Step& s)
 {
-    const bool angleScale = s.is(GraphFamily::Angle) || s.is(GraphFamily::ImpulseResponse);
-    if (s.before.graph == Graph::QImpulseResponse && s.now.graph != Graph::QImpulseResponse && angleScale &&
+    const auto pulseBand = [](Graph g) { return kinds::efficiencyOf(g) == kinds::Efficiency::Impulse; };
+    if (pulseBand(s.before.graph) && !pulseBand(s.now.graph) && kinds::anglesAlongX(s.family()) &&
         !s.fromAFile())
         range(s.f, "0", "180", "0.1");
 }
@@ -710,8 +722,8 @@ void giveBackHidden(Form1& f, const Choices& before, Why why)
 // polarisation and the colour scale, so whichever was left, what is held for a forcing graph goes.
 void giveBackForced(Form1& f, const Choices& before, const Choices& now)
 {
-    const bool left = (allPolarisations(before.graph) && !allPolarisations(now.graph)) ||
-                      (before.graph == Graph::ImpulseResponse && now.graph != Graph::ImpulseResponse);
+    const bool left = (kinds::forcesAllPolarisations(before.graph) && !kinds::forcesAllPolarisations(now.graph)) ||
+                      (kinds::forcesColourScale(before.graph) && !kinds::forcesColourScale(now.graph));
     if (left)
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::ForcingGraph));
 }
@@ -735,23 +747,12 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     const settings::WindowValues users = f.values();
     angleRangeAfterThePulseBand(s);
     verticalScale(s);
-    angleGraphs(s);
-    variableGraphs(s);
-    efficiencyGraphs(s);
-    if (s.is(GraphFamily::ScatteredPower))
-        power(s);
-    else
-        wattsIncidentDialog(f);
-    if (s.is(GraphFamily::ImpulseResponse))
-        impulse(s);
-    if (s.is(GraphFamily::LeeDiagram))
-        leeDiagrams(s);
-    maps(s);
+    familyDefaults(s);
     // A result file's values are the user's; the values a graph chosen otherwise wrote over the
     // user's are held until it is left. What a graph forces is held until a graph that does not
     // force it comes, also where a file chose the graph (a file that holds the value writes it
     // afterwards, and one that holds none would otherwise leave the forced value no user chose).
-    const bool polarisationsForced = allPolarisations(now.graph);
+    const bool polarisationsForced = kinds::forcesAllPolarisations(now.graph);
     if (why != Why::ResultFile) {
         std::vector<settings::Held> hidden;
         for (const settings::Held m : settings::kGraphHides)
@@ -761,7 +762,7 @@ void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
     }
     if (polarisationsForced)
         f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kPolarisationForced);
-    if (now.graph == Graph::ImpulseResponse)
+    if (kinds::forcesColourScale(now.graph))
         f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kColourScaleForced);
 }
 

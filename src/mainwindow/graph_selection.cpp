@@ -13,7 +13,7 @@
 #include "mainwindow/selection_helpers.h"
 #include "platform/core/numbers.h"
 #include "mainwindow/selection_services.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "settings/layout_of.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
@@ -160,9 +160,10 @@ void methodAndSize(Form1& f)
 {
     Services& s = services();
     const auto type = f.GraphType;
-    if (kinds::isSizeParameterMap(type) || f.graphKind() == kinds::Graph::MapQRealImaginary)
+    const auto graph = f.graphKind();
+    if (kinds::isSizeParameterMap(type) || (graph && kinds::methodListFixed(*graph)))
         mieMethod(f);
-    if ((kinds::isCurveFamily(type) || type == GraphFamily::ImpulseResponse) && f.InputsChanged == 1) {
+    if ((kinds::isCurveFamily(type) || kinds::isImpulseResponse(type)) && f.InputsChanged == 1) {
         if (f.ScreenWidthPx > 1024)
             s.mnuVLarge_Click(f);
         else
@@ -177,11 +178,11 @@ void colours(Form1& f)
     const auto type = f.GraphType;
     // The graphs on axes and the Lee diagrams are drawn in true colour, whatever a map before
     // them used.
-    if (kinds::isCurveFamily(type) || type == GraphFamily::LeeDiagram)
+    if (kinds::isCurveFamily(type) || kinds::isLeeDiagram(type))
         trueColours(f);
     const std::string& waves = f.values().wavelengths;
     f.boundValues().change(&settings::WindowValues::components,
-                           waves == "1" || type == GraphFamily::LeeDiagram || textValue(waves) > 7 ? 0 : 1);
+                           waves == "1" || kinds::isLeeDiagram(type) || textValue(waves) > 7 ? 0 : 1);
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -200,7 +201,7 @@ void buttonsAndMemory(Form1& f)
     cmdNewPlot(f).setDefault(true);
     enableReplot(f, false);
     showReplot(f, false);
-    if (type != GraphFamily::EfficiencyRadius) {
+    if (!kinds::keepsOverplot(type)) {
         enableOverplot(f, false);
         showOverplot(f, false);
     }
@@ -217,7 +218,7 @@ void buttonsAndMemory(Form1& f)
 // of the one cannot be shown as the other.
 bool curveOverAngle(GraphFamily type, std::int16_t subtype)
 {
-    return type == GraphFamily::Angle && kinds::graphOf(type, subtype) != kinds::Graph::Contour2Angle;
+    return kinds::isAngleGraph(type) && kinds::curvesOf(kinds::graphOf(type, subtype)) != kinds::Curves::Contour;
 }
 
 // From one curve over angle to another with one wavelength and nothing changed, the stored
@@ -236,10 +237,8 @@ bool redrawAtOnce(Form1& f)
 
 bool graphTicksInverseWavelength(const Form1& f)
 {
-    using kinds::Graph;
-    return kinds::isOneOf(f.graphKind(), {Graph::WattsAngle, Graph::CrossSectionAngle, Graph::Contour2Angle,
-                                          Graph::IntensityWavelength, Graph::DebyeAnalysis}) ||
-           f.GraphType == GraphFamily::LeeDiagram;
+    const auto graph = f.graphKind();
+    return (graph && kinds::ticksInverseWavelength(*graph)) || kinds::isLeeDiagram(f.GraphType);
 }
 
 void graphChosen(Form1& f, const window_layout::Choices& before, Why why)

@@ -82,7 +82,7 @@ void openExpertMode(Form1& f)
     offerMethods(f, kinds::Offer::Expert);
     for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
         offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
-    if (f.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(f.GraphType))
         showSimulation(f, true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);
     diffractionTermOffered(f);
@@ -130,7 +130,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
         tk::showModal(analysis);
         f.boundValues().change(&settings::WindowValues::angle, analysis.values().angle);
     }
-    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
+    if (kinds::isImpulseResponse(f.GraphType) && f.InputsChanged == 0 && y > f.PlotTop && y < f.PlotBottom)
         openImpulseAtAngle(f, y);
 }
 
@@ -152,6 +152,6 @@ void Form_KeyDown(Form1& f, int keyCode, int shift)
     case HiddenKeyResult::Other:
         break;
     }
-    if (keyCode == kF11 && f.GraphType == GraphFamily::ImpulseResponse)
+    if (keyCode == kF11 && kinds::isImpulseResponse(f.GraphType))
         services().CCF(f);
 }

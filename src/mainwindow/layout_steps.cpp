@@ -19,7 +19,7 @@ namespace selection {
 void waterAndVacuum(Form1& f)
 {
     Services& s = services();
-    if (f.CalcMethod == kinds::Method::Inhomogeneous)
+    if (kinds::hasRadialProfile(f.CalcMethod))
         return;
     if (!mnuRI_IAPWS(f).checked() && !mnuRI_Segelstein(f).checked())
         s.waterByFormula(f);

@@ -41,7 +41,7 @@ namespace {
 
 void rayOrders(Form1& f, kinds::Method m)
 {
-    if (kinds::isOneOf(m, {Method::Mie, Method::Rayleigh, Method::Diffraction, Method::Aperture}))
+    if (kinds::captionedByListName(m))
         setMethodCaption(f, cboType(f).text());
     if (kinds::takesRayOrders(m)) {
         // Airy theory needs at least the first internal reflection.
@@ -230,7 +230,7 @@ static bool coatedLayersGiven(Form1& f, kinds::Method previous)
 {
     tk::ComboBox& list = cboType(f);
     const auto chosen = kinds::methodOfName(list.text().toStdString());
-    if (!chosen || chosen->method != Method::CoatedSphere || f.LoadingFile != 0)
+    if (!chosen || !kinds::hasCoreAndMantle(chosen->method) || f.LoadingFile != 0)
         return true;
     dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
     tk::showModal(d);
@@ -262,16 +262,16 @@ void cboType_click(Form1& f)
     if (m != previous && !fromAFile)
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Method));
     setTitleCaption(f, "");
-    if (m == Method::Inhomogeneous && previous != Method::Inhomogeneous)
+    if (kinds::hasRadialProfile(m) && !kinds::hasRadialProfile(previous))
         f.SourcesTakenOver = sourcesBefore;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there (the look-up decides which boxes a
     // count of several takes).
-    if (previous == Method::CoatedSphere && m != Method::CoatedSphere && f.LoadingFile == 0)
+    if (kinds::hasCoreAndMantle(previous) && !kinds::hasCoreAndMantle(m) && f.LoadingFile == 0)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
-    if (previous == Method::Inhomogeneous && m != Method::Inhomogeneous && (f.LoadingFile == 0 || f.BatchRunning))
+    if (kinds::hasRadialProfile(previous) && !kinds::hasRadialProfile(m) && (f.LoadingFile == 0 || f.BatchRunning))
         giveBackSources(f);
     settings::WindowValues users = f.values();
     rayOrders(f, m);
@@ -285,7 +285,7 @@ void cboType_click(Form1& f)
     illumination(f, m);
     surfaceWave(f, previous, m);
     methodDialogs(f, m);
-    if (m != Method::Debye) {
+    if (!kinds::offersDebyeOptions(m)) {
         settings::WindowValues noDebyeOptions = f.values();
         noDebyeOptions.mieDebye = false;
         noDebyeOptions.goDebye = false;

@@ -100,7 +100,7 @@ void txtF9_min_Change(Form1& f)
 {
     txtF9_min(f).setBackColor(kWhite);
     txtF9_max(f).setBackColor(kWhite);
-    if (f.GraphType == GraphFamily::ImpulseResponse && f.InputsChanged == 0)
+    if (kinds::isImpulseResponse(f.GraphType) && f.InputsChanged == 0)
         offerReplot(f);
 }
 

@@ -245,4 +245,46 @@ struct MethodEntry {
 // and the Special menu add (each in this order).
 std::span<const MethodEntry> methodEntries();
 
+// ---- The main window's traits: what its layout and a graph's defaults follow
+// (settings/kinds_window.cpp).
+
+// The curves over angle that may be drawn as a polar plot and, for one wavelength, offer the size
+// parameter as the size unit: the intensity, the phase function and the irradiance.
+bool offersPolarPlot(Graph g);
+// The graphs whose amplitude and phase the window offers to draw: those over angle (for one
+// wavelength) and the intensity against wavelength and against size.
+bool offersAmplitudes(Graph g);
+// The graphs whose method list is disabled while they are chosen, as Mie theory alone computes
+// them: the maps of Q and of the intensity over the index and the size parameter, and the map of Q
+// over the real and imaginary index.
+bool methodListFixed(Graph g);
+// The graphs that compute every polarisation at once: the polarisation list shows "All 3" while
+// they are chosen (the efficiencies and cross sections, the scattered power, the asymmetry and the
+// albedo against wavelength).
+bool forcesAllPolarisations(Graph g);
+// The graphs that write their own colour scale over the user's (the impulse response).
+bool forcesColourScale(Graph g);
+// The maps over two particle parameters that show the intensity at the one scattering angle of the
+// angle box, not the efficiencies.
+bool mapAtOneAngle(Graph g);
+// The graphs whose angle box holds the drop's radius: the angle maps but the one against radius,
+// and the scattered power against wavelength.
+bool dropRadiusInAngleBox(Graph g);
+// The graphs that tick "Inverse Wavelength" when they are chosen (besides the Lee diagrams).
+bool ticksInverseWavelength(Graph g);
+// The families whose overplot command stays offered when one of their graphs is chosen (the
+// efficiencies against size).
+bool keepsOverplot(GraphFamily f);
+// The methods whose calculation caption is their name in the method list.
+bool captionedByListName(Method m);
+// The methods that offer the comparisons of the Debye series with Mie theory and with ray optics
+// (the other methods clear them).
+bool offersDebyeOptions(Method m);
+// The curves against size that a size distribution is averaged along: the axis gives the mean
+// size, so the size box has no use (the intensity against radius, size parameter or diameter).
+bool meanSizeAlongX(GraphFamily f);
+// The families that keep the second parameter's frame on axes: the scattered power's range of
+// angles and the pulse of the efficiencies against wavelength.
+bool secondParameterOnAxes(GraphFamily f);
+
 } // namespace kinds

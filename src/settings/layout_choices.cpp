@@ -20,7 +20,7 @@ bool oneWavelengthLayout(const Choices& c) { return !spectrumLayout(c.waves, c.f
 bool hidesComponents(const Choices& c)
 {
     return c.oneWavelength() || textValue(c.waves) > 7 || c.waves == "Low" || c.waves == "Med." ||
-           c.waves == "High" || is(c, GraphFamily::LeeDiagram);
+           c.waves == "High" || kinds::isLeeDiagram(c.family());
 }
 
 // Many wavelengths hide the wavelength row of the light frame; on the graphs on axes the light
@@ -79,7 +79,7 @@ bool graphLaysOutTheCount(const Choices& c)
 {
     // A Lee diagram lays out each count itself; every other graph is laid out for the one
     // wavelength its choice sets.
-    return is(c, GraphFamily::LeeDiagram) || c.oneWavelength();
+    return kinds::isLeeDiagram(c.family()) || c.oneWavelength();
 }
 
 void wavelengthControls(WindowLayout& l, const Choices& c)
@@ -108,14 +108,14 @@ void wavelengthControls(WindowLayout& l, const Choices& c)
     l[mnuAmpPhase].enabled = amplitudeMenusOffered(c);
     l[mnuIntPol].enabled = true;
     // A Lee diagram of one wavelength keeps the wavelength box.
-    if (is(c, GraphFamily::LeeDiagram) && c.oneWavelength())
+    if (kinds::isLeeDiagram(c.family()) && c.oneWavelength())
         l.show({txtLambda, Label4, Label6});
 }
 
 bool amplitudeMenusOffered(const Choices& c)
 {
-    return (is(c, GraphFamily::Angle) && c.oneWavelength()) || c.graph == Graph::IntensityWavelength ||
-           is(c, GraphFamily::Radius);
+    // Over angle only for one wavelength.
+    return kinds::offersAmplitudes(c.graph) && (c.oneWavelength() || !kinds::isAngleGraph(c.family()));
 }
 
 void methodControls(WindowLayout& l, const Choices& c)

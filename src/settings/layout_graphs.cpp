@@ -89,7 +89,7 @@ void againstWavelengthLayout(WindowLayout& l, const Choices& c)
     countHidden(l);
     l.hide(kLightBoxes);
     l[optMono].visible = true;
-    l[optDisp].visible = c.graph == Graph::IntensityWavelength;
+    l[optDisp].visible = kinds::averagedOverSizes(c.graph);
     radiusBoxUnlessCoated(l, c);
     l.show({Frame3, cboPol, Label12, Frame8});
     l.hide({Label27, Frame5, cboBright, Label18});
@@ -295,7 +295,7 @@ void angleScaleCaptions(WindowLayout& l)
 
 void angleGraphs(WindowLayout& l, const Choices& c)
 {
-    if (!is(c, GraphFamily::Angle))
+    if (!kinds::isAngleGraph(c.family()))
         return;
     angleScaleCaptions(l);
     // Logarithmic steps are not taken by the angle graphs (offered again, disabled, with every

@@ -141,14 +141,16 @@ void lowerLabel(WindowLayout& l, const std::string& caption)
 void angleMapFrame(WindowLayout& l, const Choices& c)
 {
     const bool sphere = kinds::indexAxisOf(c.graph) == kinds::IndexAxis::Sphere;
-    const bool index = is(c, GraphFamily::MapAngleIndex);
-    const bool imaginary = is(c, GraphFamily::MapAngleImaginary);
+    // What the map steps along its horizontal axis.
+    const kinds::XTitle stepped = kinds::axesOf(c.graph).x;
+    const bool index = stepped == kinds::XTitle::RefractiveIndex;
+    const bool imaginary = stepped == kinds::XTitle::ImaginaryIndex;
     // The drop's radius of an angle map is typed beside the graph list, so the drop size frame
     // goes, and with it nothing lies under the second parameter's frame.
     l[Frame3].visible = false;
     l[Frame9].caption = index        ? (sphere ? "Refractive index sphere" : "Refractive index medium")
                         : imaginary ? "Refractive index sphere"
-                        : is(c, GraphFamily::MapAngleRadius) ? "Radius"
+                        : stepped == kinds::XTitle::Radius ? "Radius"
                                                              : "Wavelength (nm)";
     l[Frame9].visible = true;
     if (sphere || imaginary) {
@@ -192,25 +194,28 @@ void angleMapLayout(WindowLayout& l, const Choices& c)
         return;
     angleMapFrame(l, c);
     l[mnuFalseColours].visible = true;
-    if (is(c, GraphFamily::MapAngleRadius)) {
+    // What the map steps along its horizontal axis.
+    const kinds::XTitle stepped = kinds::axesOf(c.graph).x;
+    const bool radiusMap = stepped == kinds::XTitle::Radius;
+    if (radiusMap) {
         l[txtF9_fixed].visible = false;
-    } else if (is(c, GraphFamily::MapAngleImaginary)) {
+    } else if (stepped == kinds::XTitle::ImaginaryIndex) {
         // The fixed real part beside the imaginary range.
         l[txtF9_fixed].visible = true;
     }
     angleFrame(l);
     l[mnuXStepLog].offer(true);
     // The boxes each map reads.
-    const bool radiusInAngleBox = !is(c, GraphFamily::MapAngleRadius);
+    const bool radiusInAngleBox = kinds::radiusInAngleBox(c.family());
     if (radiusInAngleBox)
         l[Label19].caption = kRadiusCaption;
     l.show({Label19, txtAngle}, radiusInAngleBox);
-    const bool wavelengthMap = is(c, GraphFamily::MapAngleWavelength);
+    const bool wavelengthMap = stepped == kinds::XTitle::Wavelength;
     l.show({Label6, txtLambda}, !wavelengthMap);
-    if (!is(c, GraphFamily::MapAngleIndex))
+    if (stepped != kinds::XTitle::RefractiveIndex)
         l[Label4].visible = !wavelengthMap;
-    if (!is(c, GraphFamily::MapAngleIndex)) {
-        l.show({Label8, Label9, Label10, txtRefractReal, txtRefractImag}, is(c, GraphFamily::MapAngleRadius));
+    if (stepped != kinds::XTitle::RefractiveIndex) {
+        l.show({Label8, Label9, Label10, txtRefractReal, txtRefractImag}, radiusMap);
         l.show({Label14, txtRefractMedium}, !wavelengthMap);
     }
     l[cboWave].visible = true;
@@ -236,8 +241,8 @@ void particleMapFrame(WindowLayout& l, const std::string& frame, const std::stri
 void particleMapLayout(WindowLayout& l, const Choices& c)
 {
     const bool contour = kinds::curvesOf(c.graph) == kinds::Curves::Contour;
-    const bool againstReal = is(c, GraphFamily::MapIndexSize);
-    if (!againstReal && !is(c, GraphFamily::MapImaginarySize) && !contour)
+    const bool againstReal = kinds::axesOf(c.graph).x == kinds::XTitle::RefractiveIndex;
+    if (!kinds::isSizeParameterMap(c.family()) && !contour)
         return;
     // The size is the map's first parameter: the drop size frame, which the second parameter's
     // frame would lie over, is not needed.
@@ -268,7 +273,7 @@ void particleMapLayout(WindowLayout& l, const Choices& c)
     // their own way).
     l[mnuXStepLog].enabled = true;
     l[mnuXStepLog].visible = false;
-    if (c.graph == Graph::MapIndexSize) {
+    if (kinds::mapAtOneAngle(c.graph)) {
         l.show({txtAngle, Label19});
         l[Frame8].caption = "Vertical scale";
         l[Frame8].visible = true;
@@ -287,7 +292,8 @@ void particleMapLayout(WindowLayout& l, const Choices& c)
 
 void fixedSizeMapLayout(WindowLayout& l, const Choices& c)
 {
-    if (!is(c, GraphFamily::MapRealImaginary))
+    // Over the real and imaginary index at one size parameter.
+    if (!kinds::isTwoParameterMap(c.family()) || kinds::isSizeParameterMap(c.family()))
         return;
     l[Frame9].caption = "Particle";
     l[Frame9].visible = true;
@@ -313,7 +319,7 @@ void fixedSizeMapLayout(WindowLayout& l, const Choices& c)
     l[mnuXStepLog].offer(true);
     l[mnuXStepLog].visible = false;
     l[mnuXStepLog].checked = false;
-    if (c.graph == Graph::MapRealImaginary)
+    if (kinds::mapAtOneAngle(c.graph))
         l.show({Label19, txtAngle});
 }
 
@@ -323,12 +329,12 @@ void powerAndImpulseGraphs(WindowLayout& l, const Choices& c)
 {
     if (is(c, GraphFamily::ScatteredPower))
         powerLayout(l, c);
-    if (is(c, GraphFamily::ImpulseResponse)) {
+    if (kinds::isImpulseResponse(c.family())) {
         impulseLayout(l, c);
         return;
     }
     // The second-parameter frame back in the form the maps use.
-    if (!(is(c, GraphFamily::EfficiencyWavelength) || is(c, GraphFamily::ScatteredPower))) {
+    if (!kinds::secondParameterOnAxes(c.family())) {
         l[Frame9].visible = false;
         secondParameterFrame(l, 4920, 1935, "Refractive index sphere", 855, true, "Imaginary part");
         // The maps step their second parameter in a number of steps, as the Lee diagrams do.
@@ -338,7 +344,7 @@ void powerAndImpulseGraphs(WindowLayout& l, const Choices& c)
 
 void leeDiagrams(WindowLayout& l, const Choices& c)
 {
-    if (!is(c, GraphFamily::LeeDiagram))
+    if (!kinds::isLeeDiagram(c.family()))
         return;
     angleFrame(l);
     // The diagram takes logarithmic steps of its second parameter when they are ticked, which

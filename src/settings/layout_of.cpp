@@ -96,10 +96,10 @@ void sizeModeControls(WindowLayout& l, const Choices& c)
     }
     if (d == "Log-normal" || d == "Normal")
         l.show({Label7, txtRadius, cboSD, Label11, cboN, Label13});
-    if (is(c, GraphFamily::Radius))
+    if (kinds::meanSizeAlongX(c.family()))
         l.hide({Label7, txtRadius});
     // A Lee diagram takes no sample count.
-    if (is(c, GraphFamily::LeeDiagram))
+    if (kinds::isLeeDiagram(c.family()))
         l.hide({Label13, cboN});
 }
 
@@ -112,15 +112,13 @@ void graphMenus(WindowLayout& l, const Choices& c)
     l[mnuRadiusX].visible = false;
     l[mnuAmpPhase].takeAway();
     l[mnuIntPol].takeAway();
-    switch (c.graph) {
-    case Graph::IntensityAngle: l.showMenus({mnuAmpPhase, mnuIntPol}); [[fallthrough]];
-    case Graph::PhaseFunction:
-    case Graph::WattsAngle: l[mnuRadiusX].visible = c.oneWavelength(); break;
-    case Graph::IntensityWavelength:
-    case Graph::DebyeAnalysis: l[mnuIntPol].takeAway(); break;
-    case Graph::IntensityRefractiveIndex: l[mnuRadiusX].visible = true; break;
-    default: break;
-    }
+    if (kinds::curvesOf(c.graph) == kinds::Curves::Intensity)
+        l.showMenus({mnuAmpPhase, mnuIntPol});
+    if (kinds::offersPolarPlot(c.graph))
+        l[mnuRadiusX].visible = c.oneWavelength();
+    // Against the index the size parameter is a unit as well.
+    if (kinds::scannedOf(c.graph) == kinds::Scanned::RefractiveIndex)
+        l[mnuRadiusX].visible = true;
 }
 
 // The drop-size box and its caption below the colour images, the method list, the intensity
@@ -128,8 +126,7 @@ void graphMenus(WindowLayout& l, const Choices& c)
 void methodAndSizeControls(WindowLayout& l, const Choices& c)
 {
     // The particle maps are computed by Mie theory only.
-    l[cboType].enabled = !(is(c, GraphFamily::MapIndexSize) || is(c, GraphFamily::MapImaginarySize) ||
-                           c.graph == Graph::MapQRealImaginary);
+    l[cboType].enabled = !kinds::methodListFixed(c.graph);
     if (colourImage(c))
         return;
     l[Label7].move(120, 350);
@@ -137,23 +134,23 @@ void methodAndSizeControls(WindowLayout& l, const Choices& c)
     // A distribution that gives its own sizes has no use for the size box.
     // Nor has a graph against size that takes a distribution: its axis gives the mean size.
     const bool hideRadius = (c.disperse && distributionWithOwnSizes(c.distribution)) ||
-                            ((c.sizesFromDistribution || c.disperse) && is(c, GraphFamily::Radius));
+                            ((c.sizesFromDistribution || c.disperse) && kinds::meanSizeAlongX(c.family()));
     l.show({Label7, txtRadius}, !hideRadius);
     l[txtRadius].move(120, 600, 855, l[txtRadius].place.height);
     l.hide({txtRmax, txtRstep, Label24, Label25, Label26, cboLee});
     // The impulse response is a map: its time axis stands in the intensity scale's place.
-    l[Frame1].visible = !is(c, GraphFamily::ImpulseResponse);
+    l[Frame1].visible = !kinds::isImpulseResponse(c.family());
     if (c.disperse && c.distribution != "Special")
         l.show({Label13, cboN});
     // The efficiencies' impulse response is drawn on a window of its own: the main window's graph
     // place stays empty, without a logo. Hide logo takes it from every graph.
-    l[lblLogo].visible = onAxes(c) && c.graph != Graph::QImpulseResponse && !c.hideLogo;
+    l[lblLogo].visible = onAxes(c) && kinds::efficiencyOf(c.graph) != kinds::Efficiency::Impulse && !c.hideLogo;
 }
 
 void colourControls(WindowLayout& l, const Choices& c)
 {
     if (onAxes(c)) {
-        if (!(is(c, GraphFamily::ScatteredPower) || is(c, GraphFamily::EfficiencyWavelength)))
+        if (!kinds::secondParameterOnAxes(c.family()))
             l[Frame9].visible = false;
         l[Label18].caption = "Brightness";
         l[Label26].caption = "Lee diagram";
@@ -161,7 +158,7 @@ void colourControls(WindowLayout& l, const Choices& c)
         l[Label18].caption = "Colour scale";
         l[Label26].caption = "Intensity map";
     }
-    const bool components = !(c.oneWavelength() || is(c, GraphFamily::LeeDiagram) || textValue(c.waves) > 7);
+    const bool components = !(c.oneWavelength() || kinds::isLeeDiagram(c.family()) || textValue(c.waves) > 7);
     l[chkComponents].enabled = components;
     l[chkComponents].visible = components;
 }
@@ -209,11 +206,11 @@ void finalMenusAndLabels(WindowLayout& l, const Choices& c)
 {
     // The intensity, the phase function and the power against angle: curves over angle that
     // offer the size parameter as the size unit for one wavelength, and the polar plot.
-    const bool angleCurve = kinds::isOneOf(c.graph, {Graph::IntensityAngle, Graph::PhaseFunction, Graph::WattsAngle});
+    const bool angleCurve = kinds::offersPolarPlot(c.graph);
     if (angleCurve)
         l[mnuRadiusX].visible = c.oneWavelength();
     // The Lee diagrams offer logarithmic steps in the expert mode.
-    if (is(c, GraphFamily::LeeDiagram))
+    if (kinds::isLeeDiagram(c.family()))
         l[mnuXStepLog].enabled = c.expert;
     if (angleCurve) {
         l[mnuPolarPlot].visible = true;
@@ -230,7 +227,7 @@ void finalMenusAndLabels(WindowLayout& l, const Choices& c)
         }
     }
     // False colours belong to the maps and the impulse response.
-    const bool falseColours = isMap(c) || is(c, GraphFamily::ImpulseResponse);
+    const bool falseColours = isMap(c) || kinds::isImpulseResponse(c.family());
     if (falseColours) {
         l[mnuFalseColours].visible = true;
         l[mnuFalseColours].checked.reset();

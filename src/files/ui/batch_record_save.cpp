@@ -26,7 +26,7 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -69,7 +69,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     }
     const colour::SunDisc disc = sunDiscOf(f);
     files::BatchAngleValues v;
-    if (f.graphKind() == kinds::Graph::IntensityAngle) {
+    if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity) {
         v = {spanOf(f.IntensityPerp), spanOf(f.IntensityPara), spanOf(f.IntensityUnpol)};
         if (weighting) {
             v.disc = &disc;
@@ -150,7 +150,7 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;
-    if (f.CalcMethod == kinds::Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(f.CalcMethod)) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         // The medium the layers were computed in (the run keeps it in the dialog's value).
         r.refractMedium = v.mediumIndex;
@@ -159,9 +159,9 @@ files::BatchRecord batchRecordOf(Form1& f)
                                                         v.overallRadius, v.coating.real, v.coating.imag};
     }
     const double step = runStep(f);
-    if (f.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(f.GraphType))
         angleGraph(f, r, step);
-    if (kinds::isXScan(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isXScan(f.GraphType) || kinds::isImpulseResponse(f.GraphType))
         variableGraph(f, r, step);
     return r;
 }

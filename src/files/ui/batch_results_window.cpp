@@ -129,7 +129,7 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
         }
     r.dataMin = lo;
     r.dataMax = hi;
-    if (code->type == kinds::GraphFamily::Angle) {
+    if (kinds::isAngleGraph(code->type)) {
         // Angles (n - 1) step of the points first .. last on show. The step from the whole span:
         // the difference of two neighbouring angles near 135 keeps only 12 of its digits.
         const double step = n > 1 ? (b.x.back() - b.x.front()) / static_cast<double>(n - 1) : 1;

@@ -169,7 +169,7 @@ bool sameValue(double a, double b) { return signedText(a) == signedText(b); }
 // Overplotting needs the window's x range; the check compares values (".5" is "0.5").
 bool xRangeIncompatible(Form1& f, const ResultFile& r)
 {
-    if (r.graph.type == GraphFamily::ImpulseResponse)
+    if (kinds::isImpulseResponse(r.graph.type))
         return false;
     const bool differs = !sameValue(r.xMin.value, tk::valueOf(txtXmin(f))) ||
                          !sameValue(r.xMax.value, tk::valueOf(txtXmax(f)));
@@ -192,7 +192,7 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
     in.angleCount = f.AngleCount;
     in.fftPoints = r.impulse ? r.impulse->fftPoints : f.FFTPoints;
     in.xStep = textValue(r.step);
-    in.lastCalcIndex = r.graph.type == GraphFamily::Angle ? r.lastIndex : f.LastCalcIndex;
+    in.lastCalcIndex = kinds::isAngleGraph(r.graph.type) ? r.lastIndex : f.LastCalcIndex;
     in.currentMapParamSteps = f.MapParamSteps;
     in.xMinBox = overplot ? tk::valueOf(txtXmin(f)) : r.xMin.value;
     in.xMaxBox = overplot ? tk::valueOf(txtXmax(f)) : r.xMax.value;
@@ -203,8 +203,8 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
         in.stepBox = textValue(r.impulse->step);
     }
     in.radiusStepsBox =
-        r.mapRows && r.graph.type == GraphFamily::LeeDiagram ? r.mapRows->paramSteps : tk::valueOf(txtRstep(f));
-    in.mapStepsBox = r.mapRows && r.graph.type != GraphFamily::LeeDiagram ? textValue(r.mapRows->boxes[2])
+        r.mapRows && kinds::isLeeDiagram(r.graph.type) ? r.mapRows->paramSteps : tk::valueOf(txtRstep(f));
+    in.mapStepsBox = r.mapRows && !kinds::isLeeDiagram(r.graph.type) ? textValue(r.mapRows->boxes[2])
                                                                           : tk::valueOf(txtF9_step(f));
     in.logarithmicXSteps = r.xLog.value_or(mnuXStepLog(f).checked());
     in.colourComponents = chkComponents(f).value() == 1;
@@ -224,7 +224,7 @@ bool rowsFit(const Form1& f, const ResultFile& r)
     const std::int64_t points = last - first + 1;
     if (points <= 0 && !r.mapRows && !r.impulse)
         return true;
-    if (type == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(type)) {
         const int perAngle = waveRowsPerAngle(r.wavelengthCount);
         if (perAngle == 1 && last > upper(z.perPoint, f.IntensityPerp.upper()))
             return false;
@@ -659,7 +659,7 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r, const settings::WindowVa
     setText(cboStep(f), w.step);
     f.XStep = textValue(w.step);
     f.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
-    if (mnuXStepLog(f).checked() && type != GraphFamily::LeeDiagram)
+    if (mnuXStepLog(f).checked() && !kinds::isLeeDiagram(type))
         f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(w.step)));
 }
 
@@ -773,9 +773,9 @@ void spectrumAndAxes(Form1& f, const ResultFile& r, const settings::Settings& in
 // last point (its wavelength the end of the axis on the graphs against wavelength).
 void coatedEfficiencies(Form1& f, const ResultFile& r)
 {
-    if (f.CalcMethod != Method::CoatedSphere || !kinds::isEfficiencyFamily(r.graph.type))
+    if (!kinds::hasCoreAndMantle(f.CalcMethod) || !kinds::isEfficiencyFamily(r.graph.type))
         return;
-    CoatedLayerIndices(f, r.graph.type == GraphFamily::EfficiencyWavelength ? f.CalcXMax / 1000 : runLambda(f));
+    CoatedLayerIndices(f, kinds::isAgainstWavelength(r.graph.type, r.graph.subtype) ? f.CalcXMax / 1000 : runLambda(f));
     f.CurveMode = 0;
     for (std::int32_t n = r.firstIndex; n <= r.lastIndex; ++n)
         if (f.IntensityUnpol.contains(n) && f.IntensityUnpol[n] != 0)
@@ -935,7 +935,7 @@ void colourImage(Form1& f, const ResultFile& r, const settings::WindowValues& w)
     optMono(f).setValue(true);
     enableReplot(f, false);
     showReplot(f, false);
-    if (r.graph.type == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(r.graph.type)) {
         f.MapParamSteps = m.paramSteps;
         f.MapParamMax = m.paramMax;
         txtRstep(f).setText(qs(plainText(m.paramSteps)));
@@ -1048,7 +1048,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         spectrumAndAxes(f, r, in);
         f.takeRunValues();
         Array_Size(f);
-        if (r.graph.type == GraphFamily::Angle)
+        if (kinds::isAngleGraph(r.graph.type))
             angleGraph(f, r, in);
         else if (r.xScanRows) {
             xScan(f, r, w);

@@ -8,7 +8,7 @@
 #include "platform/colour.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/window_values.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "settings/settings_file.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
@@ -75,7 +75,7 @@ bool withinGrid(std::int64_t rows, std::int64_t lastColumn, const Array2<T>& a)
 std::optional<std::string> resultsNotSavable(const Form1& f)
 {
     const auto type = f.GraphType;
-    if (type != f.PrevGraphType || (type != GraphFamily::Angle && f.GraphSubtype != f.PrevGraphSubtype))
+    if (type != f.PrevGraphType || (!kinds::isAngleGraph(type) && f.GraphSubtype != f.PrevGraphSubtype))
         return "the graph type has changed since the results were calculated";
     // A changed step or number of wavelengths is marked on its box (yellow, red once Replot
     // has refused it) until the next calculation; XStep keeps the step the results have.
@@ -84,12 +84,12 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     };
     if (!kinds::isVolume(type) && (textValue(f.values().step) != f.XStep || marked(cboStep(f))))
         return "the step has changed since the results were calculated";
-    if (type == GraphFamily::Angle && marked(cboWave(f)))
+    if (kinds::isAngleGraph(type) && marked(cboWave(f)))
         return "the number of wavelengths has changed since the results were calculated";
     const Range r = rowRange(f);
     const std::int64_t points = static_cast<std::int64_t>(r.last) - r.first + 1;
     bool inside = true;
-    if (type == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(type)) {
         const int perAngle = waveRowsPerAngle(f.WavelengthCount);
         if (perAngle == 1)
             inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
@@ -99,9 +99,9 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     } else if (isXScan(type)) {
         inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol, f.PlotPerp, f.PlotPara,
                         f.PlotUnpol);
-        if (f.graphKind() == kinds::Graph::ScatteringMatrixWavelength)
+        if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Matrix)
             inside = within2(1, r.first, r.last, f.StoredPairA) && within2(1, r.first, r.last, f.StoredPairB);
-    } else if (type == GraphFamily::ImpulseResponse) {
+    } else if (kinds::isImpulseResponse(type)) {
         // The map keeps the N it was computed with.
         const std::int64_t lastSample = static_cast<std::int64_t>(f.MapFFTPoints) - 1;
         inside = r.first >= 0 && withinGrid(points, lastSample, f.LeeComp1Perp) &&
@@ -109,7 +109,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
                  (lastSample < 0 || f.LeeStepValues.contains(lastSample, 3));
     } else if (kinds::isColourImage(type)) {
         const std::int64_t lastStep = static_cast<std::int64_t>(wholeNumber(f.MapParamSteps));
-        if (type != GraphFamily::LeeDiagram && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
+        if (!kinds::isLeeDiagram(type) && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
             return "the number of steps has changed since the results were calculated";
         inside = r.first >= 0 && lastStep <= std::numeric_limits<std::int32_t>::max() - 1;
         for (const auto* a : {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp, &f.LeeComp1Para, &f.LeeComp2Para,
@@ -117,7 +117,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
             inside = inside && withinGrid(points, lastStep, *a);
         inside = inside && (lastStep < 0 || f.LeeStepValues.contains(lastStep, 3));
     }
-    if (f.values().s1s2 && type != GraphFamily::ImpulseResponse)
+    if (f.values().s1s2 && !kinds::isImpulseResponse(type))
         inside = inside && within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS1) &&
                  within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS2);
     if (!inside)
@@ -303,7 +303,7 @@ std::optional<ResultFile> resultFileOf(Form1& f)
         auto& d = f.dialog<dlogRI_User2>();
         r.userMedium = userTable(d.txtMaterial2, f.UserMediumLambda, f.UserMediumIndex);
     }
-    if (method == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(method))
         r.coatedSphere = coatedSphere(f);
     if (r.distribution) {
         const std::string count = r.distribution->multiModal.count;
@@ -323,14 +323,14 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     r.firstIndex = range.first;
     r.lastIndex = range.last;
     const std::int64_t points = std::max<std::int64_t>(0, static_cast<std::int64_t>(range.last) - range.first + 1);
-    if (type == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(type)) {
         r.impulse = impulse(f, *r.impulse, points);
         return r;
     }
 
     r.dataMin = f.DataMin;
     r.dataMax = f.DataMax;
-    if (type == GraphFamily::Angle) {
+    if (kinds::isAngleGraph(type)) {
         angleRows(f, r, points);
     } else if (isXScan(type)) {
         r.xScanRows = xScanRows(f, r, points);

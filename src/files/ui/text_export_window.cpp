@@ -38,7 +38,7 @@
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -72,8 +72,7 @@ struct Hourglass {
 // The graphs whose rows carry the relative index at their wavelength.
 bool indicesPerRow(kinds::GraphFamily type, int subtype)
 {
-    return type == GraphFamily::Wavelength || type == GraphFamily::EfficiencyWavelength ||
-           (kinds::hasWavelengthVariant(type) && kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype)));
+    return kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype));
 }
 
 void distribution(Form1& f, textexport::TextExport& s)
@@ -207,9 +206,10 @@ void leeTables(Form1& f, textexport::TextExport& s)
     s.leeStep = f.PlotStep;
     const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
     const std::int32_t last = clampedInt32(f.MapParamSteps);
+    const auto graph = f.graphKind();
+    const bool againstIndex = graph && kinds::indexAxisOf(*graph) == kinds::IndexAxis::Sphere;
     for (std::int32_t k = 0; k <= last; ++k)
-        s.leeColumns.push_back(f.graphKind() == kinds::Graph::LeeRefractiveIndex ? control::leeStepIndex(range, k)
-                                                                        : control::leeStepRadius(range, k));
+        s.leeColumns.push_back(againstIndex ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
 }
 
 } // namespace
@@ -238,7 +238,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.distributionText = v.distribution;
     s.sdText = v.deviation;
     s.samplesText = v.sizeCount;
-    if (f.CalcMethod == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(f.CalcMethod)) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
             return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
@@ -308,7 +308,7 @@ textexport::TextExport textExportOf(Form1& f)
 
     s.mapPerp = grid(f.LeeOut1Perp);
     s.mapPara = grid(f.LeeOut1Para);
-    if (f.GraphType == GraphFamily::LeeDiagram)
+    if (kinds::isLeeDiagram(f.GraphType))
         leeTables(f, s);
     s.rangePerp1 = grid(f.WaveIntensityPerp);
     s.rangePerp2 = grid(f.MapResultA);
@@ -322,11 +322,11 @@ textexport::TextExport textExportOf(Form1& f)
     s.fixedParam = textValue(f.values().f9fixed);
 
     seriesFunctions(f, s);
-    if (f.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isImpulseResponse(f.GraphType))
         impulseResponse(f, s);
     methodListings(f, s);
     if (indicesPerRow(f.GraphType, f.GraphSubtype) ||
-        (f.GraphType == GraphFamily::ImpulseResponse && s.impulse.saveAll))
+        (kinds::isImpulseResponse(f.GraphType) && s.impulse.saveAll))
         s.indexSources = indexSourcesOf(f);
     return s;
 }
@@ -350,7 +350,7 @@ bool Save_Text(Form1& f)
     // efficiencies' impulse response, nor the impulse response itself, whose ranges are
     // indices of their own).
     const bool scan =
-        kinds::isXScan(f.GraphType) && f.graphKind() != kinds::Graph::QImpulseResponse;
+        kinds::isXScan(f.GraphType) && kinds::efficiencyOf(f.GraphType, f.GraphSubtype) != kinds::Efficiency::Impulse;
     if (scan && outcome.firstPoint && outcome.lastPoint) {
         f.FirstPointIndex = *outcome.firstPoint;
         f.LastPointIndex = *outcome.lastPoint;
