@@ -63,6 +63,11 @@ NAMED_CASES = [
     ("no comparison: an argument, an assignment, a row",
      "void a(S& s) { s.CalcMethod = Method::Mie; use(Graph::Cpdf); Row r{GraphFamily::Angle}; }", 0, 0),
     ("a trait of the row is no comparison", "bool a(S& s) { return kinds::rowOf(s.CalcMethod).realIndexOnly; }", 0, 0),
+    ("a trait's own value is no kind",
+     "bool a(S& s) { return kinds::dropQuantityOf(s.GraphType) == kinds::DropQuantity::Albedo || "
+     "kinds::xAxisOf(s.graphKind()) != XTitle::Radius || particleCellsOf(t, v) == ParticleCells::Reduced; }", 0, 0),
+    ("a switch over a trait's value", "int a(Graph g) { switch (kinds::particleCellsOf(g)) { "
+     "case kinds::ParticleCells::FixedAngle: return 1; default: return 0; } }", 0, 0),
 ]
 
 # (what, source, comparisons counted, comparisons excepted) with one exception: function `own` of
