@@ -269,6 +269,21 @@ EXCEPTIONS = [
     ('mainwindow/graph_selection.cpp', 'cboGraph_Click', 'no graph at all: start-up chooses the first'),
     ('mainwindow/method_selection.cpp', 'rayOrders|apertureDefaults|surfaceWave|methodDialogs',
      "a method's own defaults, boxes and dialog"),
+    # The roads, the drawing and the calculation windows (control, graph, colour, distributions,
+    # simulation, scattering, timedomain): a method's own option, title, limit or routine.
+    ('control/method_dispatch.cpp', 'comparesDebyeWithReference', "the Debye series' own comparison with a reference"),
+    ('control/angle_graphs.cpp', 'dispatch', "the Debye series' own dialog of partial waves"),
+    ('control/maps_driver.cpp', 'stepLoop', "the Debye series' own dialog of partial waves"),
+    ('control/term_limit.cpp', 'dropRefusal', "the Debye series' own size limit"),
+    ('control/commands.cpp', 'checkBeforeRun', 'no method at all: nothing to compute'),
+    ('control/replot.cpp', 'graphTitle', "the words of a method's own title on a replot"),
+    ('distributions/ui/dispcalc.cpp', 'dispcalcMieOverWholeGrid', "the Mie series' own grid for the phase function"),
+    ('scattering/beams/ui/beam_routines.cpp', 'beamRunRefusal', "the Mie series' own convergence map"),
+    ('scattering/rays/ui/ray_sum_routines.cpp', 'RaySumOfMethod', "each ray method's own sum"),
+    ('refractive/ui/refractive_menus.cpp', 'lookUpIndicesAt',
+     "the Lee diagram against the sphere's index, whose run reads the index's fixed parts from their boxes"),
+    ('scattering/mie/ui/ray_orders.cpp', 'cborays_Click',
+     "the ray-order list of the series and the modified Young sums' own diffraction box"),
 ]
 
 

@@ -82,6 +82,11 @@ NAMED_CASES = [
      "bool wavy(GraphFamily f) { return f == GraphFamily::Wavelength; }\n"
      "bool both(GraphFamily f, Graph g) { return f == family && g == graph; }\n"
      "bool a() { return wavy(GraphFamily::Angle) || both(GraphFamily::Angle, Graph::Cpdf); }", 0, 1),
+    ("a trait's own value is no kind",
+     "bool a(S& s) { return kinds::dropQuantityOf(s.GraphType) == kinds::DropQuantity::Albedo || "
+     "kinds::xAxisOf(s.graphKind()) != XTitle::Radius || particleCellsOf(t, v) == ParticleCells::Reduced; }", 0, 0),
+    ("a switch over a trait's value", "int a(Graph g) { switch (kinds::particleCellsOf(g)) { "
+     "case kinds::ParticleCells::FixedAngle: return 1; default: return 0; } }", 0, 0),
 ]
 
 # (what, source, comparisons counted, comparisons excepted) with one exception: function `own` of

@@ -159,7 +159,7 @@ void replotAngleGraph(Form1& f)
         return;
     if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Intensity && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
         perAngleResults(f, false);
-    if (s.graphKind() == kinds::Graph::ScatteringMatrix && !services().Mueller)
+    if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Matrix && !services().Mueller)
         return;
     drawAngleGraph(f);
 }

@@ -106,7 +106,7 @@ void prepareAngleGrid(Form1& f)
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
 
-    if (s.CalcMethod == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The coated sphere: its layers and the medium's index at the wavelength of the box;
         // its amplitudes are not divided by a wave number.
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -129,7 +129,7 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
         DebyeLabel(f);
     }
     // The inhomogeneous sphere takes its layer count from the dialog's box at every run.
-    if (st(f).CalcMethod == Method::Inhomogeneous)
+    if (kinds::hasRadialProfile(st(f).CalcMethod))
         st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
     runScatteringRoutine(f, first, last);
 }
@@ -161,7 +161,7 @@ RoadEnd angleGraphRoad(Form1& f)
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked() || s.RunState == kRunStop)
         return RoadEnd::StopTest;
-    if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
+    if (comparesDebyeWithReference(f)) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A stop in the reference pass leaves half a reference: nothing is drawn from it.
         if (s.RunState == kRunStop) {

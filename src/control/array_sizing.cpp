@@ -171,7 +171,7 @@ void sizeXScansAndBins(const ArraySizingInputs& in, const SizingWindow& w, Array
     // 8. Graphs against wavelength, size, refractive index and the efficiency graphs.
     if (kinds::isXScan(gt)) {
         out.temp1 = in.logarithmicXSteps ? in.stepBox : (in.xMaxBox - in.xMinBox) / in.stepBox;
-        if (gt == GraphFamily::Convergence)
+        if (kinds::scansSeriesTerms(gt))
             out.temp1 = 18000;
         out.partialPairs = clampedInt32(out.temp1 + 1.0);
         out.perPoint = out.temp1 < kStandardAngleBound ? kStandardAngleBound : clampedInt32(out.temp1 + 1.0);

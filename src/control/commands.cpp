@@ -28,7 +28,7 @@
 #include "platform/controls.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/information_controls.h"
@@ -224,7 +224,7 @@ private:
         const auto& s = st(f);
         if (roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return false;
-        return s.CalcMethod == Method::Inhomogeneous || mnuGaussian(f).checked();
+        return kinds::hasRadialProfile(s.CalcMethod) || mnuGaussian(f).checked();
     }
     struct Kept {
         ControlState control;
@@ -310,7 +310,7 @@ public:
     explicit ImpulseMapAside(Form1& f)
     {
         const auto& s = st(f);
-        if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 2 && s.MapFFTPoints > 0 &&
+        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 2 && s.MapFFTPoints > 0 &&
             s.LeeComp1Perp.upper2() == s.MapFFTPoints && s.LeeComp1Para.upper2() == s.MapFFTPoints)
             values_.emplace(Values{s, f.run(), s.MapColumnWidth});
     }
@@ -378,9 +378,10 @@ void layOutMapPanels(Form1& f)
         else
             PlaceAxisTitle(f, *pictures[k], s.PlotLeft + k * w - 700, (s.PlotTop + s.PlotBottom) / 2 - 1000, k * w + 15);
     }
-    const bool efficiencies = s.GraphType == GraphFamily::MapIndexSize ||
-                              s.GraphType == GraphFamily::MapImaginarySize ||
-                              s.graphKind() == kinds::Graph::MapQRealImaginary;
+    const bool efficiencies =
+        kinds::isSizeParameterMap(s.GraphType) ||
+        (kinds::imaginaryIndexInRows(s.GraphType) &&
+         kinds::particleCellsOf(s.GraphType, s.GraphSubtype) == kinds::ParticleCells::Efficiencies);
     const QString captions[3] = {efficiencies ? "Qext" : "Perpendicular polarisation",
                                  efficiencies ? "Qsca" : "Parallel polarisation",
                                  efficiencies ? "Qabs" : "Unpolarised"};
@@ -396,9 +397,9 @@ void layOutMapPanels(Form1& f)
 void leeStepValues(Form1& f, std::int32_t k)
 {
     auto& s = st(f);
-    if (s.graphKind() == kinds::Graph::LeeRadius) {
+    if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius) {
         s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
-    } else if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
+    } else if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex) {
         s.RefractReal = leeStepIndex(f, k);
         f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
         // The step's index is the run's from here on.
@@ -418,7 +419,7 @@ void leeStep(Form1& f, std::int32_t k)
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 950, 13000, 1250);
     canvas.setForeColor(tk::kBlack);
-    if (s.graphKind() == kinds::Graph::LeeRadius) {
+    if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius) {
         canvas.setCurrentX(9200);
         canvas.setCurrentY(950);
         canvas.print("Step: " + qs(signedText(k)) + "   Radius = " + qs(formatNumber(s.Radius, "#,##0.####")));
@@ -483,7 +484,7 @@ PreRun checkBeforeRun(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
+    if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 0) {
         pulseShapeProblem();
         return PreRun::Refused;
     }
@@ -532,7 +533,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
         {
             const auto& s = st(f);
             const bool stopped = s.RunState == kRunStop || s.RunStopped;
-            if (stopped && (!s.StopAsked || s.GraphType == GraphFamily::ImpulseResponse)) {
+            if (stopped && (!s.StopAsked || kinds::isImpulseResponse(s.GraphType))) {
                 shown.putBack(f);
                 map.putBack(f);
             }
@@ -540,29 +541,29 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
     } putBack{f, shown, map};
     surface(f).cls();
     s.InputsChanged = 1;
-    if (gt == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(gt)) {
         const LeeRange lee = leeRangeOf(f);
         s.MapParamMin = lee.min;
         s.MapParamMax = lee.max;
-        if (s.graphKind() == kinds::Graph::LeeRefractiveIndex)
+        if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex)
             s.Radius = runValue(f, &settings::WindowValues::angle);
     } else if (kinds::isMap(gt)) {
         const double lowest = runValue(f, &settings::WindowValues::f9min);
         s.MapParamMin = static_cast<float>(lowest == 0 ? 1e-12 : lowest);
         s.MapParamMax = static_cast<float>(runValue(f, &settings::WindowValues::f9max));
-    } else if (gt == GraphFamily::ImpulseResponse) {
+    } else if (kinds::isImpulseResponse(gt)) {
         s.MapParamMin = s.TimeIndexFirst;
         s.MapParamMax = s.TimeIndexLast;
     }
     layOutMapPanels(f);
-    if (gt == GraphFamily::ImpulseResponse || kinds::isMap(gt)) {
+    if (kinds::isImpulseResponse(gt) || kinds::isMap(gt)) {
         Overplot(f);
     } else {
         s.MapParamSteps = static_cast<float>(runValue(f, &settings::WindowValues::rstep));
         s.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(s.MapParamMax) / s.MapParamMin, 1.0 / s.MapParamSteps));
         Array_Size(f);
-        if (gt == GraphFamily::LeeDiagram)
+        if (kinds::isLeeDiagram(gt))
             leeDiagramSteps(f);
         s.LoadingFile = 0;
     }
@@ -579,7 +580,7 @@ void runCurveGraph(Form1& f)
     s.WavelengthIndex = 1;
     Overplot(f);
     showOverplot(f, s.WavelengthCount == 1);
-    if (gt == GraphFamily::Angle)
+    if (kinds::isAngleGraph(gt))
         s.RunState = kRunNewPlot;
 }
 
@@ -671,7 +672,7 @@ void cmdOverPlot_Click(Form1& f)
         s.InputError = 0;
     bool refused = false;
     [&] {
-        if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0)
+        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 0)
             return pulseShapeProblem();
         svc.NumberWavelengths(f);
         TypeCalc(f);
@@ -708,7 +709,7 @@ void cmdOverPlot_Click(Form1& f)
     s.RunState = kRunNewPlot;
     s.InputsChanged = 0;
     LockOFF(f);
-    if (s.GraphType == GraphFamily::Angle && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
+    if (kinds::isAngleGraph(s.GraphType) && (s.WavelengthCount >= 2 || s.ExpertMode == 2)) {
         showSimulation(f, true);
         enableSimulation(f, true);
     }

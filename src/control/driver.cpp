@@ -116,7 +116,7 @@ bool prepare(Form1& f)
         canvas.setForeColor(tk::kButtonFace);
         ClearDistributionPanel(f);
     }
-    if (s.CalcMethod == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         f.setWindowTitle("Coated sphere");
         coatedSphereCaptions(f);
     }
@@ -127,7 +127,7 @@ bool prepare(Form1& f)
     }
     // The volume graphs read the intensities of the last angle graph: whether they are there.
     if (roadOf(s.GraphType, s.GraphSubtype) != Road::Volume)
-        s.AngleResultsHeld = s.GraphType == GraphFamily::Angle && s.graphKind() != kinds::Graph::Contour2Angle;
+        s.AngleResultsHeld = kinds::isAngleGraph(s.GraphType) && kinds::curvesOf(s.graphKind()) != kinds::Curves::Contour;
     if (s.OverplotFromFile == 1 || s.RunState == kRunOverplot) {
         // Overplotting keeps the axes and limits of the graph underneath.
         s.RunState = kRunOverplot;
@@ -192,7 +192,7 @@ bool readInputs(Form1& f)
         s.RelIndexRe = runValue(f, &settings::WindowValues::refractReal) / s.RefractMedium;
         s.RelIndexIm = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     }
-    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse) {
+    if (kinds::isCurveFamily(s.GraphType) || kinds::isImpulseResponse(s.GraphType)) {
         const double box = runRadius(f);
         switch (runInputs(f).sizeUnit) {
         case settings::SizeUnit::Radius: s.Radius = box; break;
@@ -204,7 +204,7 @@ bool readInputs(Form1& f)
         }
     }
     // A Lee diagram comes here once per radius step: its time runs from New plot.
-    if (s.GraphType != GraphFamily::LeeDiagram)
+    if (!kinds::isLeeDiagram(s.GraphType))
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return true;
 }
@@ -230,7 +230,7 @@ void drawWhiteLight(Form1& f)
     } else if (s.OverplotFromFile != 1) {
         s.YMin = *typedMin;
     }
-    if (s.GraphType == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(s.GraphType)) {
         svc.PlotBow(f);
         return;
     }
@@ -250,7 +250,7 @@ void commonTail(Form1& f, TailEntry entry)
     auto& canvas = surface(f);
     if (entry == TailEntry::Full) {
         svc.VisibleData(f);
-        if (s.GraphType == GraphFamily::LeeDiagram)
+        if (kinds::isLeeDiagram(s.GraphType))
             svc.LogoLee(f);
         if (!mnuPolarPlot(f).checked()) {
             // The elapsed time at the lower right of the graph, on the screen alone: a fact of

@@ -121,12 +121,11 @@ void sunSmoothedModuli(const colour::SunDisc& disc, std::int32_t first, std::spa
 
 QMapKind qMapKindOf(kinds::GraphFamily graphType, int graphSubtype)
 {
-    const auto graph = kinds::graphOf(graphType, static_cast<std::int16_t>(graphSubtype));
-    if (kinds::isOneOf(graph, {kinds::Graph::MapIndexSize, kinds::Graph::MapRealImaginary}))
-        return QMapKind::FixedAngle;
-    if (graph == kinds::Graph::MapQ1IndexSize)
-        return QMapKind::Reduced;
-    return QMapKind::Efficiencies;
+    switch (kinds::particleCellsOf(graphType, static_cast<std::int16_t>(graphSubtype))) {
+    case kinds::ParticleCells::FixedAngle: return QMapKind::FixedAngle;
+    case kinds::ParticleCells::Reduced: return QMapKind::Reduced;
+    default: return QMapKind::Efficiencies;
+    }
 }
 
 double geometricFactor(double max, double min, double steps)
@@ -145,10 +144,12 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
 {
     QMapCellInput c;
     const auto t = g.graphType;
-    if (t == GraphFamily::MapIndexSize) {
+    const auto sub = static_cast<std::int16_t>(g.graphSubtype);
+    const bool imaginaryColumns = kinds::xAxisOf(kinds::graphOrFirst(t, sub)) == kinds::XTitle::ImaginaryIndex;
+    if (kinds::isSizeParameterMap(t) && !imaginaryColumns) {
         c.refractReal = column;
         c.refractImag = g.fixed;
-    } else if (t == GraphFamily::MapImaginarySize) {
+    } else if (kinds::isSizeParameterMap(t)) {
         c.refractReal = g.fixed;
         c.refractImag = column;
     } else {
@@ -156,7 +157,7 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
         c.refractReal = column;
         c.refractImag = g.innerMax / std::pow(static_cast<double>(g.indexRatio), j);
     }
-    if (kinds::graphOf(t, static_cast<std::int16_t>(g.graphSubtype)) == kinds::Graph::MapIndexSize) {
+    if (kinds::isSizeParameterMap(t) && kinds::particleCellsOf(t, sub) == kinds::ParticleCells::FixedAngle) {
         c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
                                          : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
     } else if (kinds::isSizeParameterMap(t)) {

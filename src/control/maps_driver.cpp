@@ -46,7 +46,6 @@
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/progress_controls.h"
 
@@ -211,7 +210,7 @@ void drawAngleColumn(Form1& f)
     auto& svc = services();
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
     auto modulusSq = [](const Array2<double>& a, std::int32_t j) { return a(0, j) * a(0, j) + a(1, j) * a(1, j); };
-    if (s.GraphType == GraphFamily::MapAngleWavelength) {
+    if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Wavelength) {
         // The solar spectrum's weight, and the moduli smoothed over the sun's disc.
         const double w = mnuSpectrumLee(f).checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
         const auto n = static_cast<std::size_t>(last - first + 1);
@@ -259,7 +258,7 @@ class ColumnPreview {
 public:
     bool due(const WindowState& s)
     {
-        if (s.GraphType != GraphFamily::ImpulseResponse)
+        if (!kinds::isImpulseResponse(s.GraphType))
             return true;
         const colour::Span x = colour::cellSpan(s.StepIndex, s.TimeIndexFirst, s.TimeIndexLast, s.PlotLeft,
                                                 s.MapPanelWidth);
@@ -284,7 +283,7 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
     // The impulse response's steps fill part of the bar; its set-up and its transforms back to
     // time the rest.
     const float steps = mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3);
-    mapProgress(f, s.GraphType == GraphFamily::ImpulseResponse
+    mapProgress(f, kinds::isImpulseResponse(s.GraphType)
                        ? std::floor(kImpulseSetUpPercent + (kImpulseStepsPercent - kImpulseSetUpPercent) / 100.0f * steps)
                        : steps);
     putPoint(v, s);
@@ -306,16 +305,16 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (s.CalcMethod == Method::CoatedSphere) {
+        if (kinds::hasCoreAndMantle(s.CalcMethod)) {
             // Over radius the layers follow the step's radius; over wavelength they are the
             // dialog's.
-            if (s.GraphType == GraphFamily::MapAngleRadius)
+            if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius)
                 CoatedSphereLayers(f, s.Radius);
             else
                 coatedSphereLayers(f, 1);
         }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
+        if (comparesDebyeWithReference(f)) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
         }
@@ -526,7 +525,7 @@ bool stepLoop(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    const StepHooks h = s.GraphType == GraphFamily::ImpulseResponse ? impulseHooks() : angleMapHooks();
+    const StepHooks h = kinds::isImpulseResponse(s.GraphType) ? impulseHooks() : angleMapHooks();
 
     if (!informationShown(f))
         svc.cmdInfo_Click(f);
@@ -544,7 +543,7 @@ bool stepLoop(Form1& f)
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
-    const bool impulse = s.GraphType == GraphFamily::ImpulseResponse;
+    const bool impulse = kinds::isImpulseResponse(s.GraphType);
     Array_Size(f, impulse);
     h.setUp(f);
     if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
@@ -589,7 +588,8 @@ void drawCellColumn(Form1& f, QMapKind kind, const std::vector<QMapCell>& cells,
         columnMax = raisedColumnMax(kind, columnMax, cells[j], qsca[j]);
     }
     s.ColourMax = columnMax;
-    s.MapLastRow = s.graphKind() == kinds::Graph::MapIndexSize
+    s.MapLastRow = kinds::isSizeParameterMap(s.GraphType) &&
+                           kinds::particleCellsOf(s.GraphType, s.GraphSubtype) == kinds::ParticleCells::FixedAngle
                        ? static_cast<std::int32_t>(cells.size()) - 1
                        : -1;
     s.MapValueMax = std::max(s.ColourMax, s.MapValueMax);
@@ -608,11 +608,11 @@ void putCell(WindowState& s, const QMapCellInput& c)
 
 QString cellMapCaption(const WindowState& s, const QMapCellInput& c)
 {
-    if (s.GraphType == GraphFamily::MapIndexSize)
-        return qs(stepCaption(s.StepIndex, "   Relative RI = " + formatNumber(c.relIndexRe, "#,##0.####")));
-    if (s.GraphType == GraphFamily::MapImaginarySize)
+    if (!kinds::isSizeParameterMap(s.GraphType))
+        return {};
+    if (kinds::xAxisOf(kinds::graphOrFirst(s.GraphType, s.GraphSubtype)) == kinds::XTitle::ImaginaryIndex)
         return qs(stepCaption(s.StepIndex, "   Imaginary RI = " + formatNumber(c.relIndexIm, "#,##0.######")));
-    return {};
+    return qs(stepCaption(s.StepIndex, "   Relative RI = " + formatNumber(c.relIndexRe, "#,##0.####")));
 }
 
 struct CellMap {
@@ -642,10 +642,11 @@ CellMap cellMapOf(Form1& f)
     m.grid.innerMin = xMin;
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;
-    m.grid.factor = kinds::isSizeParameterMap(s.GraphType) || s.graphKind() == kinds::Graph::MapRealImaginary
+    const bool fixedAngle = kinds::particleCellsOf(s.GraphType, s.GraphSubtype) == kinds::ParticleCells::FixedAngle;
+    m.grid.factor = kinds::isSizeParameterMap(s.GraphType) || (kinds::imaginaryIndexInRows(s.GraphType) && fixedAngle)
                         ? geometricFactor(xMax, xMin, xSteps)
                         : s.MapXFactor;
-    m.grid.indexRatio = s.GraphType == GraphFamily::MapRealImaginary
+    m.grid.indexRatio = kinds::imaginaryIndexInRows(s.GraphType)
                             ? static_cast<float>(geometricFactor(xMax, xMin, xSteps))
                             : s.LogStepRatio;
     m.grid.fixed = runValue(f, &settings::WindowValues::f9fixed);
@@ -823,7 +824,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     if (!dispatched || !methodHasRoutine(m))
         return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
     const auto& impulse = services().impulseMapHooks;
-    if (s.GraphType == GraphFamily::ImpulseResponse && impulse.refusal)
+    if (kinds::isImpulseResponse(s.GraphType) && impulse.refusal)
         return impulse.refusal(f);
     return std::nullopt;
 }
@@ -855,7 +856,7 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     a.refractImagBox = boxes.refractImag;
     a.refractMediumBox = boxes.refractMedium;
     const auto& impulse = services().impulseMapHooks;
-    const bool impulseMap = s.GraphType == GraphFamily::ImpulseResponse;
+    const bool impulseMap = kinds::isImpulseResponse(s.GraphType);
     const std::int32_t first = impulseMap ? s.TimeIndexFirst : 0;
     const std::int32_t last = impulseMap ? s.TimeIndexLast : steps;
     if (impulseMap && !impulse.stepWavelength)
@@ -902,7 +903,7 @@ void Overplot_Map(Form1& f)
         return;
     // Writing the list forgets who chose it; a "Normalised" the user picked for a map is
     // replaced below, and the user is told once the map is drawn.
-    const bool usersNormalised = s.MapScaleNormalisedByUser && s.GraphType != GraphFamily::ImpulseResponse;
+    const bool usersNormalised = s.MapScaleNormalisedByUser && !kinds::isImpulseResponse(s.GraphType);
     f.boundValues().change(&settings::WindowValues::lee,
                            kinds::isColourImage(s.GraphType) || kinds::isVolume(s.GraphType) ? "Absolute" : "Normalised");
     s.LeeColourMax = 0;

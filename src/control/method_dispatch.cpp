@@ -71,6 +71,11 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
     }
 }
 
+bool comparesDebyeWithReference(Form1& f)
+{
+    return st(f).CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked());
+}
+
 void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);

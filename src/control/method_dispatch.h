@@ -20,6 +20,10 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last);
 // multiples of it) and the indices of its materials there.
 void coatedSphereLayers(Form1& f, double radiusFactor);
 
+// Whether the run compares the Debye series with a reference: the method is the Debye series and
+// "Mie - Debye" or "GO-Debye" is ticked.
+bool comparesDebyeWithReference(Form1& f);
+
 // The reference of a comparison with the Debye series into PartialS1 and PartialS2 over
 // first .. last: the Mie series when "Mie - Debye" is ticked, then, overwriting it, geometrical
 // optics when "GO-Debye" is. The efficiencies are the reference's afterwards.

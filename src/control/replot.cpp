@@ -10,6 +10,7 @@
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "control/road_of.h"
 #include "control/services.h"
 #include "graph/display_plan.h"
 #include "graph/graph_window.h"
@@ -41,7 +42,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/run_numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -52,15 +53,15 @@ namespace {
 
 bool efficiencyResponse(const WindowState& s)
 {
-    return s.graphKind() == kinds::Graph::QImpulseResponse && s.SampleIntervalFs > 0 &&
+    return kinds::efficiencyOf(s.GraphType, s.GraphSubtype) == kinds::Efficiency::Impulse && s.SampleIntervalFs > 0 &&
            s.FFTPoints > 0;
 }
 
 QString graphTitle(const WindowState& s, bool gaussian)
 {
     const QString names = qs(s.SphereMaterial) + " in " + qs(s.MediumName);
-    const bool shortTitle = s.GraphType == GraphFamily::RefractiveIndex || s.GraphType == GraphFamily::MapAngleIndex ||
-                            s.GraphType == GraphFamily::MapAngleImaginary;
+    // No one material names the sphere of a curve or an angle map over its index.
+    const bool shortTitle = kinds::stepsAnIndex(s.GraphType) && !kinds::isTwoParameterMap(s.GraphType);
     switch (s.CalcMethod) {
     case Method::Mie:
         if (shortTitle)
@@ -83,7 +84,7 @@ void pointIndices(Form1& f)
 {
     auto& s = st(f);
     const double step = runStep(f);
-    if (s.GraphType != GraphFamily::Angle) {
+    if (!kinds::isAngleGraph(s.GraphType)) {
         if (mnuXStepLog(f).checked()) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
             s.FirstPointIndex = clampedInt32(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
@@ -111,7 +112,7 @@ void pointIndices(Form1& f)
         s.LastPointIndex = clampedInt32((s.XMax - s.CalcXMin) / s.XStep + 1);
     }
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints,
-                                            s.CalcMethod == Method::Heiligenschein);
+                                            kinds::anglesPastTheGrid(s.CalcMethod));
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
 }
@@ -214,7 +215,7 @@ bool redraw(Form1& f, bool straightToDrawing)
             s.InputError = 0;
             return true;
         }
-        if (s.graphKind() == kinds::Graph::ScatteringMatrixWavelength) {
+        if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Matrix && kinds::isXScan(s.GraphType)) {
             svc.Mueller(f);
             return true;
         }
@@ -248,7 +249,7 @@ void finish(Form1& f)
     s.RunState = kRunNewPlot;
     if (optDisp(f).value())
         svc.DistDisplay(f);
-    if (s.GraphType != GraphFamily::LeeDiagram)
+    if (!kinds::isLeeDiagram(s.GraphType))
         s.LoadingFile = 0;
     s.InputsChanged = 0;
     offerImageScale(f, true);
@@ -269,7 +270,7 @@ void replot(Form1& f)
     s.SimulationCapture = 0;
     s.PrevGraphType = s.GraphType;
     s.PrevGraphSubtype = s.GraphSubtype;
-    if (s.GraphType == GraphFamily::ImpulseResponse && s.ImpulseState == 0) {
+    if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 0) {
         tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
         return;
     }
@@ -292,13 +293,13 @@ void replot(Form1& f)
         }
     }
     LockON(f);
-    if (s.graphKind() == kinds::Graph::DebyeAnalysis) {
+    if (roadOf(s.GraphType, s.GraphSubtype) == Road::DebyeAnalysis) {
         svc.replotDebyeAnalysis(f);
         return finish(f);
     }
     if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
-        if (s.GraphType == GraphFamily::ImpulseResponse && f.dialog<dlogImpulse>().values().timePlot == 1)
+        if (kinds::isImpulseResponse(s.GraphType) && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
     }
@@ -311,7 +312,7 @@ void replot(Form1& f)
         LockOFF(f);
         return;
     }
-    if (s.GraphType == GraphFamily::Angle || s.GraphType == GraphFamily::LeeDiagram) {
+    if (kinds::isAngleGraph(s.GraphType) || kinds::isLeeDiagram(s.GraphType)) {
         if (mnuPlaneWave(f).checked()) {
             s.AngleCount = clampedInt32(90 / runStep(f) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
@@ -399,7 +400,7 @@ void replotWithinRun(Form1& f)
         return;
     s.ReplotRunning = true;
     // The first drawing of a newly computed impulse map brings the time-plot dialog with it.
-    if (s.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isImpulseResponse(s.GraphType))
         f.dialog<dlogTimePlot>().offerAgain();
     replot(f);
     s.ReplotRunning = false;

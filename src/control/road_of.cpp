@@ -19,7 +19,8 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
         return Road::Map;
     if (kinds::isVolume(gt))
         return Road::Volume;
-    if (graph == kinds::Graph::DebyeAnalysis)
+    // The Debye analysis, of the family against wavelength, scans nothing: a table of its own.
+    if (graph && kinds::scannedOf(*graph) == kinds::Scanned::None)
         return Road::DebyeAnalysis;
     return Road::XScan;
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/state/window_state.h"
 #include "numeric/constants.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 
@@ -52,7 +53,7 @@ void putPoint(const XScanPoint& p, WindowState& s)
     s.MediumWaveNumberSq = p.mediumWaveNumberSq;
     if (p.clearsExtinction)
         s.Qext = 0;
-    if (s.GraphType == GraphFamily::ScatteredPower) {
+    if (kinds::integratesOverAngles(s.GraphType)) {
         s.AngleCount = p.angleCount;
         s.AnglePoints = p.anglePoints;
         s.FixedAngleIndex = p.firstAngle;

@@ -30,7 +30,7 @@
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
 #include "scattering/mie/series_length.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -122,7 +122,7 @@ std::optional<RunStart> runStart(Form1& f, const IndexSource& indices)
     p.refractMedium = at->refractMedium;
     p.relIndexRe = at->relIndexRe;
     p.relIndexIm = at->relIndexIm;
-    if (kinds::isCurveFamily(s.GraphType) || s.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isCurveFamily(s.GraphType) || kinds::isImpulseResponse(s.GraphType))
         p.radius = boxRadius(f, wavelength, p.refractMedium);
     p.sizeParameter = sizeParameterFor(p.radius, wavelength, p.refractMedium);
     return r;
@@ -170,10 +170,10 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
     const auto& s = st(f);
     const std::vector<double> wavelengths =
         s.WavelengthCount == 1 ? std::vector<double>{start.point.wavelength} : runWavelengths(f);
-    if (s.GraphType == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(s.GraphType)) {
         const LeeRange lee = leeRangeOf(f);
         const auto last = clampedInt32(lee.steps);
-        if (s.graphKind() == kinds::Graph::LeeRefractiveIndex) {
+        if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex) {
             const double radius = runValue(f, &settings::WindowValues::angle);
             const double medium = start.boxes.refractMedium;
             for (const double wavelength : wavelengths)
@@ -219,7 +219,7 @@ std::optional<Refusal> coatedRefusal(Form1& f, double wavelength, std::optional<
         return std::nullopt;
     layered::CoatedSphereInput in = layered::CoatedInMedium(
         {r.core, r.mantle, m[0]->n, m[0]->k, m[1]->n, m[1]->k, medium.medium}, wavelength);
-    in.convergence = st(f).GraphType == GraphFamily::Convergence;
+    in.convergence = kinds::scansSeriesTerms(st(f).GraphType);
     if (layered::CoatedSeriesFits(in))
         return std::nullopt;
     return Refusal{kTooLong, "Error"};
@@ -242,7 +242,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
         std::optional<double> R;
-        if (s.GraphType != GraphFamily::LeeDiagram && optDisp(f).value())
+        if (!kinds::isLeeDiagram(s.GraphType) && optDisp(f).value())
             R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
@@ -274,7 +274,8 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         XScanPoint start = pointOf(s);
         start.wavelength = lambdaBox;
         forEachMapSphere(f, start, PointIndices{}, quietIndices(f), [&](const XScanPoint& p) {
-            return judge(p.wavelength, s.GraphType == GraphFamily::MapAngleRadius ? std::optional<double>(p.radius) : std::nullopt);
+            const bool overRadius = kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius;
+            return judge(p.wavelength, overRadius ? std::optional<double>(p.radius) : std::nullopt);
         });
         break;
     }
@@ -291,7 +292,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     const auto& s = st(f);
     if (s.CalculationRunning)
         return std::nullopt;
-    if (s.CalcMethod == Method::CoatedSphere)
+    if (kinds::hasCoreAndMantle(s.CalcMethod))
         return coatedTooLong(f);
     if (!kinds::isSphereSeries(s.CalcMethod))
         return std::nullopt;
@@ -330,7 +331,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     }
     // On an angle graph the size box holds the drop (or the median of the distribution): its
     // size scales every size parameter of the run, so the box's largest accepted value follows.
-    if (refusal && roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && s.GraphType != GraphFamily::LeeDiagram &&
+    if (refusal && roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && !kinds::isLeeDiagram(s.GraphType) &&
         refusedX > 0) {
         const double box = runRadius(f);
         QString caption = Label7(f).caption().trimmed();

@@ -30,12 +30,11 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
 
@@ -73,7 +72,8 @@ void sizeWhiteLightTables(Form1& f)
 bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullptr)
 {
     auto& s = st(f);
-    const bool leeAgainstIndex = s.graphKind() == kinds::Graph::LeeRefractiveIndex;
+    const bool leeAgainstIndex =
+        kinds::isLeeDiagram(s.GraphType) && kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex;
     if (s.WavelengthCount == 1)
         s.Wavelength = runLambda(f);
     else
@@ -83,7 +83,7 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
         // give every column the index of water).
         s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
         s.RelIndexIm = s.RelRefractImag / s.RefractMedium;
-    } else if (s.CalcMethod == Method::CoatedSphere) {
+    } else if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The coated sphere takes its layers' indices from its own materials.
         s.RelIndexRe = 0;
         s.RelIndexIm = 0;
@@ -175,10 +175,10 @@ LoopEnd wavelengthsOnWindowThread(Form1& f)
             return LoopEnd::StoppedBetween;
         wavelengthLine(f, j);
         tk::DoEvents();
-        if (s.CalcMethod == Method::CoatedSphere)
+        if (kinds::hasCoreAndMantle(s.CalcMethod))
             coatedSphereLayers(f, 1);
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked()) &&
+        if (comparesDebyeWithReference(f) &&
             s.RunState != kRunStop) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState != kRunStop)
@@ -342,7 +342,7 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
 LoopEnd wavelengthsOnWorkers(Form1& f)
 {
     auto& s = st(f);
-    if (stepsAhead != nullptr && s.GraphType == GraphFamily::LeeDiagram)
+    if (stepsAhead != nullptr && kinds::isLeeDiagram(s.GraphType))
         return wavelengthsComputedAhead(f, *stepsAhead);
     const std::int32_t count = s.WavelengthCount;
     SeriesBatch batch;
@@ -403,7 +403,7 @@ bool sampleValues(Form1& f, std::int32_t j, double r)
     auto& s = st(f);
     const double lambda = s.Wavelengths[static_cast<std::size_t>(j)];
     const auto m = services().RefRel(f, lambda);
-    if (!m && s.CalcMethod != Method::CoatedSphere) {
+    if (!m && !kinds::hasCoreAndMantle(s.CalcMethod)) {
         s.RunState = kRunStop;
         return false;
     }
@@ -445,7 +445,7 @@ LoopEnd samplesOnWindowThread(Form1& f, const SampleList& list)
             sampleLines(f, r, j);
             if (!sampleValues(f, j, r))
                 return LoopEnd::StoppedBetween;
-            if (s.CalcMethod == Method::CoatedSphere)
+            if (kinds::hasCoreAndMantle(s.CalcMethod))
                 CoatedSphereLayers(f, r);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             // A sample cut short by a stop still adds what its routine left, as the loop does.
@@ -495,7 +495,7 @@ LoopEnd polydisperseLoop(Form1& f)
             (*a)[j] = 0;
     const SampleList list = DistributionSamples(f);
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
-    if (s.GraphType != GraphFamily::LeeDiagram)
+    if (!kinds::isLeeDiagram(s.GraphType))
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
@@ -508,7 +508,7 @@ RoadEnd whiteLightRoad(Form1& f)
     auto& svc = services();
     if (runInputs(f).wavelengths == "RGB" || s.WavelengthCount <= 7)
         chkComponents(f).setValue(1);
-    if (optDisp(f).value() && s.GraphType == GraphFamily::LeeDiagram) {
+    if (optDisp(f).value() && kinds::isLeeDiagram(s.GraphType)) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
                        "After this calculation, select \"Disperse\" and use the \"Replot\" command",
                    tk::OkOnly, "Disperse calculations");
@@ -542,7 +542,7 @@ RoadEnd whiteLightRoad(Form1& f)
 
 bool leeStepsCanRunAhead(const Form1& f)
 {
-    return st(f).GraphType == GraphFamily::LeeDiagram && seriesOnWorkers(f) && !optDisp(f).value();
+    return kinds::isLeeDiagram(st(f).GraphType) && seriesOnWorkers(f) && !optDisp(f).value();
 }
 
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,

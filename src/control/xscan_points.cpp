@@ -119,7 +119,7 @@ double xValue(double xMin, double step, float ratio, double i, bool logarithmic)
 
 float scanFraction(kinds::GraphFamily graphType, double i, std::int32_t first, std::int32_t last)
 {
-    if (graphType == GraphFamily::Convergence)
+    if (kinds::scansSeriesTerms(graphType))
         return 1;
     return static_cast<float>((i - first) / (static_cast<double>(last) - first + 1));
 }
@@ -254,7 +254,8 @@ bool asymmetryPoint(Rules& r, const ScanPoint& c)
     if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::Wavelength)
         return r.alongTheAxis(c.x);
     r.wavelengthOfBox();
-    r.fromBoxes(kinds::graphOf(s.graphType, s.graphSubtype) == kinds::Graph::AsymmetrySize);
+    r.fromBoxes(kinds::dropQuantityOf(s.graphType) == kinds::DropQuantity::Asymmetry &&
+                kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter);
     r.absorbing();
     if (kinds::scannedOf(s.graphType, s.graphSubtype) == kinds::Scanned::SizeParameter) {
         p.sizeParameter = c.x;

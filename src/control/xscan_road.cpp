@@ -41,7 +41,6 @@
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
@@ -56,7 +55,20 @@ namespace {
 
 bool impulseOfEfficiencies(const WindowState& s)
 {
-    return s.graphKind() == kinds::Graph::QImpulseResponse;
+    return kinds::efficiencyOf(s.GraphType, s.GraphSubtype) == kinds::Efficiency::Impulse;
+}
+
+// The intensity at the fixed angle against the drop's size (radius, size parameter, diameter).
+bool xscanIntensityOverSize(const WindowState& s)
+{
+    return kinds::intensityAtFixedAngle(s.GraphType) && kinds::isAgainstSize(s.GraphType, s.GraphSubtype);
+}
+
+// The intensity at the fixed angle against wavelength, with the scattering matrix and the Debye
+// analysis of its family.
+bool xscanIntensityOverWavelength(const WindowState& s)
+{
+    return kinds::intensityAtFixedAngle(s.GraphType) && kinds::isAgainstWavelength(s.GraphType, s.GraphSubtype);
 }
 
 
@@ -115,10 +127,10 @@ ScanRange scanRangeOf(Form1& f)
     const settings::WindowValues& run = runInputs(f);
     r.count = xScanCount(gt, textValue(run.xmin), textValue(run.xmax), runStep(f), run.logSteps, s.XMin, s.XMax);
     r.last = r.count.lastPointIndex;
-    if (gt == GraphFamily::Convergence)
+    if (kinds::scansSeriesTerms(gt))
         r.last = 1;
     // A sphere of no size is not computed.
-    if (gt == GraphFamily::EfficiencyRadius && s.XMin == 0) {
+    if (kinds::isEfficiencyFamily(gt) && kinds::isAgainstSize(gt, s.GraphSubtype) && s.XMin == 0) {
         r.first = 2;
         r.skipsNoSize = true;
     }
@@ -137,7 +149,7 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
     if (how == IndexLookup::AtWavelength) {
         s.Wavelength = wavelength;
         // The coated sphere's layers take their indices from their own materials at the point.
-        if (s.CalcMethod == Method::CoatedSphere)
+        if (kinds::hasCoreAndMantle(s.CalcMethod))
             return PointIndices{0, 0, 0, 0, s.RefractMedium};
         const auto m = services().RefRel(f, wavelength);
         if (!m)
@@ -163,7 +175,7 @@ IndexSource quietPointIndices(Form1& f, const IndexSource& window)
 {
     using LookUp = std::optional<double> (*)(Form1&, double);
     const LookUp* refRel = services().RefRel.target<LookUp>();
-    if (st(f).CalcMethod == Method::CoatedSphere || refRel == nullptr || *refRel != &::RefRel)
+    if (kinds::hasCoreAndMantle(st(f).CalcMethod) || refRel == nullptr || *refRel != &::RefRel)
         return window;
     auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
     if (sources->layeredSphere)
@@ -201,7 +213,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
     if (!optMono(f).value()) {
         services().DispCalc(f);
     } else {
-        if (s.CalcMethod == Method::CoatedSphere) {
+        if (kinds::hasCoreAndMantle(s.CalcMethod)) {
             // The layers of the coated sphere: on an axis of size they follow the point's
             // radius as "Variation of radius" has them, otherwise the dialog's radii; the
             // materials' indices at the point's wavelength.
@@ -222,7 +234,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
     }
-    if (s.CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked())) {
+    if (comparesDebyeWithReference(f)) {
         amplitudeGrid(s);
         debyeReferencePass(f, first, last);
         // The difference over every angle the point's result reads: the fixed angle, or the
@@ -263,7 +275,7 @@ void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
     s.StoredPairB(0, x) = s2.real();
     s.StoredPairB(1, x) = s2.imag();
     s.PlotPerp[x] = a.polarisation;
-    store(s.GraphType == GraphFamily::Radius ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara,
+    store(xscanIntensityOverSize(s) ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara,
           s.IntensityUnpol, x);
 }
 
@@ -319,7 +331,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const auto gt = s.GraphType;
     const bool polydisperse = optDisp(f).value();
-    if (s.graphKind() == kinds::Graph::IntensitySizeParameter) {
+    if (xscanIntensityOverSize(s) && kinds::scannedOf(gt, s.GraphSubtype) == kinds::Scanned::SizeParameter) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
         for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2})
@@ -328,22 +340,17 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
                 (*a)(1, first) /= area;
             }
     }
-    switch (gt) {
-    case GraphFamily::Asymmetry:
-        s.IntensityPerp[x] = polydisperse ? s.PlotPerp[x] : s.Asymmetry;
+    if (kinds::integratesOverAngles(gt))
+        return powerResults(f, x, first, last, w);
+    if (const auto q = kinds::dropQuantityOf(gt); q != kinds::DropQuantity::None) {
+        s.IntensityPerp[x] = q == kinds::DropQuantity::Albedo ? albedo(s.Qsca, s.Qext)
+                             : polydisperse                   ? s.PlotPerp[x]
+                                                              : s.Asymmetry;
         s.IntensityPara[x] = 0;
         s.IntensityUnpol[x] = 0;
         return;
-    case GraphFamily::Albedo:
-        s.IntensityPerp[x] = albedo(s.Qsca, s.Qext);
-        s.IntensityPara[x] = 0;
-        s.IntensityUnpol[x] = 0;
-        return;
-    case GraphFamily::ScatteredPower: return powerResults(f, x, first, last, w);
-    default:
-        break;
     }
-    if (polydisperse || gt == GraphFamily::Convergence)
+    if (polydisperse || kinds::scansSeriesTerms(gt))
         return;
     if (kinds::isEfficiencyFamily(gt))
         return efficiencyResults(f, x);
@@ -401,7 +408,7 @@ struct AngleRange {
 AngleRange angleRangeOf(WindowState& s, const XScanPoint& p)
 {
     AngleRange r{s.FixedAngleIndex, s.FixedAngleIndex};
-    if (s.GraphType == GraphFamily::ScatteredPower) {
+    if (kinds::integratesOverAngles(s.GraphType)) {
         r.first = std::max(r.first, 1);
         r.last = lastWindowIndex(p.windowEnd, s.AnglePoints);
         for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol})
@@ -423,7 +430,7 @@ bool setUpNextPoint(Form1& f, Scan& scan)
 {
     auto& s = st(f);
     s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
-    if (s.GraphType == GraphFamily::Wavelength)
+    if (xscanIntensityOverWavelength(s))
         mnuIntPol(f).setChecked(false);
     const bool indexed = setUpPoint(scan.settings, s.XPointIndex, scan.point, scan.indices);
     putPoint(scan.point, s);
@@ -466,7 +473,7 @@ bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
     return kinds::planeWaveOnWorkers(s.CalcMethod) && optMono(f).value() && !mnuGaussian(f).checked() &&
-           s.GraphType != GraphFamily::Convergence;
+           !kinds::scansSeriesTerms(s.GraphType);
 }
 
 // A point handed to a worker, and what the worker leaves of its series.
@@ -552,7 +559,7 @@ RoadEnd xScanRoad(Form1& f)
 
     // The head: the grid of the fixed angle (the power graph has a grid of its own), the
     // number of points and the ratio of logarithmic steps.
-    if (gt != GraphFamily::ScatteredPower && !AngleDelta(f)) {
+    if (!kinds::integratesOverAngles(gt) && !AngleDelta(f)) {
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
@@ -638,7 +645,7 @@ void displaySecondSet(Form1& f)
 void displayOneSet(Form1& f)
 {
     const auto& s = st(f);
-    if (optDisp(f).value() || s.GraphType == GraphFamily::ScatteredPower)
+    if (optDisp(f).value() || kinds::integratesOverAngles(s.GraphType))
         displaySecondSet(f);
     else
         displayFirstSet(f);
@@ -649,16 +656,16 @@ void displayOneSet(Form1& f)
 void displayXScan(Form1& f)
 {
     auto& s = st(f);
-    if (s.GraphType == GraphFamily::Wavelength) {
-        if (s.graphKind() == kinds::Graph::ScatteringMatrixWavelength)
+    if (xscanIntensityOverWavelength(s)) {
+        if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Matrix)
             services().Mueller(f);
         else
             displayOneSet(f);
         return;
     }
-    if (optDisp(f).value() || s.GraphType == GraphFamily::ScatteredPower || !mnuAmpPhase(f).checked())
+    if (optDisp(f).value() || kinds::integratesOverAngles(s.GraphType) || !mnuAmpPhase(f).checked())
         return displayOneSet(f);
-    if (s.GraphType == GraphFamily::Radius)
+    if (xscanIntensityOverSize(s))
         phasesOfStoredAmplitudes(s);
     drawTwoPanels(f);
 }
@@ -667,9 +674,9 @@ void replotXScan(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (s.GraphType == GraphFamily::ScatteredPower)
+    if (kinds::integratesOverAngles(s.GraphType))
         return displaySecondSet(f);
-    if (s.GraphType == GraphFamily::Radius) {
+    if (xscanIntensityOverSize(s)) {
         const bool panels = (mnuAmpPhase(f).checked() || mnuIntPol(f).checked()) && !mnuPolarPlot(f).checked();
         if (!panels) {
             if (mnuFFT(f).checked())

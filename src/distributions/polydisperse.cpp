@@ -53,7 +53,7 @@ std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtyp
 
 bool scaledByWaveNumber(GraphFamily family)
 {
-    return family == GraphFamily::Wavelength || family == GraphFamily::Radius || family == GraphFamily::RefractiveIndex;
+    return kinds::intensityAtFixedAngle(family);
 }
 
 } // namespace distributions

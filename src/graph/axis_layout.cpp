@@ -6,6 +6,7 @@
 
 #include "platform/core/numbers.h"
 #include "numeric/elementary.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -124,7 +125,7 @@ TickRow tickRow(double first, double last, double step, double axisMin, double a
 
 double linearXAxisStart(double xmin, double xmax, kinds::GraphFamily graphType)
 {
-    if (xmin != 0 && graphType != GraphFamily::Asymmetry && xmin < 0.1 && xmax / xmin > 10)
+    if (xmin != 0 && kinds::dropQuantityOf(graphType) != kinds::DropQuantity::Asymmetry && xmin < 0.1 && xmax / xmin > 10)
         return 0;
     return xmin;
 }

@@ -361,7 +361,7 @@ void cboStep_Change(Form1& f)
 void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
-    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || f.GraphType == GraphFamily::ImpulseResponse) &&
+    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || kinds::isImpulseResponse(f.GraphType)) &&
         cboPol(f).enabled())
         selection::services().cmdReplot_Click(f);
 }

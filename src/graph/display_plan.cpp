@@ -26,7 +26,7 @@ double displayIndex(double x, const DisplayRangeSettings& s)
 
 double shownXMax(kinds::GraphFamily family, double xMaxBox, double calcXMax)
 {
-    return family == kinds::GraphFamily::Convergence && calcXMax > 0 ? calcXMax : xMaxBox;
+    return kinds::scansSeriesTerms(family) && calcXMax > 0 ? calcXMax : xMaxBox;
 }
 
 Extremes seriesExtremes(std::span<const double> values, double first, double last,
@@ -71,8 +71,8 @@ bool singleCurve(GraphFamily graphType, std::int16_t graphSubtype)
 std::vector<CurveBlock> curveBlocks(const std::string& pol, int curveMode, GraphFamily graphType, double relIndexIm,
                                     std::int16_t graphSubtype)
 {
-    if ((relIndexIm == 0 && kinds::isOneOf(graphType, {GraphFamily::EfficiencyRadius, GraphFamily::EfficiencyWavelength,
-                                                       GraphFamily::Asymmetry})) ||
+    if ((relIndexIm == 0 && (kinds::isEfficiencyFamily(graphType) ||
+                                 kinds::dropQuantityOf(graphType) == kinds::DropQuantity::Asymmetry)) ||
         singleCurve(graphType, graphSubtype))
         return {{1, 1, CurveShade::LineColour, true}};
     const bool all3 = pol == "All 3";

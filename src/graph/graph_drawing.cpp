@@ -358,7 +358,7 @@ void drawSeries(Canvas& c, const PlotRect& r, const SeriesLayout& layout, const 
     if (!style.frame)
         return;
     c.line(r.left, r.bottom, r.right, r.bottom);
-    if (style.graphType != GraphFamily::Albedo)
+    if (kinds::dropQuantityOf(style.graphType) != kinds::DropQuantity::Albedo)
         c.line(r.left, r.top, r.right, r.top);
     c.line(r.left, r.top, r.left, r.bottom);
     c.line(r.right, r.top, r.right, r.bottom);

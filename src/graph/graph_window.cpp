@@ -84,7 +84,7 @@ graph::GraphSize graphSize(const Form1& f)
 // are the samples of the transform, its x axis the time range of the second-parameter frame.
 bool efficiencyResponse(const Form1& f)
 {
-    return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::QImpulseResponse && f.SampleIntervalFs > 0 &&
+    return kinds::efficiencyOf(f.GraphType, f.GraphSubtype) == kinds::Efficiency::Impulse && f.SampleIntervalFs > 0 &&
            f.FFTPoints > 0;
 }
 
@@ -92,7 +92,7 @@ bool efficiencyResponse(const Form1& f)
 // scale options the window holds for the graphs over angle.
 bool linearSquareFrame(const Form1& f)
 {
-    return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::Contour2Angle;
+    return kinds::curvesOf(kinds::graphOf(f.GraphType, f.GraphSubtype)) == kinds::Curves::Contour;
 }
 
 graph::YLimitOptions limitOptions(Form1& f, const std::string& box)
@@ -300,7 +300,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     const PlotRect r{left, right, top, bottom};
     const graph::SeriesLayout layout =
         graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s);
-    if (s.graphType == GraphFamily::Angle && s.planeWave)
+    if (kinds::isAngleGraph(s.graphType) && s.planeWave)
         n = static_cast<std::int32_t>(layout.angleCount);
     if (s.fourier)
         n = f.FFTPlotPoints;
@@ -329,7 +329,7 @@ void displayRange(Form1& f)
     f.XMin = textValue(f.values().xmin);
     f.XMax = graph::shownXMax(f.GraphType, textValue(f.values().xmax), f.CalcXMax);
     f.XStep = runStep(f);
-    if (f.GraphType == GraphFamily::Convergence)
+    if (kinds::scansSeriesTerms(f.GraphType))
         f.CurveMode = 1;
     graph::DisplayRangeSettings rs;
     rs.graphType = f.GraphType;
@@ -363,9 +363,10 @@ void automaticLimits(Form1& f, const Array1<double>& first, const Array1<double>
     // The albedo, the backscattering efficiencies and the radar efficiency against wavelength draw
     // one curve.
     const auto g = kinds::graphOf(f.GraphType, f.GraphSubtype);
-    const bool singleCurve = f.GraphType == GraphFamily::Albedo ||
-                             (g && kinds::efficiencyOf(*g) == kinds::Efficiency::Qback) ||
-                             g == kinds::Graph::QradarWavelength;
+    const bool singleCurve =
+        kinds::dropQuantityOf(f.GraphType) == kinds::DropQuantity::Albedo ||
+        (g && kinds::efficiencyOf(*g) == kinds::Efficiency::Qback) ||
+        (g && kinds::efficiencyOf(*g) == kinds::Efficiency::Qradar && kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype));
     if (singleCurve)
         b = a;
     if (!autoMax) {
@@ -433,8 +434,8 @@ void displayFrame(Form1& f, bool frame)
     float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
     const bool runDraws = (f.RunState == kRunNewPlot && firstWavelength) || f.RunState == kRunReplot ||
                           f.LoadingFile == 1 ||
-                          !(f.GraphType == GraphFamily::Angle || f.GraphType == GraphFamily::Wavelength ||
-                            f.GraphType == GraphFamily::Radius);
+                          !(kinds::isAngleGraph(f.GraphType) ||
+                            (kinds::intensityAtFixedAngle(f.GraphType) && !kinds::stepsAnIndex(f.GraphType)));
     const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
     if (!frame || !runDraws)
         return;
@@ -465,7 +466,7 @@ std::vector<graph::CurveBlock> curveBlocksNow(Form1& f)
 {
     // A coated sphere's absorption is its layers'.
     const double absorption =
-        f.CalcMethod == kinds::Method::CoatedSphere ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
+        kinds::hasCoreAndMantle(f.CalcMethod) ? std::max<double>(f.CoreIndexImag, f.ShellIndexImag) : f.RelIndexIm;
     return graph::curveBlocks(f.values().polarisation, f.CurveMode, f.GraphType, absorption, f.GraphSubtype);
 }
 
@@ -590,7 +591,7 @@ bool shownGraphFitsOptions(Form1& f)
         return false;
     if (a.average && textValue(f.dialog<dlogAverage>().values().width) != a.averageWidth)
         return false;
-    if (f.GraphType == GraphFamily::Angle && optSun(f).value() != a.sun)
+    if (kinds::isAngleGraph(f.GraphType) && optSun(f).value() != a.sun)
         return false;
     // A second panel that was not on show has no kept curves; one taken away leaves the first.
     const int panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
@@ -728,7 +729,7 @@ void drawKeptLowerCurves(Form1& f)
 void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
                   double axisMax, double screenLeft, double screenRight, double y, double length)
 {
-    const bool logarithmic = f.GraphType == GraphFamily::LeeDiagram;
+    const bool logarithmic = kinds::isLeeDiagram(f.GraphType);
     const graph::TickRow row =
         graph::tickRow(first, last, step, axisMin, axisMax, screenLeft, screenRight, logarithmic);
     for (const double x : row.screenX)

@@ -50,13 +50,15 @@ XTitle alongPicture(GraphFamily t, int sub)
 Family familyOf(const MapAxesOptions& o)
 {
     const auto t = o.graphType;
-    const auto g = kinds::graphOf(t, static_cast<std::int16_t>(o.graphSubtype));
     if (kinds::isPictureFamily(t) && !kinds::isTwoParameterMap(t) && !o.logarithmicSteps)
         return Family::V1;
-    if (kinds::isOneOf(g, {Graph::MapQIndexSize, Graph::MapQ1IndexSize, Graph::MapQImaginarySize}) ||
-        t == GraphFamily::MapRealImaginary)
+    const auto cells = kinds::particleCellsOf(t, static_cast<std::int16_t>(o.graphSubtype));
+    const bool sizeMapOfEfficiencies =
+        kinds::isSizeParameterMap(t) &&
+        kinds::isOneOf(cells, {kinds::ParticleCells::Efficiencies, kinds::ParticleCells::Reduced});
+    if (sizeMapOfEfficiencies || kinds::imaginaryIndexInRows(t))
         return Family::V2;
-    if (g == Graph::MapIndexSize)
+    if (kinds::isSizeParameterMap(t) && cells == kinds::ParticleCells::FixedAngle)
         return o.logarithmicX ? Family::V4Log : Family::V4Linear;
     if (kinds::isLeeDiagram(t) && o.logarithmicSteps)
         return Family::V5;
@@ -424,7 +426,7 @@ MapAxesLayout mapAxesLayout(const MapAxesOptions& o, double left, double right, 
     Builder b(o, out);
     b.verticalAxis(xMin, xMax);
     out.takesInnerRange =
-        o.graphType == GraphFamily::MapRealImaginary || (kinds::isLeeDiagram(o.graphType) && o.logarithmicSteps);
+        kinds::imaginaryIndexInRows(o.graphType) || (kinds::isLeeDiagram(o.graphType) && o.logarithmicSteps);
     b.horizontalAxis(paramMin, paramMax);
     return out;
 }

@@ -48,9 +48,9 @@ std::uint64_t drawingOfSurface(Form1& f) { return f.surface().displayList().gene
 // The x column's name, as the text export heads it.
 std::string xName(const Form1& f)
 {
-    if (kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::QImpulseResponse)
+    if (kinds::efficiencyOf(f.GraphType, f.GraphSubtype) == kinds::Efficiency::Impulse)
         return "Time (fs)";
-    if (f.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(f.GraphType))
         return mnuFFT(f).checked() ? "Frequency" : "Angle";
     const std::string scanned = textexport::scanCaption(f.GraphType, f.GraphSubtype);
     return scanned.empty() ? "x" : scanned;
@@ -71,9 +71,9 @@ std::string curveName(const Form1& f, int series, int component)
         name = q + (k == 1 ? "ext" : k == 2 ? "sca" : "abs");
     } else if (efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar) {
         name = efficiency == kinds::Efficiency::Qback ? "Qback" : "Qradar";
-    } else if (type == GraphFamily::Asymmetry) {
+    } else if (kinds::dropQuantityOf(type) == kinds::DropQuantity::Asymmetry) {
         name = "Asymmetry parameter g";
-    } else if (type == GraphFamily::Albedo) {
+    } else if (kinds::dropQuantityOf(type) == kinds::DropQuantity::Albedo) {
         name = "Albedo";
     } else {
         name = k == 1 ? "Perpendicular" : k == 2 ? "Parallel" : "Unpolarised";

@@ -75,7 +75,7 @@ void ShownImageKeeper::done(bool falseColours)
     const bool rowsAreAngles = !kinds::isTwoParameterMap(t);
     const bool efficiencies = kinds::mapShowsEfficiencies(t, f_.GraphSubtype);
     m.columnName = graph::mapParameterTitle(t, f_.GraphSubtype, true, false).text;
-    m.rowName = rowsAreAngles ? "Angle" : t == GraphFamily::MapRealImaginary ? "Imaginary refractive index" : "Size parameter x";
+    m.rowName = rowsAreAngles ? "Angle" : kinds::imaginaryIndexInRows(t) ? "Imaginary refractive index" : "Size parameter x";
     m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
                                 : std::array<std::string, 3>{"Perpendicular", "Parallel", "Unpolarised"};
     m.falseColours = falseColours;
@@ -86,12 +86,12 @@ void ShownImageKeeper::done(bool falseColours)
 double imageColumnValue(const Form1& f, std::int64_t step)
 {
     const double s = static_cast<double>(step);
-    if (f.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isImpulseResponse(f.GraphType))
         return s * f.SampleIntervalFs;
-    if (f.GraphType == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(f.GraphType)) {
         const control::LeeRange range{f.MapParamMin, f.MapParamMax, f.MapParamSteps, f.LogStepRatio};
         const auto k = static_cast<std::int32_t>(step);
-        return kinds::graphOf(f.GraphType, f.GraphSubtype) == kinds::Graph::LeeRefractiveIndex
+        return kinds::xAxisOf(f.graphKind()) == kinds::XTitle::RefractiveIndex
                    ? control::leeStepIndex(range, k)
                    : control::leeStepRadius(range, k);
     }

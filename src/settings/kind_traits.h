@@ -176,6 +176,20 @@ bool isAgainstSize(GraphFamily f, std::int16_t variant);
 // wavelength variant of the asymmetry, albedo and scattered power.
 bool isAgainstWavelength(GraphFamily f, std::int16_t variant);
 
+// Traits the roads, the drawing and the calculation windows ask for.
+// The curves of the series' partial sums against the number of terms (the convergence graph):
+// the series keep the fixed angle's sum after each term, and its scan is one point.
+bool scansSeriesTerms(GraphFamily f);
+// Each point is the power scattered into a range of angles (the scattered power), computed over
+// that range on a grid of its own rather than at the fixed angle.
+bool integratesOverAngles(GraphFamily f);
+// The intensity at the fixed scattering angle against wavelength, radius or index.
+bool intensityAtFixedAngle(GraphFamily f);
+// The particle map whose rows step the imaginary index, in equal ratios, under the real index of
+// its columns (the map over the real and the imaginary index); the other particle maps' rows step
+// the size parameter.
+bool imaginaryIndexInRows(GraphFamily f);
+
 // Whether the method computes the graph: a method that names its families refuses the others,
 // and the graphs of those families its row names, before a run ("<method> calculations are not
 // available for graph type <graph>").
@@ -199,7 +213,8 @@ bool isClosedForm(Method m);
 // The methods whose plane-wave routine runs on the worker threads (the Mie series).
 bool planeWaveOnWorkers(Method m);
 // The methods whose angles are bins of their own model reaching past the grid of 0..180
-// degrees (the Heiligenschein): not mirrored at 180 degrees nor held at the grid's last point.
+// degrees (the Heiligenschein): not mirrored at 180 degrees nor held at the grid's last point,
+// and the colour strip keeps the range of its run.
 bool anglesPastTheGrid(Method m);
 // The exact series of a homogeneous sphere: Mie and its Debye expansion.
 bool isSphereSeries(Method m);

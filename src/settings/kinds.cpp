@@ -90,19 +90,23 @@ using D = Drawing;
 using SW = ScaleWrites;
 constexpr std::array<FamilyRow, 23> kFamilyRows{{
     {.family = GraphFamily::Angle, .drawing = D::AngleCurves, .anglesAlongX = true, .angleGrid = true, .scaleWrites = SW::OnEntryOrChangedInputs},
-    {.family = GraphFamily::Wavelength, .drawing = D::Scan, .againstWavelength = true, .scaleWrites = SW::UnlessKeptOrRead, .logarithmicSteps = true},
-    {.family = GraphFamily::Radius, .drawing = D::Scan, .againstSize = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
-    {.family = GraphFamily::RefractiveIndex, .drawing = D::Scan, .stepsAnIndex = true, .scaleWrites = SW::Always},
+    {.family = GraphFamily::Wavelength, .drawing = D::Scan, .againstWavelength = true, .scaleWrites = SW::UnlessKeptOrRead, .logarithmicSteps = true,
+     .intensityAtFixedAngle = true},
+    {.family = GraphFamily::Radius, .drawing = D::Scan, .againstSize = true, .scaleWrites = SW::Always, .logarithmicSteps = true,
+     .intensityAtFixedAngle = true},
+    {.family = GraphFamily::RefractiveIndex, .drawing = D::Scan, .stepsAnIndex = true, .scaleWrites = SW::Always,
+     .intensityAtFixedAngle = true},
     {.family = GraphFamily::Convergence, .drawing = D::Scan, .scaleWrites = SW::Always},
     {.family = GraphFamily::EfficiencyRadius, .drawing = D::Scan, .sphereSeriesOnly = true, .againstSize = true,
      .efficiencies = true, .scaleWrites = SW::OnEntry, .logarithmicSteps = true},
     {.family = GraphFamily::EfficiencyWavelength, .drawing = D::Scan, .sphereSeriesOnly = true,
      .againstWavelength = true, .efficiencies = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
     {.family = GraphFamily::Asymmetry, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
-     .singleQuantity = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
+     .scaleWrites = SW::Always, .logarithmicSteps = true, .dropQuantity = DropQuantity::Asymmetry},
     {.family = GraphFamily::Albedo, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true,
-     .singleQuantity = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
-    {.family = GraphFamily::ScatteredPower, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true, .scaleWrites = SW::Always, .logarithmicSteps = true},
+     .scaleWrites = SW::Always, .logarithmicSteps = true, .dropQuantity = DropQuantity::Albedo},
+    {.family = GraphFamily::ScatteredPower, .drawing = D::Scan, .sphereSeriesOnly = true, .wavelengthVariant = true, .scaleWrites = SW::Always, .logarithmicSteps = true,
+     .powerOverAngles = true},
     {.family = GraphFamily::ImpulseResponse, .drawing = D::ImpulsePicture, .anglesAlongX = true, .scaleWrites = SW::Always},
     {.family = GraphFamily::LeeDiagram, .drawing = D::LeeDiagram, .angleGrid = true},
     {.family = GraphFamily::MapAngleIndex, .drawing = D::AngleMap, .radiusInAngleBox = true, .stepsAnIndex = true},
@@ -571,6 +575,42 @@ Curves curvesOf(Graph g) { return kScanned[static_cast<std::size_t>(g)].curves; 
 
 const GraphAxes& axesOf(Graph g) { return kAxes[static_cast<std::size_t>(g)].axes; }
 
+XTitle xAxisOf(std::optional<Graph> g) { return g ? axesOf(*g).x : XTitle::None; }
+
+// What the cells of each map over two particle parameters hold.
+struct ParticleCellsRow {
+    Graph graph;
+    ParticleCells cells;
+};
+constexpr ParticleCellsRow kParticleCells[] = {
+    {Graph::MapQIndexSize, ParticleCells::Efficiencies},     {Graph::MapQ1IndexSize, ParticleCells::Reduced},
+    {Graph::MapIndexSize, ParticleCells::FixedAngle},        {Graph::MapQImaginarySize, ParticleCells::Efficiencies},
+    {Graph::MapQRealImaginary, ParticleCells::Efficiencies}, {Graph::MapRealImaginary, ParticleCells::FixedAngle}};
+
+constexpr bool everyParticleMapHasItsCells()
+{
+    std::size_t maps = 0;
+    for (const GraphRow& r : kGraphs)
+        for (const FamilyRow& fr : kFamilyRows)
+            if (fr.family == r.family && fr.drawing == Drawing::ParticleMap)
+                ++maps;
+    for (const ParticleCellsRow& c : kParticleCells)
+        for (const FamilyRow& fr : kFamilyRows)
+            if (fr.family == kGraphs[static_cast<std::size_t>(c.graph)].family && fr.drawing != Drawing::ParticleMap)
+                return false;
+    return maps == std::size(kParticleCells);
+}
+static_assert(everyParticleMapHasItsCells(), "one entry per map over two particle parameters");
+
+ParticleCells particleCellsOf(GraphFamily f, std::int16_t variant)
+{
+    const auto g = graphOf(f, variant);
+    for (const ParticleCellsRow& c : kParticleCells)
+        if (g == c.graph)
+            return c.cells;
+    return ParticleCells::None;
+}
+
 bool averagedOverSizes(Graph g)
 {
     return std::find(std::begin(kSizeAveraged), std::end(kSizeAveraged), g) != std::end(kSizeAveraged);
@@ -639,7 +679,7 @@ bool computedOnAngleGrid(GraphFamily f) { return rowOf(f).angleGrid; }
 
 bool isEfficiencyFamily(GraphFamily f) { return rowOf(f).efficiencies; }
 
-bool isSingleQuantity(GraphFamily f) { return rowOf(f).singleQuantity; }
+bool isSingleQuantity(GraphFamily f) { return rowOf(f).dropQuantity != DropQuantity::None; }
 
 bool isSizeParameterMap(GraphFamily f) { return rowOf(f).overSizeParameter; }
 
@@ -650,6 +690,16 @@ bool stepsAnIndex(GraphFamily f) { return rowOf(f).stepsAnIndex; }
 bool hasWavelengthVariant(GraphFamily f) { return rowOf(f).wavelengthVariant; }
 
 bool offersLogarithmicSteps(GraphFamily f) { return rowOf(f).logarithmicSteps; }
+
+bool scansSeriesTerms(GraphFamily f) { return scannedOf(f, kNoVariant) == Scanned::Terms; }
+
+bool integratesOverAngles(GraphFamily f) { return rowOf(f).powerOverAngles; }
+
+bool intensityAtFixedAngle(GraphFamily f) { return rowOf(f).intensityAtFixedAngle; }
+
+DropQuantity dropQuantityOf(GraphFamily f) { return rowOf(f).dropQuantity; }
+
+bool imaginaryIndexInRows(GraphFamily f) { return isTwoParameterMap(f) && !isSizeParameterMap(f); }
 
 bool isAgainstSize(GraphFamily f, std::int16_t variant)
 {

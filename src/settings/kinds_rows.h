@@ -36,6 +36,10 @@ enum class ScaleWrites : std::int8_t {
     Always,
 };
 
+// The one number of the whole drop a family's curves show, where it is neither an efficiency nor
+// a power: the asymmetry parameter g, the albedo.
+enum class DropQuantity : std::int8_t { None, Asymmetry, Albedo };
+
 // One row per graph family.
 struct FamilyRow {
     GraphFamily family;
@@ -60,8 +64,6 @@ struct FamilyRow {
     bool angleGrid = false;
     // The efficiencies and cross sections Q and C (against size and against wavelength).
     bool efficiencies = false;
-    // One number of the whole drop with no polarisations (asymmetry g, albedo): no legend.
-    bool singleQuantity = false;
     // A particle map over the size parameter (and the real or imaginary index): its size
     // parameters step in equal ratios and its pictures are those of size.
     bool overSizeParameter = false;
@@ -74,11 +76,22 @@ struct FamilyRow {
     // Its x values may run in geometric steps ("Logarithmic steps": the step box holds a number
     // of steps).
     bool logarithmicSteps = false;
+
+    // Traits the roads, the drawing and the calculation windows ask for.
+    // Each point is the power scattered into a range of angles (the scattered power): a run
+    // computes its amplitudes over that range, on a grid of its own, not at the fixed angle.
+    bool powerOverAngles = false;
+    // The intensity at the fixed scattering angle against a parameter of the drop or the light
+    // (wavelength, radius, index): a size distribution's sum of it is scaled by the wave number.
+    bool intensityAtFixedAngle = false;
+    // One number of the whole drop with no polarisations (asymmetry g, albedo): no legend.
+    DropQuantity dropQuantity = DropQuantity::None;
 };
 
 // Every family, in the order of their codes.
 std::span<const FamilyRow> familyRows();
 const FamilyRow& rowOf(GraphFamily f);
+DropQuantity dropQuantityOf(GraphFamily f);
 
 // The graphs of the graph-type list at start-up, in its order, and those the expert mode appends.
 std::span<const Graph> startupGraphs();
@@ -112,6 +125,11 @@ Efficiency efficiencyOf(GraphFamily f, std::int16_t variant);
 // colours) rather than the perpendicular, parallel and unpolarised intensities: the maps of Q
 // over two particle parameters, and the map of the power into two ranges of angle.
 bool mapShowsEfficiencies(GraphFamily f, std::int16_t variant);
+// What the cells of a map over two particle parameters hold: the intensities at the fixed angle,
+// the efficiencies Qext and Qsca, or the reduced efficiencies (Qext over the size parameter and
+// (1 - g) Qsca); None for codes of no such graph.
+enum class ParticleCells : std::int8_t { None, FixedAngle, Efficiencies, Reduced };
+ParticleCells particleCellsOf(GraphFamily f, std::int16_t variant);
 
 // What the curves of a graph are, where code chooses what to draw or write by them: for the angle
 // graphs the intensities, the phase function, the irradiance (W/m^2), the differential cross
@@ -161,6 +179,9 @@ struct GraphAxes {
     VerticalScale vertical = VerticalScale::Log;
 };
 const GraphAxes& axesOf(Graph g);
+// What lies along the horizontal axis of the window's codes (what a Lee diagram or a map steps,
+// for one); None for codes of no graph.
+XTitle xAxisOf(std::optional<Graph> g);
 
 
 // The graphs whose curves a size distribution's samples are summed into (their values are
@@ -213,7 +234,8 @@ struct MethodRow {
     // distributions hand it one drop at a time.
     bool planeWaveOnWorkers = false;
     // Its angles are bins of its own model that reach past the grid of 0..180 degrees: not
-    // mirrored at 180 degrees, not held at the grid's last point.
+    // mirrored at 180 degrees, not held at the grid's last point, and the colour strip keeps the
+    // range of its run rather than the angle boxes'.
     bool anglesPastTheGrid = false;
     // The roads with a routine for it: the graphs of one wavelength; the loop over wavelengths
     // (white light, Lee diagrams); one sphere at a time (a point of an x scan, a cell of a map

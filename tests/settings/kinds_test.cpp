@@ -394,3 +394,42 @@ TEST(Kinds, TheCaptionsNameTheCurvesAndTheFamilyTraits)
     EXPECT_EQ(sizeMaps, 4);
     EXPECT_EQ(curvesOf(std::optional<Graph>{}), Curves::Other);
 }
+
+// The traits the roads, the drawing and the calculation windows ask for, by the captions the list
+// shows: the convergence graph, the scattered power over a range of angles, the intensity curves
+// at the fixed angle (and the other graphs of their families), the one number of the whole drop,
+// and what the rows and cells of a map over two particle parameters are.
+TEST(Kinds, TheCaptionsNameTheTraitsTheRoadsAskFor)
+{
+    std::set<GraphFamily> fixedAngleFamilies;
+    for (const GraphRow& r : graphRows())
+        if (r.text.starts_with("Intensity v. ") && r.text != "Intensity v. scattering angle")
+            fixedAngleFamilies.insert(r.family);
+    EXPECT_EQ(fixedAngleFamilies.size(), 3u);
+    int particleMaps = 0;
+    for (const GraphRow& r : graphRows()) {
+        const std::string_view t = r.text;
+        EXPECT_EQ(scansSeriesTerms(r.family), t == "Convergence") << t;
+        EXPECT_EQ(integratesOverAngles(r.family), t.starts_with("Scattered power")) << t;
+        EXPECT_EQ(intensityAtFixedAngle(r.family), fixedAngleFamilies.contains(r.family)) << t;
+        const DropQuantity q = t.starts_with("Asymmetry") ? DropQuantity::Asymmetry
+                               : t.starts_with("Albedo")  ? DropQuantity::Albedo
+                                                          : DropQuantity::None;
+        EXPECT_EQ(dropQuantityOf(r.family), q) << t;
+        const bool particleMap = t.starts_with("Map: ") && !t.starts_with("Map: angle");
+        EXPECT_EQ(imaginaryIndexInRows(r.family), particleMap && t.ends_with("mag RI")) << t;
+        const ParticleCells cells = !particleMap                ? ParticleCells::None
+                                    : t.starts_with("Map: Q v.")  ? ParticleCells::Efficiencies
+                                    : t.starts_with("Map: Q1 v.") ? ParticleCells::Reduced
+                                                                  : ParticleCells::FixedAngle;
+        EXPECT_EQ(particleCellsOf(r.family, variantOf(r.graph)), cells) << t;
+        EXPECT_EQ(xAxisOf(r.graph), axesOf(r.graph).x) << t;
+        particleMaps += particleMap;
+    }
+    EXPECT_EQ(particleMaps, 6);
+    // The two-range map lies over the first map's axes but holds cells of its own.
+    EXPECT_EQ(particleCellsOf(GraphFamily::MapIndexSize, kTwoRangeMapVariant), ParticleCells::None);
+    EXPECT_EQ(xAxisOf(std::optional<Graph>{}), XTitle::None);
+    EXPECT_EQ(xAxisOf(Graph::LeeRadius), XTitle::Radius);
+    EXPECT_EQ(xAxisOf(Graph::LeeRefractiveIndex), XTitle::RefractiveIndex);
+}

@@ -101,7 +101,7 @@ tk::Colour paintColour(const colour::Rgb& c) { return static_cast<tk::Colour>(co
 // The Simulation button after a colour graph, in its place in the command row.
 void showSimulationButton(Form1& f)
 {
-    if (f.GraphType == GraphFamily::Angle && (f.ExpertMode == 2 || f.WavelengthCount > 1)) {
+    if (kinds::isAngleGraph(f.GraphType) && (f.ExpertMode == 2 || f.WavelengthCount > 1)) {
         showSimulation(f, true);
         enableSimulation(f, true);
     }
@@ -219,7 +219,7 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     const double panel = f.MapPanelWidth;
     // A Lee diagram is drawn column by column as it is computed: its cells are kept as the redraw
     // of the whole image keeps them, for the text export and the readout.
-    const bool lee = f.GraphType == kinds::GraphFamily::LeeDiagram;
+    const bool lee = kinds::isLeeDiagram(f.GraphType);
     const std::int64_t columns = clampedInt32(f.MapParamSteps) + 1, shownRows = s.last - s.first + 1;
     std::optional<ShownImageKeeper> shown;
     if (lee)
@@ -276,9 +276,9 @@ void PlotBow(Form1& f)
     // The column of the current step: half columns at the first and last step.
     colour::Span column;
     if (image) {
-        const std::int64_t s0 = type == GraphFamily::ImpulseResponse ? f.TimeIndexFirst : 0;
+        const std::int64_t s0 = kinds::isImpulseResponse(type) ? f.TimeIndexFirst : 0;
         const std::int64_t sLast =
-            type == GraphFamily::ImpulseResponse ? f.TimeIndexLast : clampedInt32(f.MapParamSteps);
+            kinds::isImpulseResponse(type) ? f.TimeIndexLast : clampedInt32(f.MapParamSteps);
         column = colour::cellSpan(f.StepIndex, s0, sLast, f.PlotLeft, f.MapPanelWidth);
         f.MapColumnWidth = static_cast<float>(colour::cellPitch(s0, sLast, f.PlotLeft, f.MapPanelWidth));
     }
@@ -289,7 +289,7 @@ void PlotBow(Form1& f)
         f.XMax = f.MapXmax;
         f.FirstPointIndex = f.FirstCalcIndex = 1;
         f.LastPointIndex = f.LastCalcIndex = clampedInt32(1 + f.MapXStep);
-    } else if (f.CalcMethod != Method::Heiligenschein) {
+    } else if (!kinds::anglesPastTheGrid(f.CalcMethod)) {
         f.XMin = textValue(f.values().xmin);
         f.XMax = textValue(f.values().xmax);
         f.PlotStep = runStep(f);
@@ -431,7 +431,7 @@ void PlotBow2(Form1& f)
         keepPixels(f, painted[0], painted[1], painted[2]);
     c.setForeColor(tk::kBlack);
     showBrightnessBesideStrips(f, true);
-    if (f.GraphType == GraphFamily::Angle && f.ExpertMode == 2)
+    if (kinds::isAngleGraph(f.GraphType) && f.ExpertMode == 2)
         showSimulation(f, true);
 }
 
@@ -482,7 +482,7 @@ void PlotNColour(Form1& f)
     // 2. The totals of row 0, smoothed over the sun's disc on angle graphs.
     f.AnglePoints = 2.0 * f.AngleCount - 1;
     const colour::SunDisc disc = sunDiscOf(f);
-    const bool sun = optSun(f).value() && f.GraphType == GraphFamily::Angle;
+    const bool sun = optSun(f).value() && kinds::isAngleGraph(f.GraphType);
     const colour::WaveTable perpRows = waveTable(perp), paraRows = waveTable(para);
     for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
         double p = perpRows.at(0, j), q = paraRows.at(0, j);

@@ -52,7 +52,7 @@ void redrawForLightSource(Form1& f)
 {
     if (f.InputsChanged != 0)
         return;
-    if (f.GraphType == GraphFamily::Angle)
+    if (kinds::isAngleGraph(f.GraphType))
         selection::services().cmdReplot_Click(f);
     else if (kinds::isColourImage(f.GraphType))
         control::services().PlotLee(f);
@@ -144,7 +144,7 @@ colour::ColourSumRules colourSumRules(const Form1& f)
 colour::PeakCones colourScaleCones(const Form1& f)
 {
     // Only an angle graph has its indices at (i - 1) step degrees.
-    if (f.GraphType != GraphFamily::Angle)
+    if (!kinds::isAngleGraph(f.GraphType))
         return {};
     const double radius = optDisp(f).value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
@@ -159,7 +159,7 @@ std::int64_t colourScaleReach(const Form1& f)
 
 colour::ScaleAngles colourScaleAngles(const Form1& f)
 {
-    if (f.GraphType != GraphFamily::Angle)
+    if (!kinds::isAngleGraph(f.GraphType))
         return {};
     return colour::scaleAngles(colourScaleCones(f), f.FirstPointIndex, f.LastPointIndex, runStep(f),
                                colourScaleReach(f));

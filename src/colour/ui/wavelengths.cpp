@@ -13,7 +13,7 @@
 #include "mainwindow/selection.h"
 #include "platform/core/numbers.h"
 #include "refractive/ui/refrel.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -50,13 +50,13 @@ void applyColour(Form1& f, std::size_t index, const colour::WavelengthColour& c)
 // wavelength box.
 bool oneWavelengthLayout(const Form1& f, const QString& text)
 {
-    return text == "1" && f.GraphType != kinds::GraphFamily::LeeDiagram;
+    return text == "1" && !kinds::isLeeDiagram(f.GraphType);
 }
 
 bool hidesComponents(Form1& f, const QString& text)
 {
     return text == "1" || textValue(f.values().wavelengths) > 7 || text == "Low" || text == "Med." || text == "High" ||
-           f.GraphType == GraphFamily::LeeDiagram;
+           kinds::isLeeDiagram(f.GraphType);
 }
 
 // The inputs of one wavelength: its value, the indices at it, no components.
@@ -177,14 +177,17 @@ void cboWave_Click(Form1& f)
         oneWavelengthInputs(f);
     else
         manyWavelengthInputs(f, text);
-    const bool amplitudeMenus = (f.GraphType == GraphFamily::Angle && f.WavelengthCount == 1) ||
-                                f.graphKind() == kinds::Graph::IntensityWavelength ||
-                                f.GraphType == GraphFamily::Radius;
+    // The amplitudes are kept for the intensity over angle at one wavelength and for the
+    // intensity curves against wavelength and size.
+    const auto g = f.graphKind();
+    const bool intensityCurve = g && kinds::intensityAtFixedAngle(f.GraphType) && !kinds::stepsAnIndex(f.GraphType) &&
+                                kinds::axesOf(*g).y == kinds::YTitle::Intensity;
+    const bool amplitudeMenus = (kinds::isAngleGraph(f.GraphType) && f.WavelengthCount == 1) || intensityCurve;
     if (!amplitudeMenus) {
         mnuAmpPhase(f).setChecked(false);
         mnuIntPol(f).setChecked(false);
     }
-    if (f.GraphType == GraphFamily::LeeDiagram)
+    if (kinds::isLeeDiagram(f.GraphType))
         mnuInvWavelength(f).setChecked(true);
     layoutWindow(f);
 }

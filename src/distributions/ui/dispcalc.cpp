@@ -156,7 +156,7 @@ public:
     // Adds what the last calculation left (amplitudes, efficiencies) with the sample's weight.
     void add(double w)
     {
-        if (f_.GraphType == GraphFamily::Angle) {
+        if (kinds::isAngleGraph(f_.GraphType)) {
             addAngles(w, [this](std::int32_t j) { return squared(f_.AmplitudeS1, j); },
                       [this](std::int32_t j) { return squared(f_.AmplitudeS2, j); });
             return;
@@ -185,7 +185,7 @@ public:
     // another variable (intensities also over the wave number squared).
     void mean(double divisor)
     {
-        if (f_.GraphType != GraphFamily::Angle) {
+        if (!kinds::isAngleGraph(f_.GraphType)) {
             if (!f_.PlotUnpol.contains(k_))
                 return;
             for (Array1<double>* a : {&f_.PlotPerp, &f_.PlotPara, &f_.PlotUnpol}) {
@@ -264,7 +264,7 @@ bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_
         f.SizeParameter = sizeParameterFor(sample.radius, f.Wavelength, f.RefractMedium);
         if (!beginSample(f, static_cast<std::int32_t>(i + 1), sample.radius, logNormal))
             return false;
-        if (f.CalcMethod == Method::CoatedSphere)
+        if (kinds::hasCoreAndMantle(f.CalcMethod))
             CoatedSphereLayers(f, sample.radius);
         control::dispatch(f, first, last);
         sums.add(sample.weight);
@@ -280,8 +280,8 @@ public:
     WindowSnapshot(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
     {
         // An angle graph's sums write over the window, a graph at one angle at its point.
-        lo_ = f.GraphType == GraphFamily::Angle ? first : clampedInt32(f.XPointIndex);
-        hi_ = f.GraphType == GraphFamily::Angle ? last : lo_;
+        lo_ = kinds::isAngleGraph(f.GraphType) ? first : clampedInt32(f.XPointIndex);
+        hi_ = kinds::isAngleGraph(f.GraphType) ? last : lo_;
         for (std::size_t a = 0; a < kRows; ++a)
             for (std::int32_t j = lo_; j <= hi_; ++j)
                 rows_[a].push_back(row(a).contains(j) ? row(a)[j] : 0.0);
@@ -353,7 +353,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     std::vector<std::atomic<bool>> finished(inputs.size());
     // An angle graph's samples bring their squared moduli, formed by their jobs: the window
     // thread only adds them, and only the last sample's amplitudes are written to the window.
-    const bool angleGraph = f.GraphType == GraphFamily::Angle;
+    const bool angleGraph = kinds::isAngleGraph(f.GraphType);
     std::vector<AngleModuliSquared> squares(angleGraph ? inputs.size() : 0);
     std::int32_t added = 0;
     // Each sample's efficiencies (and, but on an angle graph, its amplitudes) pass through the
@@ -418,12 +418,18 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     return true;
 }
 
+// The Mie series of the phase function covers the whole grid whatever the range shown.
+bool dispcalcMieOverWholeGrid(const Form1& f)
+{
+    return kinds::curvesOf(f.graphKind()) == kinds::Curves::PhaseFunction && f.CalcMethod == Method::Mie;
+}
+
 } // namespace
 
 void DispCalc(Form1& f)
 {
     auto& svc = control::services();
-    const bool angleGraph = f.GraphType == GraphFamily::Angle;
+    const bool angleGraph = kinds::isAngleGraph(f.GraphType);
     if (angleGraph) {
         for (std::int32_t j = 1; j <= 2 * f.AngleCount - 1; ++j)
             for (Array1<double>* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol, &f.PlotPerp, &f.PlotPara,
@@ -441,17 +447,17 @@ void DispCalc(Form1& f)
     const auto type = f.GraphType;
     // The radius of the size being computed, except over the graphs against wavelength and
     // index; over the graphs against radius above the radius range boxes.
-    const bool radiusShown = !(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
-                               type == GraphFamily::EfficiencyWavelength);
-    const bool aboveRange = type == GraphFamily::Radius && optDisp(f).value();
+    const bool radiusShown =
+        !(kinds::rowOf(type).againstWavelength || (kinds::intensityAtFixedAngle(type) && kinds::stepsAnIndex(type)));
+    const bool aboveRange =
+        kinds::intensityAtFixedAngle(type) && kinds::isAgainstSize(type, f.GraphSubtype) && optDisp(f).value();
     {
         using enum window_layout::SampleRadius;
         showSampleRadius(f, !radiusShown ? Hidden : aboveRange ? ShownAboveRange : Shown);
     }
     const bool logNormal = f.values().distribution == "Log-normal";
 
-    // The Mie series of the phase function covers the whole grid whatever the range shown.
-    if (f.graphKind() == kinds::Graph::PhaseFunction && f.CalcMethod == Method::Mie) {
+    if (dispcalcMieOverWholeGrid(f)) {
         f.FirstCalcIndex = 1;
         f.LastCalcIndex = 2 * f.AngleCount - 1;
     }
@@ -474,7 +480,7 @@ void DispCalc(Form1& f)
     }
     sums.mean(list.divisor);
     if (angleGraph) {
-        if (f.graphKind() == kinds::Graph::IntensityAngle)
+        if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity)
             svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
         else
             control::drawAngleGraph(f);

@@ -14,6 +14,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
@@ -226,7 +227,7 @@ void DistDisplay(Form1& f)
     // (The deviation and count boxes the distribution reads are shown by the window's layout of
     // the size mode and the distribution chosen.)
     // A normal distribution wide enough to reach radii of 0 or below.
-    if (in.shape == Shape::Normal && f.GraphType != GraphFamily::LeeDiagram && hasOffsets(in.count) &&
+    if (in.shape == Shape::Normal && !kinds::isLeeDiagram(f.GraphType) && hasOffsets(in.count) &&
         panel.smallestRadius <= 0) {
         cboSD(f).setBackColor(tk::kRed);
         tk::MsgBox("Reduce standard deviation to avoid negative values of radius", tk::OkOnly, "Input error");

@@ -11,6 +11,7 @@
 #include "mainwindow/command_offer.h"
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
+#include "settings/kind_traits.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -30,7 +31,7 @@ const QString kLongCounts[] = {"100", "200", "500"};
 // Replot for a Lee diagram (which a change of the distribution only redraws), else New plot.
 void defaultButtonFor(Form1& f)
 {
-    const bool lee = f.GraphType == GraphFamily::LeeDiagram;
+    const bool lee = kinds::isLeeDiagram(f.GraphType);
     enableReplot(f, lee);
     showReplot(f, lee);
     if (lee)
@@ -84,7 +85,7 @@ void cboDistrib_Click(Form1& f)
 void cboDistrib_Change(Form1& f)
 {
     cboDistrib(f).setBackColor(tk::kYellow);
-    if (is(f, "Special") && f.GraphType == GraphFamily::LeeDiagram) {
+    if (is(f, "Special") && kinds::isLeeDiagram(f.GraphType)) {
         cboDistrib(f).setBackColor(tk::kRed);
         tk::MsgBox("Special distributions are not available for Lee diagrams", tk::OkOnly, "Input error");
         f.InputError = 1;

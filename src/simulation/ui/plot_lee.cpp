@@ -67,7 +67,7 @@ void panels(Form1& f)
         f.MapPanelWidth = tk::windowWidth(f) / 3.1;
     } else if (mnuLarge(f).checked()) {
         f.MapPanelWidth = 5000;
-        if (f.GraphType == GraphFamily::ImpulseResponse)
+        if (kinds::isImpulseResponse(f.GraphType))
             f.PlotTop = 3900;
     } else if (mnuMedium(f).checked()) {
         f.MapPanelWidth = 4000;
@@ -84,13 +84,13 @@ void panels(Form1& f)
     tk::PictureBox* size[] = {&Picture1a(f), &Picture2a(f), &Picture3a(f)};
     tk::PictureBox* imag[] = {&Picture1b(f), &Picture2b(f), &Picture3b(f)};
     const auto t = f.GraphType;
-    tk::PictureBox** shown = t == GraphFamily::MapRealImaginary ? imag : kinds::isSizeParameterMap(t) ? size : angle;
+    tk::PictureBox** shown = kinds::imaginaryIndexInRows(t) ? imag : kinds::isSizeParameterMap(t) ? size : angle;
     for (auto** row : {angle, size, imag})
         if (row != shown)
             for (int k = 0; k < 3; ++k)
                 row[k]->setVisible(false);
-    const double left = t == GraphFamily::MapRealImaginary ? -800 : -700;
-    const double top = t == GraphFamily::MapRealImaginary ? -1200 : kinds::isSizeParameterMap(t) ? -600 : -1000;
+    const double left = kinds::imaginaryIndexInRows(t) ? -800 : -700;
+    const double top = kinds::imaginaryIndexInRows(t) ? -1200 : kinds::isSizeParameterMap(t) ? -600 : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
     const bool special = mnuSizeSpecial(f).checked();
@@ -119,7 +119,7 @@ void panels(Form1& f)
 QString scaleMaximum(const Form1& f)
 {
     const double m = f.MapValueMax;
-    const bool plain = m > 1 && !(f.GraphType == GraphFamily::ImpulseResponse && m >= 1e6);
+    const bool plain = m > 1 && !(kinds::isImpulseResponse(f.GraphType) && m >= 1e6);
     return "Scale maximum = " + (plain ? tk::printedNumber(RoundDecimals(m, 3)) : qs(scientificText(m)));
 }
 
@@ -194,7 +194,7 @@ void logarithmicScale(Form1& f, double K)
     canvas.printInline("1");
     // The impulse response's colours are relative to its brightest cell, whose value is given
     // above the scale.
-    if (f.GraphType == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(f.GraphType)) {
         const QString legend = scaleMaximum(f);
         canvas.setCurrentX(3 * W - 80 * legend.size());
         canvas.setCurrentY(special ? T - 1900 : vlarge ? T - 1350 : T - 1200);
@@ -291,13 +291,13 @@ struct LeeFrame {
 
 void readSecondParameter(Form1& f, GraphFamily type)
 {
-    if (type == GraphFamily::LeeDiagram) {
+    if (kinds::isLeeDiagram(type)) {
         f.MapParamMin = static_cast<float>(runRadius(f));
         f.MapParamMax = static_cast<float>(textValue(f.values().rmax));
         f.MapParamSteps = static_cast<float>(textValue(f.values().rstep));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
-    } else if (type == GraphFamily::ImpulseResponse || kinds::isMap(type)) {
+    } else if (kinds::isImpulseResponse(type) || kinds::isMap(type)) {
         f.MapParamMin = static_cast<float>(textValue(f.values().f9min));
         f.MapParamMax = static_cast<float>(textValue(f.values().f9max));
         f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
@@ -355,13 +355,13 @@ LeeFrame readLeeFrame(Form1& f)
     fr.reach = sizeSpread(f);
     readRows(f, fr);
     tk::DoEvents();
-    if (fr.type == GraphFamily::ImpulseResponse) {
+    if (kinds::isImpulseResponse(fr.type)) {
         f.Wavelength = runLambda(f);
         fr.s0 = static_cast<std::int64_t>(std::floor(textValue(f.values().f9min) / f.SampleIntervalFs));
         f.MapParamSteps = static_cast<float>(std::floor(textValue(f.values().f9max) / f.SampleIntervalFs));
     }
     fr.S = whole(f.MapParamSteps);
-    fr.merged = fr.type == GraphFamily::ImpulseResponse;
+    fr.merged = kinds::isImpulseResponse(fr.type);
     fr.fftPoints = f.FFTPoints;
     fr.first = f.FirstPointIndex;
     fr.last = f.LastPointIndex;
@@ -518,7 +518,7 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     rowLayout.last = fr.last;
     rowLayout.top = fr.T;
     rowLayout.bottom = fr.B;
-    rowLayout.logarithmic = fr.type == GraphFamily::LeeDiagram && mnuXStepLog(f).checked();
+    rowLayout.logarithmic = kinds::isLeeDiagram(fr.type) && mnuXStepLog(f).checked();
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -592,7 +592,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
     auto& canvas = f.surface();
     canvas.setForeColor(tk::kBlack);
     if (mnuFalseColours(f).checked() &&
-        (fr.type == GraphFamily::ImpulseResponse || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
+        (kinds::isImpulseResponse(fr.type) || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
         else
@@ -602,7 +602,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
         canvas.fillBox(2 * fr.W + fr.L, fr.T - 700, 3 * fr.W, fr.T - 400);
         canvas.setForeColor(tk::kBlack);
     }
-    if (fr.type == GraphFamily::ImpulseResponse && f.MapConvolved) {
+    if (kinds::isImpulseResponse(fr.type) && f.MapConvolved) {
         // After F11 the map holds the field of the pulse, which swings through zero at the
         // carrier's period: the scale shows its positive values. The line stands under the
         // panels' titles of time, above the row of the printed values (from 750 twips under

@@ -17,7 +17,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "simulation/lee_frames.h"
 #include "simulation/lee_image.h"
 #include "simulation/ui/Form2.h"
@@ -155,7 +155,7 @@ bool writeFrame(Form1& f, Form2& w, const QString& folder, const std::string& ca
 
 void SimLee(Form1& f)
 {
-    if (f.GraphType != GraphFamily::LeeDiagram)
+    if (!kinds::isLeeDiagram(f.GraphType))
         return;
     if (!leeDiagramHeld(f))
         return;
@@ -164,7 +164,7 @@ void SimLee(Form1& f)
     f.XMin = textValue(f.values().xmin);
     f.XMax = textValue(f.values().xmax);
     f.StepIndex2 = clampedInt32(textValue(f.values().rstep));
-    const bool radius = f.graphKind() == kinds::Graph::LeeRadius;
+    const bool radius = kinds::xAxisOf(f.graphKind()) == kinds::XTitle::Radius;
     if (radius && f.StepIndex2 != 0)
         f.LogStepRatio = static_cast<float>(std::pow(double(f.MapParamMax) / f.MapParamMin, 1.0 / f.StepIndex2));
     f.FirstPointIndex = clampedInt32(f.XMin / f.PlotStep + 1);

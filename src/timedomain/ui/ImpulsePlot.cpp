@@ -22,6 +22,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
+#include "settings/kind_traits.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/background_menu.h"
@@ -99,7 +100,7 @@ struct MapScale {
 
 MapScale scaleOf(const Form1& f)
 {
-    if (f.GraphType == GraphFamily::ImpulseResponse)
+    if (kinds::isImpulseResponse(f.GraphType))
         return {f.MapFFTPoints, f.MapSampleIntervalFs, f.MapTimeWindowFs};
     return {f.FFTPoints, f.SampleIntervalFs, f.TimeWindowFs};
 }
@@ -500,7 +501,7 @@ void IPgraph(Form1& f)
 {
     ImpulsePlot& w = f.dialog<ImpulsePlot>();
     tk::Canvas& c = w.surface();
-    const bool map = f.GraphType == GraphFamily::ImpulseResponse;
+    const bool map = kinds::isImpulseResponse(f.GraphType);
     const bool overplot = f.RunState == kRunOverplot;
     const MapScale scale = scaleOf(f);
     const ImpulseBox box = impulseBox(f);

@@ -11,6 +11,7 @@
 #include "platform/text_conversion.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/kind_traits.h"
 #include "timedomain/arrival_times.h"
 #include "timedomain/impulse_pulse.h"
 
@@ -79,7 +80,7 @@ void endDrawing(tk::Canvas& c)
 timedomain::ArrivalCurve curveOf(Form1& f, int p)
 {
     dlogTimePlot& d = f.dialog<dlogTimePlot>();
-    if (f.CalcMethod == Method::CoatedSphere) {
+    if (kinds::hasCoreAndMantle(f.CalcMethod)) {
         const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
         auto number = [](const std::string& t) { return static_cast<float>(tk::valueOf(QString::fromStdString(t))); };
         f.ShellIndex = number(coated.coating.real);
@@ -97,14 +98,14 @@ timedomain::ArrivalCurve curveOf(Form1& f, int p)
         r.b = static_cast<int>(std::floor(tk::valueOf(d.txtB)));
         return timedomain::coatedArrivalTimes(r);
     }
-    if (f.CalcMethod == Method::Inhomogeneous) {
+    if (kinds::hasRadialProfile(f.CalcMethod)) {
         const settings::InhomogeneousValues& inhom = f.dialog<dlogInhomSphere>().values();
         if (inhom.profile == settings::Profile::ModifiedLuneburg)
             return timedomain::modifiedLuneburgArrivalTimes(f.Radius, textValue(inhom.f), p);
         if (inhom.profile == settings::Profile::Luneburg)
             return timedomain::luneburgArrivalTimes(f.Radius, textValue(inhom.lb), textValue(inhom.lc), p);
     }
-    if (f.CalcMethod != Method::Inhomogeneous)
+    if (!kinds::hasRadialProfile(f.CalcMethod))
         return timedomain::sphereArrivalTimes(f.Radius, textValue(f.values().refractMedium),
                                               textValue(f.values().refractReal), p);
     timedomain::ArrivalCurve none;

@@ -14,6 +14,7 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
+#include "settings/kind_traits.h"
 #include "timedomain/curve_transform.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/ui/dlogFFT.h"
@@ -52,7 +53,7 @@ bool storedPoint(double point, std::int64_t upper, std::int32_t& index)
 // Fills the samples of one polarisation component into FFTRealIn and FFTImagIn.
 void sampleCurve(Form1& f, dlogFFT& d, bool perpendicular, std::int32_t n, double first)
 {
-    const bool angleGraph = f.GraphType == GraphFamily::Angle;
+    const bool angleGraph = kinds::isAngleGraph(f.GraphType);
     const bool complexInputs = d.values().inputs == settings::FourierInputs::Complex;
     const bool squareRoot = d.values().squareRoot == 1;
     const Array2<double>& amplitude = perpendicular ? f.AmplitudeS1 : f.AmplitudeS2;
@@ -114,7 +115,7 @@ void FFTcalc(Form1& f)
     const double step = runStep(f);
     // Every graph samples from the dialog's minimum x-value.
     const double first =
-        timedomain::firstSamplePoint(f.GraphType == GraphFamily::Angle, textValue(v.xMin), step, f.CalcXMin);
+        timedomain::firstSamplePoint(kinds::isAngleGraph(f.GraphType), textValue(v.xMin), step, f.CalcXMin);
     const bool complexInputs = v.inputs == settings::FourierInputs::Complex;
 
     // The perpendicular component, then the parallel one; ColourMax ends as the largest value
@@ -192,7 +193,7 @@ void mnuFFT_Click(Form1& f)
         if (const auto entry = timedomain::fftSizeEntry((textValue(f.values().xmax) - xMin) / step))
             d.cboFFT.setListIndex(*entry);
         const QString fMax = qs(plainText(timedomain::highestFrequency(step)));
-        if (f.GraphType == GraphFamily::Angle) {
+        if (kinds::isAngleGraph(f.GraphType)) {
             d.optFFTcomplex.setEnabled(true);
             d.optFFTcomplex.setVisible(true);
             d.optFFTcomplex.setValue(true);

@@ -144,7 +144,7 @@ void afterLoop(Form1& f)
     const bool reference = f.dialog<dlogImpulse>().values().timeReference == 1;
     // The time light takes across the particle in the medium (a coated sphere's is computed in
     // the medium too).
-    const double radius = s.CalcMethod == Method::CoatedSphere ? s.MantleRadius : s.Radius;
+    const double radius = kinds::hasCoreAndMantle(s.CalcMethod) ? s.MantleRadius : s.Radius;
     const double crossing = 2 * radius / timedomain::kLightMicronsPerFs * s.RefractMedium;
     const std::int64_t shift = timedomain::responseShift(n, crossing, s.SampleIntervalFs, reference);
     s.StepIndexFirst = static_cast<std::int32_t>(std::clamp<std::int64_t>(shift, INT32_MIN, INT32_MAX));

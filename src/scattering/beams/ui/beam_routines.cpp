@@ -209,7 +209,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
     if (!termLimitPasses(f, x, mRe, mIm, "Error"))
         return false;
-    const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, f.GraphType == kinds::GraphFamily::Convergence);
+    const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, kinds::scansSeriesTerms(f.GraphType));
     f.NStop = len.nStop;
     f.NMx = len.nMx;
     if (len.tooLong) {
@@ -218,7 +218,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
         return false;
     }
     f.TermCount = len.termCount;
-    if (f.GraphType == kinds::GraphFamily::Convergence)
+    if (kinds::scansSeriesTerms(f.GraphType))
         f.CalcXMax = f.TermCount;  // the convergence graph's range: the terms summed
     RaysCheck(f);
     if (f.RunState == kRunStop)
@@ -278,7 +278,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
                 bSum[n] += bn2[n];
             }
         }
-        if (f.GraphType == kinds::GraphFamily::Convergence) {
+        if (kinds::scansSeriesTerms(f.GraphType)) {
             sizeConvergenceArrays(f, f.TermCount);
             for (std::int32_t n = 0; n <= f.TermCount; ++n) {
                 f.IntensityPerp[n] = squaredModulus(an2[n].real(), an2[n].imag());
@@ -388,7 +388,7 @@ void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG
     mieSums(f, x, mRe, mIm, NANG, S1, S2, first, last);
 
     // The way out of every run: the convergence graph's point, the dialog's entry layout.
-    if (f.GraphType == kinds::GraphFamily::Convergence && S1.contains(1, f.FixedAngleIndex) &&
+    if (kinds::scansSeriesTerms(f.GraphType) && S1.contains(1, f.FixedAngleIndex) &&
         f.IntensityPerp.contains(f.LoopIndexN)) {
         const std::int32_t j = f.FixedAngleIndex, n = f.LoopIndexN;
         f.IntensityPerp[n] = squaredModulus(S1(0, j), S1(1, j));

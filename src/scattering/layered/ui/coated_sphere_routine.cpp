@@ -89,16 +89,16 @@ CoatedSphereInput ReadCoatedInput(Form1& f, const CoatedValues& v, const CoatedL
     in.first = j1;
     in.last = j2;
     const auto type = f.GraphType;
-    if (kinds::isXScan(type) && type != GraphFamily::ScatteredPower) {
+    if (kinds::isXScan(type) && !kinds::integratesOverAngles(type)) {
         in.fixedAngle = true;
         in.angle = runValue(f, &settings::WindowValues::angle);
-    } else if (type == GraphFamily::ScatteredPower) {
+    } else if (kinds::integratesOverAngles(type)) {
         // The scattered power's window lies on its own grid of NANG angles up to 90 degrees.
         in.angleStep = NANG > 1 ? 90.0 / (NANG - 1) : 0;
     } else {
         in.angleStep = runStep(f);
     }
-    in.convergence = type == GraphFamily::Convergence;
+    in.convergence = kinds::scansSeriesTerms(type);
     return in;
 }
 

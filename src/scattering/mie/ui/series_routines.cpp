@@ -96,7 +96,7 @@ bool SeriesCounts(Form1& f, double x, double mRe, double mIm, bool debye)
         TermLimitError(f, title);
         return false;
     }
-    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
+    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     const SeriesLength len = debye ? DebyeSeriesLength(x, f.AbsMX, convergence) : MieSeriesLength(x, f.AbsMX, convergence);
     f.NStop = len.nStop;
     f.NMx = len.nMx;
@@ -151,7 +151,7 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
     in.jMax = Jmax;
     in.termCount = f.TermCount;
     in.logDerivativeTop = f.NMx;
-    in.trackIndex = f.GraphType == kinds::GraphFamily::Convergence ? f.FixedAngleIndex : 0;
+    in.trackIndex = kinds::scansSeriesTerms(f.GraphType) ? f.FixedAngleIndex : 0;
     in.divideBySize = mnuSize(f).checked();
     return in;
 }
@@ -189,7 +189,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
     if (!in)
         return;
-    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
+    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     f.AngleStep = kHalfPi / (NANG - 1);
     f.Theta = (NANG - 1) * f.AngleStep;
     f.AngleCountFull = f.NMx - 1;
@@ -425,7 +425,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
 
     if (!SeriesCounts(f, x, mRe, mIm, true))
         return;
-    const bool convergence = f.GraphType == kinds::GraphFamily::Convergence;
+    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
 
     SizeDebyeArrays(f, NANG, S1, S2);
     const std::int32_t top = f.TermCount;

@@ -9,6 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_matrix.h"
+#include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
 
@@ -34,7 +35,7 @@ void Mueller(Form1& f)
     const std::int32_t n = std::max(f.LastPointIndex, f.LastCalcIndex);
     for (auto* a : {&f.MuellerS11, &f.MuellerS12, &f.MuellerS33, &f.MuellerS34})
         a->redim(n);
-    const bool overAngle = f.GraphType == GraphFamily::Angle;
+    const bool overAngle = kinds::isAngleGraph(f.GraphType);
     const Array2<double>& s1 = overAngle ? f.AmplitudeS1 : f.StoredPairA;
     const Array2<double>& s2 = overAngle ? f.AmplitudeS2 : f.StoredPairB;
     const std::int32_t first = overAngle ? f.FirstCalcIndex : f.FirstPointIndex;
