@@ -706,14 +706,15 @@ void verticalScale(Step& s)
     putDefault(f, &WindowInputs::ymax, scale->ymax);
 }
 
-// The user's values the graph before hid come back when its family is left, before the new
-// graph writes its own: a graph of the same family keeps them hidden, as it writes the same
-// defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
+// The user's values the graph before hid come back when a graph of another family or axis is
+// chosen, before it writes its own (a two-angle contour's single sizes do not stay over the watts
+// graph of its family); a graph of the same family and axis keeps them hidden, as it writes the
+// same defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
 // script starts from the user's values on any graph; a result file's graph leaves it too (the
 // file writes the values it holds afterwards, which are the user's from then on).
 void giveBackHidden(Form1& f, const Choices& before, Why why)
 {
-    if (why == Why::Batch || why == Why::ResultFile || f.GraphType != before.family())
+    if (why == Why::Start || givesBackWhatTheGraphHid(choicesOf(f).graph, before.graph, why))
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
 }
 

@@ -38,6 +38,11 @@ bool sameAxis(Graph a, Graph b)
     return axisOf(a) == axisOf(b) && (axisOf(a) != Axis::Own || a == b);
 }
 
+bool givesBackWhatTheGraphHid(Graph now, Graph before, Why why)
+{
+    return why == Why::Batch || why == Why::ResultFile || !sameAxis(now, before);
+}
+
 DefaultsRule defaultsRule(const Choices& now, const Choices& before, Why why, bool keepParameters,
                           bool inputsChanged)
 {

@@ -30,4 +30,11 @@ enum class Axis { Family, Radius, SizeParameter, Diameter, Wavelength, Time, Own
 Axis axisOf(kinds::Graph g);
 bool sameAxis(kinds::Graph a, kinds::Graph b);
 
+// Whether choosing graph `now` after `before` gives back the user's values the graph before hid
+// (settings::ValuesAside), before `now` writes its own: a graph of another family or of another
+// axis of the family writes other defaults, or none, over them. A graph of the same family and
+// axis writes the same defaults and keeps them hidden. A batch's graph keyword and a result file
+// leave the graph on show whatever they name.
+bool givesBackWhatTheGraphHid(kinds::Graph now, kinds::Graph before, Why why);
+
 } // namespace selection

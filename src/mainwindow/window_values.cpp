@@ -291,6 +291,9 @@ void bindWindowValues(Form1& f)
     bindChoiceMenus(b, f);
     bindExpertMenus(b, f);
     b.reread();
+    // What the user types, picks or clicks is the user's value, also where it is the very value
+    // a graph or a method wrote over the user's earlier one.
+    b.onUserEdit([&f](const V& before, const V& after) { f.valuesAside().edited(before, after); });
 }
 
 namespace {

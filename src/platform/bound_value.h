@@ -20,6 +20,9 @@
 //   members that differ. Only those members and the members whose controls their handlers
 //   changed are read back: a change writes nothing when nothing differs, and never copies into
 //   the value what an untouched control shows.
+// - onUserEdit(noted): `noted` runs with the value before and after each change the user's own
+//   edit of a control made (Control::editedByUser): the owner tells the user's choices from the
+//   program's writes, which never run it.
 // - differences(a, b) names the bound members in which two values differ, by their controls'
 //   names (for messages and tests).
 #include <array>
@@ -277,6 +280,10 @@ public:
     void keep() { kept_ = value_; }
     void giveBack() { set(kept_); }
 
+    // Runs `noted(before, after)` after the value followed a change of a member by the user's own
+    // edit of its control.
+    void onUserEdit(std::function<void(const V& before, const V& after)> noted) { userEdit_ = std::move(noted); }
+
     // The controls and menu items bound (their values are this value's).
     const std::vector<const void*>& boundObjects() const { return objects_; }
 
@@ -353,8 +360,16 @@ private:
         return [this, member, read, index] {
             if (writing_ && touched_)
                 (*touched_)[index] = true;
-            if (!writing_ || index != writingField_)
-                value_.*member = read();
+            if (writing_ && index == writingField_)
+                return;
+            auto now = read();
+            if (!userEdit_ || !Control::editedByUser() || value_.*member == now) {
+                value_.*member = std::move(now);
+                return;
+            }
+            const V before = value_;
+            value_.*member = std::move(now);
+            userEdit_(before, value_);
         };
     }
     template <class T, class Read, class Write>
@@ -374,6 +389,7 @@ private:
     std::vector<bool>* touched_ = nullptr;
     std::vector<Field> fields_;
     std::vector<const void*> objects_;
+    std::function<void(const V&, const V&)> userEdit_;
 };
 
 // The texts of a row of boxes, and back: for a member that is an array of texts.

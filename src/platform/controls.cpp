@@ -29,6 +29,8 @@ const char* const kControlProperty = "tkControl";
 const ComboBox* userPick = nullptr;
 // The list whose Change handler runs for a key the user typed, if any.
 const ComboBox* userKey = nullptr;
+// Whether the watchers running now run for the user's own edit of their control.
+bool watchersRunForTheUser = false;
 
 // A label's caption as shown: CR as a line break, and a list written without blanks ("p = 0,1,2,
 // ...") may wrap after any of its commas instead of running past the label's edge.
@@ -159,16 +161,28 @@ void Control::setFont(const QString& name, double points, bool bold)
 
 void Control::valueChanged() const
 {
+    const bool outer = std::exchange(watchersRunForTheUser, false);
     for (const auto& watcher : watchers_)
         watcher();
+    watchersRunForTheUser = outer;
 }
+
+void Control::userChanged() const
+{
+    const bool outer = std::exchange(watchersRunForTheUser, true);
+    for (const auto& watcher : watchers_)
+        watcher();
+    watchersRunForTheUser = outer;
+}
+
+bool Control::editedByUser() { return watchersRunForTheUser; }
 
 // ---- TextBox
 
 TextBox::TextBox(QWidget* container) : Control(new QLineEdit(container), kWhite)
 {
     QObject::connect(edit(), &QLineEdit::textEdited, hooks(), [this](const QString&) {
-        valueChanged();
+        userChanged();
         run(onChange);
     });
     // Each typed character goes to KeyPress before the box sees it.
@@ -243,7 +257,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
             return;
         typed_ = false;
         index_ = index;
-        valueChanged();
+        userChanged();
         const ComboBox* outer = std::exchange(userPick, this);
         run(onClick);
         userPick = outer;
@@ -252,7 +266,7 @@ ComboBox::ComboBox(QWidget* container, Style style)
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, hooks(), [this](const QString& t) {
             index_ = combo()->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
             typed_ = true;
-            valueChanged();
+            userChanged();
             const ComboBox* outer = std::exchange(userKey, this);
             run(onChange);
             userKey = outer;
@@ -465,7 +479,7 @@ CheckBox::CheckBox(QWidget* container, const QString& caption) : ButtonControl(n
 {
     QObject::connect(box(), &QCheckBox::clicked, hooks(), [this](bool checked) {
         value_ = checked ? 1 : 0;
-        valueChanged();
+        userChanged();
         run(onClick);
     });
 }
@@ -500,15 +514,15 @@ OptionButton::OptionButton(QWidget* container, const QString& caption)
         if (value_)
             return;
         value_ = true;
-        clearSiblings();
-        valueChanged();
+        clearSiblings(true);
+        userChanged();
         run(onClick);
     });
 }
 
 QRadioButton* OptionButton::button() const { return static_cast<QRadioButton*>(widget()); }
 
-void OptionButton::clearSiblings()
+void OptionButton::clearSiblings(bool byUser)
 {
     QWidget* parent = widget()->parentWidget();
     if (!parent)
@@ -525,7 +539,9 @@ void OptionButton::clearSiblings()
             const QSignalBlocker block(other);
             other->setChecked(false);
         }
-        if (was)
+        if (was && byUser)
+            sibling->userChanged();
+        else if (was)
             sibling->valueChanged();
     }
 }
@@ -540,7 +556,7 @@ void OptionButton::setValue(bool v)
         button()->setChecked(v);
     }
     if (v)
-        clearSiblings();
+        clearSiblings(false);
     valueChanged();
     if (v)
         run(onClick);

@@ -75,9 +75,16 @@ public:
     // by the user or by code, before the control's own handler runs. A settings value bound
     // to the control (bound_value.h) follows it so; a write that changes nothing runs nothing.
     void watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
+    // Whether the watchers running now run for the user's own edit of their control (a key typed,
+    // an entry picked, a box ticked or an option clicked), not for a write from code: a write
+    // that a handler of the user's edit makes afterwards is code's.
+    static bool editedByUser();
 
 protected:
     void valueChanged() const;
+    // The control's value changed by the user's own edit: its watchers run as for any change,
+    // and editedByUser() tells them so.
+    void userChanged() const;
 
     // `back` is the control's background colour as it starts (text and list boxes white,
     // the others the button face).
@@ -212,7 +219,8 @@ public:
 
 private:
     QRadioButton* button() const;
-    void clearSiblings();
+    // Clears the other option buttons of the container, as part of the user's click or not.
+    void clearSiblings(bool byUser);
     bool value_ = false;
 };
 

@@ -58,6 +58,11 @@ void ValuesAside::displaced(const WindowValues& before, const WindowValues& afte
     }
 }
 
+void ValuesAside::edited(const WindowValues& before, const WindowValues& after)
+{
+    std::erase_if(held_, [&](const auto& held) { return !of(held.first).same(before, after); });
+}
+
 WindowValues ValuesAside::leave(const WindowValues& now, Hider left)
 {
     WindowValues out = now;

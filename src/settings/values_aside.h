@@ -6,7 +6,7 @@
 // and nothing is given back for it.
 //
 // Qt-free: the window hands in its values before and after a graph's or a method's defaults were
-// written, and writes back what `leave` gives.
+// written and each of the user's own edits, and writes back what `leave` gives.
 #include <map>
 #include <span>
 #include <vector>
@@ -53,6 +53,11 @@ public:
     // `now` with the user's values given back where the window still shows what hid them. Those
     // members are no longer held.
     WindowValues leave(const WindowValues& now, Hider left);
+
+    // The user edited the window's value from `before` to `after` (a key typed, an entry picked,
+    // an option clicked): each held member the edit changed is the user's value now, whatever
+    // it is (also the very value a graph or method wrote), and no longer held.
+    void edited(const WindowValues& before, const WindowValues& after);
     // The members the last `leave` gave back.
     const std::vector<Held>& givenBack() const { return givenBack_; }
 

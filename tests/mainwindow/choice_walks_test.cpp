@@ -626,6 +626,20 @@ TEST_F(ChoiceWalks, TheUsersValuesComeBackWhenTheGraphOrMethodThatHidThemIsLeft)
           {Kind::Method, "Mie"},
           {Kind::Graph, kAngle}},
          {{"text:txtRadius", "50"}, {"text:txtXmin", "0"}, {"text:cboRays", "0"}}},
+        {"a distribution through the two-angle contour and the watts graph of its family",
+         {{Kind::Value, "optDisp="},
+          {Kind::Expert, {}},
+          {Kind::Graph, "Contour 2-angle"},
+          {Kind::Graph, "Watts/sq. m. v. scattering angle"}},
+         {{"text:optDisp", "selected"}, {"text:optMono", ""}}},
+        {"a drop typed back as the one Huygens wrote is the user's",
+         {{Kind::Expert, {}},
+          {Kind::Value, "txtRadius=50"},
+          {Kind::Method, "Huygens"},
+          {Kind::Value, "txtRadius=5"},
+          {Kind::Value, "txtRadius=100"},
+          {Kind::Method, "Mie"}},
+         {{"text:txtRadius", "100"}, {"text:txtXmin", "0"}}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include "settings/kinds_rows.h"
+#include "settings/values_aside.h"
+#include "support/drop_roads.h"
+#include "support/random_cases.h"
 
 using kinds::Graph;
 using selection::DefaultsRule;
@@ -152,4 +156,89 @@ TEST(GraphScale, GraphsOfOneQuantityShareTheirAxis)
     EXPECT_EQ(selection::axisOf(Graph::QbackSize), selection::Axis::SizeParameter);
     EXPECT_EQ(selection::axisOf(Graph::CDiameter), selection::Axis::Diameter);
     EXPECT_EQ(selection::axisOf(Graph::QradarRadius), selection::Axis::Radius);
+}
+
+// Choosing a graph gives back the user's values the graph on show hid where the new one is of
+// another family or axis, and so writes other defaults or none; the same family and axis writes
+// the same and keeps them hidden. A batch or a result file leaves the graph on show whatever it
+// names.
+TEST(GraphScale, AGraphOfAnotherFamilyOrAxisGivesBackWhatTheGraphOnShowHid)
+{
+    const struct {
+        Graph now, before;
+        Why why;
+        bool givesBack;
+    } cases[] = {
+        {Graph::WattsAngle, Graph::Contour2Angle, Why::User, true},
+        {Graph::Contour2Angle, Graph::IntensityAngle, Why::User, true},
+        {Graph::PhaseFunction, Graph::IntensityAngle, Why::User, false},
+        {Graph::QbackRadius, Graph::QRadius, Why::User, false},
+        {Graph::QSize, Graph::QRadius, Why::User, true},
+        {Graph::LeeRefractiveIndex, Graph::LeeRadius, Why::User, true},
+        {Graph::IntensityAngle, Graph::LeeRadius, Why::User, true},
+        {Graph::LeeRadius, Graph::LeeRadius, Why::User, false},
+        {Graph::LeeRadius, Graph::LeeRadius, Why::Batch, true},
+        {Graph::PhaseFunction, Graph::IntensityAngle, Why::ResultFile, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(selection::givesBackWhatTheGraphHid(c.now, c.before, c.why), c.givesBack)
+            << kinds::rowOf(c.before).text << " -> " << kinds::rowOf(c.now).text;
+}
+
+// Random roads of a user's drop, graph choices and methods through the rule above and the values
+// held aside, in the window's order: on a choice of graph what the graph before hid comes back
+// where the rule says so, then the graph writes its drop, if it has one. Against the model of
+// support/drop_roads.h, which knows nothing of the rule: the drop on show is that of the graph on
+// show where it writes one, whichever graph of its family came before, and where it writes none
+// the user's or the method's, as after leaving the graph. The graphs of one family and axis write
+// the same drop, as the window's write the same defaults.
+TEST(GraphScale, RandomGraphChoicesShowTheUsersDropWhereTheGraphOnShowWritesNone)
+{
+    const struct {
+        Graph graph;
+        const char* drop;  // the drop its defaults write, or none
+    } graphs[] = {
+        {Graph::IntensityAngle, nullptr}, {Graph::PhaseFunction, nullptr}, {Graph::WattsAngle, nullptr},
+        {Graph::Contour2Angle, "1"},      {Graph::QRadius, "100"},         {Graph::QbackRadius, "100"},
+        {Graph::QSize, "1"},              {Graph::LeeRadius, "5"},         {Graph::LeeRefractiveIndex, "1"},
+    };
+    using DropOver = DropRoad::Over;
+    forEachSeed("ARCOLUX_ASIDE_SEEDS", 2000, [&graphs](std::mt19937& random) {
+        const char* const drops[] = {"5", "10", "50", "1", "100"};
+        DropRoad road;
+        std::size_t onShow = 0;
+        for (int step = 0, steps = 2 + static_cast<int>(random() % 12); step < steps; ++step) {
+            switch (random() % 4) {
+            case 0: road.type(drops[random() % std::size(drops)]); break;
+            case 1: {
+                const std::size_t chosen = random() % std::size(graphs);
+                const char* const drop = graphs[chosen].drop;
+                road.steps += " graph \"" + std::string(kinds::rowOf(graphs[chosen].graph).text) + "\"";
+                if (selection::givesBackWhatTheGraphHid(graphs[chosen].graph, graphs[onShow].graph, Why::User))
+                    road.v = road.aside.leave(road.v, settings::Hider::Graph);
+                onShow = chosen;
+                const settings::WindowValues given = road.v;
+                if (drop)
+                    road.v.radius = drop;
+                road.aside.displaced(given, road.v, settings::Hider::Graph, settings::kGraphHides);
+                if (!drop) {
+                    if (road.over == DropOver::Graph) {
+                        road.shown = road.users;
+                        road.over = DropOver::Nothing;
+                    }
+                } else {
+                    if (road.over == DropOver::Method)
+                        road.over = drop == road.shown ? DropOver::Method : DropOver::Graph;
+                    else
+                        road.over = drop == road.users ? DropOver::Nothing : DropOver::Graph;
+                    road.shown = drop;
+                }
+                break;
+            }
+            case 2: road.writes(random() % 2 ? "1" : "100", settings::Hider::Method); break;
+            default: road.leaves(settings::Hider::Method); break;
+            }
+            ASSERT_EQ(road.v.radius, road.shown) << road.steps;
+        }
+    });
 }

@@ -117,4 +117,26 @@ TEST_F(BoundBoxes, AHandlersWriteWhileAWholeValueIsWrittenIsTheValuesAtOnce)
     EXPECT_EQ(values.value(), (Boxes{"20", "2", "0.65"}));
 }
 
+// The user's own edits are told from the program's writes: a key typed into a box is the user's;
+// a write from code, a whole value or a member written through the value, and a box that the
+// handler of the user's edit writes are not.
+TEST_F(BoundBoxes, TheUsersOwnEditsAreToldFromTheProgramsWrites)
+{
+    std::vector<std::string> edits;
+    values.onUserEdit([&edits](const Boxes& before, const Boxes& after) {
+        edits.push_back(before.size + "/" + before.step + " -> " + after.size + "/" + after.step);
+    });
+    step.onChange = [this] { wavelength.setText("0.5"); };
+    size.setText("20");
+    values.change(&Boxes::size, "30");
+    values.set(Boxes{"40", "0.2", "0.65"});
+    EXPECT_TRUE(edits.empty());
+    step.userType("1");
+    EXPECT_EQ(edits, (std::vector<std::string>{"40/0.2 -> 40/1"}));
+    EXPECT_EQ(values.value(), (Boxes{"40", "1", "0.5"})) << "the handler's write is followed";
+    // The text the box already shows, typed again, changes nothing.
+    step.userType("1");
+    EXPECT_EQ(edits.size(), 1u);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/values_aside.h"
+#include "support/drop_roads.h"
 #include "support/random_cases.h"
 
 using settings::Held;
@@ -40,7 +41,10 @@ std::string walk(const Road& road)
     for (const Op& op : road.ops) {
         const WindowValues before = v;
         switch (op.kind) {
-        case Op::User: v.radius = op.radius; break;
+        case Op::User:
+            v.radius = op.radius;
+            aside.edited(before, v);
+            break;
         case Op::Graph:
             v.radius = op.radius;
             aside.displaced(before, v, Hider::Graph, settings::kGraphHides);
@@ -78,6 +82,12 @@ const Road kRoads[] = {
     {"... and is held anew by the next graph",
      {{O::User, "50"}, {O::Graph, "5"}, {O::User, "7"}, {O::Graph, "10"}, {O::LeaveGraph}},
      "7"},
+    {"a drop the user types back as the one a method wrote is the user's, not what the method wrote",
+     {{O::User, "10"}, {O::Method, "1"}, {O::User, "5"}, {O::User, "1"}, {O::Method, "5"}, {O::LeaveMethod}},
+     "1"},
+    {"... and so is one typed back as a graph's",
+     {{O::User, "50"}, {O::Graph, "5"}, {O::User, "7"}, {O::User, "5"}, {O::Graph, "10"}, {O::LeaveGraph}},
+     "5"},
     {"a graph that writes the user's own value hides nothing",
      {{O::User, "10"}, {O::Graph, "10"}, {O::User, "12"}, {O::LeaveGraph}},
      "12"},
@@ -167,65 +177,28 @@ TEST(ValuesAside, EachMemberComesBackAlone)
     EXPECT_EQ(aside.leave(method, Hider::Method), user);
 }
 
-// Random roads of a user's drop, graphs and methods writing theirs and being left, against a
-// model of the rule kept apart from the class: the drop on show is the user's last, or the one
-// the graph or method on show wrote over it since (a graph that writes over a method's drop
-// takes it over; a drop the user types, other than the one on show, hides nothing any more);
-// leaving what wrote it shows the user's last drop again. The drops are few, so that a graph
-// often writes the drop on show. The user's drops are not those graphs and methods write: left
-// out is a user who types back exactly the drop a graph or method wrote while it is held (the
-// aside compares values and is not told of each edit, so it takes that drop for the one written
-// and gives back the user's earlier drop when what wrote it is left).
+// Random roads of a user's drop, graphs and methods writing theirs and being left, against the
+// model of support/drop_roads.h. The drops are few, so that a graph often writes the drop on
+// show, and the user types the drops graphs and methods write as well: a drop typed back as the
+// one written while it is held is the user's (the window tells the aside each edit of the user's).
 TEST(ValuesAside, RandomRoadsGiveBackTheUsersLastValue)
 {
-    enum class Over { Nothing, Graph, Method };
     forEachSeed("ARCOLUX_ASIDE_SEEDS", 2000, [](std::mt19937& random) {
-        const char* const usersDrops[] = {"5", "10", "50"};
+        const char* const usersDrops[] = {"5", "10", "50", "1", "100"};
         const char* const writtenDrops[] = {"1", "100"};
-        ValuesAside aside;
-        WindowValues v;
-        std::string users = v.radius, shown = v.radius, road;
-        Over over = Over::Nothing;
+        DropRoad road;
         for (int step = 0, steps = 2 + static_cast<int>(random() % 10); step < steps; ++step) {
-            const WindowValues before = v;
             const unsigned kind = random() % 5;
             const std::string drop = kind == 0 ? usersDrops[random() % std::size(usersDrops)]
                                                : writtenDrops[random() % std::size(writtenDrops)];
             switch (kind) {
-            case 0:
-                // Typing the drop on show changes nothing, in the window as here.
-                road += " user " + drop;
-                if (drop != v.radius) {
-                    v.radius = users = shown = drop;
-                    over = Over::Nothing;
-                }
-                break;
-            case 1:
-            case 2: {
-                // A graph that writes over a method's drop takes it over; a method does not.
-                const bool graph = kind == 1;
-                road += (graph ? " graph " : " method ") + drop;
-                v.radius = shown = drop;
-                if (graph)
-                    aside.displaced(before, v, Hider::Graph, settings::kGraphHides);
-                else
-                    aside.displaced(before, v, Hider::Method, settings::kMethodHides);
-                if (drop != before.radius && (graph || over == Over::Nothing))
-                    over = graph ? Over::Graph : Over::Method;
-                break;
+            case 0: road.type(drop); break;
+            case 1: road.writes(drop, Hider::Graph); break;
+            case 2: road.writes(drop, Hider::Method); break;
+            case 3: road.leaves(Hider::Graph); break;
+            default: road.leaves(Hider::Method); break;
             }
-            default: {
-                const bool graph = kind == 3;
-                road += graph ? " graph left" : " method left";
-                v = aside.leave(v, graph ? Hider::Graph : Hider::Method);
-                if (over == (graph ? Over::Graph : Over::Method)) {
-                    shown = users;
-                    over = Over::Nothing;
-                }
-                break;
-            }
-            }
-            ASSERT_EQ(v.radius, shown) << road;
+            ASSERT_EQ(road.v.radius, road.shown) << road.steps;
         }
     });
 }
