@@ -737,7 +737,8 @@ Verdict layersAtTheWavelength(const Inputs& in)
 
 Verdict fixedAngleRange(const Inputs& in)
 {
-    if (!kinds::isXScan(in.type) || graphOf(in) == kinds::Graph::PowerWavelength)
+    const auto graph = graphOf(in);
+    if (!kinds::isXScan(in.type) || (graph && kinds::dropRadiusInAngleBox(*graph)))
         return std::nullopt;
     const double theta = number(in.w.angle);
     if (theta < 0)

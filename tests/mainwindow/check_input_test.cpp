@@ -1126,6 +1126,17 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {{kInput, "Scattering angle > 180"}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
+        // The scattered power against wavelength holds the drop's radius in the angle box, which may
+        // pass 180; its angles are those of the second parameter's boxes.
+        {"a drop radius of 200 in the power graph's angle box",
+         [](Form1& f) {
+             wavelengthGraphOf(f, "400", "700");
+             f.GraphType = GraphFamily::ScatteredPower, f.GraphSubtype = 3;
+             txtF9_min(f).setText("90"), txtF9_max(f).setText("180"), txtF9_step(f).setText("0.1");
+             txtAngle(f).setText("200");
+         },
+         {},
+         0},
         {"scattering angle below 0 with a beam",
          [](Form1& f) {
              wavelengthGraphOf(f, "400", "700");
