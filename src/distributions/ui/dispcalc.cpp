@@ -34,8 +34,6 @@
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/optDisp.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -104,7 +102,7 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
 
 std::optional<std::string> DistributionInputRefusal(Form1& f)
 {
-    if (!optDisp(f).value())
+    if (f.values().sizes != settings::Sizes::Disperse)
         return std::nullopt;
     switch (shapeOf(f.values().distribution)) {
     case Shape::Multimodal:
@@ -443,7 +441,7 @@ void DispCalc(Form1& f)
     // index; over the graphs against radius above the radius range boxes.
     const bool radiusShown = !(type == GraphFamily::Wavelength || type == GraphFamily::RefractiveIndex ||
                                type == GraphFamily::EfficiencyWavelength);
-    const bool aboveRange = type == GraphFamily::Radius && optDisp(f).value();
+    const bool aboveRange = type == GraphFamily::Radius && f.values().sizes == settings::Sizes::Disperse;
     {
         using enum window_layout::SampleRadius;
         showSampleRadius(f, !radiusShown ? Hidden : aboveRange ? ShownAboveRange : Shown);
@@ -464,7 +462,7 @@ void DispCalc(Form1& f)
     }
     Sums sums(f, first, last);
     f.ProgressTotal = n;
-    const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && !mnuGaussian(f).checked();
+    const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian;
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
