@@ -7,7 +7,7 @@ A write is a call of one of the setters below on a member of the main window (`f
 setVisible(...)`, `c.Frame2.place(...)`), or a member named in a brace list handed to the
 helpers that show or hide a list of controls (`hide({&f.Label7, &f.txtRadius})`), or a menu item
 handed to `hideAndClear`, or a write through a name bound to members (a pointer, a reference, an
-array of pointers, the variable of a loop over either; see alias_writes). The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
+array of pointers, the variable of a loop over either; see alias_uses). The writes the drawing makes (DRAWING below) are not counted. The main window is any name a file binds to `Form1` or
 `Form1Controls` (`Form1& f`, `Form1* owner`, `f_`), also in the header of the same name (a
 dialog's member `Form1& f_` is declared there). The names of the controls and menu items are
 read from src/mainwindow/form1_controls.h.
@@ -64,40 +64,43 @@ def window_names(text):
     return names
 
 
-def count_file(text, members, bound=""):
+def control_pattern(text, members, bound=""):
+    """The pattern of a main window's control named in `members`, as a member (f.txtRadius,
+    f->txtRadius) or through its accessor (txtRadius(f), txtRadius(*f), txtRadius(*this) in the
+    window's own functions); None when the file names no main window."""
     owners = window_names(text) | window_names(bound)
     if re.search(r"\bForm1::\w+\s*\(", text):
         owners.add("this")
     if not owners:
-        return 0
+        return None
     owner = "(?:" + "|".join(sorted(map(re.escape, owners))) + ")"
     member = "(?:" + "|".join(sorted(members, key=len, reverse=True)) + ")"
-    # A control as a member (f.txtRadius, f->txtRadius) or through its accessor (txtRadius(f),
-    # txtRadius(*f), txtRadius(*this) in the window's own functions).
-    control = r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, member, member, owner[3:-1])
+    return r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, member, member, owner[3:-1])
+
+
+def count_file(text, members, bound=""):
+    control = control_pattern(text, members, bound)
+    if control is None:
+        return 0
     n = len(re.findall(r"%s\s*\.\s*(?:%s)\s*\(" % (control, "|".join(SETTERS)), text))
     for name, setters in DRAWING.items():
-        drawn = r"(?:\b%s\s*(?:\.|->)\s*%s\b|\b%s\(\s*(?:\*\s*)?(?:%s|this)\s*\))" % (owner, name, name, owner[3:-1])
+        drawn = control_pattern(text, [name], bound)
         n -= len(re.findall(r"%s\s*\.\s*(?:%s)\s*\(" % (drawn, "|".join(setters)), text))
     # Lists handed to show/hide helpers: every member named in the list.
     for lst in re.findall(r"\b(?:show|hide)\s*\(\s*\{([^}]*)\}", text):
         n += len(re.findall(r"&\s*%s" % control, lst))
     n += len(re.findall(r"\bhideAndClear\s*\(\s*%s" % control, text))
-    n += alias_writes(text, control)
-    # Loops over a brace list of members whose body writes one of the setters.
-    for lst, body in re.findall(r"for\s*\([^;{}()]*?(?<!:):(?!:)\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
-        if re.search(r"(?:\.|->)(?:%s)\s*\(" % "|".join(SETTERS), body):
-            n += len(re.findall(r"&\s*%s" % control, lst))
+    n += alias_uses(text, control, SETTERS)
     return n
 
 
-def alias_writes(text, control):
-    """Writes through a name bound to controls: a pointer or reference to one (`tk::Control* c =
-    &f.txtRadius; c->setVisible(false)`, `auto& box = txtLambda(f); box.setCaption(...)`), an
+def alias_uses(text, control, calls):
+    """Calls of `calls` through a name bound to controls: a pointer or reference to one (`tk::Control*
+    c = &f.txtRadius; c->setVisible(false)`, `auto& box = txtLambda(f); box.setCaption(...)`), an
     array of pointers to several (`tk::TextBox* boxes[] = {&f.txtXmin, &f.txtXmax}`, written as
-    `boxes[i]->setEnabled(...)`), and the variable of a loop over such an array, whose write counts
-    once for every control of the array."""
-    setter = r"\s*(?:\.|->)\s*(?:%s)\s*\(" % "|".join(SETTERS)
+    `boxes[i]->setEnabled(...)`), and the variable of a loop over such an array or over a brace
+    list of controls, whose call counts once for every control of the array or list."""
+    call = r"\s*(?:\.|->)\s*(?:%s)\s*\(" % "|".join(calls)
     single = set(re.findall(r"[*&]\s*(\w+)\s*(?:=\s*&?\s*|\{\s*&?\s*|\(\s*&?\s*)%s\s*[;)}]" % control, text))
     arrays = {}
     for name, items in re.findall(r"[*&]\s*(?:const\s+)?(\w+)\s*\[\s*\w*\s*\]\s*=?\s*\{([^}]*)\}", text):
@@ -111,11 +114,15 @@ def alias_writes(text, control):
                 loops[var] = arrays[array]
     n = 0
     for name in single:
-        n += len(re.findall(r"\b%s%s" % (re.escape(name), setter), text))
+        n += len(re.findall(r"\b%s%s" % (re.escape(name), call), text))
     for name, count in arrays.items():
-        n += len(re.findall(r"\b%s\s*\[[^\]]*\]%s" % (re.escape(name), setter), text))
+        n += len(re.findall(r"\b%s\s*\[[^\]]*\]%s" % (re.escape(name), call), text))
     for name, count in loops.items():
-        n += count * len(re.findall(r"\b%s%s" % (re.escape(name), setter), text))
+        n += count * len(re.findall(r"\b%s%s" % (re.escape(name), call), text))
+    # Loops over a brace list of controls whose body makes one of the calls.
+    for lst, body in re.findall(r"for\s*\([^;{}()]*?(?<!:):(?!:)\s*(?:std::initializer_list<[^>]*>)?\s*\{([^}]*)\}\s*\)\s*([^;]*;)", text):
+        if re.search(r"(?:\.|->)(?:%s)\s*\(" % "|".join(calls), body):
+            n += len(re.findall(r"&\s*%s" % control, lst))
     return n
 
 

@@ -12,10 +12,19 @@ Usage: tools/count_settings_reads.py [-v] [source folder, default src]   (-v: th
    over whole (to a helper or in a table) in other files, which may hide reads.
 3. Writes of the main window's input boxes and lists (setText, setListIndex) from the files
    outside the input layer.
+4. Reads of the main window's menu ticks, option buttons and check boxes (`checked()`,
+   `value()`; directly, through a pointer, a reference, an array of pointers or a loop over
+   either or over a brace list: tools/tick_reads.py), in all files but the binding and outside
+   the input layer, with those the value holds apart; the reads a named exception covers
+   (tick_reads.EXCEPTIONS) are listed with their reason and not counted.
 """
+import os
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tick_reads  # noqa: E402
 
 args = [a for a in sys.argv[1:] if a != "-v"]
 root = pathlib.Path(args[0] if args else "src")
@@ -195,3 +204,31 @@ for title, chosen in (("calculation files", lambda p: not input_layer(p) and not
     print(f"Writes of the main window's inputs by {title}: {count} in {len(files)} files")
     for p, n in sorted(files.items()):
         print(f"  {p.relative_to(root)}: {n}")
+
+# 4. The ticks and option buttons, read outside the binding (window_values.cpp and the accessors)
+#    and outside the input layer; the value holds the bound ones (Form1::values()).
+ticks, bound_ticks = tick_reads.controls(root), tick_reads.bound(root)
+tick_counts = {}  # file -> (bound read, other read, excepted)
+for p, t in text.items():
+    rel = p.relative_to(root).as_posix()
+    if rel == "mainwindow/window_values.cpp" or rel.startswith("mainwindow/controls/"):
+        continue
+    header = p.with_suffix(".h")
+    header_text = text.get(header, "") if p.suffix == ".cpp" else ""
+    held = tick_reads.count(t, rel, bound_ticks, header_text)
+    other = tick_reads.count(t, rel, ticks - bound_ticks, header_text)
+    if held[0] or other[0] or held[1] or other[1]:
+        tick_counts[p] = (held[0], other[0], held[1] + other[1])
+for title, chosen in (("all files but the binding", lambda p: True), ("outside the input layer", lambda p: not input_layer(p))):
+    files = {p: c for p, c in tick_counts.items() if chosen(p) and (c[0] or c[1])}
+    held = sum(c[0] for c in files.values())
+    other = sum(c[1] for c in files.values())
+    print(f"Reads of the window's ticks and option buttons, {title}: {held + other} in {len(files)} files "
+          f"({held} the value holds, {other} other)")
+    if "-v" in sys.argv:
+        for p, c in sorted(files.items()):
+            print(f"      {p.relative_to(root)}: {c[0]} held, {c[1]} other")
+excepted = sum(c[2] for c in tick_counts.values())
+print(f"Reads of ticks under named exceptions: {excepted} in {sum(1 for c in tick_counts.values() if c[2])} files")
+for path, functions, why in tick_reads.EXCEPTIONS:
+    print(f"  {path} ({functions}): {why}")

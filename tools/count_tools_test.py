@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Cases of the counting tools (tools/count_kind_literals.py, tools/count_layout_writes.py): the
-forms of code each must see, among them those it once missed (a `switch` over a member such as
-`s.GraphSubtype`, writes through a pointer, a reference, an array of pointers or a loop over a
-brace list of controls), and forms that are no literal or write."""
+"""Cases of the counting tools (tools/count_kind_literals.py, tools/count_layout_writes.py, the
+reads of ticks of tools/count_settings_reads.py): the forms of code each must see, among them
+those it once missed (a `switch` over a member such as `s.GraphSubtype`, writes through a
+pointer, a reference, an array of pointers or a loop over a brace list of controls, reads of menu
+ticks and option buttons), and forms that are no literal, write or read."""
 
 import contextlib
 import io
@@ -14,6 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import count_kind_literals as kl  # noqa: E402
 import count_layout_writes as lw  # noqa: E402
+import tick_reads as tr  # noqa: E402
 
 
 def kind_places(source):
@@ -193,6 +195,74 @@ class LayoutWrites(unittest.TestCase):
         for what, source, expected in WRITE_CASES:
             with self.subTest(what):
                 self.assertEqual(writes(source), expected)
+
+
+TICKS = {"mnuXStepLog", "mnuRedLine", "mnuBlueLine", "optMono", "optDisp"}
+
+# (what, source, reads counted, controls handed over)
+TICK_CASES = [
+    ("a menu tick through its accessor", "bool a(Form1& f) { return mnuXStepLog(f).checked(); }", 1, 0),
+    ("a member of a window pointer, an option button through *w",
+     "bool a(Form1* w) { return w->mnuXStepLog.checked() || optMono(*w).value(); }", 2, 0),
+    ("a pointer", "bool a(Form1& f) { tk::MenuItem* m = &mnuXStepLog(f); return m->checked(); }", 1, 0),
+    ("a reference", "bool a(Form1& f) { auto& o = optDisp(f); return o.value(); }", 1, 0),
+    ("a loop over a brace list",
+     "bool a(Form1& f) { bool any = false; for (const tk::MenuItem* m : {&mnuRedLine(f), &mnuBlueLine(f)}) "
+     "any = any || m->checked(); return any; }", 2, 0),
+    ("an array of pointers, indexed",
+     "bool a(Form1& f) { tk::OptionButton* o[] = {&optMono(f), &optDisp(f)}; return o[1]->value(); }", 1, 0),
+    ("a control handed to a helper", "void a(Form1& f) { pick(f, mnuRedLine(f)); use(&optMono(f)); }", 0, 2),
+    ("a write is no read", "void a(Form1& f) { mnuXStepLog(f).setChecked(true); optMono(f).setValue(true); }", 0, 0),
+    ("the value is no read", "bool a(Form1& f) { return f.values().logSteps; }", 0, 0),
+    ("a dialog's own button of the same name", "bool a(Form1& f, Dialog& d) { return d.optMono.value(); }", 0, 0),
+    ("an item not named", "bool a(Form1& f) { return mnuOther(f).checked(); }", 0, 0),
+    ("a comment", "// mnuXStepLog(f).checked()\nint a(Form1& f);", 0, 0),
+]
+
+# (what, source, counted, excepted) with one exception: function `own` of a.cpp.
+TICK_EXCEPTION_CASES = [
+    ("inside the excepted function", "bool own(Form1& f)\n{\n    return mnuXStepLog(f).checked();\n}\n", 0, 1),
+    ("in another function", "bool other(Form1& f)\n{\n    return mnuXStepLog(f).checked();\n}\n", 1, 0),
+]
+
+
+class TickReads(unittest.TestCase):
+    def test_cases(self):
+        for what, source, reads, handed in TICK_CASES:
+            with self.subTest(what):
+                counted, excepted, handed_over = tr.count(source, "b.cpp", TICKS)
+                self.assertEqual((counted, excepted, handed_over), (reads, 0, handed))
+
+    def test_exceptions(self):
+        saved = tr.EXCEPTIONS
+        tr.EXCEPTIONS = [("a.cpp", "own", "its own mark")]
+        try:
+            for what, source, counted, excepted in TICK_EXCEPTION_CASES:
+                with self.subTest(what):
+                    self.assertEqual(tr.count(source, "a.cpp", TICKS)[:2], (counted, excepted))
+        finally:
+            tr.EXCEPTIONS = saved
+
+    def test_the_binding_is_read(self):
+        # The ticks the value holds are read from the binding: a tick, a one-of menu, an option
+        # pair; a command's item that no value holds is not among them.
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+        held, all_ticks = tr.bound(root), tr.controls(root)
+        for name in ("mnuXStepLog", "mnuGaussian", "mnuFalseColours", "optDisp", "OptLog", "chkComponents"):
+            with self.subTest(name):
+                self.assertIn(name, held)
+        self.assertNotIn("mnuBatchFile", held)
+        self.assertIn("mnuBatchFile", all_ticks)
+        self.assertLessEqual(held, all_ticks)
+
+    def test_every_exception_covers_a_read(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+        ticks = tr.controls(root)
+        for path, functions, why in tr.EXCEPTIONS:
+            with self.subTest(path):
+                self.assertTrue(why)
+                with open(os.path.join(root, path), encoding="utf-8") as f:
+                    self.assertGreater(tr.count(f.read(), path, ticks)[1], 0, functions)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 """Checks the figures the documentation gives of the code against the tools that measure them:
 the window's cycles of direct calls (tools/window_cycles.py), the kind literals and the
 comparisons that name a kind (tools/count_kind_literals.py), the layout's writes outside the layout
-step (tools/count_layout_writes.py), and the writes of the window's inputs and the reads of its
-input boxes outside the input layer (tools/count_settings_reads.py).
+step (tools/count_layout_writes.py), and the writes of the window's inputs, the reads of its input boxes
+outside the input layer and the reads of its ticks and option buttons (tools/count_settings_reads.py).
 
     tools/doc_figures.py [--build DIR]
 
@@ -97,6 +97,13 @@ def main():
                   r"\((\d+)\s+in\s+(\d+)\s+files\s+now",
                   page("docs/state_and_settings.md"), "docs/state_and_settings.md")
     checks.append(("reads of the other input boxes (docs/state_and_settings.md)", doc, [other, other_files]))
+
+    ticks, tick_files = numbers(r"ticks and option buttons, all files but the binding: (\d+) in (\d+) files", out,
+                                "count_settings_reads.py")
+    doc = numbers(r"in\s+every\s+file\s+but\s+the\s+binding:.*?,\s+(\d+)\s+in\s+(\d+)\s+files\s+now",
+                  page("docs/state_and_settings.md"), "docs/state_and_settings.md")
+    checks.append(("reads of the window's ticks and option buttons (docs/state_and_settings.md)", doc,
+                   [ticks, tick_files]))
 
     measured, why = cycles(args.build)
     if measured is None:

@@ -6,11 +6,6 @@
 #include "control/form_access.h"
 #include "graph/dlogIncident.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
 
 using kinds::Curves;
 using kinds::GraphFamily;
@@ -43,8 +38,8 @@ std::int32_t lastComputed(WindowState& s)
 void perAngleResults(Form1& f, bool intensities)
 {
     auto& s = st(f);
-    const bool amplitude = mnuAmplitude(f).checked();
-    const bool phases = mnuAmpPhase(f).checked();
+    const bool amplitude = f.values().amplitude;
+    const bool phases = f.values().ampPhase;
     const std::int32_t last = lastComputed(s);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= last; ++s.AngleIndex) {
         const std::int32_t j = s.AngleIndex;
@@ -103,8 +98,8 @@ void drawAngleGraph(Form1& f)
     const CurvePairs pairs = curvePairs(s);
     switch (kinds::curvesOf(s.graphKind())) {
     case Curves::Intensity:
-        if ((!mnuIntPol(f).checked() && !mnuAmpPhase(f).checked()) || mnuPolarPlot(f).checked()) {
-            if (mnuFFT(f).checked())
+        if ((!f.values().intPol && !f.values().ampPhase) || f.values().polarPlot) {
+            if (f.values().fft)
                 svc.FFTcalc(f);
             else
                 svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
@@ -157,7 +152,7 @@ void replotAngleGraph(Form1& f)
     auto& s = st(f);
     if (!kinds::isAngleGraph(s.GraphType))
         return;
-    if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Intensity && (mnuIntPol(f).checked() || mnuAmpPhase(f).checked()))
+    if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Intensity && (f.values().intPol || f.values().ampPhase))
         perAngleResults(f, false);
     if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Matrix && !services().Mueller)
         return;

@@ -23,14 +23,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuMieDebye.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/optDisp.h"
 
 using kinds::Method;
 
@@ -43,13 +36,13 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const auto& svc = services();
     const QString method = QString::fromStdString(f.values().method);
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
+    if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);
         return std::nullopt;
     }
     if (kinds::isColourImage(s.GraphType) || s.WavelengthCount != 1) {
-        if (optDisp(f).value() && !kinds::isColourImage(s.GraphType)) {
+        if (f.values().sizes == settings::Sizes::Disperse && !kinds::isColourImage(s.GraphType)) {
             // A spread so wide that samples reach radii of zero or below has no series for them.
             const SampleList list = DistributionSamples(f);
             for (const Sample& sample : list.samples)
@@ -78,15 +71,15 @@ void prepareAngleGrid(Form1& f)
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = runStep(f);
-    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, mnuPlaneWave(f).checked(),
+    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.values().illumination == kinds::Illumination::PlaneWave,
                                                   kinds::anglesPastTheGrid(s.CalcMethod));
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
     s.AnglePoints = range.anglePoints;
-    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumber = f.values().inverseWavelength ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
     s.MediumWaveNumberSq =
-        mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+        f.values().amplitude ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
 
     const std::int32_t n = toInt32(s.AnglePoints).value_or(0);
     s.AmplitudeS1.redim(1, n);
@@ -146,7 +139,7 @@ RoadEnd angleGraphRoad(Form1& f)
         return RoadEnd::StopTest;
     }
 
-    if (optDisp(f).value() && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
+    if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         svc.DispCalc(f);
         return RoadEnd::CommonTail;
     }
@@ -159,7 +152,7 @@ RoadEnd angleGraphRoad(Form1& f)
     }
 
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
-    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked() || s.RunState == kRunStop)
+    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle || s.RunState == kRunStop)
         return RoadEnd::StopTest;
     if (comparesDebyeWithReference(f)) {
         debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);

@@ -13,13 +13,6 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kind_traits.h"
@@ -83,8 +76,8 @@ ArraySizing resultArraySizing(Form1& f)
     in.stepBox = runStep(f);
     in.radiusStepsBox = runValue(f, &settings::WindowValues::rstep);
     in.mapStepsBox = runValue(f, &settings::WindowValues::f9step);
-    in.logarithmicXSteps = mnuXStepLog(f).checked();
-    in.colourComponents = chkComponents(f).value() == 1;
+    in.logarithmicXSteps = f.values().logSteps;
+    in.colourComponents = f.values().components == 1;
     return sizeResultArrays(in);
 }
 
@@ -182,9 +175,9 @@ double Duration(Form1& f)
     DurationInputs in;
     in.graphType = s.GraphType;
     in.calcMethod = s.CalcMethod;
-    in.planeWave = mnuPlaneWave(f).checked();
-    in.gaussianBeam = mnuGaussian(f).checked();
-    in.sizeDistribution = optDisp(f).value();
+    in.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
+    in.gaussianBeam = f.values().illumination == kinds::Illumination::Gaussian;
+    in.sizeDistribution = f.values().sizes == settings::Sizes::Disperse;
     in.xMinBox = runValue(f, &settings::WindowValues::xmin);
     in.xMaxBox = runValue(f, &settings::WindowValues::xmax);
     in.stepBox = runStep(f);
@@ -193,8 +186,8 @@ double Duration(Form1& f)
     in.radiusMaxBox = runValue(f, &settings::WindowValues::rmax);
     in.radiusStepsBox = runValue(f, &settings::WindowValues::rstep);
     in.samplesBox = runValue(f, &settings::WindowValues::sizeCount);
-    in.radiusUnit = mnuDiameter(f).checked() ? RadiusUnit::Diameter
-                    : mnuRadiusX(f).checked() ? RadiusUnit::SizeParameter
+    in.radiusUnit = f.values().sizeUnit == settings::SizeUnit::Diameter ? RadiusUnit::Diameter
+                    : f.values().sizeUnit == settings::SizeUnit::SizeParameter ? RadiusUnit::SizeParameter
                                               : RadiusUnit::Radius;
     in.refractMedium = s.RefractMedium;
     const double medium = runValue(f, &settings::WindowValues::refractMedium);

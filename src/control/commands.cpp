@@ -37,8 +37,6 @@
 #include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/txtLambda.h"
 
 using kinds::GraphFamily;
@@ -224,7 +222,7 @@ private:
         const auto& s = st(f);
         if (roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
             return false;
-        return kinds::hasRadialProfile(s.CalcMethod) || mnuGaussian(f).checked();
+        return kinds::hasRadialProfile(s.CalcMethod) || f.values().illumination == kinds::Illumination::Gaussian;
     }
     struct Kept {
         ControlState control;
@@ -686,7 +684,7 @@ void cmdOverPlot_Click(Form1& f)
             refused = true;
             return;
         }
-        if (mnuPlaneWave(f).checked() && kinds::isSphereSeries(s.CalcMethod))
+        if (f.values().illumination == kinds::Illumination::PlaneWave && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
         if (s.InputError == 1)
             return;
@@ -735,11 +733,11 @@ void cmdStop_Click(Form1& f)
     parallel::releaseWorkers(true);
 }
 
-void mnuConstantVolume_Click(Form1& f) { mnuConstantVolume(f).setChecked(!mnuConstantVolume(f).checked()); }
+void mnuConstantVolume_Click(Form1& f) { mnuConstantVolume(f).setChecked(!f.values().constantVolume); }
 
 void mnuMapNormalise_Click(Form1& f)
 {
-    const bool checked = !mnuMapNormalise(f).checked();
+    const bool checked = !f.values().mapNormalise;
     mnuMapNormalise(f).setChecked(checked);
     if (!checked) {
         showReplot(f, true);

@@ -14,17 +14,8 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMieDebye.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/surface_wave_menu.h"
 
 using namespace control;
 
@@ -57,17 +48,17 @@ CaptionInputs captionInputs(Form1& f)
     in.method = s.CalcMethod;
     in.methodName = text(QString::fromStdString(f.values().method));
     in.rays = text(QString::fromStdString(f.values().rays));
-    in.planeWave = mnuPlaneWave(f).checked();
-    in.gaussian = mnuGaussian(f).checked();
-    in.topHat = mnuTopHat(f).checked();
-    in.multBeams = mnuMultBeams(f).checked();
-    in.centralBeam = mnuCentralBeam(f).checked();
-    in.dataVisible = mnuDataVisible(f).checked();
-    in.goDebye = mnuGODebye(f).checked();
-    in.mieDebye = mnuMieDebye(f).checked();
-    in.surfaceBoth = mnuSurfaceBoth(f).checked();
-    in.surfaceShort = mnuSurfaceShort(f).checked();
-    in.surfaceLong = mnuSurfaceLong(f).checked();
+    in.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
+    in.gaussian = f.values().illumination == kinds::Illumination::Gaussian;
+    in.topHat = f.values().illumination == kinds::Illumination::TopHat;
+    in.multBeams = f.values().multipleBeams;
+    in.centralBeam = f.values().centralBeam;
+    in.dataVisible = f.values().dataVisible;
+    in.goDebye = f.values().goDebye;
+    in.mieDebye = f.values().mieDebye;
+    in.surfaceBoth = f.values().surfacePaths == settings::SurfacePaths::Both;
+    in.surfaceShort = f.values().surfacePaths == settings::SurfacePaths::Short;
+    in.surfaceLong = f.values().surfacePaths == settings::SurfacePaths::Long;
 
     auto& beam = f.dialog<dlogGaussianBeam>();
     in.beamX = beam.values().x0;

@@ -30,9 +30,6 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/optMono.h"
@@ -252,7 +249,7 @@ void commonTail(Form1& f, TailEntry entry)
         svc.VisibleData(f);
         if (kinds::isLeeDiagram(s.GraphType))
             svc.LogoLee(f);
-        if (!mnuPolarPlot(f).checked()) {
+        if (!f.values().polarPlot) {
             // The elapsed time at the lower right of the graph, on the screen alone: a fact of
             // the run, not of the graph, it stays out of the pictures, prints and copies, where
             // a bare number would be taken for one of the graph's.
@@ -299,7 +296,7 @@ void commonTail(Form1& f, TailEntry entry)
     for (tk::Control* c : std::initializer_list<tk::Control*>{&txtLambda(f), &txtRefractReal(f), &txtRefractImag(f),
                                                                &cboPol(f)})
         c->setBackColor(tk::kWhite);
-    if (!mnuMieGConv(f).checked() && !mnuMieGConv2(f).checked())
+    if (!f.values().gaussianConvergenceLM && !f.values().gaussianConvergenceAngle)
         svc.PolarLabel(f);
     cboWave(f).setBackColor(tk::kWhite);
     if (const auto title = control::closingTitle(s.CalcMethod, s.SphereMaterial, s.MediumName))

@@ -40,13 +40,7 @@
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/illuminant_menu.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/progress_controls.h"
 
 using kinds::GraphFamily;
@@ -104,7 +98,7 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
 // the comparison passes of the Debye series stay on the window thread.
-bool seriesOnWorkers(Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && !mnuGaussian(f).checked(); }
+bool seriesOnWorkers(Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian; }
 
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
@@ -212,14 +206,14 @@ void drawAngleColumn(Form1& f)
     auto modulusSq = [](const Array2<double>& a, std::int32_t j) { return a(0, j) * a(0, j) + a(1, j) * a(1, j); };
     if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Wavelength) {
         // The solar spectrum's weight, and the moduli smoothed over the sun's disc.
-        const double w = mnuSpectrumLee(f).checked() ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
+        const double w = f.values().spectrum == settings::Spectrum::Lee ? sunLeeWeight(s.Spectra.SunLeeSpectrum, s.Wavelength) : 1.0;
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::vector<double> m1(n), m2(n);
         for (std::int32_t j = first; j <= last; ++j) {
             m1[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS1, j));
             m2[static_cast<std::size_t>(j - first)] = std::sqrt(modulusSq(s.AmplitudeS2, j));
         }
-        if (optSun(f).value()) {
+        if (f.values().lightSource == settings::LightSource::Sun) {
             const colour::SunDisc disc = sunDiscOf(f);
             std::vector<double> smoothed(n);
             sunSmoothedModuli(disc, first, m1, smoothed);
@@ -469,7 +463,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     for (std::int32_t j = 0; j < steps; ++j)
         p.values[static_cast<std::size_t>(j)].wavelength = impulse.stepWavelength(f, s.StepIndexFirst + j);
     const IndexSource indices = withInputs ? quietIndices(f) : IndexSource{};
-    const bool divideBySize = mnuSize(f).checked();
+    const bool divideBySize = f.values().size;
     const std::int32_t nang = s.AngleCount, first = s.FirstCalcIndex, last = s.LastCalcIndex;
     std::vector<char> refused(static_cast<std::size_t>(steps), 0);
     constexpr std::int32_t kStepsPerJob = 64;
@@ -548,7 +542,7 @@ bool stepLoop(Form1& f)
     h.setUp(f);
     if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
-    if (optSun(f).value())
+    if (f.values().lightSource == settings::LightSource::Sun)
         svc.SunCorrection(f);
     // The moduli of the map against wavelength are kept per angle.
     for (auto* a : {&s.IntensityPerp, &s.IntensityPara})
@@ -638,7 +632,7 @@ CellMap cellMapOf(Form1& f)
     m.kind = qMapKindOf(s.GraphType, s.GraphSubtype);
     m.grid.graphType = s.GraphType;
     m.grid.graphSubtype = s.GraphSubtype;
-    m.grid.logarithmicX = optXLog(f).value();
+    m.grid.logarithmicX = f.values().xScale == settings::Scale::Log;
     m.grid.innerMin = xMin;
     m.grid.innerMax = xMax;
     m.grid.innerSteps = xSteps;

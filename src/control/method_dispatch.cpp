@@ -6,8 +6,6 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 
 using kinds::Method;
 
@@ -73,18 +71,18 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
 
 bool comparesDebyeWithReference(Form1& f)
 {
-    return st(f).CalcMethod == Method::Debye && (mnuMieDebye(f).checked() || mnuGODebye(f).checked());
+    return st(f).CalcMethod == Method::Debye && (f.values().mieDebye || f.values().goDebye);
 }
 
 void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (mnuMieDebye(f).checked()) {
+    if (f.values().mieDebye) {
         s.CalcMethod = Method::Mie;
         BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext,
               s.Qsca, s.Qback, s.Asymmetry, first, last);
     }
-    if (mnuGODebye(f).checked()) {
+    if (f.values().goDebye) {
         s.CalcMethod = Method::YoungMod;
         services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
                       s.Asymmetry, first, last);

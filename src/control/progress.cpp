@@ -3,8 +3,6 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/progress_kernel.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/progress_controls.h"
 
 using namespace control;
@@ -15,8 +13,8 @@ void Progress(Form1& f)
     ProgressCounters c;
     c.graphType = s.GraphType;
     c.calcMethod = s.CalcMethod;
-    c.sizeDistribution = optDisp(f).value();
-    c.gaussianBeam = mnuGaussian(f).checked();
+    c.sizeDistribution = f.values().sizes == settings::Sizes::Disperse;
+    c.gaussianBeam = f.values().illumination == kinds::Illumination::Gaussian;
     c.xScanFraction = s.XScanFraction;
     c.progressDone = s.ProgressDone;
     c.progressTotal = s.ProgressTotal;

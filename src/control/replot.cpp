@@ -28,13 +28,6 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -85,7 +78,7 @@ void pointIndices(Form1& f)
     auto& s = st(f);
     const double step = runStep(f);
     if (!kinds::isAngleGraph(s.GraphType)) {
-        if (mnuXStepLog(f).checked()) {
+        if (f.values().logSteps) {
             const double span = SafeLog10(s.CalcXMax / s.CalcXMin);
             s.FirstPointIndex = clampedInt32(step * SafeLog10(s.XMin / s.CalcXMin) / span + 1);
             s.LastPointIndex = clampedInt32(step * SafeLog10(s.XMax / s.CalcXMin) / span + 1);
@@ -104,7 +97,7 @@ void pointIndices(Form1& f)
         }
         return;
     }
-    if (mnuPlaneWave(f).checked()) {
+    if (f.values().illumination == kinds::Illumination::PlaneWave) {
         s.FirstPointIndex = clampedInt32(s.XMin / step + 1);
         s.LastPointIndex = clampedInt32(s.XMax / step + 1);
     } else {
@@ -188,7 +181,7 @@ void replotOneWavelength(Form1& f)
         if (!typedAmplitudeLimit(f.values().ymax))
             s.YMax = s.AutoYMax;
     }
-    if (s.OverplotFromFile != 1 && optDisp(f).value()) {
+    if (s.OverplotFromFile != 1 && f.values().sizes == settings::Sizes::Disperse) {
         surface(f).cls();
         svc.Grid(f, s.PlotLeft, s.PlotRight, s.PlotTop, s.PlotBottom, s.XMin, s.XMax, s.YMin, s.YMax);
     }
@@ -240,14 +233,14 @@ void finish(Form1& f)
     auto& svc = services();
     LockOFF(f);
     // A convergence map has no polarisation label: it would cover the map's colour bar.
-    if (!mnuMieGConv(f).checked() && !mnuMieGConv2(f).checked()) {
+    if (!f.values().gaussianConvergenceLM && !f.values().gaussianConvergenceAngle) {
         svc.PolarLabel(f);
         svc.VisibleData(f);
     }
     enableReplot(f, false);
     showReplot(f, false);
     s.RunState = kRunNewPlot;
-    if (optDisp(f).value())
+    if (f.values().sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
     if (!kinds::isLeeDiagram(s.GraphType))
         s.LoadingFile = 0;
@@ -262,7 +255,7 @@ void replot(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    if (mnuSizeVariable(f).checked()) {
+    if (f.values().sizeVariable) {
         const double inner = surface(f).width() * tk::kTwipsPerPixel;
         if (0.9 * tk::screen().widthTwips > inner)
             s.PlotRight = static_cast<float>(inner - 500);
@@ -274,15 +267,15 @@ void replot(Form1& f)
         tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
         return;
     }
-    if (mnuMieGConv(f).checked() || mnuMieGConv2(f).checked()) {
-        svc.replotConvergenceMaps(f, mnuMieGConv2(f).checked() && !mnuMieGConv(f).checked());
+    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle) {
+        svc.replotConvergenceMaps(f, f.values().gaussianConvergenceAngle && !f.values().gaussianConvergenceLM);
         return finish(f);
     }
     if (s.OverplotFromFile == 1 && s.LoadingFile == 0)
         svc.mnuOverplot_Click(f);
-    if (optDisp(f).value())
+    if (f.values().sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
-    s.TempText = graphTitle(s, mnuGaussian(f).checked()).toStdString();
+    s.TempText = graphTitle(s, f.values().illumination == kinds::Illumination::Gaussian).toStdString();
     if (kinds::keepsRayChoice(s.CalcMethod))
         svc.RaysCheck(f);
     if (kinds::isPictureFamily(s.GraphType) || kinds::isVolume(s.GraphType)) {
@@ -313,7 +306,7 @@ void replot(Form1& f)
         return;
     }
     if (kinds::isAngleGraph(s.GraphType) || kinds::isLeeDiagram(s.GraphType)) {
-        if (mnuPlaneWave(f).checked()) {
+        if (f.values().illumination == kinds::Illumination::PlaneWave) {
             s.AngleCount = clampedInt32(90 / runStep(f) + 1);
             s.AnglePoints = 2.0 * s.AngleCount - 1;
         } else {

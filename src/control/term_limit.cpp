@@ -20,12 +20,6 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMieDebye.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
@@ -70,7 +64,7 @@ std::string limitText(double v)
 // series it failed takes (`largest`: that size parameter).
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, double& largest)
 {
-    const bool beam = mnuGaussian(f).checked();
+    const bool beam = f.values().illumination == kinds::Illumination::Gaussian;
     const double absM = std::hypot(mRe, mIm);
     const auto refused = [&](double xMax) {
         largest = xMax;
@@ -82,7 +76,7 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, d
     if (st(f).CalcMethod == Method::Debye && (beam || !(f.values().rays == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return refused(LargestSeriesSizeParameter(absM, true));
-        if (!mnuMieDebye(f).checked())
+        if (!f.values().mieDebye)
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
@@ -94,8 +88,8 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, d
 double boxRadius(Form1& f, double wavelength, double medium)
 {
     const double box = runRadius(f);
-    return mnuDiameter(f).checked()  ? box / 2
-           : mnuRadiusX(f).checked() ? radiusForSizeParameter(box, wavelength, medium)
+    return f.values().sizeUnit == settings::SizeUnit::Diameter  ? box / 2
+           : f.values().sizeUnit == settings::SizeUnit::SizeParameter ? radiusForSizeParameter(box, wavelength, medium)
                                     : box;
 }
 
@@ -193,7 +187,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
                     return;
         return;
     }
-    const double radius = optDisp(f).value() ? largestSample(f, start.point.radius) : start.point.radius;
+    const double radius = f.values().sizes == settings::Sizes::Disperse ? largestSample(f, start.point.radius) : start.point.radius;
     for (const double wavelength : wavelengths)
         if (!visitAt(start, indices, wavelength, radius, visit))
             return;
@@ -242,7 +236,7 @@ std::optional<Refusal> coatedTooLong(Form1& f)
     switch (roadOf(s.GraphType, s.GraphSubtype)) {
     case Road::Angle: {
         std::optional<double> R;
-        if (!kinds::isLeeDiagram(s.GraphType) && optDisp(f).value())
+        if (!kinds::isLeeDiagram(s.GraphType) && f.values().sizes == settings::Sizes::Disperse)
             R = largestSample(f, boxRadius(f, lambdaBox, s.RefractMedium));
         for (const double wavelength :
              s.WavelengthCount == 1 ? std::vector<double>{lambdaBox} : runWavelengths(f))
@@ -263,8 +257,8 @@ std::optional<Refusal> coatedTooLong(Form1& f)
         forEachScanPoint(f, start, PointIndices{0, 0, 0, 0, s.RefractMedium}, layersOwn, [&](const XScanPoint& p) {
             std::optional<double> R;
             if (sizeAxis)
-                R = optDisp(f).value() ? largestSample(f, p.radius) : p.radius;
-            else if (optDisp(f).value())
+                R = f.values().sizes == settings::Sizes::Disperse ? largestSample(f, p.radius) : p.radius;
+            else if (f.values().sizes == settings::Sizes::Disperse)
                 R = largestSample(f, valueOf(qs(f.dialog<dlogCoatedSphere>().values().overallRadius)));
             return judge(p.wavelength, R);
         });
@@ -318,7 +312,7 @@ std::optional<Refusal> seriesTooLong(Form1& f)
         forEachAngleRoadSphere(f, *start, indices, judge);
         break;
     case Road::XScan:
-        if (optMono(f).value())
+        if (f.values().sizes == settings::Sizes::Monodisperse)
             forEachScanPoint(f, start->point, start->boxes, indices, judge);
         else
             forEachScanPoint(f, start->point, start->boxes, indices, judgeLargestSample);

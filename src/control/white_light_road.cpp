@@ -32,10 +32,6 @@
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
 
 using kinds::GraphFamily;
@@ -53,7 +49,7 @@ AmplitudeParts partsOf(const WindowState& s)
 }
 
 // One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
-bool rowsPerWavelength(const Form1& f) { return chkComponents(f).value() == 1 && st(f).WavelengthCount <= 7; }
+bool rowsPerWavelength(const Form1& f) { return f.values().components == 1 && st(f).WavelengthCount <= 7; }
 
 // The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
 // rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
@@ -109,8 +105,8 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
         s.RelIndexIm = s.RelRefractImag;
     }
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
-    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = f.values().inverseWavelength ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = f.values().amplitude ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -366,7 +362,7 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     return LoopEnd::StoppedDuring;
 }
 
-bool seriesOnWorkers(const Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && !mnuGaussian(f).checked(); }
+bool seriesOnWorkers(const Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian; }
 
 // ---- Several wavelengths over a size distribution.
 
@@ -411,8 +407,8 @@ bool sampleValues(Form1& f, std::int32_t j, double r)
     s.RelIndexIm = s.RelRefractImag;
     s.Wavelength = lambda;
     s.SizeParameter = ((2 * r) * kPi / lambda) * s.RefractMedium;
-    s.MediumWaveNumber = mnuInvWavelength(f).checked() ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
-    s.MediumWaveNumberSq = mnuAmplitude(f).checked() ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
+    s.MediumWaveNumber = f.values().inverseWavelength ? mediumWaveNumber(s.RefractMedium, s.Wavelength) : 1.0;
+    s.MediumWaveNumberSq = f.values().amplitude ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
     return true;
 }
 
@@ -508,7 +504,7 @@ RoadEnd whiteLightRoad(Form1& f)
     auto& svc = services();
     if (runInputs(f).wavelengths == "RGB" || s.WavelengthCount <= 7)
         chkComponents(f).setValue(1);
-    if (optDisp(f).value() && kinds::isLeeDiagram(s.GraphType)) {
+    if (f.values().sizes == settings::Sizes::Disperse && kinds::isLeeDiagram(s.GraphType)) {
         tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
                        "After this calculation, select \"Disperse\" and use the \"Replot\" command",
                    tk::OkOnly, "Disperse calculations");
@@ -522,7 +518,7 @@ RoadEnd whiteLightRoad(Form1& f)
     svc.SunCorrection(f);
     s.ProgressTotal = s.WavelengthCount;
 
-    const bool polydisperse = optDisp(f).value();
+    const bool polydisperse = f.values().sizes == settings::Sizes::Disperse;
     const LoopEnd end = polydisperse         ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
@@ -542,7 +538,7 @@ RoadEnd whiteLightRoad(Form1& f)
 
 bool leeStepsCanRunAhead(const Form1& f)
 {
-    return kinds::isLeeDiagram(st(f).GraphType) && seriesOnWorkers(f) && !optDisp(f).value();
+    return kinds::isLeeDiagram(st(f).GraphType) && seriesOnWorkers(f) && f.values().sizes != settings::Sizes::Disperse;
 }
 
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,

@@ -34,17 +34,7 @@
 #include "settings/kinds_rows.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optMono.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -95,9 +85,9 @@ XScanSettings readSettings(Form1& f)
     c.xMinBox = runValue(f, &settings::WindowValues::xmin);
     c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
-    c.logarithmicMenu = mnuXStepLog(f).checked();
-    c.inverseWavelength = mnuInvWavelength(f).checked();
-    c.amplitude = mnuAmplitude(f).checked();
+    c.logarithmicMenu = f.values().logSteps;
+    c.inverseWavelength = f.values().inverseWavelength;
+    c.amplitude = f.values().amplitude;
     c.lambdaBox = runLambda(f);
     c.refractRealBox = runValue(f, &settings::WindowValues::refractReal);
     c.refractImagBox = runValue(f, &settings::WindowValues::refractImag);
@@ -210,7 +200,7 @@ std::complex<double> amplitudeAt(const Array2<double>& a, std::int32_t j)
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (!optMono(f).value()) {
+    if (f.values().sizes != settings::Sizes::Monodisperse) {
         services().DispCalc(f);
     } else {
         if (kinds::hasCoreAndMantle(s.CalcMethod)) {
@@ -251,7 +241,7 @@ struct PowerWindow {
 // The values per cubic centimetre of sphere material, with "Constant volume".
 PointValues perVolume(Form1& f, PointValues v)
 {
-    if (!mnuConstantVolume(f).checked())
+    if (!f.values().constantVolume)
         return v;
     const double n = spheresPerCubicCentimetre(st(f).Radius);
     return {v.perp * n, v.para * n, v.unpol * n};
@@ -269,7 +259,7 @@ void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
     auto& s = st(f);
     const std::complex<double> s1 = amplitudeAt(s.AmplitudeS1, angle);
     const std::complex<double> s2 = amplitudeAt(s.AmplitudeS2, angle);
-    const AngleIntensity a = intensityAtAngle(s1, s2, mnuAmplitude(f).checked(), s.MediumWaveNumberSq);
+    const AngleIntensity a = intensityAtAngle(s1, s2, f.values().amplitude, s.MediumWaveNumberSq);
     s.StoredPairA(0, x) = s1.real();
     s.StoredPairA(1, x) = s1.imag();
     s.StoredPairB(0, x) = s2.real();
@@ -299,7 +289,7 @@ void efficiencyResults(Form1& f, std::int32_t x)
             s.LeeComp2Para(x, 0) = sca.imag();
         }
     }
-    if (mnuConstantVolume(f).checked())
+    if (f.values().constantVolume)
         scaleToConstantVolume(v, s.Radius, s.Asymmetry, s.Qsca, s.Qext);
     store(v, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
 }
@@ -318,7 +308,7 @@ void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t las
     }
     const dlogIncident& d = f.dialog<dlogIncident>();
     const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, textValue(d.values().distance),
-                                    textValue(d.values().intensity), s.MediumWaveNumberSq, mnuAmplitude(f).checked(),
+                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.values().amplitude,
                                     s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
     s.BackscatteredPower = p.perp;
     store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
@@ -330,7 +320,7 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     auto& s = st(f);
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const auto gt = s.GraphType;
-    const bool polydisperse = optDisp(f).value();
+    const bool polydisperse = f.values().sizes == settings::Sizes::Disperse;
     if (xscanIntensityOverSize(s) && kinds::scannedOf(gt, s.GraphSubtype) == kinds::Scanned::SizeParameter) {
         // Against the size parameter: the amplitude per unit of cross-section.
         const double area = geometricSection(s.Radius);
@@ -385,7 +375,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (!optMono(f).value()) {
+    if (f.values().sizes != settings::Sizes::Monodisperse) {
         if (svc.DispCalcRefuses) {
             if (auto refusal = svc.DispCalcRefuses(f))
                 return refusal;
@@ -472,7 +462,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 bool seriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
-    return kinds::planeWaveOnWorkers(s.CalcMethod) && optMono(f).value() && !mnuGaussian(f).checked() &&
+    return kinds::planeWaveOnWorkers(s.CalcMethod) && f.values().sizes == settings::Sizes::Monodisperse && f.values().illumination != kinds::Illumination::Gaussian &&
            !kinds::scansSeriesTerms(s.GraphType);
 }
 
@@ -645,7 +635,7 @@ void displaySecondSet(Form1& f)
 void displayOneSet(Form1& f)
 {
     const auto& s = st(f);
-    if (optDisp(f).value() || kinds::integratesOverAngles(s.GraphType))
+    if (f.values().sizes == settings::Sizes::Disperse || kinds::integratesOverAngles(s.GraphType))
         displaySecondSet(f);
     else
         displayFirstSet(f);
@@ -663,7 +653,7 @@ void displayXScan(Form1& f)
             displayOneSet(f);
         return;
     }
-    if (optDisp(f).value() || kinds::integratesOverAngles(s.GraphType) || !mnuAmpPhase(f).checked())
+    if (f.values().sizes == settings::Sizes::Disperse || kinds::integratesOverAngles(s.GraphType) || !f.values().ampPhase)
         return displayOneSet(f);
     if (xscanIntensityOverSize(s))
         phasesOfStoredAmplitudes(s);
@@ -677,21 +667,21 @@ void replotXScan(Form1& f)
     if (kinds::integratesOverAngles(s.GraphType))
         return displaySecondSet(f);
     if (xscanIntensityOverSize(s)) {
-        const bool panels = (mnuAmpPhase(f).checked() || mnuIntPol(f).checked()) && !mnuPolarPlot(f).checked();
+        const bool panels = (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
         if (!panels) {
-            if (mnuFFT(f).checked())
+            if (f.values().fft)
                 svc.FFTcalc(f);
             else
                 displayFirstSet(f);
             return;
         }
-        if (mnuAmpPhase(f).checked())
+        if (f.values().ampPhase)
             phasesOfStoredAmplitudes(s);
         else
             polarisationOfStoredIntensities(s);
         return drawTwoPanels(f);
     }
-    if (mnuFFT(f).checked())
+    if (f.values().fft)
         return svc.FFTcalc(f);
     displayXScan(f);
 }

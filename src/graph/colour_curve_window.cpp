@@ -12,11 +12,6 @@
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/line_style_menu.h"
-#include "mainwindow/controls/plot_line_menu.h"
-#include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 
 namespace {
@@ -50,15 +45,15 @@ void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& tot
 {
     tk::DoEvents();
     tk::Canvas& c = f.surface();
-    if (mnuSolid(f).checked())
+    if (f.values().lineStyle == settings::LineStyle::Solid)
         c.setDrawStyle(tk::Canvas::Solid);
-    if (mnuDash(f).checked())
+    if (f.values().lineStyle == settings::LineStyle::Dash)
         c.setDrawStyle(tk::Canvas::Dash);
-    if (mnuDot(f).checked())
+    if (f.values().lineStyle == settings::LineStyle::Dot)
         c.setDrawStyle(tk::Canvas::Dot);
-    if (mnuDrawWidth1(f).checked())
+    if (f.values().lineWidth == settings::LineWidth::One)
         c.setDrawWidth(1);
-    if (mnuDrawWidth2(f).checked())
+    if (f.values().lineWidth == settings::LineWidth::Two)
         c.setDrawWidth(2);
 
     const double step = runStep(f);
@@ -74,16 +69,16 @@ void PlotColour(Form1& f, const Array2<double>& table, const Array1<double>& tot
     s.rect = {f.PlotLeft, f.PlotRight, f.PlotTop, f.PlotBottom};
     s.ymin = ymin;
     s.ymax = ymax;
-    s.logY = OptLog(f).value();
-    s.interpolate = mnuInterpolate(f).checked();
+    s.logY = f.values().yScale == settings::Scale::Log;
+    s.interpolate = f.values().interpolate;
     const graph::ColourCurve curve = graph::colourCurve(waveTable(table), colourSumRules(f), total.span(), s);
     f.ColourComponentMax = curve.componentMax;
 
     // One colour for the whole curve unless it is drawn in the colours of the light.
-    const bool trueColour = mnuTrueColour(f).checked();
+    const bool trueColour = f.values().lineColour == settings::LineColour::TrueColour;
     if (!trueColour) {
         LineColour(f);
-        if (mnuSizeSpecial(f).checked() && f.CurveMode == 0)
+        if (f.values().sizeSpecial && f.CurveMode == 0)
             c.setForeColor(static_cast<tk::Colour>(f.CurveColour));
     }
     const tk::Colour lineColour = c.foreColor();

@@ -23,7 +23,6 @@
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboStep.h"
@@ -36,12 +35,8 @@
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
 #include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/interpolation_menu.h"
 
@@ -109,7 +104,7 @@ void pickLogoCorner(Form1& f, tk::MenuItem& item)
 void mnuMajorGridX_Click(Form1& f)
 {
     toggle(mnuMajorGridX(f));
-    if (!mnuMajorGridX(f).checked())
+    if (!f.values().majorGridX)
         mnuMinorGridX(f).setChecked(false);
     selection::services().cmdReplot_Click(f);
 }
@@ -117,7 +112,7 @@ void mnuMajorGridX_Click(Form1& f)
 void mnuMinorGridX_Click(Form1& f)
 {
     toggle(mnuMinorGridX(f));
-    if (mnuMinorGridX(f).checked())
+    if (f.values().minorGridX)
         mnuMajorGridX(f).setChecked(true);
     selection::services().cmdReplot_Click(f);
 }
@@ -125,7 +120,7 @@ void mnuMinorGridX_Click(Form1& f)
 void mnuMajorGridY_Click(Form1& f)
 {
     toggle(mnuMajorGridY(f));
-    if (!mnuMajorGridY(f).checked())
+    if (!f.values().majorGridY)
         mnuMinorGridY(f).setChecked(false);
     selection::services().cmdReplot_Click(f);
 }
@@ -133,7 +128,7 @@ void mnuMajorGridY_Click(Form1& f)
 void mnuMinorGridY_Click(Form1& f)
 {
     toggle(mnuMinorGridY(f));
-    if (mnuMinorGridY(f).checked())
+    if (f.values().minorGridY)
         mnuMajorGridY(f).setChecked(true);
     selection::services().cmdReplot_Click(f);
 }
@@ -184,7 +179,7 @@ void mnuAmpPhase_Click(Form1& f)
     }
     if (f.WavelengthCount != 1 || f.InputsChanged != 0)
         return;
-    if (mnuAmpPhase(f).checked()) {
+    if (f.values().ampPhase) {
         mnuAmpPhase(f).setChecked(false);
     } else {
         mnuAmpPhase(f).setChecked(true);
@@ -200,7 +195,7 @@ void mnuIntPol_Click(Form1& f)
 {
     if (f.InputsChanged != 0)
         return;
-    if (mnuIntPol(f).checked()) {
+    if (f.values().intPol) {
         mnuIntPol(f).setChecked(false);
     } else {
         mnuIntPol(f).setChecked(true);
@@ -214,14 +209,14 @@ void mnuIntPol_Click(Form1& f)
 
 void mnuPolarPlot_Click(Form1& f)
 {
-    if (mnuPolarPlot(f).checked()) {
+    if (f.values().polarPlot) {
         mnuPolarPlot(f).setChecked(false);
     } else {
-        if (mnuIntPol(f).checked())
+        if (f.values().intPol)
             return refusePolar(f, "Polar plots are not available for graphs of Intensity and Polarisation");
         // A plane-wave pattern is drawn with its mirror image: it needs the whole half circle of
         // one wavelength. The complex plane and shaped beams need neither.
-        if (!mnuAmpPhase(f).checked() && mnuPlaneWave(f).checked()) {
+        if (!f.values().ampPhase && f.values().illumination == kinds::Illumination::PlaneWave) {
             if (f.XMin != 0 || f.XMax != 180)
                 return refusePolar(f, "Polar plots are available only when scattering angles\r"
                                       "cover entire range from 0 to 180 degrees");
@@ -240,7 +235,7 @@ void mnuPolarPlot_Click(Form1& f)
 
 void mnuAverage_Click(Form1& f)
 {
-    if (mnuAverage(f).checked()) {
+    if (f.values().average) {
         mnuAverage(f).setChecked(false);
         layoutState(f).average = window_layout::OptionRow::Off;
         layoutControls(f, {window_layout::ControlId::lblAverage});
@@ -266,7 +261,7 @@ void mnuXStepLog_Click(Form1& f)
     if (CalculationIsRunning(f))
         return;
     toggle(mnuXStepLog(f));
-    f.boundValues().change(&settings::WindowValues::step, mnuXStepLog(f).checked() ? "100" : "0.01");
+    f.boundValues().change(&settings::WindowValues::step, f.values().logSteps ? "100" : "0.01");
     // The step box's caption follows the tick.
     layoutWindow(f);
 }
@@ -293,9 +288,9 @@ void mnuLogoPositionBR_Click(Form1& f) { pickLogoCorner(f, mnuLogoPositionBR(f))
 
 void optLog_Click(Form1& f)
 {
-    if (!OptLog(f).value())
+    if (f.values().yScale != settings::Scale::Log)
         f.boundValues().change(&settings::WindowValues::ymin, "0");
-    if (OptLog(f).value()) {
+    if (f.values().yScale == settings::Scale::Log) {
         f.boundValues().change(&settings::WindowValues::ymin, "0.0001");
         f.YMin = 0.0001;
     }
@@ -308,9 +303,9 @@ void optLog_Click(Form1& f)
 
 void optLinear_Click(Form1& f)
 {
-    if (optLinear(f).value())
+    if (f.values().yScale == settings::Scale::Linear)
         f.boundValues().change(&settings::WindowValues::ymin, "0");
-    if (!optLinear(f).value()) {
+    if (f.values().yScale != settings::Scale::Linear) {
         f.boundValues().change(&settings::WindowValues::ymin, "0.0001");
         f.YMin = 0.0001;
     }
@@ -383,8 +378,8 @@ void cboBright_Click(Form1& f)
         f.SimulationCapture = 0;
     if (f.InputsChanged != 0 || textValue(f.values().bright) < 0)
         return;
-    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || mnuMieGConv(f).checked() ||
-        mnuMieGConv2(f).checked()) {
+    if (kinds::isPictureFamily(f.GraphType) || kinds::isVolume(f.GraphType) || f.values().gaussianConvergenceLM ||
+        f.values().gaussianConvergenceAngle) {
         selection::services().cmdReplot_Click(f);
         return;
     }

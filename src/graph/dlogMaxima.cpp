@@ -9,7 +9,6 @@
 #include "platform/messages.h"
 #include "platform/surface_picture.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/mnuFFT.h"
 
 using namespace layout;
 
@@ -31,7 +30,7 @@ std::vector<std::pair<std::string, std::vector<graph::Maximum>>> shownMaxima(con
     const ShownFrame& a = f.ShownAxes;
     const std::vector<std::string> legends = shownLegends(f);
     const int pixels = std::max(1, static_cast<int>((a.right - a.left) / 15));
-    const bool angles = kinds::isAngleGraph(a.graphType) && !mnuFFT(f).checked() && a.xName == "Angle";
+    const bool angles = kinds::isAngleGraph(a.graphType) && !f.values().fft && a.xName == "Angle";
     for (const ShownCurve& c : f.ShownCurves) {
         std::vector<graph::Maximum> m = every ? graph::localMaxima(c, a.xMin, a.xMax)
                                               : graph::readMaxima(c, a.xMin, a.xMax, a.logX, pixels);

@@ -8,19 +8,17 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/background_menu.h"
 
 namespace {
 
 tk::Colour ringColour(Form1& f)
 {
     tk::Colour c = tk::RGB(0, 255, 255);
-    if (mnuWhite(f).checked())
+    if (f.values().background == settings::Background::White)
         c = tk::RGB(192, 192, 192);
-    if (mnuBlack(f).checked())
+    if (f.values().background == settings::Background::Black)
         c = tk::RGB(64, 128, 128);
-    if (mnuGrey(f).checked())
+    if (f.values().background == settings::Background::Grey)
         c = tk::RGB(64, 64, 64);
     return c;
 }
@@ -47,7 +45,7 @@ void PlotDots(Form1& f, double count, const Array2<double>& amplitudes, const Ar
               double yMax)
 {
     const graph::DotPlotGeometry g = place(f);
-    const graph::DotScale scale{OptLog(f).value(), yMin, yMax, g.scaleLength};
+    const graph::DotScale scale{f.values().yScale == settings::Scale::Log, yMin, yMax, g.scaleLength};
     tk::Canvas& c = f.surface();
     const tk::Colour rings = ringColour(f);
     const auto background = static_cast<tk::Colour>(f.GraphBackground);

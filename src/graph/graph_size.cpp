@@ -17,7 +17,6 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ void fitToWindow(Form1& f)
     const double width = tk::windowWidth(f), height = tk::windowHeight(f);
     const double innerWidth = f.surface().width() * tk::kTwipsPerPixel;
     const double innerHeight = f.surface().height() * tk::kTwipsPerPixel;
-    const double right = (mnuSizeSpecial(f).checked() ? 0.95 : 0.97) * width;
+    const double right = (f.values().sizeSpecial ? 0.95 : 0.97) * width;
     const double bottom = 0.86 * height;
     f.PlotRight = static_cast<float>(innerWidth > 0 ? std::min(right, innerWidth - kRoomRight) : right);
     f.PlotBottom = static_cast<float>(innerHeight > 0 ? std::min(bottom, innerHeight - kRoomBelow) : bottom);
@@ -129,7 +128,7 @@ void mnuVLarge_Click(Form1& f)
 
 void mnuSizeVariable_Click(Form1& f)
 {
-    if (!mnuSizeVariable(f).checked()) {
+    if (!f.values().sizeVariable) {
         mnuSizeVariable(f).setChecked(true);
         mnuVLarge_Click(f);
         return;
@@ -146,12 +145,12 @@ void Form_Resize(Form1& f)
     // The sizes fitted to the window follow it: Very large (the size start-up takes on a wide
     // screen) as well as Variable. A calculation keeps the rectangle it draws in; with inputs
     // changed the next New plot takes the new one.
-    if (!mnuVLarge(f).checked() || f.ScreenWidthPx <= 1024 || CalculationIsRunning(f))
+    if (f.values().graphSize != settings::GraphSize::VeryLarge || f.ScreenWidthPx <= 1024 || CalculationIsRunning(f))
         return;
     const double windowWidth = tk::windowWidth(f);
     // The Information panel moves with the window's width under Variable; Very large keeps the
     // place the screen gave it.
-    if (mnuSizeVariable(f).checked())
+    if (f.values().sizeVariable)
         placeInformationFarRight(f, roomOnTheRight(windowWidth, 19850));
     fitToWindow(f);
     if (kinds::isPictureFamily(f.GraphType))
@@ -164,8 +163,8 @@ void Form_Resize(Form1& f)
 void mnuSizeSpecial_Click(Form1& f)
 {
     mnuHideLogo(f).setChecked(true);
-    mnuSizeSpecial(f).setChecked(!mnuSizeSpecial(f).checked());
-    if (!mnuPolarPlot(f).checked())
+    mnuSizeSpecial(f).setChecked(!f.values().sizeSpecial);
+    if (!f.values().polarPlot)
         mnuWhite_Click(f);
     else
         mnuDefault_Click(f);

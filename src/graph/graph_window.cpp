@@ -23,27 +23,9 @@
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "platform/events.h"
-#include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
-#include "mainwindow/controls/line_style_menu.h"
-#include "mainwindow/controls/logo_position_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optLinear.h"
-#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/progress_controls.h"
-#include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
@@ -69,13 +51,13 @@ tk::Colour colourOf(float rgb)
 
 graph::GraphSize graphSize(const Form1& f)
 {
-    if (mnuVLarge(f).checked())
+    if (f.values().graphSize == settings::GraphSize::VeryLarge)
         return graph::GraphSize::VeryLarge;
-    if (mnuLarge(f).checked())
+    if (f.values().graphSize == settings::GraphSize::Large)
         return graph::GraphSize::Large;
-    if (mnuMedium(f).checked())
+    if (f.values().graphSize == settings::GraphSize::Medium)
         return graph::GraphSize::Medium;
-    if (mnuSmall(f).checked())
+    if (f.values().graphSize == settings::GraphSize::Small)
         return graph::GraphSize::Small;
     return graph::GraphSize::Other;
 }
@@ -98,8 +80,8 @@ bool linearSquareFrame(const Form1& f)
 graph::YLimitOptions limitOptions(Form1& f, const std::string& box)
 {
     graph::YLimitOptions o;
-    o.logScale = OptLog(f).value() && !linearSquareFrame(f);
-    o.polar = mnuPolarPlot(f).checked();
+    o.logScale = f.values().yScale == settings::Scale::Log && !linearSquareFrame(f);
+    o.polar = f.values().polarPlot;
     o.overplot = f.RunState == kRunOverplot;
     o.keepLimits = f.KeepYLimits == 1;
     o.automatic = automatic(box);
@@ -118,39 +100,39 @@ graph::FrameOptions graphFrameOptions(Form1& f)
     o.runState = f.RunState;
     o.keepYLimits = f.KeepYLimits != 0;
     o.size = graphSize(f);
-    o.sizeSpecial = mnuSizeSpecial(f).checked();
-    o.background = mnuWhite(f).checked()   ? graph::Background::White
-                   : mnuBlack(f).checked() ? graph::Background::Black
-                   : mnuGrey(f).checked()  ? graph::Background::Grey
+    o.sizeSpecial = f.values().sizeSpecial;
+    o.background = f.values().background == settings::Background::White   ? graph::Background::White
+                   : f.values().background == settings::Background::Black ? graph::Background::Black
+                   : f.values().background == settings::Background::Grey  ? graph::Background::Grey
                                           : graph::Background::Default;
-    o.polar = mnuPolarPlot(f).checked();
-    o.ampPhase = mnuAmpPhase(f).checked();
-    o.intPol = mnuIntPol(f).checked();
-    o.amplitude = mnuAmplitude(f).checked();
-    o.fourier = mnuFFT(f).checked();
+    o.polar = f.values().polarPlot;
+    o.ampPhase = f.values().ampPhase;
+    o.intPol = f.values().intPol;
+    o.amplitude = f.values().amplitude;
+    o.fourier = f.values().fft;
     // A transform's axis is of frequencies of the quantity, not the quantity itself.
     if (!o.fourier)
         o.intensityQuantity = files::axisQuantity(files::intensityQuantity(
-            f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(), o.amplitude));
-    o.majorGridX = mnuMajorGridX(f).checked();
-    o.minorGridX = mnuMinorGridX(f).checked();
-    o.majorGridY = mnuMajorGridY(f).checked();
-    o.minorGridY = mnuMinorGridY(f).checked();
+            f.GraphType, f.GraphSubtype, f.CalcMethod, f.values().inverseWavelength, o.amplitude));
+    o.majorGridX = f.values().majorGridX;
+    o.minorGridX = f.values().minorGridX;
+    o.majorGridY = f.values().majorGridY;
+    o.minorGridY = f.values().minorGridY;
     o.xScaleChoice = Frame8(f).visible();
-    o.logX = optXLog(f).value() && !linearSquareFrame(f);
-    o.logY = !optLinear(f).value() && !linearSquareFrame(f);
+    o.logX = f.values().xScale == settings::Scale::Log && !linearSquareFrame(f);
+    o.logY = f.values().yScale != settings::Scale::Linear && !linearSquareFrame(f);
     o.graphBackground = colourOf(f.GraphBackground);
     o.colourPlotBackground = colourOf(f.ColourPlotBackground);
     o.logoColour = colourOf(f.LogoColour);
-    o.logoCorner = mnuLogoPositionTR(f).checked()   ? graph::LogoCorner::TopRight
-                   : mnuLogoPositionBR(f).checked() ? graph::LogoCorner::BottomRight
-                   : mnuLogoPositionTL(f).checked() ? graph::LogoCorner::TopLeft
+    o.logoCorner = f.values().logoPosition == settings::LogoPosition::TopRight   ? graph::LogoCorner::TopRight
+                   : f.values().logoPosition == settings::LogoPosition::BottomRight ? graph::LogoCorner::BottomRight
+                   : f.values().logoPosition == settings::LogoPosition::TopLeft ? graph::LogoCorner::TopLeft
                                                    : graph::LogoCorner::BottomLeft;
-    o.hideLogo = mnuHideLogo(f).checked();
+    o.hideLogo = f.values().hideLogo;
     o.polarCentreX = f.PolarCentreX;
     o.polarCentreY = f.PolarCentreY;
     o.polarRadius = f.GraphScaleLength;
-    o.polarLinear = optLinear(f).value();
+    o.polarLinear = f.values().yScale == settings::Scale::Linear;
     return o;
 }
 
@@ -158,7 +140,7 @@ void Grid(Form1& f, float& left, float& right, float& top, float& bottom, double
           double& xmax, double& ymin, double& ymax)
 {
     // A graph without a choice of horizontal scale has a linear one.
-    if (!Frame8(f).visible() && !OptXLinear(f).value())
+    if (!Frame8(f).visible() && f.values().xScale != settings::Scale::Linear)
         OptXLinear(f).setValue(true);
     graph::FrameOptions o = graphFrameOptions(f);
     if (o.wavelengthCount != 1)
@@ -200,29 +182,29 @@ graph::SeriesSettings seriesSettings(Form1& f)
 {
     graph::SeriesSettings s;
     s.graphType = f.GraphType;
-    s.planeWave = mnuPlaneWave(f).checked();
+    s.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
     s.step = runStep(f);
     s.calcXMin = f.CalcXMin;
     s.calcXMax = f.CalcXMax;
     s.calcXStep = f.XStep;
-    s.logSteps = mnuXStepLog(f).checked();
+    s.logSteps = f.values().logSteps;
     s.logStepRatio = f.LogStepRatio;
     s.xMinBox = textValue(f.values().xmin);
-    s.logX = !OptXLinear(f).value();
-    s.logY = OptLog(f).value();
+    s.logX = f.values().xScale != settings::Scale::Linear;
+    s.logY = f.values().yScale == settings::Scale::Log;
     s.keepYLimits = f.KeepYLimits != 0;
-    s.average = mnuAverage(f).checked();
+    s.average = f.values().average;
     if (s.average)
         s.averageWidth = textValue(f.dialog<dlogAverage>().values().width);
-    s.sun = optSun(f).value();
+    s.sun = f.values().lightSource == settings::LightSource::Sun;
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);
     s.sunDiscWeightSum = f.SunDiscWeightSum;
     s.calcMethod = f.CalcMethod;
-    s.interpolate = mnuInterpolate(f).checked();
-    s.markers = mnuDrawWidth0(f).checked();
+    s.interpolate = f.values().interpolate;
+    s.markers = f.values().lineWidth == settings::LineWidth::Markers;
     s.curveComponent = f.CurveComponent;
-    s.fourier = mnuFFT(f).checked();
+    s.fourier = f.values().fft;
     s.fourierPoints = f.FFTPlotPoints;
     if (efficiencyResponse(f)) {
         s.sampleInterval = f.SampleIntervalFs;
@@ -239,12 +221,12 @@ graph::SeriesSettings seriesSettings(Form1& f)
 graph::CurveStyle curveStyle(Form1& f)
 {
     graph::CurveStyle style;
-    style.lineStyle = mnuDash(f).checked() ? tk::Canvas::Dash : mnuDot(f).checked() ? tk::Canvas::Dot : tk::Canvas::Solid;
-    style.lineWidth = mnuDrawWidth2(f).checked() ? 2 : f.surface().drawWidth();
-    if (mnuDrawWidth1(f).checked())
+    style.lineStyle = f.values().lineStyle == settings::LineStyle::Dash ? tk::Canvas::Dash : f.values().lineStyle == settings::LineStyle::Dot ? tk::Canvas::Dot : tk::Canvas::Solid;
+    style.lineWidth = f.values().lineWidth == settings::LineWidth::Two ? 2 : f.surface().drawWidth();
+    if (f.values().lineWidth == settings::LineWidth::One)
         style.lineWidth = 1;
     style.graphType = f.GraphType;
-    style.frame = !mnuPolarPlot(f).checked();
+    style.frame = !f.values().polarPlot;
     return style;
 }
 
@@ -259,9 +241,9 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     // The polar forms: the scattering pattern on the disc, or the amplitudes in the complex
     // plane.
     std::vector<double> re, im;
-    if (mnuPolarPlot(f).checked()) {
+    if (f.values().polarPlot) {
         graph::PolarMapping& m = s.polar;
-        m.form = mnuAmpPhase(f).checked() ? graph::PolarForm::ComplexPlane : graph::PolarForm::Intensity;
+        m.form = f.values().ampPhase ? graph::PolarForm::ComplexPlane : graph::PolarForm::Intensity;
         m.centreX = f.PolarCentreX;
         m.centreY = f.PolarCentreY;
         m.radius = f.GraphScaleLength;
@@ -272,9 +254,9 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
         m.ymax = ymax;
         m.dataMax = f.DataMax;
         if (m.form == graph::PolarForm::Intensity) {
-            m.logScale = OptLog(f).value() && f.KeepYLimits == 0;
+            m.logScale = f.values().yScale == settings::Scale::Log && f.KeepYLimits == 0;
         } else {
-            m.logScale = OptLog(f).value();
+            m.logScale = f.values().yScale == settings::Scale::Log;
             m.amplitudeScale = std::sqrt(automatic(f.values().ymax) ? f.DataMax : ymax);
             // Amplitude arrays without their two parts hold no amplitudes: the curve stays at the
             // centre.
@@ -333,13 +315,13 @@ void displayRange(Form1& f)
         f.CurveMode = 1;
     graph::DisplayRangeSettings rs;
     rs.graphType = f.GraphType;
-    rs.planeWave = mnuPlaneWave(f).checked();
+    rs.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
     rs.angleCount = f.AngleCount;
     rs.calcXMin = f.CalcXMin;
     rs.calcXMax = f.CalcXMax;
     rs.calcXStep = f.XStep;
     rs.step = f.XStep;
-    rs.logSteps = mnuXStepLog(f).checked();
+    rs.logSteps = f.values().logSteps;
     f.DisplayFirstIndex = graph::displayIndex(f.XMin, rs);
     f.DisplayLastIndex = graph::displayIndex(f.XMax, rs);
     if (efficiencyResponse(f)) {
@@ -398,7 +380,7 @@ bool displayLimits(Form1& f, const Array1<double>& first, const Array1<double>& 
     const bool autoMax = automatic(f.values().ymax);
     const bool autoMin = automatic(f.values().ymin);
     const bool several = f.WavelengthCount != 1;
-    const bool intPol = mnuIntPol(f).checked();
+    const bool intPol = f.values().intPol;
     if (f.RunState == kRunOverplot || f.OverplotFromFile == 1)
         return false;
     if (f.KeepYLimits == 0 && f.RunState == kRunNoPlot) {
@@ -436,7 +418,7 @@ void displayFrame(Form1& f, bool frame)
                           f.LoadingFile == 1 ||
                           !(kinds::isAngleGraph(f.GraphType) ||
                             (kinds::intensityAtFixedAngle(f.GraphType) && !kinds::stepsAnIndex(f.GraphType)));
-    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
+    const bool lowerPanel = f.KeepYLimits == 1 && !f.values().polarPlot;
     if (!frame || !runDraws)
         return;
     if (f.KeepYLimits == 0) {
@@ -444,12 +426,12 @@ void displayFrame(Form1& f, bool frame)
         f.SavedYMin = f.YMin;
         f.SavedYMax = f.YMax;
     } else if (lowerPanel) {
-        if (mnuAmpPhase(f).checked()) {
+        if (f.values().ampPhase) {
             double lo = 0, hi = 360;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
         }
-        if (mnuIntPol(f).checked()) {
+        if (f.values().intPol) {
             double lo = -1, hi = 1;
             Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
@@ -489,8 +471,8 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
 {
     float left = f.PlotLeft, right = f.PlotRight, top = f.PlotTop, bottom = f.PlotBottom;
     const bool several = f.WavelengthCount != 1;
-    const bool intPol = mnuIntPol(f).checked();
-    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
+    const bool intPol = f.values().intPol;
+    const bool lowerPanel = f.KeepYLimits == 1 && !f.values().polarPlot;
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
     const int drawing = beginShownDrawing(f);
@@ -516,7 +498,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
         if (lowerPanel) {
             f.ShownLowerPanel = true;
             f.ShownSeries = static_cast<std::int16_t>(b.series);
-            if (mnuAmpPhase(f).checked()) {
+            if (f.values().ampPhase) {
                 double lo = 0, hi = 360;
                 Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
                      lo, hi);
@@ -545,7 +527,7 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     // The graph on show drawn again at another size keeps its own limits and all its curves, the
     // overplotted ones too, not only those of the last run's stored results; so does the lower
     // panel of a two-panel display.
-    const bool lowerPanel = f.KeepYLimits == 1 && !mnuPolarPlot(f).checked();
+    const bool lowerPanel = f.KeepYLimits == 1 && !f.values().polarPlot;
     const bool fromShownGraph =
         redrawingShownGraph(f) && (f.KeepYLimits == 0 || (lowerPanel && f.RedrawLowerAxes.axes));
     if (fromShownGraph && f.KeepYLimits == 0)
@@ -587,14 +569,14 @@ void shownGraphLimits(Form1& f)
 bool shownGraphFitsOptions(Form1& f)
 {
     const ShownFrame& a = f.ShownAxes;
-    if (mnuPolarPlot(f).checked() || mnuFFT(f).checked() != a.fourier || mnuAverage(f).checked() != a.average)
+    if (f.values().polarPlot || f.values().fft != a.fourier || f.values().average != a.average)
         return false;
     if (a.average && textValue(f.dialog<dlogAverage>().values().width) != a.averageWidth)
         return false;
-    if (kinds::isAngleGraph(f.GraphType) && optSun(f).value() != a.sun)
+    if (kinds::isAngleGraph(f.GraphType) && (f.values().lightSource == settings::LightSource::Sun) != a.sun)
         return false;
     // A second panel that was not on show has no kept curves; one taken away leaves the first.
-    const int panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
+    const int panels = f.values().ampPhase ? 1 : f.values().intPol ? 2 : 0;
     if (panels != 0 && panels != a.panels)
         return false;
     const double xMin = textValue(f.values().xmin);
@@ -744,7 +726,7 @@ void LineColour(Form1& f)
         f.surface().setForeColor(c.first);
         f.CurveColour = static_cast<float>(c.second);
     };
-    if (mnuTrueColour(f).checked()) {
+    if (f.values().lineColour == settings::LineColour::TrueColour) {
         colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
         set(graph::lineColoursOf(f.ColourRed, f.ColourGreen, f.ColourBlue));
     }
@@ -766,7 +748,7 @@ void LineColour(Form1& f)
         if (i.item.checked())
             set({i.first, i.second});
     }
-    if (mnuMoreColours(f).checked()) {
+    if (f.values().lineColour == settings::LineColour::More) {
         // The colour button picked in the plot-colour dialog (loading the dialog picks one). An
         // index that names no button (the box can be typed into) leaves the colours as they were.
         dlogPlotColour& d = f.dialog<dlogPlotColour>();

@@ -5,12 +5,6 @@
 #include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/picturebox.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/run_numbers.h"
 
 void DrawMapAxes(Form1& f, double left, double right, double top, double bottom, double paramMin, double paramMax,
@@ -19,10 +13,10 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     graph::MapAxesOptions o;
     o.graphType = f.GraphType;
     o.graphSubtype = f.GraphSubtype;
-    o.special = mnuSizeSpecial(f).checked();
-    o.logarithmicSteps = mnuXStepLog(f).checked();
-    o.logarithmicX = optXLog(f).value();
-    o.convergence = mnuMieGConv(f).checked() || mnuMieGConv2(f).checked();
+    o.special = f.values().sizeSpecial;
+    o.logarithmicSteps = f.values().logSteps;
+    o.logarithmicX = f.values().xScale == settings::Scale::Log;
+    o.convergence = f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle;
     o.highestOrder = f.Mmax;
     o.impulseDone = f.ImpulseState == 2;
     const graph::MapAxesLayout a = graph::mapAxesLayout(o, left, right, top, bottom, paramMin, paramMax, xMin, xMax);
@@ -31,7 +25,7 @@ void DrawMapAxes(Form1& f, double left, double right, double top, double bottom,
     if (o.special)
         c.setFontSize(19);
     // The same background for every panel: only a change of colour clears the window.
-    c.setBackColor(mnuWhite(f).checked() ? tk::kWhite : tk::kButtonFace);
+    c.setBackColor(f.values().background == settings::Background::White ? tk::kWhite : tk::kButtonFace);
     c.setFontBold(true);
     c.fillBox(a.left, a.top, a.right, a.bottom, tk::RGB(255, 255, 224));
     c.setForeColor(tk::kBlack);

@@ -11,17 +11,6 @@
 #include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/OptLog.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/interpolation_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optSun.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -51,7 +40,7 @@ std::string xName(const Form1& f)
     if (kinds::efficiencyOf(f.GraphType, f.GraphSubtype) == kinds::Efficiency::Impulse)
         return "Time (fs)";
     if (kinds::isAngleGraph(f.GraphType))
-        return mnuFFT(f).checked() ? "Frequency" : "Angle";
+        return f.values().fft ? "Frequency" : "Angle";
     const std::string scanned = textexport::scanCaption(f.GraphType, f.GraphSubtype);
     return scanned.empty() ? "x" : scanned;
 }
@@ -78,7 +67,7 @@ std::string curveName(const Form1& f, int series, int component)
     } else {
         name = k == 1 ? "Perpendicular" : k == 2 ? "Parallel" : "Unpolarised";
     }
-    if (f.WavelengthCount != 1 && !mnuIntPol(f).checked() && f.WavelengthIndex >= 1 &&
+    if (f.WavelengthCount != 1 && !f.values().intPol && f.WavelengthIndex >= 1 &&
         static_cast<std::size_t>(f.WavelengthIndex) < f.Wavelengths.size())
         name += " " + graph::readable(f.Wavelengths[static_cast<std::size_t>(f.WavelengthIndex)]) + " " + kMicroMetre;
     return name;
@@ -91,11 +80,11 @@ ShownSource sourceOf(const Form1& f)
     ShownSource s;
     s.method = text(QString::fromStdString(f.values().method));
     const std::string size = f.run().radius;
-    if (mnuRadiusX(f).checked())
+    if (f.values().sizeUnit == settings::SizeUnit::SizeParameter)
         s.size = "x = " + size;
     else
-        s.size = (mnuDiameter(f).checked() ? "d = " : "r = ") + size + " " + kMicroMetre;
-    if (optDisp(f).value())
+        s.size = (f.values().sizeUnit == settings::SizeUnit::Diameter ? "d = " : "r = ") + size + " " + kMicroMetre;
+    if (f.values().sizes == settings::Sizes::Disperse)
         s.size += " (" + text(QString::fromStdString(f.values().distribution)) + ")";
     s.wavelength = f.WavelengthCount == 1 ? f.run().lambda + " " + kMicroMetre
                                           : text(QString::fromStdString(f.values().wavelengths));
@@ -157,18 +146,18 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
                     double ymin, double ymax)
 {
     ShownFrame& a = f.ShownAxes;
-    a.axes = !mnuPolarPlot(f).checked();
+    a.axes = !f.values().polarPlot;
     placeShownFrame(a, left, right, top, bottom, xmin, xmax, ymin, ymax);
-    a.logX = !OptXLinear(f).value();
-    a.logY = OptLog(f).value();
+    a.logX = f.values().xScale != settings::Scale::Linear;
+    a.logY = f.values().yScale == settings::Scale::Log;
     a.graphType = f.GraphType;
     a.graphSubtype = f.GraphSubtype;
     a.xName = xName(f);
-    a.average = mnuAverage(f).checked();
+    a.average = f.values().average;
     a.averageWidth = a.average ? textValue(f.dialog<dlogAverage>().values().width) : 0;
-    a.sun = optSun(f).value();
-    a.fourier = mnuFFT(f).checked();
-    a.panels = mnuAmpPhase(f).checked() ? 1 : mnuIntPol(f).checked() ? 2 : 0;
+    a.sun = f.values().lightSource == settings::LightSource::Sun;
+    a.fourier = f.values().fft;
+    a.panels = f.values().ampPhase ? 1 : f.values().intPol ? 2 : 0;
     f.ShownCurves.clear();
     f.ShownSources = {sourceOf(f)};
     f.ShownDrawingNow = 0;
@@ -231,7 +220,7 @@ namespace {
 // (no frame of ours on show, a polar graph, a panel of the scattering matrix).
 std::vector<ShownCurve>* shownCurvesDrawnNow(Form1& f)
 {
-    if (f.ShownDrawingNow < 0 || mnuPolarPlot(f).checked() || !curvesOnShow(f))
+    if (f.ShownDrawingNow < 0 || f.values().polarPlot || !curvesOnShow(f))
         return nullptr;
     if (f.ShownLowerPanel)
         return f.ShownLowerAxes.axes ? &f.ShownLowerCurves : nullptr;

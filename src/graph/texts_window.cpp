@@ -6,15 +6,7 @@
 #include "graph/shown_curves_window.h"
 #include "graph/text_layout.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/line_style_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "platform/text_conversion.h"
 #include "settings/kind_traits.h"
@@ -34,7 +26,7 @@ void printAt(tk::Canvas& c, double x, double y, const std::string& text)
 // The face of the window behind texts: white on the white background, else the controls' face.
 tk::Colour faceColour(Form1& f)
 {
-    return mnuWhite(f).checked() ? tk::kWhite : tk::kButtonFace;
+    return f.values().background == settings::Background::White ? tk::kWhite : tk::kButtonFace;
 }
 
 void fill(tk::Canvas& c, const graph::TextBox& b, tk::Colour colour)
@@ -62,8 +54,8 @@ void PolarLabel(Form1& f)
     in.wavelengthCount = f.WavelengthCount;
     in.curveMode = f.CurveMode;
     in.polarisation = f.values().polarisation;
-    in.markers = mnuDrawWidth0(f).checked();
-    in.width2 = mnuDrawWidth2(f).checked();
+    in.markers = f.values().lineWidth == settings::LineWidth::Markers;
+    in.width2 = f.values().lineWidth == settings::LineWidth::Two;
     in.size = o.size;
     in.sizeSpecial = o.sizeSpecial;
     const graph::LegendLayout l = graph::legendLayout(in);
@@ -121,12 +113,12 @@ void VisibleData(Form1& f)
     in.graphType = f.GraphType;
     in.graphSubtype = f.GraphSubtype;
     in.calcMethod = f.CalcMethod;
-    in.disperse = optDisp(f).value();
-    in.sizeSpecial = mnuSizeSpecial(f).checked();
-    in.polar = mnuPolarPlot(f).checked();
-    in.dataVisible = mnuDataVisible(f).checked();
-    in.planeWave = mnuPlaneWave(f).checked();
-    in.gaussian = mnuGaussian(f).checked();
+    in.disperse = f.values().sizes == settings::Sizes::Disperse;
+    in.sizeSpecial = f.values().sizeSpecial;
+    in.polar = f.values().polarPlot;
+    in.dataVisible = f.values().dataVisible;
+    in.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
+    in.gaussian = f.values().illumination == kinds::Illumination::Gaussian;
     in.expert = mnuHidden(f).visible();
     in.qsca = f.Qsca;
     in.qext = f.Qext;

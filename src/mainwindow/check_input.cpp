@@ -94,12 +94,7 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/lblSphere.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
-#include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuRI_IAPWS.h"
-#include "mainwindow/controls/mnuRI_Segelstein.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
@@ -335,7 +330,7 @@ private:
         return v->severity == input_rules::Severity::Refuse;
     }
 
-    bool planeWave() const { return mnuPlaneWave(f).checked(); }
+    bool planeWave() const { return f.values().illumination == kinds::Illumination::PlaneWave; }
 
     // ---- Coated sphere.
     bool coatedSphere()
@@ -543,8 +538,8 @@ private:
         const QString imaginary = txtRefractImag(f).text();
         const QString title = "Real refractive index";
         const bool complexWater =
-            (mnuRI_IAPWS(f).checked() || mnuRI_Segelstein(f).checked()) && f.dialog<dlogTemp>().values().complexIndex == 1;
-        const bool typed = lblSphere(f).caption() == "Sphere: Refractive index set by user" || mnuRI_Fixed1(f).checked();
+            (f.values().sphereIndex == settings::SphereIndex::IAPWS || f.values().sphereIndex == settings::SphereIndex::Segelstein) && f.dialog<dlogTemp>().values().complexIndex == 1;
+        const bool typed = lblSphere(f).caption() == "Sphere: Refractive index set by user" || f.values().sphereIndex == settings::SphereIndex::Fixed;
         if (complexWater) {
             const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
                                    imaginary + ", is far below what it can show." + kCR + kCR +
@@ -578,7 +573,7 @@ private:
     {
         auto& formula = f.dialog<dlogTemp>();
         formula.chkRI_Complex.setValue(0);
-        if (mnuRI_IAPWS(f).checked())
+        if (f.values().sphereIndex == settings::SphereIndex::IAPWS)
             formula.OKButton_Click();
         else
             f.dialog<dlogSegelstein>().OKButton_Click();
@@ -648,7 +643,7 @@ private:
     // to judge against and is refused as a range.
     bool leeDeviation()
     {
-        if (kinds::isLeeDiagram(f.GraphType) && optDisp(f).value())
+        if (kinds::isLeeDiagram(f.GraphType) && f.values().sizes == settings::Sizes::Disperse)
             f.RelativeSD = single(tk::valueOf(cboSD(f)) / 100);
         return apply(input_rules::leeDeviation(in()));
     }

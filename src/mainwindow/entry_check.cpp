@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void judgeEntry(Form1& f, Box& box, double& value, std::int16_t& errorFlag)
     const std::int16_t signRule = errorFlag;
     errorFlag = 0;
     number_entry::Conditions conditions;
-    conditions.refuseNegative = value == 1 && mnuPlaneWave(f).checked();
+    conditions.refuseNegative = value == 1 && f.values().illumination == kinds::Illumination::PlaneWave;
     conditions.count16 = count16(f, box);
     EntryBox<Box> entry{box};
     if (!number_entry::judge(entry, value, signRule, conditions)) {

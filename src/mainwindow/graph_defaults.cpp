@@ -25,8 +25,6 @@
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/plot_line_menu.h"
 #include "settings/kinds_rows.h"
 
 using kinds::Graph;
@@ -449,8 +447,7 @@ void impulse(Step& s)
     s.s.txtLambda_change(f);
     putDefault(f, &WindowInputs::keepParameters, true);
     putDefault(f, &WindowInputs::bright, kImpulseColourScale);
-    mnuFalseColours(f).setChecked(true);
-    mnuTrueColour(f).setChecked(false);
+    putDefault(f, &WindowInputs::lineColour, settings::LineColour::False);
     dlogImpulse& d = f.dialog<dlogImpulse>();
     d.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
     if (!s.fromAFile())

@@ -25,7 +25,6 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/command_offer.h"
 
@@ -121,7 +120,7 @@ void Form_MouseDown(Form1& f, int, int, double x, double y)
 {
     // A click on the picture of the file's distribution, where the window has it.
     const double dx = distributions::panelShift(f.surface().scaleWidth());
-    if (optDisp(f).value() && f.values().distribution == "Special" && x > distributions::kPanelLeft + dx &&
+    if (f.values().sizes == settings::Sizes::Disperse && f.values().distribution == "Special" && x > distributions::kPanelLeft + dx &&
         x < distributions::kPanelRight + dx && y > 0 && y < distributions::kPanelBottom)
         tk::showModal(f.dialog<dlogDistDisplay>());
     if (f.graphKind() == kinds::Graph::DebyeAnalysis) {

@@ -8,11 +8,6 @@
 #include "platform/core/numbers.h"
 #include "settings/kinds.h"
 #include "settings/kinds_rows.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/mnuRI_IAPWS.h"
-#include "mainwindow/controls/mnuRI_Segelstein.h"
-#include "mainwindow/controls/plot_line_menu.h"
 
 namespace selection {
 
@@ -21,9 +16,9 @@ void waterAndVacuum(Form1& f)
     Services& s = services();
     if (kinds::hasRadialProfile(f.CalcMethod))
         return;
-    if (!mnuRI_IAPWS(f).checked() && !mnuRI_Segelstein(f).checked())
+    if (f.values().sphereIndex != settings::SphereIndex::IAPWS && f.values().sphereIndex != settings::SphereIndex::Segelstein)
         s.waterByFormula(f);
-    if (!mnuRI_Vacuum2(f).checked())
+    if (f.values().mediumIndex != settings::MediumIndex::Vacuum)
         s.mnuRI_Vacuum2_Click(f);
 }
 
@@ -54,12 +49,8 @@ void trueColours(Form1& f)
 {
     // The layout takes the false colours' tick away with the item, which may leave no line colour
     // ticked: true colours come back then too.
-    bool anyColour = false;
-    for (const tk::MenuItem* m : {&mnuTrueColour(f), &mnuBlackLine(f), &mnuRedLine(f), &mnuBlueLine(f), &mnuGreenLine(f),
-                                  &mnuGreyLine(f), &mnuCyanLine(f), &mnuMagentaLine(f), &mnuYellowLine(f),
-                                  &mnuMoreColours(f)})
-        anyColour = anyColour || m->checked();
-    if (mnuFalseColours(f).checked() || !anyColour) {
+    const settings::LineColour colour = f.values().lineColour;
+    if (colour == settings::LineColour::False || colour == settings::LineColour::None) {
         services().PlotLineColour(f);
         f.boundValues().change(&settings::WindowValues::lineColour, settings::LineColour::TrueColour);
     }

@@ -24,14 +24,6 @@
 #include "control/method_caption.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/mnuKeepParameters.h"
-#include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuRI_Fixed2.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 
 using kinds::Method;
 
@@ -93,26 +85,27 @@ void illumination(Form1& f, kinds::Method m)
     Services& s = services();
     // A method of plane waves only: the beam ticked for another method goes with its options
     // (a hidden Gaussian tick would be refused at the next run).
+    const settings::WindowValues& v = f.values();
+    using kinds::Illumination;
     if (!kinds::takesBeams(m)) {
-        if (!mnuPlaneWave(f).checked() || mnuGaussian(f).checked() || mnuTopHat(f).checked() ||
-            mnuMultBeams(f).checked() || mnuCentralBeam(f).checked())
+        if (v.illumination != Illumination::PlaneWave || v.multipleBeams || v.centralBeam)
             s.mnuPlaneWave_Click(f);
-        mnuPlaneWave(f).setChecked(true);
+        f.boundValues().change(&settings::WindowValues::illumination, Illumination::PlaneWave);
         return;
     }
     if (kinds::rowOf(m).beams == kinds::Beams::Wave) {
-        if (mnuGaussian(f).checked()) {
+        if (v.illumination == Illumination::Gaussian) {
             f.dialog<dlogGaussianBeam>().chkLock.setVisible(true);
             s.mnuGaussian_Click(f);
         } else {
             s.mnuPlaneWave_Click(f);
         }
     } else {
-        if (mnuTopHat(f).checked()) {
+        if (v.illumination == Illumination::TopHat) {
             f.dialog<dlogGaussianBeam>().setWindowTitle("Top hat beam");
             s.mnuTopHat_Click(f);
         }
-        if (mnuGaussian(f).checked()) {
+        if (v.illumination == Illumination::Gaussian) {
             dlogGaussianBeam& g = f.dialog<dlogGaussianBeam>();
             g.setWindowTitle("Gaussian beam");
             g.chkLock.setVisible(false);
@@ -150,14 +143,14 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 // and their rows, which named the sources taken over, name the fixed index again).
 void giveBackSources(Form1& f)
 {
-    if (f.SourcesTakenOver && mnuRI_Fixed1(f).checked() && mnuRI_Fixed2(f).checked()) {
+    if (f.SourcesTakenOver && f.values().sphereIndex == settings::SphereIndex::Fixed && f.values().mediumIndex == settings::MediumIndex::Fixed) {
         putBackMenuSources(f, *f.SourcesTakenOver);
         return;
     }
     Services& s = services();
-    if (mnuRI_Fixed1(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::Fixed)
         s.mnuRI_Fixed1_Click(f);
-    if (mnuRI_Fixed2(f).checked())
+    if (f.values().mediumIndex == settings::MediumIndex::Fixed)
         s.mnuRI_Fixed2_Click(f);
 }
 
@@ -215,7 +208,7 @@ void methodDefaultsOfTheGraph(Form1& f, const window_layout::Choices& before, Wh
         return;
     // Huygens and the aperture write their range and drop where the graph wrote its own range.
     const window_layout::Choices now = choicesOf(f);
-    const DefaultsRule rule = defaultsRule(now, before, why, mnuKeepParameters(f).checked(), inputsChanged);
+    const DefaultsRule rule = defaultsRule(now, before, why, f.values().keepParameters, inputsChanged);
     if (rule.newAxis || rule.inputsChanged) {
         const settings::WindowValues users = f.values();
         apertureDefaults(f);

@@ -11,7 +11,6 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtF9_max.h"
@@ -123,7 +122,7 @@ void txtRadius_Change(Form1& f)
     showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
     f.Qsca = 0;
-    if (optDisp(f).value() && textValue(f.values().radius) > 0)
+    if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().radius) > 0)
         DistDisplay(f);
 }
 

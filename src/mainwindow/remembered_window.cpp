@@ -26,21 +26,22 @@ struct SizeChoice {
 };
 
 const std::array<SizeChoice, 5> kSizes{{
-    {GraphSize::Variable, "Variable", mnuSizeVariable, mnuSizeVariable_Click},
-    {GraphSize::VeryLarge, "Very large", mnuVLarge, mnuVLarge_Click},
-    {GraphSize::Large, "Large", mnuLarge, mnuLarge_Click},
-    {GraphSize::Medium, "Medium", mnuMedium, mnuMedium_Click},
-    {GraphSize::Small, "Small", mnuSmall, mnuSmall_Click},
+    {GraphSize::Variable, "Variable", [](Form1& w) -> tk::MenuItem& { return mnuSizeVariable(w); }, mnuSizeVariable_Click},
+    {GraphSize::VeryLarge, "Very large", [](Form1& w) -> tk::MenuItem& { return mnuVLarge(w); }, mnuVLarge_Click},
+    {GraphSize::Large, "Large", [](Form1& w) -> tk::MenuItem& { return mnuLarge(w); }, mnuLarge_Click},
+    {GraphSize::Medium, "Medium", [](Form1& w) -> tk::MenuItem& { return mnuMedium(w); }, mnuMedium_Click},
+    {GraphSize::Small, "Small", [](Form1& w) -> tk::MenuItem& { return mnuSmall(w); }, mnuSmall_Click},
 }};
 
 // The size chosen in the menu. Variable is a way of Very large (its tick stays when another size
 // is chosen after it, so it counts with Very large only); the special size is none of these.
 std::optional<GraphSize> chosenSize(Form1& f)
 {
-    if (mnuVLarge(f).checked())
-        return mnuSizeVariable(f).checked() ? GraphSize::Variable : GraphSize::VeryLarge;
+    const GraphSize size = f.values().graphSize;
+    if (size == GraphSize::VeryLarge)
+        return f.values().sizeVariable ? GraphSize::Variable : GraphSize::VeryLarge;
     for (const SizeChoice& c : kSizes)
-        if (c.size != GraphSize::Variable && c.item(f).checked())
+        if (c.size != GraphSize::Variable && c.size == size)
             return c.size;
     return std::nullopt;
 }

@@ -182,12 +182,17 @@ public:
         item.watch(follow(member, read));
         objects_.push_back(&item);
     }
-    // Menu items of which one is ticked: the member is the choice of the ticked one (the first
-    // in the list when several are), `none` when none is. Writing a choice ticks its item and
-    // clears the others; writing `none` clears them all.
+    // Menu items of which one is ticked: the member is the choice of the ticked one, `none` when
+    // none is. The items become a one-of menu (MenuItem::oneOf), so that no write, the binding's
+    // or another's, leaves two ticks for the member to choose between. Writing a choice ticks its
+    // item; writing `none` clears them all.
     template <class E>
     void ticked(const char* name, E V::*member, std::vector<std::pair<MenuItem*, E>> items, E none)
     {
+        std::vector<MenuItem*> group;
+        for (const auto& item : items)
+            group.push_back(item.first);
+        MenuItem::oneOf(group);
         auto read = [items, none] {
             for (const auto& [item, choice] : items)
                 if (item->checked())

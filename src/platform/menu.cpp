@@ -55,6 +55,8 @@ void MenuItem::setUp()
 
 MenuItem::~MenuItem()
 {
+    for (MenuItem* other : oneOf_)
+        std::erase(other->oneOf_, this);
     // An item of the bar is its menu's own action; a nested item owns its action.
     if (parent_ && action_)
         delete action_.data();
@@ -90,8 +92,21 @@ void MenuItem::setCaption(const QString& caption)
         menu_->setTitle(caption);
 }
 
+void MenuItem::oneOf(const std::vector<MenuItem*>& items)
+{
+    for (MenuItem* item : items) {
+        item->oneOf_.clear();
+        for (MenuItem* other : items)
+            if (other != item)
+                item->oneOf_.push_back(other);
+    }
+}
+
 void MenuItem::setChecked(bool v)
 {
+    if (v)
+        for (MenuItem* other : oneOf_)
+            other->setChecked(false);
     const bool changed = checked_ != v;
     checked_ = v;
     {

@@ -31,7 +31,14 @@ public:
     void setCaption(const QString& caption);
 
     bool checked() const { return checked_; }
+    // Ticking an item of a one-of menu unticks the others first (see oneOf).
     void setChecked(bool v);
+
+    // Makes `items` a menu of one-of items: ticking one unticks the others before it is ticked,
+    // whoever writes the tick (a handler, the layout, a settings value), so that the menu never
+    // stands with two ticks and a reader of the first tick reads the one. Unticking the ticked
+    // item leaves none (a menu may stand with nothing chosen). An item belongs to one such menu.
+    static void oneOf(const std::vector<MenuItem*>& items);
 
     bool enabled() const;
     void setEnabled(bool v);
@@ -65,6 +72,8 @@ private:
     bool checked_ = false;
     bool enabled_ = true;
     std::vector<std::function<void()>> watchers_;
+    // The other items of its one-of menu.
+    std::vector<MenuItem*> oneOf_;
 };
 
 // The menu item an action belongs to (null for other actions).

@@ -61,6 +61,7 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/mnuGaussian.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -368,7 +369,7 @@ TEST_F(AngleRoadTest, AShapedBeamsVariantsStayWithinItsArrays)
     // needs a small sphere; this test is about the arrays of every variant on the beam's angle
     // window, so they accept everything here.
     acceptEveryInput();
-    mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
     cboStep(f).setText("0.1");
     txtXmin(f).setText("30");
     txtXmax(f).setText("60");

@@ -415,7 +415,8 @@ TEST_F(MethodSelection, UnknownMethodGoesOnAsNoMethod)
 {
     Form1& f = *window;
     chooseMethod("Surface wave");
-    mnuPlaneWave(f).setChecked(false);
+    mnuGaussian(f).setChecked(true);
+    ASSERT_FALSE(mnuPlaneWave(f).checked());
     cmdReplot(f).setVisible(true);
     offer("mie");
     script().expectMessage("Error", "Unknown calculation method", tk::Ok);

@@ -8,11 +8,11 @@
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/form1_controls.h"
 
 namespace {
@@ -110,7 +110,8 @@ TEST_F(NumberEntries, RefusedEntryIsRedWithOneMessage)
 TEST_F(NumberEntries, NegativesAreRefusedOnlyUnderAPlaneWave)
 {
     txtRadius(*f).setText("-.5");
-    mnuPlaneWave(*f).setChecked(false);
+    // A shaped beam ticked: its menu holds one tick, so the plane wave is no longer ticked.
+    mnuGaussian(*f).setChecked(true);
     double value = 1;
     std::int16_t flag = 0;
     getval(*f, txtRadius(*f), value, flag);

@@ -41,6 +41,9 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -387,50 +390,67 @@ TEST_F(SettingsWindow, TheGraphSizeHoldsVariableAndSpecialBesideTheSize)
     }
 }
 
-// A whole value written into the window (a value put back, a file's or a batch's settings) runs
-// the handlers of what it changes: a graph's and a method's defaults, the illumination, the ticks
-// their handlers write. Each handler reads the value, so the value must be what the window shows
-// while the write goes on, not only once it ends. Every routine of the selection's table notes
-// as it starts the members in which the value and the controls differ.
+// A value written into the window through the binding (a change of several members, as a graph
+// or method left gives back the user's values) runs the handlers of what it changes: a graph's and
+// a method's defaults, the illumination, the ticks their handlers write. Each handler reads the
+// value, so the value must be what the window shows while the write goes on, not only once it
+// ends. Every routine of the selection's table notes as it starts the members in which the value
+// and the controls differ; each must have run, or the check saw nothing.
 TEST_F(SettingsWindow, TheValueIsWhatTheWindowShowsWhileAWriteGoesOn)
 {
-    std::map<std::string, int> lagging;
+    std::map<std::string, int> lagging, ran;
     selection::Services& table = selection::services();
-    for (selection::Services::Routine* r :
-         {&table.TypeCalc, &table.DebyeLabel, &table.RaysCheck, &table.txtLambda_change, &table.waterByFormula,
-          &table.mnuRI_Vacuum2_Click, &table.mnuRadius_Click, &table.mnuDiameter_Click, &table.mnuRadiusX_Click,
-          &table.PlotLineColour, &table.mnuLarge_Click, &table.mnuVLarge_Click, &table.cborays_Click,
-          &table.mnuPlaneWave_Click, &table.mnuGaussian_Click, &table.mnuTopHat_Click}) {
-        *r = [&lagging, routine = *r](Form1& w) {
+    const std::map<std::string, selection::Services::Routine*> routines{
+        {"TypeCalc", &table.TypeCalc}, {"DebyeLabel", &table.DebyeLabel}, {"RaysCheck", &table.RaysCheck},
+        {"txtLambda_change", &table.txtLambda_change}, {"waterByFormula", &table.waterByFormula},
+        {"mnuRI_Vacuum2_Click", &table.mnuRI_Vacuum2_Click}, {"mnuRadius_Click", &table.mnuRadius_Click},
+        {"mnuDiameter_Click", &table.mnuDiameter_Click}, {"mnuRadiusX_Click", &table.mnuRadiusX_Click},
+        {"PlotLineColour", &table.PlotLineColour}, {"mnuLarge_Click", &table.mnuLarge_Click},
+        {"cborays_Click", &table.cborays_Click},
+        {"mnuPlaneWave_Click", &table.mnuPlaneWave_Click}, {"mnuGaussian_Click", &table.mnuGaussian_Click},
+        {"mnuTopHat_Click", &table.mnuTopHat_Click}};
+    for (const auto& [name, r] : routines) {
+        ran[name] = 0;
+        *r = [&lagging, &ran, name, routine = *r](Form1& w) {
+            ++ran[name];
             for (const std::string& d : w.boundValues().differences(w.values(), w.boundValues().shown()))
-                ++lagging[d.substr(0, d.find(':'))];
+                ++lagging[name + ": " + d.substr(0, d.find(':'))];
             routine(w);
         };
     }
     tk::useUnattendedUi([](const QString&) {});
+    auto write = [this](const std::string& graph, const std::string& method) {
+        settings::WindowValues v = f->values();
+        if (!graph.empty())
+            v.graph = graph;
+        v.method = method;
+        f->boundValues().changeTo(v);
+    };
     const QStringList graphs = cboGraph(*f).items(), methods = cboType(*f).items();
-    for (const QString& graph : graphs) {
-        Settings s = settingsOf(*f);
-        s.window.graph = graph.toStdString();
-        putSettings(*f, s);
-        for (const QString& method : {QStringLiteral("Debye"), QStringLiteral("Mie")}) {
-            s = settingsOf(*f);
-            s.window.method = method.toStdString();
-            putSettings(*f, s);
+    for (const QString& graph : graphs)
+        for (const char* method : {"Debye", "Mie"})
+            write(graph.toStdString(), method);
+    for (const char* beam : {"Gaussian", "Top hat", "Plane wave"})
+        for (const QString& method : methods) {
+            write({}, method.toStdString());
+            if (std::string(beam) == "Gaussian")
+                mnuGaussian(*f).userClick();
+            else if (std::string(beam) == "Top hat")
+                mnuTopHat(*f).userClick();
+            else
+                mnuPlaneWave(*f).userClick();
         }
-    }
-    for (const QString& method : methods) {
-        Settings s = settingsOf(*f);
-        s.window.method = method.toStdString();
-        putSettings(*f, s);
-    }
     tk::useUnattendedUi({});
     tk::useScriptedUi([](const std::string& what) { ADD_FAILURE() << what; });
     selection::resetServices();
-    std::string seen;
+    std::string seen, idle;
     for (const auto& [member, times] : lagging)
         seen += member + " " + std::to_string(times) + " times\n";
+    for (const auto& [name, times] : ran)
+        if (times == 0)
+            idle += name + "\n";
     EXPECT_EQ(seen, "");
+    EXPECT_EQ(idle, "");
 }
 
 } // namespace

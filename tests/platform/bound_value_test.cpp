@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 
 #include "platform/bound_value.h"
 #include "platform/controls.h"
+#include "platform/menu.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -137,6 +140,36 @@ TEST_F(BoundBoxes, TheUsersOwnEditsAreToldFromTheProgramsWrites)
     // The text the box already shows, typed again, changes nothing.
     step.userType("1");
     EXPECT_EQ(edits.size(), 1u);
+}
+
+// A member bound to a menu of one-of items: a tick that a handler writes straight to another item
+// is the value's choice at once (the menu unticks the item ticked before, which the value would
+// otherwise still read as the first tick).
+enum class Light { None, Plane, Gaussian, TopHat };
+struct Menus {
+    Light light = Light::Plane;
+    bool operator==(const Menus&) const = default;
+};
+
+TEST_F(BoundBoxes, ADirectTickOfAOneOfMenuIsTheValuesChoice)
+{
+    QMainWindow win;
+    tk::MenuItem menu(win.menuBar(), "Illumination");
+    tk::MenuItem plane(menu, "Plane wave"), gaussian(menu, "Gaussian beam"), topHat(menu, "Top hat beam");
+    tk::Bound<Menus> menus;
+    menus.ticked("mnuIllumination", &Menus::light,
+                 {{&plane, Light::Plane}, {&gaussian, Light::Gaussian}, {&topHat, Light::TopHat}}, Light::None);
+    menus.set(Menus{});
+    ASSERT_TRUE(plane.checked());
+    gaussian.setChecked(true);
+    EXPECT_EQ(menus.value().light, Light::Gaussian);
+    EXPECT_FALSE(plane.checked());
+    menus.change(&Menus::light, Light::TopHat);
+    EXPECT_FALSE(gaussian.checked());
+    EXPECT_TRUE(topHat.checked());
+    EXPECT_EQ(menus.shown(), menus.value());
+    topHat.setChecked(false);
+    EXPECT_EQ(menus.value().light, Light::None);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -313,6 +314,42 @@ TEST(MenuItem, ClickDoesNotTickAndTickRunsNothing)
     EXPECT_EQ(clicks, 2);
     mnuAverage.userClick();
     EXPECT_EQ(clicks, 2);
+}
+
+// A menu of one-of items stands with one tick whoever writes it: ticking an item unticks the
+// others before it is ticked, so a watcher never sees two; unticking leaves none.
+TEST(MenuItem, TickingAnItemOfAOneOfMenuUnticksTheOthersFirst)
+{
+    QMainWindow win;
+    tk::MenuItem mnuIllumination(win.menuBar(), "Illumination");
+    tk::MenuItem plane(mnuIllumination, "Plane wave");
+    tk::MenuItem gaussian(mnuIllumination, "Gaussian beam");
+    tk::MenuItem topHat(mnuIllumination, "Top hat beam");
+    tk::MenuItem central(mnuIllumination, "Central beam");
+    tk::MenuItem::oneOf({&plane, &gaussian, &topHat});
+    const std::vector<tk::MenuItem*> group{&plane, &gaussian, &topHat};
+    int most = 0;
+    for (tk::MenuItem* item : group)
+        item->watch([&] {
+            int ticks = 0;
+            for (const tk::MenuItem* i : group)
+                ticks += i->checked();
+            most = std::max(most, ticks);
+        });
+    plane.setChecked(true);
+    central.setChecked(true);
+    gaussian.setChecked(true);
+    EXPECT_FALSE(plane.checked());
+    EXPECT_TRUE(gaussian.checked());
+    EXPECT_TRUE(central.checked());  // not of the one-of menu
+    topHat.setChecked(true);
+    EXPECT_FALSE(gaussian.checked());
+    EXPECT_TRUE(topHat.checked());
+    EXPECT_FALSE(topHat.action()->isChecked() && gaussian.action()->isChecked());
+    EXPECT_EQ(most, 1);
+    topHat.setChecked(false);
+    for (const tk::MenuItem* i : group)
+        EXPECT_FALSE(i->checked());
 }
 
 TEST(MenuItem, ItemOfHiddenMenuKeepsItsVisibleFlagButCannotBeClicked)

@@ -18,14 +18,6 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "platform/messages.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
-#include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/optSun.h"
-#include "mainwindow/controls/interpolation_menu.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
@@ -133,8 +125,8 @@ colour::NormaliserSettings normaliserSettings(const Form1& f, bool image)
     colour::NormaliserSettings n;
     n.image = image;
     n.oneWavelength = f.WavelengthCount == 1;
-    n.frozen = mnuSetNormal(f).checked();
-    n.unpolarisedByAll = mnuNormalised(f).checked();
+    n.frozen = f.values().setNormalisation;
+    n.unpolarisedByAll = f.values().normalised;
     n.columnByColumn = QString::fromStdString(f.values().lee) == QStringLiteral("Normalised");
     n.maxima = {f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
     n.frozenMaxima = {f.FrozenColourMaxPerp, f.FrozenColourMaxPar, 0, f.FrozenColourMaxUnpol};
@@ -323,7 +315,7 @@ void PlotBow(Form1& f)
     s.hi = image ? f.PlotBottom : f.PlotRight;
     s.normalisers = colour::stripNormalisers(normaliserSettings(f, image));
     s.brightness = colour::brightnessOf(textValue(f.values().bright));
-    s.saturated = mnuSaturated(f).checked();
+    s.saturated = f.values().saturatedColours;
     s.difference = kinds::mapShowsEfficiencies(type, f.GraphSubtype);
     s.finish = colourFinishOf(f);
     f.ColourNormMax = s.normalisers.perp;
@@ -382,7 +374,7 @@ void PlotBow(Form1& f)
     tk::Canvas& c = f.surface();
     c.setFontSize(8);
     c.setForeColor(tk::kBlack);
-    if (mnuSizeSpecial(f).checked())
+    if (f.values().sizeSpecial)
         c.setFontSize(16);
     showSimulationButton(f);
 }
@@ -463,12 +455,12 @@ void PlotNColour(Form1& f)
 
     // The graph on show drawn again at another size draws the curves it shows, overplotted ones
     // too, instead of the last run's; the strips are the last run's.
-    const bool fromShownGraph = redrawingShownGraph(f) && !mnuIntPol(f).checked();
+    const bool fromShownGraph = redrawingShownGraph(f) && !f.values().intPol;
     // A run drawn over the graph opens a drawing of its own, for all its curves.
     beginShownDrawing(f);
 
     // 1. The single wavelengths, each in its own colour, when the rows hold them.
-    if (chkComponents(f).value() == 1 && rules.rows == colour::WaveRows::SingleWavelengths && !redrawingShownGraph(f)) {
+    if (f.values().components == 1 && rules.rows == colour::WaveRows::SingleWavelengths && !redrawingShownGraph(f)) {
         for (f.WavelengthIndex = 1; f.WavelengthIndex <= f.WavelengthCount; ++f.WavelengthIndex) {
             formRow(f.WavelengthIndex, true);
             Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
@@ -482,7 +474,7 @@ void PlotNColour(Form1& f)
     // 2. The totals of row 0, smoothed over the sun's disc on angle graphs.
     f.AnglePoints = 2.0 * f.AngleCount - 1;
     const colour::SunDisc disc = sunDiscOf(f);
-    const bool sun = optSun(f).value() && kinds::isAngleGraph(f.GraphType);
+    const bool sun = f.values().lightSource == settings::LightSource::Sun && kinds::isAngleGraph(f.GraphType);
     const colour::WaveTable perpRows = waveTable(perp), paraRows = waveTable(para);
     for (std::int32_t j = firstCalc; j <= lastCalc; ++j) {
         double p = perpRows.at(0, j), q = paraRows.at(0, j);
@@ -498,7 +490,7 @@ void PlotNColour(Form1& f)
 
     // 3. "Intensity + Polarisation": the totals in the top 45 % of the plot, their degree of
     // polarisation in the bottom 45 %.
-    if (mnuIntPol(f).checked()) {
+    if (f.values().intPol) {
         if (f.RunState != kRunOverplot)
             f.surface().cls();
         const float top = f.PlotTop, bottom = f.PlotBottom;
@@ -547,7 +539,7 @@ void PlotNColour(Form1& f)
         if (beginShownDrawing(f) > 0)
             drawShownLegend(f);
     }
-    if (mnuInterpolate(f).checked())
+    if (f.values().interpolate)
         PlotBow2(f);
     else
         PlotBow(f);

@@ -18,10 +18,8 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/gamma_menu.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/selection_services.h"
@@ -74,7 +72,7 @@ void store(const colour::Rgb& c, float& r, float& g, float& b)
 void SunCorrection(Form1& f)
 {
     f.PlotStep = runStep(f);
-    const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, mnuSun(f).checked());
+    const colour::SunDiscWeights w = colour::sunDiscWeights(f.PlotStep, f.values().sunRectangular);
     f.SunDiscSteps = w.steps;
     f.SunDiscWeights.redim(w.steps + 1);
     for (std::int32_t k = 0; k <= w.steps + 1; ++k)
@@ -129,7 +127,7 @@ colour::ColourSumRules colourSumRules(const Form1& f)
     r.red = f.RedWeights;
     r.green = f.GreenWeights;
     r.blue = f.BlueWeights;
-    r.sun = optSun(f).value();
+    r.sun = f.values().lightSource == settings::LightSource::Sun;
     r.disc = sunDiscOf(f);
     return r;
 }
@@ -146,7 +144,7 @@ colour::PeakCones colourScaleCones(const Form1& f)
     // Only an angle graph has its indices at (i - 1) step degrees.
     if (!kinds::isAngleGraph(f.GraphType))
         return {};
-    const double radius = optDisp(f).value() && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
+    const double radius = f.values().sizes == settings::Sizes::Disperse && f.DistRadiusMin > 0 ? std::min<double>(f.DistRadiusMin, f.Radius)
                                                                      : f.Radius;
     const double x = f.LambdaMax > 0 ? 2 * std::numbers::pi * radius * f.RefractMedium / f.LambdaMax : 0;
     return colour::peakCones(x);
@@ -154,7 +152,7 @@ colour::PeakCones colourScaleCones(const Form1& f)
 
 std::int64_t colourScaleReach(const Form1& f)
 {
-    return optSun(f).value() ? std::max<std::int64_t>(f.SunDiscSteps, 0) : 0;
+    return f.values().lightSource == settings::LightSource::Sun ? std::max<std::int64_t>(f.SunDiscSteps, 0) : 0;
 }
 
 colour::ScaleAngles colourScaleAngles(const Form1& f)
@@ -184,11 +182,11 @@ void PlotN(Form1& f)
 colour::ColourFinish colourFinishOf(const Form1& f)
 {
     colour::ColourFinish c;
-    c.overflow = mnuFreeze(f).checked()      ? colour::Overflow::Freeze
-                 : mnuPeakWhite(f).checked() ? colour::Overflow::PeakWhite
+    c.overflow = f.values().saturation == settings::Saturation::Freeze      ? colour::Overflow::Freeze
+                 : f.values().saturation == settings::Saturation::PeakWhite ? colour::Overflow::PeakWhite
                                             : colour::Overflow::Photo;
-    c.gamma = mnuGammaNone(f).checked() ? colour::Gamma::None
-              : mnuGammaA(f).checked()  ? colour::Gamma::Individual
+    c.gamma = f.values().gamma == settings::Gamma::Off ? colour::Gamma::None
+              : f.values().gamma == settings::Gamma::Individual  ? colour::Gamma::Individual
                                        : colour::Gamma::Group;
     return c;
 }
@@ -203,7 +201,7 @@ void Saturation(Form1& f, float& red, float& green, float& blue)
 void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue)
 {
     colour::Rgb c = rgbOf(red, green, blue);
-    colour::gammaCorrect(mnuGammaA(f).checked() ? colour::Gamma::Individual : colour::Gamma::Group, c);
+    colour::gammaCorrect(f.values().gamma == settings::Gamma::Individual ? colour::Gamma::Individual : colour::Gamma::Group, c);
     store(c, red, green, blue);
 }
 
@@ -218,7 +216,7 @@ void ColourSet(Form1& f, float& red, float& green, float& blue)
 colour::FalseColour ColourScale(Form1& f, double value)
 {
     const auto scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);
-    const colour::FalseColour c = colour::falseColour(scale, value, mnuGrey(f).checked());
+    const colour::FalseColour c = colour::falseColour(scale, value, f.values().background == settings::Background::Grey);
     f.surface().setForeColor(colour::displayColour(c.rgb));
     return c;
 }
@@ -279,7 +277,7 @@ void mnuNormalised_Click(Form1& f)
 void mnuSaturated_Click(Form1& f)
 {
     toggle(mnuSaturated(f));
-    if (mnuSaturated(f).checked())
+    if (f.values().saturatedColours)
         f.boundValues().change(&settings::WindowValues::bright, "1");
     ArmReplot(f);
 }
@@ -287,7 +285,7 @@ void mnuSaturated_Click(Form1& f)
 void mnuSetNormal_Click(Form1& f)
 {
     toggle(mnuSetNormal(f));
-    if (mnuSetNormal(f).checked()) {
+    if (f.values().setNormalisation) {
         f.FrozenColourMaxPerp = f.ColourMaxPerp;
         f.FrozenColourMaxPar = f.ColourMaxPar;
         f.FrozenColourMaxUnpol = f.ColourMaxUnpol;

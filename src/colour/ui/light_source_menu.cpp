@@ -125,17 +125,17 @@ void ReadSpectrum(Form1& f)
 colour::Source checkedSpectrumSource(const Form1& f)
 {
     using colour::Source;
-    if (mnuSpectrumLee(f).checked())
+    if (f.values().spectrum == settings::Spectrum::Lee)
         return Source::SunLee;
-    if (mnuSpectrumWernand(f).checked())
+    if (f.values().spectrum == settings::Spectrum::Wernand)
         return Source::SunWernand;
-    if (mnuSpectrumWernand2(f).checked())
+    if (f.values().spectrum == settings::Spectrum::Elevation)
         return Source::SunElevation;
-    if (mnuSpectrumFile(f).checked())
+    if (f.values().spectrum == settings::Spectrum::File)
         return Source::File;
-    if (mnuSpectrumFlat(f).checked())
+    if (f.values().spectrum == settings::Spectrum::Flat)
         return Source::Flat;
-    if (mnuBlackBody(f).checked())
+    if (f.values().spectrum == settings::Spectrum::BlackBody)
         return Source::BlackBody;
     return Source::SunLee;
 }

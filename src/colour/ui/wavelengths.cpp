@@ -20,8 +20,6 @@
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::GraphFamily;
 
@@ -30,7 +28,7 @@ namespace {
 // The middle of the radius range of the size-distribution file while "Special" is used.
 std::optional<double> sizeFileMidRadius(const Form1& f)
 {
-    if (!(optDisp(f).value() && f.values().distribution == "Special" && f.SizeFileCount > 0))
+    if (!(f.values().sizes == settings::Sizes::Disperse && f.values().distribution == "Special" && f.SizeFileCount > 0))
         return std::nullopt;
     const auto& r = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
     if (r.size() <= static_cast<std::size_t>(f.SizeFileCount))
@@ -76,7 +74,7 @@ void manyWavelengthInputs(Form1& f, const QString& text)
     f.boundValues().change(&settings::WindowValues::bright, "1");
     chkComponents(f).setValue(hidesComponents(f, text) ? 0 : 1);
     mnuInvWavelength(f).setChecked(true);
-    if (mnuAverage(f).checked())
+    if (f.values().average)
         mnuAverage_Click(f);
 }
 

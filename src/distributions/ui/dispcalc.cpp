@@ -34,8 +34,6 @@
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/optDisp.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -104,7 +102,7 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
 
 std::optional<std::string> DistributionInputRefusal(Form1& f)
 {
-    if (!optDisp(f).value())
+    if (f.values().sizes != settings::Sizes::Disperse)
         return std::nullopt;
     switch (shapeOf(f.values().distribution)) {
     case Shape::Multimodal:
@@ -450,7 +448,7 @@ void DispCalc(Form1& f)
     const bool radiusShown =
         !(kinds::rowOf(type).againstWavelength || (kinds::intensityAtFixedAngle(type) && kinds::stepsAnIndex(type)));
     const bool aboveRange =
-        kinds::intensityAtFixedAngle(type) && kinds::isAgainstSize(type, f.GraphSubtype) && optDisp(f).value();
+        kinds::intensityAtFixedAngle(type) && kinds::isAgainstSize(type, f.GraphSubtype) && f.values().sizes == settings::Sizes::Disperse;
     {
         using enum window_layout::SampleRadius;
         showSampleRadius(f, !radiusShown ? Hidden : aboveRange ? ShownAboveRange : Shown);
@@ -470,7 +468,7 @@ void DispCalc(Form1& f)
     }
     Sums sums(f, first, last);
     f.ProgressTotal = n;
-    const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && !mnuGaussian(f).checked();
+    const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian;
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {

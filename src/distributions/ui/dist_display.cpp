@@ -18,7 +18,6 @@
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
-#include "mainwindow/controls/optDisp.h"
 
 using kinds::GraphFamily;
 
@@ -171,7 +170,7 @@ void DistDisplay(Form1& f)
         cmdInfo_Click(f);
     PanelInput in;
     in.shape = shapeOf(f.values().distribution);
-    in.disperse = optDisp(f).value();
+    in.disperse = f.values().sizes == settings::Sizes::Disperse;
     in.graphType = f.GraphType;
     in.graphSubtype = f.GraphSubtype;
     in.countText = f.values().sizeCount;

@@ -99,7 +99,7 @@ void cboDistrib_Change(Form1& f)
             return;
         }
         layoutWindow(f);
-        if (optDisp(f).value())
+        if (f.values().sizes == settings::Sizes::Disperse)
             DistDisplay(f);
     }
     if (is(f, "Log-normal") && cboSD(f).backColor() == tk::kRed)
@@ -108,7 +108,7 @@ void cboDistrib_Change(Form1& f)
         if (f.MultiModalN == 1)
             dropLongCounts(f);
         layoutWindow(f);
-        if (optDisp(f).value() && textValue(f.values().deviation) > 0)
+        if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().deviation) > 0)
             DistDisplay(f);
     } else if (f.MultiModalN == 0) {
         offerLongCounts(f);
@@ -117,19 +117,19 @@ void cboDistrib_Change(Form1& f)
         layoutWindow(f);
         auto& dialog = f.dialog<dlogMultiModal>();
         dialog.cboN.setText(QString::fromStdString(f.values().sizeCount));
-        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
+        if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
         tk::showModal(dialog);
     }
     if (is(f, "Haze") || is(f, "Cumulus cloud")) {
         layoutWindow(f);
-        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
+        if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     if (is(f, "Gamma")) {
         gammaShape(f);
         layoutWindow(f);
-        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
+        if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     layoutWindow(f);
@@ -147,7 +147,7 @@ void cboSD_Change(Form1& f)
         tk::MsgBox("Gamma must be < 50", tk::OkOnly, "Input error");
         return;
     }
-    if (textValue(f.values().deviation) > 0 && optDisp(f).value())
+    if (textValue(f.values().deviation) > 0 && f.values().sizes == settings::Sizes::Disperse)
         DistDisplay(f);
 }
 
@@ -157,7 +157,7 @@ void cboN_Change(Form1& f)
 {
     f.InputsChanged = 1;
     cboN(f).setBackColor(tk::kYellow);
-    if (optDisp(f).value())
+    if (f.values().sizes == settings::Sizes::Disperse)
         DistDisplay(f);
 }
 
@@ -165,7 +165,7 @@ void optDisp_Click(Form1& f)
 {
     if (is(f, "Gamma")) {
         gammaShape(f);
-        if (optDisp(f).value() && textValue(f.values().sizeCount) > 0)
+        if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().sizeCount) > 0)
             DistDisplay(f);
     }
     optDisp(f).setBackColor(tk::kYellow);

@@ -18,13 +18,7 @@
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
@@ -57,7 +51,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     }
     // The solar weighting: the intensities smoothed over the sun's disc, times the spectrum
     // weight of the light source at the wavelength, over k^2.
-    const bool weighting = mnuInvWavelength(f).checked() && optSun(f).value();
+    const bool weighting = f.values().inverseWavelength && f.values().lightSource == settings::LightSource::Sun;
     double spectrum = 1;
     if (weighting) {
         f.Wavelength = runLambda(f);
@@ -87,7 +81,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     r.amplitudeTable = !weighting;
     if (!r.amplitudeTable)
         return;
-    const double origin = mnuPlaneWave(f).checked() ? 0 : f.XMin;
+    const double origin = f.values().illumination == kinds::Illumination::PlaneWave ? 0 : f.XMin;
     const std::int64_t held = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
     for (std::int64_t n = std::max(f.FirstPointIndex, 0); n <= std::min<std::int64_t>(f.LastPointIndex, held); ++n)
         if (f.AmplitudeS1.contains(1, n) && f.AmplitudeS2.contains(1, n))
@@ -98,7 +92,7 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
 void variableGraph(Form1& f, files::BatchRecord& r, double step)
 {
     r.fixedAngle = str(QString::fromStdString(f.values().angle));
-    const bool logarithmic = mnuXStepLog(f).checked();
+    const bool logarithmic = f.values().logSteps;
     const double xmin = textValue(f.values().xmin);
     const std::int32_t last = files::xScanLastPoint(step, logarithmic, xmin, textValue(f.values().xmax));
     f.FirstPointIndex = 1;
@@ -140,13 +134,13 @@ files::BatchRecord batchRecordOf(Form1& f)
     r.graphName = str(QString::fromStdString(f.values().graph));
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
-    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, mnuInvWavelength(f).checked(),
-                                           mnuAmplitude(f).checked());
+    r.intensity = files::intensityQuantity(f.GraphType, f.GraphSubtype, f.CalcMethod, f.values().inverseWavelength,
+                                           f.values().amplitude);
     r.refractReal = str(QString::fromStdString(f.values().refractReal));
     r.refractImag = str(QString::fromStdString(f.values().refractImag));
     r.refractMedium = str(QString::fromStdString(f.values().refractMedium));
     r.wavelength = f.run().lambda;
-    r.diameter = mnuDiameter(f).checked();
+    r.diameter = f.values().sizeUnit == settings::SizeUnit::Diameter;
     r.radius = f.Radius;
     r.sizeParameter = f.SizeParameter;
     r.wavelengthCount = f.WavelengthCount;

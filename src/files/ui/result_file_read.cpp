@@ -62,7 +62,6 @@
 #include "settings/kinds_rows.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cboBright.h"
@@ -79,15 +78,8 @@
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/chkComponents.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuDiameter.h"
-#include "mainwindow/controls/mnuFFT.h"
-#include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/mnuRadiusX.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optLinear.h"
@@ -157,8 +149,8 @@ ReadSettings readSettings(const Form1& f)
         return std::nullopt;
     };
     s.currentMethod = f.CalcMethod;
-    s.monodisperse = optMono(f).value();
-    s.logarithmicSteps = mnuXStepLog(f).checked();
+    s.monodisperse = f.values().sizes == settings::Sizes::Monodisperse;
+    s.logarithmicSteps = f.values().logSteps;
     s.rayOrderLimit = mie::kRayOrderLimit;
     return s;
 }
@@ -206,8 +198,8 @@ control::ArraySizing sizingFor(const Form1& f, const ResultFile& r)
         r.mapRows && kinds::isLeeDiagram(r.graph.type) ? r.mapRows->paramSteps : tk::valueOf(txtRstep(f));
     in.mapStepsBox = r.mapRows && !kinds::isLeeDiagram(r.graph.type) ? textValue(r.mapRows->boxes[2])
                                                                           : tk::valueOf(txtF9_step(f));
-    in.logarithmicXSteps = r.xLog.value_or(mnuXStepLog(f).checked());
-    in.colourComponents = chkComponents(f).value() == 1;
+    in.logarithmicXSteps = r.xLog.value_or(f.values().logSteps);
+    in.colourComponents = f.values().components == 1;
     return control::sizeResultArrays(in);
 }
 
@@ -466,12 +458,12 @@ void sampleLists(Form1& f, const std::string& name)
 void distribution(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     if (!r.distribution) {
-        if (!optMono(f).value())
+        if (f.values().sizes != settings::Sizes::Monodisperse)
             optMono(f).setValue(true);
         return;
     }
     const std::string& name = w.distribution;
-    if (!optDisp(f).value())
+    if (f.values().sizes != settings::Sizes::Disperse)
         optDisp(f).setValue(true);
     setText(cboDistrib(f), name);
     if (name != "Special")
@@ -606,7 +598,7 @@ std::int16_t restoredWavelengthCount(const Form1& f, const ResultFile& r)
 {
     if (!r.wavelengthCountFromRows || r.wavelengthCount < 8)
         return r.wavelengthCount;
-    const double radius = textValue(f.values().radius) / (mnuDiameter(f).checked() ? 2.0 : 1.0);
+    const double radius = textValue(f.values().radius) / (f.values().sizeUnit == settings::SizeUnit::Diameter ? 2.0 : 1.0);
     const std::int16_t own = colour::wavelengthCountFor(r.wavelengthCountText, radius);
     return own >= 8 ? own : r.wavelengthCount;
 }
@@ -658,8 +650,8 @@ void wavelengthSizeRange(Form1& f, const ResultFile& r, const settings::WindowVa
     }
     setText(cboStep(f), w.step);
     f.XStep = textValue(w.step);
-    f.CalcXStepLog = mnuXStepLog(f).checked() ? 1 : 0;
-    if (mnuXStepLog(f).checked() && !kinds::isLeeDiagram(type))
+    f.CalcXStepLog = f.values().logSteps ? 1 : 0;
+    if (f.values().logSteps && !kinds::isLeeDiagram(type))
         f.LogStepRatio = static_cast<float>(std::pow(f.CalcXMax / f.CalcXMin, 1.0 / textValue(w.step)));
 }
 
@@ -809,9 +801,9 @@ void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
             else
                 mnuTopHat_Click(f);
             if (r.version >= 4000) {
-                if (mnuMultBeams(f).checked())
+                if (f.values().multipleBeams)
                     mnuMultBeams_Click(f);
-                if (mnuCentralBeam(f).checked())
+                if (f.values().centralBeam)
                     mnuCentralBeam_Click(f);
             }
             if (r.version >= 4003) {
@@ -833,11 +825,11 @@ void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
         const double size = textValue(f.values().radius);
         f.Wavelength = textValue(f.values().lambda);
         f.MediumWaveNumber = mediumWaveNumber(f.RefractMedium, f.Wavelength);
-        if (mnuRadiusX(f).checked()) {
+        if (f.values().sizeUnit == settings::SizeUnit::SizeParameter) {
             f.SizeParameter = size;
             f.Radius = radiusForSizeParameter(size, f.Wavelength, f.RefractMedium);
         } else {
-            f.Radius = mnuDiameter(f).checked() ? size / 2 : size;
+            f.Radius = f.values().sizeUnit == settings::SizeUnit::Diameter ? size / 2 : size;
             f.SizeParameter = sizeParameterFor(f.Radius, f.Wavelength, f.RefractMedium);
         }
     }
@@ -930,7 +922,7 @@ void colourImage(Form1& f, const ResultFile& r, const settings::WindowValues& w)
 {
     const MapRows& m = *r.mapRows;
     cboLee(f).setText("Normalised");
-    if (!mnuMapNormalise(f).checked())
+    if (!f.values().mapNormalise)
         cboBright(f).setText("1");
     optMono(f).setValue(true);
     enableReplot(f, false);
@@ -997,7 +989,7 @@ void finish(Form1& f)
     if (kinds::keepsRayChoice(f.CalcMethod))
         RaysCheck(f);
     DebyeLabel(f);
-    if (!mnuFalseColours(f).checked())
+    if (f.values().lineColour != settings::LineColour::False)
         showInformation(f, true);
     f.InputsChanged = 0;
     f.takeRunValues();
@@ -1073,9 +1065,9 @@ void prepareToRead(Form1& f)
     f.SimulationCapture = 0;
     f.LoadingFile = 1;
     f.InputsChanged = 1;
-    if (mnuFFT(f).checked())
+    if (f.values().fft)
         control::services().mnuFFT_Click(f);
-    if (!mnuRadius(f).checked())
+    if (f.values().sizeUnit != settings::SizeUnit::Radius)
         mnuRadius_Click(f);
 }
 

@@ -24,19 +24,8 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/information_controls.h"
-#include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/xscale_controls.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
-#include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuInvWavelength.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/mnuRadiusX.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optMono.h"
-#include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
@@ -246,18 +235,18 @@ textexport::TextExport textExportOf(Form1& f)
         s.coated = {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
     }
 
-    s.monodisperse = optMono(f).value();
-    s.disperse = optDisp(f).value();
-    s.sun = optSun(f).value();
-    s.pointSource = optPoint(f).value();
-    s.sizeRadius = mnuRadius(f).checked();
-    s.sizeDiameter = mnuDiameter(f).checked();
-    s.sizeX = mnuRadiusX(f).checked();
-    s.planeWave = mnuPlaneWave(f).checked();
-    s.amplitude = mnuAmplitude(f).checked();
-    s.inverseWavelength = mnuInvWavelength(f).checked();
-    s.seriesListings = mnuS1S2(f).checked();
-    s.logarithmicX = optXLog(f).value();
+    s.monodisperse = f.values().sizes == settings::Sizes::Monodisperse;
+    s.disperse = f.values().sizes == settings::Sizes::Disperse;
+    s.sun = f.values().lightSource == settings::LightSource::Sun;
+    s.pointSource = f.values().lightSource == settings::LightSource::Point;
+    s.sizeRadius = f.values().sizeUnit == settings::SizeUnit::Radius;
+    s.sizeDiameter = f.values().sizeUnit == settings::SizeUnit::Diameter;
+    s.sizeX = f.values().sizeUnit == settings::SizeUnit::SizeParameter;
+    s.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
+    s.amplitude = f.values().amplitude;
+    s.inverseWavelength = f.values().inverseWavelength;
+    s.seriesListings = f.values().s1s2;
+    s.logarithmicX = f.values().xScale == settings::Scale::Log;
 
     s.radius = f.Radius;
     s.sizeParameter = f.SizeParameter;

@@ -16,8 +16,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/mnuRI_Segelstein.h"
 
 namespace {
 
@@ -325,7 +323,7 @@ void dlogSegelstein::OKButton_Click()
     const QString s = "Segelstein";
     const bool complex = chkRI_Complex.value() == 1;
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
-    if (mnuRI_Segelstein(f_).checked()) {
+    if (f_.values().sphereIndex == settings::SphereIndex::Segelstein) {
         if (complex) {
             nameSphere(f_, "Sphere: Water (Segelstein Complex)");
         } else {
@@ -334,7 +332,7 @@ void dlogSegelstein::OKButton_Click()
         }
     }
     // The medium's item keeps its caption as designed ("Segelstein").
-    if (mnuRI_Segelstein2(f_).checked())
+    if (f_.values().mediumIndex == settings::MediumIndex::Segelstein)
         nameMedium(f_, "Medium: Water (Segelstein)");
     hide();
 }
@@ -348,7 +346,7 @@ void dlogRay::OKButton_Click()
     const bool complex = chkRI_Complex.value() == 1;
     const QString s = complex ? "Ray Complex" : "Ray";
     f_.dialog<dlogTemp>().chkRI_Complex.setValue(complex ? 1 : 0);
-    if (mnuRI_Ray(f_).checked())
+    if (f_.values().sphereIndex == settings::SphereIndex::Ray)
         nameSphere(f_, "Sphere: Water (" + s + ")");
     nameSourceItem(f_, SourceItem::Ray, s);
     hide();

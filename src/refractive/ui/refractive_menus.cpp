@@ -182,9 +182,9 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 bool sphereSourceCovers(const Form1& f, double w)
 {
-    if (mnuRI_IAPWS(f).checked() && (w < 0.2 || w > 1.9))
+    if (f.values().sphereIndex == settings::SphereIndex::IAPWS && (w < 0.2 || w > 1.9))
         return false;
-    return !((mnuRI_Au(f).checked() || mnuRI_Ag(f).checked() || mnuRI_Cu(f).checked()) && (w < 0.188 || w > 1.934));
+    return !((f.values().sphereIndex == settings::SphereIndex::Gold || f.values().sphereIndex == settings::SphereIndex::Silver || f.values().sphereIndex == settings::SphereIndex::Copper) && (w < 0.188 || w > 1.934));
 }
 
 bool lookUpIndicesAt(Form1& f, double w)

@@ -21,15 +21,9 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/water.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
-#include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuRI_Fixed2.h"
-#include "mainwindow/controls/mnuRI_IAPWS.h"
-#include "mainwindow/controls/mnuRI_Segelstein.h"
 #include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/interpolation_menu.h"
 
 using kinds::Method;
 
@@ -175,7 +169,7 @@ IndexSources indexSourcesOf(Form1& f)
     IndexSources src;
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
-    src.cubic = mnuInterpolate(f).checked();
+    src.cubic = f.values().interpolate;
     src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
     src.wavelengthCount = f.WavelengthCount;
     // The boxes as the settings hold them: a running calculation's own (taken at its start, with
@@ -186,7 +180,7 @@ IndexSources indexSourcesOf(Form1& f)
     src.boxMedium = textValue(boxes.refractMedium);
 
     SphereSources& s = src.sphere;
-    if (mnuRI_Formula(f).checked()) {
+    if (f.values().sphereIndex == settings::SphereIndex::Sellmeier) {
         const settings::SellmeierValues& d = f.dialog<dlogRI_Formula>().values();
         s.sellmeier = SphereSources::Sellmeier{
             {textValue(d.b[0]), textValue(d.b[1]), textValue(d.b[2]), textValue(d.c[0]), textValue(d.c[1]),
@@ -196,52 +190,52 @@ IndexSources indexSourcesOf(Form1& f)
             d.ignoreWarnings == 1,
             f.SphereMaterial};
     }
-    if (mnuRI_Ray(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::Ray)
         s.rayTable = f.dialog<dlogRay>().values().complexIndex == 1;
-    if (mnuRI_Segelstein(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::Segelstein)
         s.segelsteinTable = f.dialog<dlogSegelstein>().values().complexIndex == 1;
-    if (mnuRI_File1(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::File)
         s.file = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
-    s.gold = mnuRI_Au(f).checked();
-    s.silver = mnuRI_Ag(f).checked();
-    s.copper = mnuRI_Cu(f).checked();
-    s.kayeLaby = mnuRI_KayeLaby(f).checked();
-    if (mnuRI_IAPWS(f).checked()) {
+    s.gold = f.values().sphereIndex == settings::SphereIndex::Gold;
+    s.silver = f.values().sphereIndex == settings::SphereIndex::Silver;
+    s.copper = f.values().sphereIndex == settings::SphereIndex::Copper;
+    s.kayeLaby = f.values().sphereIndex == settings::SphereIndex::KayeLaby;
+    if (f.values().sphereIndex == settings::SphereIndex::IAPWS) {
         const settings::WaterValues& d = f.dialog<dlogTemp>().values();
         s.iapws = SphereSources::Iapws{waterFormula(d.temperature, d.density), d.complexIndex == 1};
     }
-    if (mnuRI_Air1(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::Air)
         s.airTemperature = airTemperature(f);
-    s.vacuum = mnuRI_Vacuum1(f).checked();
+    s.vacuum = f.values().sphereIndex == settings::SphereIndex::Vacuum;
     // The boxes count when the user typed them (the caption says so) or the Fixed item is checked.
-    if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || mnuRI_Fixed1(f).checked())
+    if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || f.values().sphereIndex == settings::SphereIndex::Fixed)
         s.typed = ComplexIndex{src.boxReal, src.boxImag};
-    if (mnuRI_Perm1(f).checked()) {
+    if (f.values().sphereIndex == settings::SphereIndex::Dielectric) {
         const settings::DielectricValues& d = f.dialog<dlogDielectric>().values();
         s.dielectric = ComplexIndex{textValue(d.real), textValue(d.imaginary)};
     }
-    if (mnuRI_User1(f).checked())
+    if (f.values().sphereIndex == settings::SphereIndex::User)
         s.user = userTable(f.dialog<dlogRI_User1>());
 
     MediumSources& m = src.medium;
     m.previous = f.RefractMedium;
     if (lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium))
         m.typed = src.boxMedium;
-    if (mnuRI_Air2(f).checked())
+    if (f.values().mediumIndex == settings::MediumIndex::Air)
         m.airTemperature = airTemperature(f);
-    m.vacuum = mnuRI_Vacuum2(f).checked();
-    if (mnuRI_Fixed2(f).checked())
+    m.vacuum = f.values().mediumIndex == settings::MediumIndex::Vacuum;
+    if (f.values().mediumIndex == settings::MediumIndex::Fixed)
         m.fixed = src.boxMedium;
-    if (mnuRI_File2(f).checked())
+    if (f.values().mediumIndex == settings::MediumIndex::File)
         m.file = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
-    if (mnuRI_IAPWS2(f).checked()) {
+    if (f.values().mediumIndex == settings::MediumIndex::IAPWS) {
         const settings::MediumWaterValues& d = f.dialog<dlogTemp2>().values();
         m.iapws = waterFormula(d.temperature, d.density);
     }
-    if (mnuRI_User2(f).checked())
+    if (f.values().mediumIndex == settings::MediumIndex::User)
         m.user = userTable(f.dialog<dlogRI_User2>());
-    m.segelsteinTable = mnuRI_Segelstein2(f).checked();
-    if (mnuRI_Perm2(f).checked())
+    m.segelsteinTable = f.values().mediumIndex == settings::MediumIndex::Segelstein;
+    if (f.values().mediumIndex == settings::MediumIndex::Dielectric)
         m.dielectric = textValue(f.dialog<dlogDielectric2>().values().real);
     return src;
 }
@@ -354,7 +348,7 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
     if (material == "Glass")
         return sellmeier_index(kBk7, wavelength);
     if (const auto metal = metalOf(material)) {
-        if (const auto v = metal_index(*metal, static_cast<float>(wavelength), mnuInterpolate(f).checked()))
+        if (const auto v = metal_index(*metal, static_cast<float>(wavelength), f.values().interpolate))
             return v->n;
     }
     return std::nullopt;
@@ -362,7 +356,7 @@ std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength,
 
 refractive::LayerTables coatedLayerTables(Form1& f)
 {
-    return {segelstein(f), ray(f), mnuInterpolate(f).checked()};
+    return {segelstein(f), ray(f), f.values().interpolate};
 }
 
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)

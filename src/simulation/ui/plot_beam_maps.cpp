@@ -11,11 +11,7 @@
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/picture_controls.h"
-#include "mainwindow/controls/background_menu.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
 
 using namespace simulation;
 
@@ -64,15 +60,15 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     c.cls();
     c.setFontBold(false);
     f.PlotLeft = 1000;
-    f.MapPanelWidth = static_cast<float>(panelPitch(mnuVLarge(f).checked(), mnuLarge(f).checked(),
-                                                    mnuMedium(f).checked(), mnuSmall(f).checked(),
+    f.MapPanelWidth = static_cast<float>(panelPitch(f.values().graphSize == settings::GraphSize::VeryLarge, f.values().graphSize == settings::GraphSize::Large,
+                                                    f.values().graphSize == settings::GraphSize::Medium, f.values().graphSize == settings::GraphSize::Small,
                                                     tk::windowWidth(f), f.MapPanelWidth));
     MapFrame fr;
     fr.left = f.PlotLeft;
     fr.pitch = f.MapPanelWidth;
     fr.top = f.PlotTop;
     fr.bottom = f.PlotBottom;
-    fr.veryLarge = mnuVLarge(f).checked();
+    fr.veryLarge = f.values().graphSize == settings::GraphSize::VeryLarge;
     outlinePanels(c, fr);
 
     // The common scale of the three panels.
@@ -86,7 +82,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
 
     // The false colours as ColourScale gives them, the scale chosen once for the whole map.
     const colour::FalseColourScale scale = colour::falseColourScale(typed, f.GraphType, f.GraphSubtype);
-    const bool greyBackground = mnuGrey(f).checked();
+    const bool greyBackground = f.values().background == settings::Background::Grey;
     auto colourOf = [&](double argument) {
         return tk::Colour(colour::displayColour(colour::falseColour(scale, argument, greyBackground).rgb));
     };
@@ -110,7 +106,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
 
     // The colour bar above panel 3. Its 60 000 steps fall on a few hundred pixel columns: the
     // last step of each column is the one that shows, so one line per column draws the same.
-    c.setFontSize(mnuSizeSpecial(f).checked() ? 16 : 8);
+    c.setFontSize(f.values().sizeSpecial ? 16 : 8);
     c.setForeColor(tk::kBlack);
     const Box clear = colourBarClearBox();
     c.fillBox(clear.x1, clear.y1, clear.x2, clear.y2, tk::kButtonFace);
@@ -137,7 +133,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     printTexts(c, barScale.texts);
 
     // The legend.
-    const MapLegend legend = mapLegend(fr, f.MapValueMax, f.MapCurrentMax, mnuMapNormalise(f).checked());
+    const MapLegend legend = mapLegend(fr, f.MapValueMax, f.MapCurrentMax, f.values().mapNormalise);
     f.MapCurrentMax = legend.currentMax;
     if (legend.current) {
         c.setForeColor(legend.warning ? tk::RGB(255, 0, 0) : tk::kBlack);
@@ -153,7 +149,7 @@ void PlotLeeSpecial(Form1& f, const ConvergenceMapCall& call)
     printTexts(c, mapTitles(call, fr));
     c.setFontBold(false);
 
-    if (mnuMieGConv2(f).checked()) {
+    if (f.values().gaussianConvergenceAngle) {
         const auto places = captionPictures(fr);
         tk::PictureBox* pictures[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
         for (int k = 0; k < 3; ++k) {

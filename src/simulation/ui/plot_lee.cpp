@@ -25,18 +25,9 @@
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/advanced_menu.h"
-#include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboLee.h"
-#include "mainwindow/controls/graph_size_menu.h"
-#include "mainwindow/controls/mnuFalseColours.h"
-#include "mainwindow/controls/mnuXStepLog.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optSun.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 
@@ -63,15 +54,15 @@ void panels(Form1& f)
     auto& canvas = f.surface();
     f.PlotLeft = 1000;
     f.PlotTop = 3400;
-    if (mnuVLarge(f).checked()) {
+    if (f.values().graphSize == settings::GraphSize::VeryLarge) {
         f.MapPanelWidth = tk::windowWidth(f) / 3.1;
-    } else if (mnuLarge(f).checked()) {
+    } else if (f.values().graphSize == settings::GraphSize::Large) {
         f.MapPanelWidth = 5000;
         if (kinds::isImpulseResponse(f.GraphType))
             f.PlotTop = 3900;
-    } else if (mnuMedium(f).checked()) {
+    } else if (f.values().graphSize == settings::GraphSize::Medium) {
         f.MapPanelWidth = 4000;
-    } else if (mnuSmall(f).checked()) {
+    } else if (f.values().graphSize == settings::GraphSize::Small) {
         f.MapPanelWidth = 3000;
     }
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
@@ -93,7 +84,7 @@ void panels(Form1& f)
     const double top = kinds::imaginaryIndexInRows(t) ? -1200 : kinds::isSizeParameterMap(t) ? -600 : -1000;
     for (int k = 0; k < 3; ++k)
         PlaceAxisTitle(f, *shown[k], k * W + L + left, (B + T) / 2 + top, k * W + 15);
-    const bool special = mnuSizeSpecial(f).checked();
+    const bool special = f.values().sizeSpecial;
     if (special)
         for (auto** row : {angle, size, imag})
             for (int k = 0; k < 3; ++k)
@@ -128,7 +119,7 @@ void logarithmicScale(Form1& f, double K)
 {
     auto& canvas = f.surface();
     const double L = f.PlotLeft, T = f.PlotTop, W = f.MapPanelWidth;
-    const bool special = mnuSizeSpecial(f).checked(), vlarge = mnuVLarge(f).checked();
+    const bool special = f.values().sizeSpecial, vlarge = f.values().graphSize == settings::GraphSize::VeryLarge;
     const double y1 = special ? T - 900 : vlarge ? T - 700 : mnuSpecial(f).enabled() ? T - 600 : T - 600;
     const double y2 = special ? T - 600 : vlarge ? T - 400 : mnuSpecial(f).enabled() ? T - 200 : T - 400;
     auto x = [&](double v) { return 2 * W + L + (W - L) * std::fabs(v) / 2.8; };
@@ -207,7 +198,7 @@ void efficiencyScale(Form1& f, double K)
 {
     auto& canvas = f.surface();
     const double L = f.PlotLeft, T = f.PlotTop, W = f.MapPanelWidth;
-    const bool vlarge = mnuVLarge(f).checked();
+    const bool vlarge = f.values().graphSize == settings::GraphSize::VeryLarge;
     const double top = f.MapValueMax;
     // A scale without a top, or without a brightness, has no colours: no bar.
     if (top > 0 && K > 0) {
@@ -233,7 +224,7 @@ void efficiencyScale(Form1& f, double K)
     if (f.MapCurrentMax == 0)
         f.MapCurrentMax = f.MapValueMax;
     const double y = vlarge ? T - 1300 : T - 950;
-    if (mnuMapNormalise(f).checked() && f.MapValueMax != f.MapCurrentMax) {
+    if (f.values().mapNormalise && f.MapValueMax != f.MapCurrentMax) {
         const bool warning = f.MapCurrentMax > f.MapValueMax;
         if (warning)
             canvas.setForeColor(tk::kRed);
@@ -307,7 +298,7 @@ void readSecondParameter(Form1& f, GraphFamily type)
 // The spread of a size distribution over the columns, with its width bars above the panels.
 std::int32_t sizeSpread(Form1& f)
 {
-    if (!optDisp(f).value())
+    if (f.values().sizes != settings::Sizes::Disperse)
         return 0;
     auto& canvas = f.surface();
     f.RelativeSD = static_cast<float>(textValue(f.values().deviation) / 100);
@@ -388,7 +379,7 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
 {
     colour::ImageColumnRules rules;
     rules.firstCalc = fr.storedFirst;
-    rules.sun = optSun(f).value() && rowsAreAngles(f);
+    rules.sun = f.values().lightSource == settings::LightSource::Sun && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
     for (std::int64_t c = 0; c < fr.columns; ++c) {
@@ -487,9 +478,9 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
     f.MapValueMax = std::max(m.perp, m.para);
     f.MapUnpolMax = m.unpol;
     tk::DoEvents();
-    if (mnuMapNormalise(f).checked()) {
+    if (f.values().mapNormalise) {
         f.surface().setForeColor(tk::kBlack);
-        if (mnuDataVisible(f).checked())
+        if (f.values().dataVisible)
             diagnosticLines(f);
         f.MapCurrentMax = f.MapValueMax;
         f.MapValueMax = f.MapValueMaxOld;
@@ -506,19 +497,19 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
                double K, bool stopped)
 {
     auto& canvas = f.surface();
-    const bool falseColours = mnuFalseColours(f).checked();
-    const bool saturated = mnuSaturated(f).checked();
+    const bool falseColours = f.values().lineColour == settings::LineColour::False;
+    const bool saturated = f.values().saturatedColours;
     const bool byColumn = f.values().lee == "Normalised";
     const colour::ColourFinish finish = colourFinishOf(f);
     const auto scale = colour::falseColourScale(textValue(f.values().bright), fr.type, f.GraphSubtype);
-    const bool grey = mnuGrey(f).checked();
+    const bool grey = f.values().background == settings::Background::Grey;
     f.MapColumnWidth = static_cast<float>(colour::cellPitch(fr.s0, fr.S, fr.L, fr.W));
     simulation::LeeRows rowLayout;
     rowLayout.first = fr.first;
     rowLayout.last = fr.last;
     rowLayout.top = fr.T;
     rowLayout.bottom = fr.B;
-    rowLayout.logarithmic = kinds::isLeeDiagram(fr.type) && mnuXStepLog(f).checked();
+    rowLayout.logarithmic = kinds::isLeeDiagram(fr.type) && f.values().logSteps;
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
@@ -591,7 +582,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
 {
     auto& canvas = f.surface();
     canvas.setForeColor(tk::kBlack);
-    if (mnuFalseColours(f).checked() &&
+    if (f.values().lineColour == settings::LineColour::False &&
         (kinds::isImpulseResponse(fr.type) || kinds::isMap(fr.type) || kinds::isVolume(fr.type))) {
         if (efficiencyMap(f))
             efficiencyScale(f, K);
@@ -610,7 +601,7 @@ void finishImage(Form1& f, const LeeFrame& fr, double K)
         // buttons end 540 twips above the panels' top).
         canvas.setForeColor(tk::kBlack);
         canvas.setCurrentX(fr.L);
-        canvas.setCurrentY(f.PlotBottom + (mnuSizeSpecial(f).checked() ? 900 : 520));
+        canvas.setCurrentY(f.PlotBottom + (f.values().sizeSpecial ? 900 : 520));
         canvas.printInline("F11: the field of the pulse, positive and negative; colours show its positive "
                            "values, black zero or negative");
     }
@@ -640,7 +631,7 @@ void PlotLee(Form1& f)
     else
         sunDiscColumns(f, fr, cells);
     tk::DoEvents();
-    if (optDisp(f).value() && fr.reach > 0 && !fr.merged)
+    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged)
         simulation::spreadOverSizes(cells, f.LeeSizeWeights, fr.reach, [] { tk::DoEvents(); });
     tk::DoEvents();
     if (!fr.merged) {
@@ -663,7 +654,7 @@ void PlotLee(Form1& f)
 void cboLee_Click(Form1& f)
 {
     f.MapScaleNormalisedByUser = tk::userPicking(cboLee(f)) && f.values().lee == "Normalised";
-    if (mnuFalseColours(f).checked() && kinds::isColourImage(f.GraphType)) {
+    if (f.values().lineColour == settings::LineColour::False && kinds::isColourImage(f.GraphType)) {
         lockMapScaleForFalseColours(f, tk::userPicking(cboLee(f)));
         return;
     }

@@ -23,8 +23,6 @@
 #include "simulation/ui/Form2.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optSun.h"
 
 using kinds::GraphFamily;
 
@@ -182,7 +180,7 @@ void SimLee(Form1& f)
     Form2& w = f.dialog<Form2>();
     colour::ImageColumnRules rules;
     rules.firstCalc = storedFirst;
-    rules.sun = optSun(f).value();
+    rules.sun = f.values().lightSource == settings::LightSource::Sun;
     rules.disc = sunDiscOf(f);
     const std::array<Array2<float>*, 6> out = paintedColours(f);
     // The cells of column s smoothed over the sun's disc.
@@ -199,7 +197,7 @@ void SimLee(Form1& f)
     };
     // A size distribution mixes every frame with its neighbours: the columns of the diagram after
     // the sun's disc, each worked out once.
-    const bool sizes = optDisp(f).value();
+    const bool sizes = f.values().sizes == settings::Sizes::Disperse;
     std::vector<std::vector<sky::LeeRow>> sunDisc;
     std::int32_t reach = 0;
     if (sizes) {

@@ -25,7 +25,6 @@
 #include "settings/kind_traits.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/background_menu.h"
 
 using kinds::GraphFamily;
 
@@ -369,7 +368,7 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
     auto X = [&](double x) { return b.left + (b.right - b.left) * (x - f.XMin) / span; };
     const graph::TickSteps steps = graph::GridxStep(f.XMin, f.XMax);
     const double s = steps.step, labelStep = steps.labelStep;
-    if (mnuWhite(f).checked()) {
+    if (f.values().background == settings::Background::White) {
         c.setFontBold(true);
         c.setFontSize(12);
     }
@@ -377,7 +376,7 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
         c.line(sx, b.bottom, sx, b.bottom + 150, tk::kBlack);
         const QString t = qs(plainText(RoundDecimals(x, 3)));
         const double tw = c.textWidth(t);
-        if (mnuWhite(f).checked())
+        if (f.values().background == settings::Background::White)
             printAt(c, sx - (tw / 2) / 7 * c.fontSize(), b.bottom + 150, t);
         else
             printAt(c, sx - tw / 2, b.bottom + 200, t);

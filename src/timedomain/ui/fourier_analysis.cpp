@@ -136,7 +136,7 @@ void FFTcalc(Form1& f)
 
     // The spectra are drawn on a linear axis; a logarithmic one comes back afterwards.
     f.surface().cls();
-    const bool wasLog = OptLog(f).value();
+    const bool wasLog = f.values().yScale == settings::Scale::Log;
     optLinear(f).setValue(true);
     f.XMin = textValue(v.fMin);
     f.XMax = textValue(v.fMax);
@@ -179,7 +179,7 @@ void FFTcalc(Form1& f)
 void mnuFFT_Click(Form1& f)
 {
     dlogFFT& d = f.dialog<dlogFFT>();
-    if (mnuFFT(f).checked()) {
+    if (f.values().fft) {
         mnuFFT(f).setChecked(false);
         // Switched off by a calculation or a file read: the settings go with it.
         if (d.isVisible())

@@ -22,13 +22,7 @@
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
-#include "mainwindow/controls/mnuMultBeams.h"
 
 using kinds::Method;
 
@@ -93,9 +87,9 @@ void sizeConvergenceArrays(Form1& f, std::int32_t last)
 
 void drawMaps(Form1& f)
 {
-    if (mnuMieGConv(f).checked())
+    if (f.values().gaussianConvergenceLM)
         control::services().replotConvergenceMaps(f, false);
-    if (mnuMieGConv2(f).checked())
+    if (f.values().gaussianConvergenceAngle)
         control::services().replotConvergenceMaps(f, true);
 }
 
@@ -132,7 +126,7 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     listBeamValues(f, pass);
     DebyeLabel(f);
 
-    if (mnuMieGConv(f).checked())
+    if (f.values().gaussianConvergenceLM)
         first = last = mapIndexWithin(f, NANG);
     sizeAmplitudes(S1, S2, NANG, last);
     f.AngleCountFull = clampedInt32(last - first + 2.0);
@@ -242,7 +236,7 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
         return f.RunState != kRunStop;
     };
     const beams::BeamDebyeFunctions functions = beams::BeamDebyeCoefficients(
-        x, {mRe, mIm}, pass.limits.lmax, f.TermCount, mnuDebyeRecursion(f).checked(), TermHook::Of(mxOrder));
+        x, {mRe, mIm}, pass.limits.lmax, f.TermCount, f.values().debyeRecursion, TermHook::Of(mxOrder));
     if (functions.status == DebyeStatus::Refused) {
         tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
         f.RunState = kRunStop;
@@ -348,14 +342,14 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
         return false;
     }
     f.AngleStep = kHalfPi / (NANG - 1);
-    if (mnuMieGConv(f).checked())
+    if (f.values().gaussianConvergenceLM)
         first = last = mapIndexWithin(f, NANG);
     f.AngleCountFull = clampedInt32(last - first + 1.0);
     sizeAmplitudes(S1, S2, NANG, last);
 
     if (!debyePass(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, clock))
         return false;
-    if (mnuMultBeams(f).checked()) {
+    if (f.values().multipleBeams) {
         f.SecondBeamPass = 1;
         pass.beam.x0 = -pass.beam.x0;
         pass.beam.y0 = -pass.beam.y0;
@@ -371,7 +365,7 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
             return false;
     }
     drawMaps(f);
-    if (mnuCentralBeam(f).checked() && control::services().GO) {
+    if (f.values().centralBeam && control::services().GO) {
         f.CalcMethod = Method::Descartes;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
         f.CalcMethod = Method::Debye;
@@ -430,9 +424,9 @@ void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 
 std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
-    if (!mnuGaussian(f).checked() || !kinds::isSphereSeries(f.CalcMethod))
+    if (f.values().illumination != kinds::Illumination::Gaussian || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
-    if (mnuMieGConv(f).checked()) {
+    if (f.values().gaussianConvergenceLM) {
         const double angle = runValue(f, &settings::WindowValues::angle);
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
@@ -440,7 +434,7 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
         // Both, S2 for Parallel. Any other choice would leave it empty.
         const QString pol = QString::fromStdString(runInputs(f).polarisation);
-        if (f.CalcMethod == Method::Mie && !mnuMieGConv2(f).checked() && pol != "Perpendicular" && pol != "Both" &&
+        if (f.CalcMethod == Method::Mie && !f.values().gaussianConvergenceAngle && pol != "Perpendicular" && pol != "Both" &&
             pol != "Parallel")
             return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
                                                    "choose Perpendicular, Parallel or Both as the polarisation."),

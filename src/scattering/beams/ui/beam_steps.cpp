@@ -20,10 +20,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuMieGConv.h"
-#include "mainwindow/controls/mnuMieGConv2.h"
 
 namespace beam_steps {
 
@@ -193,7 +190,7 @@ bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
 void seriesLimits(Form1& f, BeamPass& pass)
 {
     dlogMmax& d = f.dialog<dlogMmax>();
-    bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, mnuDataVisible(f).checked());
+    bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, f.values().dataVisible);
     for (;;) {
         if (show)
             d.showModal();
@@ -219,7 +216,7 @@ void seriesLimits(Form1& f, BeamPass& pass)
 
 void listBeamValues(Form1& f, const BeamPass& pass)
 {
-    if (!mnuDataVisible(f).checked())
+    if (!f.values().dataVisible)
         return;
     const double x0 = 0.66 * f.PlotRight;
     tk::Canvas& c = f.surface();
@@ -316,7 +313,7 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
 
     // The lines of the last order of each pass, and the pass lines when the values are listed.
     const bool expert = mnuHidden(f).enabled();
-    const bool visible = mnuDataVisible(f).checked();
+    const bool visible = f.values().dataVisible;
     const std::string limits =
         "  Jmax1 = " + signedText(in.jmax1) + "  Min Value = " + signedText(in.minValue);
     if (visible)
@@ -338,7 +335,7 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
 Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t angleRows, bool mieRule)
 {
     Records r;
-    const bool terms = mnuMieGConv(f).checked(), ratios = mnuMieGConv2(f).checked();
+    const bool terms = f.values().gaussianConvergenceLM, ratios = f.values().gaussianConvergenceAngle;
     if (!terms && !ratios)
         return r;
     const QString pol = QString::fromStdString(runInputs(f).polarisation);
@@ -377,7 +374,7 @@ beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
 {
     beams::BeamAngleRun run;
     const bool angleRoad = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle;
-    run.origin = angleRoad && !mnuMieGConv(f).checked() ? f.CalcXMin * kPi / 180 : 0.0;
+    run.origin = angleRoad && !f.values().gaussianConvergenceLM ? f.CalcXMin * kPi / 180 : 0.0;
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;

@@ -36,14 +36,14 @@ float singleOf(double v)
 // out for it.
 void mnuMieGConv_Click(Form1& f)
 {
-    if (mnuMieGConv(f).checked()) {
+    if (f.values().gaussianConvergenceLM) {
         mnuMieGConv(f).setChecked(false);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
     mnuMieGConv(f).setChecked(true);
-    if (mnuMieGConv2(f).checked())
+    if (f.values().gaussianConvergenceAngle)
         mnuMieGConv2_Click(f);
     f.boundValues().change(&settings::WindowValues::step, "10");
     optMono(f).setValue(true);
@@ -52,14 +52,14 @@ void mnuMieGConv_Click(Form1& f)
 
 void mnuMieGConv2_Click(Form1& f)
 {
-    if (mnuMieGConv2(f).checked()) {
+    if (f.values().gaussianConvergenceAngle) {
         mnuMieGConv2(f).setChecked(false);
         releaseMapArrays(f);
         layoutWindow(f);
         return;
     }
     mnuMieGConv2(f).setChecked(true);
-    if (mnuMieGConv(f).checked())
+    if (f.values().gaussianConvergenceLM)
         mnuMieGConv_Click(f);
     optMono(f).setValue(true);
     layoutWindow(f);

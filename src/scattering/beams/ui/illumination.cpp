@@ -8,13 +8,10 @@
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "settings/kind_traits.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 
+using kinds::Illumination;
 using kinds::Method;
+using settings::WindowValues;
 
 namespace {
 
@@ -45,22 +42,18 @@ void copyBeamValues(Form1& f)
 
 void mnuPlaneWave_Click(Form1& f)
 {
-    mnuPlaneWave(f).setChecked(true);
-    if (mnuCentralBeam(f).checked())
+    f.boundValues().change(&WindowValues::illumination, Illumination::PlaneWave);
+    if (f.values().centralBeam)
         mnuCentralBeam_Click(f);
-    if (mnuMultBeams(f).checked())
+    if (f.values().multipleBeams)
         mnuMultBeams_Click(f);
-    mnuGaussian(f).setChecked(false);
-    mnuTopHat(f).setChecked(false);
     DebyeLabel(f);
     markInputsChanged(f);
 }
 
 void mnuGaussian_Click(Form1& f)
 {
-    mnuPlaneWave(f).setChecked(false);
-    mnuTopHat(f).setChecked(false);
-    mnuGaussian(f).setChecked(true);
+    f.boundValues().change(&WindowValues::illumination, Illumination::Gaussian);
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     d.setWindowTitle("Gaussian beam");
     if (kinds::isSphereSeries(f.CalcMethod)) {
@@ -69,9 +62,11 @@ void mnuGaussian_Click(Form1& f)
         d.chkLock.setVisible(true);
     }
     if (f.CalcMethod == kinds::Method::YoungMod) {
-        d.txtBeamXF.setText("0");
-        d.txtBeamZF.setText("0");
-        d.txtPhi.setText("90");
+        settings::BeamValues onAxis = d.values();
+        onAxis.x0 = "0";
+        onAxis.z0 = "0";
+        onAxis.tilt = "90";
+        d.bound.changeTo(onAxis);
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(false);
         d.txtBeamYF.setEnabled(true);
@@ -92,9 +87,7 @@ void mnuTopHat_Click(Form1& f)
         tk::MsgBox("Top hat beams are not available for this calculation method", tk::OkOnly, "Error");
     }
     d.setWindowTitle("Top hat beam");
-    mnuPlaneWave(f).setChecked(false);
-    mnuGaussian(f).setChecked(false);
-    mnuTopHat(f).setChecked(true);
+    f.boundValues().change(&WindowValues::illumination, Illumination::TopHat);
     showBeamDialog(f);
     copyBeamValues(f);
     f.InputsChanged = 1;
@@ -102,17 +95,16 @@ void mnuTopHat_Click(Form1& f)
 
 void mnuMultBeams_Click(Form1& f)
 {
-    if (!mnuPlaneWave(f).checked())
-        mnuMultBeams(f).setChecked(!mnuMultBeams(f).checked());
-    else
-        mnuMultBeams(f).setChecked(false);
+    // Several beams are a shaped beam's: the plane wave clears the tick.
+    const WindowValues& v = f.values();
+    f.boundValues().change(&WindowValues::multipleBeams, v.illumination != Illumination::PlaneWave && !v.multipleBeams);
     DebyeLabel(f);
     markInputsChanged(f);
 }
 
 void mnuCentralBeam_Click(Form1& f)
 {
-    mnuCentralBeam(f).setChecked(!mnuCentralBeam(f).checked());
+    f.boundValues().change(&WindowValues::centralBeam, !f.values().centralBeam);
     DebyeLabel(f);
     markInputsChanged(f);
 }

@@ -9,7 +9,6 @@
 #include "platform/core/numbers.h"
 #include "platform/text_conversion.h"
 #include "scattering/layered/profile_scale.h"
-#include "mainwindow/controls/mnuFalseColours.h"
 
 using namespace layout;
 
@@ -335,7 +334,7 @@ void dlogInhomSphere::GraphPlot()
     // drawing colour is then whatever it drew last (the window's face, nearly white on this
     // white graph), so the curve is drawn black.
     LineColour(f_);
-    g.setForeColor(mnuFalseColours(f_).checked() ? tk::kBlack : f_.surface().foreColor());
+    g.setForeColor(f_.values().lineColour == settings::LineColour::False ? tk::kBlack : f_.surface().foreColor());
     g.setDrawWidth(2);
     double px = 0, py = 0;
     for (int i = 0; i <= 200; ++i) {

@@ -21,7 +21,7 @@ void chooseComparison(Form1& f, tk::MenuItem& item, tk::MenuItem& other)
 
 } // namespace
 
-void mnuDebyeRecursion_Click(Form1& f) { mnuDebyeRecursion(f).setChecked(!mnuDebyeRecursion(f).checked()); }
+void mnuDebyeRecursion_Click(Form1& f) { mnuDebyeRecursion(f).setChecked(!f.values().debyeRecursion); }
 
 void mnuMieDebye_Click(Form1& f) { chooseComparison(f, mnuMieDebye(f), mnuGODebye(f)); }
 

@@ -17,9 +17,6 @@
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_seams.h"
 #include "control/method_caption.h"
-#include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "settings/kind_traits.h"
 
 using kinds::GraphFamily;
@@ -152,7 +149,7 @@ std::optional<MieSeriesInput> PlaneWaveMieInput(Form1& f, double x, double mRe, 
     in.termCount = f.TermCount;
     in.logDerivativeTop = f.NMx;
     in.trackIndex = kinds::scansSeriesTerms(f.GraphType) ? f.FixedAngleIndex : 0;
-    in.divideBySize = mnuSize(f).checked();
+    in.divideBySize = f.values().size;
     return in;
 }
 
@@ -170,7 +167,7 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax)
 {
-    if (mnuGaussian(f).checked()) {
+    if (f.values().illumination == kinds::Illumination::Gaussian) {
         MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
         return;
     }
@@ -283,7 +280,7 @@ DebyeSeriesInput ReadDebyeInput(Form1& f, double x, double mRe, double mIm, std:
     in.rayFlags.assign(f.RayOrderFlags.begin(), f.RayOrderFlags.end());
     in.rayOrderMax = f.RayOrderMax;
     PartialWaveRange(f, x, top, in.partialMin, in.partialMax);
-    in.recursion = mnuDebyeRecursion(f).checked();
+    in.recursion = f.values().debyeRecursion;
     in.convergence = convergence;
     return in;
 }
@@ -312,7 +309,7 @@ DebyeSeriesResult SumDebyeShowingProgress(Form1& f, const DebyeSeriesInput& in, 
     };
     auto order = [&f](std::int32_t p) {
         f.RayOrder = p;
-        if (mnuDataVisible(f).checked()) {
+        if (f.values().dataVisible) {
             // The order being summed, in red, below the graph.
             tk::Canvas& c = f.surface();
             c.setForeColor(255);
@@ -411,7 +408,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax)
 {
-    if (mnuGaussian(f).checked()) {
+    if (f.values().illumination == kinds::Illumination::Gaussian) {
         DebyeGaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
         return;
     }
@@ -459,7 +456,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         f.Qabs = 0;
     }
 
-    if (mnuSWsub(f).checked())
+    if (f.values().surfaceWaveSubtraction)
         SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
     f.TimerScattering = NowSeconds();
 }

@@ -10,7 +10,6 @@
 #include "numeric/elementary.h"
 #include "platform/controls.h"
 #include "scattering/models/scattering_volume.h"
-#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;
@@ -90,7 +89,7 @@ void positionScan(Form1& f, const models::VolumeGeometry& g)
         f.VolumeD1[k] = static_cast<float>(e.d1);
         f.VolumeD2[k] = static_cast<float>(e.d2);
         f.VolumeX[k] = x;
-        if (!mnuHideLogo(f).checked())
+        if (!f.values().hideLogo)
             mnuHideLogo_Click(f);
     }
 }

@@ -11,10 +11,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/run_numbers.h"
-#include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/mnuRadiusX.h"
 
 using namespace rays_ui;
 
@@ -73,11 +70,11 @@ rays::CrossSectionSum CrossSection(Form1& f)
     f.AngleStep = rays::angleStep(nang);
     double r = f.CrossSectionRadius;
     const double box = runRadius(f);
-    if (mnuRadius(f).checked())
+    if (f.values().sizeUnit == settings::SizeUnit::Radius)
         r = box;
-    if (mnuDiameter(f).checked())
+    if (f.values().sizeUnit == settings::SizeUnit::Diameter)
         r = box / 2;
-    if (mnuRadiusX(f).checked())
+    if (f.values().sizeUnit == settings::SizeUnit::SizeParameter)
         r = radiusForSizeParameter(box, runLambda(f), f.RefractMedium);
     const Array2<double>& s1 = f.AmplitudeS1;
     const Array2<double>& s2 = f.AmplitudeS2;

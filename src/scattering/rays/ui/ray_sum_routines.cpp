@@ -22,11 +22,6 @@
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
-#include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/mnuMultBeams.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 
 using namespace rays_ui;
 
@@ -110,8 +105,8 @@ rays::RaySum RaySumOfMethod(kinds::Method method)
 void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
         double& Qback, double& g, std::int32_t first, std::int32_t last)
 {
-    const bool central = mnuCentralBeam(f).checked();
-    const bool gaussian = mnuGaussian(f).checked(), topHat = mnuTopHat(f).checked();
+    const bool central = f.values().centralBeam;
+    const bool gaussian = f.values().illumination == kinds::Illumination::Gaussian, topHat = f.values().illumination == kinds::Illumination::TopHat;
     rays::RaySumSettings s;
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
@@ -122,7 +117,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     s.wavelength = f.Wavelength;
 
     // A shaped beam: the rays keep their whole deviations, the angles follow the x axis.
-    s.beam = !mnuPlaneWave(f).checked();
+    s.beam = f.values().illumination != kinds::Illumination::PlaneWave;
     s.thetaStart = runValue(f, &settings::WindowValues::xmin) * kPi / 180;
     if (gaussian || topHat) {
         const dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
@@ -151,7 +146,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
             a->redim(f.AngleCountFull);
     }
-    if (mnuMultBeams(f).checked()) {
+    if (f.values().multipleBeams) {
         // The rays see a beam on the axis, 2 micrometres wide, whatever the dialog says.
         f.BeamX0 = 0;
         f.BeamY0 = 0;
@@ -228,7 +223,7 @@ void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doub
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
     s.nang = NANG;
-    s.conjugate = mnuCentralBeam(f).checked();
+    s.conjugate = f.values().centralBeam;
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last);
     const std::int32_t top = f.RayOrderMax;
     bool stopped = false;

@@ -13,7 +13,6 @@
 #include "scattering/rays/ui/routine_helpers.h"
 #include "scattering/rays/ui/surface_wave_options.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/surface_wave_menu.h"
 
 using namespace rays_ui;
@@ -22,20 +21,20 @@ namespace {
 
 rays::SurfaceWaveForm FormOfMenu(const Form1& f)
 {
-    if (mnuLock(f).checked())
+    if (f.values().surfaceModel == settings::SurfaceModel::Lock)
         return rays::SurfaceWaveForm::Lock;
-    if (mnuNussenzveig(f).checked())
+    if (f.values().surfaceModel == settings::SurfaceModel::Nussenzveig)
         return rays::SurfaceWaveForm::Nussenzveig;
-    if (mnuSW_Exp(f).checked())
+    if (f.values().surfaceExponential)
         return rays::SurfaceWaveForm::Exponential;
     return rays::SurfaceWaveForm::Khare;
 }
 
 rays::SurfacePaths PathsOfMenu(const Form1& f)
 {
-    if (mnuSurfaceBoth(f).checked())
+    if (f.values().surfacePaths == settings::SurfacePaths::Both)
         return rays::SurfacePaths::Both;
-    return mnuSurfaceShort(f).checked() ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
+    return f.values().surfacePaths == settings::SurfacePaths::Short ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
 }
 
 // The 0-degree value is the next angle's and the 180-degree value the one before, where the
@@ -101,7 +100,7 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     s.factor = textValue(f.values().surfaceWaveFactor);
     s.form = FormOfMenu(f);
     s.paths = PathsOfMenu(f);
-    s.phaseCorrection = mnuSWPhase(f).checked();
+    s.phaseCorrection = f.values().surfacePhase;
 
     if (!SelectRayOrders(f, f.dialog<dlogP>().values().diffraction == 1))
         return;
@@ -110,7 +109,7 @@ void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, doub
     f.AngleStep = rays::angleStep(NANG);
     S1.redim(1, end);
     S2.redim(1, end);
-    if (mnuCentralBeam(f).checked() && control::services().GO) {
+    if (f.values().centralBeam && control::services().GO) {
         f.CalcMethod = kinds::Method::YoungMod;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
         f.CalcMethod = kinds::Method::SurfaceWave;
@@ -130,5 +129,5 @@ void mnuSurfaceShort_Click(Form1& f) { PathClick(f, mnuSurfaceShort(f)); }
 void mnuSurfaceLong_Click(Form1& f) { PathClick(f, mnuSurfaceLong(f)); }
 void mnuSurfaceBoth_Click(Form1& f) { PathClick(f, mnuSurfaceBoth(f)); }
 
-void mnuSWPhase_Click(Form1& f) { mnuSWPhase(f).setChecked(!mnuSWPhase(f).checked()); }
-void mnuSWsub_Click(Form1& f) { mnuSWsub(f).setChecked(!mnuSWsub(f).checked()); }
+void mnuSWPhase_Click(Form1& f) { mnuSWPhase(f).setChecked(!f.values().surfacePhase); }
+void mnuSWsub_Click(Form1& f) { mnuSWsub(f).setChecked(!f.values().surfaceWaveSubtraction); }
