@@ -336,12 +336,14 @@ TEST_F(GraphPictures, CopiedCurvesAreTheCurvesOnShowOneColumnEach)
         {"Qext/Qsca/Qabs v. radius", "0.01", {"Qext", "Qsca", "Qabs"}},
         {"Qext/Qsca/Qabs v. radius", "0", {"Qext"}},
     };
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.graph) + ", imaginary part " + c.imaginary);
         if (cboGraph(*f).text() != c.graph)
             choose(c.graph);
+        // The graphs against the radius bring water back as their own default: the fixed index
+        // is chosen after the graph, as a user would.
+        mnuRI_Fixed1(*f).setChecked(true);
+        txtRefractReal(*f).setText("1.333");
         txtRefractImag(*f).setText(c.imaginary);
         cmdNewPlot(*f).userClick();
         ASSERT_EQ(f->RunState, kRunNewPlot);
