@@ -63,6 +63,12 @@ void ValuesAside::edited(const WindowValues& before, const WindowValues& after)
     std::erase_if(held_, [&](const auto& held) { return !of(held.first).same(before, after); });
 }
 
+void ValuesAside::chosen(std::span<const Held> members)
+{
+    for (const Held m : members)
+        held_.erase(m);
+}
+
 WindowValues ValuesAside::leave(const WindowValues& now, Hider left)
 {
     WindowValues out = now;

@@ -340,6 +340,18 @@ TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderThe
     }
 }
 
+// The coated sphere's OK writes its outer radius as the drop: that is the user's drop, also where
+// it is the very radius the graph on show wrote (Qback v. diameter's 10 over a batch's 3), so
+// leaving the graph for the scattering matrix keeps 10 rather than giving the batch's 3 back.
+TEST_F(ChoiceWalks, TheCoatedSpheresConfirmedRadiusIsTheUsersDrop)
+{
+    for (unsigned seed : {10144u}) {
+        const std::string failure =
+            walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::Drawn, walks::Values::Given);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
 // The aperture writes its range when a graph holding its points is chosen under it (CPDF after
 // the aperture on a radius graph), as when it is chosen over such a graph; the method after it
 // keeps that range, which a fresh window that never took the aperture has not.

@@ -18,13 +18,14 @@ using settings::WindowValues;
 
 namespace {
 
-// One step of a road: the user types a radius, a graph or method writes one (its defaults; a
+// One step of a road: the user types a radius or confirms one in a dialog (Chosen: the coated
+// sphere's OK writes its outer radius), a graph or method writes one (its defaults; a
 // method's for the graph on show: MethodOnGraph; a graph that forces it: Forcing, held as the
 // efficiencies hold the polarisation), or the graph or the method is left (the one
 // left gives back what it hid; a graph chosen next writes its own defaults afterwards, as a
 // separate step).
 struct Op {
-    enum Kind { User, Graph, Method, MethodOnGraph, Forcing, LeaveGraph, LeaveMethod, LeaveForcing } kind;
+    enum Kind { User, Chosen, Graph, Method, MethodOnGraph, Forcing, LeaveGraph, LeaveMethod, LeaveForcing } kind;
     const char* radius = nullptr;  // the radius typed or written
 };
 
@@ -44,6 +45,10 @@ std::string walk(const Road& road)
         case Op::User:
             v.radius = op.radius;
             aside.edited(before, v);
+            break;
+        case Op::Chosen:
+            v.radius = op.radius;
+            aside.chosen(std::vector<Held>{Held::Radius});
             break;
         case Op::Graph:
             v.radius = op.radius;
@@ -88,6 +93,12 @@ const Road kRoads[] = {
     {"... and so is one typed back as a graph's",
      {{O::User, "50"}, {O::Graph, "5"}, {O::User, "7"}, {O::User, "5"}, {O::Graph, "10"}, {O::LeaveGraph}},
      "5"},
+    {"a drop a dialog's OK confirms is the user's, also the very one the graph wrote",
+     {{O::User, "3"}, {O::Graph, "10"}, {O::Chosen, "10"}, {O::LeaveGraph}},
+     "10"},
+    {"... and one it confirms over a method's",
+     {{O::User, "3"}, {O::Method, "100"}, {O::Chosen, "20"}, {O::LeaveMethod}},
+     "20"},
     {"a graph that writes the user's own value hides nothing",
      {{O::User, "10"}, {O::Graph, "10"}, {O::User, "12"}, {O::LeaveGraph}},
      "12"},

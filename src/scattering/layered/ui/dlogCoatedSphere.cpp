@@ -374,6 +374,10 @@ void dlogCoatedSphere::describeInWindow()
     showCoatedCaptions(f_, values());
     setTitleCaption(f_, "Coated sphere");
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
+    // The outer radius the user confirmed is the user's drop, even where it is the one the graph
+    // or method on show wrote: leaving them gives back no older drop over it.
+    constexpr settings::Held kOuterRadius[] = {settings::Held::Radius};
+    f_.valuesAside().chosen(kOuterRadius);
     if (optRAB.value()) {
         txtDegen.setVisible(true);
         txtDegen.setText("1");
