@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
 
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
@@ -86,10 +88,28 @@ colour::Rgb leeTrueColour(colour::Rgb c, double normaliser, bool saturated, doub
     return colour::finishedCell(c, m, brightness, finish);
 }
 
-LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount)
+// The cells are held in bytes, which make the colours in them (doubles whose bits are all 0 are
+// black), so that cells not yet written cost nothing until they are.
+LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black)
     : rows(std::max<std::int64_t>(rowCount, 0)), columns(std::max<std::int64_t>(columnCount, 0)),
-      perp_(static_cast<std::size_t>(rows * columns)), para_(perp_.size()), third_(perp_.size())
+      panelSize_(static_cast<std::size_t>(rows * columns)),
+      storage_(black ? new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]()
+                     : new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]),
+      cells_(std::launder(reinterpret_cast<colour::Rgb*>(storage_.get())))
 {
+}
+
+LeeCells::LeeCells(const LeeCells& other) : LeeCells(other.rows, other.columns, false)
+{
+    std::memcpy(storage_.get(), other.storage_.get(), 3 * panelSize_ * sizeof(colour::Rgb));
+}
+
+void LeeCells::blacken(std::int64_t from, std::int64_t to)
+{
+    from = std::clamp<std::int64_t>(from, 0, columns);
+    to = std::clamp<std::int64_t>(to, from, columns);
+    for (int panel = 0; panel < 3; ++panel)
+        std::fill(&cell(panel, 0, from), &cell(panel, 0, from) + (to - from) * rows, colour::Rgb{});
 }
 
 std::vector<LeeColumnBlock> leeColumnBlocks(std::int64_t columns)
@@ -125,10 +145,15 @@ void impulseCells(LeeCells& cells, const LeeTimeRows& rows, std::span<const LeeD
                 m.perp = std::max(m.perp, p);
                 m.par = std::max(m.par, q);
                 m.unpol = std::max(m.unpol, u);
-                const bool firstOfColumn = c == d.from;
-                cp.red = firstOfColumn ? p : std::max(cp.red, p);
-                cq.red = firstOfColumn ? q : std::max(cq.red, q);
-                cu.red = firstOfColumn ? u : std::max(cu.red, u);
+                if (c == d.from) {
+                    cp = {p, 0, 0};
+                    cq = {q, 0, 0};
+                    cu = {u, 0, 0};
+                } else {
+                    cp.red = std::max(cp.red, p);
+                    cq.red = std::max(cq.red, q);
+                    cu.red = std::max(cu.red, u);
+                }
             }
         }
     }

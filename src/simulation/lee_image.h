@@ -11,7 +11,9 @@
 // neighbours s - J .. s + J weighted by w(|j|), over the neighbours that exist.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -77,19 +79,34 @@ std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s
 
 // The colours of an image's cells in its three panels: cell (k, c), row k of the displayed
 // angles and drawn column c, each panel a table of rows x columns (a column's rows together).
+// Black cells to begin with; or, not `black`, cells with no value yet, each to be written whole
+// before it is read (pass 1 of the impulse response writes its blocks whole on the workers,
+// which then also take the first writing of the memory, tens of megabytes, off the window
+// thread).
 struct LeeCells {
-    LeeCells(std::int64_t rowCount, std::int64_t columnCount);
-    colour::Rgb& perp(std::int64_t k, std::int64_t c) { return perp_[index(k, c)]; }
-    colour::Rgb& para(std::int64_t k, std::int64_t c) { return para_[index(k, c)]; }
-    colour::Rgb& third(std::int64_t k, std::int64_t c) { return third_[index(k, c)]; }
-    const colour::Rgb& perp(std::int64_t k, std::int64_t c) const { return perp_[index(k, c)]; }
-    const colour::Rgb& para(std::int64_t k, std::int64_t c) const { return para_[index(k, c)]; }
-    const colour::Rgb& third(std::int64_t k, std::int64_t c) const { return third_[index(k, c)]; }
+    LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black = true);
+    LeeCells(const LeeCells& other);
+    LeeCells& operator=(const LeeCells&) = delete;
+    colour::Rgb& perp(std::int64_t k, std::int64_t c) { return cell(0, k, c); }
+    colour::Rgb& para(std::int64_t k, std::int64_t c) { return cell(1, k, c); }
+    colour::Rgb& third(std::int64_t k, std::int64_t c) { return cell(2, k, c); }
+    const colour::Rgb& perp(std::int64_t k, std::int64_t c) const { return cell(0, k, c); }
+    const colour::Rgb& para(std::int64_t k, std::int64_t c) const { return cell(1, k, c); }
+    const colour::Rgb& third(std::int64_t k, std::int64_t c) const { return cell(2, k, c); }
+    // The cells of the columns of `from` .. `to` - 1 in every panel black.
+    void blacken(std::int64_t from, std::int64_t to);
     std::int64_t rows = 0, columns = 0;
 
 private:
     std::size_t index(std::int64_t k, std::int64_t c) const { return static_cast<std::size_t>(c * rows + k); }
-    std::vector<colour::Rgb> perp_, para_, third_;
+    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return cells_[panel * panelSize_ + index(k, c)]; }
+    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const
+    {
+        return cells_[panel * panelSize_ + index(k, c)];
+    }
+    std::size_t panelSize_ = 0;
+    std::unique_ptr<std::byte[]> storage_;  // the three panels, one after the other
+    colour::Rgb* cells_ = nullptr;
 };
 
 // Drawn columns from .. to - 1 of an image: what one job forms.
@@ -108,10 +125,11 @@ struct LeeTimeRows {
     std::vector<std::int64_t> stepColumn;
 };
 
-// Pass 1 of the impulse response over the drawn columns of `block`: the red component of cell
-// (k, g) the largest value of row k among the steps of drawn column g, in the first panel
-// perpendicular, in the second parallel, in the third their mean; stepMaxima[c] the largest
-// of step c over the rows in each of the three (perp, par, unpol).
+// Pass 1 of the impulse response over the drawn columns of `block`, each cell written whole:
+// the red component of cell (k, g) the largest value of row k among the steps of drawn column
+// g, in the first panel perpendicular, in the second parallel, in the third their mean (green
+// and blue 0); stepMaxima[c] the largest of step c over the rows in each of the three (perp,
+// par, unpol).
 void impulseCells(LeeCells& cells, const LeeTimeRows& rows, std::span<const LeeDrawnColumn> drawn,
                   LeeColumnBlock block, std::span<colour::ColourMaxima> stepMaxima);
 

@@ -346,7 +346,12 @@ TEST(LeeImageBlocks, ImpulseCellsByBlocksInAnyOrderGiveTheWholeImage)
     const auto columns = static_cast<std::int64_t>(drawn.size());
     ASSERT_GT(columns, 64);
 
-    LeeCells whole(rows, columns), blocked(rows, columns);
+    // The blocks write their cells whole: cells that held other colours before come out the same.
+    LeeCells whole(rows, columns), held(rows, columns);
+    for (std::int64_t c = 0; c < columns; ++c)
+        for (std::int64_t k = 0; k < rows; ++k)
+            held.perp(k, c) = held.para(k, c) = held.third(k, c) = {7, 8, 9};
+    LeeCells blocked = held;
     std::vector<colour::ColourMaxima> wholeMax(steps), blockedMax(steps);
     impulseCells(whole, time, drawn, {0, columns}, wholeMax);
     lastBlockFirst(columns, [&](LeeColumnBlock b) { impulseCells(blocked, time, drawn, b, blockedMax); });
@@ -364,4 +369,12 @@ TEST(LeeImageBlocks, ImpulseCellsByBlocksInAnyOrderGiveTheWholeImage)
         stepLargest = std::max(stepLargest, para[static_cast<std::size_t>(k)][517]);
     EXPECT_EQ(wholeMax[17].par, stepLargest);
     EXPECT_EQ(wholeMax[495].perp, 0);  // array column 995: beyond the rows
+
+    // Blocks a stop left unformed are made black, and only they.
+    held.blacken(10, 20);
+    EXPECT_EQ(held.third(4, 10), colour::Rgb{});
+    EXPECT_EQ(held.perp(0, 19), colour::Rgb{});
+    EXPECT_EQ(held.para(2, 15), colour::Rgb{});
+    EXPECT_EQ(held.perp(4, 9).red, 7);
+    EXPECT_EQ(held.third(0, 20).blue, 9);
 }

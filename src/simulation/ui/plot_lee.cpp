@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -374,18 +375,23 @@ LeeFrame readLeeFrame(Form1& f)
     return fr;
 }
 
-// A pass over the image's drawn columns, a block of them a job of the workers (every block
-// written by its job only). With `stoppable` a Stop ends it: true when stopped.
-bool leeBlocksOnWorkers(Form1& f, std::int64_t columns, bool stoppable,
-                        const std::function<void(simulation::LeeColumnBlock)>& pass)
+// A pass over the drawn columns of the image's cells, a block of them a job of the workers
+// (every block written by its job only). Given `stoppable`, a Stop ends it, and the blocks it
+// did not form are left black there: true when stopped.
+bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
+                        const std::function<void(simulation::LeeColumnBlock)>& pass,
+                        simulation::LeeCells* stoppable = nullptr)
 {
-    const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(columns);
+    const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(cells.columns);
     parallel::WindowSide window;
     if (stoppable)
         window.stopRequested = [&f] { return f.RunState == kRunStop; };
     const parallel::JobsResult run = parallel::runJobs(
         static_cast<std::int32_t>(blocks.size()),
         [&](std::int32_t i, parallel::JobControl&) { pass(blocks[static_cast<std::size_t>(i)]); }, window);
+    for (std::size_t i = 0; i < blocks.size() && stoppable && run.stopped; ++i)
+        if (run.state[i] != parallel::JobState::Done)
+            stoppable->blacken(blocks[i].from, blocks[i].to);
     return run.stopped;
 }
 
@@ -403,7 +409,7 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
         kept.perp.push_back(keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col));
         kept.para.push_back(keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col));
     }
-    leeBlocksOnWorkers(f, fr.columns, false, [&](simulation::LeeColumnBlock b) {
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
         simulation::sunDiscCells(cells, kept, rules, fr.first, b);
     });
 }
@@ -423,9 +429,9 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     for (std::int64_t c = 0; c < fr.columns; ++c)
         rows.stepColumn.push_back(fr.arrayColumn(fr.s0 + c));
     std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(fr.columns));
-    const bool stopped = leeBlocksOnWorkers(f, cells.columns, true, [&](simulation::LeeColumnBlock b) {
-        simulation::impulseCells(cells, rows, fr.drawn, b, stepMax);
-    });
+    const bool stopped = leeBlocksOnWorkers(
+        f, cells, [&](simulation::LeeColumnBlock b) { simulation::impulseCells(cells, rows, fr.drawn, b, stepMax); },
+        &cells);
     // A result file being read keeps the column maxima it stored.
     for (std::int64_t c = 0; c < fr.columns && f.LoadingFile != 1 && !stopped; ++c) {
         const std::int64_t col = fr.arrayColumn(fr.s0 + c);
@@ -487,7 +493,7 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
 
 // The colours of the cells (pass 4's), formed on the workers: panel p's cell (k, g) at
 // (p x columns + g) x rows + k.
-std::vector<std::uint32_t> cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
+std::unique_ptr<std::uint32_t[]> cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
                                        double K)
 {
     simulation::LeeColourRules rules;
@@ -502,9 +508,11 @@ std::vector<std::uint32_t> cellColours(Form1& f, const simulation::LeeCells& cel
     rules.normaliserUnpol = f.MapUnpolMax;
     rules.finish = colourFinishOf(f);
     rules.scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);
-    std::vector<std::uint32_t> colours(static_cast<std::size_t>(3 * cells.rows * cells.columns));
-    leeBlocksOnWorkers(f, cells.columns, false, [&](simulation::LeeColumnBlock b) {
-        simulation::leeCellColours(cells, m, rules, b, colours);
+    // Every colour is written by the job of its block.
+    const auto count = static_cast<std::size_t>(3 * cells.rows * cells.columns);
+    auto colours = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+        simulation::leeCellColours(cells, m, rules, b, {colours.get(), count});
     });
     return colours;
 }
@@ -512,7 +520,7 @@ std::vector<std::uint32_t> cellColours(Form1& f, const simulation::LeeCells& cel
 // Pass 4: the cells, column by column, in the colours formed for them, kept for the readout. A
 // stop ends it between rows; a run stopped before it draws none.
 void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
-               const std::vector<std::uint32_t>& colours, bool stopped)
+               const std::uint32_t* colours, bool stopped)
 {
     auto& canvas = f.surface();
     const bool falseColours = f.values().lineColour == settings::LineColour::False;
@@ -557,8 +565,8 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
         const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
                                 colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
-        const std::uint32_t* painted[3] = {colours.data() + g * fr.rows, colours.data() + (D + g) * fr.rows,
-                                           colours.data() + (2 * D + g) * fr.rows};
+        const std::uint32_t* painted[3] = {colours + g * fr.rows, colours + (D + g) * fr.rows,
+                                           colours + (2 * D + g) * fr.rows};
         boxes.clear();
         for (std::int64_t k = 0; k < fr.rows; ++k) {
             if (f.RunState == kRunStop) {
@@ -632,7 +640,7 @@ void PlotLee(Form1& f)
     // Pass 1 into the cells; then the spread of sizes across the columns (the impulse
     // response's columns are times, not sizes) and the third panel. Each pass forms the cells a
     // block of columns a job on the workers.
-    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()));
+    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), !fr.merged);
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
@@ -641,14 +649,14 @@ void PlotLee(Form1& f)
     tk::DoEvents();
     if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged) {
         const simulation::LeeCells before = cells;
-        leeBlocksOnWorkers(f, cells.columns, false, [&](simulation::LeeColumnBlock b) {
+        leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
             simulation::spreadOverSizes(cells, before, f.LeeSizeWeights, fr.reach, b);
         });
     }
     tk::DoEvents();
     if (!fr.merged) {
         const bool difference = efficiencyMap(f);
-        leeBlocksOnWorkers(f, cells.columns, false,
+        leeBlocksOnWorkers(f, cells,
                            [&](simulation::LeeColumnBlock b) { simulation::formThirdPanel(cells, difference, b); });
         keepPaintedColours(f, fr, cells);
     }
@@ -656,14 +664,15 @@ void PlotLee(Form1& f)
     // Pass 3 the maxima (each column's on the workers, joined in column order), pass 4 the
     // cells' colours on the workers, then their drawing and what stands around them.
     std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(cells.columns));
-    leeBlocksOnWorkers(f, cells.columns, false, [&](simulation::LeeColumnBlock b) {
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
         for (std::int64_t c = b.from; c < b.to; ++c)
             columnMaxima[static_cast<std::size_t>(c)] = simulation::leeColumnMaxima(cells, c);
     });
     const simulation::LeeMaxima maxima = simulation::joinLeeMaxima(columnMaxima);
     keepMaxima(f, fr, maxima);
     const double K = colour::brightnessOf(textValue(f.values().bright));
-    drawCells(f, fr, cells, maxima, stopped ? std::vector<std::uint32_t>{} : cellColours(f, cells, maxima, K), stopped);
+    const std::unique_ptr<std::uint32_t[]> colours = stopped ? nullptr : cellColours(f, cells, maxima, K);
+    drawCells(f, fr, cells, maxima, colours.get(), stopped);
     finishImage(f, fr, K);
     f.LoadingFile = 0;
     f.InputsChanged = 0;
