@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+#include <sched.h>
+
 #include "control/commands.h"
 #include "numeric/sphere_size.h"
 #include "scattering/mie/mie_series.h"
@@ -80,6 +82,17 @@ inline double timedNewPlot(Form1& f, const char* threads)
     return t;
 }
 
+// The cores this process may run on: every core of the machine, or those it is pinned to
+// (taskset), so that a pinned run's "every core" is its own cores.
+inline unsigned usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 // New plot on one thread, on two, on four and on every core, each the best of `repeat` runs, after
 // one untimed run on every core (the first run of a window sizes what later runs reuse).
 struct ThreadFigures {
@@ -89,7 +102,7 @@ struct ThreadFigures {
 inline ThreadFigures newPlotOnThreads(Form1& f, int repeat)
 {
     ThreadFigures t;
-    t.cores = std::to_string(std::thread::hardware_concurrency());
+    t.cores = std::to_string(usableCores());
     timedNewPlot(f, t.cores.c_str());
     t.one = best(repeat, [&] { return timedNewPlot(f, "1"); });
     t.two = best(repeat, [&] { return timedNewPlot(f, "2"); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
 
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
@@ -86,18 +88,96 @@ colour::Rgb leeTrueColour(colour::Rgb c, double normaliser, bool saturated, doub
     return colour::finishedCell(c, m, brightness, finish);
 }
 
-LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount)
+// The cells are held in bytes, which make the colours in them (doubles whose bits are all 0 are
+// black), so that cells not yet written cost nothing until they are.
+LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black)
     : rows(std::max<std::int64_t>(rowCount, 0)), columns(std::max<std::int64_t>(columnCount, 0)),
-      perp_(static_cast<std::size_t>(rows * columns)), para_(perp_.size()), third_(perp_.size())
+      panelSize_(static_cast<std::size_t>(rows * columns)),
+      storage_(black ? new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]()
+                     : new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]),
+      cells_(std::launder(reinterpret_cast<colour::Rgb*>(storage_.get())))
 {
 }
 
-void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach,
-                     const std::function<void()>& afterColumn)
+LeeCells::LeeCells(const LeeCells& other) : LeeCells(other.rows, other.columns, false)
 {
-    const LeeCells before = cells;
+    std::memcpy(storage_.get(), other.storage_.get(), 3 * panelSize_ * sizeof(colour::Rgb));
+}
+
+void LeeCells::blacken(std::int64_t from, std::int64_t to)
+{
+    from = std::clamp<std::int64_t>(from, 0, columns);
+    to = std::clamp<std::int64_t>(to, from, columns);
+    for (int panel = 0; panel < 3; ++panel)
+        std::fill(&cell(panel, 0, from), &cell(panel, 0, from) + (to - from) * rows, colour::Rgb{});
+}
+
+std::vector<LeeColumnBlock> leeColumnBlocks(std::int64_t columns)
+{
+    constexpr std::int64_t kLeeImageBlocks = 64;
+    std::vector<LeeColumnBlock> blocks;
+    if (columns <= 0)
+        return blocks;
+    const std::int64_t width = (columns + kLeeImageBlocks - 1) / kLeeImageBlocks;
+    for (std::int64_t from = 0; from < columns; from += width)
+        blocks.push_back({from, std::min(from + width, columns)});
+    return blocks;
+}
+
+void impulseCells(LeeCells& cells, const LeeTimeRows& rows, std::span<const LeeDrawnColumn> drawn,
+                  LeeColumnBlock block, std::span<colour::ColourMaxima> stepMaxima)
+{
+    const auto value = [](std::span<const float> row, std::int64_t col) {
+        return col >= 0 && col < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(col)] : 0.0f;
+    };
+    for (std::int64_t k = 0; k < cells.rows; ++k) {
+        const std::span<const float> perp = rows.perp[static_cast<std::size_t>(k)];
+        const std::span<const float> para = rows.para[static_cast<std::size_t>(k)];
+        for (std::int64_t g = block.from; g < block.to; ++g) {
+            const LeeDrawnColumn& d = drawn[static_cast<std::size_t>(g)];
+            colour::Rgb& cp = cells.perp(k, g);
+            colour::Rgb& cq = cells.para(k, g);
+            colour::Rgb& cu = cells.third(k, g);
+            for (std::int64_t c = d.from; c <= d.to; ++c) {
+                const std::int64_t col = rows.stepColumn[static_cast<std::size_t>(c)];
+                const double p = value(perp, col), q = value(para, col), u = (p + q) / 2;
+                colour::ColourMaxima& m = stepMaxima[static_cast<std::size_t>(c)];
+                m.perp = std::max(m.perp, p);
+                m.par = std::max(m.par, q);
+                m.unpol = std::max(m.unpol, u);
+                if (c == d.from) {
+                    cp = {p, 0, 0};
+                    cq = {q, 0, 0};
+                    cu = {u, 0, 0};
+                } else {
+                    cp.red = std::max(cp.red, p);
+                    cq.red = std::max(cq.red, q);
+                    cu.red = std::max(cu.red, u);
+                }
+            }
+        }
+    }
+}
+
+void sunDiscCells(LeeCells& cells, const LeeKeptColumns& kept, const colour::ImageColumnRules& rules,
+                  std::int64_t firstRow, LeeColumnBlock block)
+{
+    for (std::int64_t c = block.from; c < block.to; ++c) {
+        const colour::StoredColumn& perp = kept.perp[static_cast<std::size_t>(c)];
+        const colour::StoredColumn& para = kept.para[static_cast<std::size_t>(c)];
+        for (std::int64_t k = 0; k < cells.rows; ++k) {
+            const colour::ImageCell cell = colour::imageCell(perp, para, rules, firstRow + k);
+            cells.perp(k, c) = cell.perp;
+            cells.para(k, c) = cell.para;
+        }
+    }
+}
+
+void spreadOverSizes(LeeCells& cells, const LeeCells& before, std::span<const float> weights, std::int32_t reach,
+                     LeeColumnBlock block)
+{
     const std::int64_t last = cells.columns - 1;
-    for (std::int64_t c = 0; c < cells.columns; ++c) {
+    for (std::int64_t c = block.from; c < block.to; ++c) {
         for (std::int64_t k = 0; k < cells.rows; ++k) {
             auto smooth = [&](bool perp, double colour::Rgb::*part) {
                 return smoothOverSizes(weights, reach, c, last, [&](std::int64_t j) {
@@ -109,14 +189,18 @@ void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32
             cells.para(k, c) = colour::asSingle({smooth(false, &colour::Rgb::red), smooth(false, &colour::Rgb::green),
                                                  smooth(false, &colour::Rgb::blue)});
         }
-        if (afterColumn)
-            afterColumn();
     }
 }
 
-void formThirdPanel(LeeCells& cells, bool difference)
+void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach)
 {
-    for (std::int64_t c = 0; c < cells.columns; ++c)
+    const LeeCells before = cells;
+    spreadOverSizes(cells, before, weights, reach, {0, cells.columns});
+}
+
+void formThirdPanel(LeeCells& cells, bool difference, LeeColumnBlock block)
+{
+    for (std::int64_t c = block.from; c < block.to; ++c)
         for (std::int64_t k = 0; k < cells.rows; ++k) {
             const colour::Rgb& p = cells.perp(k, c);
             const colour::Rgb& q = cells.para(k, c);
@@ -125,27 +209,71 @@ void formThirdPanel(LeeCells& cells, bool difference)
         }
 }
 
-LeeMaxima leeMaxima(const LeeCells& cells)
+void formThirdPanel(LeeCells& cells, bool difference) { formThirdPanel(cells, difference, {0, cells.columns}); }
+
+colour::ColourMaxima leeColumnMaxima(const LeeCells& cells, std::int64_t c)
+{
+    colour::ColourMaxima column;
+    for (std::int64_t k = 0; k < cells.rows; ++k) {
+        column.perp = std::max(column.perp, cells.perp(k, c).largest());
+        column.par = std::max(column.par, cells.para(k, c).largest());
+        column.unpol = std::max(column.unpol, cells.third(k, c).largest());
+    }
+    return column;
+}
+
+LeeMaxima joinLeeMaxima(std::span<const colour::ColourMaxima> columns)
 {
     LeeMaxima m;
-    m.columns.resize(static_cast<std::size_t>(cells.columns));
-    for (std::int64_t c = 0; c < cells.columns; ++c) {
-        colour::ColourMaxima column;
-        for (std::int64_t k = 0; k < cells.rows; ++k) {
-            column.perp = std::max(column.perp, cells.perp(k, c).largest());
-            column.par = std::max(column.par, cells.para(k, c).largest());
-            column.unpol = std::max(column.unpol, cells.third(k, c).largest());
-        }
-        const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
-        m.columns[static_cast<std::size_t>(c)] = {single(column.perp), single(column.par),
-                                                  std::max(single(column.perp), single(column.par)),
-                                                  single(column.unpol)};
+    m.columns.reserve(columns.size());
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    for (const colour::ColourMaxima& column : columns) {
+        m.columns.push_back({single(column.perp), single(column.par), std::max(single(column.perp), single(column.par)),
+                             single(column.unpol)});
         m.lastColumn = column;
         m.perp = std::max(m.perp, column.perp);
         m.para = std::max(m.para, column.par);
         m.unpol = std::max(m.unpol, column.unpol);
     }
     return m;
+}
+
+LeeMaxima leeMaxima(const LeeCells& cells)
+{
+    std::vector<colour::ColourMaxima> columns;
+    for (std::int64_t c = 0; c < cells.columns; ++c)
+        columns.push_back(leeColumnMaxima(cells, c));
+    return joinLeeMaxima(columns);
+}
+
+void leeCellColours(const LeeCells& cells, const LeeMaxima& maxima, const LeeColourRules& rules,
+                    LeeColumnBlock block, std::span<std::uint32_t> colours)
+{
+    const auto colourOf = [&rules](const colour::Rgb& c, double normaliser) -> std::uint32_t {
+        if (!rules.falseColours)
+            return colour::displayColour(leeTrueColour(c, normaliser, rules.saturated, rules.brightness, rules.finish));
+        const auto v = leeFalseColourValue(c, rules.efficiencyMap, rules.mapValueMax, rules.brightness);
+        if (!v)
+            return 0;  // black
+        return colour::displayColour(colour::falseColour(rules.scale, *v, rules.greyBackground).rgb);
+    };
+    const std::int64_t rows = cells.rows, columns = cells.columns;
+    for (std::int64_t g = block.from; g < block.to; ++g) {
+        double normaliser = rules.normaliser, normaliserUnpol = rules.normaliserUnpol;
+        if (rules.byColumn) {
+            const colour::ColourMaxima& c = maxima.columns[static_cast<std::size_t>(g)];
+            normaliser = c.all;
+            normaliserUnpol = c.unpol;
+        }
+        std::uint32_t* perp = colours.data() + g * rows;
+        std::uint32_t* para = colours.data() + (columns + g) * rows;
+        std::uint32_t* third = colours.data() + (2 * columns + g) * rows;
+        for (std::int64_t k = 0; k < rows; ++k) {
+            perp[k] = colourOf(cells.perp(k, g), normaliser);
+            para[k] = colourOf(cells.para(k, g), normaliser);
+            third[k] = colourOf(cells.third(k, g), normaliserUnpol);
+        }
+    }
 }
 
 std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s0, std::int64_t last, double lo,

@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic of a Lee diagram's image beyond the cells of colour/colour_cells.h: the
-// smoothing of the columns over the spread of a size distribution.
+// smoothing of the columns over the spread of a size distribution, and the passes that form
+// an image's cells and their colours a block of columns at a time.
 //
 // A Lee diagram against radius steps the radius by a constant ratio q (LogStepRatio). Drops
 // of a normal size distribution of relative spread sd about the radius of column s then
@@ -10,13 +11,15 @@
 // neighbours s - J .. s + J weighted by w(|j|), over the neighbours that exist.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "colour/colour_cells.h"
+#include "colour/false_colours.h"
 #include "colour/rgb.h"
 
 namespace simulation {
@@ -58,32 +61,97 @@ double smoothOverSizes(std::span<const float> weights, std::int32_t reach, std::
     return weightSum > 0 ? sum / weightSum : valueAt(s);
 }
 
+// The drawn columns of an image of `columns` steps s0 .. s0 + columns - 1 (cells of
+// colour::cellSpan over the steps s0 .. last laid from lo to hi): each step a column of its
+// own, or, `merged`, the steps whose cells are centred in one pixel column (of twipsPerPixel)
+// one column. Steps from .. to (counted from s0) of each.
+struct LeeDrawnColumn {
+    std::int64_t from = 0, to = 0;
+};
+std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s0, std::int64_t last, double lo,
+                                            double hi, double twipsPerPixel, bool merged);
+
 // ---- The passes over the cells of an image.
+//
+// Every pass forms a cell from values that the same pass does not write, so an image's drawn
+// columns are formed in blocks, each block by one job of the workers and in any order: each
+// cell's value is the same bit for bit, and the maxima, joined after in column order, too.
 
 // The colours of an image's cells in its three panels: cell (k, c), row k of the displayed
-// angles and drawn column c, each panel a table of rows x columns.
+// angles and drawn column c, each panel a table of rows x columns (a column's rows together).
+// Black cells to begin with; or, not `black`, cells with no value yet, each to be written whole
+// before it is read (pass 1 of the impulse response writes its blocks whole on the workers,
+// which then also take the first writing of the memory, tens of megabytes, off the window
+// thread).
 struct LeeCells {
-    LeeCells(std::int64_t rowCount, std::int64_t columnCount);
-    colour::Rgb& perp(std::int64_t k, std::int64_t c) { return perp_[index(k, c)]; }
-    colour::Rgb& para(std::int64_t k, std::int64_t c) { return para_[index(k, c)]; }
-    colour::Rgb& third(std::int64_t k, std::int64_t c) { return third_[index(k, c)]; }
-    const colour::Rgb& perp(std::int64_t k, std::int64_t c) const { return perp_[index(k, c)]; }
-    const colour::Rgb& para(std::int64_t k, std::int64_t c) const { return para_[index(k, c)]; }
-    const colour::Rgb& third(std::int64_t k, std::int64_t c) const { return third_[index(k, c)]; }
+    LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black = true);
+    LeeCells(const LeeCells& other);
+    LeeCells& operator=(const LeeCells&) = delete;
+    colour::Rgb& perp(std::int64_t k, std::int64_t c) { return cell(0, k, c); }
+    colour::Rgb& para(std::int64_t k, std::int64_t c) { return cell(1, k, c); }
+    colour::Rgb& third(std::int64_t k, std::int64_t c) { return cell(2, k, c); }
+    const colour::Rgb& perp(std::int64_t k, std::int64_t c) const { return cell(0, k, c); }
+    const colour::Rgb& para(std::int64_t k, std::int64_t c) const { return cell(1, k, c); }
+    const colour::Rgb& third(std::int64_t k, std::int64_t c) const { return cell(2, k, c); }
+    // The cells of the columns of `from` .. `to` - 1 in every panel black.
+    void blacken(std::int64_t from, std::int64_t to);
     std::int64_t rows = 0, columns = 0;
 
 private:
     std::size_t index(std::int64_t k, std::int64_t c) const { return static_cast<std::size_t>(c * rows + k); }
-    std::vector<colour::Rgb> perp_, para_, third_;
+    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return cells_[panel * panelSize_ + index(k, c)]; }
+    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const
+    {
+        return cells_[panel * panelSize_ + index(k, c)];
+    }
+    std::size_t panelSize_ = 0;
+    std::unique_ptr<std::byte[]> storage_;  // the three panels, one after the other
+    colour::Rgb* cells_ = nullptr;
 };
 
-// The first two panels smoothed across the columns over a size distribution (weights w(0) ..
-// w(J), J = reach), each cell from the values before this pass, held at single precision.
-// afterColumn runs after each column (the window lets its events through there).
-void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach,
-                     const std::function<void()>& afterColumn = {});
+// Drawn columns from .. to - 1 of an image: what one job forms.
+struct LeeColumnBlock {
+    std::int64_t from = 0, to = 0;
+};
+// An image's `columns` drawn columns in blocks of whole columns, in column order: some 64 of
+// them (a column each when there are fewer), enough for every core however the columns cost.
+std::vector<LeeColumnBlock> leeColumnBlocks(std::int64_t columns);
 
-// The third panel from the first two: their mean, or on the efficiency maps their difference.
+// What pass 1 of the impulse response reads: row k of the image (a displayed angle) of each
+// polarisation, a value a stored time column (a column beyond a row reads 0), and the stored
+// column of each step of the image.
+struct LeeTimeRows {
+    std::vector<std::span<const float>> perp, para;
+    std::vector<std::int64_t> stepColumn;
+};
+
+// Pass 1 of the impulse response over the drawn columns of `block`, each cell written whole:
+// the red component of cell (k, g) the largest value of row k among the steps of drawn column
+// g, in the first panel perpendicular, in the second parallel, in the third their mean (green
+// and blue 0); stepMaxima[c] the largest of step c over the rows in each of the three (perp,
+// par, unpol).
+void impulseCells(LeeCells& cells, const LeeTimeRows& rows, std::span<const LeeDrawnColumn> drawn,
+                  LeeColumnBlock block, std::span<colour::ColourMaxima> stepMaxima);
+
+// Pass 1 of a Lee diagram or map over `block`: the first two panels from the kept colours of
+// each drawn column (perp[c], para[c]), smoothed over the disc by `rules`, row k at angle index
+// firstRow + k.
+struct LeeKeptColumns {
+    std::vector<colour::StoredColumn> perp, para;
+};
+void sunDiscCells(LeeCells& cells, const LeeKeptColumns& kept, const colour::ImageColumnRules& rules,
+                  std::int64_t firstRow, LeeColumnBlock block);
+
+// The first two panels smoothed across the columns over a size distribution (weights w(0) ..
+// w(J), J = reach), each cell of `block` from the cells `before` this pass, held at single
+// precision. The whole image at once without a block.
+void spreadOverSizes(LeeCells& cells, const LeeCells& before, std::span<const float> weights, std::int32_t reach,
+                     LeeColumnBlock block);
+void spreadOverSizes(LeeCells& cells, std::span<const float> weights, std::int32_t reach);
+
+// The third panel from the first two: their mean, or on the efficiency maps their difference;
+// over `block`, or the whole image.
+void formThirdPanel(LeeCells& cells, bool difference, LeeColumnBlock block);
 void formThirdPanel(LeeCells& cells, bool difference);
 
 // The largest component of each panel in each column, held at single precision as the window
@@ -94,17 +162,31 @@ struct LeeMaxima {
     colour::ColourMaxima lastColumn;
     double perp = 0, para = 0, unpol = 0;
 };
+// The largest component of each panel in column c, unrounded (perp, par, unpol).
+colour::ColourMaxima leeColumnMaxima(const LeeCells& cells, std::int64_t c);
+// The image's maxima from its columns' (leeColumnMaxima of each, in column order).
+LeeMaxima joinLeeMaxima(std::span<const colour::ColourMaxima> columns);
 LeeMaxima leeMaxima(const LeeCells& cells);
 
-// The drawn columns of an image of `columns` steps s0 .. s0 + columns - 1 (cells of
-// colour::cellSpan over the steps s0 .. last laid from lo to hi): each step a column of its
-// own, or, `merged`, the steps whose cells are centred in one pixel column (of twipsPerPixel)
-// one column. Steps from .. to (counted from s0) of each.
-struct LeeDrawnColumn {
-    std::int64_t from = 0, to = 0;
+// How the cells of an image are painted.
+struct LeeColourRules {
+    bool falseColours = false;
+    bool saturated = false;      // "Saturated colours": true colours by each cell's largest component
+    bool byColumn = false;       // "Normalised": true colours by their column's maxima
+    bool efficiencyMap = false;
+    bool greyBackground = false;
+    double brightness = 0;       // K
+    double mapValueMax = 0;      // what the false colours are relative to
+    double normaliser = 0;       // "Absolute": the first two panels' true colours ...
+    double normaliserUnpol = 0;  // ... and the third's
+    colour::ColourFinish finish;
+    colour::FalseColourScale scale = colour::FalseColourScale::Logarithmic;
 };
-std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s0, std::int64_t last, double lo,
-                                            double hi, double twipsPerPixel, bool merged);
+// The display colour (red + 256 green + 65536 blue) of every cell of `block`: panel p's cell
+// (k, g) at colours[(p x columns + g) x rows + k]. True colours through leeTrueColour, false
+// colours through leeFalseColourValue (black where it gives nothing).
+void leeCellColours(const LeeCells& cells, const LeeMaxima& maxima, const LeeColourRules& rules,
+                    LeeColumnBlock block, std::span<std::uint32_t> colours);
 
 // ---- The drawing of the image.
 

@@ -1,8 +1,12 @@
 // The size-distribution weights and smoothing of a Lee diagram's columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "simulation/lee_image.h"
 
@@ -210,4 +214,167 @@ TEST(LeeImagePasses, DrawnColumnsMergeTheStepsOfOnePixel)
         next = d.to + 1;
     }
     EXPECT_EQ(next, 1000);
+}
+
+// The passes form an image a block of columns a job: the blocks take every column once, in
+// order, and formed block by block in any order (here the last block first) each pass gives the
+// cells, step maxima and colours of the whole image formed at once, bit for bit.
+TEST(LeeImageBlocks, BlocksTakeEveryColumnOnceInOrder)
+{
+    for (const std::int64_t columns : {0, 1, 2, 7, 63, 64, 65, 129, 1000, 1801}) {
+        const std::vector<LeeColumnBlock> blocks = leeColumnBlocks(columns);
+        std::int64_t next = 0;
+        for (const LeeColumnBlock& b : blocks) {
+            EXPECT_EQ(b.from, next) << columns;
+            EXPECT_LT(b.from, b.to) << columns;
+            next = b.to;
+        }
+        EXPECT_EQ(next, columns);
+        // Enough blocks for the cores, few enough that a block is worth a job.
+        EXPECT_GE(blocks.size(), static_cast<std::size_t>(std::min<std::int64_t>(columns, 8))) << columns;
+        EXPECT_LE(blocks.size(), 64u) << columns;
+    }
+}
+
+namespace {
+
+// A reproducible spread of values, some of them 0, in 0 .. 1.
+struct LeeTestValues {
+    std::uint32_t state = 12345;
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        const double v = static_cast<double>(state >> 8) / 16777216.0;
+        return v < 0.1 ? 0 : v;
+    }
+    colour::Rgb colour() { return {next(), next(), next()}; }
+};
+
+bool sameCells(const LeeCells& a, const LeeCells& b)
+{
+    for (std::int64_t c = 0; c < a.columns; ++c)
+        for (std::int64_t k = 0; k < a.rows; ++k)
+            if (std::memcmp(&a.perp(k, c), &b.perp(k, c), sizeof(colour::Rgb)) != 0 ||
+                std::memcmp(&a.para(k, c), &b.para(k, c), sizeof(colour::Rgb)) != 0 ||
+                std::memcmp(&a.third(k, c), &b.third(k, c), sizeof(colour::Rgb)) != 0)
+                return false;
+    return true;
+}
+
+// Runs `pass` over the blocks of `columns`, the last block first.
+template <class Pass>
+void lastBlockFirst(std::int64_t columns, Pass&& pass)
+{
+    const std::vector<LeeColumnBlock> blocks = leeColumnBlocks(columns);
+    for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
+        pass(*b);
+}
+
+} // namespace
+
+TEST(LeeImageBlocks, PassesByBlocksInAnyOrderGiveTheWholeImage)
+{
+    constexpr std::int64_t rows = 7, columns = 150;
+    LeeTestValues values;
+    LeeCells start(rows, columns);
+    for (std::int64_t c = 0; c < columns; ++c)
+        for (std::int64_t k = 0; k < rows; ++k) {
+            start.perp(k, c) = values.colour();
+            start.para(k, c) = values.colour();
+        }
+
+    // The spread over sizes (three columns each way, across the blocks' edges) and the third panel.
+    const float weights[] = {1, 0.75f, 0.5f, 0.25f};
+    LeeCells whole = start, blocked = start;
+    spreadOverSizes(whole, weights, 3);
+    formThirdPanel(whole, false);
+    lastBlockFirst(columns, [&](LeeColumnBlock b) { spreadOverSizes(blocked, start, weights, 3, b); });
+    lastBlockFirst(columns, [&](LeeColumnBlock b) { formThirdPanel(blocked, false, b); });
+    EXPECT_TRUE(sameCells(whole, blocked));
+    EXPECT_FALSE(sameCells(whole, start));
+
+    // The maxima, column by column and joined.
+    const LeeMaxima m = leeMaxima(whole);
+    std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(columns));
+    lastBlockFirst(columns, [&](LeeColumnBlock b) {
+        for (std::int64_t c = b.from; c < b.to; ++c)
+            columnMaxima[static_cast<std::size_t>(c)] = leeColumnMaxima(blocked, c);
+    });
+    const LeeMaxima joined = joinLeeMaxima(columnMaxima);
+    ASSERT_EQ(joined.columns.size(), m.columns.size());
+    EXPECT_EQ(std::memcmp(joined.columns.data(), m.columns.data(), m.columns.size() * sizeof(colour::ColourMaxima)), 0);
+    EXPECT_EQ(std::memcmp(&joined.lastColumn, &m.lastColumn, sizeof(colour::ColourMaxima)), 0);
+    EXPECT_EQ(joined.perp, m.perp);
+    EXPECT_EQ(joined.unpol, m.unpol);
+
+    // The colours, true by column and false.
+    for (const bool falseColours : {false, true}) {
+        LeeColourRules rules;
+        rules.falseColours = falseColours;
+        rules.byColumn = true;
+        rules.brightness = 1;
+        rules.mapValueMax = m.perp;
+        const auto cells = static_cast<std::size_t>(3 * rows * columns);
+        std::vector<std::uint32_t> once(cells), byBlocks(cells, 0xdeadbeef);
+        leeCellColours(whole, m, rules, {0, columns}, once);
+        lastBlockFirst(columns, [&](LeeColumnBlock b) { leeCellColours(blocked, m, rules, b, byBlocks); });
+        EXPECT_EQ(once, byBlocks) << falseColours;
+        EXPECT_GT(std::count_if(once.begin(), once.end(), [&](std::uint32_t c) { return c != once[0]; }), 100)
+            << falseColours;
+    }
+}
+
+TEST(LeeImageBlocks, ImpulseCellsByBlocksInAnyOrderGiveTheWholeImage)
+{
+    // 1000 time steps over 130 drawn columns of 7 or 8 steps, 5 rows; the rows are 990 values
+    // long, so that the last steps read 0.
+    constexpr std::int64_t rows = 5, steps = 1000;
+    LeeTestValues values;
+    std::vector<std::vector<float>> perp(rows), para(rows);
+    LeeTimeRows time;
+    for (std::int64_t k = 0; k < rows; ++k) {
+        for (int t = 0; t < 990; ++t) {
+            perp[static_cast<std::size_t>(k)].push_back(static_cast<float>(values.next()));
+            para[static_cast<std::size_t>(k)].push_back(static_cast<float>(values.next()));
+        }
+        time.perp.emplace_back(perp[static_cast<std::size_t>(k)]);
+        time.para.emplace_back(para[static_cast<std::size_t>(k)]);
+    }
+    for (std::int64_t s = 0; s < steps; ++s)
+        time.stepColumn.push_back((s + 500) % steps);  // times wrapping round the window
+    const std::vector<LeeDrawnColumn> drawn = leeDrawnColumns(steps, 0, steps - 1, 1000, 3000, 15, true);
+    const auto columns = static_cast<std::int64_t>(drawn.size());
+    ASSERT_GT(columns, 64);
+
+    // The blocks write their cells whole: cells that held other colours before come out the same.
+    LeeCells whole(rows, columns), held(rows, columns);
+    for (std::int64_t c = 0; c < columns; ++c)
+        for (std::int64_t k = 0; k < rows; ++k)
+            held.perp(k, c) = held.para(k, c) = held.third(k, c) = {7, 8, 9};
+    LeeCells blocked = held;
+    std::vector<colour::ColourMaxima> wholeMax(steps), blockedMax(steps);
+    impulseCells(whole, time, drawn, {0, columns}, wholeMax);
+    lastBlockFirst(columns, [&](LeeColumnBlock b) { impulseCells(blocked, time, drawn, b, blockedMax); });
+    EXPECT_TRUE(sameCells(whole, blocked));
+    EXPECT_EQ(std::memcmp(wholeMax.data(), blockedMax.data(), wholeMax.size() * sizeof(colour::ColourMaxima)), 0);
+    // A drawn column shows the largest of its steps; a step the largest over the rows.
+    const LeeDrawnColumn& d = drawn[3];
+    float largest = 0;
+    for (std::int64_t s = d.from; s <= d.to; ++s)
+        largest = std::max(largest, perp[2][static_cast<std::size_t>(time.stepColumn[static_cast<std::size_t>(s)])]);
+    EXPECT_EQ(whole.perp(2, 3).red, largest);
+    EXPECT_EQ(whole.third(2, 3).green, 0);
+    float stepLargest = 0;
+    for (std::int64_t k = 0; k < rows; ++k)
+        stepLargest = std::max(stepLargest, para[static_cast<std::size_t>(k)][517]);
+    EXPECT_EQ(wholeMax[17].par, stepLargest);
+    EXPECT_EQ(wholeMax[495].perp, 0);  // array column 995: beyond the rows
+
+    // Blocks a stop left unformed are made black, and only they.
+    held.blacken(10, 20);
+    EXPECT_EQ(held.third(4, 10), colour::Rgb{});
+    EXPECT_EQ(held.perp(0, 19), colour::Rgb{});
+    EXPECT_EQ(held.para(2, 15), colour::Rgb{});
+    EXPECT_EQ(held.perp(4, 9).red, 7);
+    EXPECT_EQ(held.third(0, 20).blue, 9);
 }

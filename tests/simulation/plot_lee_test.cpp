@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "control/commands.h"
@@ -14,9 +17,11 @@
 #include "platform/core/clock.h"
 #include "platform/events.h"
 #include "refractive/ui/refrel.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "support/scoped_threads.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/cboLee.h"
+#include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -25,6 +30,8 @@
 #include "mainwindow/controls/mnuFalseColours.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -313,6 +320,103 @@ TEST_F(LeeDiagram, AnImageWithoutLightIsDrawnBlackInFalseColours)
     mnuFalseColours(w).setChecked(false);
     PlotLee(w);
     EXPECT_EQ(cell(1, 2, w.FirstPointIndex + 10), static_cast<std::int64_t>(tk::kBlack));
+}
+
+// The image's passes form its cells a block of columns a job on the workers: the cells drawn
+// (colours and components), the maxima kept, the painted colours and the picture are the same
+// bit for bit on one thread and on four, for the maps, a Lee diagram of a size distribution
+// (the spread reaches across the blocks) and the impulse response (many time steps a drawn
+// column).
+TEST_F(LeeDiagram, CellsAndMaximaAreTheSameBitForBitOnOneAndOnFourThreads)
+{
+    Form1& w = *f;
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        std::function<void()> afterRun = [] {};
+    };
+    const Case cases[] = {
+        {"angle map",
+         [&] {
+             leeDiagram("Map: angle v. radius");
+             txtF9_step(w).setText("150");
+         }},
+        {"Q map",
+         [&] {
+             leeDiagram("Map: Q v. RI & size x");
+             txtF9_step(w).setText("99");
+             cboStep(w).setText("99");
+         }},
+        {"Lee diagram of a size distribution",
+         [&] {
+             leeDiagram("Lee diagram: radius");
+             txtRstep(w).setText("100");
+         },
+         // A size distribution is drawn from the columns of single sizes.
+         [&] {
+             optDisp(w).setValue(true);
+             cboSD(w).setText("10");
+         }},
+        {"impulse response",
+         [&] {
+             script().expectDialog("dlogImpulse",
+                                   [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+             choose("Impulse response");
+             txtXmin(w).userType("120");
+             txtXmax(w).userType("180");
+             cboStep(w).userType("0.5");
+         }},
+    };
+    struct Drawn {
+        ShownImage cells;
+        std::vector<float> kept;
+        std::vector<double> maxima;
+        QImage picture;
+    };
+    auto floats = [](const Array2<float>& a) { return std::vector<float>(a.data(), a.data() + a.size()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.choose();
+        script().expectMessage("Long calculation !", tk::Yes);
+        cmdNewPlot_Click(w);
+        script().clear();
+        ASSERT_EQ(w.RunState, kRunNewPlot);
+        c.afterRun();
+        Drawn drawn[2];
+        const char* threads[] = {"1", "4"};
+        for (int t = 0; t < 2; ++t) {
+            ScopedThreads count(threads[t]);
+            PlotLee(w);
+            drawn[t].cells = w.ShownMap;
+            drawn[t].kept = floats(w.LeeStepValues);
+            for (auto* a : {&w.LeeOut1Perp, &w.LeeOut2Perp, &w.LeeOut3Perp, &w.LeeOut1Para, &w.LeeOut2Para,
+                            &w.LeeOut3Para}) {
+                const std::vector<float> v = floats(*a);
+                drawn[t].kept.insert(drawn[t].kept.end(), v.begin(), v.end());
+            }
+            drawn[t].maxima = {w.MapValueMax,   w.MapUnpolMax,   w.ColourMaxPerp,   w.ColourMaxPar,
+                               w.ColourMaxUnpol, w.ColourNormMax, w.ColourNormMaxUnpol};
+            drawn[t].picture = w.surface().image().copy();
+        }
+        const ShownImage& one = drawn[0].cells;
+        const ShownImage& four = drawn[1].cells;
+        ASSERT_GT(one.columnFrom.size(), 64u) << "more columns than blocks";
+        ASSERT_EQ(one.colours.size(), 3 * one.columnFrom.size() * one.rowFrom.size());
+        EXPECT_GT(std::count_if(one.colours.begin(), one.colours.end(), [&](std::uint32_t x) { return x != one.colours[0]; }),
+                  static_cast<std::ptrdiff_t>(one.colours.size() / 10));
+        EXPECT_EQ(one.colours, four.colours);
+        for (auto part : {&ShownImage::red, &ShownImage::green, &ShownImage::blue}) {
+            ASSERT_EQ((one.*part).size(), (four.*part).size());
+            EXPECT_EQ(std::memcmp((one.*part).data(), (four.*part).data(), (one.*part).size() * sizeof(float)), 0);
+        }
+        ASSERT_EQ(drawn[0].kept.size(), drawn[1].kept.size());
+        EXPECT_EQ(std::memcmp(drawn[0].kept.data(), drawn[1].kept.data(), drawn[0].kept.size() * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(drawn[0].maxima.data(), drawn[1].maxima.data(), drawn[0].maxima.size() * sizeof(double)),
+                  0);
+        EXPECT_GT(w.MapValueMax, 0);
+        EXPECT_TRUE(drawn[0].picture == drawn[1].picture);
+    }
+    w.surface().save(picturePath("impulse_cells_on_four_threads.png"));
 }
 
 } // namespace

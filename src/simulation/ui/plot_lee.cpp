@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -18,6 +20,7 @@
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "numeric/elementary.h"
+#include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "platform/events.h"
@@ -34,8 +37,6 @@
 using kinds::GraphFamily;
 
 namespace {
-
-using colour::Rgb;
 
 using tk::qs;
 
@@ -374,6 +375,26 @@ LeeFrame readLeeFrame(Form1& f)
     return fr;
 }
 
+// A pass over the drawn columns of the image's cells, a block of them a job of the workers
+// (every block written by its job only). Given `stoppable`, a Stop ends it, and the blocks it
+// did not form are left black there: true when stopped.
+bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
+                        const std::function<void(simulation::LeeColumnBlock)>& pass,
+                        simulation::LeeCells* stoppable = nullptr)
+{
+    const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(cells.columns);
+    parallel::WindowSide window;
+    if (stoppable)
+        window.stopRequested = [&f] { return f.RunState == kRunStop; };
+    const parallel::JobsResult run = parallel::runJobs(
+        static_cast<std::int32_t>(blocks.size()),
+        [&](std::int32_t i, parallel::JobControl&) { pass(blocks[static_cast<std::size_t>(i)]); }, window);
+    for (std::size_t i = 0; i < blocks.size() && stoppable && run.stopped; ++i)
+        if (run.state[i] != parallel::JobState::Done)
+            stoppable->blacken(blocks[i].from, blocks[i].to);
+    return run.stopped;
+}
+
 // Pass 1 of a Lee diagram or map: each column's kept colours smoothed over the sun's disc.
 void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
 {
@@ -382,56 +403,35 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     rules.sun = f.values().lightSource == settings::LightSource::Sun && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
+    simulation::LeeKeptColumns kept;
     for (std::int64_t c = 0; c < fr.columns; ++c) {
         const std::int64_t col = fr.arrayColumn(fr.s0 + c);
-        const auto perp = keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col);
-        const auto para = keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col);
-        for (std::int64_t k = 0; k < fr.rows; ++k) {
-            const colour::ImageCell cell = colour::imageCell(perp, para, rules, fr.first + k);
-            cells.perp(k, c) = cell.perp;
-            cells.para(k, c) = cell.para;
-        }
+        kept.perp.push_back(keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col));
+        kept.para.push_back(keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col));
     }
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+        simulation::sunDiscCells(cells, kept, rules, fr.first, b);
+    });
 }
 
 // Pass 1 of the impulse response, which keeps one value per cell and polarisation, its intensity
 // (or, after F11, its field) in time; it is computed for a point source (the input checks choose
-// it), so no disc smooths its rows. Read row by row, as the rows are stored; each drawn column
-// the largest of its samples. True when stopped.
+// it), so no disc smooths its rows. Each drawn column the largest of its samples. True when
+// stopped.
 bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
 {
-    std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(fr.columns));
-    bool stopped = false;
-    const auto D = static_cast<std::int64_t>(fr.drawn.size());
-    for (std::int64_t k = 0; k < fr.rows && !stopped; ++k) {
+    simulation::LeeTimeRows rows;
+    for (std::int64_t k = 0; k < fr.rows; ++k) {
         const std::int32_t r = static_cast<std::int32_t>(fr.first + k - fr.storedFirst);
-        const std::span<const float> perp = f.LeeComp1Perp.row(r), para = f.LeeComp1Para.row(r);
-        auto value = [](std::span<const float> row, std::int64_t col) {
-            return col >= 0 && col < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(col)] : 0.0f;
-        };
-        for (std::int64_t g = 0; g < D; ++g) {
-            const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
-            for (std::int64_t c = d.from; c <= d.to; ++c) {
-                const std::int64_t col = fr.arrayColumn(fr.s0 + c);
-                const double p = value(perp, col), q = value(para, col), u = (p + q) / 2;
-                colour::ColourMaxima& m = stepMax[static_cast<std::size_t>(c)];
-                m.perp = std::max(m.perp, p);
-                m.par = std::max(m.par, q);
-                m.unpol = std::max(m.unpol, u);
-                Rgb& cp = cells.perp(k, g);
-                Rgb& cq = cells.para(k, g);
-                Rgb& cu = cells.third(k, g);
-                const bool firstOfColumn = c == d.from;
-                cp.red = firstOfColumn ? p : std::max(cp.red, p);
-                cq.red = firstOfColumn ? q : std::max(cq.red, q);
-                cu.red = firstOfColumn ? u : std::max(cu.red, u);
-            }
-        }
-        if (k % 64 == 63) {
-            tk::DoEvents();
-            stopped = f.RunState == kRunStop;
-        }
+        rows.perp.push_back(f.LeeComp1Perp.row(r));
+        rows.para.push_back(f.LeeComp1Para.row(r));
     }
+    for (std::int64_t c = 0; c < fr.columns; ++c)
+        rows.stepColumn.push_back(fr.arrayColumn(fr.s0 + c));
+    std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(fr.columns));
+    const bool stopped = leeBlocksOnWorkers(
+        f, cells, [&](simulation::LeeColumnBlock b) { simulation::impulseCells(cells, rows, fr.drawn, b, stepMax); },
+        &cells);
     // A result file being read keeps the column maxima it stored.
     for (std::int64_t c = 0; c < fr.columns && f.LoadingFile != 1 && !stopped; ++c) {
         const std::int64_t col = fr.arrayColumn(fr.s0 + c);
@@ -491,18 +491,40 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
     }
 }
 
-// Pass 4: the cells, column by column, in true or false colours, kept for the readout. A stop
-// ends it between rows; a run stopped before it draws none.
+// The colours of the cells (pass 4's), formed on the workers: panel p's cell (k, g) at
+// (p x columns + g) x rows + k.
+std::unique_ptr<std::uint32_t[]> cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
+                                       double K)
+{
+    simulation::LeeColourRules rules;
+    rules.falseColours = f.values().lineColour == settings::LineColour::False;
+    rules.saturated = f.values().saturatedColours;
+    rules.byColumn = f.values().lee == "Normalised";
+    rules.efficiencyMap = efficiencyMap(f);
+    rules.greyBackground = f.values().background == settings::Background::Grey;
+    rules.brightness = K;
+    rules.mapValueMax = f.MapValueMax;
+    rules.normaliser = std::max(m.perp, m.para);
+    rules.normaliserUnpol = f.MapUnpolMax;
+    rules.finish = colourFinishOf(f);
+    rules.scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);
+    // Every colour is written by the job of its block.
+    const auto count = static_cast<std::size_t>(3 * cells.rows * cells.columns);
+    auto colours = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+        simulation::leeCellColours(cells, m, rules, b, {colours.get(), count});
+    });
+    return colours;
+}
+
+// Pass 4: the cells, column by column, in the colours formed for them, kept for the readout. A
+// stop ends it between rows; a run stopped before it draws none.
 void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
-               double K, bool stopped)
+               const std::uint32_t* colours, bool stopped)
 {
     auto& canvas = f.surface();
     const bool falseColours = f.values().lineColour == settings::LineColour::False;
-    const bool saturated = f.values().saturatedColours;
     const bool byColumn = f.values().lee == "Normalised";
-    const colour::ColourFinish finish = colourFinishOf(f);
-    const auto scale = colour::falseColourScale(textValue(f.values().bright), fr.type, f.GraphSubtype);
-    const bool grey = f.values().background == settings::Background::Grey;
     f.MapColumnWidth = static_cast<float>(colour::cellPitch(fr.s0, fr.S, fr.L, fr.W));
     simulation::LeeRows rowLayout;
     rowLayout.first = fr.first;
@@ -513,15 +535,9 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
-    auto colourOf = [&](const Rgb& c, double normaliser) -> tk::Colour {
-        if (!falseColours)
-            return static_cast<tk::Colour>(
-                colour::displayColour(simulation::leeTrueColour(c, normaliser, saturated, K, finish)));
-        const auto v = simulation::leeFalseColourValue(c, efficiencyMap(f), f.MapValueMax, K);
-        if (!v)
-            return tk::kBlack;
-        return static_cast<tk::Colour>(colour::displayColour(colour::falseColour(scale, *v, grey).rgb));
-    };
+    std::vector<colour::Span> rowSpans;
+    for (std::int64_t k = 0; k < fr.rows; ++k)
+        rowSpans.push_back(simulation::leeRowSpan(rowLayout, fr.first + k));
     // What the image shows, kept for the readout: each drawn column's step value, each row's
     // angle (or x), each cell's colour and components.
     const auto D = static_cast<std::int64_t>(fr.drawn.size());
@@ -549,23 +565,22 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
         const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
                                 colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
+        const std::uint32_t* painted[3] = {colours + g * fr.rows, colours + (D + g) * fr.rows,
+                                           colours + (2 * D + g) * fr.rows};
         boxes.clear();
         for (std::int64_t k = 0; k < fr.rows; ++k) {
             if (f.RunState == kRunStop) {
                 stopped = true;
                 break;
             }
-            const colour::Span y = simulation::leeRowSpan(rowLayout, fr.first + k);
-            const tk::Colour colours[3] = {colourOf(cells.perp(k, g), normaliser),
-                                           colourOf(cells.para(k, g), normaliser),
-                                           colourOf(cells.third(k, g), normaliserUnpol)};
+            const colour::Span& y = rowSpans[static_cast<std::size_t>(k)];
             for (int panel = 0; panel < 3; ++panel)
-                boxes.push_back({x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, colours[panel]});
+                boxes.push_back({x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, painted[panel][k]});
             if (g == 0)
                 shown.row(k, y.from, y.to, rowStart + static_cast<double>(fr.first + k - 1) * rowStep);
-            shown.cell(0, g, k, colours[0], cells.perp(k, g));
-            shown.cell(1, g, k, colours[1], cells.para(k, g));
-            shown.cell(2, g, k, colours[2], cells.third(k, g));
+            shown.cell(0, g, k, painted[0][k], cells.perp(k, g));
+            shown.cell(1, g, k, painted[1][k], cells.para(k, g));
+            shown.cell(2, g, k, painted[2][k], cells.third(k, g));
         }
         canvas.fillBoxes(boxes);
         shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
@@ -623,27 +638,41 @@ void PlotLee(Form1& f)
     const LeeFrame fr = readLeeFrame(f);
 
     // Pass 1 into the cells; then the spread of sizes across the columns (the impulse
-    // response's columns are times, not sizes) and the third panel.
-    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()));
+    // response's columns are times, not sizes) and the third panel. Each pass forms the cells a
+    // block of columns a job on the workers.
+    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), !fr.merged);
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
     else
         sunDiscColumns(f, fr, cells);
     tk::DoEvents();
-    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged)
-        simulation::spreadOverSizes(cells, f.LeeSizeWeights, fr.reach, [] { tk::DoEvents(); });
+    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged) {
+        const simulation::LeeCells before = cells;
+        leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+            simulation::spreadOverSizes(cells, before, f.LeeSizeWeights, fr.reach, b);
+        });
+    }
     tk::DoEvents();
     if (!fr.merged) {
-        simulation::formThirdPanel(cells, efficiencyMap(f));
+        const bool difference = efficiencyMap(f);
+        leeBlocksOnWorkers(f, cells,
+                           [&](simulation::LeeColumnBlock b) { simulation::formThirdPanel(cells, difference, b); });
         keepPaintedColours(f, fr, cells);
     }
 
-    // Pass 3 the maxima, pass 4 the cells, then what stands around them.
-    const simulation::LeeMaxima maxima = simulation::leeMaxima(cells);
+    // Pass 3 the maxima (each column's on the workers, joined in column order), pass 4 the
+    // cells' colours on the workers, then their drawing and what stands around them.
+    std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(cells.columns));
+    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+        for (std::int64_t c = b.from; c < b.to; ++c)
+            columnMaxima[static_cast<std::size_t>(c)] = simulation::leeColumnMaxima(cells, c);
+    });
+    const simulation::LeeMaxima maxima = simulation::joinLeeMaxima(columnMaxima);
     keepMaxima(f, fr, maxima);
     const double K = colour::brightnessOf(textValue(f.values().bright));
-    drawCells(f, fr, cells, maxima, K, stopped);
+    const std::unique_ptr<std::uint32_t[]> colours = stopped ? nullptr : cellColours(f, cells, maxima, K);
+    drawCells(f, fr, cells, maxima, colours.get(), stopped);
     finishImage(f, fr, K);
     f.LoadingFile = 0;
     f.InputsChanged = 0;
