@@ -13,6 +13,7 @@
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
 #include "control/commands.h"
+#include "control/held_progress.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/ordered_jobs.h"
@@ -110,12 +111,10 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
     return true;
 }
 
-// The line "Wavelength # j = ..." beside the graph, then the progress display.
-void wavelengthLine(Form1& f, std::int32_t j)
+// The line "Wavelength # j = ..." beside the graph.
+void printWavelengthLine(Form1& f, std::int32_t j)
 {
     auto& s = st(f);
-    if (s.WavelengthCount == 1)
-        return;
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 1150, 12000, 1350);
@@ -124,8 +123,49 @@ void wavelengthLine(Form1& f, std::int32_t j)
     canvas.setForeColor(tk::kBlack);
     canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
                  tk::printedNumber(RoundDecimals(s.Wavelength, 6)));
+}
+
+// The wavelength's line, then the progress display.
+void wavelengthLine(Form1& f, std::int32_t j)
+{
+    if (st(f).WavelengthCount == 1)
+        return;
+    printWavelengthLine(f, j);
     Progress(f);
 }
+
+// The wavelength lines and progress of a loop whose wavelengths reach the screen together (no
+// events pass between them): each line fills the same box over the one before, so only the
+// line of the wavelength shown last is printed, and the progress its counters end at drawn.
+class HeldWavelengthLines {
+public:
+    void step(Form1& f, std::int32_t j)
+    {
+        if (st(f).WavelengthCount == 1)
+            return;
+        line_ = j;
+        wavelength_ = st(f).Wavelength;
+        progress_.step(f);
+    }
+    // Draws what is held; before events pass, or at the loop's end.
+    void show(Form1& f)
+    {
+        if (line_ == 0)
+            return;
+        auto& s = st(f);
+        const double wavelength = s.Wavelength;
+        s.Wavelength = wavelength_;
+        printWavelengthLine(f, line_);
+        s.Wavelength = wavelength;
+        progress_.show(f);
+        line_ = 0;
+    }
+
+private:
+    std::int32_t line_ = 0;
+    double wavelength_ = 0;
+    HeldProgress progress_;
+};
 
 WavelengthTerm termOf(const Form1& f, std::int32_t j)
 {
@@ -307,6 +347,7 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
     auto& s = st(f);
     const std::int32_t base = (s.StepIndex - ahead.first) * ahead.perStep;
     const IndexSource* quiet = s.StepIndex < ahead.last ? &ahead.quiet : nullptr;
+    HeldWavelengthLines lines;
     for (std::int32_t j = 1; j <= s.WavelengthCount; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
         if (s.RunState == kRunStop || !wavelengthValues(f, j, quiet))
@@ -320,16 +361,19 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
         MieSeriesInput windowed = *in;
         windowed.windowOnly = true;
         const std::int32_t k = base + j - 1;
-        wavelengthLine(f, j);
+        lines.step(f, j);
         if (j <= ahead.perStep && k >= 0 && k < ahead.batch.size() && sameInput(windowed, ahead.batch.input(k))) {
             ahead.batch.put(f, k);
         } else {
+            // The routine lets events pass: the line and progress are shown first.
+            lines.show(f);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState == kRunStop)
                 return LoopEnd::StoppedDuring;
         }
         accumulate(f, j);
     }
+    lines.show(f);
     return LoopEnd::Done;
 }
 

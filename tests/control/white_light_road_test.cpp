@@ -1,6 +1,7 @@
 // The white-light stage through New plot on the started window: the rows of "RGB" against an
 // independent high-precision Mie sum, the same sums on one thread and on four, the totals and
-// the displayed range, and a stop between wavelengths.
+// the displayed range, a stop between wavelengths, and the run's display between the steps of
+// a Lee diagram.
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -40,6 +42,8 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
@@ -235,3 +239,64 @@ TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
 }
 
 } // namespace
+
+// Between the steps of a Lee diagram whose series the workers compute ahead the run goes on:
+// at every look at the events Stop is shown and is the default button, as in the first step.
+// Stop pressed between two steps ends the diagram with the window as a stopped run leaves it.
+TEST_F(WhiteLightRoad, BetweenLeeStepsStopStaysAndAStopThereEndsTheDiagramAsAnyStopDoes)
+{
+    Form1& w = *f;
+    ScopedThreads four("4");
+    choose("Lee diagram: radius");
+    txtRadius(w).setText("20");
+    txtRmax(w).setText("200");
+    txtRstep(w).setText("40");
+    cboWave(w).setText("10");
+    struct Look {
+        std::int32_t step;
+        bool stopShown, stopDefault, newPlotDefault, progressShown;
+    };
+    std::vector<Look> looks;
+    // The column of a step ends it: the next look at the events comes after its tail.
+    bool stepEnded = false, pressed = false;
+    int columns = 0;
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    svc.PlotBow = [&](Form1& g) {
+        plotBow(g);
+        ++columns;
+        stepEnded = true;
+    };
+    tk::setDoEventsHook([&] {
+        if (!w.CalculationRunning || !stepEnded || pressed)
+            return;
+        looks.push_back({w.StepIndex, cmdStop(w).visible(), cmdStop(w).isDefault(), cmdNewPlot(w).isDefault(),
+                         txtProgress(w).visible()});
+        if (w.StepIndex < 3)
+            return;
+        pressed = true;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        cmdStop(w).userClick();
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(pressed);
+    ASSERT_FALSE(looks.empty());
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.step);
+        EXPECT_TRUE(l.stopShown);
+        EXPECT_TRUE(l.stopDefault);
+        EXPECT_FALSE(l.newPlotDefault);
+        EXPECT_TRUE(l.progressShown);
+    }
+    EXPECT_LT(columns, 41);
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_TRUE(w.RunStopped);
+    EXPECT_EQ(w.RunState, kRunNewPlot);
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_FALSE(txtProgress(w).visible());
+    EXPECT_FALSE(cmdStop(w).isDefault());
+    EXPECT_TRUE(cmdNewPlot(w).isDefault());
+    EXPECT_TRUE(cmdNewPlot(w).enabled());
+    EXPECT_EQ(txtProgress(w).text(), "0% complete");
+}
