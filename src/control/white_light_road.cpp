@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "colour/ui/colour_window.h"
@@ -52,14 +53,45 @@ AmplitudeParts partsOf(const WindowState& s)
 // One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
 bool rowsPerWavelength(const Form1& f) { return f.values().components == 1 && st(f).WavelengthCount <= 7; }
 
+// The last angle index of the white-light tables: every angle index up to 180 degrees (the
+// grid's last index) at least.
+std::int32_t whiteLightTablesTop(const WindowState& s)
+{
+    return std::max<std::int32_t>(kStartPointLast, toInt32(s.AnglePoints).value_or(0));
+}
+
 // The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
-// rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
+// rows hold.
 void sizeWhiteLightTables(Form1& f)
 {
     auto& s = st(f);
-    const std::int32_t top = std::max<std::int32_t>(kStartPointLast, toInt32(s.AnglePoints).value_or(0));
+    const std::int32_t top = whiteLightTablesTop(s);
     for (auto* a : {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.WaveIntensityUnpol})
         a->redim(7, top);
+}
+
+// The angle indices first .. last of the white-light tables, where a step of a Lee diagram
+// writes its sums; empty when not known.
+struct TablesWindow {
+    std::int32_t first = 0, last = -1;
+};
+
+// The white-light tables from zero for a step of a Lee diagram whose step before wrote only in
+// `written` (its sums over its angle window, row 0 cleared everywhere else), on tables of the
+// same size: only that window is cleared, not the tables of every angle at every step. Else
+// the tables are sized from zero as for any run.
+void clearWhiteLightTables(Form1& f, TablesWindow written)
+{
+    auto& s = st(f);
+    const std::int32_t top = whiteLightTablesTop(s);
+    Array2<double>* tables[] = {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.WaveIntensityUnpol};
+    const bool sized = std::all_of(std::begin(tables), std::end(tables),
+                                   [top](const Array2<double>* a) { return a->upper1() == 7 && a->upper2() == top; });
+    if (!sized || written.first < 0 || written.last > top || written.first > written.last)
+        return sizeWhiteLightTables(f);
+    for (Array2<double>* a : tables)
+        for (std::int32_t r = 0; r <= 7; ++r)
+            std::fill(&(*a)(r, written.first), &(*a)(r, written.last) + 1, 0.0);
 }
 
 // The values of one wavelength: wavelength, relative index, size parameter and wave numbers.
@@ -333,6 +365,8 @@ struct LeeStepsAhead {
     // The steps' indices (every step has the same wavelengths) without writing the boxes at
     // every wavelength of every step: the last step writes them as a step on its own does.
     IndexSource quiet;
+    // Where the step before wrote the white-light tables, once it ended whole.
+    TablesWindow written;
 };
 
 // Set while leeStepsOnWorkers runs its steps; the steps' wavelength loops take their series there.
@@ -557,7 +591,11 @@ RoadEnd whiteLightRoad(Form1& f)
 
     svc.NumberWavelengths(f);
     lambdaN(f);
-    sizeWhiteLightTables(f);
+    LeeStepsAhead* const ahead = stepsAhead != nullptr && kinds::isLeeDiagram(s.GraphType) ? stepsAhead : nullptr;
+    if (ahead)
+        clearWhiteLightTables(f, std::exchange(ahead->written, {}));
+    else
+        sizeWhiteLightTables(f);
     s.WaveRowsPerWavelength = rowsPerWavelength(f) ? 1 : 0;
     svc.SunCorrection(f);
     s.ProgressTotal = s.WavelengthCount;
@@ -577,6 +615,8 @@ RoadEnd whiteLightRoad(Form1& f)
         return RoadEnd::StopTest;
     canvas.setForeColor(tk::kBlack);
     whiteLightTotals(f);
+    if (ahead)
+        ahead->written = {std::max(s.FirstCalcIndex, 0), std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2())};
     return RoadEnd::WhiteLight;
 }
 

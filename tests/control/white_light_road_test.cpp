@@ -300,3 +300,48 @@ TEST_F(WhiteLightRoad, BetweenLeeStepsStopStaysAndAStopThereEndsTheDiagramAsAnyS
     EXPECT_TRUE(cmdNewPlot(w).enabled());
     EXPECT_EQ(txtProgress(w).text(), "0% complete");
 }
+
+// A step of a Lee diagram in colour sums (more than seven wavelengths: each wavelength is added
+// into the rows) holds the whole white-light tables, every row and angle, that the same index
+// gives as the first step of a diagram or the first step computed ahead, whose tables start
+// from zero: a step after another clears what the one before wrote.
+TEST_F(WhiteLightRoad, LeeStepsInColourSumsHoldTheTablesOfAFirstStep)
+{
+    Form1& w = *f;
+    choose("Lee diagram: refractive index");
+    cboWave(w).setText("10");
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    std::vector<std::vector<double>> tables;
+    svc.PlotBow = [&](Form1& g) {
+        std::vector<double> t;
+        for (const Array2<double>* a : {&g.WaveIntensityPerp, &g.WaveIntensityPara, &g.WaveIntensityUnpol})
+            t.insert(t.end(), a->data(), a->data() + a->size());
+        tables.push_back(std::move(t));
+        plotBow(g);
+    };
+    // Indices 1, 1.25, 1.5, 1.75, 2 (exact in both precisions), then 1.75 and 2 alone.
+    txtRadius(w).setText("1");
+    txtRmax(w).setText("2");
+    txtRstep(w).setText("4");
+    std::vector<std::vector<double>> whole[2];
+    const char* threads[] = {"1", "4"};
+    for (int t = 0; t < 2; ++t) {
+        ScopedThreads count(threads[t]);
+        tables.clear();
+        cmdNewPlot_Click(w);
+        whole[t] = tables;
+    }
+    ASSERT_EQ(w.WaveRowsPerWavelength, 0);
+    ASSERT_EQ(whole[0].size(), 5u);
+    EXPECT_TRUE(whole[0] == whole[1]);
+    txtRadius(w).setText("1.75");
+    txtRstep(w).setText("1");
+    tables.clear();
+    cmdNewPlot_Click(w);
+    svc.PlotBow = plotBow;
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(tables[0] == whole[0][3]);
+    EXPECT_TRUE(tables[1] == whole[0][4]);
+    EXPECT_FALSE(whole[0][3] == whole[0][4]);
+}
