@@ -24,6 +24,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "platform/canvas.h"
 #include "platform/environment.h"
 #include "platform/events.h"
 #include "platform/messages.h"
@@ -63,6 +64,20 @@ inline double best(int repeat, const std::function<double()>& run)
     return t;
 }
 
+// With ARCOLUX_BENCH_PICTURE=STEM, the drawing after each New plot as STEM.png (its pixels)
+// and STEM-2x.png (its figures drawn again at twice the size): a change that is to leave the
+// picture alone is checked by comparing the files of the programs before and after it.
+inline void savePictures(Form1& f)
+{
+    const char* stem = std::getenv("ARCOLUX_BENCH_PICTURE");
+    if (!stem || !*stem)
+        return;
+    const tk::Canvas& c = f.surface();
+    const QString base = QString::fromLocal8Bit(stem);
+    c.save(base + ".png");
+    c.drawingImage(c.image().rect(), 2).save(base + "-2x.png");
+}
+
 // New plot as the user clicks it, answering Yes to the long-calculation question.
 inline double timedNewPlot(Form1& f)
 {
@@ -70,6 +85,7 @@ inline double timedNewPlot(Form1& f)
     tk::uiScript().expectMessage("Long calculation !", tk::Yes);
     const double t = seconds([&] { cmdNewPlot_Click(f); });
     tk::uiScript().clear();
+    savePictures(f);
     return t;
 }
 

@@ -240,6 +240,13 @@ void drawWhiteLight(Form1& f)
 
 enum class TailEntry { Full, StopTest };
 
+// A step of a Lee diagram that another step follows: not the last, and not stopped.
+bool leeStepFollows(const WindowState& s)
+{
+    return kinds::isLeeDiagram(s.GraphType) && s.RunState != kRunStop && !s.RunStopped &&
+           s.StepIndex < toInt32(s.MapParamSteps).value_or(0);
+}
+
 void commonTail(Form1& f, TailEntry entry)
 {
     auto& s = st(f);
@@ -274,7 +281,11 @@ void commonTail(Form1& f, TailEntry entry)
     if (s.RunState == kRunStop)
         s.RunStopped = true;
     // (The graphs against wavelength offer "Intensity + Polarisation" by their layout.)
-    putAwayRunning(f);
+    // Between the steps of a Lee diagram the run goes on: Stop and the progress box stay, and
+    // Stop stays the default button (the end of the run puts them away in any case).
+    const bool runGoesOn = leeStepFollows(s);
+    if (!runGoesOn)
+        putAwayRunning(f);
     txtProgress(f).setText("0% complete");
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(12000, 1900, 15000, 2000);
@@ -283,7 +294,8 @@ void commonTail(Form1& f, TailEntry entry)
     canvas.fillBox(9200, 923, 12000, 1375);
     canvas.setForeColor(tk::kBlack);
     enableOverplot(f, false);
-    cmdNewPlot(f).setDefault(true);
+    if (!runGoesOn)
+        cmdNewPlot(f).setDefault(true);
     cboYmax(f).setBackColor(tk::kWhite);
     cboYmin(f).setBackColor(tk::kWhite);
     OptLog(f).setBackColor(tk::kButtonFace);

@@ -1,13 +1,20 @@
 // The progress display of a running calculation: "NN% complete" in the progress box and a
 // bar that grows from left to right.
 #include "control/commands.h"
+
+#include <utility>
+
 #include "control/form_access.h"
-#include "control/progress_kernel.h"
+#include "control/held_progress.h"
 #include "mainwindow/controls/progress_controls.h"
 
 using namespace control;
 
-void Progress(Form1& f)
+namespace {
+
+// The step of the progress display that the window's counters give now; s.ProgressPercent
+// moves with it.
+ProgressStep progressNow(Form1& f)
 {
     auto& s = st(f);
     ProgressCounters c;
@@ -29,15 +36,43 @@ void Progress(Form1& f)
     c.previousPercent = s.ProgressPercent;
     c.shownPercent = s.ProgressShown;
     const ProgressStep p = progressStep(c);
-    if (!p.computed)
-        return;
-    s.ProgressPercent = p.percent;
-    if (!p.redraw)
-        return;
+    if (p.computed)
+        s.ProgressPercent = p.percent;
+    return p;
+}
+
+void drawProgress(Form1& f, const ProgressStep& p)
+{
     auto& canvas = surface(f);
     canvas.setForeColor(kProgressBarColour);
     txtProgress(f).setText(qs(p.text));
     canvas.fillBox(kProgressBarLeft, kProgressBarTop, p.barRight, kProgressBarBottom);
     canvas.setForeColor(tk::kBlack);
-    s.ProgressShown = p.shown;
+}
+
+} // namespace
+
+void Progress(Form1& f)
+{
+    const ProgressStep p = progressNow(f);
+    if (!p.computed || !p.redraw)
+        return;
+    drawProgress(f, p);
+    st(f).ProgressShown = p.shown;
+}
+
+void HeldProgress::step(Form1& f)
+{
+    ProgressStep p = progressNow(f);
+    if (!p.computed || !p.redraw)
+        return;
+    st(f).ProgressShown = p.shown;
+    held_ = std::move(p);
+}
+
+void HeldProgress::show(Form1& f)
+{
+    if (held_)
+        drawProgress(f, *held_);
+    held_.reset();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "colour/ui/colour_window.h"
@@ -13,6 +14,7 @@
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
 #include "control/commands.h"
+#include "control/held_progress.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/ordered_jobs.h"
@@ -51,14 +53,45 @@ AmplitudeParts partsOf(const WindowState& s)
 // One row per wavelength ("Show components", at most 7 wavelengths), else the colour sums.
 bool rowsPerWavelength(const Form1& f) { return f.values().components == 1 && st(f).WavelengthCount <= 7; }
 
+// The last angle index of the white-light tables: every angle index up to 180 degrees (the
+// grid's last index) at least.
+std::int32_t whiteLightTablesTop(const WindowState& s)
+{
+    return std::max<std::int32_t>(kStartPointLast, toInt32(s.AnglePoints).value_or(0));
+}
+
 // The white-light tables from zero, on the grid the angle block sized; rows 0 .. 7 whatever the
-// rows hold, and every angle index up to 180 degrees (the grid's last index) at least.
+// rows hold.
 void sizeWhiteLightTables(Form1& f)
 {
     auto& s = st(f);
-    const std::int32_t top = std::max<std::int32_t>(kStartPointLast, toInt32(s.AnglePoints).value_or(0));
+    const std::int32_t top = whiteLightTablesTop(s);
     for (auto* a : {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.WaveIntensityUnpol})
         a->redim(7, top);
+}
+
+// The angle indices first .. last of the white-light tables, where a step of a Lee diagram
+// writes its sums; empty when not known.
+struct TablesWindow {
+    std::int32_t first = 0, last = -1;
+};
+
+// The white-light tables from zero for a step of a Lee diagram whose step before wrote only in
+// `written` (its sums over its angle window, row 0 cleared everywhere else), on tables of the
+// same size: only that window is cleared, not the tables of every angle at every step. Else
+// the tables are sized from zero as for any run.
+void clearWhiteLightTables(Form1& f, TablesWindow written)
+{
+    auto& s = st(f);
+    const std::int32_t top = whiteLightTablesTop(s);
+    Array2<double>* tables[] = {&s.WaveIntensityPerp, &s.WaveIntensityPara, &s.WaveIntensityUnpol};
+    const bool sized = std::all_of(std::begin(tables), std::end(tables),
+                                   [top](const Array2<double>* a) { return a->upper1() == 7 && a->upper2() == top; });
+    if (!sized || written.first < 0 || written.last > top || written.first > written.last)
+        return sizeWhiteLightTables(f);
+    for (Array2<double>* a : tables)
+        for (std::int32_t r = 0; r <= 7; ++r)
+            std::fill(&(*a)(r, written.first), &(*a)(r, written.last) + 1, 0.0);
 }
 
 // The values of one wavelength: wavelength, relative index, size parameter and wave numbers.
@@ -110,12 +143,10 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
     return true;
 }
 
-// The line "Wavelength # j = ..." beside the graph, then the progress display.
-void wavelengthLine(Form1& f, std::int32_t j)
+// The line "Wavelength # j = ..." beside the graph.
+void printWavelengthLine(Form1& f, std::int32_t j)
 {
     auto& s = st(f);
-    if (s.WavelengthCount == 1)
-        return;
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 1150, 12000, 1350);
@@ -124,8 +155,49 @@ void wavelengthLine(Form1& f, std::int32_t j)
     canvas.setForeColor(tk::kBlack);
     canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
                  tk::printedNumber(RoundDecimals(s.Wavelength, 6)));
+}
+
+// The wavelength's line, then the progress display.
+void wavelengthLine(Form1& f, std::int32_t j)
+{
+    if (st(f).WavelengthCount == 1)
+        return;
+    printWavelengthLine(f, j);
     Progress(f);
 }
+
+// The wavelength lines and progress of a loop whose wavelengths reach the screen together (no
+// events pass between them): each line fills the same box over the one before, so only the
+// line of the wavelength shown last is printed, and the progress its counters end at drawn.
+class HeldWavelengthLines {
+public:
+    void step(Form1& f, std::int32_t j)
+    {
+        if (st(f).WavelengthCount == 1)
+            return;
+        line_ = j;
+        wavelength_ = st(f).Wavelength;
+        progress_.step(f);
+    }
+    // Draws what is held; before events pass, or at the loop's end.
+    void show(Form1& f)
+    {
+        if (line_ == 0)
+            return;
+        auto& s = st(f);
+        const double wavelength = s.Wavelength;
+        s.Wavelength = wavelength_;
+        printWavelengthLine(f, line_);
+        s.Wavelength = wavelength;
+        progress_.show(f);
+        line_ = 0;
+    }
+
+private:
+    std::int32_t line_ = 0;
+    double wavelength_ = 0;
+    HeldProgress progress_;
+};
 
 WavelengthTerm termOf(const Form1& f, std::int32_t j)
 {
@@ -293,6 +365,8 @@ struct LeeStepsAhead {
     // The steps' indices (every step has the same wavelengths) without writing the boxes at
     // every wavelength of every step: the last step writes them as a step on its own does.
     IndexSource quiet;
+    // Where the step before wrote the white-light tables, once it ended whole.
+    TablesWindow written;
 };
 
 // Set while leeStepsOnWorkers runs its steps; the steps' wavelength loops take their series there.
@@ -307,6 +381,7 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
     auto& s = st(f);
     const std::int32_t base = (s.StepIndex - ahead.first) * ahead.perStep;
     const IndexSource* quiet = s.StepIndex < ahead.last ? &ahead.quiet : nullptr;
+    HeldWavelengthLines lines;
     for (std::int32_t j = 1; j <= s.WavelengthCount; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
         if (s.RunState == kRunStop || !wavelengthValues(f, j, quiet))
@@ -320,16 +395,19 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
         MieSeriesInput windowed = *in;
         windowed.windowOnly = true;
         const std::int32_t k = base + j - 1;
-        wavelengthLine(f, j);
+        lines.step(f, j);
         if (j <= ahead.perStep && k >= 0 && k < ahead.batch.size() && sameInput(windowed, ahead.batch.input(k))) {
             ahead.batch.put(f, k);
         } else {
+            // The routine lets events pass: the line and progress are shown first.
+            lines.show(f);
             runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
             if (s.RunState == kRunStop)
                 return LoopEnd::StoppedDuring;
         }
         accumulate(f, j);
     }
+    lines.show(f);
     return LoopEnd::Done;
 }
 
@@ -513,7 +591,11 @@ RoadEnd whiteLightRoad(Form1& f)
 
     svc.NumberWavelengths(f);
     lambdaN(f);
-    sizeWhiteLightTables(f);
+    LeeStepsAhead* const ahead = stepsAhead != nullptr && kinds::isLeeDiagram(s.GraphType) ? stepsAhead : nullptr;
+    if (ahead)
+        clearWhiteLightTables(f, std::exchange(ahead->written, {}));
+    else
+        sizeWhiteLightTables(f);
     s.WaveRowsPerWavelength = rowsPerWavelength(f) ? 1 : 0;
     svc.SunCorrection(f);
     s.ProgressTotal = s.WavelengthCount;
@@ -533,6 +615,8 @@ RoadEnd whiteLightRoad(Form1& f)
         return RoadEnd::StopTest;
     canvas.setForeColor(tk::kBlack);
     whiteLightTotals(f);
+    if (ahead)
+        ahead->written = {std::max(s.FirstCalcIndex, 0), std::min(s.LastCalcIndex, s.WaveIntensityPerp.upper2())};
     return RoadEnd::WhiteLight;
 }
 

@@ -606,6 +606,10 @@ bool visitWindowButtons(const QWidget& within, Visit& visit)
 
 void CommandButton::setDefault(bool v)
 {
+    // Already the one default button of its window: nothing to look through (a run sets its
+    // default button at every step of a Lee diagram).
+    if (v && default_ && button()->isDefault())
+        return;
     if (v) {
         // One default button per window; the dialogs a window owns keep their own.
         auto others = [this](QPushButton& b, CommandButton& other) {

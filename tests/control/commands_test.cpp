@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "control/commands.h"
+#include "control/held_progress.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"
@@ -482,6 +483,57 @@ TEST_F(CalculationCommandsTest, ProgressShowsThePercentageAndDrawsTheBar)
     f.LoopIndexN = 46;
     Progress(f);
     EXPECT_EQ(txtProgress(f).text(), "45% complete");
+}
+
+// Steps whose progress is held and shown at their end leave the counters, the text and the bar
+// as Progress at every step leaves them, and draw nothing before.
+TEST_F(CalculationCommandsTest, HeldProgressEndsAsProgressAtEveryStep)
+{
+    Form1& f = *form;
+    f.TermCount = 100;
+    auto fresh = [&f] {
+        f.ProgressShown = 0;
+        f.ProgressPercent = 0;
+        txtProgress(f).setText("0% complete");
+        f.surface().fillBox(12000, 1900, 15000, 2000, tk::kWhite);
+    };
+    struct Display {
+        QString text;
+        float shown, percent;
+        std::vector<std::int64_t> bar;
+    };
+    auto display = [&f] {
+        Display d{txtProgress(f).text(), f.ProgressShown, f.ProgressPercent, {}};
+        for (double x = 12000; x < 15000; x += 15)
+            d.bar.push_back(f.surface().point(x, 1950));
+        return d;
+    };
+    // Some steps redraw, some move the percentage by too little to be drawn.
+    const std::vector<std::vector<double>> runs = {{12, 13, 40, 41.5, 70, 70.5}, {5, 5.5}, {0.5}};
+    for (const std::vector<double>& loop : runs) {
+        fresh();
+        for (const double n : loop) {
+            f.LoopIndexN = n;
+            Progress(f);
+        }
+        const Display every = display();
+        fresh();
+        const Display before = display();
+        HeldProgress held;
+        for (const double n : loop) {
+            f.LoopIndexN = n;
+            held.step(f);
+        }
+        EXPECT_EQ(txtProgress(f).text(), before.text);
+        EXPECT_EQ(display().bar, before.bar);
+        held.show(f);
+        const Display shown = display();
+        EXPECT_EQ(shown.text, every.text) << loop.back();
+        EXPECT_EQ(shown.shown, every.shown) << loop.back();
+        EXPECT_EQ(shown.percent, every.percent) << loop.back();
+        EXPECT_EQ(shown.bar, every.bar) << loop.back();
+    }
+    EXPECT_EQ(txtProgress(f).text(), "0% complete");
 }
 
 TEST_F(CalculationCommandsTest, MapNormaliseOffersReplotWhenItsMarkIsRemoved)

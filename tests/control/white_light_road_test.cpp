@@ -1,6 +1,7 @@
 // The white-light stage through New plot on the started window: the rows of "RGB" against an
 // independent high-precision Mie sum, the same sums on one thread and on four, the totals and
-// the displayed range, and a stop between wavelengths.
+// the displayed range, a stop between wavelengths, and the run's display between the steps of
+// a Lee diagram.
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/chkComponents.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
@@ -40,6 +42,8 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
@@ -235,3 +239,109 @@ TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
 }
 
 } // namespace
+
+// Between the steps of a Lee diagram whose series the workers compute ahead the run goes on:
+// at every look at the events Stop is shown and is the default button, as in the first step.
+// Stop pressed between two steps ends the diagram with the window as a stopped run leaves it.
+TEST_F(WhiteLightRoad, BetweenLeeStepsStopStaysAndAStopThereEndsTheDiagramAsAnyStopDoes)
+{
+    Form1& w = *f;
+    ScopedThreads four("4");
+    choose("Lee diagram: radius");
+    txtRadius(w).setText("20");
+    txtRmax(w).setText("200");
+    txtRstep(w).setText("40");
+    cboWave(w).setText("10");
+    struct Look {
+        std::int32_t step;
+        bool stopShown, stopDefault, newPlotDefault, progressShown;
+    };
+    std::vector<Look> looks;
+    // The column of a step ends it: the next look at the events comes after its tail.
+    bool stepEnded = false, pressed = false;
+    int columns = 0;
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    svc.PlotBow = [&](Form1& g) {
+        plotBow(g);
+        ++columns;
+        stepEnded = true;
+    };
+    tk::setDoEventsHook([&] {
+        if (!w.CalculationRunning || !stepEnded || pressed)
+            return;
+        looks.push_back({w.StepIndex, cmdStop(w).visible(), cmdStop(w).isDefault(), cmdNewPlot(w).isDefault(),
+                         txtProgress(w).visible()});
+        if (w.StepIndex < 3)
+            return;
+        pressed = true;
+        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+        cmdStop(w).userClick();
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(pressed);
+    ASSERT_FALSE(looks.empty());
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.step);
+        EXPECT_TRUE(l.stopShown);
+        EXPECT_TRUE(l.stopDefault);
+        EXPECT_FALSE(l.newPlotDefault);
+        EXPECT_TRUE(l.progressShown);
+    }
+    EXPECT_LT(columns, 41);
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_TRUE(w.RunStopped);
+    EXPECT_EQ(w.RunState, kRunNewPlot);
+    EXPECT_FALSE(cmdStop(w).visible());
+    EXPECT_FALSE(txtProgress(w).visible());
+    EXPECT_FALSE(cmdStop(w).isDefault());
+    EXPECT_TRUE(cmdNewPlot(w).isDefault());
+    EXPECT_TRUE(cmdNewPlot(w).enabled());
+    EXPECT_EQ(txtProgress(w).text(), "0% complete");
+}
+
+// A step of a Lee diagram in colour sums (more than seven wavelengths: each wavelength is added
+// into the rows) holds the whole white-light tables, every row and angle, that the same index
+// gives as the first step of a diagram or the first step computed ahead, whose tables start
+// from zero: a step after another clears what the one before wrote.
+TEST_F(WhiteLightRoad, LeeStepsInColourSumsHoldTheTablesOfAFirstStep)
+{
+    Form1& w = *f;
+    choose("Lee diagram: refractive index");
+    cboWave(w).setText("10");
+    auto& svc = control::services();
+    const auto plotBow = svc.PlotBow;
+    std::vector<std::vector<double>> tables;
+    svc.PlotBow = [&](Form1& g) {
+        std::vector<double> t;
+        for (const Array2<double>* a : {&g.WaveIntensityPerp, &g.WaveIntensityPara, &g.WaveIntensityUnpol})
+            t.insert(t.end(), a->data(), a->data() + a->size());
+        tables.push_back(std::move(t));
+        plotBow(g);
+    };
+    // Indices 1, 1.25, 1.5, 1.75, 2 (exact in both precisions), then 1.75 and 2 alone.
+    txtRadius(w).setText("1");
+    txtRmax(w).setText("2");
+    txtRstep(w).setText("4");
+    std::vector<std::vector<double>> whole[2];
+    const char* threads[] = {"1", "4"};
+    for (int t = 0; t < 2; ++t) {
+        ScopedThreads count(threads[t]);
+        tables.clear();
+        cmdNewPlot_Click(w);
+        whole[t] = tables;
+    }
+    ASSERT_EQ(w.WaveRowsPerWavelength, 0);
+    ASSERT_EQ(whole[0].size(), 5u);
+    EXPECT_TRUE(whole[0] == whole[1]);
+    txtRadius(w).setText("1.75");
+    txtRstep(w).setText("1");
+    tables.clear();
+    cmdNewPlot_Click(w);
+    svc.PlotBow = plotBow;
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(tables[0] == whole[0][3]);
+    EXPECT_TRUE(tables[1] == whole[0][4]);
+    EXPECT_FALSE(whole[0][3] == whole[0][4]);
+}
