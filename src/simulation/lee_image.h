@@ -99,14 +99,13 @@ struct LeeCells {
 
 private:
     std::size_t index(std::int64_t k, std::int64_t c) const { return static_cast<std::size_t>(c * rows + k); }
-    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return cells_[panel * panelSize_ + index(k, c)]; }
-    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const
-    {
-        return cells_[panel * panelSize_ + index(k, c)];
-    }
+    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return panels_[panel][index(k, c)]; }
+    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const { return panels_[panel][index(k, c)]; }
     std::size_t panelSize_ = 0;
-    std::unique_ptr<std::byte[]> storage_;  // the three panels, one after the other
-    colour::Rgb* cells_ = nullptr;
+    // Each panel an allocation of its own: memory a panel's size is taken from (and given back
+    // to) the heap, where a later image finds it, rather than mapped afresh for every image.
+    std::array<std::unique_ptr<std::byte[]>, 3> storage_;
+    std::array<colour::Rgb*, 3> panels_{};
 };
 
 // Drawn columns from .. to - 1 of an image: what one job forms.

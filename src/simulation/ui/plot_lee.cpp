@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -649,8 +650,9 @@ void PlotLee(Form1& f)
     tk::DoEvents();
     if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged) {
         const simulation::LeeCells before = cells;
+        const std::span<const float> weights = f.LeeSizeWeights;
         leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
-            simulation::spreadOverSizes(cells, before, f.LeeSizeWeights, fr.reach, b);
+            simulation::spreadOverSizes(cells, before, weights, fr.reach, b);
         });
     }
     tk::DoEvents();
