@@ -80,8 +80,8 @@ std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s
 // The colours of an image's cells in its three panels: cell (k, c), row k of the displayed
 // angles and drawn column c, each panel a table of rows x columns (a column's rows together).
 // Black cells to begin with; or, not `black`, cells with no value yet, each to be written whole
-// before it is read (pass 1 of the impulse response writes its blocks whole on the workers,
-// which then also take the first writing of the memory, tens of megabytes, off the window
+// before it is read (the passes write their blocks on the workers, which then also take the
+// first writing of the memory, tens of megabytes on the impulse response, off the window
 // thread).
 struct LeeCells {
     LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black = true);

@@ -640,8 +640,10 @@ void PlotLee(Form1& f)
 
     // Pass 1 into the cells; then the spread of sizes across the columns (the impulse
     // response's columns are times, not sizes) and the third panel. Each pass forms the cells a
-    // block of columns a job on the workers.
-    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), !fr.merged);
+    // block of columns a job on the workers. Every cell is written before it is read: pass 1
+    // writes the impulse response's cells whole and the first two panels of the others, the
+    // third panel comes from those two.
+    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), false);
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
