@@ -92,16 +92,19 @@ colour::Rgb leeTrueColour(colour::Rgb c, double normaliser, bool saturated, doub
 // black), so that cells not yet written cost nothing until they are.
 LeeCells::LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black)
     : rows(std::max<std::int64_t>(rowCount, 0)), columns(std::max<std::int64_t>(columnCount, 0)),
-      panelSize_(static_cast<std::size_t>(rows * columns)),
-      storage_(black ? new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]()
-                     : new std::byte[3 * panelSize_ * sizeof(colour::Rgb)]),
-      cells_(std::launder(reinterpret_cast<colour::Rgb*>(storage_.get())))
+      panelSize_(static_cast<std::size_t>(rows * columns))
 {
+    const std::size_t bytes = panelSize_ * sizeof(colour::Rgb);
+    for (std::size_t p = 0; p < 3; ++p) {
+        storage_[p].reset(black ? new std::byte[bytes]() : new std::byte[bytes]);
+        panels_[p] = std::launder(reinterpret_cast<colour::Rgb*>(storage_[p].get()));
+    }
 }
 
 LeeCells::LeeCells(const LeeCells& other) : LeeCells(other.rows, other.columns, false)
 {
-    std::memcpy(storage_.get(), other.storage_.get(), 3 * panelSize_ * sizeof(colour::Rgb));
+    for (std::size_t p = 0; p < 3; ++p)
+        std::memcpy(storage_[p].get(), other.storage_[p].get(), panelSize_ * sizeof(colour::Rgb));
 }
 
 void LeeCells::blacken(std::int64_t from, std::int64_t to)

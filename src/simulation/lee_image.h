@@ -80,8 +80,8 @@ std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s
 // The colours of an image's cells in its three panels: cell (k, c), row k of the displayed
 // angles and drawn column c, each panel a table of rows x columns (a column's rows together).
 // Black cells to begin with; or, not `black`, cells with no value yet, each to be written whole
-// before it is read (pass 1 of the impulse response writes its blocks whole on the workers,
-// which then also take the first writing of the memory, tens of megabytes, off the window
+// before it is read (the passes write their blocks on the workers, which then also take the
+// first writing of the memory, tens of megabytes on the impulse response, off the window
 // thread).
 struct LeeCells {
     LeeCells(std::int64_t rowCount, std::int64_t columnCount, bool black = true);
@@ -99,14 +99,13 @@ struct LeeCells {
 
 private:
     std::size_t index(std::int64_t k, std::int64_t c) const { return static_cast<std::size_t>(c * rows + k); }
-    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return cells_[panel * panelSize_ + index(k, c)]; }
-    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const
-    {
-        return cells_[panel * panelSize_ + index(k, c)];
-    }
+    colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) { return panels_[panel][index(k, c)]; }
+    const colour::Rgb& cell(int panel, std::int64_t k, std::int64_t c) const { return panels_[panel][index(k, c)]; }
     std::size_t panelSize_ = 0;
-    std::unique_ptr<std::byte[]> storage_;  // the three panels, one after the other
-    colour::Rgb* cells_ = nullptr;
+    // Each panel an allocation of its own: memory a panel's size is taken from (and given back
+    // to) the heap, where a later image finds it, rather than mapped afresh for every image.
+    std::array<std::unique_ptr<std::byte[]>, 3> storage_;
+    std::array<colour::Rgb*, 3> panels_{};
 };
 
 // Drawn columns from .. to - 1 of an image: what one job forms.

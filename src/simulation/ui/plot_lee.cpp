@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -639,8 +640,10 @@ void PlotLee(Form1& f)
 
     // Pass 1 into the cells; then the spread of sizes across the columns (the impulse
     // response's columns are times, not sizes) and the third panel. Each pass forms the cells a
-    // block of columns a job on the workers.
-    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), !fr.merged);
+    // block of columns a job on the workers. Every cell is written before it is read: pass 1
+    // writes the impulse response's cells whole and the first two panels of the others, the
+    // third panel comes from those two.
+    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), false);
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
@@ -649,8 +652,9 @@ void PlotLee(Form1& f)
     tk::DoEvents();
     if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged) {
         const simulation::LeeCells before = cells;
+        const std::span<const float> weights = f.LeeSizeWeights;
         leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
-            simulation::spreadOverSizes(cells, before, f.LeeSizeWeights, fr.reach, b);
+            simulation::spreadOverSizes(cells, before, weights, fr.reach, b);
         });
     }
     tk::DoEvents();
