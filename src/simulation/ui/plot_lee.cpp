@@ -12,6 +12,7 @@
 #include "colour/ui/colour_window.h"
 #include "colour/ui/kept_colours.h"
 #include "control/commands.h"
+#include "control/maps_driver.h"
 #include "graph/display_options.h"
 #include "graph/map_axes_window.h"
 #include "graph/shown_image_window.h"
@@ -428,6 +429,7 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
             }
         }
         if (k % 64 == 63) {
+            control::drawingProgress(f, 50.0 * static_cast<double>(k + 1) / static_cast<double>(fr.rows));
             tk::DoEvents();
             stopped = f.RunState == kRunStop;
         }
@@ -569,6 +571,9 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         }
         canvas.fillBoxes(boxes);
         shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
+        // The impulse response's time rows were read in the first half of the drawing.
+        const double before = fr.merged ? 50 : 0;
+        control::drawingProgress(f, before + (100 - before) * static_cast<double>(g + 1) / static_cast<double>(D));
         if (!stopped)
             tk::DoEvents();
     }
@@ -617,6 +622,7 @@ void PlotLee(Form1& f)
 {
     auto& canvas = f.surface();
     LockON(f);
+    control::drawingProgress(f, 0);
     canvas.cls();
     canvas.setFontBold(false);
     f.MapValueMax = 0;
