@@ -2,6 +2,7 @@
 // Set-up and timing helpers shared by the benchmark programs of this folder that drive the window.
 #include "arcolux_paths.h"
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <sched.h>
 
@@ -30,6 +32,8 @@
 #include "platform/messages.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
@@ -227,5 +231,84 @@ inline double statusMB(const std::string& key)
 
 // Starts the peak ("VmHWM") afresh from the memory resident now.
 inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// New plot watched as the user sees it: the time from the click until the window first shows the
+// run going (Stop and its progress box), until its progress text first changes, and the longest
+// time that text stood still, with the text it stood at. With `stopAfter` >= 0 the user clicks
+// Stop that many seconds after the start (the question "Calculation in progress!" answered
+// Yes): the click is queued as a user's click is, at that moment of the wall clock, and acts when
+// the window next looks at its events.
+struct WatchedRun {
+    double seconds = 0;        // New plot, from the click to its return
+    double progressShown = -1; // until the window first shows Stop and progress
+    double progressMoved = -1; // until the progress text first changes
+    double longestStill = 0;   // the longest time the progress text stood still
+    std::string stillText;     // what it said then
+    double stopAnswer = -1;    // from the Stop click to the end of New plot (stopped runs)
+};
+inline WatchedRun watchedNewPlot(Form1& f, double stopAfter = -1)
+{
+    using Clock = std::chrono::steady_clock;
+    tk::uiScript().clear();
+    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
+    WatchedRun r;
+    const auto start = Clock::now();
+    auto since = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    std::atomic<bool> ended{false};
+    std::atomic<double> clickedAt{-1};
+    std::string text = txtProgress(f).text().toStdString();
+    double textSince = 0;
+    auto textChange = [&](double now) {
+        const std::string t = txtProgress(f).text().toStdString();
+        if (t == text && now >= 0)
+            return;
+        if (now < 0)
+            now = since();
+        if (now - textSince > r.longestStill) {
+            r.longestStill = now - textSince;
+            r.stillText = text;
+        }
+        if (r.progressMoved < 0 && t != text)
+            r.progressMoved = now;
+        text = t;
+        textSince = now;
+    };
+    tk::setDoEventsHook([&] {
+        const double now = since();
+        if (r.progressShown < 0 && cmdStop(f).seen() && txtProgress(f).seen())
+            r.progressShown = now;
+        textChange(now);
+    });
+    std::thread user;
+    if (stopAfter >= 0)
+        user = std::thread([&] {
+            while (!ended && since() < stopAfter)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (ended)
+                return;
+            clickedAt = since();
+            QMetaObject::invokeMethod(
+                qApp,
+                [&f] {
+                    tk::uiScript().clear();
+                    tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
+                    cmdStop(f).userClick();
+                },
+                Qt::QueuedConnection);
+        });
+    cmdNewPlot_Click(f);
+    r.seconds = since();
+    textChange(-1);
+    ended = true;
+    if (user.joinable())
+        user.join();
+    // A click that found no run left waits in the queue: it goes now, on the idle window.
+    QCoreApplication::processEvents();
+    tk::setDoEventsHook({});
+    tk::uiScript().clear();
+    if (clickedAt >= 0)
+        r.stopAnswer = r.seconds - clickedAt;
+    return r;
+}
 
 } // namespace bench

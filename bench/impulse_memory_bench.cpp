@@ -1,4 +1,4 @@
-// impulse_memory_bench [N ...]
+// impulse_memory_bench [--held] [N ...]
 // Peak memory, first progress and Stop time of New plot of the impulse response ("Impulse
 // response") with our own drawing, on an offscreen 1024 x 768 screen: a water drop of
 // radius 10 um in a vacuum, 0 to 180 degrees at 0.1 degree (1,801 angles), the Gaussian 10 fs
@@ -11,108 +11,71 @@
 // quarters of the whole run's time. The click is queued as a user's click is, at that moment of
 // the wall clock, and acts when the window next looks at its events: the answer time runs from
 // the click to the end of New plot (goal: within 1 s), with the memory held after it. "Held" is
-// the resident memory of the process after the run less that after start-up.
+// the resident memory of the process after the run less that after start-up; it is broken down
+// into what the window's arrays hold and what the allocator keeps of the memory freed. With
+// --held the program ends right after the first whole run, without freeing anything, so that a
+// heap profiler (heaptrack) lists what the window holds after a run as never freed.
 #include <QApplication>
 
-#include <atomic>
-#include <chrono>
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_timing.h"
 #include "mainwindow/selection.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/cmdStop.h"
-#include "mainwindow/controls/progress_controls.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Run {
-    double seconds = 0;        // New plot, from the click to its return
-    double progressShown = -1; // from New plot until the window first shows Stop and progress
-    double progressMoved = -1; // from New plot until the progress text first changes
-    double longestStill = 0;   // the longest time the progress text stood still
-    std::string stillText;     // what it said then
-    double peakMB = 0;         // resident memory at its peak during the run
-    double heldMB = 0;         // resident memory after the run less that after start-up
-    double stopAnswer = -1;    // from the Stop click to the end of New plot (stopped runs)
+// A New plot watched (bench::watchedNewPlot) with the memory of the process during and after it.
+struct Run : bench::WatchedRun {
+    double peakMB = 0;  // resident memory at its peak during the run
+    double heldMB = 0;  // resident memory after the run less that after start-up
     int impulseState = 0;
 };
 
-double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+// What the window holds after a run, item by item (MB of 2^20 bytes), and what the allocator
+// keeps of the memory freed (resident, but no longer held by anything of the program).
+void printHeld(const Form1& f)
+{
+    constexpr double mb = 1024.0 * 1024.0;
+    auto bytes = [](const auto& a) { return static_cast<double>(a.capacity()) * sizeof(*a.data()); };
+    const double rows = bytes(f.LeeComp1Perp) + bytes(f.LeeComp1Para);
+    double otherImage = 0;
+    for (const auto* a : {&f.LeeComp2Perp, &f.LeeComp2Para, &f.LeeComp3Perp, &f.LeeComp3Para, &f.LeeOut1Perp,
+                          &f.LeeOut1Para, &f.LeeOut2Perp, &f.LeeOut2Para, &f.LeeOut3Perp, &f.LeeOut3Para,
+                          &f.SpectrumImagPerp, &f.SpectrumImagPara})
+        otherImage += bytes(*a);
+    double pulse = 0;
+    for (const auto* a : {&f.FFTRealIn, &f.FFTImagIn, &f.FFTRealOut, &f.FFTImagOut, &f.PulseRealOut, &f.PulseImagOut,
+                          &f.PulseRealIn, &f.PulseImagIn})
+        pulse += bytes(*a);
+    const ShownImage& m = f.ShownMap;
+    double shown = 0;
+    for (const auto* v : {&m.columnFrom, &m.columnTo, &m.columnValue, &m.rowFrom, &m.rowTo, &m.rowValue})
+        shown += static_cast<double>(v->capacity()) * sizeof(double);
+    shown += static_cast<double>(m.colours.capacity()) * 4 +
+             static_cast<double>(m.red.capacity() + m.green.capacity() + m.blue.capacity()) * 4;
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("  held: time rows %.1f MB, column maxima %.1f MB, other image arrays %.1f MB, pulse and transform "
+                "%.1f MB, the readout's cells %.1f MB; allocator: in use %.1f MB, free in its heaps %.1f MB "
+                "(resident until given back), mapped %.1f MB\n",
+                rows / mb, bytes(f.LeeStepValues) / mb, otherImage / mb, pulse / mb, shown / mb,
+                static_cast<double>(heap.uordblks) / mb, static_cast<double>(heap.fordblks) / mb,
+                static_cast<double>(heap.hblkhd) / mb);
+}
 
-// New plot; with `stopAfter` >= 0 the user clicks Stop that many seconds after the start (the
-// question "Calculation in progress!" answered Yes). The click waits in the event queue, as a
-// real one does, until the window looks at its events.
+// New plot; with `stopAfter` >= 0 the user clicks Stop that many seconds after the start.
 Run newPlot(Form1& f, double stopAfter, double startUpMB)
 {
-    tk::uiScript().clear();
-    tk::uiScript().expectMessage("Long calculation !", tk::Yes);
     bench::resetPeak();
     Run r;
-    const auto start = Clock::now();
-    std::atomic<bool> ended{false};
-    std::atomic<double> clickedAt{-1};
-    std::string text = txtProgress(f).text().toStdString();
-    double textSince = 0;
-    auto textChange = [&](double now) {
-        const std::string t = txtProgress(f).text().toStdString();
-        if (t == text && now >= 0)
-            return;
-        if (now < 0)
-            now = since(start);
-        if (now - textSince > r.longestStill) {
-            r.longestStill = now - textSince;
-            r.stillText = text;
-        }
-        if (r.progressMoved < 0 && t != text)
-            r.progressMoved = now;
-        text = t;
-        textSince = now;
-    };
-    tk::setDoEventsHook([&] {
-        const double now = since(start);
-        if (r.progressShown < 0 && cmdStop(f).seen() && txtProgress(f).seen())
-            r.progressShown = now;
-        textChange(now);
-    });
-    std::thread user;
-    if (stopAfter >= 0)
-        user = std::thread([&] {
-            while (!ended && since(start) < stopAfter)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (ended)
-                return;
-            clickedAt = since(start);
-            QMetaObject::invokeMethod(
-                qApp,
-                [&f] {
-                    tk::uiScript().clear();
-                    tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
-                    cmdStop(f).userClick();
-                },
-                Qt::QueuedConnection);
-        });
-    cmdNewPlot_Click(f);
-    r.seconds = since(start);
-    textChange(-1);
-    ended = true;
-    if (user.joinable())
-        user.join();
-    // A click that found no run left waits in the queue: it goes now, on the idle window.
-    QCoreApplication::processEvents();
-    tk::setDoEventsHook({});
-    tk::uiScript().clear();
+    static_cast<bench::WatchedRun&>(r) = bench::watchedNewPlot(f, stopAfter);
     r.peakMB = bench::statusMB("VmHWM");
     r.heldMB = bench::statusMB("VmRSS") - startUpMB;
-    if (clickedAt >= 0)
-        r.stopAnswer = r.seconds - clickedAt;
     r.impulseState = f.ImpulseState;
     return r;
 }
@@ -125,8 +88,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::prepareOffscreenRun(1, argv);
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    bool endAfterRun = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--held")
+            endAfterRun = true;
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty())
         sizes = {1024, 16384, 131072};
 
@@ -147,6 +115,11 @@ int main(int argc, char** argv)
                     "(\"%s\"), peak %.0f MB, held after %.0f MB\n",
                     whole.seconds, whole.progressShown, whole.progressMoved, whole.longestStill,
                     whole.stillText.c_str(), whole.peakMB, whole.heldMB);
+        printHeld(*f);
+        if (endAfterRun) {
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
         for (double part : {0.25, 0.75}) {
             const Run s = newPlot(*f, part * whole.seconds, startUp);
             if (s.stopAnswer < 0) {

@@ -73,6 +73,15 @@ void mapProgress(Form1& f, float percent)
     s.ProgressShown = percent;
 }
 
+void drawingProgress(Form1& f, double percent)
+{
+    if (!st(f).CalculationRunning)
+        return;
+    const QString text = qs(drawingProgressText(std::floor(std::clamp(percent, 0.0, 100.0))));
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+}
+
 namespace {
 
 // The step caption in its box of the button-face colour.

@@ -26,6 +26,11 @@ void Overplot_Map(Form1& f);
 // more than one since it was last shown.
 void mapProgress(Form1& f, float percent);
 
+// While a run draws its image after its last step (a drawing of seconds for a large impulse
+// response): the progress box says so, with the percentage of the drawing done. Outside a run
+// the box is not shown and nothing is written.
+void drawingProgress(Form1& f, double percent);
+
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the
 // memory its run needs, and methods without a routine in the map's dispatch.

@@ -25,6 +25,11 @@ std::string progressText(double percent)
     return plainText(percent) + "% complete";
 }
 
+std::string drawingProgressText(double percent)
+{
+    return "Drawing: " + plainText(percent) + "%";
+}
+
 ProgressStep progressStep(const ProgressCounters& c)
 {
     ProgressStep s;

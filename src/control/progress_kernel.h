@@ -42,6 +42,10 @@ ProgressStep progressStep(const ProgressCounters& c);
 // The progress box's text for a percentage: the number in its shortest form, "% complete".
 std::string progressText(double percent);
 
+// The progress box's text while a run draws its image after its last step: the percentage of
+// the drawing done, "Drawing: NN%".
+std::string drawingProgressText(double percent);
+
 // The bar runs from x = 12000 twips, 30 twips per percent, between y = 1900 and 2000.
 inline constexpr double kProgressBarLeft = 12000;
 inline constexpr double kProgressBarTop = 1900;

@@ -292,6 +292,9 @@ void replot(Form1& f)
     }
     if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
+        // The cells of the drawing (tens of megabytes for a large map or impulse response) were
+        // freed: the allocator gives their memory back rather than keep it.
+        tk::releaseFreedMemory();
         if (kinds::isImpulseResponse(s.GraphType) && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);

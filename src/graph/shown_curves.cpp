@@ -220,9 +220,11 @@ std::string imageCellText(const ShownImage& image, const ImageCell& cell)
     if (k >= image.colours.size())
         return out;
     const std::uint32_t c = image.colours[k];
-    const float r = image.red[k], g = image.green[k], b = image.blue[k];
     if (image.falseColours)
-        return out + ": value " + readable(std::max({r, g, b}));
+        return k < image.red.size() ? out + ": value " + readable(image.red[k]) : out;
+    if (k >= image.red.size() || k >= image.green.size() || k >= image.blue.size())
+        return out;
+    const float r = image.red[k], g = image.green[k], b = image.blue[k];
     return out + ": colour " + std::to_string(c & 0xFF) + ", " + std::to_string((c >> 8) & 0xFF) + ", " +
            std::to_string((c >> 16) & 0xFF) + " (red " + readable(r) + ", green " + readable(g) + ", blue " +
            readable(b) + ")";

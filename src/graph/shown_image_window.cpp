@@ -1,8 +1,10 @@
 #include "graph/shown_image_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "control/lee_steps.h"
 #include "graph/map_axes.h"
@@ -17,7 +19,8 @@ ShownImageKeeper::ShownImageKeeper(Form1& f, std::int64_t columns, std::int64_t 
     ShownImage& m = f_.ShownMap;
     const auto cells = static_cast<std::size_t>(3 * columns_ * rows_);
     if (!fresh && m.columnFrom.size() == static_cast<std::size_t>(columns_) &&
-        m.rowFrom.size() == static_cast<std::size_t>(rows_) && m.colours.size() == cells)
+        m.rowFrom.size() == static_cast<std::size_t>(rows_) && m.colours.size() == cells && m.red.size() == cells &&
+        m.green.size() == cells && m.blue.size() == cells)
         return;
     m = {};
     m.panelWidth = panelWidth;
@@ -79,6 +82,14 @@ void ShownImageKeeper::done(bool falseColours)
     m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
                                 : std::array<std::string, 3>{"Perpendicular", "Parallel", "Unpolarised"};
     m.falseColours = falseColours;
+    if (falseColours) {
+        // The readout says the value the colour shows: the other two components need not stay
+        // (a large impulse response has over a million cells).
+        for (std::size_t k = 0; k < m.red.size() && k < m.green.size() && k < m.blue.size(); ++k)
+            m.red[k] = std::max({m.red[k], m.green[k], m.blue[k]});
+        std::vector<float>().swap(m.green);
+        std::vector<float>().swap(m.blue);
+    }
     m.shown = true;
     f_.ShownMapOnDrawing = f_.surface().displayList().generation();
 }

@@ -17,6 +17,9 @@
 #if defined(__linux__)
 #include <sys/resource.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tk {
 
@@ -305,5 +308,13 @@ std::optional<double> availableMemoryBytes()
 }
 
 void setAvailableMemoryBytes(std::optional<double> bytes) { fixedAvailableMemory = bytes; }
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // The pages of every free block of every heap, not only the top of the main one.
+    malloc_trim(0);
+#endif
+}
 
 } // namespace tk

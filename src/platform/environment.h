@@ -112,6 +112,11 @@ void clearEndRequest();
 std::optional<double> availableMemoryBytes();
 void setAvailableMemoryBytes(std::optional<double> bytes);
 
+// ---- Memory the program has freed but the allocator still keeps in its heaps (the scratch of
+// a large calculation and of its drawing, freed by other threads than the one that took it too),
+// given back to the system: otherwise the process holds it for the rest of the session.
+void releaseFreedMemory();
+
 // ---- The system beep; counted, so that tests can see that it sounded.
 void Beep();
 int beepCount();

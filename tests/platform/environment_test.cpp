@@ -4,6 +4,11 @@
 #include <QWidget>
 #include <QDir>
 #include <QFile>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 #include "platform/environment.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
@@ -88,3 +93,43 @@ TEST_F(Environment, ShippedFilesBesideTheBinaryOrInTheInstalledShareFolder)
     materials.close();
     EXPECT_EQ(tk::shippedFilesFolder(bin), bin);
 }
+
+#if defined(__GLIBC__)
+namespace {
+double residentBytesOfTheProcess()
+{
+    std::ifstream in("/proc/self/status");
+    std::string key, unit;
+    double kb = 0;
+    while (in >> key) {
+        if (key == "VmRSS:" && in >> kb)
+            return kb * 1024;
+        std::getline(in, unit);
+    }
+    return 0;
+}
+} // namespace
+
+// Blocks freed inside the heap (below a block still held, as a calculation's scratch lies below
+// what stays) remain with the allocator and in the process's memory until they are given back.
+TEST_F(Environment, FreedMemoryGoesBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks in its quarantine";
+#endif
+    constexpr std::size_t kBlock = 64 * 1024, kBlocks = 512;  // 32 MB, blocks too small to be mapped alone
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        blocks.push_back(std::make_unique<char[]>(kBlock));
+        std::memset(blocks.back().get(), 1, kBlock);
+    }
+    const auto held = std::make_unique<char[]>(kBlock);
+    std::memset(held.get(), 1, kBlock);
+    blocks.clear();
+    const double before = residentBytesOfTheProcess();
+    tk::releaseFreedMemory();
+    const double after = residentBytesOfTheProcess();
+    EXPECT_GT(before - after, 24.0 * 1024 * 1024) << before << " -> " << after;
+    EXPECT_EQ(held[kBlock - 1], 1);
+}
+#endif

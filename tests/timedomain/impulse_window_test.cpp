@@ -27,6 +27,8 @@
 #include "control/commands.h"
 #include "control/method_caption.h"
 #include "control/services.h"
+#include "graph/picture_commands.h"
+#include "graph/shown_curves.h"
 #include "parallel/job_control.h"
 #include "parallel/ui/run_jobs.h"
 #include "mainwindow/main_window_fixture.h"
@@ -1283,4 +1285,100 @@ TEST_F(ImpulseMapDrawn, ScaleShowsItsMaximumAndLabelsThatStandApart)
     }
     EXPECT_GE(groups, 3);
     EXPECT_LE(widest, 30) << "labels overprint";
+}
+
+// After the last step the map is drawn from its time rows (seconds at the largest N): the
+// progress box says so and moves with the drawing, the rows read and then the columns drawn, up
+// to "Drawing: 100%"; Stop there ends the drawing as it ends the steps.
+TEST_F(ImpulseMapDrawn, TheProgressBoxFollowsTheDrawingOfTheMap)
+{
+    Form1& w = *f;
+    chooseImpulseMap("0", "180", "0.2");
+    std::vector<std::string> texts;  // the progress box at the passes of the event pump, as it changes
+    tk::setDoEventsHook([&] {
+        const std::string t = txtProgress(w).text().toStdString();
+        if (texts.empty() || texts.back() != t)
+            texts.push_back(t);
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_EQ(w.ImpulseState, 2);
+    const auto drawing = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("Drawing: "); });
+    ASSERT_NE(drawing, texts.end()) << "the drawing showed no progress";
+    std::vector<int> percents;
+    for (auto t = drawing; t != texts.end(); ++t) {
+        ASSERT_TRUE(t->starts_with("Drawing: ") && t->ends_with("%")) << *t;
+        percents.push_back(std::stoi(t->substr(9)));
+    }
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_LT(percents.front(), 50) << "the rows are read in the first half";
+    EXPECT_GE(percents.size(), 20u) << "the drawing moves in small steps";
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_EQ(txtProgress(w).text(), "0% complete") << "the run's end puts the box back";
+
+    // Stop during the drawing of the columns: the question, then no further column.
+    bool asked = false;
+    std::string last;
+    tk::setDoEventsHook([&] {
+        last = txtProgress(w).text().toStdString();
+        if (!asked && last == "Drawing: 60%") {
+            asked = true;
+            cmdStop(w).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(last, "Drawing: 60%") << "the drawing went on after Stop";
+}
+
+// What the window holds after a run is what the map, its redraws, F11 and a click on an angle
+// read: of its drawn cells, the readout keeps the value each colour shows, not three components.
+TEST_F(ImpulseMapDrawn, TheReadoutKeepsOneValueACellAndTheMapRedrawsTheSame)
+{
+    Form1& w = *f;
+    const ScopedThreads one("1");
+    chooseImpulseMap("0", "60", "0.5");
+    cmdNewPlot(w).userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const ShownImage& m = w.ShownMap;
+    ASSERT_TRUE(m.shown && m.falseColours);
+    EXPECT_EQ(m.red.size(), m.colours.size());
+    EXPECT_EQ(m.green.capacity(), 0u);
+    EXPECT_EQ(m.blue.capacity(), 0u);
+    // The readout of a cell of the first panel: the largest sample of its row among those of its
+    // pixel column (the steps from its time to the next column's), read from the time rows.
+    const std::size_t column = m.columnFrom.size() / 3, row = m.rowFrom.size() / 2;
+    const std::int32_t r = w.FirstPointIndex - w.FirstCalcIndex + static_cast<std::int32_t>(row);
+    const auto step = [&](std::size_t c) { return std::lround(m.columnValue[c] / w.SampleIntervalFs); };
+    float largest = -1;
+    for (long s = step(column); s < step(column + 1); ++s)
+        largest = std::max(largest, w.LeeComp1Perp(r, static_cast<std::int32_t>((s % w.FFTPoints + w.FFTPoints) % w.FFTPoints)));
+    ASSERT_GT(largest, 0.0f);
+    const double x = (m.columnFrom[column] + m.columnTo[column]) / 2, y = (m.rowFrom[row] + m.rowTo[row]) / 2;
+    const QString reading = graphReading(w, x, y);
+    EXPECT_TRUE(reading.endsWith(QString::fromStdString("Perpendicular: value " + graph::readable(largest))))
+        << reading.toStdString() << " " << graph::readable(largest);
+
+    // The map's pictures: on the screen, drawn again by Replot, at twice and three times the size,
+    // after F11, and the response of an angle opened by a click.
+    const QImage shown = w.surface().image().copy();
+    shown.save(picturePath("impulse_kept_map.png"));
+    cmdReplot_Click(w);
+    EXPECT_TRUE(w.surface().image() == shown) << "Replot draws the same map";
+    w.surface().drawingImage(w.surface().rect(), 2).save(picturePath("impulse_kept_map_2x.png"));
+    w.surface().drawingImage(w.surface().rect(), 3).save(picturePath("impulse_kept_map_3x.png"));
+    ImpulsePlot& p = w.dialog<ImpulsePlot>();
+    bool opened = false;
+    script().expectDialog("ImpulsePlot", [&](QWidget&) {
+        opened = true;
+        p.surface().save(picturePath("impulse_kept_angle.png"));
+        p.cmdClose.userClick();
+    });
+    f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+    EXPECT_TRUE(opened);
+    Form_KeyDown(w, 122, 0);
+    ASSERT_TRUE(w.MapConvolved);
+    w.surface().save(picturePath("impulse_kept_f11.png"));
 }

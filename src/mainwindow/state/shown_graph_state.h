@@ -65,7 +65,8 @@ struct ShownImage {
     std::array<std::string, 3> panelNames;
     bool falseColours = false;
     // Per cell, at (panel x columns + column) x rows + row: the colour drawn (0x00BBGGRR) and the
-    // three components it was drawn from.
+    // three components it was drawn from. Of a false-colour image, whose colour shows one value
+    // (the largest component), only that value is kept, in `red`: `green` and `blue` are empty.
     std::vector<std::uint32_t> colours;
     std::vector<float> red, green, blue;
 };

@@ -15,6 +15,7 @@
 #include "colour/ui/colour_window.h"
 #include "colour/ui/kept_colours.h"
 #include "control/commands.h"
+#include "control/maps_driver.h"
 #include "graph/display_options.h"
 #include "graph/map_axes_window.h"
 #include "graph/shown_image_window.h"
@@ -585,6 +586,7 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         }
         canvas.fillBoxes(boxes);
         shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
+        control::drawingProgress(f, 100.0 * static_cast<double>(g + 1) / static_cast<double>(D));
         if (!stopped)
             tk::DoEvents();
     }
@@ -633,6 +635,7 @@ void PlotLee(Form1& f)
 {
     auto& canvas = f.surface();
     LockON(f);
+    control::drawingProgress(f, 0);
     canvas.cls();
     canvas.setFontBold(false);
     f.MapValueMax = 0;

@@ -209,6 +209,8 @@ void stopped(Form1& f)
         }
     if (kinds::looksUpIndexPerWavelength(s.CalcMethod))
         selection::services().txtLambda_change(f);
+    // What the run's steps and workers took and freed goes back to the system.
+    tk::releaseFreedMemory();
 }
 
 QString memoryText(double bytes)
