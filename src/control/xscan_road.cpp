@@ -459,7 +459,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // The plane-wave Mie series of single sizes runs on worker threads: a thread-safe kernel
 // whose input the window reads point by point. The other methods, the size distributions and
 // the convergence graph's one point stay on the window thread.
-bool seriesOnWorkers(Form1& f)
+bool xscanSeriesOnWorkers(Form1& f)
 {
     const auto& s = st(f);
     return kinds::planeWaveOnWorkers(s.CalcMethod) && f.values().sizes == settings::Sizes::Monodisperse && f.values().illumination != kinds::Illumination::Gaussian &&
@@ -574,7 +574,7 @@ RoadEnd xScanRoad(Form1& f)
     scan.settings = readSettings(f);
     scan.indices = [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); };
     scan.point = pointOf(s);
-    if (seriesOnWorkers(f))
+    if (xscanSeriesOnWorkers(f))
         scanOnWorkers(f, scan);
     else
         scanOnWindowThread(f, scan);

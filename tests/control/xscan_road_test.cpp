@@ -30,6 +30,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "support/held_jobs.h"
+#include "support/scoped_threads.h"
 #include "support/scratch.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/hidden_menu.h"
@@ -73,14 +74,14 @@ struct Amplitudes {
     std::vector<Complex> s1, s2;
 };
 
-Amplitudes mie(double x, Complex m, std::int32_t nang)
+Amplitudes mieAmplitudes(double x, Complex m, std::int32_t nang)
 {
     const MieSeriesResult r = SumMieSeries(FullRangeMieInput(x, m, nang));
     EXPECT_TRUE(r.complete);
     return {r.s1, r.s2};
 }
 
-bool near(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b) + 1e-300; }
+bool closeTo(double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b) + 1e-300; }
 
 class XScanRoad : public StartedWindow {
 protected:
@@ -138,16 +139,16 @@ protected:
     {
         Form1& w = *f;
         const std::int32_t x = w.LastPointIndex;
-        const Amplitudes a = mie(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+        const Amplitudes a = mieAmplitudes(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
         const std::int32_t j = w.FixedAngleIndex;
         const double perp = std::norm(a.s1[j]) / w.MediumWaveNumberSq;
         const double para = std::norm(a.s2[j]) / w.MediumWaveNumberSq;
-        EXPECT_TRUE(near(w.IntensityPerp[x], perp, 1e-12)) << what << ": " << w.IntensityPerp[x] << " " << perp;
-        EXPECT_TRUE(near(w.IntensityPara[x], para, 1e-12)) << what << ": " << w.IntensityPara[x] << " " << para;
-        EXPECT_TRUE(near(w.IntensityUnpol[x], (perp + para) / 2, 1e-12)) << what;
-        EXPECT_TRUE(near(w.PlotPerp[x], (perp - para) / (perp + para), 1e-9)) << what;
+        EXPECT_TRUE(closeTo(w.IntensityPerp[x], perp, 1e-12)) << what << ": " << w.IntensityPerp[x] << " " << perp;
+        EXPECT_TRUE(closeTo(w.IntensityPara[x], para, 1e-12)) << what << ": " << w.IntensityPara[x] << " " << para;
+        EXPECT_TRUE(closeTo(w.IntensityUnpol[x], (perp + para) / 2, 1e-12)) << what;
+        EXPECT_TRUE(closeTo(w.PlotPerp[x], (perp - para) / (perp + para), 1e-9)) << what;
         EXPECT_EQ(w.StoredPairA(0, x), w.StoredPairA(0, x));  // written
-        EXPECT_TRUE(near(w.StoredPairA(1, x), a.s1[j].imag(), 1e-12)) << what;
+        EXPECT_TRUE(closeTo(w.StoredPairA(1, x), a.s1[j].imag(), 1e-12)) << what;
     }
 
     // A constant curve may lie on the frame: `flat` leaves out the look at the drawing.
@@ -219,8 +220,8 @@ TEST_F(XScanRoad, ConvergenceHasOnePointAndATermPerIteration)
     EXPECT_EQ(w.XScanFraction, 1);
     expectDrawn("convergence");
     // The running |S1|^2 at the fixed angle after the last term is the whole series'.
-    const Amplitudes a = mie(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
-    EXPECT_TRUE(near(w.IntensityPerp[w.TermCount], std::norm(a.s1[w.FixedAngleIndex]), 1e-12));
+    const Amplitudes a = mieAmplitudes(w.SizeParameter, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+    EXPECT_TRUE(closeTo(w.IntensityPerp[w.TermCount], std::norm(a.s1[w.FixedAngleIndex]), 1e-12));
 }
 
 TEST_F(XScanRoad, EfficiencyGraphsAgainstSizeDrawFromTheirDefaults)
@@ -331,9 +332,9 @@ TEST_F(XScanRoad, ConstantVolumeAgainstDiameterCountsSpheresOfHalfTheDiameter)
     // x = pi d n / lambda; the intensity per cubic centimetre of water in drops of d / 2.
     const double x = sizeParameterFor(9, w.Wavelength, w.RefractMedium);
     EXPECT_NEAR(w.SizeParameter, x, 1e-12 * x);
-    const Amplitudes a = mie(x, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
+    const Amplitudes a = mieAmplitudes(x, {w.RelIndexRe, w.RelIndexIm}, w.AngleCount);
     const double n = 1e-6 / ((4.0 / 3.0) * kPi * std::pow(9e-6, 3));
-    EXPECT_TRUE(near(w.IntensityPerp[5], std::norm(a.s1[w.FixedAngleIndex]) * n, 1e-11));
+    EXPECT_TRUE(closeTo(w.IntensityPerp[5], std::norm(a.s1[w.FixedAngleIndex]) * n, 1e-11));
 }
 
 TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
@@ -361,7 +362,7 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     // rings of 170 to 180 degrees, at 1 m for 1 W/m2, divided by k^2.
     const double x = sizeParameterFor(6, w.Wavelength, w.RefractMedium);
     const Complex m(w.RelIndexRe, w.RelIndexIm);
-    const Amplitudes total = mie(x, m, 181);
+    const Amplitudes total = mieAmplitudes(x, m, 181);
     const SeriesLength len = DebyeSeriesLength(x, std::abs(m * x), false);
     const DebyeSeriesResult d = SumDebyeSeries(FullRangeDebyeInput(x, m, 181, len.termCount, 2));
     ASSERT_EQ(d.status, DebyeStatus::Complete);
@@ -373,11 +374,11 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     std::vector<double> perp(362), para(362), unpol(362);
     const control::PointValues want = control::ringPower(s1, s2, 341, 361, kHalfPi / 180, 1, 1,
                                                          w.MediumWaveNumberSq, false, perp, para, unpol);
-    EXPECT_TRUE(near(w.PlotPerp[2], want.perp, 1e-9)) << w.PlotPerp[2] << " " << want.perp;
-    EXPECT_TRUE(near(w.PlotUnpol[2], want.unpol, 1e-9)) << w.PlotUnpol[2] << " " << want.unpol;
+    EXPECT_TRUE(closeTo(w.PlotPerp[2], want.perp, 1e-9)) << w.PlotPerp[2] << " " << want.perp;
+    EXPECT_TRUE(closeTo(w.PlotUnpol[2], want.unpol, 1e-9)) << w.PlotUnpol[2] << " " << want.unpol;
     EXPECT_EQ(w.BackscatteredPower, w.PlotPerp[2]);
     // The angular values of the last point stay in the intensity arrays.
-    EXPECT_TRUE(near(w.IntensityPara[350], unpol[350] * 2 - perp[350], 1e-9));
+    EXPECT_TRUE(closeTo(w.IntensityPara[350], unpol[350] * 2 - perp[350], 1e-9));
 }
 
 TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
@@ -462,13 +463,6 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
 
 // ---- Stop and the worker threads.
 
-// The points run on this many threads for the scope (ARCOLUX_THREADS).
-class Threads {
-public:
-    explicit Threads(const char* count) { setenv("ARCOLUX_THREADS", count, 1); }
-    ~Threads() { unsetenv("ARCOLUX_THREADS"); }
-};
-
 TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
 {
     Form1& w = *f;
@@ -484,7 +478,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
         // One thread pumps the events at every term: Stop comes in the middle of the third
         // point's series, which ends at its next term unfinished; the count stays.
         SCOPED_TRACE("one thread");
-        Threads threads("1");
+        ScopedThreads threads("1");
         int pumps = 0, afterStop = -1, doneAtStop = -1;
         tk::setDoEventsHook([&] {
             if (afterStop >= 0)
@@ -515,7 +509,7 @@ TEST_F(XScanRoad, StopInTheMiddleStartsNoFurtherPointAndKeepsTheGraphOnShow)
         // report their first point the progress still shows the points' set-up, which runs
         // to the last point: the count is read once the workers have begun.)
         SCOPED_TRACE("four workers");
-        Threads threads("4");
+        ScopedThreads threads("4");
         HeldJobs held(20);
         bool pressed = false;
         int doneAtStop = -1;
@@ -568,7 +562,7 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
         choose(graph);
         std::vector<ScanArrays> runs;
         for (const char* count : {"1", "4"}) {
-            Threads threads(count);
+            ScopedThreads threads(count);
             newPlot();
             runs.emplace_back(w);
         }

@@ -50,9 +50,9 @@ bool equalRatios(const std::vector<double>& x)
     return ratioMiss < stepMiss;
 }
 
-bool sameValue(double a, double b) { return signedText(a) == signedText(b); }
-
 }  // namespace
+
+bool sameWrittenValue(double a, double b) { return signedText(a) == signedText(b); }
 
 dlogBatchResults::dlogBatchResults(Form1& f) : tk::Dialog("dlogBatchResults", &f)
 {
@@ -187,8 +187,8 @@ bool readBatchResultFile(Form1& f, std::string_view bytes)
             refused << name + " (no rows to draw)";
             continue;
         }
-        if (overplot && (!sameValue(r->xMin.value, textValue(f.values().xmin)) ||
-                         !sameValue(r->xMax.value, textValue(f.values().xmax)) || r->graph.type != f.GraphType)) {
+        if (overplot && (!sameWrittenValue(r->xMin.value, textValue(f.values().xmin)) ||
+                         !sameWrittenValue(r->xMax.value, textValue(f.values().xmax)) || r->graph.type != f.GraphType)) {
             refused << name + " (other x values)";
             continue;
         }

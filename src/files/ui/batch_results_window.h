@@ -47,3 +47,7 @@ bool readBatchResultFile(Form1& f, std::string_view bytes);
 // sources): the record's graph, size, wavelength, indices, x range and rows. Nothing for a
 // record without rows to draw or of a graph no result file holds.
 std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files::BatchResult& r);
+
+// The same number to 15 significant digits, as a result file and its box write it: whether a
+// record's x range is the graph's.
+bool sameWrittenValue(double a, double b);

@@ -155,16 +155,13 @@ ReadSettings readSettings(const Form1& f)
     return s;
 }
 
-// The same number to 15 significant digits, as the file and the box write it.
-bool sameValue(double a, double b) { return signedText(a) == signedText(b); }
-
 // Overplotting needs the window's x range; the check compares values (".5" is "0.5").
 bool xRangeIncompatible(Form1& f, const ResultFile& r)
 {
     if (kinds::isImpulseResponse(r.graph.type))
         return false;
-    const bool differs = !sameValue(r.xMin.value, tk::valueOf(txtXmin(f))) ||
-                         !sameValue(r.xMax.value, tk::valueOf(txtXmax(f)));
+    const bool differs = !sameWrittenValue(r.xMin.value, tk::valueOf(txtXmin(f))) ||
+                         !sameWrittenValue(r.xMax.value, tk::valueOf(txtXmax(f)));
     if (!differs)
         return false;
     txtXmin(f).setBackColor(tk::kRed);
