@@ -58,12 +58,14 @@ CommandLine batchOptions(CommandLine c, const std::vector<std::string>& args, st
             c.outputFolder = value;
         } else if (option == "--part") {
             const std::size_t slash = value.find('/');
-            const auto parts = slash == std::string::npos ? std::nullopt : count(value.substr(slash + 1), 1 << 30);
-            const auto part = parts ? count(value.substr(0, slash), *parts) : std::nullopt;
+            // No N (0) leaves no K from 1 to N; a plain int, as GCC at -Os takes an empty
+            // optional's value read under its own test for a read of an unset one.
+            const int parts = slash == std::string::npos ? 0 : count(value.substr(slash + 1), 1 << 30).value_or(0);
+            const auto part = count(value.substr(0, slash), parts);
             if (!part)
                 return wrong("--part takes K/N, two whole numbers with 1 <= K <= N; not " + value);
             c.part = *part;
-            c.parts = *parts;
+            c.parts = parts;
         } else {
             const auto threads = count(value, maxThreads);
             if (!threads)
