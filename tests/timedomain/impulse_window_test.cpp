@@ -1316,6 +1316,23 @@ TEST_F(ImpulseMapDrawn, TheProgressBoxFollowsTheDrawingOfTheMap)
     EXPECT_EQ(percents.back(), 100);
     EXPECT_EQ(txtProgress(w).text(), "0% complete") << "the run's end puts the box back";
 
+    // Reading the time rows (the blocks of pass 1, one after the other on one thread) moves the
+    // box too, within the first half.
+    {
+        const ScopedThreads one("1");
+        texts.clear();
+        tk::setDoEventsHook([&] { texts.push_back(txtProgress(w).text().toStdString()); });
+        cmdNewPlot(w).userClick();
+        tk::setDoEventsHook({});
+        const auto inFirstHalf = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+            if (!t.starts_with("Drawing: "))
+                return false;
+            const int p = std::stoi(t.substr(9));
+            return p > 0 && p < 50;
+        });
+        EXPECT_GE(inFirstHalf, 5) << "reading the rows showed no progress";
+    }
+
     // Stop during the drawing of the columns: the question, then no further column.
     bool asked = false;
     std::string last;

@@ -377,17 +377,26 @@ LeeFrame readLeeFrame(Form1& f)
     return fr;
 }
 
+// The share of the drawing's progress ("Drawing: NN%") that pass 1 takes: it reads every
+// sample the run kept, which at the impulse response's largest sizes takes seconds.
+constexpr double kPassOneShare = 50;
+
 // A pass over the drawn columns of the image's cells, a block of them a job of the workers
 // (every block written by its job only). Given `stoppable`, a Stop ends it, and the blocks it
-// did not form are left black there: true when stopped.
+// did not form are left black there: true when stopped. Given `progressShare`, the progress box
+// moves from 0 to that share of the drawing as the blocks are formed.
 bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
                         const std::function<void(simulation::LeeColumnBlock)>& pass,
-                        simulation::LeeCells* stoppable = nullptr)
+                        simulation::LeeCells* stoppable = nullptr, double progressShare = 0)
 {
     const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(cells.columns);
     parallel::WindowSide window;
     if (stoppable)
         window.stopRequested = [&f] { return f.RunState == kRunStop; };
+    if (progressShare > 0)
+        window.progress = [&f, progressShare](std::int32_t done, std::int32_t count) {
+            control::drawingProgress(f, progressShare * static_cast<double>(done) / static_cast<double>(count));
+        };
     const parallel::JobsResult run = parallel::runJobs(
         static_cast<std::int32_t>(blocks.size()),
         [&](std::int32_t i, parallel::JobControl&) { pass(blocks[static_cast<std::size_t>(i)]); }, window);
@@ -411,9 +420,9 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
         kept.perp.push_back(keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col));
         kept.para.push_back(keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col));
     }
-    leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
-        simulation::sunDiscCells(cells, kept, rules, fr.first, b);
-    });
+    leeBlocksOnWorkers(
+        f, cells, [&](simulation::LeeColumnBlock b) { simulation::sunDiscCells(cells, kept, rules, fr.first, b); },
+        nullptr, kPassOneShare);
 }
 
 // Pass 1 of the impulse response, which keeps one value per cell and polarisation, its intensity
@@ -433,7 +442,7 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     std::vector<colour::ColourMaxima> stepMax(static_cast<std::size_t>(fr.columns));
     const bool stopped = leeBlocksOnWorkers(
         f, cells, [&](simulation::LeeColumnBlock b) { simulation::impulseCells(cells, rows, fr.drawn, b, stepMax); },
-        &cells);
+        &cells, kPassOneShare);
     // A result file being read keeps the column maxima it stored.
     for (std::int64_t c = 0; c < fr.columns && f.LoadingFile != 1 && !stopped; ++c) {
         const std::int64_t col = fr.arrayColumn(fr.s0 + c);
@@ -586,7 +595,9 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
         }
         canvas.fillBoxes(boxes);
         shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
-        control::drawingProgress(f, 100.0 * static_cast<double>(g + 1) / static_cast<double>(D));
+        // Pass 1 took the first part of the drawing's progress.
+        control::drawingProgress(
+            f, kPassOneShare + (100 - kPassOneShare) * static_cast<double>(g + 1) / static_cast<double>(D));
         if (!stopped)
             tk::DoEvents();
     }
