@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <functional>
 #include <utility>
@@ -1330,7 +1331,11 @@ TEST_F(ImpulseMapDrawn, TheProgressBoxFollowsTheDrawingOfTheMap)
             const int p = std::stoi(t.substr(9));
             return p > 0 && p < 50;
         });
-        EXPECT_GE(inFirstHalf, 5) << "reading the rows showed no progress";
+        std::set<std::string> seen(texts.begin(), texts.end());
+        std::string all;
+        for (const auto& t : seen)
+            all += t + "; ";
+        EXPECT_GE(inFirstHalf, 5) << "reading the rows showed no progress: " << all;
     }
 
     // Stop during the drawing of the columns: the question, then no further column.
