@@ -10,10 +10,9 @@
 # after ./test, ./run compiles nothing and starts the program; after ./run, ./test compiles only
 # what the program does not contain. The options make a quick build rather than one to debug
 # in: no debug information in build/ (line tables in the sanitized code, for their reports), the
-# libraries and the test programs compiled in batches of files (of 16 for the Qt code and the
-# window tests, 8 for the kernels), the tests' own code at -O1 (the
-# window test programs' at -O0), the window test programs run in a few processes each, the benchmarks left to the target
-# benchmarks (bench/run_all builds those it runs). `cmake --preset default` gives the build
+# libraries and the test programs compiled in batches of up to 32 files, the tests' own code
+# at -O1 (the window test programs' at -O0), the window test programs run in a few processes
+# each, the benchmarks left to the target benchmarks (bench/run_all builds those it runs). `cmake --preset default` gives the build
 # type's full debug information, the file-by-file build, one ctest test a window test and the
 # benchmarks back (and ./run or ./test after it compiles everything again).
 set -euo pipefail
@@ -31,7 +30,8 @@ else
   [ "${ARCOLUX_WINDOW_SANITIZER:-1}" = "0" ] && sanitized=OFF
   options=(-DARCOLUX_DEBUG_INFO=0 -DARCOLUX_SANITIZED_WINDOW_TESTS="$sanitized" -DARCOLUX_UNITY_BUILD=ON
            -DARCOLUX_TEST_OPTIMIZATION=1 -DARCOLUX_WINDOW_TEST_OPTIMIZATION=0 -DARCOLUX_WINDOW_TEST_SHARDS=ON
-           -DARCOLUX_WINDOW_UNITY_BATCH_SIZE=16 -DARCOLUX_BENCHMARKS_IN_ALL=OFF)
+           -DARCOLUX_UNITY_BATCH_SIZE=32
+           -DARCOLUX_WINDOW_UNITY_BATCH_SIZE=32 -DARCOLUX_BENCHMARKS_IN_ALL=OFF)
 fi
 cmake --preset "$preset" "${options[@]}" >/dev/null
 case "$what" in
@@ -41,6 +41,6 @@ case "$what" in
     cmake --build --preset "$preset" -j "$(nproc)"
     cmake --build --preset "$preset" -j "$(nproc)" --target fuzz ;;
   *)
-    sed -n '2,19p' "$0" >&2
+    sed -n '2,17p' "$0" >&2
     exit 2 ;;
 esac

@@ -31,14 +31,14 @@ ContourReading readDialog(Form1& f)
     return readContourSettings(texts);
 }
 
-struct Sums {
+struct ContourSums {
     const ContourSettings& c;
     double factor = 0;
 };
 
 // The Mie series of the current sphere and its four band powers into element (i, j); false
 // when the run was stopped.
-bool sphere(Form1& f, const Sums& sums, std::int32_t i, std::int32_t j)
+bool sphere(Form1& f, const ContourSums& sums, std::int32_t i, std::int32_t j)
 {
     auto& s = st(f);
     s.SizeParameter = s.Radius * kTwoPi / s.Wavelength * s.RefractMedium;
@@ -136,7 +136,7 @@ void contourGraph(Form1& f)
     const double incidentIntensity = textValue(f.dialog<dlogIncident>().values().intensity);
     s.MediumWaveNumber = kTwoPi * s.RefractMedium / (s.Wavelength * 1e-6);
     s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
-    const Sums sums{c, bandPowerFactor(incidentIntensity, s.MediumWaveNumber)};
+    const ContourSums sums{c, bandPowerFactor(incidentIntensity, s.MediumWaveNumber)};
 
     // The coordinates of the longest curve.
     for (auto* a : {&s.IntensityPerp, &s.IntensityPara})

@@ -16,8 +16,6 @@ using kinds::GraphFamily;
 
 namespace {
 
-constexpr const char* kTab = "\t";
-
 void sizeLine(TextFileWriter& out, const BatchRecord& r, bool diameter)
 {
     if (diameter)

@@ -4,10 +4,6 @@
 
 namespace files {
 
-namespace {
-constexpr const char* kTab = "\t";
-}
-
 void writeDateAndMethod(TextFileWriter& out, std::string_view title, std::string_view dateTime,
                         std::string_view methodCaption)
 {

@@ -11,6 +11,9 @@ class TextFileWriter;
 
 namespace files {
 
+// The separator of the fields of these files' lines.
+inline constexpr const char* kTab = "\t";
+
 struct RunHeader {
     std::string dateTime;       // as the clock writes it
     std::string methodCaption;  // the calculation caption

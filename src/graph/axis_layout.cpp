@@ -15,14 +15,6 @@ namespace graph {
 
 namespace {
 
-// The decimal-logarithm divisor of the axis code: slightly above ln 10, so that the logarithm of
-// an exact power of ten comes out just below the integer.
-constexpr double kLn10Axis = 2.302585093;
-
-// A decade search never needs more than this many steps in double precision; the bound keeps a
-// search over an infinite or undefined value from running without end.
-constexpr int kMaxDecades = 400;
-
 bool usableLogRange(double lo, double hi)
 {
     return lo > 0 && hi > 0 && std::isfinite(lo) && std::isfinite(hi);

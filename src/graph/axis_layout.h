@@ -9,6 +9,14 @@
 
 namespace graph {
 
+// The decimal-logarithm divisor of the axis code (the axes and the y limits): slightly above
+// ln 10, so that the logarithm of an exact power of ten comes out just below the integer.
+inline constexpr double kLn10Axis = 2.302585093;
+
+// A decade search never needs more than this many steps in double precision; the bound keeps a
+// search over an infinite or undefined value from running without end.
+inline constexpr int kMaxDecades = 400;
+
 // The plot rectangle in twips; y grows downwards, so top < bottom.
 struct PlotRect {
     double left = 0, right = 0, top = 0, bottom = 0;

@@ -421,19 +421,20 @@ void displayFrame(Form1& f, bool frame)
     const bool lowerPanel = f.KeepYLimits == 1 && !f.values().polarPlot;
     if (!frame || !runDraws)
         return;
+    // (::Grid: the result file's Grid template may be in sight where the files share a batch.)
     if (f.KeepYLimits == 0) {
-        Grid(f, left, right, top, bottom, f.XMin, f.XMax, f.YMin, f.YMax);
+        ::Grid(f, left, right, top, bottom, f.XMin, f.XMax, f.YMin, f.YMax);
         f.SavedYMin = f.YMin;
         f.SavedYMax = f.YMax;
     } else if (lowerPanel) {
         if (f.values().ampPhase) {
             double lo = 0, hi = 360;
-            Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            ::Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
         }
         if (f.values().intPol) {
             double lo = -1, hi = 1;
-            Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
+            ::Grid(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             keepShownLowerFrame(f, left, right, top, bottom, f.XMin, f.XMax, lo, hi);
             const double m = (f.PlotTop + f.PlotBottom) / 2.0;
             f.surface().line(f.PlotLeft, m, f.PlotRight, m, tk::kBlack);

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "graph/axis_layout.h"
 #include "numeric/elementary.h"
 
 namespace graph {
 
 namespace {
-
-constexpr double kLn10Axis = 2.302585093;  // as on the logarithmic axes
-constexpr int kMaxDecades = 400;
 
 double power10(int i)
 {

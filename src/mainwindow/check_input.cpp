@@ -119,15 +119,13 @@ namespace {
 
 using check_rules::single;
 
-constexpr tk::Colour kRed = 255;
-constexpr tk::Colour kWhite = 16777215;
 const QString kCR = QString(QChar(13));
 
 
 using tk::qs;
 
-void mark(tk::Control& c) { c.setBackColor(kRed); }
-void clear(tk::Control& c) { c.setBackColor(kWhite); }
+void mark(tk::Control& c) { c.setBackColor(tk::kRed); }
+void clear(tk::Control& c) { c.setBackColor(tk::kWhite); }
 
 bool wavelengthGraph(GraphFamily type, std::int16_t subtype) { return kinds::isAgainstWavelength(type, subtype); }
 
@@ -204,7 +202,7 @@ private:
         v.sphereMaterial = f.SphereMaterial, v.mediumName = f.MediumName;
         v.spectrumFileRead = f.SpectrumFileLoaded != 0 && f.SpectrumFilePoints >= 1;
         v.layerBands = layerBands;
-        v.deviationMarked = cboSD(f).backColor() == kRed;
+        v.deviationMarked = cboSD(f).backColor() == tk::kRed;
         v.sizeFileRead = f.SizeDistFileLoaded != 0 && f.SizeFileCount >= 1;
         v.timeWindowFs = f.TimeWindowFs;
         v.radiusShown = txtRadius(f).visible();

@@ -28,16 +28,13 @@ using kinds::GraphFamily;
 
 namespace {
 
-constexpr tk::Colour kYellow = 65535;
-constexpr tk::Colour kWhite = 16777215;
-
 // A box the running calculation writes itself (the index of the wavelength, a Lee diagram's
 // step) is no new input: the run's lock and flags are the run's own.
 void indexBoxChanged(Form1& f, tk::TextBox& box)
 {
     if (f.LoadingFile != 0 || CalculationIsRunning(f))
         return;
-    box.setBackColor(kYellow);
+    box.setBackColor(tk::kYellow);
     f.InputsChanged = 1;
     enableOverplot(f, true);
     showReplot(f, false);
@@ -49,7 +46,7 @@ void rangeBoxChanged(Form1& f, tk::TextBox& box)
 {
     if (CalculationIsRunning(f))
         return;
-    box.setBackColor(kYellow);
+    box.setBackColor(tk::kYellow);
     f.InputsChanged = 1;
     enableOverplot(f, true);
     enableReplot(f, false);
@@ -66,7 +63,7 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
         offerNewPlot(f);
     } else {
         offerReplot(f);
-        box.setBackColor(kYellow);
+        box.setBackColor(tk::kYellow);
     }
 }
 
@@ -89,7 +86,7 @@ void offerNewPlot(Form1& f)
 
 void txtAngle_Change(Form1& f)
 {
-    txtAngle(f).setBackColor(kYellow);
+    txtAngle(f).setBackColor(tk::kYellow);
     enableOverplot(f, true);
     // The "L v M" map computes only the angle of this box: a new angle needs a new calculation.
     f.InputsChanged = 1;
@@ -97,17 +94,17 @@ void txtAngle_Change(Form1& f)
 
 void txtF9_min_Change(Form1& f)
 {
-    txtF9_min(f).setBackColor(kWhite);
-    txtF9_max(f).setBackColor(kWhite);
+    txtF9_min(f).setBackColor(tk::kWhite);
+    txtF9_max(f).setBackColor(tk::kWhite);
     if (kinds::isImpulseResponse(f.GraphType) && f.InputsChanged == 0)
         offerReplot(f);
 }
 
 void txtF9_max_Change(Form1& f) { txtF9_min_Change(f); }
 
-void txtF9_step_Change(Form1& f) { txtF9_step(f).setBackColor(kWhite); }
+void txtF9_step_Change(Form1& f) { txtF9_step(f).setBackColor(tk::kWhite); }
 
-void txtF9_fixed_Change(Form1& f) { txtF9_fixed(f).setBackColor(kWhite); }
+void txtF9_fixed_Change(Form1& f) { txtF9_fixed(f).setBackColor(tk::kWhite); }
 
 void txtRefractMedium_Change(Form1& f) { indexBoxChanged(f, txtRefractMedium(f)); }
 

@@ -217,9 +217,9 @@ void bindChoiceMenus(Binder& b, Form1& f)
              Spectrum::None);
     b.tick("mnuSpectrumBand", &V::spectrumBand, mnuSpectrumBand(f));
     b.ticked("mnuRadiusDiameter", &V::sizeUnit,
-             {{&mnuRadius(f), SizeUnit::Radius}, {&mnuDiameter(f), SizeUnit::Diameter},
-              {&mnuRadiusX(f), SizeUnit::SizeParameter}},
-             SizeUnit::None);
+             {{&mnuRadius(f), settings::SizeUnit::Radius}, {&mnuDiameter(f), settings::SizeUnit::Diameter},
+              {&mnuRadiusX(f), settings::SizeUnit::SizeParameter}},
+             settings::SizeUnit::None);
     b.tick("mnuNormalised", &V::normalised, mnuNormalised(f));
     b.tick("mnuMapNormalise", &V::mapNormalise, mnuMapNormalise(f));
     b.tick("mnuKeepParameters", &V::keepParameters, mnuKeepParameters(f));

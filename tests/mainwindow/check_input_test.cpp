@@ -190,7 +190,7 @@ using Set = std::function<void(Form1&)>;
 using Marks = std::function<std::vector<tk::Control*>(Form1&)>;
 using Then = std::function<void(Form1&)>;
 
-struct Case {
+struct InputCase {
     const char* name;
     Set set;
     std::vector<ShownMessage> boxes; // every box the run shows, in order
@@ -204,9 +204,9 @@ class CheckInputTest : public UiTest {
 protected:
     void SetUp() override { tk::setScreenSize(1024, 768); }
 
-    void walk(const std::vector<Case>& cases)
+    void walk(const std::vector<InputCase>& cases)
     {
-        for (const Case& c : cases) {
+        for (const InputCase& c : cases) {
             SCOPED_TRACE(c.name);
             Form1 f;
             ready(f);
@@ -250,7 +250,7 @@ Then countNotSetAfter = [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 1); };
 
 TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
 {
-    std::vector<Case> cases = {
+    std::vector<InputCase> cases = {
         {"accepted angle graph", [](Form1&) {}, {}, 0, {}, [](Form1& f) { EXPECT_EQ(f.WavelengthCount, 1); }},
         // Coated sphere.
         {"coated sphere, graph against wavelength",
@@ -838,7 +838,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         chooseSphere(f, mnuRI_Au(f));
         f.SphereMaterial = "Gold";
     };
-    std::vector<Case> cases = {
+    std::vector<InputCase> cases = {
         // One wavelength against the sphere's model.
         {"Kaye & Laby at 0.7 um",
          [](Form1& f) { chooseSphere(f, mnuRI_KayeLaby(f)), txtLambda(f).setText("0.7"); },
@@ -1183,7 +1183,7 @@ TEST_F(CheckInputTest, TablesOfIndicesCoverEveryWavelengthOfTheRun)
     const QString glass58 = "Values for refractive index of Glass are valid only for the band 500 - 800 nm (0.5 - 0.8 " +
                             kMicro + "m); the calculation needs 440 - 650 nm (0.44 - 0.65 " + kMicro + "m).";
     const QString metal = "The values for refractive index of Gold are valid only for the 188 - 1934 nm band";
-    std::vector<Case> cases = {
+    std::vector<InputCase> cases = {
         // The default band of 380 - 700 nm, which the light sources' checks let through.
         {"band 380-700 nm with a sphere file of 0.4-0.8 um",
          [](Form1& f) { sphereFile(f, 0.4f, 0.8f), bandOf(f, "380", "700"); },
@@ -1320,7 +1320,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
     const QString stepSize = "Step size must be greater than zero";
     const QString airy = "Airy theory is valid only for p > 1";
     const ShownMessage rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
-    std::vector<Case> cases = {
+    std::vector<InputCase> cases = {
         // A step of 0 or below, for every graph type.
         {"angle map with a step of 0", [](Form1& f) { angleMap(f, 22, 1), cboStep(f).setText("0"); },
          {{kInput, stepSize}}, 1, only(stepBox)},

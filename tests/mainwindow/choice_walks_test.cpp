@@ -43,7 +43,7 @@ using walks::Step;
 
 namespace {
 
-const QString kAngle = "Intensity v. scattering angle";
+using walks::kAngle;
 
 class ChoiceWalks : public UiTest {
 protected:

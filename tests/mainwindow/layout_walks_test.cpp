@@ -45,7 +45,7 @@ using walks::Step;
 
 namespace {
 
-const QString kAngle = "Intensity v. scattering angle";
+using walks::kAngle;
 
 class LayoutWalks : public UiTest {
 protected:

@@ -28,7 +28,7 @@ struct FakeBox {
 using tk::kRed;
 using tk::kWhite;
 
-struct Case {
+struct EntryCase {
     const char* typed;
     bool refuseNegative; // mode 1 under a plane wave
     std::int16_t rule;
@@ -39,7 +39,7 @@ struct Case {
 
 TEST(NumberEntry, TidiesAndJudges)
 {
-    const Case cases[] = {
+    const EntryCase cases[] = {
         {"+5", false, 0, true, "5", 5},
         {"  5", false, 0, true, "5", 5},
         {" +5", false, 0, true, "+5", 5},

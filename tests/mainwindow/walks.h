@@ -39,6 +39,9 @@ enum class Kind {
                    // picked, an option button clicked ("optDisp=")
 };
 
+// The graph type most walks choose on their way or end on.
+inline const QString kAngle = "Intensity v. scattering angle";
+
 struct Step {
     Kind kind;
     QString what;  // the entry, count, beam or file name

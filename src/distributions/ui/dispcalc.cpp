@@ -143,9 +143,9 @@ AngleModuliSquared angleModuliSquared(const MieSeriesResult& r, std::int32_t fir
 }
 
 // The window and the point of the run, and the sums of the samples into the window-level arrays.
-class Sums {
+class SampleSums {
 public:
-    Sums(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
+    SampleSums(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
     {
         k_ = clampedInt32(f.XPointIndex);
         nominalRadius_ = f.Radius;
@@ -255,7 +255,7 @@ bool beginSample(Form1& f, std::int32_t i, double radius, bool logNormal)
 }
 
 // One sample after the other through the method's routine. False when stopped.
-bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, Sums& sums, bool logNormal)
+bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, SampleSums& sums, bool logNormal)
 {
     for (std::size_t i = 0; i < list.samples.size(); ++i) {
         const Sample& sample = list.samples[i];
@@ -331,7 +331,7 @@ private:
 // freed once added: the next series reuses its memory instead of touching fresh pages, and a run
 // holds only the results that finished ahead of an earlier sample. A stopped run puts back what
 // the sums wrote. False when stopped (or refused by the series' term limit).
-bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, Sums& sums, bool logNormal)
+bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, SampleSums& sums, bool logNormal)
 {
     const auto n = static_cast<std::int32_t>(list.samples.size());
     std::vector<MieSeriesInput> inputs;
@@ -466,7 +466,7 @@ void DispCalc(Form1& f)
         f.AmplitudeS1.redim(1, std::max(last, 2 * f.AngleCount - 1));
         f.AmplitudeS2.redim(1, std::max(last, 2 * f.AngleCount - 1));
     }
-    Sums sums(f, first, last);
+    SampleSums sums(f, first, last);
     f.ProgressTotal = n;
     const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian;
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)

@@ -71,31 +71,31 @@ BeamSumTerms MieTerms(const beams::BeamShapeCoefficients& g, const Sphere& spher
     return t;
 }
 
-struct Reference {
+struct BeamReferenceRow {
     std::string name;
     int lock = 0;
     double theta = 0;
     Complex s1, s2;
 };
 
-struct ReferenceCase {
+struct BeamReferenceCase {
     double k = 0, x0 = 0, y0 = 0, z0 = 0, w0 = 0, x = 0, mRe = 0, mIm = 0, phi = 0;
     std::int32_t lmax = 0, mmax = 0;
 };
 
-void ReadReferences(std::map<std::string, ReferenceCase>& cases, std::vector<Reference>& rows)
+void ReadReferences(std::map<std::string, BeamReferenceCase>& cases, std::vector<BeamReferenceRow>& rows)
 {
     ForEachFixtureLine("beams/beam_sums_reference.txt", [&](std::istringstream& s, const std::string&) {
         std::string tag;
         s >> tag;
         if (tag == "case") {
             std::string name;
-            ReferenceCase c;
+            BeamReferenceCase c;
             s >> name >> c.k >> c.x0 >> c.y0 >> c.z0 >> c.w0 >> c.x >> c.mRe >> c.mIm >> c.lmax >> c.mmax >> c.phi;
             cases[name] = c;
             return;
         }
-        Reference r;
+        BeamReferenceRow r;
         r.name = tag;
         double a, b, c, d;
         s >> r.lock >> r.theta >> a >> b >> c >> d;
@@ -127,12 +127,12 @@ void PlaneWaveAngular(std::int32_t lmax, double mu, std::vector<double>& pi, std
 // whose azimuthal orders reach the last partial waves.
 TEST(BeamSums, AgreeWithTheReferenceSums)
 {
-    std::map<std::string, ReferenceCase> cases;
-    std::vector<Reference> rows;
+    std::map<std::string, BeamReferenceCase> cases;
+    std::vector<BeamReferenceRow> rows;
     ReadReferences(cases, rows);
     ASSERT_EQ(rows.size(), 14u);
-    for (const Reference& r : rows) {
-        const ReferenceCase& c = cases.at(r.name);
+    for (const BeamReferenceRow& r : rows) {
+        const BeamReferenceCase& c = cases.at(r.name);
         SCOPED_TRACE(r.name + " lock " + std::to_string(r.lock) + " theta " + std::to_string(r.theta));
         const beams::BeamShapeCoefficients g = Shape({c.k, c.x0, c.y0, c.z0, c.w0}, c.lmax, c.mmax);
         for (const std::int32_t mmax1 : {70, 0}) {

@@ -18,11 +18,11 @@ using Complex = std::complex<double>;
 
 namespace {
 
-constexpr std::int32_t kNang = 19;
+constexpr std::int32_t kLayerNang = 19;
 constexpr double kTwoPiProgram = 6.28318530717958;
 
 InhomogeneousInput OnGrid(double radius, double lambda, std::vector<double> layers, InhomCode code,
-                          std::int32_t nang = kNang)
+                          std::int32_t nang = kLayerNang)
 {
     InhomogeneousInput in;
     in.radius = radius;
@@ -38,7 +38,7 @@ InhomogeneousInput OnGrid(double radius, double lambda, std::vector<double> laye
 
 // ---- The multilayer reference of tools/inhomogeneous_reference.py.
 
-struct ReferenceCase {
+struct LayerReferenceCase {
     std::string name;
     int layers = 0;
     double radius = 0, lambda = 0;
@@ -48,14 +48,14 @@ struct ReferenceCase {
     std::vector<std::pair<int, std::pair<Complex, Complex>>> s;
 };
 
-std::vector<ReferenceCase> ReadReference()
+std::vector<LayerReferenceCase> ReadReference()
 {
-    std::vector<ReferenceCase> cases;
+    std::vector<LayerReferenceCase> cases;
     ForEachFixtureLine("layered/inhomogeneous.txt", [&](std::istringstream& s, const std::string&) {
         std::string tag;
         s >> tag;
         if (tag == "case") {
-            ReferenceCase c;
+            LayerReferenceCase c;
             s >> c.name >> c.layers >> c.radius >> c.lambda >> c.orders;
             cases.push_back(c);
         } else if (tag == "m") {
@@ -170,7 +170,7 @@ TEST(InhomogeneousSphere, MatchesTheMultilayerReference)
 {
     const auto cases = ReadReference();
     ASSERT_EQ(cases.size(), 6u);
-    for (const ReferenceCase& c : cases) {
+    for (const LayerReferenceCase& c : cases) {
         const std::string what = c.name + " " + std::to_string(c.layers) + " layers, " + std::to_string(c.radius) + " um";
         const Profile p = c.name == "linear" ? Profile::Linear : Profile::ThreeLayer;
         const auto m = LayerIndices(Defaults(p), c.layers);
@@ -209,7 +209,7 @@ TEST(InhomogeneousSphere, OneIndexEverywhereIsTheHomogeneousSphere)
     const Row rows[] = {{0.5, 1.33, 2}, {5, 1.5, 4}, {50, 1.33, 64}, {128.9, 1.3333, 128}, {300, 1.5, 1024},
                         {1000, 1.33, 8192}};
     for (const Row& row : rows) {
-        MieSeriesInput mi = FullRangeMieInput(row.x, {row.m, 0}, kNang);
+        MieSeriesInput mi = FullRangeMieInput(row.x, {row.m, 0}, kLayerNang);
         const MieSeriesResult mie = SumMieSeries(mi);
         for (InhomCode code : {InhomCode::New, InhomCode::Old}) {
             const double lambda = 0.65;
@@ -220,7 +220,7 @@ TEST(InhomogeneousSphere, OneIndexEverywhereIsTheHomogeneousSphere)
             if (code == InhomCode::New && row.m * r.x > r.termCount + 1)
                 ADD_FAILURE() << "New code sums at least Int(m x) orders";
             const double scale = Largest(mie.s1);
-            for (std::int32_t j = 1; j <= 2 * kNang - 1; ++j) {
+            for (std::int32_t j = 1; j <= 2 * kLayerNang - 1; ++j) {
                 const std::string what = "x " + std::to_string(row.x) + ", " + std::to_string(row.layers) +
                                          " layers, index " + std::to_string(j) +
                                          (code == InhomCode::New ? " new" : " old");
@@ -234,11 +234,11 @@ TEST(InhomogeneousSphere, OneIndexEverywhereIsTheHomogeneousSphere)
 TEST(InhomogeneousSphere, EveryLayerCountOfOneIndexIsTheSameSphere)
 {
     const double radius = 2, lambda = 0.65;
-    MieSeriesInput mi = FullRangeMieInput(kTwoPiProgram * radius / lambda, {1.33, 0}, kNang);
+    MieSeriesInput mi = FullRangeMieInput(kTwoPiProgram * radius / lambda, {1.33, 0}, kLayerNang);
     const MieSeriesResult mie = SumMieSeries(mi);
     for (int n = 2; n <= kMaxLayers; n *= 2) {
         const auto r = SumInhomogeneousSphere(OnGrid(radius, lambda, std::vector<double>(n, 1.33), InhomCode::New));
-        for (std::int32_t j = 1; j <= 2 * kNang - 1; ++j)
+        for (std::int32_t j = 1; j <= 2 * kLayerNang - 1; ++j)
             ASSERT_LT(std::abs(r.s1[j] - mie.s1[j]) + std::abs(r.s2[j] - mie.s2[j]), 1e-9 * Largest(mie.s1))
                 << n << " layers, index " << j;
     }
@@ -257,13 +257,13 @@ TEST(InhomogeneousSphere, TwoLayersAreTheCoatedSphereWithCoreOfHalfTheRadius)
         c.m1 = row.m1;
         c.m2 = row.m2;
         c.recursion = Recursion::Downward;
-        c.lastIndex = 2 * kNang - 1;
+        c.lastIndex = 2 * kLayerNang - 1;
         c.first = 1;
         c.last = c.lastIndex;
-        c.angleStep = 90.0 / (kNang - 1);
+        c.angleStep = 90.0 / (kLayerNang - 1);
         const auto coated = SumCoatedSphere(c);
         const auto r = SumInhomogeneousSphere(OnGrid(row.radius, lambda, {row.m1, row.m2}, InhomCode::New));
-        for (std::int32_t j = 1; j <= 2 * kNang - 1; ++j) {
+        for (std::int32_t j = 1; j <= 2 * kLayerNang - 1; ++j) {
             ASSERT_LT(std::abs(r.s1[j] - coated.s1[j]), 1e-9 * Largest(coated.s1)) << row.radius << " index " << j;
             ASSERT_LT(std::abs(r.s2[j] - coated.s2[j]), 1e-9 * Largest(coated.s1)) << row.radius << " index " << j;
         }
@@ -274,7 +274,7 @@ TEST(InhomogeneousSphere, ForwardAmplitudesAreEqualAndBackwardOnesOpposite)
 {
     const auto m = LayerIndices(Defaults(Profile::ThreeLayer), 128);
     const auto r = SumInhomogeneousSphere(OnGrid(10, 0.65, *m, InhomCode::New));
-    const std::int32_t back = 2 * kNang - 1;
+    const std::int32_t back = 2 * kLayerNang - 1;
     EXPECT_LT(std::abs(r.s1[1] - r.s2[1]), 1e-12 * std::abs(r.s1[1]));
     EXPECT_LT(std::abs(r.s1[back] + r.s2[back]), 1e-10 * std::abs(r.s1[1]));
 }
