@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "control/angle_results.h"
+#include "control/commands.h"
 #include "control/debye_label.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
@@ -82,12 +83,14 @@ void prepareAngleGrid(Form1& f)
         f.values().amplitude ? s.MediumWaveNumber : s.MediumWaveNumber * s.MediumWaveNumber;
 
     const std::int32_t n = toInt32(s.AnglePoints).value_or(0);
-    s.AmplitudeS1.redim(1, n);
-    s.AmplitudeS2.redim(1, n);
+    array_detail::ZerosToCome later;
+    s.AmplitudeS1.redim(1, n, &later);
+    s.AmplitudeS2.redim(1, n, &later);
     for (auto* a : {&s.XValues, &s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol, &s.PlotPerp, &s.PlotPara,
                     &s.PlotUnpol})
-        a->redim(n);
-    s.AngleCos.redim(s.AngleCount);
+        a->redim(n, &later);
+    s.AngleCos.redim(s.AngleCount, &later);
+    zeroKeptArrays(f, later);
 
     services().SunCorrection(f);
     s.XMin = runValue(f, &settings::WindowValues::xmin);
@@ -134,7 +137,8 @@ RoadEnd angleGraphRoad(Form1& f)
     prepareAngleGrid(f);
     // The input checks refuse a wavelength, size or step that gives no grid or size parameter,
     // with their own messages, before a run; the road never computes from such values.
-    if (!(s.XStep > 0) || !std::isfinite(s.SizeParameter) || s.AngleCount < 2) {
+    // (Or Stop was answered while the grid's arrays were zeroed.)
+    if (!(s.XStep > 0) || !std::isfinite(s.SizeParameter) || s.AngleCount < 2 || s.RunState == kRunStop) {
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }

@@ -1,15 +1,20 @@
 // Before a run: the method code, the sizes of the result arrays, the angle grid of a fixed
 // angle, and the estimate of a long run.
+#include <algorithm>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "control/angle_grid.h"
 #include "control/array_sizing.h"
 #include "control/commands.h"
 #include "control/duration_estimate.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
+#include "parallel/ui/run_jobs.h"
 #include "platform/messages.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboType.h"
@@ -81,10 +86,44 @@ ArraySizing resultArraySizing(Form1& f)
     return sizeResultArrays(in);
 }
 
+void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later)
+{
+    // A block a job; below kSetUpOnWorkersBytes in all (a few hundredths of a second) the window
+    // thread zeroes them itself, between the same events as before.
+    constexpr std::size_t kSetUpBlockBytes = std::size_t{8} << 20;
+    constexpr std::size_t kSetUpOnWorkersBytes = std::size_t{64} << 20;
+    struct Block {
+        std::byte* data;
+        std::size_t bytes;
+    };
+    std::vector<Block> blocks;
+    for (const auto& span : later.spans())
+        for (std::size_t at = 0; at < span.bytes; at += kSetUpBlockBytes)
+            blocks.push_back({span.data + at, std::min(kSetUpBlockBytes, span.bytes - at)});
+    if (later.bytes() < kSetUpOnWorkersBytes) {
+        for (const Block& b : blocks)
+            std::memset(b.data, 0, b.bytes);
+        return;
+    }
+    const auto count = static_cast<std::int32_t>(blocks.size());
+    const parallel::JobsResult run = parallel::runJobs(
+        count,
+        [&blocks](std::int32_t i, parallel::JobControl&) {
+            const Block& b = blocks[static_cast<std::size_t>(i)];
+            std::memset(b.data, 0, b.bytes);
+        },
+        {{}, [&f](std::int32_t done, std::int32_t total) { preparingProgress(f, 100.0 * done / total); }});
+    // A Stop keeps the blocks not begun from the workers: they are zeroed here.
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (run.state[i] != parallel::JobState::Done)
+            std::memset(blocks[i].data, 0, blocks[i].bytes);
+}
+
 void Array_Size(Form1& f, bool imageUnset)
 {
     auto& s = st(f);
     const ArraySizing z = resultArraySizing(f);
+    array_detail::ZerosToCome later;
 
     auto set = [](auto& target, const auto& value) {
         if (value)
@@ -102,17 +141,17 @@ void Array_Size(Form1& f, bool imageUnset)
     set(s.SunDiscSteps, z.sunDiscSteps);
     set(s.MapParamSteps, z.mapParamSteps);
 
-    auto size1 = [](const std::optional<std::int32_t>& upper, auto&... arrays) {
+    auto size1 = [&later](const std::optional<std::int32_t>& upper, auto&... arrays) {
         if (upper)
-            (arrays.redim(*upper), ...);
+            (arrays.redim(*upper, &later), ...);
     };
     size1(z.perPoint, s.XValues, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, s.PlotPerp, s.PlotPara,
           s.PlotUnpol);
     size1(z.angular, s.AngleCos, s.AngularPi, s.AngularPi0, s.AngularPi1, s.AngularTau);
     size1(z.sunDisc, s.SunDiscWeights);
-    auto pairs = [](const std::optional<std::int32_t>& upper, auto&... arrays) {
+    auto pairs = [&later](const std::optional<std::int32_t>& upper, auto&... arrays) {
         if (upper)
-            (arrays.redim(1, *upper), ...);
+            (arrays.redim(1, *upper, &later), ...);
     };
     pairs(z.amplitude, s.AmplitudeS1, s.AmplitudeS2);
     pairs(z.partialPairs, s.PartialS1, s.PartialS2);
@@ -122,10 +161,10 @@ void Array_Size(Form1& f, bool imageUnset)
     if (z.amplitude)
         for (auto* a : {&s.PartialS1, &s.PartialS2, &s.StoredPairA, &s.StoredPairB})
             if (a->upper2() > *z.amplitude)
-                a->redim(1, *z.amplitude);
-    auto size2 = [](const std::optional<Bounds2>& b, auto&... arrays) {
+                a->redim(1, *z.amplitude, &later);
+    auto size2 = [&later](const std::optional<Bounds2>& b, auto&... arrays) {
         if (b)
-            (arrays.redim(b->first, b->second), ...);
+            (arrays.redim(b->first, b->second, &later), ...);
     };
     // The arrays a new size replaces give their memory back before the new ones take theirs.
     const std::optional<Bounds2> unused = Bounds2{1, 1};
@@ -141,11 +180,12 @@ void Array_Size(Form1& f, bool imageUnset)
     if (z.transformInputs) {
         // The transform inputs of the efficiencies' impulse response: one column each.
         for (auto* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para})
-            a->redim(*z.transformInputs, 0);
+            a->redim(*z.transformInputs, 0, &later);
     }
     size2(z.stepValues, s.LeeStepValues);
     size2(std::optional<Bounds2>(z.waveIntensity), s.WaveIntensityPerp, s.WaveIntensityPara);
     size2(z.waveIntensityUnpol, s.WaveIntensityUnpol);
+    zeroKeptArrays(f, later);
 }
 
 bool AngleDelta(Form1& f)

@@ -7,6 +7,9 @@
 #include "control/run_state.h"
 
 class Form1;
+namespace array_detail {
+class ZerosToCome;
+}
 
 // How a press of New plot ended, for callers that go on after it (the batch run): the run
 // computed its results to the end; it was stopped part-way (Stop, or a failure that only the
@@ -34,6 +37,12 @@ void TypeCalc(Form1& f);
 // With `imageUnset`, LeeComp1Perp and LeeComp1Para get their bounds with their elements unset
 // (Array2::redimUnset): the impulse response zeroes them on the worker threads.
 void Array_Size(Form1& f, bool imageUnset = false);
+// Zeroes the memory that sizings kept from the last ones (array_detail::ZerosToCome), in blocks
+// on the worker threads: at the finest angle grids hundreds of megabytes, whose pages a fresh
+// array had never touched. The window's events run between the blocks (Stop is asked and
+// answered there; the run ends when its set-up is done) and, in a run, the progress box says how
+// far the set-up is. Every block is zeroed, stopped or not: no array keeps the last run's values.
+void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later);
 // The sizes Array_Size would give the result arrays now; nothing is written.
 namespace control {
 struct ArraySizing;

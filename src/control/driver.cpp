@@ -9,6 +9,7 @@
 #include "mainwindow/run_display.h"
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "distributions/ui/distributions.h"
@@ -144,8 +145,15 @@ bool prepare(Form1& f)
     canvas.setForeColor(tk::kBlack);
     s.ProgressShown = 0;
     s.ProgressPercent = 0;
-    if (kinds::isCurveFamily(s.GraphType))
+    if (kinds::isCurveFamily(s.GraphType)) {
+        // The sizing of the arrays may take a while at the finest grids: the progress box and
+        // Stop are shown from its start.
+        if (!kinds::rowOf(s.CalcMethod).noProgress) {
+            preparingProgress(f, 0);
+            showRunning(f, true);
+        }
         Array_Size(f);
+    }
     return true;
 }
 
@@ -349,6 +357,9 @@ void Overplot(Form1& f)
     }
     if (!prepare(f))
         return;
+    // Stop answered during the set-up ends the run before anything is computed.
+    if (s.RunState == kRunStop)
+        return commonTail(f, TailEntry::StopTest);
     if (!readInputs(f))
         return commonTail(f, TailEntry::StopTest);
     switch (roadOf(s.GraphType, s.GraphSubtype)) {

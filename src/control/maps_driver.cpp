@@ -73,14 +73,22 @@ void mapProgress(Form1& f, float percent)
     s.ProgressShown = percent;
 }
 
-void drawingProgress(Form1& f, double percent)
+namespace {
+
+void stageProgress(Form1& f, double percent, std::string (*textOf)(double))
 {
     if (!st(f).CalculationRunning)
         return;
-    const QString text = qs(drawingProgressText(std::floor(std::clamp(percent, 0.0, 100.0))));
+    const QString text = qs(textOf(std::floor(std::clamp(percent, 0.0, 100.0))));
     if (txtProgress(f).text() != text)
         txtProgress(f).setText(text);
 }
+
+} // namespace
+
+void drawingProgress(Form1& f, double percent) { stageProgress(f, percent, drawingProgressText); }
+
+void preparingProgress(Form1& f, double percent) { stageProgress(f, percent, preparingProgressText); }
 
 namespace {
 

@@ -30,6 +30,8 @@ void mapProgress(Form1& f, float percent);
 // response): the progress box says so, with the percentage of the drawing done. Outside a run
 // the box is not shown and nothing is written.
 void drawingProgress(Form1& f, double percent);
+// While a run sets up its arrays before its first series: "Preparing: NN%" likewise.
+void preparingProgress(Form1& f, double percent);
 
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the

@@ -25,10 +25,15 @@ std::string progressText(double percent)
     return plainText(percent) + "% complete";
 }
 
-std::string drawingProgressText(double percent)
-{
-    return "Drawing: " + plainText(percent) + "%";
-}
+namespace {
+
+std::string stageProgressText(const char* stage, double percent) { return stage + plainText(percent) + "%"; }
+
+} // namespace
+
+std::string drawingProgressText(double percent) { return stageProgressText("Drawing: ", percent); }
+
+std::string preparingProgressText(double percent) { return stageProgressText("Preparing: ", percent); }
 
 ProgressStep progressStep(const ProgressCounters& c)
 {

@@ -46,6 +46,10 @@ std::string progressText(double percent);
 // the drawing done, "Drawing: NN%".
 std::string drawingProgressText(double percent);
 
+// The progress box's text while a run sets up its arrays before its first series: the
+// percentage of the set-up done, "Preparing: NN%".
+std::string preparingProgressText(double percent);
+
 // The bar runs from x = 12000 twips, 30 twips per percent, between y = 1900 and 2000.
 inline constexpr double kProgressBarLeft = 12000;
 inline constexpr double kProgressBarTop = 1900;

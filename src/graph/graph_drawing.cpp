@@ -334,12 +334,18 @@ LogoPlacement drawGraphFrame(Canvas& c, const PlotRect& r, FrameLimits& lim,
     return logo;
 }
 
-void drawSeries(Canvas& c, const PlotRect& r, const SeriesLayout& layout, const CurveStyle& style)
+void drawSeries(Canvas& c, const PlotRect& r, const SeriesLayout& layout, const CurveStyle& style,
+                const CurveProgress& progress)
 {
     c.setDrawStyle(style.lineStyle);
     c.setDrawWidth(style.lineWidth);
-    for (const ScreenPiece& p : layout.pieces)
+    const std::size_t pieces = layout.pieces.size();
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const ScreenPiece& p = layout.pieces[k];
         c.line(p.x0, p.y0, p.x1, p.y1);
+        if (progress && k % kCurveProgressPoints == kCurveProgressPoints - 1)
+            progress(static_cast<double>(k + 1) / static_cast<double>(pieces));
+    }
     for (const ScreenMarker& m : layout.markers) {
         if (m.kind == 1) {
             c.circle(m.x, m.y, 70);

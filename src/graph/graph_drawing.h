@@ -83,8 +83,9 @@ struct CurveStyle {
 
 // Draws the pieces and markers of a series in the surface's current colour, then sets black,
 // solid and width 1 and draws the frame again over the curve.
+// `progress` is told the share of the pieces drawn as seriesLayout's is.
 void drawSeries(tk::Canvas& c, const PlotRect& r, const SeriesLayout& layout,
-                const CurveStyle& style);
+                const CurveStyle& style, const CurveProgress& progress = {});
 
 // Draws the polar grid: discs filled with `fill` and outlined in the grid colour, the diameters,
 // the angle labels in black and the bold captions.

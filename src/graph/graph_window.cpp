@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "control/maps_driver.h"
 #include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
 #include "graph/colour_curve.h"
@@ -232,6 +233,30 @@ graph::CurveStyle curveStyle(Form1& f)
 
 }  // namespace
 
+namespace {
+
+// The part of the progress box's "Drawing: NN%" that the curve being plotted fills, while a run
+// draws its curves at its end (displayCurves); none otherwise.
+struct PlottedCurveShare {
+    double from = 0, to = 0;
+};
+std::optional<PlottedCurveShare> plottedCurveShare;
+
+// A curve of the finest grid is laid out in a second and drawn in another: the box moves and the
+// window answers (Stop asks its question) as its points go.
+graph::CurveProgress plottedCurveProgress(Form1& f, double from, double to)
+{
+    if (!plottedCurveShare || !f.CalculationRunning)
+        return {};
+    const double a = plottedCurveShare->from, b = plottedCurveShare->to;
+    return [&f, from = a + (b - a) * from, to = a + (b - a) * to](double share) {
+        control::drawingProgress(f, from + (to - from) * share);
+        tk::DoEvents();
+    };
+}
+
+} // namespace
+
 void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, float& right,
           float& top, float& bottom, double& xmin, double& xmax, double& ymin, double& ymax)
 {
@@ -280,8 +305,10 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
     }
 
     const PlotRect r{left, right, top, bottom};
+    // Laying out takes about as long as drawing.
+    constexpr double kLaidOut = 0.5;
     const graph::SeriesLayout layout =
-        graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s);
+        graph::seriesLayout(n, view(values), r, xmin, xmax, ymin, ymax, s, plottedCurveProgress(f, 0, kLaidOut));
     if (kinds::isAngleGraph(s.graphType) && s.planeWave)
         n = static_cast<std::int32_t>(layout.angleCount);
     if (s.fourier)
@@ -293,7 +320,7 @@ void Plot(Form1& f, std::int32_t& n, const Array1<double>& values, float& left, 
 
     const graph::CurveStyle style = curveStyle(f);
     const tk::Colour colour = f.surface().foreColor();
-    graph::drawSeries(f.surface(), r, layout, style);
+    graph::drawSeries(f.surface(), r, layout, style, plottedCurveProgress(f, kLaidOut, 1));
     keepShownCurve(f, layout, f.ShownSeries, colour, style.lineStyle);
     if (layout.hasLastPiece) {
         f.PrevScreenX = layout.lastPiece.x0;
@@ -477,7 +504,18 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
     const Array1<double>* series[] = {nullptr, &first, &second, &third};
     const Array1<double>* phase[] = {nullptr, &f.PlotPerp, &f.PlotPara, &f.PlotUnpol};
     const int drawing = beginShownDrawing(f);
-    for (const graph::CurveBlock& b : curveBlocksNow(f)) {
+    const std::vector<graph::CurveBlock> blocks = curveBlocksNow(f);
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const graph::CurveBlock& b = blocks[k];
+        // At the finest grids a curve takes a second to lay out and draw: the progress box of a
+        // run says how many are drawn (the events run as each begins). A curve a wavelength is
+        // drawn between the wavelengths' steps, whose progress the box shows.
+        if (!several) {
+            const double curves = static_cast<double>(blocks.size());
+            plottedCurveShare = PlottedCurveShare{100.0 * static_cast<double>(k) / curves,
+                                                  100.0 * static_cast<double>(k + 1) / curves};
+            control::drawingProgress(f, plottedCurveShare->from);
+        }
         if (several && !intPol) {
             const int i = f.WavelengthIndex;
             f.surface().setForeColor(i >= 0 && i < static_cast<int>(f.WavelengthColour.size())
@@ -492,6 +530,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
             f.ShownSeries = static_cast<std::int16_t>(b.series);
             Plot(f, f.AngleCount, *series[b.series], left, right, top, bottom, f.XMin, f.XMax,
                  f.YMin, f.YMax);
+            plottedCurveShare.reset();
             f.ShownSeries = 0;
             f.SavedYMin = f.YMin;
             f.SavedYMax = f.YMax;
@@ -514,6 +553,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
             f.YMax = f.SavedYMax;
         }
     }
+    plottedCurveShare.reset();
     if (drawing > 0)
         drawShownLegend(f);
 }

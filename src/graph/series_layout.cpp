@@ -442,7 +442,7 @@ void layPoint(CurveTrace& c, long n, double x, double y, double xmin, double xma
 
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
-                          const SeriesSettings& s)
+                          const SeriesSettings& s, const CurveProgress& progress)
 {
     SeriesLayout out;
     const IndexRange range = seriesIndexRange(angleCount, xmin, xmax, s);
@@ -469,12 +469,23 @@ SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const
     curve.firstN = clampedInt32(out.first);
     curve.lastN = clampedInt32(out.last);
     WindowMean mean(values, out.first, out.last, s);
+    // A point a piece on straight lines: the room taken at once, not grown and copied as the
+    // pieces come (a curve of the finest grid has millions).
+    if (curve.lastN >= curve.firstN) {
+        const auto count = static_cast<std::size_t>(curve.lastN - curve.firstN) + 1;
+        if (!polar)
+            out.points.reserve(count);
+        if (!s.interpolate)
+            out.pieces.reserve(count);
+    }
     for (long n = curve.firstN; n <= curve.lastN; ++n) {
         const double x = seriesPointX(n, steps, xmin, xmax, s);
         double y = valueOfPoint(values, n, out.anglePoints, s, &mean);
         if (!polar && std::isfinite(x) && std::isfinite(y))
             out.points.push_back({x, y});
         layPoint(curve, n, x, y, xmin, xmax, ymin, ymax);
+        if (progress && (n - curve.firstN) % kCurveProgressPoints == kCurveProgressPoints - 1)
+            progress(static_cast<double>(n - curve.firstN + 1) / static_cast<double>(curve.lastN - curve.firstN + 1));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // sub-pieces that draw them into the plot rectangle. No window: the drawing routine only draws
 // what this returns.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -165,10 +166,15 @@ double seriesPointX(long n, const SeriesXSteps& steps, double xmin, double xmax,
 // unchanged, when both ends lie beyond the same edge and nothing of it is drawn.
 bool clipPieceToBand(ScreenPiece& p, double top, double bottom);
 
+// Told the share of a long curve's points laid out or drawn so far (0 .. 1), every
+// kCurveProgressPoints points: a curve of the finest grid takes a second.
+using CurveProgress = std::function<void(double share)>;
+inline constexpr long kCurveProgressPoints = 1L << 17;
+
 // Values are indexed by point index (element 0 unused).
 SeriesLayout seriesLayout(long angleCount, std::span<const double> values, const PlotRect& r,
                           double xmin, double xmax, double ymin, double ymax,
-                          const SeriesSettings& s);
+                          const SeriesSettings& s, const CurveProgress& progress = {});
 
 // The same for points already in the graph's units (a curve kept as it was drawn), drawn on the
 // axes of another rectangle or other limits: straight pieces, markers or cubics as the settings

@@ -5,6 +5,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <memory>
 #include <new>
 #include <span>
@@ -16,7 +19,9 @@
 // that an array every run sizes once for the whole grid and once for the graph's window does
 // not take fresh pages from the system (and fault them in) on every run. Memory that is not
 // kept is given back before the new is taken: the old and the new contents are never held at
-// once.
+// once. New memory comes zeroed from the system and is not written here: its pages are touched
+// first by whatever fills them, and an array a road never fills costs it no time. Memory kept
+// from the last sizing is zeroed again, here or, given a list of zeros to come, by the caller.
 namespace array_detail {
 inline constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
 
@@ -29,24 +34,81 @@ void makeRoom(V& v, std::size_t n)
         V().swap(v);
 }
 
+// The memory sizings kept from the last ones, which their caller zeroes all at once (a large
+// array a block at a time on the worker threads, while the window answers). An array sized again
+// before then drops its span: its memory may be given back or be fresh.
+class ZerosToCome {
+public:
+    void add(const void* owner, void* data, std::size_t bytes)
+    {
+        if (bytes > 0)
+            spans_.push_back({owner, static_cast<std::byte*>(data), bytes});
+    }
+    void forget(const void* owner)
+    {
+        std::erase_if(spans_, [owner](const Span& s) { return s.owner == owner; });
+    }
+    struct Span {
+        const void* owner;
+        std::byte* data;
+        std::size_t bytes;
+    };
+    const std::vector<Span>& spans() const { return spans_; }
+    std::size_t bytes() const
+    {
+        std::size_t n = 0;
+        for (const Span& s : spans_)
+            n += s.bytes;
+        return n;
+    }
+
+private:
+    std::vector<Span> spans_;
+};
+
 template <typename V>
-void zeros(V& v, std::size_t n)
+void zeros(V& v, std::size_t n, ZerosToCome* later = nullptr)
 {
+    using T = typename V::value_type;
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>,
+                  "an element of all zero bytes is the value 0");
+    if (later)
+        later->forget(&v);
     makeRoom(v, n);
-    v.assign(n, typename V::value_type{});
+    const bool fresh = v.capacity() == 0;
+    v.clear();
+    // The new elements are left as the memory holds them: zero when it came from the system.
+    v.resize(n);
+    if (fresh)
+        return;
+    if (later)
+        later->add(&v, v.data(), n * sizeof(T));
+    else
+        std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
 }
 
-// An allocator whose vectors leave new elements of a plain type unset when they grow: resize
-// then takes the memory without touching it.
+// An allocator whose vectors take their memory zeroed from the system (calloc: a large block is
+// mapped fresh and its pages are zero until written, with no pass over them) and leave new
+// elements of a plain type as the memory holds them when they grow: resize then takes the
+// memory without touching it.
 template <typename T>
-struct Unset : std::allocator<T> {
+struct Zeroed : std::allocator<T> {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
     template <typename U>
     struct rebind {
-        using other = Unset<U>;
+        using other = Zeroed<U>;
     };
-    Unset() = default;
+    Zeroed() = default;
     template <typename U>
-    Unset(const Unset<U>&) noexcept {}
+    Zeroed(const Zeroed<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        void* p = std::calloc(n, sizeof(T));
+        if (p == nullptr && n != 0)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
     template <typename U>
     void construct(U* p) noexcept
     {
@@ -57,6 +119,7 @@ struct Unset : std::allocator<T> {
     {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+    friend bool operator==(const Zeroed&, const Zeroed&) noexcept { return true; }
 };
 } // namespace array_detail
 
@@ -64,7 +127,11 @@ template <typename T>
 class Array1 {
 public:
     // Bounds 0 .. upper; an upper bound below 0 leaves the array empty.
-    void redim(std::int32_t upper) { array_detail::zeros(v_, upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1); }
+    // With `later`, memory kept from the last sizing is left for the caller to zero (see zeros).
+    void redim(std::int32_t upper, array_detail::ZerosToCome* later = nullptr)
+    {
+        array_detail::zeros(v_, upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1, later);
+    }
     std::int32_t upper() const { return static_cast<std::int32_t>(v_.size()) - 1; }
     bool contains(std::int64_t i) const { return i >= 0 && i < static_cast<std::int64_t>(v_.size()); }
 
@@ -92,18 +159,18 @@ public:
     auto end() const { return v_.end(); }
 
 private:
-    std::vector<T> v_;
+    std::vector<T, array_detail::Zeroed<T>> v_;
 };
 
 template <typename T>
 class Array2 {
 public:
     // Bounds (0 .. upper1, 0 .. upper2).
-    void redim(std::int32_t upper1, std::int32_t upper2)
+    void redim(std::int32_t upper1, std::int32_t upper2, array_detail::ZerosToCome* later = nullptr)
     {
         n1_ = upper1 < 0 ? 0 : upper1 + 1;
         n2_ = upper2 < 0 ? 0 : upper2 + 1;
-        array_detail::zeros(v_, static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_));
+        array_detail::zeros(v_, static_cast<std::size_t>(n1_) * static_cast<std::size_t>(n2_), later);
     }
     // The bounds of redim, its memory taken but its elements left unset: the caller sets every
     // one before any is read (a large array zeroed a part at a time on the worker threads, while
@@ -149,5 +216,5 @@ public:
 private:
     std::int32_t n1_ = 0;
     std::int32_t n2_ = 0;
-    std::vector<T, array_detail::Unset<T>> v_;
+    std::vector<T, array_detail::Zeroed<T>> v_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "control/commands.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/form1.h"
 #include "numeric/complex_arithmetic.h"
@@ -178,10 +179,12 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
 
     if (NANG < 2)
         NANG = 2;
-    S1.redim(1, 2 * NANG - 1);
-    S2.redim(1, 2 * NANG - 1);
+    array_detail::ZerosToCome later;
+    S1.redim(1, 2 * NANG - 1, &later);
+    S2.redim(1, 2 * NANG - 1, &later);
     for (auto* a : {&f.AngleCos, &f.AngularPi, &f.AngularPi0, &f.AngularPi1, &f.AngularTau})
-        a->redim(NANG);
+        a->redim(NANG, &later);
+    zeroKeptArrays(f, later);
     f.PlotStep = x;
     const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
     if (!in)

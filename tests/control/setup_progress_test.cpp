@@ -1,0 +1,275 @@
+// The set-up and the end of a run on the started window: the progress box says what a run of
+// the finest angle grid does before its first series and while it draws, Stop is answered while
+// it sets up, and the results a road leaves (its result file and its picture) stay what they
+// were while its arrays are sized in another way.
+#include "arcolux_paths.h"
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control/commands.h"
+#include "platform/events.h"
+#include "files/result_fixtures.h"
+#include "files/ui/save_commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "support/fixture_lines.h"
+#include "support/scratch.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SetUpRoad {
+    const char* name;
+    std::function<void(Form1&)> choose;
+};
+
+// A few roads, each small enough for a test, that size their arrays in each of the ways: the
+// finest angle graph's own length, white light's rows, the pictures' image arrays.
+const SetUpRoad kSetUpRoads[] = {
+    {"angle-graph-0.005", [](Form1& f) { cboStep(f).setText("0.005"); }},
+    {"white-light-rgb", [](Form1& f) { cboWave(f).setText("RGB"); }},
+    {"size-distribution",
+     [](Form1& f) {
+         optDisp(f).setValue(true);
+         cboDistrib(f).setText("Gamma");
+         cboSD(f).setText("5");
+         cboN(f).setText("20");
+     }},
+    {"lee-diagram",
+     [](Form1& f) {
+         cboGraph(f).setText("Lee diagram: radius");
+         txtRadius(f).setText("100");
+         txtRmax(f).setText("200");
+         txtRstep(f).setText("10");
+         txtXmin(f).setText("135");
+         txtXmax(f).setText("145");
+         cboStep(f).setText("0.05");
+     }},
+    {"angle-map",
+     [](Form1& f) {
+         cboGraph(f).setText("Map: angle v. radius");
+         txtF9_min(f).setText("10");
+         txtF9_max(f).setText("50");
+         txtF9_step(f).setText("20");
+         txtXmin(f).setText("0");
+         txtXmax(f).setText("180");
+         cboStep(f).setText("0.5");
+     }},
+    {"x-scan", [](Form1& f) { cboGraph(f).setText("Qext/Qsca/Qabs v. wavelength"); }},
+};
+
+std::string sha256Of(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+class SetUpResults : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        dir_ = scratchPath("results");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(QDir::tempPath());
+        fs::remove_all(dir_);
+        StartedWindow::TearDown();
+    }
+    fs::path dir_;
+};
+
+// The hashes of the result file each road writes, as the program wrote them before the set-up
+// sized its arrays on the workers (tests/fixtures/control/setup_road_results.txt). The pictures
+// are kept beside the test program (setup_<road>.png) to be compared by a person across a change.
+TEST_F(SetUpResults, EveryRoadWritesTheResultFileItWroteBefore)
+{
+    std::map<std::string, std::string> expected;
+    ForEachFixtureLine("control/setup_road_results.txt", [&](std::istringstream& words, const std::string&) {
+        std::string name, hash;
+        words >> name >> hash;
+        expected[name] = hash;
+    });
+    std::ostringstream now;
+    for (const SetUpRoad& road : kSetUpRoads) {
+        SCOPED_TRACE(road.name);
+        auto w = startedWindow(1024, 768);
+        ASSERT_NE(w, nullptr);
+        FixedClock clock(0, fixtures::kFixedTime);
+        ScopedClock fixed(clock);
+        road.choose(*w);
+        ASSERT_EQ(cmdNewPlot_Click(*w), RunOutcome::Completed);
+        EXPECT_TRUE(w->surface().save(picturePath(QString("setup_%1.png").arg(road.name))));
+        const fs::path file = dir_ / road.name;
+        script().expectSaveFile(QString::fromStdString(file.string()));
+        w->SaveType = 1;
+        ASSERT_TRUE(SaveDispatch(*w));
+        const std::string hash = sha256Of(fixtures::bytesOf(w->FilePath));
+        now << road.name << ' ' << hash << '\n';
+        EXPECT_EQ(hash, expected[road.name]);
+    }
+    if (::testing::Test::HasFailure())
+        std::ofstream(picturePath("setup_road_results_now.txt").toStdString()) << now.str();
+}
+
+// The progress texts the window showed, each time the events ran, as they changed.
+class SetUpProgress : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        // 900,001 angles: over 64 MB of arrays a run zeroes on the workers, and curves laid out
+        // and drawn in several steps of 131,072 points.
+        cboStep(*f).setText("0.0002");
+        tk::setDoEventsHook([this] {
+            const std::string text = txtProgress(*f).text().toStdString();
+            if (txtProgress(*f).visible() && (seen.empty() || seen.back() != text))
+                seen.push_back(text);
+            if (onText)
+                onText(text);
+        });
+    }
+    void TearDown() override
+    {
+        tk::setDoEventsHook({});
+        StartedWindow::TearDown();
+    }
+    // The texts seen from the first that begins with `stage` on, up to the first that does not.
+    std::vector<std::string> stageTexts(const std::string& stage) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& t : seen)
+            if (t.rfind(stage, 0) == 0)
+                out.push_back(t);
+        return out;
+    }
+    std::vector<std::string> seen;
+    std::function<void(const std::string&)> onText;
+};
+
+// A percentage of the series beyond their start.
+bool seriesPercent(const std::string& text) { return text.ends_with("% complete") && text != "0% complete"; }
+
+std::string seenTexts(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "\"" + t + "\" ";
+    return all;
+}
+
+TEST_F(SetUpProgress, TheBoxSaysThatTheRunPreparesBeforeItsSeriesAndDrawsAfterThem)
+{
+    ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+    SCOPED_TRACE(seenTexts(seen));
+    // Preparing first, then the series' percentages, then the drawing of the curve in steps.
+    const auto preparing = std::find_if(seen.begin(), seen.end(),
+                                        [](const std::string& t) { return t.rfind("Preparing: ", 0) == 0; });
+    const auto series = std::find_if(seen.begin(), seen.end(), seriesPercent);
+    const auto drawing = std::find_if(seen.begin(), seen.end(),
+                                      [](const std::string& t) { return t.rfind("Drawing: ", 0) == 0; });
+    ASSERT_NE(preparing, seen.end());
+    ASSERT_NE(series, seen.end());
+    ASSERT_NE(drawing, seen.end());
+    EXPECT_LT(preparing, series);
+    EXPECT_LT(series, drawing);
+    // The drawing moves while a curve is laid out and drawn, not only between curves.
+    const std::vector<std::string> drawn = stageTexts("Drawing: ");
+    EXPECT_GE(drawn.size(), 4u);
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const std::string& t) {
+        const int percent = std::stoi(t.substr(9));
+        return percent > 0 && percent < 100;
+    }));
+    // The run's end puts the box away and leaves its text as every run does.
+    EXPECT_FALSE(txtProgress(*f).visible());
+    EXPECT_EQ(txtProgress(*f).text(), "0% complete");
+}
+
+// Stop while the run sets up (the arrays a finer run left are zeroed again on the workers) ends
+// the run as a Stop in its first series does: nothing computed or drawn, the graph on show and
+// the window as such a stop leaves them.
+TEST_F(SetUpProgress, StopWhileTheRunSetsUpEndsItAsAStopInItsSeries)
+{
+    ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+    const QImage graph = f->surface().image();
+    const QString title = f->windowTitle();
+
+    auto stopAt = [this](std::function<bool(const std::string&)> at) {
+        bool pressed = false;
+        onText = [this, at, pressed](const std::string& text) mutable {
+            if (!pressed && at(text) && cmdStop(*f).visible()) {
+                pressed = true;
+                cmdStop(*f).userClick();
+            }
+        };
+        seen.clear();
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        return cmdNewPlot_Click(*f);
+    };
+    // In the set-up: the previous run's arrays are zeroed as the run begins.
+    ASSERT_EQ(stopAt([](const std::string& t) { return t.rfind("Preparing: ", 0) == 0; }), RunOutcome::Stopped);
+    SCOPED_TRACE(seenTexts(seen));
+    EXPECT_TRUE(stageTexts("Drawing: ").empty());
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), seriesPercent), 0);
+    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);  // no series summed
+    const QImage afterSetUp = f->surface().image();
+    const bool stopVisible = cmdStop(*f).visible(), progressVisible = txtProgress(*f).visible();
+    const QString progress = txtProgress(*f).text();
+    const bool newPlotEnabled = cmdNewPlot(*f).enabled();
+
+    // In the series: the same window.
+    ASSERT_EQ(stopAt(seriesPercent), RunOutcome::Stopped);
+    // The plot with its axes and curves (the legend's lines above it change with every run,
+    // stopped or not).
+    const auto plotOf = [this](const QImage& image) {
+        const int px = tk::kTwipsPerPixel;
+        return image.copy(QRect(QPoint(static_cast<int>(f->PlotLeft) / px - 60, static_cast<int>(f->PlotTop) / px - 5),
+                                QPoint(static_cast<int>(f->PlotRight) / px + 30, static_cast<int>(f->PlotBottom) / px + 40)));
+    };
+    EXPECT_EQ(plotOf(afterSetUp), plotOf(f->surface().image()));
+    EXPECT_EQ(plotOf(afterSetUp), plotOf(graph));  // the graph on show stays
+    EXPECT_EQ(f->windowTitle(), title);
+    EXPECT_EQ(stopVisible, cmdStop(*f).visible());
+    EXPECT_EQ(progressVisible, txtProgress(*f).visible());
+    EXPECT_EQ(progress, txtProgress(*f).text());
+    EXPECT_EQ(newPlotEnabled, cmdNewPlot(*f).enabled());
+    EXPECT_FALSE(cmdStop(*f).visible());
+
+    // And the next run computes as ever.
+    onText = nullptr;
+    EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+    EXPECT_NE(f->AmplitudeS1(0, 1), 0);
+}
+
+} // namespace
