@@ -274,7 +274,7 @@ void endRun(Form1& f)
 class DrawingOnShow {
 public:
     explicit DrawingOnShow(Form1& f)
-        : drawing_(surface(f).takeDrawing()), generation_(drawing_.list.generation()), shown_(f)
+        : drawing_(surface(f).takeDrawing()), generation_(drawing_.list.generation()), shown_(takeShown(f))
     {
     }
     void putBack(Form1& f) const
@@ -291,6 +291,16 @@ public:
     }
 
 private:
+    // What the graph on show is read back as, its colour image's cells (millions on a large
+    // map) moved rather than copied: the run keeps its own image in arrays of its own.
+    static ShownGraphState takeShown(Form1& f)
+    {
+        ShownImage image = std::exchange(f.ShownMap, ShownImage{});
+        ShownGraphState shown = f;
+        shown.ShownMap = std::move(image);
+        return shown;
+    }
+
     tk::Canvas::Drawing drawing_;
     std::uint64_t generation_;
     ShownGraphState shown_;

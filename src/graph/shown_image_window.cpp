@@ -22,7 +22,19 @@ ShownImageKeeper::ShownImageKeeper(Form1& f, std::int64_t columns, std::int64_t 
         m.rowFrom.size() == static_cast<std::size_t>(rows_) && m.colours.size() == cells && m.red.size() == cells &&
         m.green.size() == cells && m.blue.size() == cells)
         return;
+    // The cells' arrays keep their memory for the new image (the last image's, of the same
+    // size, is drawn again by every Replot); they are sized when the cells are written.
+    CellValues<std::uint32_t> colours = std::move(m.colours);
+    CellValues<float> red = std::move(m.red), green = std::move(m.green), blue = std::move(m.blue);
     m = {};
+    m.colours = std::move(colours);
+    m.red = std::move(red);
+    m.green = std::move(green);
+    m.blue = std::move(blue);
+    m.colours.clear();
+    m.red.clear();
+    m.green.clear();
+    m.blue.clear();
     m.panelWidth = panelWidth;
     const auto c = static_cast<std::size_t>(columns_), r = static_cast<std::size_t>(rows_);
     m.columnFrom.assign(c, 0);
@@ -31,10 +43,27 @@ ShownImageKeeper::ShownImageKeeper(Form1& f, std::int64_t columns, std::int64_t 
     m.rowFrom.assign(r, 0);
     m.rowTo.assign(r, 0);
     m.rowValue.assign(r, 0);
-    m.colours.assign(3 * c * r, 0);
-    m.red.assign(3 * c * r, 0);
-    m.green.assign(3 * c * r, 0);
-    m.blue.assign(3 * c * r, 0);
+}
+
+ShownImageKeeper::Cells ShownImageKeeper::cells(bool valueOnly)
+{
+    ShownImage& m = f_.ShownMap;
+    const auto n = static_cast<std::size_t>(3 * columns_ * rows_);
+    // Written whole by the caller: no clearing first.
+    m.colours.clear();
+    m.colours.resize(n);
+    m.red.clear();
+    m.red.resize(n);
+    m.green.clear();
+    m.blue.clear();
+    if (valueOnly) {
+        m.green.shrink_to_fit();
+        m.blue.shrink_to_fit();
+    } else {
+        m.green.resize(n);
+        m.blue.resize(n);
+    }
+    return {m.colours, m.red, m.green, m.blue};
 }
 
 void ShownImageKeeper::column(std::int64_t g, double from, double to, double value)
@@ -64,6 +93,14 @@ void ShownImageKeeper::cell(int panel, std::int64_t g, std::int64_t k, tk::Colou
     if (panel < 0 || panel > 2 || g < 0 || g >= columns_ || k < 0 || k >= rows_)
         return;
     ShownImage& m = f_.ShownMap;
+    // An image kept a cell at a time starts black, every value 0.
+    const auto n = static_cast<std::size_t>(3 * columns_ * rows_);
+    if (m.colours.size() != n) {
+        m.colours.assign(n, 0);
+        m.red.assign(n, 0);
+        m.green.assign(n, 0);
+        m.blue.assign(n, 0);
+    }
     const auto i = static_cast<std::size_t>((panel * columns_ + g) * rows_ + k);
     m.colours[i] = drawn;
     m.red[i] = static_cast<float>(components.red);
@@ -82,13 +119,13 @@ void ShownImageKeeper::done(bool falseColours)
     m.panelNames = efficiencies ? std::array<std::string, 3>{"Qext", "Qsca", "Qabs"}
                                 : std::array<std::string, 3>{"Perpendicular", "Parallel", "Unpolarised"};
     m.falseColours = falseColours;
-    if (falseColours) {
+    if (falseColours && !m.green.empty()) {
         // The readout says the value the colour shows: the other two components need not stay
         // (a large impulse response has over a million cells).
         for (std::size_t k = 0; k < m.red.size() && k < m.green.size() && k < m.blue.size(); ++k)
             m.red[k] = std::max({m.red[k], m.green[k], m.blue[k]});
-        std::vector<float>().swap(m.green);
-        std::vector<float>().swap(m.blue);
+        CellValues<float>().swap(m.green);
+        CellValues<float>().swap(m.blue);
     }
     m.shown = true;
     f_.ShownMapOnDrawing = f_.surface().displayList().generation();

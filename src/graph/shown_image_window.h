@@ -4,6 +4,7 @@
 // readout can say what lies under the mouse (graph/shown_curves.h reads it).
 
 #include <cstdint>
+#include <span>
 
 #include "colour/rgb.h"
 #include "platform/colour.h"
@@ -19,6 +20,15 @@ public:
     void column(std::int64_t g, double from, double to, double value);
     void row(std::int64_t k, double from, double to, double value);
     void cell(int panel, std::int64_t g, std::int64_t k, tk::Colour drawn, const colour::Rgb& components);
+    // Every cell of a fresh image at once, as the drawing's jobs write them: panel p's cell of
+    // column g and row k at (p x columns + g) x rows + k, its colour and the components it was
+    // drawn from; of a false-colour image (`valueOnly`) the value its colour shows alone, in
+    // `red` (`green` and `blue` empty). Unwritten until then.
+    struct Cells {
+        std::span<std::uint32_t> colours;
+        std::span<float> red, green, blue;
+    };
+    Cells cells(bool valueOnly);
     // The image is complete: from now on it is on show until the window is cleared. Its names
     // (the column parameter, the rows, the panels) follow from the graph type.
     void done(bool falseColours);

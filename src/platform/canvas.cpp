@@ -465,12 +465,21 @@ void Canvas::fillBoxes(std::span<const FilledBox> boxes)
     QRgb rgb = rgbOf(colour);
     std::vector<DisplayList::Cell> cells;
     cells.reserve(boxes.size());
+    // The boxes of a row of cells (the panels of an image) share their rows of pixels.
+    double rowTop = std::numeric_limits<double>::quiet_NaN(), rowBottom = rowTop;
+    int y1 = 0, y2 = 0;
     for (const FilledBox& b : boxes) {
         if (b.colour != colour) {
             colour = b.colour;
             rgb = rgbOf(colour);
         }
-        const int x1 = toPixelX(b.x1), y1 = toPixelY(b.y1), x2 = toPixelX(b.x2), y2 = toPixelY(b.y2);
+        if (!(b.y1 == rowTop && b.y2 == rowBottom)) {
+            rowTop = b.y1;
+            rowBottom = b.y2;
+            y1 = toPixelY(b.y1);
+            y2 = toPixelY(b.y2);
+        }
+        const int x1 = toPixelX(b.x1), x2 = toPixelX(b.x2);
         fillRect(x1, y1, x2, y2, rgb);
         const QRect r = withinImage(x1, y1, x2, y2, image_.size());
         cells.push_back({r.left(), r.top(), r.right(), r.bottom(), rgb});
@@ -483,6 +492,124 @@ void Canvas::fillBoxes(std::span<const FilledBox> boxes)
     recorded();
     currentX_ = boxes.back().x2;
     currentY_ = boxes.back().y2;
+    touched(left, top, right, bottom);
+}
+
+namespace {
+
+// A colour given as red + 256 green + 65536 blue as the pixels hold it (rgbOf without QColor).
+QRgb plainCellRgb(Colour c)
+{
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// So many cells or more in a call and their pixels are filled by the jobs.
+constexpr std::size_t kCellsFilledByJobs = 1 << 14;
+// The pixel rows of a job at least, and the jobs at most.
+constexpr int kBandRows = 4;
+constexpr int kMostBands = 32;
+
+} // namespace
+
+void Canvas::fillCellColumns(const CellColumns& c, std::int64_t from, std::int64_t to, const Jobs& jobs)
+{
+    from = std::max<std::int64_t>(from, 0);
+    to = std::min(to, c.columns);
+    if (from >= to || c.rows <= 0 || c.across <= 0)
+        return;
+    const auto rows = static_cast<std::size_t>(c.rows), across = static_cast<std::size_t>(c.across);
+    const auto drawn = static_cast<std::size_t>(to - from), perColumn = rows * across;
+    auto box = [&](std::size_t a, std::int64_t g) { return static_cast<std::size_t>(static_cast<std::int64_t>(a) * c.columns + g); };
+    auto colourAt = [&](std::size_t a, std::int64_t g, std::size_t k) { return c.colours[box(a, g) * rows + k]; };
+    bool plain = drawMode_ != Invert && drawMode_ != XorPen;
+    for (std::int64_t g = from; g < to && plain; ++g)
+        for (std::size_t a = 0; a < across && plain; ++a)
+            for (std::size_t k = 0; k < rows && plain; ++k)
+                plain = (colourAt(a, g, k) & 0x80000000u) == 0;
+    if (!plain) {
+        // Drawn with the pen's mode, or in a colour of the system's: box by box.
+        std::vector<FilledBox> boxes;
+        for (std::int64_t g = from; g < to; ++g) {
+            boxes.clear();
+            for (std::size_t k = 0; k < rows; ++k)
+                for (std::size_t a = 0; a < across; ++a)
+                    boxes.push_back({c.left[box(a, g)], c.top[k], c.right[box(a, g)], c.bottom[k], colourAt(a, g, k)});
+            fillBoxes(boxes);
+        }
+        return;
+    }
+    ensureImage(width(), height());
+    const QSize size = image_.size();
+    // Each row's and each box column's pixels, as fillBoxes takes each box's corners, then
+    // within the image.
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;
+    std::vector<int> rowTop(rows), rowBottom(rows);
+    for (std::size_t k = 0; k < rows; ++k) {
+        const int y1 = toPixelY(c.top[k]), y2 = toPixelY(c.bottom[k]);
+        top = std::min({top, y1, y2});
+        bottom = std::max({bottom, y1, y2});
+        rowTop[k] = std::max(std::min(y1, y2), 0);
+        rowBottom[k] = std::min(std::max(y1, y2), size.height() - 1);
+    }
+    std::vector<int> boxLeft(drawn * across), boxRight(drawn * across);
+    for (std::int64_t g = from; g < to; ++g)
+        for (std::size_t a = 0; a < across; ++a) {
+            const int x1 = toPixelX(c.left[box(a, g)]), x2 = toPixelX(c.right[box(a, g)]);
+            left = std::min({left, x1, x2});
+            right = std::max({right, x1, x2});
+            const std::size_t j = static_cast<std::size_t>(g - from) * across + a;
+            boxLeft[j] = std::max(std::min(x1, x2), 0);
+            boxRight[j] = std::min(std::max(x1, x2), size.width() - 1);
+        }
+    // The cells in drawing order, a drawn column's after the one before: its figures, and what
+    // the pixels are filled from.
+    std::vector<DisplayList::Cell> cells(drawn * perColumn);
+    for (std::size_t g = 0; g < drawn; ++g)
+        for (std::size_t k = 0; k < rows; ++k)
+            for (std::size_t a = 0; a < across; ++a) {
+                const std::size_t j = g * across + a;
+                cells[g * perColumn + k * across + a] = {boxLeft[j], rowTop[k], boxRight[j], rowBottom[k],
+                                                         plainCellRgb(colourAt(a, from + static_cast<std::int64_t>(g), k))};
+            }
+    // The pixels of the pixel rows first .. last: a pixel's cells fill it in their order, so a
+    // band of rows filled apart from the others gets the pixels of the whole.
+    const Pixels px = pixels();
+    auto fillRows = [&](int first, int last) {
+        // The rows that reach into the band, and those between them.
+        std::size_t kFirst = rows, kLast = 0;
+        for (std::size_t k = 0; k < rows; ++k)
+            if (rowTop[k] <= last && rowBottom[k] >= first) {
+                kFirst = std::min(kFirst, k);
+                kLast = k;
+            }
+        for (std::size_t g = 0; g < drawn; ++g)
+            for (std::size_t k = kFirst; k <= kLast && kFirst < rows; ++k)
+                for (std::size_t a = 0; a < across; ++a) {
+                    const DisplayList::Cell& cell = cells[g * perColumn + k * across + a];
+                    const int y0 = std::max(cell.y0, first), y1 = std::min(cell.y1, last);
+                    for (int y = y0; y <= y1 && cell.x0 <= cell.x1; ++y)
+                        std::fill(px.bits + y * px.stride + cell.x0, px.bits + y * px.stride + cell.x1 + 1,
+                                  cell.colour);
+                }
+    };
+    const int firstRow = std::max(std::min(top, bottom), 0), lastRow = std::min(bottom, size.height() - 1);
+    const int bands = std::clamp((lastRow - firstRow + 1) / kBandRows, 1, kMostBands);
+    if (jobs && bands > 1 && cells.size() >= kCellsFilledByJobs) {
+        const int height = lastRow - firstRow + 1;
+        jobs(bands, [&](std::int32_t b) {
+            fillRows(firstRow + static_cast<int>(static_cast<std::int64_t>(height) * b / bands),
+                     firstRow + static_cast<int>(static_cast<std::int64_t>(height) * (b + 1) / bands) - 1);
+        });
+    } else if (lastRow >= firstRow) {
+        fillRows(firstRow, lastRow);
+    }
+    for (std::size_t g = 0; g < drawn; ++g) {
+        list_.cells(std::span<const DisplayList::Cell>(cells).subspan(g * perColumn, perColumn), listMode());
+        recorded();
+    }
+    currentX_ = c.right[box(across - 1, to - 1)];
+    currentY_ = c.bottom[rows - 1];
     touched(left, top, right, bottom);
 }
 

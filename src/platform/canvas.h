@@ -99,6 +99,21 @@ public:
         Colour colour;
     };
     void fillBoxes(std::span<const FilledBox> boxes);
+    // The cells of a colour image in drawn columns of `rows` cells, each row `across` boxes side
+    // by side (its panels): box a of drawn column g spans left .. right at a x columns + g, row
+    // k spans top .. bottom at k (twips), and its colour is at (a x columns + g) x rows + k.
+    struct CellColumns {
+        std::int64_t columns = 0, rows = 0;
+        int across = 0;
+        std::span<const double> left, right, top, bottom;
+        std::span<const Colour> colours;
+    };
+    // Runs jobs 0 .. count - 1, each once, on any thread, and returns when every one has ended.
+    using Jobs = std::function<void(std::int32_t count, const std::function<void(std::int32_t)>& job)>;
+    // Drawn columns from .. to - 1 of `cells`, each as fillBoxes fills its boxes (row after row,
+    // the boxes of a row from a = 0 on): the same pixels and figures. Given `jobs`, the pixels
+    // of many cells are filled by them, a band of pixel rows each, while this thread waits.
+    void fillCellColumns(const CellColumns& cells, std::int64_t from, std::int64_t to, const Jobs& jobs = {});
     void pset(double x, double y);
     void pset(double x, double y, Colour c);
     // The colour at a point, or -1 outside the drawing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
@@ -273,8 +274,15 @@ void DisplayList::addBlock(std::span<const Cell> cells, std::size_t columns)
     // Rows and columns left out of the surface fill nothing, as a cell filled alone.
     std::vector<CellRows> rows;
     rows.reserve(cells.size() / columns);
-    QRect covered;
+    // The pixels the cells cover: from the least to the greatest corner of those that cover any.
+    int left = std::numeric_limits<int>::max(), top = left;
+    int right = std::numeric_limits<int>::min(), bottom = right;
     const std::size_t first = cellColours_.size(), firstColumn = blockColumns_.size();
+    // The colours of a large image's cells take the room of the list's limit at once, as its
+    // figures do (add): grown by doubling they were copied again and again into fresh memory.
+    const std::size_t needed = first + cells.size();
+    if (needed > cellColours_.capacity() && needed >= kFiguresBeforeRoomToTheLimit)
+        cellColours_.reserve(std::max(needed, kLimit));
     for (std::size_t c = 0; c < columns; ++c)
         blockColumns_.emplace_back(cells[c].x0, cells[c].x1);
     for (std::size_t j = 0; j < cells.size(); j += columns) {
@@ -284,10 +292,15 @@ void DisplayList::addBlock(std::span<const Cell> cells, std::size_t columns)
         for (std::size_t c = 0; c < columns; ++c) {
             const Cell& cell = cells[j + c];
             cellColours_.push_back(cell.colour);
-            if (cell.x0 <= cell.x1)
-                covered |= QRect(QPoint(cell.x0, cell.y0), QPoint(cell.x1, cell.y1));
+            if (cell.x0 <= cell.x1) {
+                left = std::min(left, cell.x0);
+                right = std::max(right, cell.x1);
+                top = std::min(top, cell.y0);
+                bottom = std::max(bottom, cell.y1);
+            }
         }
     }
+    const QRect covered = left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
     if (covered.isEmpty()) {
         cellColours_.resize(first);
         blockColumns_.resize(firstColumn);

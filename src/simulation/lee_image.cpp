@@ -279,6 +279,29 @@ void leeCellColours(const LeeCells& cells, const LeeMaxima& maxima, const LeeCol
     }
 }
 
+void leeShownValues(const LeeCells& cells, LeeColumnBlock block, bool valueOnly, std::span<float> red,
+                    std::span<float> green, std::span<float> blue)
+{
+    const std::int64_t rows = cells.rows, columns = cells.columns;
+    for (int p = 0; p < 3; ++p)
+        for (std::int64_t g = block.from; g < block.to; ++g) {
+            const auto at = static_cast<std::size_t>((p * columns + g) * rows);
+            for (std::int64_t k = 0; k < rows; ++k) {
+                const colour::Rgb& c = p == 0 ? cells.perp(k, g) : p == 1 ? cells.para(k, g) : cells.third(k, g);
+                const auto r = static_cast<float>(c.red), gr = static_cast<float>(c.green),
+                           b = static_cast<float>(c.blue);
+                const auto i = at + static_cast<std::size_t>(k);
+                if (valueOnly) {
+                    red[i] = std::max({r, gr, b});
+                } else {
+                    red[i] = r;
+                    green[i] = gr;
+                    blue[i] = b;
+                }
+            }
+        }
+}
+
 std::vector<LeeDrawnColumn> leeDrawnColumns(std::int64_t columns, std::int64_t s0, std::int64_t last, double lo,
                                             double hi, double twipsPerPixel, bool merged)
 {

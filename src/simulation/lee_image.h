@@ -187,6 +187,12 @@ struct LeeColourRules {
 void leeCellColours(const LeeCells& cells, const LeeMaxima& maxima, const LeeColourRules& rules,
                     LeeColumnBlock block, std::span<std::uint32_t> colours);
 
+// What the readout keeps of each cell of `block`, at the places leeCellColours gives the colours:
+// its three components at single precision, or, `valueOnly` (false colours, whose colour shows
+// one value), the largest of the three alone, in `red` (`green` and `blue` not written).
+void leeShownValues(const LeeCells& cells, LeeColumnBlock block, bool valueOnly, std::span<float> red,
+                    std::span<float> green, std::span<float> blue);
+
 // ---- The drawing of the image.
 
 // The rows of an image down a panel from top to bottom: displayed angle indices first .. last.

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -312,6 +315,82 @@ TEST(DisplayList, AColumnOfCellsDrawsThePixelsOfItsCellsOneByOne)
             QFile fa(a), fb(b);
             ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
             EXPECT_EQ(fb.readAll(), fa.readAll());
+        }
+}
+
+// A colour image given whole, its drawn columns filled a few at a time, is its columns' boxes
+// filled column by column: the same pixels (cells a fraction of a pixel high, many to a pixel
+// row, later ones over earlier ones; rows and columns running past the surface), the same
+// figures and bounds, drawn again at twice the size too. Its many cells are filled by jobs a
+// band of pixel rows each, here taken the last first, and without jobs; in exclusive-or mode
+// box by box.
+TEST(DisplayList, AnImageOfCellColumnsIsItsColumnsFilledBoxByBox)
+{
+    constexpr std::int64_t columns = 40, rows = 450;
+    constexpr double unit = 15;  // twips a pixel
+    std::vector<double> left, right, top, bottom;
+    for (int a = 0; a < 3; ++a)
+        for (std::int64_t g = 0; g < columns; ++g) {
+            const double x = (-6 + 70.0 * a + 1.9 * static_cast<double>(g)) * unit;
+            left.push_back(x);
+            right.push_back(x + (g % 5 == 0 ? 3.4 : 1.6) * unit);
+        }
+    // Rows over two pixels each, then many to a pixel; the last ones below the surface.
+    for (std::int64_t k = 0; k < rows; ++k) {
+        const auto n = static_cast<double>(k);
+        const double y = (k < 50 ? -8 + 2.3 * n : 107 + 0.25 * (n - 50)) * unit;
+        top.push_back(y);
+        bottom.push_back(y + (k % 4 == 0 ? 1.2 : 0.3) * unit);
+    }
+    std::vector<tk::Colour> colours;
+    for (std::int64_t i = 0; i < 3 * columns * rows; ++i)
+        colours.push_back(tk::RGB(static_cast<int>(i % 251), static_cast<int>((i / 7) % 256), static_cast<int>((i * 13) % 256)));
+    tk::Canvas::CellColumns image;
+    image.columns = columns;
+    image.rows = rows;
+    image.across = 3;
+    image.left = left;
+    image.right = right;
+    image.top = top;
+    image.bottom = bottom;
+    image.colours = colours;
+    int bandsRun = 0;
+    const tk::Canvas::Jobs lastFirst = [&bandsRun](std::int32_t count, const std::function<void(std::int32_t)>& job) {
+        bandsRun += count;
+        for (std::int32_t b = count; b-- > 0;)
+            job(b);
+    };
+    for (const int mode : {int(tk::Canvas::CopyPen), int(tk::Canvas::XorPen)})
+        for (const bool jobs : {true, false}) {
+            SCOPED_TRACE(mode);
+            SCOPED_TRACE(jobs);
+            DisplaySurface boxByBox, whole;
+            for (DisplaySurface* s : {&boxByBox, &whole}) {
+                s->canvas.setScaleMode(tk::Canvas::ScaleMode::Twips);
+                s->canvas.setDrawMode(mode);
+            }
+            for (std::int64_t g = 0; g < columns; ++g) {
+                std::vector<tk::Canvas::FilledBox> column;
+                for (std::int64_t k = 0; k < rows; ++k)
+                    for (std::int64_t a = 0; a < 3; ++a) {
+                        const auto b = static_cast<std::size_t>(a * columns + g);
+                        column.push_back({left[b], top[static_cast<std::size_t>(k)], right[b],
+                                          bottom[static_cast<std::size_t>(k)],
+                                          colours[static_cast<std::size_t>((a * columns + g) * rows + k)]});
+                    }
+                boxByBox.canvas.fillBoxes(column);
+            }
+            bandsRun = 0;
+            for (const auto& [from, to] : {std::pair<std::int64_t, std::int64_t>{0, 15}, {15, 16}, {16, columns}})
+                whole.canvas.fillCellColumns(image, from, to, jobs ? lastFirst : tk::Canvas::Jobs());
+            EXPECT_EQ(bandsRun > 0, jobs && mode == int(tk::Canvas::CopyPen));
+            EXPECT_EQ(whole.canvas.image(), boxByBox.canvas.image());
+            EXPECT_EQ(whole.canvas.displayList().size(), boxByBox.canvas.displayList().size());
+            EXPECT_EQ(whole.canvas.displayList().drawnBounds(), boxByBox.canvas.displayList().drawnBounds());
+            EXPECT_EQ(whole.canvas.currentX(), boxByBox.canvas.currentX());
+            EXPECT_EQ(whole.canvas.currentY(), boxByBox.canvas.currentY());
+            EXPECT_EQ(whole.canvas.drawingImage(whole.canvas.rect(), 2),
+                      boxByBox.canvas.drawingImage(boxByBox.canvas.rect(), 2));
         }
 }
 

@@ -322,6 +322,28 @@ TEST(LeeImageBlocks, PassesByBlocksInAnyOrderGiveTheWholeImage)
         EXPECT_GT(std::count_if(once.begin(), once.end(), [&](std::uint32_t c) { return c != once[0]; }), 100)
             << falseColours;
     }
+
+    // What the readout keeps, at the colours' places: each component at single precision, or
+    // (false colours) the largest alone, the others not written.
+    for (const bool valueOnly : {false, true}) {
+        const auto cells = static_cast<std::size_t>(3 * rows * columns);
+        std::vector<float> red(cells, -1), green(cells, -1), blue(cells, -1);
+        lastBlockFirst(columns, [&](LeeColumnBlock b) { leeShownValues(blocked, b, valueOnly, red, green, blue); });
+        std::size_t wrong = 0;
+        for (int p = 0; p < 3; ++p)
+            for (std::int64_t c = 0; c < columns; ++c)
+                for (std::int64_t k = 0; k < rows; ++k) {
+                    const colour::Rgb& x = p == 0 ? whole.perp(k, c) : p == 1 ? whole.para(k, c) : whole.third(k, c);
+                    const auto i = static_cast<std::size_t>((p * columns + c) * rows + k);
+                    if (valueOnly)
+                        wrong += red[i] != static_cast<float>(std::max({x.red, x.green, x.blue})) || green[i] != -1 ||
+                                 blue[i] != -1;
+                    else
+                        wrong += red[i] != static_cast<float>(x.red) || green[i] != static_cast<float>(x.green) ||
+                                 blue[i] != static_cast<float>(x.blue);
+                }
+        EXPECT_EQ(wrong, 0u) << valueOnly;
+    }
 }
 
 TEST(LeeImageBlocks, ImpulseCellsByBlocksInAnyOrderGiveTheWholeImage)

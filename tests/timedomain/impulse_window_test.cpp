@@ -414,7 +414,7 @@ TEST_F(ImpulseWindow, TheQuestionHoldsTheWorkersAndYesKeepsTheLastCompleteMap)
     chooseImpulseMap("160", "180", "0.25");
     cmdNewPlot(w).userClick();
     ASSERT_EQ(w.ImpulseState, 2);
-    const std::vector<std::uint32_t> completeCells = w.ShownMap.colours;
+    const CellValues<std::uint32_t> completeCells = w.ShownMap.colours;
     ASSERT_FALSE(completeCells.empty());
 
     std::atomic<int> begun{0};
@@ -1159,7 +1159,7 @@ TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
     const std::vector<float> rows(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size());
     mnuGrey(w).userClick();
     const QImage grey = w.surface().image().copy();
-    const std::vector<std::uint32_t> cells = w.ShownMap.colours;
+    const CellValues<std::uint32_t> cells = w.ShownMap.colours;
     mnuDefault(w).userClick();
     const QImage plain = w.surface().image().copy();
     ASSERT_FALSE(grey == plain);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/state/arrays.h"
 #include "settings/kinds.h"
 
 // The axes of the graph: the plot rectangle (twips) and the limits it was drawn with.
@@ -54,6 +55,12 @@ struct ShownSource {
     std::uint32_t run = 0;  // the run (ShownRunCount) that drew it
 };
 
+// Values of every cell of a colour image: a vector whose new elements are left unwritten rather
+// than zeroed, as the drawing writes each of them (on the workers, which then also take the first
+// writing of fresh memory, some megabytes at a large map).
+template <class T>
+using CellValues = std::vector<T, array_detail::Unset<T>>;
+
 // A colour image on show (a Lee diagram, a map): where its cells lie and what they hold.
 struct ShownImage {
     bool shown = false;
@@ -67,8 +74,8 @@ struct ShownImage {
     // Per cell, at (panel x columns + column) x rows + row: the colour drawn (0x00BBGGRR) and the
     // three components it was drawn from. Of a false-colour image, whose colour shows one value
     // (the largest component), only that value is kept, in `red`: `green` and `blue` are empty.
-    std::vector<std::uint32_t> colours;
-    std::vector<float> red, green, blue;
+    CellValues<std::uint32_t> colours;
+    CellValues<float> red, green, blue;
 };
 
 struct ShownGraphState {

@@ -67,8 +67,10 @@ JobsResult RunHere(std::int32_t count, const Job& job, const WindowSide& window)
         if (p.window.stopRequested && p.window.stopRequested())
             p.run.stop.store(true, std::memory_order_relaxed);
     };
+    if (!window.events)
+        pump.run.pump = nullptr;
     for (std::int32_t i = 0; i < count; ++i) {
-        if (!pump.run.stop.load(std::memory_order_relaxed) && PumpAndTestStop(window))
+        if (window.events && !pump.run.stop.load(std::memory_order_relaxed) && PumpAndTestStop(window))
             pump.run.stop.store(true, std::memory_order_relaxed);
         if (pump.run.stop.load(std::memory_order_relaxed))
             break;
@@ -238,7 +240,8 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
                 window.progress(done, count);
         }
         // The events run until the last job has ended, also after Stop.
-        tk::DoEvents();
+        if (window.events)
+            tk::DoEvents();
         // A Yes to the question has stopped the jobs already (releaseWorkers).
         const bool stop = !stopping && ((window.stopRequested && window.stopRequested()) || s.run.stop.load());
         lock.lock();

@@ -49,6 +49,9 @@ struct WindowSide {
     std::function<bool()> stopRequested;
     // Called on the window thread as jobs finish, with the count done so far.
     std::function<void(std::int32_t done, std::int32_t count)> progress;
+    // False: the window thread only waits for the jobs, running no events (jobs that write
+    // what a repaint reads, the pixels of the drawing, are not watched while they write).
+    bool events = true;
 };
 
 // A job: its index 0 .. count - 1 and its control (the term hook of its kernels).

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -502,10 +501,10 @@ void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
     }
 }
 
-// The colours of the cells (pass 4's), formed on the workers: panel p's cell (k, g) at
-// (p x columns + g) x rows + k.
-std::unique_ptr<std::uint32_t[]> cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
-                                       double K)
+// The colours of the cells (pass 4's) and what the readout keeps of them, formed on the workers
+// into the readout's arrays: panel p's cell (k, g) at (p x columns + g) x rows + k.
+void cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::LeeMaxima& m, double K,
+                 const ShownImageKeeper::Cells& kept, bool valueOnly)
 {
     simulation::LeeColourRules rules;
     rules.falseColours = f.values().lineColour == settings::LineColour::False;
@@ -519,19 +518,27 @@ std::unique_ptr<std::uint32_t[]> cellColours(Form1& f, const simulation::LeeCell
     rules.normaliserUnpol = f.MapUnpolMax;
     rules.finish = colourFinishOf(f);
     rules.scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);
-    // Every colour is written by the job of its block.
-    const auto count = static_cast<std::size_t>(3 * cells.rows * cells.columns);
-    auto colours = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    // Every cell is written by the job of its block.
     leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
-        simulation::leeCellColours(cells, m, rules, b, {colours.get(), count});
+        simulation::leeCellColours(cells, m, rules, b, kept.colours);
+        simulation::leeShownValues(cells, b, valueOnly, kept.red, kept.green, kept.blue);
     });
-    return colours;
 }
 
-// Pass 4: the cells, column by column, in the colours formed for them, kept for the readout. A
-// stop ends it between rows; a run stopped before it draws none.
+// Jobs that write the drawing's pixels: on the workers, the window thread waiting without
+// running events (a repaint reads those pixels).
+void pixelJobs(std::int32_t count, const std::function<void(std::int32_t)>& job)
+{
+    parallel::WindowSide waiting;
+    waiting.events = false;
+    parallel::runJobs(count, [&job](std::int32_t i, parallel::JobControl&) { job(i); }, waiting);
+}
+
+// Pass 4: the cells in the colours formed for them, kept for the readout, drawn a few columns
+// at a time (a hundredth of the drawing's progress, or a column) with the events between them.
+// A stop ends it between them; a run stopped before it draws none.
 void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, const simulation::LeeMaxima& m,
-               const std::uint32_t* colours, bool stopped)
+               double K, bool stopped)
 {
     auto& canvas = f.surface();
     const bool falseColours = f.values().lineColour == settings::LineColour::False;
@@ -546,60 +553,72 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
     rowLayout.xMin = f.XMin;
     rowLayout.xMax = f.XMax;
     rowLayout.step = f.MapXStep;
-    std::vector<colour::Span> rowSpans;
-    for (std::int64_t k = 0; k < fr.rows; ++k)
-        rowSpans.push_back(simulation::leeRowSpan(rowLayout, fr.first + k));
     // What the image shows, kept for the readout: each drawn column's step value, each row's
     // angle (or x), each cell's colour and components.
     const auto D = static_cast<std::int64_t>(fr.drawn.size());
     ShownImageKeeper shown(f, D, fr.rows, fr.W);
+    if (stopped)
+        return;
+    const ShownImageKeeper::Cells kept = shown.cells(falseColours);
+    cellColours(f, cells, m, K, kept, falseColours);
     const double rowStep = rowsAreAngles(f) ? f.PlotStep : (f.MapXmax - f.MapXmin) / std::max(f.MapXStep, 1.0);
     const double rowStart = rowsAreAngles(f) ? 0 : f.MapXmin;
-    // A drawn column's cells are filled together, panel after panel of each row as before.
-    std::vector<tk::Canvas::FilledBox> boxes;
-    boxes.reserve(static_cast<std::size_t>(3 * std::max<std::int64_t>(fr.rows, 0)));
-    for (std::int64_t g = 0; g < D && !stopped; ++g) {
-        double normaliser = 0, normaliserUnpol = 0;
+    const auto rows = static_cast<std::size_t>(std::max<std::int64_t>(fr.rows, 0));
+    std::vector<double> top(rows), bottom(rows);
+    for (std::size_t k = 0; k < rows; ++k) {
+        const auto n = static_cast<std::int64_t>(k);
+        const colour::Span y = simulation::leeRowSpan(rowLayout, fr.first + n);
+        top[k] = y.from;
+        bottom[k] = y.to;
+        shown.row(n, y.from, y.to, rowStart + static_cast<double>(fr.first + n - 1) * rowStep);
+    }
+    // Each drawn column's cells in its three panels.
+    const auto boxes = static_cast<std::size_t>(3 * D);
+    std::vector<double> left(boxes), right(boxes);
+    for (std::int64_t g = 0; g < D; ++g) {
+        const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
+        const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
+                                colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
+        for (std::int64_t panel = 0; panel < 3; ++panel) {
+            const auto b = static_cast<std::size_t>(panel * D + g);
+            left[b] = x.from + static_cast<double>(panel) * fr.W;
+            right[b] = x.to + static_cast<double>(panel) * fr.W;
+        }
+        shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
+    }
+    tk::Canvas::CellColumns image;
+    image.columns = D;
+    image.rows = fr.rows;
+    image.across = 3;
+    image.left = left;
+    image.right = right;
+    image.top = top;
+    image.bottom = bottom;
+    image.colours = kept.colours;
+    // Each step of the drawing one more percent of its progress (pass 1 took the first part).
+    constexpr std::int64_t kSteps = static_cast<std::int64_t>(100 - kPassOneShare);
+    const std::int64_t steps = std::min(D, kSteps);
+    for (std::int64_t step = 0; step < steps; ++step) {
+        if (f.RunState == kRunStop) {
+            stopped = true;
+            break;
+        }
+        const std::int64_t from = (D * step + steps - 1) / steps, to = (D * (step + 1) + steps - 1) / steps;
+        canvas.fillCellColumns(image, from, to, pixelJobs);
+        const std::int64_t g = to - 1;
         if (byColumn) {
             const colour::ColourMaxima& c = m.columns[static_cast<std::size_t>(g)];
             f.ColourMaxPerp = c.perp;
             f.ColourMaxPar = c.par;
             f.ColourMaxUnpol = c.unpol;
-            normaliser = c.all;
-            normaliserUnpol = c.unpol;
+            f.ColourNormMax = c.all;
+            f.ColourNormMaxUnpol = c.unpol;
         } else {
-            normaliser = std::max(m.perp, m.para);
-            normaliserUnpol = f.MapUnpolMax;
+            f.ColourNormMax = std::max(m.perp, m.para);
+            f.ColourNormMaxUnpol = f.MapUnpolMax;
         }
-        f.ColourNormMax = normaliser;
-        f.ColourNormMaxUnpol = normaliserUnpol;
-        const simulation::LeeDrawnColumn& d = fr.drawn[static_cast<std::size_t>(g)];
-        const colour::Span x = {colour::cellSpan(fr.s0 + d.from, fr.s0, fr.S, fr.L, fr.W).from,
-                                colour::cellSpan(fr.s0 + d.to, fr.s0, fr.S, fr.L, fr.W).to};
-        const std::uint32_t* painted[3] = {colours + g * fr.rows, colours + (D + g) * fr.rows,
-                                           colours + (2 * D + g) * fr.rows};
-        boxes.clear();
-        for (std::int64_t k = 0; k < fr.rows; ++k) {
-            if (f.RunState == kRunStop) {
-                stopped = true;
-                break;
-            }
-            const colour::Span& y = rowSpans[static_cast<std::size_t>(k)];
-            for (int panel = 0; panel < 3; ++panel)
-                boxes.push_back({x.from + panel * fr.W, y.from, x.to + panel * fr.W, y.to, painted[panel][k]});
-            if (g == 0)
-                shown.row(k, y.from, y.to, rowStart + static_cast<double>(fr.first + k - 1) * rowStep);
-            shown.cell(0, g, k, painted[0][k], cells.perp(k, g));
-            shown.cell(1, g, k, painted[1][k], cells.para(k, g));
-            shown.cell(2, g, k, painted[2][k], cells.third(k, g));
-        }
-        canvas.fillBoxes(boxes);
-        shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
-        // Pass 1 took the first part of the drawing's progress.
-        control::drawingProgress(
-            f, kPassOneShare + (100 - kPassOneShare) * static_cast<double>(g + 1) / static_cast<double>(D));
-        if (!stopped)
-            tk::DoEvents();
+        control::drawingProgress(f, kPassOneShare + (100 - kPassOneShare) * static_cast<double>(to) / static_cast<double>(D));
+        tk::DoEvents();
     }
     if (!stopped)
         shown.done(falseColours);
@@ -689,8 +708,7 @@ void PlotLee(Form1& f)
     const simulation::LeeMaxima maxima = simulation::joinLeeMaxima(columnMaxima);
     keepMaxima(f, fr, maxima);
     const double K = colour::brightnessOf(textValue(f.values().bright));
-    const std::unique_ptr<std::uint32_t[]> colours = stopped ? nullptr : cellColours(f, cells, maxima, K);
-    drawCells(f, fr, cells, maxima, colours.get(), stopped);
+    drawCells(f, fr, cells, maxima, K, stopped);
     finishImage(f, fr, K);
     f.LoadingFile = 0;
     f.InputsChanged = 0;
