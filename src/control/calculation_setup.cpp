@@ -88,8 +88,9 @@ ArraySizing resultArraySizing(Form1& f)
 
 void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later)
 {
-    // A block a job; below kSetUpOnWorkersBytes in all (a few hundredths of a second) the window
-    // thread zeroes them itself, between the same events as before.
+    // A block a job; below kSetUpOnWorkersBytes in all (a few hundredths of a second), and while
+    // other jobs hold the workers, the window thread zeroes them itself, between the same events
+    // as before.
     constexpr std::size_t kSetUpBlockBytes = std::size_t{8} << 20;
     constexpr std::size_t kSetUpOnWorkersBytes = std::size_t{64} << 20;
     struct Block {
@@ -100,7 +101,7 @@ void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later)
     for (const auto& span : later.spans())
         for (std::size_t at = 0; at < span.bytes; at += kSetUpBlockBytes)
             blocks.push_back({span.data + at, std::min(kSetUpBlockBytes, span.bytes - at)});
-    if (later.bytes() < kSetUpOnWorkersBytes) {
+    if (later.bytes() < kSetUpOnWorkersBytes || parallel::jobsRunning()) {
         for (const Block& b : blocks)
             std::memset(b.data, 0, b.bytes);
         return;

@@ -36,6 +36,15 @@ std::int32_t JobsResult::completePrefix() const
 
 namespace {
 
+// The runs of runJobs under way, on the window thread.
+int runsUnderWay = 0;
+
+} // namespace
+
+bool jobsRunning() { return runsUnderWay > 0; }
+
+namespace {
+
 WorkerJobHook workerJobHook;
 
 // One pass of the window's events and the Stop test; true when the run is to stop.
@@ -207,6 +216,12 @@ JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window,
 {
     if (count <= 0)
         return {};
+    struct UnderWay {
+        UnderWay() { ++runsUnderWay; }
+        ~UnderWay() { --runsUnderWay; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+    } underWay;
     if (threads > count)
         threads = count;
     if (threads <= 1)

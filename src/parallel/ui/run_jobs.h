@@ -64,6 +64,11 @@ using Job = std::function<void(std::int32_t index, JobControl& control)>;
 // stops the run; its exception is thrown again here once the running jobs have ended.
 JobsResult runJobs(std::int32_t count, const Job& job, const WindowSide& window, int threads = threadCount());
 
+// Whether runJobs is running a run now. Runs do not nest: code that the window thread runs
+// while it waits on a run's jobs (a Lee diagram's steps are drawn as the workers compute the
+// next ones) does its own work there itself.
+bool jobsRunning();
+
 // Tests only: called on a worker just before it begins job `index`, with the job's control
 // (never when the jobs run on the calling thread). A test holds jobs there until the run has
 // seen Stop, so that the stop comes at a fixed point of the run however loaded the machine is.
