@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "mainwindow/state/window_state.h"
 
@@ -114,6 +115,35 @@ TEST(WindowState, ArraysAreSizedByTheirLastIndexAndClearedBySizing)
     EXPECT_EQ(v[0], 0.0f);
     v.redim(-1);  // below 0: empty
     EXPECT_TRUE(v.empty());
+}
+
+// Sizing again within the memory an array keeps clears every element it had written; a copy holds
+// its own elements.
+TEST(WindowState, SizingInKeptMemoryClearsAndCopiesAreTheirOwn)
+{
+    Array2<double> a;
+    a.redim(1, 999);
+    for (std::int32_t j = 0; j <= 999; ++j)
+        a(0, j) = a(1, j) = j + 1.0;
+    const Array2<double> copy = a;
+    a.redim(1, 999);  // the same size: the same memory
+    a(1, 7) = -1.0;
+    a.redim(0, 1499);  // smaller than it held: the same memory
+    EXPECT_EQ(a.capacity(), 2000u);
+    for (std::int32_t j = 0; j <= 1499; ++j)
+        ASSERT_EQ(a(0, j), 0.0) << j;
+    ASSERT_EQ(copy.upper2(), 999);
+    EXPECT_EQ(copy(0, 0), 1.0);
+    EXPECT_EQ(copy(1, 7), 8.0);
+    EXPECT_EQ(copy(1, 999), 1000.0);
+
+    Array1<std::int16_t> v;
+    v.redim(9);
+    for (std::int16_t& x : v)
+        x = 3;
+    Array1<std::int16_t> moved = std::move(v);
+    moved.redim(4);
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), std::int16_t{0}), 5);
 }
 
 // A fine angle grid once used is not held after a coarser one.
