@@ -41,6 +41,7 @@
 #include "mainwindow/controls/txtRstep.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/cboGraph.h"
 
 namespace {
 
