@@ -1,7 +1,9 @@
 // The window-level variables: names, widths and the array sizes the window starts with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include <string>
@@ -115,6 +117,46 @@ TEST(WindowState, ArraysAreSizedByTheirLastIndexAndClearedBySizing)
     EXPECT_EQ(v[0], 0.0f);
     v.redim(-1);  // below 0: empty
     EXPECT_TRUE(v.empty());
+}
+
+// Sized with a list of zeros to come, an array in kept memory leaves its clearing to the caller:
+// the spans listed cover every element it had written, an array sized again drops its old span,
+// and fresh memory (larger than it held) needs none.
+TEST(WindowState, ZerosToComeCoverEveryKeptElement)
+{
+    Array2<double> a;
+    Array1<float> b;
+    Array1<std::int32_t> grown, regrown;
+    a.redim(1, 4999);
+    b.redim(2999);
+    grown.redim(9);
+    regrown.redim(9);
+    for (std::int32_t i = 0; i <= 1; ++i)
+        for (std::int32_t j = 0; j <= 4999; ++j)
+            a(i, j) = 1.5;
+    for (float& x : b)
+        x = -2.0f;
+    for (std::int32_t& x : grown)
+        x = 7;
+
+    array_detail::ZerosToCome later;
+    a.redim(1, 4999, &later);
+    b.redim(3999, &later);  // more than it held: fresh memory
+    b.redim(1999, &later);  // sized again, smaller: kept memory, one span
+    grown.redim(4, &later);
+    regrown.redim(4, &later);   // kept memory: a span ...
+    regrown.redim(99, &later);  // ... dropped when it takes fresh memory and frees that
+    ASSERT_EQ(later.spans().size(), 3u);
+    EXPECT_EQ(later.bytes(), (2 * 5000) * sizeof(double) + 2000 * sizeof(float) + 5 * sizeof(std::int32_t));
+    for (const auto& span : later.spans())
+        std::memset(span.data, 0, span.bytes);
+    int zeros = 0;
+    for (std::int32_t i = 0; i <= 1; ++i)
+        for (std::int32_t j = 0; j <= 4999; ++j)
+            zeros += a(i, j) == 0.0;
+    EXPECT_EQ(zeros, 2 * 5000);
+    EXPECT_EQ(std::count(b.begin(), b.end(), 0.0f), 2000);
+    EXPECT_EQ(std::count(grown.begin(), grown.end(), 0), 5);
 }
 
 // Sizing again within the memory an array keeps clears every element it had written; a copy holds
