@@ -85,6 +85,15 @@ function(arcolux_sanitized_code target)
   if(type STREQUAL "EXECUTABLE")
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -no-pie)
   endif()
+  if(ARCOLUX_SANITIZED_WINDOW_TESTS AND ARCOLUX_SANITIZED_CLANG AND ARCOLUX_CLANGXX)
+    # Compiled and linked by clang++ (cmake/sanitized_compiler.sh), through the build's own
+    # launcher where it has one.
+    set(launcher ${PROJECT_SOURCE_DIR}/cmake/sanitized_compiler.sh ${ARCOLUX_CLANGXX} ${CMAKE_CXX_COMPILER_LAUNCHER} --)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+    if(type STREQUAL "EXECUTABLE")
+      set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER "${launcher}")
+    endif()
+  endif()
 endfunction()
 
 # arcolux_sanitized_twin(<library>): <library>_asan, the same static library (sources, options,

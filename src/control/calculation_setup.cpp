@@ -248,7 +248,7 @@ double Duration(Form1& f)
     in.relativeSD = s.RelativeSD;
     in.numberSamples = s.NumberSamples;
     in.distSampleTable.assign(s.DistSampleTable.begin(), s.DistSampleTable.end());
-    auto copy = [](const auto& array, auto& into) { into.assign(array.data(), array.data() + array.upper() + 1); };
+    auto copy = [](const auto& array, auto& into) { into.assign(array.data(), array.data() + (array.upper() + 1)); };
     copy(s.SampleRadius, in.sampleRadius);
     copy(s.DistFileRadius, in.distFileRadius);
     copy(s.DistFileMidRadius, in.distFileMidRadius);

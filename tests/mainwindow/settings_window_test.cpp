@@ -409,9 +409,9 @@ TEST_F(SettingsWindow, TheValueIsWhatTheWindowShowsWhileAWriteGoesOn)
         {"cborays_Click", &table.cborays_Click},
         {"mnuPlaneWave_Click", &table.mnuPlaneWave_Click}, {"mnuGaussian_Click", &table.mnuGaussian_Click},
         {"mnuTopHat_Click", &table.mnuTopHat_Click}};
-    for (const auto& [name, r] : routines) {
-        ran[name] = 0;
-        *r = [&lagging, &ran, name, routine = *r](Form1& w) {
+    for (const auto& [routineName, r] : routines) {
+        ran[routineName] = 0;
+        *r = [&lagging, &ran, name = routineName, routine = *r](Form1& w) {
             ++ran[name];
             for (const std::string& d : w.boundValues().differences(w.values(), w.boundValues().shown()))
                 ++lagging[name + ": " + d.substr(0, d.find(':'))];

@@ -116,6 +116,10 @@ TEST_F(Environment, FreedMemoryGoesBackToTheSystem)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks in its quarantine";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks in its quarantine";
+#endif
 #endif
     constexpr std::size_t kBlock = 64 * 1024, kBlocks = 512;  // 32 MB, blocks too small to be mapped alone
     std::vector<std::unique_ptr<char[]>> blocks;
