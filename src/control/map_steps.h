@@ -98,7 +98,18 @@ struct QMapCellInput {
     double refractReal = 0, refractImag = 0;
     double relIndexRe = 0, relIndexIm = 0;
 };
+
+// What a grid's graph makes of a cell's column value and row, looked up once in the graph
+// tables for a whole map rather than for each of its cells.
+struct QMapLayout {
+    bool sizeRows = false;          // the rows step the size parameter (otherwise the imaginary index)
+    bool imaginaryColumns = false;  // the columns step the imaginary index (otherwise the real one)
+    bool risingSizes = false;       // the sizes rise from innerMin (fixed-angle maps), else fall from innerMax
+};
+QMapLayout qMapLayoutOf(const QMapGrid& g);
+
 // The sphere of cell j of the column whose stepped value is `column`.
+QMapCellInput qMapCellInput(const QMapGrid& g, const QMapLayout& layout, double column, std::int32_t j);
 QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j);
 
 // The two values a cell holds.

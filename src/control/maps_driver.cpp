@@ -423,21 +423,22 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     return preparedStepsOnWorkers(f, h, p);
 }
 
-// The plane-wave Mie input of a step as PlaneWaveMieInput forms it, without the window: nothing
-// when the series would pass the term limit.
-std::optional<MieSeriesInput> stepMieInput(const MapStepValues& v, std::int32_t nang, std::int32_t first,
-                                           std::int32_t last, bool divideBySize)
+// The plane-wave Mie input of a step or cell (size parameter x, relative index mRe + i mIm) as
+// PlaneWaveMieInput forms it, without the window, so that a worker can form it: nothing when the
+// series would pass the term limit.
+std::optional<MieSeriesInput> windowMieInput(double x, double mRe, double mIm, std::int32_t nang, std::int32_t first,
+                                             std::int32_t last, bool divideBySize)
 {
     double absMx = 0;
-    ComplexAbs(v.sizeParameter * v.relIndexRe, v.sizeParameter * v.relIndexIm, absMx);
+    ComplexAbs(x * mRe, x * mIm, absMx);
     if (absMx > kTermCountLimit)
         return std::nullopt;
-    const SeriesLength length = MieSeriesLength(v.sizeParameter, absMx, false);
+    const SeriesLength length = MieSeriesLength(x, absMx, false);
     if (length.tooLong)
         return std::nullopt;
     MieSeriesInput in;
-    in.x = v.sizeParameter;
-    in.m = {v.relIndexRe, v.relIndexIm};
+    in.x = x;
+    in.m = {mRe, mIm};
     in.nang = std::max(nang, 2);
     in.jMin = first;
     in.jMax = last;
@@ -505,7 +506,8 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
                 v.refractMedium = m->refractMedium;
                 relativeIndexOf(v);
                 sizeAndWaveNumber(v);
-                if (const auto in = stepMieInput(v, nang, first, last, divideBySize))
+                if (const auto in =
+                        windowMieInput(v.sizeParameter, v.relIndexRe, v.relIndexIm, nang, first, last, divideBySize))
                     p.inputs[k] = *in;
                 else
                     refused[k] = 1;
@@ -635,7 +637,7 @@ struct CellMap {
 
     std::int32_t steps = 0;       // intervals of the stepped parameter
 
-    double columnValue(const WindowState&, std::int32_t i) const { return stepParameter(lo, hi, i, steps); }
+    double columnValue(std::int32_t i) const { return stepParameter(lo, hi, i, steps); }
 };
 
 // The grid of a map over two parameters, from its boxes (the fixed-angle maps' angle apart).
@@ -676,7 +678,7 @@ void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
     auto& s = st(f);
     s.StepIndex = i;
     mapProgress(f, static_cast<float>(std::floor(100 / s.MapParamSteps * i)));
-    const QMapCellInput first = qMapCellInput(m.grid, m.columnValue(s, i), 0);
+    const QMapCellInput first = qMapCellInput(m.grid, m.columnValue(i), 0);
     s.RefractMedium = m.grid.mediumIndex;
     putCell(s, first);
     // One caption a column: its text is the column's.
@@ -689,13 +691,14 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
     auto& s = st(f);
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
+    const QMapLayout layout = qMapLayoutOf(m.grid);
     for (std::int32_t i = 0; i < m.columns; ++i) {
         beginCellColumn(f, m, i);
         cells.clear();
         qsca.clear();
-        const double column = m.columnValue(s, i);
+        const double column = m.columnValue(i);
         for (std::int32_t j = 0; j < m.cells; ++j) {
-            putCell(s, qMapCellInput(m.grid, column, j));
+            putCell(s, qMapCellInput(m.grid, layout, column, j));
             s.FirstCalcIndex = s.LastCalcIndex = m.angle;
             runScatteringRoutine(f, m.angle, m.angle);
             if (s.RunState == kRunStop)
@@ -714,40 +717,45 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
 }
 
 // The cells of a column as one job on a worker: its values and what the window keeps of its
-// last cell.
+// last cell, or the first cell whose series would pass the term limit.
 struct CellColumn {
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
     double qext = 0, qback = 0, g = 0;
+    std::int32_t refusedCell = -1;
 };
 
 bool cellsOnWorkers(Form1& f, const CellMap& m)
 {
     auto& s = st(f);
-    // Every cell's series input, in cell order, on the window thread.
-    std::vector<MieSeriesInput> inputs;
-    inputs.reserve(static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(m.cells));
-    for (std::int32_t i = 0; i < m.columns; ++i) {
-        const double column = m.columnValue(s, i);
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const QMapCellInput c = qMapCellInput(m.grid, column, j);
-            const auto in =
-                PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, s.AngleCount, m.angle, m.angle);
-            if (!in)
-                return false;
-            inputs.push_back(*in);
-            inputs.back().windowOnly = true;
-        }
+    // The cells' series inputs are formed on the workers, each column's by its job. The window's
+    // term counts are left as the last cell's input sets them (a series beyond the term limit was
+    // refused before the run; a cell refused here is refused when its column's turn comes).
+    if (m.columns > 0 && m.cells > 0) {
+        const QMapCellInput last = qMapCellInput(m.grid, m.columnValue(m.columns - 1), m.cells - 1);
+        if (!PlaneWaveMieInput(f, last.sizeParameter, last.relIndexRe, last.relIndexIm, s.AngleCount, m.angle,
+                               m.angle))
+            return false;
     }
+    const QMapLayout layout = qMapLayoutOf(m.grid);
+    const std::int32_t nang = s.AngleCount;
+    const bool divideBySize = f.values().size;
     showMethodCaption(f, "Mie (plane wave)");
 
     std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
     auto draw = [&](std::int32_t i) {
         if (s.RunState == kRunStop)
             return false;
-        beginCellColumn(f, m, i);
         CellColumn& r = results[static_cast<std::size_t>(i)];
-        putCell(s, qMapCellInput(m.grid, m.columnValue(s, i), m.cells - 1));
+        if (r.refusedCell >= 0) {
+            // The term-limit message of the cell's own input, on the window thread.
+            const QMapCellInput c = qMapCellInput(m.grid, layout, m.columnValue(i), r.refusedCell);
+            PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle);
+            s.RunState = kRunStop;
+            return false;
+        }
+        beginCellColumn(f, m, i);
+        putCell(s, qMapCellInput(m.grid, layout, m.columnValue(i), m.cells - 1));
         s.Qext = r.qext;
         s.Qsca = r.qsca.empty() ? 0 : r.qsca.back();
         s.Qback = r.qback;
@@ -760,15 +768,22 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
         CellColumn& out = results[static_cast<std::size_t>(i)];
         out.cells.reserve(static_cast<std::size_t>(m.cells));
         out.qsca.reserve(static_cast<std::size_t>(m.cells));
+        const double column = m.columnValue(i);
         for (std::int32_t j = 0; j < m.cells; ++j) {
             // A cell is one short series: Stop is answered between cells.
             if (control.stopRequested())
                 return false;
-            const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
-            const MieSeriesResult r = SumMieSeries(in);
+            const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
+            const auto in = windowMieInput(c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle,
+                                           divideBySize);
+            if (!in) {
+                out.refusedCell = j;
+                return true;
+            }
+            const MieSeriesResult r = SumMieSeries(*in);
             const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
             const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
-            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));
+            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in->x, s1, s2));
             out.qsca.push_back(r.qsca);
             out.qext = r.qext;
             out.qback = r.qback;
@@ -846,9 +861,10 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     const auto& s = st(f);
     if (isTwoParameterMap(s.GraphType)) {
         const CellMap m = cellMapOf(f);
+        const QMapLayout layout = qMapLayoutOf(m.grid);
         for (std::int32_t i = 0; i < m.columns; ++i)
             for (std::int32_t j = 0; j < m.cells; ++j) {
-                const QMapCellInput c = qMapCellInput(m.grid, m.columnValue(s, i), j);
+                const QMapCellInput c = qMapCellInput(m.grid, layout, m.columnValue(i), j);
                 XScanPoint p = start;
                 p.sizeParameter = c.sizeParameter;
                 p.relIndexRe = c.relIndexRe;

@@ -85,6 +85,14 @@ const SetUpRoad kSetUpRoads[] = {
          cboStep(f).setText("0.5");
      }},
     {"x-scan", [](Form1& f) { cboGraph(f).setText("Qext/Qsca/Qabs v. wavelength"); }},
+    {"q-map",
+     [](Form1& f) {
+         cboGraph(f).setText("Map: Q v. RI & size x");
+         txtF9_step(f).setText("9");
+         txtXmin(f).setText("1");
+         txtXmax(f).setText("300");
+         cboStep(f).setText("199");
+     }},
 };
 
 std::string sha256Of(const std::string& bytes)
