@@ -181,6 +181,29 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
     return qMapCellInput(g, qMapLayoutOf(g), column, j);
 }
 
+double qMapCellCost(const QMapCellInput& c)
+{
+    return c.sizeParameter * (1 + std::hypot(c.relIndexRe, c.relIndexIm)) + 60;
+}
+
+std::vector<std::int32_t> balancedCellRuns(std::span<const double> cost, std::int32_t runs)
+{
+    const auto n = static_cast<std::int32_t>(cost.size());
+    double total = 0;
+    for (const double c : cost)
+        total += c;
+    std::vector<std::int32_t> starts{0};
+    double sum = 0;
+    for (std::int32_t j = 0; j + 1 < n; ++j) {
+        sum += cost[static_cast<std::size_t>(j)];
+        const auto next = static_cast<std::int32_t>(starts.size());
+        if (next < runs && sum >= total * next / runs)
+            starts.push_back(j + 1);
+    }
+    starts.push_back(n);
+    return starts;
+}
+
 QMapCell qMapCell(QMapKind kind, double qext, double qsca, double g, double sizeParameter, std::complex<double> s1,
                   std::complex<double> s2)
 {
