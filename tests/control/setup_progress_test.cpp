@@ -120,7 +120,8 @@ protected:
 };
 
 // The hashes of the result file each road writes, as the program wrote them before the set-up
-// sized its arrays on the workers (tests/fixtures/control/setup_road_results.txt). The pictures
+// sized its arrays on the workers (the Q map's: before its cells went onto the workers in runs)
+// (tests/fixtures/control/setup_road_results.txt). The pictures
 // are kept beside the test program (setup_<road>.png) to be compared by a person across a change.
 TEST_F(SetUpResults, EveryRoadWritesTheResultFileItWroteBefore)
 {
