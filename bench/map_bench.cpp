@@ -6,9 +6,14 @@
 //   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000.
 // Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
 // the best of REPEAT runs (default 3). Each figure holds the drawing as the user waits for it: the
-// columns drawn as they come and the whole map drawn once more at the end.
+// columns drawn as they come and the whole map drawn once more at the end. Then the processor
+// time of New plot on one thread and on every core (in all, and on the window thread) and of the
+// bare series, the least of REPEAT runs each: the figures to compare on a loaded machine.
 #include <QApplication>
 
+#include <time.h>
+
+#include <algorithm>
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
@@ -80,15 +85,52 @@ std::vector<MieSeriesInput> cellMapSeries(Form1& f)
     return inputs;
 }
 
+// Processor seconds of the whole process, and of the calling (window) thread alone: on a loaded
+// machine they measure the work where the wall clock measures the other programs' turns too.
+double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct CpuFigures {
+    double process = 1e300, window = 1e300;
+};
+
+// New plot on `threads` threads: the least processor time of `repeat` runs, of the process and of
+// the window thread.
+CpuFigures newPlotCpu(Form1& f, int repeat, const char* threads)
+{
+    CpuFigures c;
+    for (int i = 0; i < repeat; ++i) {
+        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), w0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        bench::timedNewPlot(f, threads);
+        c.process = std::min(c.process, cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0);
+        c.window = std::min(c.window, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - w0);
+    }
+    return c;
+}
+
 void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> (*series)(Form1&))
 {
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
+    const CpuFigures one = newPlotCpu(f, repeat, "1"), every = newPlotCpu(f, repeat, t.cores.c_str());
     std::vector<MieSeriesInput> inputs;
     const double prepare = seconds([&] { inputs = series(f); });
     const double bare = bench::timedSeries(inputs, repeat);
+    double bareCpu = 1e300;
+    for (int i = 0; i < repeat; ++i) {
+        const double w0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        bench::timedSeries(inputs, 1);
+        bareCpu = std::min(bareCpu, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - w0);
+    }
     std::printf("%s: %zu series, their inputs formed on the window thread in %.3f s\n", what, inputs.size(),
                 prepare);
     bench::printThreadFigures(t, "bare series", bare);
+    std::printf("  Processor time: New plot on 1 thread %.4f s (the bare series' %.4f s: %.2f); on %s threads %.4f s "
+                "in all, %.4f s of it on the window thread\n",
+                one.process, bareCpu, one.process / bareCpu, t.cores.c_str(), every.process, every.window);
 }
 
 } // namespace

@@ -140,16 +140,24 @@ std::int32_t qMapCellCount(double innerSteps)
     return clampedInt32(std::floor(innerSteps), Rounding::Floor) + 1;
 }
 
-QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
+QMapLayout qMapLayoutOf(const QMapGrid& g)
 {
-    QMapCellInput c;
     const auto t = g.graphType;
     const auto sub = static_cast<std::int16_t>(g.graphSubtype);
-    const bool imaginaryColumns = kinds::xAxisOf(kinds::graphOrFirst(t, sub)) == kinds::XTitle::ImaginaryIndex;
-    if (kinds::isSizeParameterMap(t) && !imaginaryColumns) {
+    QMapLayout l;
+    l.sizeRows = kinds::isSizeParameterMap(t);
+    l.imaginaryColumns = kinds::xAxisOf(kinds::graphOrFirst(t, sub)) == kinds::XTitle::ImaginaryIndex;
+    l.risingSizes = l.sizeRows && kinds::particleCellsOf(t, sub) == kinds::ParticleCells::FixedAngle;
+    return l;
+}
+
+QMapCellInput qMapCellInput(const QMapGrid& g, const QMapLayout& l, double column, std::int32_t j)
+{
+    QMapCellInput c;
+    if (l.sizeRows && !l.imaginaryColumns) {
         c.refractReal = column;
         c.refractImag = g.fixed;
-    } else if (kinds::isSizeParameterMap(t)) {
+    } else if (l.sizeRows) {
         c.refractReal = g.fixed;
         c.refractImag = column;
     } else {
@@ -157,15 +165,43 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
         c.refractReal = column;
         c.refractImag = g.innerMax / std::pow(static_cast<double>(g.indexRatio), j);
     }
-    if (kinds::isSizeParameterMap(t) && kinds::particleCellsOf(t, sub) == kinds::ParticleCells::FixedAngle) {
+    if (l.risingSizes) {
         c.sizeParameter = g.logarithmicX ? g.innerMin * std::pow(g.factor, j)
                                          : g.innerMin + (g.innerMax - g.innerMin) * j / g.innerSteps;
-    } else if (kinds::isSizeParameterMap(t)) {
+    } else if (l.sizeRows) {
         c.sizeParameter = g.innerMax / std::pow(g.factor, j);
     }
     c.relIndexRe = c.refractReal / g.mediumIndex;
     c.relIndexIm = c.refractImag / g.mediumIndex;
     return c;
+}
+
+QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
+{
+    return qMapCellInput(g, qMapLayoutOf(g), column, j);
+}
+
+double qMapCellCost(const QMapCellInput& c)
+{
+    return c.sizeParameter * (1 + std::hypot(c.relIndexRe, c.relIndexIm)) + 60;
+}
+
+std::vector<std::int32_t> balancedCellRuns(std::span<const double> cost, std::int32_t runs)
+{
+    const auto n = static_cast<std::int32_t>(cost.size());
+    double total = 0;
+    for (const double c : cost)
+        total += c;
+    std::vector<std::int32_t> starts{0};
+    double sum = 0;
+    for (std::int32_t j = 0; j + 1 < n; ++j) {
+        sum += cost[static_cast<std::size_t>(j)];
+        const auto next = static_cast<std::int32_t>(starts.size());
+        if (next < runs && sum >= total * next / runs)
+            starts.push_back(j + 1);
+    }
+    starts.push_back(n);
+    return starts;
 }
 
 QMapCell qMapCell(QMapKind kind, double qext, double qsca, double g, double sizeParameter, std::complex<double> s1,

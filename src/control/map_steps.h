@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "colour/sun_disc.h"
 #include "control/xscan_points.h"
@@ -98,8 +99,29 @@ struct QMapCellInput {
     double refractReal = 0, refractImag = 0;
     double relIndexRe = 0, relIndexIm = 0;
 };
+
+// What a grid's graph makes of a cell's column value and row, looked up once in the graph
+// tables for a whole map rather than for each of its cells.
+struct QMapLayout {
+    bool sizeRows = false;          // the rows step the size parameter (otherwise the imaginary index)
+    bool imaginaryColumns = false;  // the columns step the imaginary index (otherwise the real one)
+    bool risingSizes = false;       // the sizes rise from innerMin (fixed-angle maps), else fall from innerMax
+};
+QMapLayout qMapLayoutOf(const QMapGrid& g);
+
 // The sphere of cell j of the column whose stepped value is `column`.
+QMapCellInput qMapCellInput(const QMapGrid& g, const QMapLayout& layout, double column, std::int32_t j);
 QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j);
+
+// What a cell's series costs, about: its terms and the orders of its logarithmic derivative, some
+// x and |m| x of them, and a few dozen more.
+double qMapCellCost(const QMapCellInput& c);
+
+// The cells of a column cut into at most `runs` runs of about equal cost (`cost[j]` the cost of
+// cell j), so that a column whose large cells cost far more than its small ones makes jobs of
+// about equal length: the first cell of each run, then cost.size(). No run of a column of cells
+// is empty.
+std::vector<std::int32_t> balancedCellRuns(std::span<const double> cost, std::int32_t runs);
 
 // The two values a cell holds.
 struct QMapCell {

@@ -423,21 +423,22 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     return preparedStepsOnWorkers(f, h, p);
 }
 
-// The plane-wave Mie input of a step as PlaneWaveMieInput forms it, without the window: nothing
-// when the series would pass the term limit.
-std::optional<MieSeriesInput> stepMieInput(const MapStepValues& v, std::int32_t nang, std::int32_t first,
-                                           std::int32_t last, bool divideBySize)
+// The plane-wave Mie input of a step or cell (size parameter x, relative index mRe + i mIm) as
+// PlaneWaveMieInput forms it, without the window, so that a worker can form it: nothing when the
+// series would pass the term limit.
+std::optional<MieSeriesInput> windowMieInput(double x, double mRe, double mIm, std::int32_t nang, std::int32_t first,
+                                             std::int32_t last, bool divideBySize)
 {
     double absMx = 0;
-    ComplexAbs(v.sizeParameter * v.relIndexRe, v.sizeParameter * v.relIndexIm, absMx);
+    ComplexAbs(x * mRe, x * mIm, absMx);
     if (absMx > kTermCountLimit)
         return std::nullopt;
-    const SeriesLength length = MieSeriesLength(v.sizeParameter, absMx, false);
+    const SeriesLength length = MieSeriesLength(x, absMx, false);
     if (length.tooLong)
         return std::nullopt;
     MieSeriesInput in;
-    in.x = v.sizeParameter;
-    in.m = {v.relIndexRe, v.relIndexIm};
+    in.x = x;
+    in.m = {mRe, mIm};
     in.nang = std::max(nang, 2);
     in.jMin = first;
     in.jMax = last;
@@ -505,7 +506,8 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
                 v.refractMedium = m->refractMedium;
                 relativeIndexOf(v);
                 sizeAndWaveNumber(v);
-                if (const auto in = stepMieInput(v, nang, first, last, divideBySize))
+                if (const auto in =
+                        windowMieInput(v.sizeParameter, v.relIndexRe, v.relIndexIm, nang, first, last, divideBySize))
                     p.inputs[k] = *in;
                 else
                     refused[k] = 1;
@@ -635,7 +637,7 @@ struct CellMap {
 
     std::int32_t steps = 0;       // intervals of the stepped parameter
 
-    double columnValue(const WindowState&, std::int32_t i) const { return stepParameter(lo, hi, i, steps); }
+    double columnValue(std::int32_t i) const { return stepParameter(lo, hi, i, steps); }
 };
 
 // The grid of a map over two parameters, from its boxes (the fixed-angle maps' angle apart).
@@ -676,7 +678,7 @@ void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
     auto& s = st(f);
     s.StepIndex = i;
     mapProgress(f, static_cast<float>(std::floor(100 / s.MapParamSteps * i)));
-    const QMapCellInput first = qMapCellInput(m.grid, m.columnValue(s, i), 0);
+    const QMapCellInput first = qMapCellInput(m.grid, m.columnValue(i), 0);
     s.RefractMedium = m.grid.mediumIndex;
     putCell(s, first);
     // One caption a column: its text is the column's.
@@ -689,13 +691,14 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
     auto& s = st(f);
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
+    const QMapLayout layout = qMapLayoutOf(m.grid);
     for (std::int32_t i = 0; i < m.columns; ++i) {
         beginCellColumn(f, m, i);
         cells.clear();
         qsca.clear();
-        const double column = m.columnValue(s, i);
+        const double column = m.columnValue(i);
         for (std::int32_t j = 0; j < m.cells; ++j) {
-            putCell(s, qMapCellInput(m.grid, column, j));
+            putCell(s, qMapCellInput(m.grid, layout, column, j));
             s.FirstCalcIndex = s.LastCalcIndex = m.angle;
             runScatteringRoutine(f, m.angle, m.angle);
             if (s.RunState == kRunStop)
@@ -713,62 +716,104 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
     return true;
 }
 
-// The cells of a column as one job on a worker: its values and what the window keeps of its
-// last cell.
-struct CellColumn {
+// A run of a column's cells as one job on a worker: their values and what the window keeps of
+// the run's last cell, or the run's first cell whose series would pass the term limit.
+struct CellRun {
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
     double qext = 0, qback = 0, g = 0;
+    std::int32_t refusedCell = -1;
 };
+
+// The runs a column's cells are cut into, each a job: the large cells of a column cost far more
+// than its small ones, and jobs of about equal length leave no worker with a long last job while
+// the others wait.
+constexpr std::int32_t kCellRunsPerColumn = 4;
 
 bool cellsOnWorkers(Form1& f, const CellMap& m)
 {
     auto& s = st(f);
-    // Every cell's series input, in cell order, on the window thread.
-    std::vector<MieSeriesInput> inputs;
-    inputs.reserve(static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(m.cells));
-    for (std::int32_t i = 0; i < m.columns; ++i) {
-        const double column = m.columnValue(s, i);
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const QMapCellInput c = qMapCellInput(m.grid, column, j);
-            const auto in =
-                PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, s.AngleCount, m.angle, m.angle);
-            if (!in)
-                return false;
-            inputs.push_back(*in);
-            inputs.back().windowOnly = true;
-        }
+    // The cells' series inputs are formed on the workers, each by its job. The window's term
+    // counts are left as the last cell's input sets them (a series beyond the term limit was
+    // refused before the run; a cell refused here is refused when its column's turn comes).
+    if (m.columns > 0 && m.cells > 0) {
+        const QMapCellInput last = qMapCellInput(m.grid, m.columnValue(m.columns - 1), m.cells - 1);
+        if (!PlaneWaveMieInput(f, last.sizeParameter, last.relIndexRe, last.relIndexIm, s.AngleCount, m.angle,
+                               m.angle))
+            return false;
     }
+    const QMapLayout layout = qMapLayoutOf(m.grid);
+    const std::int32_t nang = s.AngleCount;
+    const bool divideBySize = f.values().size;
     showMethodCaption(f, "Mie (plane wave)");
 
-    std::vector<CellColumn> results(static_cast<std::size_t>(m.columns));
-    auto draw = [&](std::int32_t i) {
+    // Every column is cut alike, by the costs of the middle column's cells.
+    std::vector<double> cost(static_cast<std::size_t>(m.cells));
+    const double middle = m.columnValue(m.columns / 2);
+    for (std::int32_t j = 0; j < m.cells; ++j)
+        cost[static_cast<std::size_t>(j)] = qMapCellCost(qMapCellInput(m.grid, layout, middle, j));
+    const std::vector<std::int32_t> starts = balancedCellRuns(cost, kCellRunsPerColumn);
+    const auto runs = static_cast<std::int32_t>(starts.size()) - 1;
+
+    // Job k is run k % runs of column k / runs.
+    std::vector<CellRun> results(static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(runs));
+    std::vector<QMapCell> cells;
+    std::vector<double> qsca;
+    auto draw = [&](std::int32_t k) {
         if (s.RunState == kRunStop)
             return false;
+        if (k % runs != runs - 1)
+            return true; // the column is drawn with its last run
+        const std::int32_t i = k / runs;
+        const auto runsOfColumn = results.begin() + static_cast<std::ptrdiff_t>(k - runs + 1);
+        cells.clear();
+        qsca.clear();
+        for (std::int32_t r = 0; r < runs; ++r) {
+            const CellRun& run = runsOfColumn[r];
+            if (run.refusedCell >= 0) {
+                // The term-limit message of the cell's own input, on the window thread.
+                const QMapCellInput c = qMapCellInput(m.grid, layout, m.columnValue(i), run.refusedCell);
+                PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle);
+                s.RunState = kRunStop;
+                return false;
+            }
+            cells.insert(cells.end(), run.cells.begin(), run.cells.end());
+            qsca.insert(qsca.end(), run.qsca.begin(), run.qsca.end());
+        }
         beginCellColumn(f, m, i);
-        CellColumn& r = results[static_cast<std::size_t>(i)];
-        putCell(s, qMapCellInput(m.grid, m.columnValue(s, i), m.cells - 1));
-        s.Qext = r.qext;
-        s.Qsca = r.qsca.empty() ? 0 : r.qsca.back();
-        s.Qback = r.qback;
-        s.Asymmetry = r.g;
-        drawCellColumn(f, m.kind, r.cells, r.qsca);
-        r = CellColumn{};
+        putCell(s, qMapCellInput(m.grid, layout, m.columnValue(i), m.cells - 1));
+        const CellRun& lastRun = runsOfColumn[runs - 1];
+        s.Qext = lastRun.qext;
+        s.Qsca = qsca.empty() ? 0 : qsca.back();
+        s.Qback = lastRun.qback;
+        s.Asymmetry = lastRun.g;
+        drawCellColumn(f, m.kind, cells, qsca);
+        for (std::int32_t r = 0; r < runs; ++r)
+            runsOfColumn[r] = CellRun{};
         return s.RunState != kRunStop;
     };
-    auto compute = [&](std::int32_t i, parallel::JobControl& control) {
-        CellColumn& out = results[static_cast<std::size_t>(i)];
-        out.cells.reserve(static_cast<std::size_t>(m.cells));
-        out.qsca.reserve(static_cast<std::size_t>(m.cells));
-        for (std::int32_t j = 0; j < m.cells; ++j) {
+    auto compute = [&](std::int32_t k, parallel::JobControl& control) {
+        CellRun& out = results[static_cast<std::size_t>(k)];
+        const double column = m.columnValue(k / runs);
+        const std::int32_t from = starts[static_cast<std::size_t>(k % runs)];
+        const std::int32_t to = starts[static_cast<std::size_t>(k % runs) + 1];
+        out.cells.reserve(static_cast<std::size_t>(to - from));
+        out.qsca.reserve(static_cast<std::size_t>(to - from));
+        for (std::int32_t j = from; j < to; ++j) {
             // A cell is one short series: Stop is answered between cells.
             if (control.stopRequested())
                 return false;
-            const MieSeriesInput& in = inputs[static_cast<std::size_t>(i) * m.cells + j];
-            const MieSeriesResult r = SumMieSeries(in);
+            const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
+            const auto in = windowMieInput(c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle,
+                                           divideBySize);
+            if (!in) {
+                out.refusedCell = j;
+                return true;
+            }
+            const MieSeriesResult r = SumMieSeries(*in);
             const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
             const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
-            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in.x, s1, s2));
+            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in->x, s1, s2));
             out.qsca.push_back(r.qsca);
             out.qext = r.qext;
             out.qback = r.qback;
@@ -776,7 +821,7 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
         }
         return true;
     };
-    return columnsOnWorkers(f, m.columns, compute, draw);
+    return columnsOnWorkers(f, m.columns * runs, compute, draw);
 }
 
 // The branch of the maps over two parameters. False when stopped or refused.
@@ -846,9 +891,10 @@ void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, con
     const auto& s = st(f);
     if (isTwoParameterMap(s.GraphType)) {
         const CellMap m = cellMapOf(f);
+        const QMapLayout layout = qMapLayoutOf(m.grid);
         for (std::int32_t i = 0; i < m.columns; ++i)
             for (std::int32_t j = 0; j < m.cells; ++j) {
-                const QMapCellInput c = qMapCellInput(m.grid, m.columnValue(s, i), j);
+                const QMapCellInput c = qMapCellInput(m.grid, layout, m.columnValue(i), j);
                 XScanPoint p = start;
                 p.sizeParameter = c.sizeParameter;
                 p.relIndexRe = c.relIndexRe;

@@ -65,7 +65,8 @@ std::string limitText(double v)
 std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, double& largest)
 {
     const bool beam = f.values().illumination == kinds::Illumination::Gaussian;
-    const double absM = std::hypot(mRe, mIm);
+    // Formed only for a refusal: most drops fit.
+    const auto absM = [&] { return std::hypot(mRe, mIm); };
     const auto refused = [&](double xMax) {
         largest = xMax;
         return Refusal{QString(kTooLong) + "\rThe series sum drops up to a size parameter 2\u03C0 r n / \u03BB of " +
@@ -75,12 +76,12 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, d
     };
     if (st(f).CalcMethod == Method::Debye && (beam || !(f.values().rays == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
-            return refused(LargestSeriesSizeParameter(absM, true));
+            return refused(LargestSeriesSizeParameter(absM(), true));
         if (!f.values().mieDebye)
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))
-        return refused(beam ? kTermCountLimit / absM : LargestSeriesSizeParameter(absM, false));
+        return refused(beam ? kTermCountLimit / absM() : LargestSeriesSizeParameter(absM(), false));
     return std::nullopt;
 }
 

@@ -3,7 +3,9 @@
 // cells of the maps over two parameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "control/map_steps.h"
@@ -151,17 +153,25 @@ TEST(MapSteps, SunSmoothedModuliMirrorAtTheEnds)
     EXPECT_DOUBLE_EQ(smoothed[1], (5 + 4 + 6) / 7.0);
 }
 
-TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
+// The grid of the first map over index and size: sizes from xMax down to xMin in `steps`
+// geometric steps, the imaginary index `fixed`.
+QMapGrid indexSizeGrid(double xMin, double xMax, double steps, double fixed, double medium)
 {
     QMapGrid g;
     g.graphType = kinds::GraphFamily::MapIndexSize;
     g.graphSubtype = 1;
-    g.innerMin = 1;
-    g.innerMax = 100;
-    g.innerSteps = 10;
-    g.factor = geometricFactor(100, 1, 10);
-    g.fixed = 0.001;
-    g.mediumIndex = 1.25;
+    g.innerMin = xMin;
+    g.innerMax = xMax;
+    g.innerSteps = steps;
+    g.factor = geometricFactor(xMax, xMin, steps);
+    g.fixed = fixed;
+    g.mediumIndex = medium;
+    return g;
+}
+
+TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
+{
+    QMapGrid g = indexSizeGrid(1, 100, 10, 0.001, 1.25);
     // The size falls from the top of the range to its bottom.
     QMapCellInput c = qMapCellInput(g, 1.5, 0);
     EXPECT_EQ(c.sizeParameter, 100);
@@ -203,6 +213,51 @@ TEST(MapSteps, CellsOfTheMapsOverTwoParameters)
     EXPECT_EQ(qMapCellCount(4.6), 5);
     EXPECT_EQ(qMapCellCount(0), 1);
     EXPECT_EQ(qMapCellCount(-1), 0);
+}
+
+// The runs a column's cells are cut into: every cell in one run, in order, none empty, and none
+// much dearer than its share (at most its share and one cell more), over random costs and over
+// the cells of a map whose size falls geometrically from 1000 to 1.
+TEST(MapSteps, CellRunsCoverTheColumnInRunsOfAboutEqualCost)
+{
+    std::mt19937_64 random(16122026);
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto check = [](const std::vector<double>& cost, std::int32_t runs) {
+        const std::vector<std::int32_t> starts = balancedCellRuns(cost, runs);
+        const auto n = static_cast<std::int32_t>(cost.size());
+        ASSERT_GE(starts.size(), 2u);
+        ASSERT_LE(starts.size(), static_cast<std::size_t>(std::max(runs, 1)) + 1);
+        EXPECT_EQ(starts.front(), 0);
+        EXPECT_EQ(starts.back(), n);
+        double total = 0, dearest = 0;
+        for (const double c : cost) {
+            total += c;
+            dearest = std::max(dearest, c);
+        }
+        for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+            ASSERT_LT(starts[r], starts[r + 1]) << "run " << r << " of " << n << " cells";
+            double sum = 0;
+            for (std::int32_t j = starts[r]; j < starts[r + 1]; ++j)
+                sum += cost[static_cast<std::size_t>(j)];
+            EXPECT_LE(sum, total / (starts.size() - 1) + dearest + 1e-9 * total) << "run " << r;
+        }
+    };
+    for (int t = 0; t < 2000; ++t) {
+        std::vector<double> cost(1 + random() % 60);
+        for (double& c : cost)
+            c = t % 3 == 0 ? 1 : std::pow(10.0, 4 * unit(random));
+        check(cost, 1 + static_cast<std::int32_t>(random() % 8));
+    }
+    // The Q map's column: half of its cost in its first hundred cells of a thousand.
+    const QMapGrid g = indexSizeGrid(1, 1000, 999, 0, 1);
+    std::vector<double> cost;
+    for (std::int32_t j = 0; j < 1000; ++j)
+        cost.push_back(qMapCellCost(qMapCellInput(g, 1.5, j)));
+    check(cost, 4);
+    const std::vector<std::int32_t> starts = balancedCellRuns(cost, 4);
+    ASSERT_EQ(starts.size(), 5u);
+    EXPECT_LT(starts[1], 100) << "the first run holds the largest cells alone";
+    EXPECT_GT(starts[4] - starts[3], 500) << "the last run holds most of the cells, the small ones";
 }
 
 TEST(MapSteps, WhatACellHoldsAndTheColumnMaximum)

@@ -85,6 +85,14 @@ const SetUpRoad kSetUpRoads[] = {
          cboStep(f).setText("0.5");
      }},
     {"x-scan", [](Form1& f) { cboGraph(f).setText("Qext/Qsca/Qabs v. wavelength"); }},
+    {"q-map",
+     [](Form1& f) {
+         cboGraph(f).setText("Map: Q v. RI & size x");
+         txtF9_step(f).setText("9");
+         txtXmin(f).setText("1");
+         txtXmax(f).setText("300");
+         cboStep(f).setText("199");
+     }},
 };
 
 std::string sha256Of(const std::string& bytes)
@@ -112,7 +120,8 @@ protected:
 };
 
 // The hashes of the result file each road writes, as the program wrote them before the set-up
-// sized its arrays on the workers (tests/fixtures/control/setup_road_results.txt). The pictures
+// sized its arrays on the workers (the Q map's: before its cells went onto the workers in runs)
+// (tests/fixtures/control/setup_road_results.txt). The pictures
 // are kept beside the test program (setup_<road>.png) to be compared by a person across a change.
 TEST_F(SetUpResults, EveryRoadWritesTheResultFileItWroteBefore)
 {

@@ -41,13 +41,21 @@ SeriesLength DebyeSeriesLength(double x, double absMx, bool convergence)
     return Length(x, absMx, convergence, 2, 15);
 }
 
+bool SeriesWithinTermLimit(double x, double absMx, bool debye)
+{
+    if (!(absMx <= kTermCountLimit))
+        return false;
+    // x^0.3333 <= max(1, x), so the term count is at most 5 x + 24.5 and the order tested at
+    // most 5 x + 44.5 or |m x| + 20: a drop well inside the limit (every drop a map or a scan
+    // tests by the thousand) is judged without the power of its term count.
+    if (x >= 0 && 5 * x + 45 <= kTermCountLimit && absMx + 20 <= kTermCountLimit)
+        return true;
+    return !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
+}
+
 double LargestSeriesSizeParameter(double absM, bool debye)
 {
-    const auto fits = [&](double x) {
-        const double absMx = absM * x;
-        return absMx <= kTermCountLimit &&
-               !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
-    };
+    const auto fits = [&](double x) { return SeriesWithinTermLimit(x, absM * x, debye); };
     double lo = 0, hi = kTermCountLimit; // the term count alone stops x below the limit
     if (fits(hi))
         return hi;

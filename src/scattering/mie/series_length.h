@@ -23,6 +23,10 @@ SeriesLength MieSeriesLength(double x, double absMx, bool convergence);
 // against the limit; 1.2 nStop terms for the convergence graph.
 SeriesLength DebyeSeriesLength(double x, double absMx, bool convergence);
 
+// Whether the series (Mie, or Debye when `debye`) of size parameter x >= 0 and |m x| = absMx stays
+// within the term limit: |m x| and the order tested within kTermCountLimit.
+bool SeriesWithinTermLimit(double x, double absMx, bool debye);
+
 // The largest size parameter x whose series (Mie, or Debye when `debye`) stays within the term
 // limit for a sphere of relative index of modulus absM: both the term count of x and |m| x
 // within kTermCountLimit. The term count rises with x, so a bisection finds it (to 1e-9).

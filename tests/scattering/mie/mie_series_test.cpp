@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "numeric/constants.h"
 #include "scattering/mie/mie_series.h"
@@ -41,6 +42,50 @@ TEST(MieSeriesLength, DebyeTermCounts)
     EXPECT_EQ(s.nStop, 121);
     EXPECT_EQ(s.nMx, 148);
     EXPECT_EQ(DebyeSeriesLength(100, 133, true).termCount, 145);
+}
+
+// The judgement of the term limit, with its shortcut for drops well inside it, against the term
+// counts themselves: random drops from the smallest to beyond the limit, most of them close to
+// where either test (the term count, |m x|) starts to refuse.
+TEST(MieSeriesLength, WithinTheTermLimitIsWhatTheTermCountsSay)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double limit = kTermCountLimit;
+    for (int i = 0; i < 200000; ++i) {
+        double x = 0, absM = 0;
+        switch (i % 4) {
+        case 0: // any drop, 1e-4 to 1e6, any index
+            x = std::pow(10.0, -4 + 10 * unit(random));
+            absM = std::pow(10.0, -2 + 3 * unit(random));
+            break;
+        case 1: // the term count near the limit, a small index
+            x = limit - 600 * unit(random);
+            absM = unit(random);
+            break;
+        case 2: // |m x| near the limit
+            absM = 1 + 4 * unit(random);
+            x = (limit - 40 + 60 * unit(random)) / absM;
+            break;
+        default: // where the shortcut ends: 5 x + 45 and |m x| + 20 near the limit
+            x = (limit - 45) / 5 + 4 * (unit(random) - 0.5);
+            absM = i % 8 == 3 ? 0.5 : (limit - 20 + 4 * (unit(random) - 0.5)) / x;
+            break;
+        }
+        const double absMx = absM * x;
+        for (const bool debye : {false, true}) {
+            const bool fits = absMx <= limit && !(debye ? DebyeSeriesLength(x, absMx, false)
+                                                        : MieSeriesLength(x, absMx, false))
+                                                     .tooLong;
+            ASSERT_EQ(SeriesWithinTermLimit(x, absMx, debye), fits) << "x " << x << " |m x| " << absMx << " debye "
+                                                                    << debye;
+        }
+    }
+    // What the limit is made of: the size parameter alone, and |m x| alone.
+    EXPECT_FALSE(SeriesWithinTermLimit(199800, 1000, false));
+    EXPECT_TRUE(SeriesWithinTermLimit(1000, 199980, false));
+    EXPECT_FALSE(SeriesWithinTermLimit(1000, 200001, false));
+    EXPECT_FALSE(SeriesWithinTermLimit(std::nan(""), 1, false));
 }
 
 // Bohren and Huffman's sample case (m = 1.55, radius 0.525, wavelength 0.6328) and the

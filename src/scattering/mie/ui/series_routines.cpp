@@ -125,8 +125,7 @@ bool PlaneWaveSeriesFits(double x, double mRe, double mIm, bool debye)
 {
     double absMx = 0;
     ComplexAbs(x * mRe, x * mIm, absMx);
-    return MxWithinTermLimit(x, mRe, mIm) &&
-           !(debye ? DebyeSeriesLength(x, absMx, false) : MieSeriesLength(x, absMx, false)).tooLong;
+    return SeriesWithinTermLimit(x, absMx, debye);
 }
 
 bool MxWithinTermLimit(double x, double mRe, double mIm)
