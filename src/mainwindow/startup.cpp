@@ -152,9 +152,14 @@ void screenCheck(Form1& f)
 
 void sizeArraysAndFillTables(Form1& f)
 {
+    // The window's construction sized these to the same bounds in fresh zeroed memory, which
+    // nothing has written since: sized again, their memory would be zeroed a second time, every
+    // page of it taken from the system (the unpolarised rows' otherwise never, for most graphs).
     for (auto* a : {&f.WaveIntensityUnpol, &f.WaveIntensityPerp, &f.WaveIntensityPara})
-        a->redim(7, 18001);
-    f.SunDiscWeights.redim(25);
+        if (a->upper1() != 7 || a->upper2() != 18001)
+            a->redim(7, 18001);
+    if (f.SunDiscWeights.upper() != 25)
+        f.SunDiscWeights.redim(25);
     f.RayOrderFlags.redim(50);
     fillSolarSpectra(f.Spectra);
     lambdaN(f);

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -378,6 +379,37 @@ TEST_F(StartUp, MaterialNamesComeFromTheMaterialsFile)
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.front(), "Schott BK7");
     EXPECT_TRUE(names.contains("Fused silica"));
+}
+
+// The white-light rows after start-up: bounds 0 .. 7 by the whole angle grid, and zeros in the
+// unpolarised rows, which the first graph never writes. The same for a window whose rows were
+// sized otherwise and written before start-up.
+TEST_F(StartUp, TheWhiteLightRowsStartSizedForTheWholeGridAndEmpty)
+{
+    const struct {
+        const char* name;
+        void (*before)(Form1&);
+    } cases[] = {
+        {"a new window", [](Form1&) {}},
+        {"rows sized and written before",
+         [](Form1& f) {
+             for (auto* a : {&f.WaveIntensityUnpol, &f.WaveIntensityPerp, &f.WaveIntensityPara}) {
+                 a->redim(2, 30);
+                 (*a)(1, 20) = 3;
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        Form1 f;
+        c.before(f);
+        ASSERT_TRUE(start(f)) << c.name;
+        for (const Array2<double>* a : {&f.WaveIntensityUnpol, &f.WaveIntensityPerp, &f.WaveIntensityPara}) {
+            EXPECT_EQ(a->upper1(), 7) << c.name;
+            EXPECT_EQ(a->upper2(), 18001) << c.name;
+        }
+        const Array2<double>& unpol = f.WaveIntensityUnpol;
+        EXPECT_EQ(std::count(unpol.data(), unpol.data() + unpol.size(), 0.0), std::ptrdiff_t(unpol.size())) << c.name;
+    }
 }
 
 TEST_F(StartUp, WindowFitsTheScreen)

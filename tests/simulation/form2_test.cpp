@@ -484,6 +484,34 @@ TEST_F(SkyWindow, SaturatedColoursAndRestore)
     QFile::remove(path);
 }
 
+// The built-in photograph, decoded here on its own: every simulation window shows it when made
+// and again when closed, whatever picture an earlier window opened or painted, and a second main
+// window's simulation window shows it too (the program decodes it once for all of them).
+TEST_F(SkyWindow, EveryWindowShowsTheBuiltInPhotographUntilOneIsOpened)
+{
+    const QImage photo = QImage(QStringLiteral(":/sky/default_sky.jpg")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(photo.size(), QSize(576, 432));
+    EXPECT_EQ(w->Picture1.canvas().picture(), photo);
+
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(QColor(200, 100, 0));
+    const QString path = QString::fromStdString(scratchPath("opened.png"));
+    ASSERT_TRUE(small.save(path, "PNG"));
+    script().expectOpenFile(path);
+    w->mnuOpenPicture.userClick();
+    ASSERT_EQ(w->pictureWidth(), 40);
+    w->close();
+    EXPECT_EQ(w->Picture1.canvas().picture(), photo);
+    QFile::remove(path);
+
+    auto second = startedWindow(1024, 768);
+    ASSERT_NE(second, nullptr);
+    cmdSimulation_Click(*second);
+    EXPECT_EQ(second->dialog<Form2>().Picture1.canvas().picture(), photo);
+    second.reset();
+    EXPECT_EQ(w->Picture1.canvas().picture(), photo);
+}
+
 // A radius Lee diagram of 10 to 1000 um in 20 steps, 130 to 145 degrees by 0.1, whose column s
 // is white at 137 + 0.2 s degrees: 21 frames "5000.bmp" .. "5020.bmp", each painted with its own
 // bright ring and captioned with its own radius alone (on a cleared place, not over the captions

@@ -41,6 +41,14 @@ const QString kCirclesOff = QStringLiteral("Circles OFF");
 
 QString numberText(float v) { return QString::fromStdString(plainText(v)); }
 
+// The photograph the window shows until one is opened, built into the program: decoded once and
+// shared by every simulation window (a window that changes its picture works on its own copy).
+const QImage& defaultSky()
+{
+    static const QImage sky(QStringLiteral(":/sky/default_sky.jpg"));
+    return sky;
+}
+
 } // namespace
 
 QMenuBar* Form2::makeMenuBar()
@@ -138,7 +146,7 @@ void Form2::placeControls()
     Picture1.place(c, 120, 2700, 8670, 6510);
     Picture1.setAutoSize(true);
     Picture1.canvas().setScaleMode(tk::Canvas::ScaleMode::Pixels);
-    assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
+    assignPicture(defaultSky());
 }
 
 void Form2::connectHandlers()
@@ -198,7 +206,7 @@ void Form2::closeEvent(QCloseEvent* event)
 {
     if (StopSimulation == 0 && cmdStopSim.visible())
         StopSimulation = 1;
-    assignPicture(QImage(QStringLiteral(":/sky/default_sky.jpg")));
+    assignPicture(defaultSky());
     designState();
     enableSimulation(f_, true);
     tk::Dialog::closeEvent(event);
