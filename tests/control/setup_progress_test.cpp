@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
-#include <QDir>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "files/result_fixtures.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/main_window_fixture.h"
+#include "support/window_folder.h"
 #include "platform/core/clock.h"
 #include "support/fixture_lines.h"
 #include "support/scratch.h"
@@ -102,22 +102,7 @@ std::string sha256Of(const std::string& bytes)
         .toStdString();
 }
 
-class SetUpResults : public StartedWindow {
-protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        dir_ = scratchPath("results");
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir_);
-        StartedWindow::TearDown();
-    }
-    fs::path dir_;
-};
+class SetUpResults : public WindowWithFolder {};
 
 // The hashes of the result file each road writes, as the program wrote them before the set-up
 // sized its arrays on the workers (the Q map's: before its cells went onto the workers in runs)

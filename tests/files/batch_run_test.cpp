@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +25,7 @@
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/window_snapshot.h"
-#include "mainwindow/main_window_fixture.h"
+#include "support/window_folder.h"
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "platform/events.h"
@@ -78,22 +77,14 @@ const std::string kExample = kHeader +
                              "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\nRadius, 10\r\nrun\r\n"
                              "Radius, 20\r\nrun\r\nStep, Radius, 5, 15, 5\r\nrun\r\nStop\r\n";
 
-class BatchRun : public StartedWindow {
+class BatchRun : public WindowWithFolder {
 protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        dir_ = scratchPath("batch");
-        fs::create_directories(dir_);
-    }
+    BatchRun() : WindowWithFolder("batch") {}
     void TearDown() override
     {
         tk::setDoEventsHook({});
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir_);
-        StartedWindow::TearDown();
+        WindowWithFolder::TearDown();
     }
-    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
     QString write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
@@ -162,8 +153,6 @@ protected:
         EXPECT_EQ(f->LoadingFile, 0);
         EXPECT_EQ(f->InputsChanged, 0);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(BatchRun, TheExampleWritesFiveRecords)

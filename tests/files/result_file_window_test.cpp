@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,7 +23,7 @@
 #include "files/ui/result_file_window.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/commands.h"
-#include "mainwindow/main_window_fixture.h"
+#include "support/window_folder.h"
 #include "mainwindow/window_values.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/startup.h"
@@ -89,20 +88,8 @@ using tk::CR;
 const QString kSaveTitle = "Select a file name for saving data";
 
 
-class ResultFileWindow : public StartedWindow {
+class ResultFileWindow : public WindowWithFolder {
 protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        dir_ = scratchPath("results");
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir_);
-        StartedWindow::TearDown();
-    }
     // The black-body dialog, which comes up while a file is read; it must hold `temperature`.
     void expectBlackBody(const QString& temperature)
     {
@@ -120,7 +107,6 @@ protected:
         ASSERT_TRUE(Form_Load(*f));
         f->show();
     }
-    QString path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
     QString write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
@@ -162,8 +148,6 @@ protected:
         s.insert(s.end(), rest.begin(), rest.end());
         return s;
     }
-
-    fs::path dir_;
 };
 
 // A user saves a graph, restores the defaults, reads the file back and has the same graph and

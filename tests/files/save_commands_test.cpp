@@ -10,7 +10,7 @@
 #include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/save_commands.h"
-#include "mainwindow/main_window_fixture.h"
+#include "support/window_folder.h"
 #include "platform/core/clock.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/lblDebyeRays.h"
@@ -28,21 +28,9 @@ namespace fs = std::filesystem;
 using tk::CR;
 const QString kVolumeTitle = "Select a file name for saving batch data";
 
-class SaveCommands : public StartedWindow {
+class SaveCommands : public WindowWithFolder {
 protected:
-    void SetUp() override
-    {
-        StartedWindow::SetUp();
-        dir_ = scratchPath("save");
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(QDir::tempPath());
-        fs::remove_all(dir_);
-        StartedWindow::TearDown();
-    }
-    QString path(const char* name) const { return QString::fromStdString((dir_ / name).string()); }
+    SaveCommands() : WindowWithFolder("save") {}
     std::string file(const char* name) const { return fixtures::bytesOf((dir_ / name).string()); }
     void writeOld(const char* name) const { std::ofstream((dir_ / name).string(), std::ios::binary) << "old\r\n"; }
 
@@ -73,7 +61,6 @@ protected:
         f->SaveType = 4;
     }
 
-    fs::path dir_;
     FixedClock clock_{0, fixtures::kFixedTime};
 };
 

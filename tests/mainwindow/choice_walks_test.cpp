@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "arcolux_paths.h"
 #include "mainwindow/form1.h"
@@ -63,14 +62,33 @@ protected:
     }
 
     // The walk's window against the table's layout of its choices, and its values against a fresh
-    // window of the same choices.
+    // window of the same choices (built once a test for each set of choices).
     void expectFreshWindow(UserWalk& walked)
     {
-        EXPECT_EQ(walks::differencesOfTheWalk(walked), std::vector<std::string>()) << walks::describe(walked.taken);
+        EXPECT_EQ(walks::differencesOfTheWalk(walked, fresh_), std::vector<std::string>())
+            << walks::describe(walked.taken);
+    }
+
+    // A fresh window of the walk's choices for the test to look at; its values serve the test's
+    // comparisons of walks that end on those choices.
+    walks::Fresh freshWindow(UserWalk& walked)
+    {
+        walks::Fresh fresh = walks::freshWindow(walked.choices());
+        fresh_.keep(walked.choices(), fresh);
+        return fresh;
+    }
+
+    // The seed's walk checked whole (walks::walkSeed), its fresh window one of the test's.
+    std::string walkSeed(unsigned seed, walks::Sources sources = walks::Sources::Drawn,
+                         walks::Values values = walks::Values::None)
+    {
+        return walks::walkSeed(seed, scratchPath("choicewalks-seeds"), sources, values, &fresh_);
     }
 
     // The dialogs and messages the walk's steps met since `from`.
     static QStringList askedSince(UserWalk& walked, qsizetype from) { return walked.asked().mid(from); }
+
+    walks::FreshByChoices fresh_;
 };
 
 // The inhomogeneous sphere takes its indices from its own dialog: a graph type chosen for it asks
@@ -132,9 +150,9 @@ TEST_F(ChoiceWalks, ALeeDiagramTakesNoLogarithmicStepsOutsideTheExpertMode)
     ASSERT_TRUE(mnuXStepLog(f).checked());
     ASSERT_TRUE(walked->take({Kind::Graph, "Lee diagram: radius"}));
     EXPECT_FALSE(mnuXStepLog(f).checked());
+    walks::Fresh fresh = freshWindow(*walked);
     expectFreshWindow(*walked);
 
-    walks::Fresh fresh = walks::freshWindow(walked->choices());
     ASSERT_TRUE(walked->take({Kind::NewPlot, {}}));
     cmdNewPlot(fresh.f()).userClick();
     // The run's time, printed under the panels, is the one part that may differ.
@@ -190,7 +208,7 @@ TEST_F(ChoiceWalks, TheCoatedSpheresRowsGoWithTheMethod)
     };
     for (const std::vector<Step>& steps : walksTaken) {
         const auto walked = walk(steps);
-        walks::Fresh fresh = walks::freshWindow(walked->choices());
+        walks::Fresh fresh = freshWindow(*walked);
         EXPECT_EQ(lblSphere(walked->f()).caption(), lblSphere(fresh.f()).caption()) << walks::describe(steps);
         EXPECT_EQ(lblRI_Medium(walked->f()).caption(), lblRI_Medium(fresh.f()).caption()) << walks::describe(steps);
         expectFreshWindow(*walked);
@@ -203,24 +221,17 @@ TEST_F(ChoiceWalks, TheCoatedSpheresRowsGoWithTheMethod)
 TEST_F(ChoiceWalks, TheSeedsOfTheCoatedSpheresRows)
 {
     for (unsigned seed : {39u, 100031u, 100033u}) {
-        std::mt19937 random(seed), sources(seed ^ 0x5eed5u);
-        UserWalk walked(scratchPath("choicewalks-seeds"));
+        // The walk the seeded walks take (walks::takeSeed), its window then checked whole.
+        walks::WalkTaken walk = walks::takeSeed(seed, scratchPath("choicewalks-seeds"));
+        UserWalk& walked = *walk.walked;
         ASSERT_TRUE(walked.started());
-        const int length = 3 + static_cast<int>(random() % 6);
-        for (int i = 0; i < length; ++i) {
-            for (int tries = 0; tries < 5; ++tries)
-                if (walked.take(walked.draw(random)))
-                    break;
-            if (sources() % 4 == 0)
-                walked.take(walked.drawSource(sources));
-        }
         ASSERT_TRUE(walks::describe(walked.taken).starts_with("method \"Coated sphere\"") ||
                     walks::describe(walked.taken).find(", method \"Coated sphere\"") != std::string::npos)
             << seed << ": " << walks::describe(walked.taken);
-        walks::Fresh fresh = walks::freshWindow(walked.choices());
+        walks::Fresh fresh = freshWindow(walked);
         EXPECT_EQ(lblSphere(walked.f()).caption(), lblSphere(fresh.f()).caption()) << seed;
         EXPECT_EQ(lblRI_Medium(walked.f()).caption(), lblRI_Medium(fresh.f()).caption()) << seed;
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walks::seedFailure(seed, walk, walks::valuesOf(fresh));
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -230,7 +241,7 @@ TEST_F(ChoiceWalks, TheSeedsOfTheCoatedSpheresRows)
 TEST_F(ChoiceWalks, TheSeedsTheWalkFound)
 {
     for (unsigned seed : {1585229458u, 950524982u, 201889u, 501457u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        const std::string failure = walkSeed(seed, walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -242,7 +253,7 @@ TEST_F(ChoiceWalks, TheSeedsTheWalkFound)
 TEST_F(ChoiceWalks, TheSeedsOfARunsInputs)
 {
     for (unsigned seed : {908035109u, 200312281u, 1221670538u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        const std::string failure = walkSeed(seed, walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -253,7 +264,7 @@ TEST_F(ChoiceWalks, TheSeedsOfARunsInputs)
 TEST_F(ChoiceWalks, TheSeedsOfAFileAndAnAxisLeft)
 {
     for (unsigned seed : {501510u, 101036u, 102711u, 201055u, 300511u, 302916u, 501313u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        const std::string failure = walkSeed(seed, walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -293,7 +304,7 @@ TEST_F(ChoiceWalks, TheWavelengthGraphsTakeTheirScaleOnEveryChoice)
 TEST_F(ChoiceWalks, TheSeedsOfTheWavelengthScale)
 {
     for (unsigned seed : {101503u, 101738u, 200268u, 201021u, 202568u, 302440u, 302802u, 303327u, 402462u, 501309u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        const std::string failure = walkSeed(seed, walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -318,7 +329,7 @@ TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesItsRangeWithTheInhomogeneou
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {300623u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::None);
+        const std::string failure = walkSeed(seed, walks::Sources::None);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -335,7 +346,7 @@ TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderThe
     EXPECT_EQ(txtF9_fixed(walked->f()).text().toStdString(), "1.3325704");
     expectFreshWindow(*walked);
     for (unsigned seed : {200340u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -347,7 +358,7 @@ TEST_F(ChoiceWalks, TheCoatedSpheresConfirmedRadiusIsTheUsersDrop)
 {
     for (unsigned seed : {10144u}) {
         const std::string failure =
-            walks::walkSeed(seed, scratchPath("choicewalks-seeds"), walks::Sources::Drawn, walks::Values::Given);
+            walkSeed(seed, walks::Sources::Drawn, walks::Values::Given);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -358,7 +369,7 @@ TEST_F(ChoiceWalks, TheCoatedSpheresConfirmedRadiusIsTheUsersDrop)
 TEST_F(ChoiceWalks, TheApertureRangeWrittenByAGraphChosenUnderIt)
 {
     for (unsigned seed : {2590u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -399,7 +410,7 @@ TEST_F(ChoiceWalks, TheRowOfTheScannedIndexSaysItVaries)
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {1u, 134u, 193u, 393u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -420,7 +431,7 @@ TEST_F(ChoiceWalks, TheSpheresWaterRowNamesItsOwnTemperature)
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {202u, 341u, 371u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -438,7 +449,7 @@ TEST_F(ChoiceWalks, AResultFileNamesItsSourcesAsTheMenusDo)
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {484u, 496u, 200200u, 300311u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -478,7 +489,7 @@ TEST_F(ChoiceWalks, TheFixedIndexChosenUnderALayeredSphere)
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {300036u, 500404u, 300779u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -506,7 +517,7 @@ TEST_F(ChoiceWalks, LeavingTheInhomogeneousSphereUnderABeamNamesTheSourcesAgain)
         expectFreshWindow(*walked);
     }
     for (unsigned seed : {501117u, 3235u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -518,7 +529,7 @@ TEST_F(ChoiceWalks, LeavingTheInhomogeneousSphereUnderABeamNamesTheSourcesAgain)
 TEST_F(ChoiceWalks, TheSeedsOfTheLayeredSpheresRows)
 {
     for (unsigned seed : {140u, 100432u, 500009u, 100481u, 300237u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -536,10 +547,10 @@ TEST_F(ChoiceWalks, TheRayOrderHuygensWroteOnAnAngleGraphLeavesWithIt)
                               {Kind::Graph, "Intensity v. diameter"},
                               {Kind::Source, "medium: Water"}});
     EXPECT_EQ(cboRays(walked->f()).text().toStdString(), "0");
-    EXPECT_EQ(cboRays(walks::freshWindow(walked->choices()).f()).text().toStdString(), "0");
+    EXPECT_EQ(cboRays(freshWindow(*walked).f()).text().toStdString(), "0");
     expectFreshWindow(*walked);
     for (unsigned seed : {301244u, 2118u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
@@ -594,10 +605,10 @@ TEST_F(ChoiceWalks, TheLeeDiagramAgainstTheIndexTakesTheSourcesFixedPartsWhateve
                               {Kind::Source, "sphere: Water"},
                               {Kind::Method, "Airy"}});
     EXPECT_EQ(txtRefractImag(walked->f()).text().toStdString(),
-              txtRefractImag(walks::freshWindow(walked->choices()).f()).text().toStdString());
+              txtRefractImag(freshWindow(*walked).f()).text().toStdString());
     expectFreshWindow(*walked);
     for (unsigned seed : {2198u, 301876u, 203232u}) {
-        const std::string failure = walks::walkSeed(seed, scratchPath("choicewalks-seeds"));
+        const std::string failure = walkSeed(seed);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }

@@ -881,32 +881,70 @@ Fresh freshWindow(const Choices& c)
     return result;
 }
 
-std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
+FreshValues valuesOf(Fresh& fresh)
+{
+    FreshValues v{fresh.walk->picture(), fresh.typed};
+    graphNamed(v.picture, fresh.f());
+    v.picture.merge(sourcesOf(fresh.f()));
+    v.picture.merge(sourceRowsOf(fresh.f()));
+    return v;
+}
+
+const FreshValues& FreshByChoices::of(const Choices& c)
+{
+    for (const auto& [choices, values] : kept_)
+        if (choices == c)
+            return values;
+    Fresh fresh = freshWindow(c);
+    kept_.emplace_back(c, valuesOf(fresh));
+    return kept_.back().second;
+}
+
+void FreshByChoices::keep(const Choices& c, Fresh& fresh)
+{
+    for (const auto& kept : kept_)
+        if (kept.first == c)
+            return;
+    kept_.emplace_back(c, valuesOf(fresh));
+}
+
+std::vector<std::string> differencesFromFresh(UserWalk& walked, const FreshValues& fresh)
 {
     std::vector<Allowed> allowed = valueRulesOf(walked);
     allowed.push_back(typedTexts(fresh.typed));
     // The layout is held against the table (differencesFromTable); here the values.
-    Picture after = walked.picture(), before = fresh.walk->picture();
+    Picture after = walked.picture();
     graphNamed(after, walked.f());
-    graphNamed(before, fresh.f());
     after.merge(sourcesOf(walked.f()));
-    before.merge(sourcesOf(fresh.f()));
     after.merge(sourceRowsOf(walked.f()));
-    before.merge(sourceRowsOf(fresh.f()));
     std::vector<std::string> out;
-    for (std::string& line : window_picture::differences(after, before, allowed))
+    for (std::string& line : window_picture::differences(after, fresh.picture, allowed))
         if (startsWith(line, "text:") || startsWith(line, "run:") || startsWith(line, "tick:") || startsWith(line, "row:"))
             out.push_back(std::move(line));
     return out;
 }
 
-std::vector<std::string> differencesOfTheWalk(UserWalk& walked)
+std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh)
+{
+    return differencesFromFresh(walked, valuesOf(fresh));
+}
+
+namespace {
+
+// The layout against the table, then the values against the fresh window's.
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked, const FreshValues& fresh)
 {
     std::vector<std::string> lines = differencesFromTable(walked.f(), walked.carries());
-    Fresh fresh = freshWindow(walked.choices());
     for (std::string& l : differencesFromFresh(walked, fresh))
         lines.push_back("value " + l);
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked, FreshByChoices& fresh)
+{
+    return differencesOfTheWalk(walked, fresh.of(walked.choices()));
 }
 
 namespace {
@@ -1173,29 +1211,28 @@ WalkTaken takeSeed(unsigned seed, const fs::path& scratch, Sources sources, Valu
     return out;
 }
 
-std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources, Values values)
+std::string seedFailure(unsigned seed, WalkTaken& walk, const FreshValues& fresh)
 {
-    std::vector<std::string> lines;
-    Choices choices;
-    std::vector<Step> steps;
-    {
-        WalkTaken walk = takeSeed(seed, scratch, sources, values);
-        UserWalk& walked = *walk.walked;
-        if (!walked.started())
-            return "seed " + std::to_string(seed) + ": the window did not start";
-        lines = std::move(walk.lines);
-        steps = walked.taken;
-        choices = walked.choices();
-        for (std::string& l : differencesOfTheWalk(walked))
-            lines.push_back("at the end: " + l);
-    }
+    UserWalk& walked = *walk.walked;
+    std::vector<std::string> lines = walk.lines;
+    for (std::string& l : differencesOfTheWalk(walked, fresh))
+        lines.push_back("at the end: " + l);
     if (lines.empty())
         return {};
     std::ostringstream out;
-    out << "seed " << seed << ": " << describe(steps) << "\n  ends on " << choices.describe();
+    out << "seed " << seed << ": " << describe(walked.taken) << "\n  ends on " << walked.choices().describe();
     for (const std::string& l : lines)
         out << "\n    " << l;
     return out.str();
+}
+
+std::string walkSeed(unsigned seed, const fs::path& scratch, Sources sources, Values values, FreshByChoices* fresh)
+{
+    WalkTaken walk = takeSeed(seed, scratch, sources, values);
+    if (!walk.walked->started())
+        return "seed " + std::to_string(seed) + ": the window did not start";
+    FreshByChoices own;
+    return seedFailure(seed, walk, (fresh ? *fresh : own).of(walk.walked->choices()));
 }
 
 } // namespace walks

@@ -79,6 +79,7 @@ struct Choices {
     // against them where it gives them on its first graph.
     std::vector<QString> values;
     std::string describe() const;
+    bool operator==(const Choices&) const = default;
 };
 
 // A difference from the table that a walk is meant to leave: the control or menu item, the
@@ -159,9 +160,35 @@ struct Fresh {
 };
 Fresh freshWindow(const Choices& c);
 
+// What the comparison of values reads of a fresh window: its picture, with the graph it draws,
+// its index sources and the rows naming them, and the boxes its files wrote. Kept, they stand for
+// the window once it is gone.
+struct FreshValues {
+    window_picture::Picture picture;
+    std::set<std::string> typed;
+};
+FreshValues valuesOf(Fresh& fresh);
+
+// The fresh windows of one test, by their choices: a fresh window is a function of the choices
+// alone, so a walk that ends on the choices of an earlier walk of the same test is held against
+// the values of the window built for that one, and each set of choices costs the test one
+// start-up. A test keeps its own; nothing is shared between tests.
+class FreshByChoices {
+public:
+    // The values of a fresh window brought to the choices, built at the first asking.
+    const FreshValues& of(const Choices& c);
+    // The values of a fresh window the test built itself for the choices, kept for the next asking.
+    void keep(const Choices& c, Fresh& fresh);
+    int built() const { return static_cast<int>(kept_.size()); }
+
+private:
+    std::vector<std::pair<Choices, FreshValues>> kept_;
+};
+
 // The lines in which the values of the walk's window (the texts of its boxes and lists, the
 // graph and method codes) differ from the fresh one's, beyond the texts typed on either and the
 // rules of the defaults walks.cpp names.
+std::vector<std::string> differencesFromFresh(UserWalk& walked, const FreshValues& fresh);
 std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh);
 
 // The lines in which the window's controls and menu items differ from the layout the table gives
@@ -170,8 +197,8 @@ std::vector<std::string> differencesFromFresh(UserWalk& walked, Fresh& fresh);
 std::vector<std::string> differencesFromTable(Form1& f, const std::vector<Carry>& carries = {});
 
 // The whole check of a walk's window: its layout against the table, its values against a fresh
-// window brought to the same choices.
-std::vector<std::string> differencesOfTheWalk(UserWalk& walked);
+// window brought to the same choices (one of the test's `fresh` windows).
+std::vector<std::string> differencesOfTheWalk(UserWalk& walked, FreshByChoices& fresh);
 
 // The walk's window against a window reached another way than the walk's road: a fresh window,
 // given the hidden keys the walk typed, reads the result file the walk's window saves (its
@@ -202,7 +229,12 @@ struct WalkTaken {
 };
 WalkTaken takeSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn,
                    Values values = Values::None);
+// The failure of the seed's walk taken, its window held against the table and against the values
+// of a fresh window of its choices.
+std::string seedFailure(unsigned seed, WalkTaken& walk, const FreshValues& fresh);
+// The seed's walk taken and checked; `fresh`: the fresh windows the test built so far (none
+// given: one built for this walk alone).
 std::string walkSeed(unsigned seed, const std::filesystem::path& scratch, Sources sources = Sources::Drawn,
-                     Values values = Values::None);
+                     Values values = Values::None, FreshByChoices* fresh = nullptr);
 
 } // namespace walks
