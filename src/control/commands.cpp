@@ -274,9 +274,15 @@ void endRun(Form1& f)
 class DrawingOnShow {
 public:
     explicit DrawingOnShow(Form1& f)
-        : drawing_(surface(f).takeDrawing()), generation_(drawing_.list.generation()), shown_(takeShown(f))
+        : canvas_(surface(f)), drawing_(canvas_.takeDrawing()), generation_(drawing_.list.generation()),
+          shown_(takeShown(f))
     {
     }
+    DrawingOnShow(const DrawingOnShow&) = delete;
+    DrawingOnShow& operator=(const DrawingOnShow&) = delete;
+    // Put back or not, the drawing's image goes back to the surface for the next New plot to
+    // draw in.
+    ~DrawingOnShow() { canvas_.giveBack(std::move(drawing_)); }
     void putBack(Form1& f) const
     {
         tk::Canvas& c = surface(f);
@@ -301,6 +307,7 @@ private:
         return shown;
     }
 
+    tk::Canvas& canvas_;
     tk::Canvas::Drawing drawing_;
     std::uint64_t generation_;
     ShownGraphState shown_;

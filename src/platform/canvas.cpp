@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tk {
 
@@ -110,7 +111,7 @@ DisplayList::Mode Canvas::listMode() const
 void Canvas::recorded()
 {
     if (list_.full())
-        list_.flatten(image_);
+        list_.flatten(image_.ready());
 }
 
 // ---- scale
@@ -149,23 +150,72 @@ void Canvas::setMinimumImageSize(int width, int height)
     ensureImage(this->width(), this->height());
 }
 
+QImage& Canvas::Pixmap::ready()
+{
+    if (waiting_) {
+        image_.fill(background_);
+        if (!picture_.isNull()) {
+            QPainter p(&image_);
+            p.drawImage(0, 0, picture_);
+        }
+        waiting_ = false;
+    }
+    return image_;
+}
+
+const QImage& Canvas::Pixmap::ready() const { return const_cast<Pixmap*>(this)->ready(); }
+
+void Canvas::Pixmap::clear(QRgb background, const QImage& picture)
+{
+    waiting_ = true;
+    background_ = background;
+    picture_ = picture;
+}
+
+void Canvas::Pixmap::grow(QSize size, QRgb background)
+{
+    QImage grown(size, QImage::Format_RGB32);
+    if (waiting_ || image_.isNull()) {
+        // Still to be cleared: the larger image is cleared alike, when its pixels are first
+        // wanted; a first image is cleared to the background.
+        if (!waiting_)
+            clear(background, QImage());
+        image_ = std::move(grown);
+        return;
+    }
+    grown.fill(background);
+    {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+}
+
+QImage Canvas::Pixmap::take()
+{
+    ready();
+    return std::exchange(image_, QImage());
+}
+
+void Canvas::Pixmap::adopt(QImage image)
+{
+    image_ = std::move(image);
+    waiting_ = false;
+}
+
 void Canvas::ensureImage(int w, int h)
 {
     w = std::max({w, minWidth_, 1});
     h = std::max({h, minHeight_, 1});
     if (!image_.isNull() && image_.width() >= w && image_.height() >= h)
         return;
-    w = std::max(w, image_.width());
-    h = std::max(h, image_.height());
-    QImage grown(w, h, QImage::Format_RGB32);
-    grown.fill(rgbOf(backColor_));
-    if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-    }
-    image_ = std::move(grown);
+    image_.grow(QSize(std::max(w, image_.width()), std::max(h, image_.height())), rgbOf(backColor_));
+    // A drawing given back before is of the old size: it would serve no taken drawing now.
+    spare_ = QImage();
     list_.setSize(image_.size());
 }
+
+const QImage& Canvas::image() const { return image_.ready(); }
 
 void Canvas::setBackColor(Colour c)
 {
@@ -178,11 +228,7 @@ void Canvas::setBackColor(Colour c)
 void Canvas::cls()
 {
     ensureImage(width(), height());
-    image_.fill(rgbOf(backColor_));
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
-    }
+    image_.clear(rgbOf(backColor_), picture_);
     list_.clear(rgbOf(backColor_), image_.size(), picture_);
     notes_.clear();
     currentX_ = currentY_ = 0;
@@ -199,7 +245,8 @@ void Canvas::clearNotes()
 void Canvas::setPicture(const QImage& picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    image_ = QImage();
+    image_ = Pixmap();
+    spare_ = QImage();
     minWidth_ = std::max(minWidth_, 0);
     ensureImage(std::max(width(), picture_.width()), std::max(height(), picture_.height()));
     cls();
@@ -217,13 +264,13 @@ bool Canvas::loadPicture(const QString& path)
 bool Canvas::savePicture(const QString& path) const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return image_.save(path, "BMP");
+    return image_.ready().save(path, "BMP");
 }
 
 bool Canvas::save(const QString& path) const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return image_.save(path);
+    return image_.ready().save(path);
 }
 
 // ---- pixels
@@ -235,9 +282,10 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
     const int ya = std::max(y0, 0), yb = std::min(y0 + height, image_.height()) - 1;
     if (xa > xb || ya > yb)
         return;
+    QImage& pixelRows = image_.ready();
     for (int y = ya; y <= yb; ++y) {
         const std::uint32_t* from = colours + static_cast<std::ptrdiff_t>(y - y0) * stride - x0;
-        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(pixelRows.scanLine(y));
         for (int x = xa; x <= xb; ++x) {
             const std::uint32_t c = from[x]; // 0xBBGGRR
             to[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
@@ -248,7 +296,7 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
         list_.clear(rgbOf(backColor_), image_.size());
         clearNotes();
     }
-    list_.image(xa, ya, image_.copy(xa, ya, xb - xa + 1, yb - ya + 1));
+    list_.image(xa, ya, pixelRows.copy(xa, ya, xb - xa + 1, yb - ya + 1));
     recorded();
     touched(xa, ya, xb, yb);
 }
@@ -256,8 +304,9 @@ void Canvas::setPixelBlock(int x0, int y0, int width, int height, const std::uin
 Canvas::Pixels Canvas::pixels()
 {
     // bits() detaches a shared image once, before the loop writes into it.
-    return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
-            image_.width(), image_.height()};
+    QImage& drawn = image_.ready();
+    return {reinterpret_cast<QRgb*>(drawn.bits()), drawn.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)),
+            drawn.width(), drawn.height()};
 }
 
 void Canvas::plot(const Pixels& pixels, int x, int y, QRgb colour) const
@@ -304,7 +353,7 @@ void Canvas::styledLine(int x0, int y0, int x1, int y1, QRgb colour, bool lastPo
         return;
     }
     // Wide lines: solid, with round ends, as the toolkit draws them.
-    QPainter p(&image_);
+    QPainter p(&image_.ready());
     applyDrawMode(p);
     p.setPen(QPen(QColor::fromRgb(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(x0, y0, x1, y1);
@@ -424,7 +473,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, Colour c)
         fillRect(ax + 1, ay + 1, bx - 1, by - 1, rgbOf(fillColor_));
     const QRgb rgb = rgbOf(c);
     if (drawWidth_ > 1) {
-        QPainter p(&image_);
+        QPainter p(&image_.ready());
         applyDrawMode(p);
         p.setPen(QPen(QColor::fromRgb(rgb), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(ax, ay, bx - ax, by - ay);
@@ -637,7 +686,7 @@ int64_t Canvas::point(double x, double y) const
     const int px = toPixelX(x), py = toPixelY(y);
     if (image_.isNull() || px < 0 || py < 0 || px >= image_.width() || py >= image_.height())
         return -1;
-    return fromQColor(QColor::fromRgb(image_.pixel(px, py)));
+    return fromQColor(QColor::fromRgb(image_.ready().pixel(px, py)));
 }
 
 void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, foreColor_); }
@@ -652,7 +701,7 @@ void Canvas::circle(double x, double y, double radius, Colour c)
     const double r = std::abs(toPixelF(radius));
     if (!(std::abs(px) < kFar && std::abs(py) < kFar && r < kFar))
         return;
-    QPainter p(&image_);
+    QPainter p(&image_.ready());
     applyDrawMode(p);
     Qt::PenStyle style = Qt::SolidLine;
     if (drawWidth_ <= 1 && drawStyle_ == Dash) style = Qt::DashLine;
@@ -693,7 +742,7 @@ void Canvas::drawText(const QString& text)
     const double py = toPixelF(currentY_);
     if (!(std::abs(px) < kFar && std::abs(py) < kFar))
         return;
-    QPainter p(&image_);
+    QPainter p(&image_.ready());
     p.setFont(font);
     p.setPen(toQColor(foreColor_));
     p.drawText(QPointF(std::floor(px + 0.5), std::floor(py + 0.5) + fm.ascent()), text);
@@ -719,7 +768,7 @@ void Canvas::printUpwards(const QString& text)
     const int left = static_cast<int>(std::floor(px + 0.5)), top = static_cast<int>(std::floor(py + 0.5));
     const int length = static_cast<int>(std::ceil(fm.horizontalAdvance(text)));
     const int height = static_cast<int>(std::ceil(fm.height()));
-    QPainter p(&image_);
+    QPainter p(&image_.ready());
     p.setFont(font);
     p.setPen(toQColor(foreColor_));
     // The text's baseline runs up the box's right side, a descent in from it.
@@ -782,7 +831,7 @@ void Canvas::paintEvent(QPaintEvent* e)
     p.fillRect(r, toQColor(backColor_));
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1) {
-        p.drawImage(r, image_, r);
+        p.drawImage(r, image_.ready(), r);
     } else {
         // On a screen of more device pixels than the window's pixels the figures are drawn at
         // its resolution: texts and lines stay sharp instead of being the drawing blown up.
@@ -833,7 +882,7 @@ QImage Canvas::drawingImage(const QRect& region, double scale) const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
     if (scale == 1)
-        return image_.copy(region);
+        return image_.ready().copy(region);
     const QSize size(static_cast<int>(std::lround(region.width() * scale)),
                      static_cast<int>(std::lround(region.height() * scale)));
     QImage out(size, QImage::Format_RGB32);
@@ -847,13 +896,19 @@ QImage Canvas::drawingImage(const QRect& region, double scale) const
 Canvas::Drawing Canvas::drawing() const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return {image_, list_, notes_};
+    return {image_.ready(), list_, notes_};
 }
 
 Canvas::Drawing Canvas::takeDrawing()
 {
     ensureImage(width(), height());
-    Drawing d{image_, std::move(list_), std::move(notes_)};
+    Drawing d{image_.take(), std::move(list_), std::move(notes_)};
+    // The surface goes on in the image a drawing taken before gave back, cleared in place: a
+    // new one would be allocated, its pages faulted in and filled at every New plot.
+    if (spare_.size() == d.image.size() && spare_.isDetached())
+        image_.adopt(std::exchange(spare_, QImage()));
+    else
+        image_.adopt(QImage(d.image.size(), QImage::Format_RGB32));
     // What was moved from is emptied by the clear; the list's count of clears goes on from the
     // drawing's, so that what was read from the drawing taken does not take the new one for it.
     notes_.clear();
@@ -861,11 +916,19 @@ Canvas::Drawing Canvas::takeDrawing()
     return d;
 }
 
+void Canvas::giveBack(Drawing&& d)
+{
+    // Only an image no copy shares: writing into a shared one would copy it first.
+    if (d.image.size() == image_.size() && d.image.format() == QImage::Format_RGB32 && d.image.isDetached())
+        spare_ = std::move(d.image);
+    d = Drawing();
+}
+
 void Canvas::restore(const Drawing& d)
 {
     ensureImage(d.image.width(), d.image.height());
     {
-        QPainter p(&image_);
+        QPainter p(&image_.ready());
         p.drawImage(0, 0, d.image);
     }
     const std::uint64_t generation = list_.generation();

@@ -164,7 +164,7 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     bool loadPicture(const QString& path);
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     // Sets the pixels of the block width x height at (x0, y0) (pixels, copy mode) from colours
     // 0xBBGGRR, row after row `stride` apart; pixels outside the drawing are left out.
     void setPixelBlock(int x0, int y0, int width, int height, const std::uint32_t* colours, int stride);
@@ -193,9 +193,14 @@ public:
     };
     Drawing drawing() const;
     // The same taken away rather than copied (a map's figures run to a million and more): the
-    // surface is left cleared, as cls() leaves it.
+    // surface is left cleared, as cls() leaves it, in the image a drawing given back left it
+    // (giveBack) when there is one of its size, else in a new one.
     Drawing takeDrawing();
     void restore(const Drawing& d);
+    // A taken drawing no longer wanted: its image, when it is of the surface's size and held
+    // nowhere else, serves the next takeDrawing, so that New plot neither allocates nor faults
+    // in a new image each time. The surface holds at most its own image and one such.
+    void giveBack(Drawing&& d);
 
     // ---- mouse: button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position
     // in the surface's scale.
@@ -246,7 +251,36 @@ private:
     void syncScreen(qreal ratio);
     void clearNotes();
 
-    QImage image_;
+    // The drawing's pixels. A clear only notes its colour and picture: the pixels are filled when
+    // they are first drawn on or read, so that clears in a row (New plot clears for the run, for
+    // the graph and for its frame; start-up clears a window's image several times before its
+    // first graph) fill them once, and an image nothing draws on is never written.
+    class Pixmap {
+    public:
+        bool isNull() const { return image_.isNull(); }
+        QSize size() const { return image_.size(); }
+        int width() const { return image_.width(); }
+        int height() const { return image_.height(); }
+        // The pixels, filled first if a clear is waiting.
+        QImage& ready();
+        const QImage& ready() const;
+        // Cleared to `background` with `picture` at the top-left corner, the fill left for later.
+        void clear(QRgb background, const QImage& picture);
+        // An image of `size` whose pixels are the drawing's, the rest `background`.
+        void grow(QSize size, QRgb background);
+        // The image with its pixels, leaving none; then an image to go on in (its pixels unset:
+        // clear it).
+        QImage take();
+        void adopt(QImage image);
+
+    private:
+        mutable QImage image_;
+        mutable bool waiting_ = false;  // a clear not yet filled in
+        QRgb background_ = 0;
+        QImage picture_;
+    };
+    Pixmap image_;
+    QImage spare_;  // a taken drawing's image given back, for the next takeDrawing
     DisplayList list_;
     std::vector<ScreenNote> notes_;
     QImage screen_;              // the drawing at the screen's device pixel ratio

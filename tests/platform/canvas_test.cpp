@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <functional>
+#include <optional>
+#include <random>
 #include <vector>
 #include <QFontInfo>
 #include <QImage>
@@ -388,4 +390,93 @@ TEST(Canvas, ANoteIsOnTheScreenAloneAndGivesWayToTheNextAndToAClear)
     s.canvas.restore(kept);
     EXPECT_EQ(s.canvas.notes().size(), 2u);
     EXPECT_GT(red(screen(), box), 5);
+}
+
+// A clear leaves its pixels to be filled when they are first drawn on, read or shown (clears in a
+// row fill once; an image never drawn on is never written): whatever comes after it finds the
+// pixels of a clear filled at once. Random runs of clears, backgrounds, pictures, growth, figures
+// in each mode and taken drawings put back or given back, on two surfaces: one read after every
+// step (each clear filled at once), the other shown, then read, only at the end of its run.
+TEST(Canvas, AClearFilledWhenFirstWantedGivesThePixelsOfOneFilledAtOnce)
+{
+    QImage picture(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(7 * x, 11 * y, 200));
+    const tk::Colour backgrounds[] = {tk::kWhite, tk::kButtonFace, tk::RGB(200, 230, 250)};
+    std::mt19937 random(1216);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int cleared = 0;
+    for (int run = 0; run < 60; ++run) {
+        SCOPED_TRACE(run);
+        tk::Canvas eager, lazy;
+        std::optional<tk::Canvas::Drawing> taken[2];
+        for (tk::Canvas* c : {&eager, &lazy}) {
+            c->resize(90, 70);
+            c->setScaleMode(tk::Canvas::ScaleMode::Pixels);
+        }
+        for (int step = 0; step < 16; ++step) {
+            const int kind = below(12), v = below(6);
+            const int x1 = below(130) - 10, y1 = below(100) - 10, x2 = below(130) - 10, y2 = below(100) - 10;
+            const tk::Colour colour = tk::RGB(below(256), below(256), below(256));
+            cleared += kind == 0 || kind == 1;
+            for (int i = 0; i < 2; ++i) {
+                tk::Canvas& c = i == 0 ? eager : lazy;
+                c.setDrawMode(v == 0 ? tk::Canvas::Invert : v == 1 ? tk::Canvas::XorPen : tk::Canvas::CopyPen);
+                c.setDrawWidth(v == 2 ? 3 : 1);
+                c.setFillStyle(v == 3 ? tk::Canvas::FillSolid : tk::Canvas::FillTransparent);
+                switch (kind) {
+                case 0: c.cls(); break;
+                case 1: c.setBackColor(backgrounds[v % 3]); break;
+                case 2: c.setPicture(v % 2 ? picture : QImage()); break;
+                case 3: c.resize(std::max(c.width(), 40 + x1), std::max(c.height(), 40 + y1)); break;
+                case 4: c.line(x1, y1, x2, y2, colour); break;
+                case 5: c.box(x1, y1, x2, y2, colour); break;
+                case 6: c.fillBoxes(std::vector<tk::Canvas::FilledBox>{{double(x1), double(y1), double(x2), double(y2), colour},
+                                                                        {double(x2), double(y1), double(x1 + 5), double(y2), colour ^ 0xFFFF}}); break;
+                case 7: c.circle(x1, y1, v * 7, colour); break;
+                case 8:
+                    c.setForeColor(colour);
+                    c.setCurrentX(x1);
+                    c.setCurrentY(y1);
+                    c.print("Ag" + QString::number(run));
+                    c.pset(x2, y2, colour);
+                    break;
+                case 9: {
+                    // A block of the drawing's pixels, or one over all of it.
+                    const int w = v == 5 ? 300 : 12, h = v == 5 ? 300 : 9;
+                    const std::vector<std::uint32_t> block(static_cast<std::size_t>(w * h),
+                                                           static_cast<std::uint32_t>(colour));
+                    c.setPixelBlock(v == 5 ? 0 : x1, v == 5 ? 0 : y1, w, h, block.data(), w);
+                    break;
+                }
+                case 10:
+                    if (!taken[i])
+                        taken[i] = c.takeDrawing();
+                    else
+                        c.invertLines({{double(x1), double(y1), double(x2), double(y2)}}, v + 1);
+                    break;
+                default:
+                    if (taken[i]) {
+                        if (v % 2)
+                            c.restore(*taken[i]);
+                        c.giveBack(std::move(*taken[i]));
+                        taken[i].reset();
+                    }
+                    break;
+                }
+                c.setDrawMode(tk::Canvas::CopyPen);
+                if (&c == &eager)
+                    (void)c.image();
+            }
+        }
+        const QImage shown = lazy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, eager.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(lazy.image(), eager.image());
+        ASSERT_EQ(taken[1].has_value(), taken[0].has_value());
+        if (taken[1]) {
+            EXPECT_EQ(taken[1]->image, taken[0]->image);
+        }
+    }
+    EXPECT_GT(cleared, 100);
 }

@@ -255,6 +255,69 @@ TEST(DisplayList, ATakenDrawingLeavesTheSurfaceClearAndPutsItsFiguresBack)
     EXPECT_EQ(count(twice, QRect(60, 80, 120, 2), blue), 240);
 }
 
+// New plot after New plot: the surface goes on in the image of the drawing taken before, once
+// that drawing is given back, cleared in place rather than a new one allocated and filled. Each
+// run starts on a clear surface, each drawing taken keeps its own pixels and puts them back after
+// a stop (not the run's, nor an earlier drawing's); an image a copy still shares, or of a size
+// the surface no longer has, is not drawn in.
+TEST(DisplayList, ADrawingGivenBackLendsItsImageToTheNextRun)
+{
+    DisplaySurface s;
+    auto draw = [&](int round) {
+        s.canvas.fillBox(10 + round, 20, 60 + 3 * round, 70, tk::RGB((40 * round) % 256, 0, 255));
+        s.canvas.line(0, 5 * round, 199, 140 - 5 * round, kBlueColour);
+    };
+    auto clear = [&] {
+        QImage white(s.canvas.image().size(), QImage::Format_RGB32);
+        white.fill(whitePixel);
+        return white;
+    };
+    draw(0);
+    const uchar* givenBack = nullptr;
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 6) {
+            // A larger surface: the image given back is of the old size.
+            s.canvas.resize(260, 180);
+            s.canvas.line(0, 0, 259, 179, tk::kRed);
+            givenBack = nullptr;
+        }
+        const QImage shown = s.canvas.image().copy();
+        tk::Canvas::Drawing taken = s.canvas.takeDrawing();
+        EXPECT_EQ(taken.image, shown);
+        EXPECT_EQ(s.canvas.image(), clear()) << "a run starts on a clear surface";
+        if (givenBack)
+            EXPECT_EQ(s.canvas.image().constBits(), givenBack) << "the image given back is drawn in";
+        else
+            EXPECT_NE(s.canvas.image().constBits(), taken.image.constBits());
+        draw(round);
+        const QImage run = s.canvas.image().copy();
+        ASSERT_NE(run, shown);
+        const bool stopped = round % 3 != 1;
+        if (stopped) {
+            s.canvas.restore(taken);
+            EXPECT_EQ(s.canvas.image(), shown) << "the drawing put back shows its own pixels";
+        }
+        givenBack = taken.image.constBits();
+        s.canvas.giveBack(std::move(taken));
+        EXPECT_TRUE(taken.image.isNull());
+        EXPECT_EQ(s.canvas.image(), stopped ? shown : run);
+    }
+    // A drawing whose image a copy still shares: the next run draws in an image of its own, and
+    // the copy keeps its pixels.
+    const QImage shown = s.canvas.image().copy();
+    tk::Canvas::Drawing taken = s.canvas.takeDrawing();
+    const QImage copy = taken.image;
+    draw(9);
+    const QImage run = s.canvas.image().copy();
+    s.canvas.giveBack(std::move(taken));
+    const tk::Canvas::Drawing next = s.canvas.takeDrawing();
+    EXPECT_EQ(s.canvas.image(), clear());
+    draw(10);
+    EXPECT_EQ(copy, shown);
+    EXPECT_EQ(next.image, run);
+}
+
 // A drawn column of a colour image is one figure: drawn again at any size, on the screen and in a
 // vector file it fills the pixels of its cells filled one by one, each cell in its colour and in
 // their order, rows that differ from the column before's too; a map's cells cost a fraction of the
