@@ -1,4 +1,4 @@
-// map_bench [REPEAT]
+// map_bench [REPEAT] [CASE [THREADS]]
 // Times two maps through New plot on an offscreen 1024 x 768 screen, beside the bare Mie series
 // of the same columns or cells (on the window thread, one after the other):
 //   1. "Map: angle v. radius", 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05 degree
@@ -8,7 +8,9 @@
 // the best of REPEAT runs (default 3). Each figure holds the drawing as the user waits for it: the
 // columns drawn as they come and the whole map drawn once more at the end. Then the processor
 // time of New plot on one thread and on every core (in all, and on the window thread) and of the
-// bare series, the least of REPEAT runs each: the figures to compare on a loaded machine.
+// bare series, the least of REPEAT runs each: the figures to compare on a loaded machine. CASE (1 or
+// 2) runs that map alone; with THREADS after it, only its New plot, REPEAT times on THREADS threads
+// (for a profile).
 #include <QApplication>
 
 #include <time.h>
@@ -112,8 +114,17 @@ CpuFigures newPlotCpu(Form1& f, int repeat, const char* threads)
     return c;
 }
 
+// Threads given (`profileThreads`): New plot alone, `repeat` times, for a profile.
+const char* profileThreads = nullptr;
+
 void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> (*series)(Form1&))
 {
+    if (profileThreads) {
+        const CpuFigures c = newPlotCpu(f, repeat, profileThreads);
+        std::printf("%s: New plot on %s threads, least processor time %.4f s, %.4f s of it on the window thread\n",
+                    what, profileThreads, c.process, c.window);
+        return;
+    }
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     const CpuFigures one = newPlotCpu(f, repeat, "1"), every = newPlotCpu(f, repeat, t.cores.c_str());
     std::vector<MieSeriesInput> inputs;
@@ -140,14 +151,20 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int repeat = bench::prepareOffscreenRun(argc, argv);
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (only > 0 && argc > 3)
+        profileThreads = argv[3];
 
     auto f = bench::startedWindow();
     cboGraph(*f).setText("Map: angle v. radius");
     txtF9_min(*f).setText("10");
     txtF9_max(*f).setText("1000");
     txtF9_step(*f).setText("200");
-    report(*f, repeat, "Map: angle v. radius, 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05",
-           angleMapSeries);
+    if (only == 0 || only == 1)
+        report(*f, repeat, "Map: angle v. radius, 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05",
+               angleMapSeries);
+    if (only == 1)
+        return 0;
 
     cboGraph(*f).setText("Map: Q v. RI & size x");
     txtF9_step(*f).setText("99");

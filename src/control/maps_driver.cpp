@@ -104,6 +104,53 @@ void mapCaption(Form1& f, double right, const QString& text)
     canvas.print(text);
 }
 
+// The step caption while a run's steps go: each step's replaces the one before in its box, and
+// only the one on the screen at a repaint is seen, so the caption is drawn when the events are
+// let run (or a message is shown), and at the end of the steps, rather than at every step (a
+// text drawn some thousands of times in a run of the impulse response). Nothing else draws over
+// its box while the steps go, so the screen at every repaint is the same.
+class HeldCaption {
+public:
+    explicit HeldCaption(Form1& f) : f_(f)
+    {
+        current_ = this;
+        tk::setBeforeEvents([this] { draw(); });
+    }
+    ~HeldCaption()
+    {
+        draw();
+        tk::setBeforeEvents({});
+        current_ = nullptr;
+    }
+    HeldCaption(const HeldCaption&) = delete;
+    HeldCaption& operator=(const HeldCaption&) = delete;
+
+    // The caption of the step now, held while a HeldCaption stands, else drawn at once.
+    static void show(Form1& f, double right, QString text)
+    {
+        if (!current_)
+            return mapCaption(f, right, text);
+        current_->right_ = right;
+        current_->text_ = std::move(text);
+        current_->pending_ = true;
+    }
+
+private:
+    void draw()
+    {
+        if (!pending_)
+            return;
+        pending_ = false;
+        mapCaption(f_, right_, text_);
+    }
+
+    static inline HeldCaption* current_ = nullptr;
+    Form1& f_;
+    double right_ = 0;
+    QString text_;
+    bool pending_ = false;
+};
+
 // Columns 0 .. count - 1 computed on the worker threads and drawn on the window thread in
 // column order (`draw(i)` returns false to draw no further column). True when every column was
 // drawn.
@@ -301,7 +348,7 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
     s.AmplitudeS1.redim(1, s.LastCalcIndex);
     s.AmplitudeS2.redim(1, s.LastCalcIndex);
     s.ColourComponentMax = s.ColourMax = s.ColourMaxPerp = s.ColourMaxPar = s.ColourMaxUnpol = 0;
-    mapCaption(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
+    HeldCaption::show(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
 }
 
 // One step after the other on the window thread. False when stopped.
@@ -570,13 +617,16 @@ bool stepLoop(Form1& f)
     s.WaveRowsPerWavelength = 1;
 
     bool done = false;
-    if (impulse) {
-        PreparedSteps p;
-        const bool workers = seriesOnWorkers(f);
-        done = impulseSetUp(f, h, workers, p) &&
-               (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
-    } else {
-        done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
+    {
+        HeldCaption caption(f);
+        if (impulse) {
+            PreparedSteps p;
+            const bool workers = seriesOnWorkers(f);
+            done = impulseSetUp(f, h, workers, p) &&
+                   (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
+        } else {
+            done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
+        }
     }
     if (done && h.afterLoop)
         h.afterLoop(f);
@@ -682,7 +732,7 @@ void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
     s.RefractMedium = m.grid.mediumIndex;
     putCell(s, first);
     // One caption a column: its text is the column's.
-    mapCaption(f, 12000, cellMapCaption(s, first));
+    HeldCaption::show(f, 12000, cellMapCaption(s, first));
 }
 
 // Cell after cell on the window thread through the method's routine. False when stopped.
@@ -863,6 +913,7 @@ bool cellMap(Form1& f)
     s.AmplitudeS2.redim(1, std::max(2 * s.AngleCount - 1, m.angle));
 
     s.RefractMedium = m.grid.mediumIndex;
+    HeldCaption caption(f);
     return seriesOnWorkers(f) ? cellsOnWorkers(f, m) : cellsOnWindowThread(f, m);
 }
 

@@ -309,12 +309,37 @@ std::optional<double> availableMemoryBytes()
 
 void setAvailableMemoryBytes(std::optional<double> bytes) { fixedAvailableMemory = bytes; }
 
+namespace {
+
+std::optional<double> fixedFreeBytes;
+int releases = 0;
+
+} // namespace
+
+double freeBytesInHeaps()
+{
+    if (fixedFreeBytes)
+        return *fixedFreeBytes;
+#if defined(__GLIBC__)
+    return static_cast<double>(mallinfo2().fordblks);
+#else
+    return 0;
+#endif
+}
+
 void releaseFreedMemory()
 {
 #if defined(__GLIBC__)
+    if (freeBytesInHeaps() < kFreedMemoryKept)
+        return;
+    ++releases;
     // The pages of every free block of every heap, not only the top of the main one.
     malloc_trim(0);
 #endif
 }
+
+void setFreeBytesInHeaps(std::optional<double> bytes) { fixedFreeBytes = bytes; }
+
+int freedMemoryReleases() { return releases; }
 
 } // namespace tk

@@ -114,8 +114,17 @@ void setAvailableMemoryBytes(std::optional<double> bytes);
 
 // ---- Memory the program has freed but the allocator still keeps in its heaps (the scratch of
 // a large calculation and of its drawing, freed by other threads than the one that took it too),
-// given back to the system: otherwise the process holds it for the rest of the session.
+// given back to the system: otherwise the process holds it for the rest of the session. While the
+// heaps hold less than kFreedMemoryKept free in all, it is left with them: a few megabytes that the
+// next drawing takes again, which giving back would cost a system call a free block (and a flush of
+// every core's address cache) and then that drawing's page faults, some milliseconds each time.
+constexpr double kFreedMemoryKept = 16.0 * 1024 * 1024;
 void releaseFreedMemory();
+// The bytes free in the allocator's heaps (given back or not): what releaseFreedMemory judges by.
+// Tests fix the figure (nothing: the heaps' own again) and count the times memory was given back.
+double freeBytesInHeaps();
+void setFreeBytesInHeaps(std::optional<double> bytes);
+int freedMemoryReleases();
 
 // ---- The system beep; counted, so that tests can see that it sounded.
 void Beep();

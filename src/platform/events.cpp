@@ -21,9 +21,19 @@ long long nowMs()
 
 long long lastPumpMs = -1000000;
 
+std::function<void()> beforeEventsHook;
+
 } // namespace
 
 void setDoEventsHook(std::function<void()> h) { pumpHook = std::move(h); }
+
+void setBeforeEvents(std::function<void()> draw) { beforeEventsHook = std::move(draw); }
+
+void beforeEvents()
+{
+    if (beforeEventsHook)
+        beforeEventsHook();
+}
 
 bool DoEvents()
 {
@@ -38,6 +48,7 @@ bool DoEvents()
     if (now - lastPumpMs < kDoEventsIntervalMs)
         return ran;
     lastPumpMs = now;
+    beforeEvents();
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     return true;

@@ -1,4 +1,5 @@
 #include "platform/messages.h"
+#include "platform/events.h"
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCursor>
@@ -215,6 +216,8 @@ UiScript& uiScript() { return script(); }
 
 MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title)
 {
+    // The window behind the box shows what its loop left to draw.
+    beforeEvents();
     const QString t = title.isEmpty() ? kProgramTitle : title;
     if (unattended) {
         unattended(t + ": " + shownText(prompt).split(QChar('\n'), Qt::SkipEmptyParts).join(QChar(' ')));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <vector>
 
 #include "colour/colour_cells.h"
 #include "colour/sun_disc.h"
@@ -15,6 +16,7 @@
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "scattering/mie/mie_series.h"
 #include "support/held_jobs.h"
@@ -511,6 +513,7 @@ TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
         f->WaveIntensityPerp(1, j) = j;
         f->WaveIntensityPara(1, j) = 0.25 * j;
     }
+    f->surface().cls();
     PlotBow(*f);
     f->surface().save(picturePath("efficiency_map_column.png"));
     EXPECT_EQ(f->FirstPointIndex, 1);
@@ -529,6 +532,35 @@ TEST_F(ColourStrips, EfficiencyMapsShowTheDifferenceInTheirThirdPanel)
     }
     // "Absolute" leaves the column maxima alone.
     EXPECT_EQ(f->LeeStepValues(1, 1), 0);
+
+    // The same pixels, and the same figure drawn again at twice the size, as the column's boxes
+    // filled one after the other, row after row, a panel after the other.
+    tk::Canvas boxes;
+    boxes.resize(f->surface().size());
+    boxes.setBackColor(f->surface().backColor());
+    boxes.cls();
+    std::vector<tk::Canvas::FilledBox> cells;
+    for (std::int32_t i = 1; i <= 10; ++i) {
+        const colour::Span y = colour::cellSpan(i, 1, 10, f->PlotTop, f->PlotBottom);
+        const double parts[] = {1, 0.25, 0.75};
+        for (int panel = 0; panel < 3; ++panel) {
+            const int v = static_cast<int>(colour::wholeComponent(25.5 * parts[panel] * i));
+            cells.push_back({x.from + 5000 * panel, y.from, x.to + 5000 * panel, y.to,
+                             static_cast<tk::Colour>(rgb(v, v, v))});
+        }
+    }
+    boxes.fillBoxes(cells);
+    const tk::Canvas& drawn = f->surface();
+    const QRect panels = QRect(QPoint(drawn.toPixelX(f->PlotLeft), drawn.toPixelY(f->PlotTop)),
+                               QPoint(drawn.toPixelX(f->PlotLeft + 15000), drawn.toPixelY(f->PlotBottom)))
+                             .intersected(drawn.image().rect())
+                             .intersected(boxes.image().rect());
+    ASSERT_GT(panels.width(), 900);
+    EXPECT_EQ(drawn.image().copy(panels), boxes.image().copy(panels));
+    EXPECT_EQ(drawn.drawingImage(panels, 2), boxes.drawingImage(panels, 2));
+    EXPECT_EQ(drawn.displayList().size(), boxes.displayList().size());
+    EXPECT_EQ(drawn.currentX(), boxes.currentX());
+    EXPECT_EQ(drawn.currentY(), boxes.currentY());
 }
 
 

@@ -195,6 +195,8 @@ TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
     Leftovers during;
     tk::setDoEventsHook([&] {
         if (f->CalculationRunning && f->MapColumnsKept >= 6 && cmdStop(*f).seen() && !f->StopAsked) {
+            // The surface as a repaint now shows it (the step line is drawn when the events run).
+            tk::beforeEvents();
             during = leftoversOf(*f, 9900);
             cmdStop(*f).userClick();
         }

@@ -5,8 +5,12 @@
 // The colour image of each column is recorded where we paint it (PlotBow).
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
+
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
+#include "platform/canvas.h"
 #include "platform/events.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/mie/mie_series.h"
@@ -354,6 +359,72 @@ TEST_F(MapsDriver, StopEndsTheMapAtTheNextCell)
     for (const Column& c : columns)
         for (double v : c.perp)
             EXPECT_GT(v, 0);
+}
+
+// The step caption is drawn when the events run rather than at every step: at every repaint of
+// the surface during the steps, its box shows the caption of the step begun last, as drawing it
+// at that step showed it. Each caption seen is compared with the same text drawn in the same
+// font on a surface of its own.
+TEST_F(MapsDriver, AtEveryRepaintTheCaptionIsTheLatestSteps)
+{
+    choose("Map: angle v. radius");
+    secondParameter("10", "1000", "200");
+    struct Seen {
+        std::int32_t step;
+        QImage caption;
+        QString font;
+        double size;
+        bool bold;
+    };
+    std::vector<Seen> seen;
+    tk::Canvas& surface = f->surface();
+    const QRect box(QPoint(surface.toPixelX(9200), surface.toPixelY(2800)),
+                    QPoint(surface.toPixelX(13000), surface.toPixelY(3000)));
+    struct PaintWatch : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        // During the steps: a column begun and not the last one drawn.
+        if (columns.empty() || columns.size() > 200)
+            return;
+        EXPECT_EQ(f->StepIndex, static_cast<std::int32_t>(columns.size()) - 1);
+        seen.push_back({f->StepIndex, surface.image().copy(box), surface.fontName(), surface.fontSize(),
+                        surface.fontBold()});
+    };
+    surface.installEventFilter(&watch);
+    {
+        Threads t("1");
+        newPlot();
+    }
+    surface.removeEventFilter(&watch);
+    ASSERT_EQ(columns.size(), 201u);
+    ASSERT_GE(seen.size(), 2u) << "repaints during the steps";
+    for (const Seen& c : seen) {
+        control::MapStepValues v;
+        v.radius = columns[static_cast<std::size_t>(c.step)].radius;
+        const QString text = QString::fromStdString(control::stepCaption(c.step, "") +
+                                                    control::angleMapCaption(GraphFamily::MapAngleRadius, v));
+        tk::Canvas alone;
+        alone.resize(surface.size());
+        alone.setBackColor(surface.backColor());
+        alone.cls();
+        alone.setFontName(c.font);
+        alone.setFontSize(c.size);
+        alone.setFontBold(c.bold);
+        alone.setForeColor(tk::kButtonFace);
+        alone.fillBox(9200, 2800, 13000, 3000);
+        alone.setForeColor(tk::kBlack);
+        alone.setCurrentX(9200);
+        alone.setCurrentY(2800);
+        alone.print(text);
+        EXPECT_EQ(c.caption, alone.image().copy(box)) << "step " << c.step << ": " << text.toStdString();
+    }
 }
 
 TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)

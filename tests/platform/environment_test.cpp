@@ -136,4 +136,47 @@ TEST_F(Environment, FreedMemoryGoesBackToTheSystem)
     EXPECT_GT(before - after, 24.0 * 1024 * 1024) << before << " -> " << after;
     EXPECT_EQ(held[kBlock - 1], 1);
 }
+
+// What releaseFreedMemory gives back is judged by what the heaps hold free in all: a small image's
+// few megabytes stay for the next drawing to take again; from kFreedMemoryKept on they go back.
+TEST_F(Environment, FreedMemoryGoesBackOnlyFromTheKeptAmountOn)
+{
+    struct Case {
+        double freeBytes;
+        bool givenBack;
+    };
+    const Case cases[] = {{0, false},
+                          {6.0 * 1024 * 1024, false},
+                          {tk::kFreedMemoryKept - 1, false},
+                          {tk::kFreedMemoryKept, true},
+                          {40.0 * 1024 * 1024, true}};
+    for (const Case& c : cases) {
+        tk::setFreeBytesInHeaps(c.freeBytes);
+        const int before = tk::freedMemoryReleases();
+        tk::releaseFreedMemory();
+        EXPECT_EQ(tk::freedMemoryReleases() - before, c.givenBack ? 1 : 0) << c.freeBytes;
+    }
+    tk::setFreeBytesInHeaps(std::nullopt);
+}
+
+TEST_F(Environment, TheFreeBytesAreTheHeapsOwn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
+#endif
+#endif
+    // Blocks freed below one still held are counted free.
+    const double held = tk::freeBytesInHeaps();
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 64; ++i)
+            blocks.push_back(std::make_unique<char[]>(64 * 1024));
+        const auto above = std::make_unique<char[]>(64 * 1024);
+        blocks.clear();
+        EXPECT_GE(tk::freeBytesInHeaps(), held + 2.0 * 1024 * 1024);
+    }
+}
 #endif

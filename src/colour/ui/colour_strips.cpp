@@ -216,6 +216,11 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     std::optional<ShownImageKeeper> shown;
     if (lee)
         shown.emplace(f, columns, shownRows, panel, f.StepIndex == 0);
+    // The column's cells as a drawn column of three panels (the canvas converts each row's pixels
+    // once): the same pixels and figure as its boxes filled one after the other.
+    const auto cellRows = static_cast<std::size_t>(std::max<std::int64_t>(shownRows, 0));
+    std::vector<tk::Colour> colours(out.capture ? 0 : 3 * cellRows);
+    std::vector<double> top(out.capture ? 0 : cellRows), bottom(out.capture ? 0 : cellRows);
     for (std::int32_t i = static_cast<std::int32_t>(s.first); i <= s.last; ++i) {
         const colour::ImageCell c = colour::imageCell(keptPerp, keptPara, rules, i);
         if (lee) {
@@ -233,10 +238,19 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
             u = colour::finishedCell(c.unpol, n.unpol, s.brightness, s.finish);
         }
         const colour::Span y = colour::cellSpan(i, s.first, s.last, s.lo, s.hi);
-        const colour::Span boxes[3][2] = {{column, y},
-                                          {{column.from + panel, column.to + panel}, y},
-                                          {{column.from + 2 * panel, column.to + 2 * panel}, y}};
-        out.put(i, p, q, u, boxes);
+        if (out.capture) {
+            const colour::Span boxes[3][2] = {{column, y},
+                                              {{column.from + panel, column.to + panel}, y},
+                                              {{column.from + 2 * panel, column.to + 2 * panel}, y}};
+            out.put(i, p, q, u, boxes);
+        } else {
+            const auto k = static_cast<std::size_t>(i - s.first);
+            top[k] = y.from;
+            bottom[k] = y.to;
+            colours[k] = paintColour(p);
+            colours[cellRows + k] = paintColour(q);
+            colours[2 * cellRows + k] = paintColour(u);
+        }
         if (shown) {
             const std::int64_t k = i - s.first;
             if (f.StepIndex == 0)
@@ -248,7 +262,19 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
         if (i == s.last)
             keepPixels(f, p, q, u);
     }
-    out.fill();
+    if (!out.capture && cellRows > 0) {
+        const double left[] = {column.from, column.from + panel, column.from + 2 * panel};
+        const double right[] = {column.to, column.to + panel, column.to + 2 * panel};
+        const tk::Canvas::CellColumns cells{.columns = 1,
+                                            .rows = static_cast<std::int64_t>(cellRows),
+                                            .across = 3,
+                                            .left = left,
+                                            .right = right,
+                                            .top = top,
+                                            .bottom = bottom,
+                                            .colours = colours};
+        f.surface().fillCellColumns(cells, 0, 1);
+    }
     if (shown) {
         shown->column(f.StepIndex, column.from, column.to, imageColumnValue(f, f.StepIndex));
         if (f.StepIndex == columns - 1)
