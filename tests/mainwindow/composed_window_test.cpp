@@ -155,8 +155,7 @@ protected:
             }
             // The part of the area inside both the grab and the drawing, the logo left out.
             const QRect both = r & grab.rect() & drawing.rect().translated(origin);
-            const int differing = picturecheck::differentPixels(grab.copy(both), drawing.copy(both.translated(-origin)),
-                                                                QRegion(logo.translated(-both.topLeft())));
+            const int differing = picturecheck::differentPixels(grab, drawing, both, -origin, QRegion(logo));
             EXPECT_EQ(differing, 0) << graph.toStdString() << ": the grab's plot area differs from the drawing in "
                                     << differing << " pixels";
         }

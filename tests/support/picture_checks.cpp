@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "graph/axis_layout.h"
 #include "graph/shown_curves.h"
@@ -23,13 +24,23 @@ int differentPixels(const QImage& a, const QImage& b, const QRegion& outside)
 {
     if (a.size() != b.size())
         return a.width() * a.height() + 1;
+    return differentPixels(a, b, a.rect(), QPoint(0, 0), outside);
+}
+
+int differentPixels(const QImage& a, const QImage& b, const QRect& area, const QPoint& offset, const QRegion& outside)
+{
+    if (area.isEmpty())
+        return 0;
     const PixelRows x(a), y(b);
     int n = 0;
-    for (int r = 0; r < a.height(); ++r) {
-        const QRgb* p = x.row(r);
-        const QRgb* q = y.row(r);
-        for (int c = 0; c < a.width(); ++c)
-            n += ((p[c] ^ q[c]) & 0xFFFFFF) != 0 && !outside.contains(QPoint(c, r));
+    for (int r = area.top(); r <= area.bottom(); ++r) {
+        const QRgb* p = x.row(r) + area.left();
+        const QRgb* q = y.row(r + offset.y()) + area.left() + offset.x();
+        // Most rows are the same bytes: one comparison of the row, each pixel only where it differs.
+        if (std::memcmp(p, q, sizeof(QRgb) * static_cast<std::size_t>(area.width())) == 0)
+            continue;
+        for (int c = 0; c < area.width(); ++c)
+            n += ((p[c] ^ q[c]) & 0xFFFFFF) != 0 && !outside.contains(QPoint(area.left() + c, r));
     }
     return n;
 }

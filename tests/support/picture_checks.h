@@ -36,6 +36,11 @@ private:
 // Pixels that differ between two images of the same size, those in `outside` left out; more
 // than all of them when the sizes differ.
 int differentPixels(const QImage& a, const QImage& b, const QRegion& outside = QRegion());
+// Pixels of `area` of `a` that differ from those of `b` at the same places moved by `offset`,
+// those in `outside` (in the places of `a`) left out; `area` lies inside `a` and, moved, inside
+// `b`. Compared in place: a part of a picture is not copied first.
+int differentPixels(const QImage& a, const QImage& b, const QRect& area, const QPoint& offset,
+                    const QRegion& outside = QRegion());
 
 // Pixels of `region` (clipped to the image) whose colour (red, green, blue) is not `colour`'s.
 int pixelsOtherThan(const QImage& image, const QRect& region, QRgb colour);
