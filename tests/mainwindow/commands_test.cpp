@@ -214,9 +214,10 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
          }},
     };
     for (const auto& way : ways) {
-        Form1 w;
-        ASSERT_TRUE(Form_Load(w));
-        w.show();
+        // The first way takes the window SetUp started, each other one a window of its own.
+        const std::unique_ptr<Form1> own = &way == ways ? std::move(f) : startedWindow(1024, 768);
+        ASSERT_NE(own, nullptr);
+        Form1& w = *own;
         tk::clearEndRequest();
         way.act(w);
         EXPECT_TRUE(tk::endRequested()) << way.name;
@@ -226,9 +227,7 @@ TEST_F(Commands, EveryExitEndsTheProgramWithoutAQuestion)
 
 TEST_F(Commands, EditingKeysInANumberBoxEditItAndTheProgramGoesOn)
 {
-    Form1 w;
-    ASSERT_TRUE(Form_Load(w));
-    w.show();
+    Form1& w = *f;
     QApplication::setActiveWindow(&w);
     tk::clearEndRequest();
     QApplication::clipboard()->clear();

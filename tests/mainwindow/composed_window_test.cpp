@@ -29,6 +29,7 @@
 #include "platform/picturebox.h"
 #include "settings/kind_traits.h"
 #include "support/gaussian_beam.h"
+#include "support/picture_checks.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/picture_controls.h"
@@ -137,10 +138,8 @@ protected:
             const QRect under =
                 QRect(title->widget()->mapTo(&f->surface(), QPoint(0, 0)), title->widget()->size()).intersected(
                     drawing.rect());
-            int drawn = 0;
-            for (int y = under.top(); y <= under.bottom(); ++y)
-                for (int x = under.left(); x <= under.right(); ++x)
-                    drawn += drawing.pixel(x, y) != drawing.pixel(under.topLeft());
+            const int drawn =
+                under.isEmpty() ? 0 : picturecheck::pixelsOtherThan(drawing, under, drawing.pixel(under.topLeft()));
             EXPECT_EQ(drawn, 0) << graph.toStdString() << ": the title " << title->upwardsTitle().toStdString()
                                 << " hides " << drawn << " drawn pixels";
         }
@@ -154,15 +153,9 @@ protected:
                     EXPECT_FALSE(c.rect.intersects(r))
                         << graph.toStdString() << ": " << c.name.toStdString() << " lies over the plot area";
             }
-            int differing = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const QPoint d(x - origin.x(), y - origin.y());
-                    if (!drawing.rect().contains(d) || !grab.rect().contains(x, y) || logo.contains(x, y))
-                        continue;
-                    if ((grab.pixel(x, y) & 0xFFFFFF) != (drawing.pixel(d) & 0xFFFFFF))
-                        ++differing;
-                }
+            // The part of the area inside both the grab and the drawing, the logo left out.
+            const QRect both = r & grab.rect() & drawing.rect().translated(origin);
+            const int differing = picturecheck::differentPixels(grab, drawing, both, -origin, QRegion(logo));
             EXPECT_EQ(differing, 0) << graph.toStdString() << ": the grab's plot area differs from the drawing in "
                                     << differing << " pixels";
         }

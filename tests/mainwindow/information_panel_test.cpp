@@ -109,7 +109,9 @@ TEST_F(InformationOfTheGraphOnShow, AChoiceIsDescribedByTheRunThatComputesIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f = startedWindow(1024, 768);
+        // The first case takes the window SetUp started, each other one a window of its own.
+        if (&c != &cases.front())
+            f = startedWindow(1024, 768);
         ASSERT_NE(f, nullptr);
         newPlot();
         const Description shown = description();

@@ -36,6 +36,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "support/gaussian_beam.h"
 #include "support/layout_check.h"
+#include "support/picture_checks.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -121,23 +122,30 @@ protected:
     // The colours of the surface in a rectangle of twips.
     std::set<QRgb> coloursIn(const QRectF& twips) const
     {
-        const QImage image = f->surface().image();
+        const picturecheck::PixelRows image(f->surface().image());
         const QRect px = QRect(QPoint(int(twips.left() / 15), int(twips.top() / 15)),
                                QPoint(int(twips.right() / 15) - 1, int(twips.bottom() / 15) - 1))
                              .intersected(image.rect());
         std::set<QRgb> colours;
-        for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int y = px.top(); y <= px.bottom(); ++y) {
+            const QRgb* row = image.row(y);
             for (int x = px.left(); x <= px.right(); ++x)
-                colours.insert(image.pixel(x, y) & 0xFFFFFF);
+                // A run of one colour is one look-up in the set.
+                if (x == px.left() || ((row[x] ^ row[x - 1]) & 0xFFFFFF) != 0)
+                    colours.insert(row[x] & 0xFFFFFF);
+        }
         return colours;
     }
     static int darkPixels(const QImage& image, const QRect& px)
     {
         int n = 0;
-        const QRect r = px.intersected(image.rect());
-        for (int y = r.top(); y <= r.bottom(); ++y)
+        const picturecheck::PixelRows rows(image);
+        const QRect r = px.intersected(rows.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb* row = rows.row(y);
             for (int x = r.left(); x <= r.right(); ++x)
-                n += qGray(image.pixel(x, y)) < 100;
+                n += qGray(row[x]) < 100;
+        }
         return n;
     }
 
@@ -314,12 +322,12 @@ TEST_F(ReadableTexts, TheProfileCurveReadsOnItsWhiteGraph)
         script().expectDialog("dlogInhomSphere", [&](QWidget& d) {
             auto& dlg = static_cast<dlogInhomSphere&>(d);
             dlg.optLuneburg.userClick();
-            const QImage image = dlg.surface().image();
+            const picturecheck::PixelRows image(dlg.surface().image());
             // Inside the plot (500 .. 6200, 3300 .. 5300 twips), clear of its frame: the grid is
             // cyan, the curve the only ink.
             for (int y = 3300 / 15 + 2; y < 5300 / 15 - 2; ++y)
                 for (int x = 500 / 15 + 2; x < 6200 / 15 - 2; ++x)
-                    readable += contrastWithWhite(image.pixel(x, y)) >= 3;
+                    readable += contrastWithWhite(image.at(x, y)) >= 3;
             dlg.grab().save(picturePath(QString("texts_profile_") + (mnuFalseColours(*f).checked() ? "map" : "angle") + ".png"));
             dlg.OKButton.userClick();
         });

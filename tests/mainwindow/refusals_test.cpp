@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "control/term_limit.h"
@@ -107,9 +108,12 @@ protected:
 
 TEST_F(Refusals, EachRefusalNamesTheBoxAndWhatItAcceptsAndComputesNothing)
 {
+    bool first = true;
     for (const RefusalCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        freshWindow();
+        // The first case takes the window SetUp started, each other one a window of its own.
+        if (!std::exchange(first, false))
+            freshWindow();
         c.before(*f);
         type(c.box(*f), c.typed);
         script().clear();

@@ -22,6 +22,7 @@
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -198,11 +199,8 @@ QStringList drawingUnder(QWidget* w, const tk::Canvas& surface)
     const QRect r = QRect(w->mapTo(&surface, QPoint(0, 0)), w->size()).intersected(image.rect());
     if (r.isEmpty())
         return {};
-    const QRgb first = image.pixel(r.topLeft());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixel(x, y) != first)
-                return {QString("%1: covers part of the drawing").arg(nameOf(w))};
+    if (picturecheck::pixelsOtherThan(image, r, image.pixel(r.topLeft())) > 0)
+        return {QString("%1: covers part of the drawing").arg(nameOf(w))};
     return {};
 }
 

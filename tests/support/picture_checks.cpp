@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "graph/axis_layout.h"
 #include "graph/shown_curves.h"
@@ -17,15 +18,43 @@
 
 namespace picturecheck {
 
+PixelRows::PixelRows(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
+
 int differentPixels(const QImage& a, const QImage& b, const QRegion& outside)
 {
     if (a.size() != b.size())
         return a.width() * a.height() + 1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    return differentPixels(a, b, a.rect(), QPoint(0, 0), outside);
+}
+
+int differentPixels(const QImage& a, const QImage& b, const QRect& area, const QPoint& offset, const QRegion& outside)
+{
+    if (area.isEmpty())
+        return 0;
+    const PixelRows x(a), y(b);
     int n = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c)
-            n += x.pixel(c, r) != y.pixel(c, r) && !outside.contains(QPoint(c, r));
+    for (int r = area.top(); r <= area.bottom(); ++r) {
+        const QRgb* p = x.row(r) + area.left();
+        const QRgb* q = y.row(r + offset.y()) + area.left() + offset.x();
+        // Most rows are the same bytes: one comparison of the row, each pixel only where it differs.
+        if (std::memcmp(p, q, sizeof(QRgb) * static_cast<std::size_t>(area.width())) == 0)
+            continue;
+        for (int c = 0; c < area.width(); ++c)
+            n += ((p[c] ^ q[c]) & 0xFFFFFF) != 0 && !outside.contains(QPoint(area.left() + c, r));
+    }
+    return n;
+}
+
+int pixelsOtherThan(const QImage& image, const QRect& region, QRgb colour)
+{
+    const PixelRows rows(image);
+    const QRect inside = region & rows.rect();
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb* p = rows.row(y);
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += ((p[x] ^ colour) & 0xFFFFFF) != 0;
+    }
     return n;
 }
 
@@ -117,14 +146,14 @@ std::optional<double> curvePixelOffset(Form1& f, const ShownCurve& curve, double
                               : graph::mapLinearX(curve.x[*n], r, a.xMin, a.xMax)) / 15;
     const double py = (a.logY ? graph::mapLogY(curve.y[*n], r, a.yMin, a.yMax)
                               : graph::mapLinearY(curve.y[*n], r, a.yMin, a.yMax)) / 15;
-    const QImage image = f.surface().image().convertToFormat(QImage::Format_RGB32);
+    const PixelRows image(f.surface().image());
     // The curve's colour is 0x00BBGGRR, the image's 0xAARRGGBB.
     const QRgb colour = qRgb(curve.colour & 0xFF, (curve.colour >> 8) & 0xFF, (curve.colour >> 16) & 0xFF);
     double nearest = 1e9;
     const int column = static_cast<int>(std::lround(px));
     for (int c = column - 1; c <= column + 1; ++c)
-        for (int row = 0; c >= 0 && c < image.width() && row < image.height(); ++row)
-            if (image.pixel(c, row) == colour)
+        for (int row = 0; c >= 0 && c < image.rect().width() && row < image.rect().height(); ++row)
+            if (image.at(c, row) == colour)
                 nearest = std::min(nearest, std::abs(row - py));
     return nearest;
 }

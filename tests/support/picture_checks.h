@@ -17,9 +17,33 @@ struct ShownCurve;
 
 namespace picturecheck {
 
+// An image read a row at a time: converted once to 32-bit RGB (no copy when it is one already),
+// each pixel as QImage::pixel gives it, opaque. QImage::pixel looks up the format and checks the
+// bounds at every pixel, which in the sanitized tests took a quarter of a check that reads a
+// whole window; a row is read in place.
+class PixelRows {
+public:
+    explicit PixelRows(const QImage& image);
+    QRect rect() const { return image_.rect(); }
+    QRgb at(int x, int y) const { return row(y)[x] | 0xFF000000u; }
+    // The raw row (alpha bits as stored): compare through at() or with the alpha masked off.
+    const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
+
+private:
+    QImage image_;
+};
+
 // Pixels that differ between two images of the same size, those in `outside` left out; more
 // than all of them when the sizes differ.
 int differentPixels(const QImage& a, const QImage& b, const QRegion& outside = QRegion());
+// Pixels of `area` of `a` that differ from those of `b` at the same places moved by `offset`,
+// those in `outside` (in the places of `a`) left out; `area` lies inside `a` and, moved, inside
+// `b`. Compared in place: a part of a picture is not copied first.
+int differentPixels(const QImage& a, const QImage& b, const QRect& area, const QPoint& offset,
+                    const QRegion& outside = QRegion());
+
+// Pixels of `region` (clipped to the image) whose colour (red, green, blue) is not `colour`'s.
+int pixelsOtherThan(const QImage& image, const QRect& region, QRgb colour);
 
 // The buttons, boxes and frames of the window that stand in a region of its surface, with the
 // labels that caption a box (the other labels and picture boxes on the graph belong to it), in
