@@ -16,13 +16,12 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <sched.h>
-
 #include "control/commands.h"
 #include "numeric/sphere_size.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "control/services.h"
+#include "parallel/job_control.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -104,14 +103,7 @@ inline double timedNewPlot(Form1& f, const char* threads)
 
 // The cores this process may run on: every core of the machine, or those it is pinned to
 // (taskset), so that a pinned run's "every core" is its own cores.
-inline unsigned usableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
+inline unsigned usableCores() { return std::max(parallel::coresAllowed(), 1u); }
 
 // New plot on one thread, on two, on four and on every core, each the best of `repeat` runs, after
 // one untimed run on every core (the first run of a window sizes what later runs reuse).

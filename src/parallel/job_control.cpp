@@ -1,9 +1,14 @@
 #include "parallel/job_control.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace parallel {
 
@@ -80,9 +85,30 @@ int threadCountFrom(const char* text, unsigned cores)
     return value > kMaxThreads ? kMaxThreads : static_cast<int>(value);
 }
 
-int threadCount()
+unsigned coresAllowed()
 {
-    return threadCountFrom(std::getenv("ARCOLUX_THREADS"), std::thread::hardware_concurrency());
+#if defined(__linux__)
+    // The cores this thread may run on: fewer than the machine's under taskset or a cluster's
+    // allotment (a batch scheduler's cpuset), where a worker for every core of the machine would
+    // only take turns on the few it has. The set is sized for any machine the kernel allows.
+    for (int cpus = CPU_SETSIZE; cpus <= 1 << 16; cpus *= 2) {
+        cpu_set_t* set = CPU_ALLOC(cpus);
+        if (set == nullptr)
+            break;
+        const std::size_t size = CPU_ALLOC_SIZE(cpus);
+        CPU_ZERO_S(size, set);
+        const int got = sched_getaffinity(0, size, set);
+        const int count = got == 0 ? CPU_COUNT_S(size, set) : 0;
+        CPU_FREE(set);
+        if (got == 0 && count > 0)
+            return static_cast<unsigned>(count);
+        if (got != 0 && errno != EINVAL)
+            break;
+    }
+#endif
+    return std::thread::hardware_concurrency();
 }
+
+int threadCount() { return threadCountFrom(std::getenv("ARCOLUX_THREADS"), coresAllowed()); }
 
 } // namespace parallel

@@ -79,8 +79,12 @@ private:
 };
 
 // Threads a run uses: the whole number in ARCOLUX_THREADS when it is one from 1 up (at most
-// kMaxThreads), otherwise every core. 1 runs the jobs one after the other on the calling thread.
+// kMaxThreads), otherwise every core the calling thread may run on (coresAllowed). 1 runs the
+// jobs one after the other on the calling thread.
 int threadCount();
+// The cores the calling thread may run on (its affinity: taskset, a cluster's allotment), the
+// machine's where the system does not say.
+unsigned coresAllowed();
 // The same rule for a given variable text (null when unset) and core count.
 int threadCountFrom(const char* text, unsigned cores);
 

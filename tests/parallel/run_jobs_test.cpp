@@ -7,11 +7,17 @@
 #include <QApplication>
 #include <QThread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -67,6 +73,43 @@ TEST(ThreadCount, FromTheEnvironmentText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(parallel::threadCountFrom(c.text, c.cores), c.threads) << (c.text ? c.text : "(unset)");
+}
+
+// With no count asked for, a run takes every core it may run on, not every core of the machine:
+// pinned to one core (taskset, a cluster's allotment) it starts one thread, to two two. The cores
+// are set here through the system and read back through the run's count.
+TEST(ThreadCount, EveryCoreMeansEveryCoreTheThreadMayRunOn)
+{
+#if defined(__linux__)
+    cpu_set_t whole;
+    CPU_ZERO(&whole);
+    ASSERT_EQ(sched_getaffinity(0, sizeof whole, &whole), 0);
+    EXPECT_EQ(parallel::coresAllowed(), static_cast<unsigned>(CPU_COUNT(&whole)));
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE && cores.size() < 2; ++c)
+        if (CPU_ISSET(c, &whole))
+            cores.push_back(c);
+    if (cores.size() < 2)
+        GTEST_SKIP() << "one core only";
+
+    const char* asked = std::getenv("ARCOLUX_THREADS");
+    const std::string kept = asked ? asked : "";
+    unsetenv("ARCOLUX_THREADS");
+    for (std::size_t n = 1; n <= cores.size(); ++n) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t i = 0; i < n; ++i)
+            CPU_SET(cores[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(parallel::coresAllowed(), n);
+        EXPECT_EQ(parallel::threadCount(), static_cast<int>(n));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof whole, &whole), 0);
+    if (asked)
+        setenv("ARCOLUX_THREADS", kept.c_str(), 1);
+#else
+    GTEST_SKIP() << "the cores a thread may run on are asked of Linux only";
+#endif
 }
 
 // Sixteen Mie series, clear and absorbing, over the full grid: one thread and four give the
