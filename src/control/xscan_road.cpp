@@ -20,6 +20,7 @@
 #include "control/xscan_points.h"
 #include "graph/dlogIncident.h"
 #include "numeric/constants.h"
+#include "numeric/vector_state.h"
 #include "parallel/ui/run_jobs.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -531,6 +532,9 @@ void scanOnWorkers(Form1& f, Scan& scan)
                 if (i > begin && control.stopRequested())
                     return;
                 const auto k = static_cast<std::size_t>(i);
+                // Each point's series starts with the upper vector state clear, as a job run on
+                // the window thread (which paints between them) does.
+                ClearUpperVectorState();
                 results[k] = workerSeriesOf(SumMieSeries(points[k].series, TermHook::Of(control)));
                 if (control.stopped())
                     return;
