@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <time.h>
+
 #include "control/commands.h"
 #include "numeric/sphere_size.h"
 #include "scattering/mie/mie_series.h"
@@ -49,6 +51,16 @@ inline int prepareOffscreenRun(int argc, char** argv)
     tk::setScreenSize(1024, 768);
     tk::setProgramFolder(ARCOLUX_DATA_DIR);
     return argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 3;
+}
+
+// Processor seconds of `clock`: CLOCK_PROCESS_CPUTIME_ID (every thread of the process) or
+// CLOCK_THREAD_CPUTIME_ID (the calling thread). On a loaded machine they measure the work where the
+// wall clock also measures the other programs' turns.
+inline double processorSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 inline double seconds(const std::function<void()>& work)
@@ -105,21 +117,46 @@ inline double timedNewPlot(Form1& f, const char* threads)
 // (taskset), so that a pinned run's "every core" is its own cores.
 inline unsigned usableCores() { return std::max(parallel::coresAllowed(), 1u); }
 
+// The least processor times of the runs measured: of the whole process, and of the window thread.
+struct ProcessorFigures {
+    double process = 1e300, window = 1e300;
+};
+
+// Wall seconds of New plot on `threads` (the environment's thread count when null); its processor
+// times lower those of `p`.
+inline double timedNewPlot(Form1& f, const char* threads, ProcessorFigures& p)
+{
+    const double p0 = processorSeconds(CLOCK_PROCESS_CPUTIME_ID), w0 = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double wall = threads ? timedNewPlot(f, threads) : timedNewPlot(f);
+    p.process = std::min(p.process, processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0);
+    p.window = std::min(p.window, processorSeconds(CLOCK_THREAD_CPUTIME_ID) - w0);
+    return wall;
+}
+
 // New plot on one thread, on two, on four and on every core, each the best of `repeat` runs, after
-// one untimed run on every core (the first run of a window sizes what later runs reuse).
+// one untimed run on every core (the first run of a window sizes what later runs reuse), with the
+// processor times of the runs on one thread and on every core. With ARCOLUX_BENCH_THREADS=N only
+// New plot on N threads runs, `repeat` times, every figure its best (for a profile of that count).
 struct ThreadFigures {
     double one = 0, two = 0, four = 0, every = 0;
     std::string cores;
+    ProcessorFigures oneProcessor, everyProcessor;
 };
 inline ThreadFigures newPlotOnThreads(Form1& f, int repeat)
 {
     ThreadFigures t;
     t.cores = std::to_string(usableCores());
+    if (const char* only = std::getenv("ARCOLUX_BENCH_THREADS")) {
+        t.cores = only;
+        t.one = t.two = t.four = t.every = best(repeat, [&] { return timedNewPlot(f, only, t.everyProcessor); });
+        t.oneProcessor = t.everyProcessor;
+        return t;
+    }
     timedNewPlot(f, t.cores.c_str());
-    t.one = best(repeat, [&] { return timedNewPlot(f, "1"); });
+    t.one = best(repeat, [&] { return timedNewPlot(f, "1", t.oneProcessor); });
     t.two = best(repeat, [&] { return timedNewPlot(f, "2"); });
     t.four = best(repeat, [&] { return timedNewPlot(f, "4"); });
-    t.every = best(repeat, [&] { return timedNewPlot(f, t.cores.c_str()); });
+    t.every = best(repeat, [&] { return timedNewPlot(f, t.cores.c_str(), t.everyProcessor); });
     return t;
 }
 // The New plot line of the figures, in one form for every benchmark (bench/run_all reads it):
@@ -136,18 +173,41 @@ inline void printThreadFigures(const ThreadFigures& t, const char* bareName = nu
     std::printf("\n");
 }
 
+// The processor times of New plot on one thread (`one`) and on `cores` threads (`every`) beside the
+// bare calculation's (`bareProcessor`, on one thread): "  Processor time: New plot on 1 thread P1 s
+// (the BARE's B s: P1 / B); on N threads PN s in all, W s of it on the window thread".
+inline void printProcessorFigures(const ProcessorFigures& one, const ProcessorFigures& every, const std::string& cores,
+                                  const char* bareName, double bareProcessor)
+{
+    std::printf("  Processor time: New plot on 1 thread %.4f s (the %s's %.4f s: %.2f); on %s threads %.4f s in all, "
+                "%.4f s of it on the window thread\n",
+                one.process, bareName, bareProcessor, one.process / bareProcessor, cores.c_str(), every.process,
+                every.window);
+}
+inline void printProcessorFigures(const ThreadFigures& t, const char* bareName, double bareProcessor)
+{
+    printProcessorFigures(t.oneProcessor, t.everyProcessor, t.cores, bareName, bareProcessor);
+}
+
 // The series of `inputs` one after the other on this thread, the best of `repeat` rounds.
-inline double timedSeries(const std::vector<MieSeriesInput>& inputs, int repeat)
+// With `processor`, also the least processor time of a round.
+inline double timedSeries(const std::vector<MieSeriesInput>& inputs, int repeat, double* processor = nullptr)
 {
     double sink = 0;
+    double least = 1e300;
     const double t = best(repeat, [&] {
-        return seconds([&] {
+        const double p0 = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double wall = seconds([&] {
             for (const MieSeriesInput& in : inputs) {
                 const MieSeriesResult r = SumMieSeries(in);
                 sink += r.qsca + (r.s1.empty() ? 0 : std::norm(r.s1.front()));
             }
         });
+        least = std::min(least, processorSeconds(CLOCK_THREAD_CPUTIME_ID) - p0);
+        return wall;
     });
+    if (processor)
+        *processor = least;
     if (sink < 0)
         std::printf("%g\n", sink);
     return t;
@@ -157,7 +217,7 @@ inline double timedSeries(const std::vector<MieSeriesInput>& inputs, int repeat)
 // run's wavelengths (0.65 um when it has one), over the run's angle window, one after the other on
 // this thread, the relative index of the run's last wavelength (it hardly changes over the
 // visible). The best of `repeat` rounds.
-inline double bareWavelengthSeries(Form1& f, const std::vector<double>& radii, int repeat)
+inline double bareWavelengthSeries(Form1& f, const std::vector<double>& radii, int repeat, double* processor = nullptr)
 {
     std::vector<MieSeriesInput> inputs;
     for (const double r : radii)
@@ -171,7 +231,7 @@ inline double bareWavelengthSeries(Form1& f, const std::vector<double>& radii, i
             }
         }
     std::printf("  %zu series\n", inputs.size());
-    return timedSeries(inputs, repeat);
+    return timedSeries(inputs, repeat, processor);
 }
 
 // A new main window after its load handler (which ends with the first New plot), shown and

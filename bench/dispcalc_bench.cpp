@@ -6,7 +6,8 @@
 //      the distribution) against the 50 series alone;
 //   2. "Gamma", 500 samples, shape 2, scale 10 um, 0.01 degree steps: New plot (left out with
 //      --normal).
-// Each figure is the best of REPEAT runs (default 3). The samples' series run on the threads of
+// Each figure is the best of REPEAT runs (default 3), and so are the processor times of case 1 (of
+// the process, of its window thread, of the bare series). The samples' series run on the threads of
 // the workers (ARCOLUX_THREADS, every core when unset); the bare series on one.
 #include <QApplication>
 
@@ -70,24 +71,32 @@ int main(int argc, char** argv)
     cboStep(*f).setText("0.1");
 
     // 1. "Normal", 50 samples.
-    const double window = best(repeat, [&] { return timedNewPlot(*f); });
+    bench::ProcessorFigures processor;
+    const double window = best(repeat, [&] { return timedNewPlot(*f, nullptr, processor); });
     if (f->NumberSamples != 50 || f->RunState != 1)
         std::fprintf(stderr, "the run did not complete (%d samples, run state %d)\n", f->NumberSamples, f->RunState);
     const std::complex<double> m(f->RelIndexRe, f->RelIndexIm);
     distributions::OffsetTable table{};
     distributions::fillOffsets(50, table);
+    double bareProcessor = 1e300;
     const double bare = best(repeat, [&] {
-        return seconds([&] {
+        const double p0 = bench::processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double wall = seconds([&] {
             for (int i = 1; i <= 50; ++i) {
                 const double r = distributions::normalSampleRadius(100, 0.1f, table[static_cast<std::size_t>(i)]);
                 SumMieSeries(FullRangeMieInput(sizeParameterFor(r, 0.65, 1), m, 901));
             }
         });
+        bareProcessor = std::min(bareProcessor, bench::processorSeconds(CLOCK_THREAD_CPUTIME_ID) - p0);
+        return wall;
     });
     const double drawing = best(repeat, [&] { return seconds([&] { cmdReplot_Click(*f); }); });
     std::printf("%d thread(s). Normal, 50 samples, R = 100 um, 10 %%, m = %.6g%+.3gi, 0.1 deg: New plot %.4f s, "
                 "the 50 series alone on one thread %.4f s (ratio %.3f); the drawing alone (Replot) %.4f s\n",
                 parallel::threadCount(), m.real(), m.imag(), window, bare, window / bare, drawing);
+    std::printf("  Processor time: New plot %.4f s, %.4f s of it on the window thread; the 50 series alone %.4f s "
+                "(ratio %.3f)\n",
+                processor.process, processor.window, bareProcessor, processor.process / bareProcessor);
 
     if (argc > 2 && std::string(argv[2]) == "--normal")
         return 0;

@@ -12,7 +12,8 @@
 // keywords give it, in place of the water the layout puts in), through New plot on N threads (default every
 // core); its time, and with --print row 0 of the white-light tables per radius and angle (both
 // polarisations, 17 digits). With --roads: New plot of that diagram on one thread, on two, on 4
-// and on every core, beside its bare series (one run each), as bench/run_all --roads reads them.
+// and on every core, beside its bare series (one run each), as bench/run_all --roads reads them, and
+// the processor times of New plot on one thread and on every core beside the bare series'.
 #include <QApplication>
 
 #include <cmath>
@@ -48,13 +49,13 @@ using bench::best;
 using bench::seconds;
 
 // The bare series of every radius and wavelength of the diagram in the window.
-double bareSeries(Form1& f, int repeat)
+double bareSeries(Form1& f, int repeat, double* processor = nullptr)
 {
     std::vector<double> radii;
     const auto steps = static_cast<std::int32_t>(f.MapParamSteps);
     for (std::int32_t i = 0; i <= steps; ++i)
         radii.push_back(f.MapParamMin * std::pow(static_cast<double>(f.LogStepRatio), i));
-    return bench::bareWavelengthSeries(f, radii, repeat);
+    return bench::bareWavelengthSeries(f, radii, repeat, processor);
 }
 
 int defaultDiagram(int repeat)
@@ -109,7 +110,9 @@ int rangeDiagram(int argc, char** argv)
         std::printf("Lee diagram %s to %s um in %s steps, %s to %s at %s degrees, %s wavelengths:\n", args[0].c_str(),
                     args[1].c_str(), args[2].c_str(), args[3].c_str(), args[4].c_str(), args[5].c_str(),
                     args[6].c_str());
-        bench::printThreadFigures(t, "bare series", bareSeries(w, 1));
+        double bareProcessor = 0;
+        bench::printThreadFigures(t, "bare series", bareSeries(w, 1, &bareProcessor));
+        bench::printProcessorFigures(t, "bare series", bareProcessor);
         return 0;
     }
 

@@ -5,7 +5,9 @@
 //   2. the same at 137.93 degrees, an angle that needs the grid of 0.01 degree steps;
 //   3. a drop of 1000 um (some 9700 terms a point).
 // Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
-// the best of REPEAT runs (default 3). CASE (1, 2 or 3) runs that case alone (for a profile).
+// the best of REPEAT runs (default 3); then the least processor times of New plot on one thread and
+// on every core (and of its window thread there) beside that of the bare loop (its inputs' forming
+// included). CASE (1, 2 or 3) runs that case alone (for a profile).
 #include <QApplication>
 
 #include <algorithm>
@@ -69,10 +71,17 @@ double bareLoop(Form1& f)
 void report(Form1& f, int repeat, const char* what)
 {
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
-    const double bare = best(repeat, [&] { return bareLoop(f); });
+    double bareProcessor = 1e300;
+    const double bare = best(repeat, [&] {
+        const double p0 = bench::processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double wall = bareLoop(f);
+        bareProcessor = std::min(bareProcessor, bench::processorSeconds(CLOCK_THREAD_CPUTIME_ID) - p0);
+        return wall;
+    });
     std::printf("%s: %d points, angle index %d of %d\n", what, f.LastPointIndex, f.FixedAngleIndex,
                 2 * f.AngleCount - 1);
     bench::printThreadFigures(t, "bare series loop", bare);
+    bench::printProcessorFigures(t, "bare series loop", bareProcessor);
 }
 
 } // namespace

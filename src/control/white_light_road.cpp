@@ -420,10 +420,14 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
         return wavelengthsComputedAhead(f, *stepsAhead);
     const std::int32_t count = s.WavelengthCount;
     SeriesBatch batch;
+    // The wavelengths before the last take their indices from the models without writing them to
+    // the index boxes and labels, where each would be drawn over by the next before any repaint;
+    // the last, through RefRel, leaves the boxes as a wavelength loop does.
+    const IndexSource quiet = quietIndicesAtWavelength(f);
     for (std::int32_t j = 1; j <= count; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
         // Beyond the term limit the size is refused with its message and the run stops.
-        if (s.RunState == kRunStop || !wavelengthValues(f, j) || !batch.add(f))
+        if (s.RunState == kRunStop || !wavelengthValues(f, j, j < count ? &quiet : nullptr) || !batch.add(f))
             return LoopEnd::StoppedBetween;
     }
     const bool whole = batch.run(f, [&](std::int32_t i) {

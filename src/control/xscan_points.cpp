@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/map_steps.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -129,6 +130,30 @@ double impulseSampleWavelength(std::int32_t fftPoints, double samplingFactor, do
     // The pulse is sampled at a quarter of its period over the sampling factor: its own
     // wavelength lies at sample N / (4 s).
     return ((fftPoints / 4.0) / i) * lambda0 / samplingFactor;
+}
+
+double scanSeriesCost(std::int32_t terms, std::int32_t logDerivativeOrders, std::int32_t angles)
+{
+    return static_cast<double>(terms) * (1.0 + std::max(angles, 0)) + logDerivativeOrders + 60;
+}
+
+std::vector<std::int32_t> scanJobRuns(std::span<const double> cost, int threads)
+{
+    const auto n = static_cast<std::int32_t>(cost.size());
+    double total = 0;
+    for (const double c : cost)
+        total += c;
+    const double byCost = std::ceil(total / kScanJobCost);
+    const std::int32_t forWorkers = std::min(n, 8 * std::max(threads, 1));
+    const auto runs = static_cast<std::int32_t>(std::clamp(byCost, static_cast<double>(forWorkers), static_cast<double>(n)));
+    if (runs >= n) {
+        // A point a job: cut by cost, points of rising cost would pair up at the start.
+        std::vector<std::int32_t> starts(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t i = 0; i <= n; ++i)
+            starts[static_cast<std::size_t>(i)] = i;
+        return starts;
+    }
+    return balancedCellRuns(cost, runs);
 }
 
 std::int32_t lastWindowIndex(double windowEnd, double anglePoints)

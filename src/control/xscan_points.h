@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 #include "settings/kinds.h"
 #include "settings/kinds_rows.h"
 
@@ -106,6 +107,22 @@ double impulseSampleWavelength(std::int32_t fftPoints, double samplingFactor, do
 // The last angle index of a point's window as the result stage reads it (the window end
 // rounded), held within the grid of `anglePoints` angles.
 std::int32_t lastWindowIndex(double windowEnd, double anglePoints);
+
+// ---- The points' series on the workers.
+
+// What a point's series costs, about: its terms at each angle of its window and once more for
+// the functions of the term, the orders of its logarithmic derivative, and a few dozen more.
+double scanSeriesCost(std::int32_t terms, std::int32_t logDerivativeOrders, std::int32_t angles);
+
+// About the cost of a few hundred microseconds of series: a job of points costs at least this
+// where the scan has points enough, so that handing it to a worker is little beside it.
+inline constexpr double kScanJobCost = 8192;
+
+// The points of a scan cut into jobs of consecutive points, in order, for `threads` workers:
+// runs of about equal cost (`cost[i]` that of point i), each about kScanJobCost or more, but at
+// least 8 a worker where there are points for them (the workers finish together), and a point
+// a job where its series alone costs that much. The first point of each run, then cost.size().
+std::vector<std::int32_t> scanJobRuns(std::span<const double> cost, int threads);
 
 // ---- Results of one point.
 

@@ -4,6 +4,7 @@
 #include "control/xscan_road.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "control/xscan_points.h"
 #include "graph/dlogIncident.h"
 #include "numeric/constants.h"
+#include "numeric/vector_state.h"
 #include "parallel/ui/run_jobs.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -507,23 +509,50 @@ void scanOnWorkers(Form1& f, Scan& scan)
     const double windowPoint = s.XPointIndex;
     const XScanPoint windowInputs = scan.point;
 
-    std::vector<WorkerSeries> results(points.size());
+    // A point's series takes some microseconds at the sizes of a rainbow's drops: a job is a run
+    // of consecutive points, so that the handing of jobs to the workers is little beside them.
+    // Each point's series is its own whatever the job it falls in.
     const auto count = static_cast<std::int32_t>(points.size());
+    std::vector<double> cost(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const MieSeriesInput& in = points[i].series;
+        cost[i] = scanSeriesCost(in.termCount, in.logDerivativeTop, in.jMax - in.jMin + 1);
+    }
+    const std::vector<std::int32_t> runs = scanJobRuns(cost, parallel::threadCount());
+    std::vector<WorkerSeries> results(points.size());
+    // Which points' series ran to their end (each job writes its own points'), and how many.
+    std::vector<std::uint8_t> whole(points.size(), 0);
+    std::atomic<std::int32_t> pointsDone{0};
     const parallel::JobsResult run = parallel::runJobs(
-        count,
-        [&](std::int32_t i, parallel::JobControl& control) {
-            const WorkerPoint& p = points[static_cast<std::size_t>(i)];
-            results[static_cast<std::size_t>(i)] = workerSeriesOf(SumMieSeries(p.series, TermHook::Of(control)));
+        static_cast<std::int32_t>(runs.size()) - 1,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
+            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
+            for (std::int32_t i = begin; i < end; ++i) {
+                if (i > begin && control.stopRequested())
+                    return;
+                const auto k = static_cast<std::size_t>(i);
+                // Each point's series starts with the upper vector state clear, as a job run on
+                // the window thread (which paints between them) does.
+                ClearUpperVectorState();
+                results[k] = workerSeriesOf(SumMieSeries(points[k].series, TermHook::Of(control)));
+                if (control.stopped())
+                    return;
+                whole[k] = 1;
+                pointsDone.fetch_add(1, std::memory_order_relaxed);
+            }
         },
         {[&f] { return st(f).RunState == kRunStop; },
-         [&f, count](std::int32_t done, std::int32_t) {
+         [&f, &pointsDone, count](std::int32_t, std::int32_t) {
+             const std::int32_t done = pointsDone.load(std::memory_order_relaxed);
              st(f).XScanFraction = static_cast<float>(done) / static_cast<float>(count + 1);
              Progress(f);
          }});
 
     // The results in point order: every point when the run went through, the points before
     // the first unfinished one after a stop.
-    const std::int32_t finished = run.stopped ? run.completePrefix() : count;
+    const auto finished =
+        static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
     for (std::int32_t i = 0; i < finished; ++i) {
         const WorkerPoint& p = points[static_cast<std::size_t>(i)];
         s.XPointIndex = p.index;

@@ -1,5 +1,7 @@
 #include "refractive/table_lookup.h"
 
+#include <algorithm>
+
 #include "numeric/interpolation.h"
 
 namespace refractive {
@@ -22,9 +24,17 @@ bool holds(std::span<const float> lambda, int row, double x)
 
 std::optional<TablePoint> first_interval(std::span<const float> lambda, int first, int last, double x)
 {
-    for (int i = first; i < last; ++i)
-        if (holds(lambda, i, x))
-            return point_in(lambda, i, x);
+    // The rows ascend: the first interval that holds x is the one below the first row after
+    // `first` that reaches x. Found by halving, not row by row: the water tables have some
+    // thousands of rows, and a scan looks up the wavelength of each of its points.
+    if (last <= first)
+        return std::nullopt;
+    const auto rows = lambda.begin();
+    const auto reaching =
+        std::lower_bound(rows + first + 1, rows + last + 1, x, [](float row, double v) { return row < v; });
+    const int i = static_cast<int>(reaching - rows) - 1;
+    if (i < last && holds(lambda, i, x))
+        return point_in(lambda, i, x);
     return std::nullopt;
 }
 

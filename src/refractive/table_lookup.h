@@ -27,7 +27,7 @@ struct TablePoint {
 };
 
 // The first interval of rows first .. last that holds x (the lower row wins when x is a
-// row's own wavelength); nothing when x lies outside.
+// row's own wavelength); nothing when x lies outside. The rows must ascend (or stay equal).
 std::optional<TablePoint> first_interval(std::span<const float> lambda, int first, int last, double x);
 
 // The last interval of rows first .. last that holds x (when x is a row's own wavelength,

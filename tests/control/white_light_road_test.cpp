@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +22,8 @@
 #include "numeric/sphere_size.h"
 #include "platform/environment.h"
 #include "platform/events.h"
+#include "refractive/ui/refrel.h"
+#include "scattering/mie/mie_series.h"
 #include "numeric/constants.h"
 #include "support/accept_inputs.h"
 #include "support/scoped_threads.h"
@@ -77,19 +81,24 @@ protected:
         control::resetServices();
         StartedWindow::TearDown();
     }
-    // A drop of radius 2 um with the index typed as 1.333 in a medium of index 1, 130 to 145
-    // degrees at 0.5 degrees.
-    void typedDrop(const char* waves)
+    // A drop of radius 2 um, 130 to 145 degrees at 0.5 degrees, of the window's index (water).
+    void drop(const char* waves)
     {
         Form1& w = *f;
         txtRadius(w).setText("2");
-        txtRefractReal(w).userType("1.333");
-        txtRefractImag(w).userType("0");
-        txtRefractMedium(w).userType("1");
         cboStep(w).setText("0.5");
         txtXmin(w).setText("130");
         txtXmax(w).setText("145");
         cboWave(w).setText(waves);
+    }
+    // The same with the index typed as 1.333 in a medium of index 1.
+    void typedDrop(const char* waves)
+    {
+        Form1& w = *f;
+        txtRefractReal(w).userType("1.333");
+        txtRefractImag(w).userType("0");
+        txtRefractMedium(w).userType("1");
+        drop(waves);
     }
 };
 
@@ -164,6 +173,56 @@ TEST_F(WhiteLightRoad, ThirtyWavelengthsGiveColourSumsTheSameOnOneThreadAndOnFou
             ASSERT_EQ(w.WaveIntensityPerp(r, a), perp(r, a)) << r << " " << a;
             ASSERT_EQ(w.WaveIntensityPara(r, a), para(r, a)) << r << " " << a;
         }
+}
+
+// The wavelengths of a run whose series the workers compute take the water's indices from the
+// models without writing them to the boxes but at the last: each wavelength's row is the series
+// at the index RefRel gives at its wavelength (computed here on its own), and the boxes end on
+// the last wavelength's index as RefRel leaves them.
+TEST_F(WhiteLightRoad, EachWavelengthOnTheWorkersHasTheIndexRefRelGivesThere)
+{
+    Form1& w = *f;
+    drop("7");
+    cmdNewPlot_Click(w);
+    ASSERT_EQ(w.WavelengthCount, 7);
+    ASSERT_EQ(w.WaveRowsPerWavelength, 1);
+    const QString realBox = txtRefractReal(w).text();
+    const double lastRelIndex = w.RelIndexRe;
+    const double radius = w.Radius;
+    const std::int32_t first = w.FirstCalcIndex, last = w.LastCalcIndex, nang = w.AngleCount;
+    Array2<double> perp = w.WaveIntensityPerp, para = w.WaveIntensityPara;
+    std::vector<double> weights, lambdas, k2s;
+    for (int j = 1; j <= 7; ++j) {
+        const double lambda = w.Wavelengths[static_cast<std::size_t>(j)];
+        lambdas.push_back(lambda);
+        weights.push_back(w.SpectrumWeight[static_cast<std::size_t>(j)]);
+        double k2 = 1;
+        if (mnuInvWavelength(w).checked()) {
+            const double k = mediumWaveNumber(w.RefractMedium, lambda);
+            k2 = mnuAmplitude(w).checked() ? k : k * k;
+        }
+        k2s.push_back(k2);
+    }
+    std::set<double> indices;
+    for (int j = 1; j <= 7; ++j) {
+        const double lambda = lambdas[static_cast<std::size_t>(j - 1)];
+        const std::optional<double> m = RefRel(w, lambda);
+        ASSERT_TRUE(m);
+        indices.insert(*m);
+        const MieSeriesResult r = SumMieSeries(
+            FullRangeMieInput(sizeParameterFor(radius, lambda, w.RefractMedium), {*m, w.RelRefractImag}, nang));
+        const double scale = weights[static_cast<std::size_t>(j - 1)] / k2s[static_cast<std::size_t>(j - 1)];
+        for (std::int32_t a = first; a <= last; ++a) {
+            const double p = scale * std::norm(r.s1[static_cast<std::size_t>(a)]);
+            const double q = scale * std::norm(r.s2[static_cast<std::size_t>(a)]);
+            ASSERT_NEAR(perp(j, a), p, 1e-9 * p) << "wavelength " << j << ", angle index " << a;
+            ASSERT_NEAR(para(j, a), q, 1e-9 * q) << "wavelength " << j << ", angle index " << a;
+        }
+    }
+    EXPECT_EQ(indices.size(), 7u) << "the index of water differs at each wavelength";
+    // RefRel at the last wavelength, called last above, leaves what the run left.
+    EXPECT_EQ(txtRefractReal(w).text(), realBox);
+    EXPECT_EQ(w.RelIndexRe, lastRelIndex);
 }
 
 TEST_F(WhiteLightRoad, AStopDuringTheWavelengthsEndsTheRunAndClearsNothingElse)

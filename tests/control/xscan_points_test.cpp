@@ -3,6 +3,7 @@
 // efficiencies become.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -461,6 +462,61 @@ TEST(XScanResults, SpectrumSampleIsRoundedToSinglePrecision)
     const std::complex<float> v = spectrumSample(0.1, -0.2, 3, 1.0 / 3);
     EXPECT_EQ(v.real(), static_cast<float>(0.1 * 3 * (1.0 / 3)));
     EXPECT_EQ(v.imag(), static_cast<float>(-0.2 * 3 * (1.0 / 3)));
+}
+
+// The jobs of a scan's points: consecutive points, every point in exactly one job, in order;
+// about kScanJobCost a job where the points are many and cheap, 8 jobs a worker at least where
+// there are points for them, a point a job where each costs that much alone, and never a job
+// far dearer than the others.
+TEST(XScanJobs, RunsOfConsecutivePointsOfAboutEqualCost)
+{
+    // A point's cost: its terms at its angles and once more, its orders, some dozens more.
+    EXPECT_EQ(scanSeriesCost(148, 182, 1), 148 * 2 + 182 + 60);
+    EXPECT_EQ(scanSeriesCost(100, 130, 11), 100 * 12 + 130 + 60);
+
+    struct Case {
+        const char* what;
+        std::vector<double> cost;
+        int threads;
+        std::int32_t runs; // the number of jobs expected
+    };
+    auto rising = [](std::int32_t n, double from, double to) {
+        std::vector<double> c(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i)
+            c[static_cast<std::size_t>(i)] = from + (to - from) * i / std::max(n - 1, 1);
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"2001 drops of 10 um, 8 workers", rising(2001, 530, 550), 8, 132},
+        {"the same on one thread", rising(2001, 530, 550), 1, 132},
+        {"200 drops of 1 mm, dearer than a job each", rising(200, 32000, 32100), 4, 200},
+        {"ten cheap points: one each for the workers", rising(10, 500, 500), 8, 10},
+        {"300 cheap points, 8 workers: 64 jobs", rising(300, 500, 500), 8, 64},
+        {"1000 points from cheap to dear", rising(1000, 100, 20000), 6, 1000},
+        {"4000 points from cheap to mid", rising(4000, 100, 1000), 6, 269},
+        {"one point", {700}, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::int32_t> starts = scanJobRuns(c.cost, c.threads);
+        const auto n = static_cast<std::int32_t>(c.cost.size());
+        ASSERT_GE(starts.size(), 2u);
+        EXPECT_EQ(starts.front(), 0);
+        EXPECT_EQ(starts.back(), n);
+        EXPECT_EQ(static_cast<std::int32_t>(starts.size()) - 1, c.runs);
+        double total = 0, dearest = 0;
+        for (const double v : c.cost) {
+            total += v;
+            dearest = std::max(dearest, v);
+        }
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+            ASSERT_LT(starts[k], starts[k + 1]) << "job " << k << " is empty or out of order";
+            double job = 0;
+            for (std::int32_t i = starts[k]; i < starts[k + 1]; ++i)
+                job += c.cost[static_cast<std::size_t>(i)];
+            EXPECT_LE(job, total / c.runs + dearest) << "job " << k;
+        }
+    }
 }
 
 } // namespace

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
 #include "fixture_reader.h"
+#include "refractive/table_lookup.h"
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 
@@ -170,4 +175,73 @@ TEST(WaterTables, RowWavelengthGivesThatRowExactlyAndOutsideGivesNothing)
     EXPECT_FALSE(water_table_point(t.ray(), 30001));
     EXPECT_FALSE(water_table_point(t.segelstein(), 0.0099));
     EXPECT_TRUE(water_table_point(t.ray(), 30000));
+}
+
+namespace {
+
+// The first interval of rows first .. last that holds x, row by row: what the look-up finds.
+std::optional<TablePoint> first_interval_row_by_row(std::span<const float> lambda, int first, int last, double x)
+{
+    for (int i = first; i < last; ++i)
+        if (lambda[i] <= x && x <= lambda[i + 1])
+            return TablePoint{i, (x - lambda[i]) / (double(lambda[i + 1]) - lambda[i])};
+    return std::nullopt;
+}
+
+void expect_same_interval(std::span<const float> lambda, int first, int last, double x)
+{
+    const auto found = first_interval(lambda, first, last, x);
+    const auto expected = first_interval_row_by_row(lambda, first, last, x);
+    ASSERT_EQ(found.has_value(), expected.has_value()) << "x = " << x << ", rows " << first << " .. " << last;
+    if (!found)
+        return;
+    EXPECT_EQ(found->row, expected->row) << "x = " << x << ", rows " << first << " .. " << last;
+    // (A repeated row's interval holds its wavelength at 0 / 0 either way.)
+    const bool bothNaN = std::isnan(found->fraction) && std::isnan(expected->fraction);
+    EXPECT_TRUE(bothNaN || found->fraction == expected->fraction) << "x = " << x << ": " << found->fraction;
+}
+
+}  // namespace
+
+// The look-up halves the rows; it finds what a search row by row finds, in the water tables
+// (every row's own wavelength, points between and beyond them, sub-ranges of rows) and in
+// random ascending tables with repeated wavelengths.
+TEST(TableLookup, FirstIntervalIsTheOneARowByRowSearchFinds)
+{
+    std::mt19937 random(20261216);
+    const Tables t;
+    for (const IndexTable& table : {t.segelstein(), t.ray()}) {
+        const auto& l = table.lambda;
+        const int last = static_cast<int>(l.size()) - 1;
+        for (int i = 0; i <= last; ++i) {
+            expect_same_interval(l, 0, last, l[i]);
+            if (i < last)
+                expect_same_interval(l, 0, last, (double(l[i]) + l[i + 1]) / 2);
+        }
+        std::uniform_real_distribution<double> anywhere(std::log(l[0]) - 1, std::log(l[last]) + 1);
+        std::uniform_int_distribution<int> row(0, last);
+        for (int k = 0; k < 2000; ++k) {
+            int a = row(random), b = row(random);
+            if (a > b)
+                std::swap(a, b);
+            expect_same_interval(l, 0, last, std::exp(anywhere(random)));
+            expect_same_interval(l, a, b, std::exp(anywhere(random)));
+            expect_same_interval(l, a, b, l[row(random)]);
+        }
+        expect_same_interval(l, 0, last, std::numeric_limits<double>::quiet_NaN());
+        expect_same_interval(l, 5, 5, l[5]);
+    }
+    for (int k = 0; k < 300; ++k) {
+        std::vector<float> l(static_cast<std::size_t>(1 + random() % 12));
+        float w = 1;
+        for (float& v : l) {
+            w += static_cast<float>(random() % 3);  // rows repeat where the step is 0
+            v = w;
+        }
+        const int last = static_cast<int>(l.size()) - 1;
+        for (double x = 0.5; x <= w + 1; x += 0.25)
+            for (int a = 0; a <= last; ++a)
+                for (int b = a; b <= last; ++b)
+                    expect_same_interval(l, a, b, x);
+    }
 }
