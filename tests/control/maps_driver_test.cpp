@@ -8,9 +8,12 @@
 #include <QEvent>
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <memory>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
 #include "platform/canvas.h"
+#include "platform/environment.h"
 #include "platform/events.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/mie/mie_series.h"
@@ -574,3 +578,34 @@ TEST_F(MapsDriver, ImpulseHooksRunInTheirOrder)
 }
 
 } // namespace
+
+// What a map's redraw judges by before giving freed memory back: the bytes the allocator's heaps
+// hold free. Here, among the maps' tests, because this program runs uninstrumented in ./test,
+// where the toolkit's own tests run under the address sanitizer, whose allocator has no heaps of
+// the system's to count. Blocks freed below others still held stay in the heap and count as free.
+TEST(FreedMemory, TheFreeBytesAreTheHeapsOwn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
+#endif
+#endif
+    // The blocks, then blocks above them all (a block may come from a hole that earlier tests
+    // left below them): freed, they stay in the heap instead of joining its top.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::uintptr_t highest = 0;
+    for (int i = 0; i < 64; ++i) {
+        blocks.push_back(std::make_unique<char[]>(64 * 1024));
+        highest = std::max(highest, reinterpret_cast<std::uintptr_t>(blocks.back().get()));
+    }
+    std::vector<std::unique_ptr<char[]>> above;
+    do
+        above.push_back(std::make_unique<char[]>(64 * 1024));
+    while (reinterpret_cast<std::uintptr_t>(above.back().get()) < highest && above.size() < 100000);
+    ASSERT_GT(reinterpret_cast<std::uintptr_t>(above.back().get()), highest);
+    const double whileHeld = tk::freeBytesInHeaps();
+    blocks.clear();
+    EXPECT_GE(tk::freeBytesInHeaps(), whileHeld + 2.0 * 1024 * 1024);
+}

@@ -158,25 +158,4 @@ TEST_F(Environment, FreedMemoryGoesBackOnlyFromTheKeptAmountOn)
     }
     tk::setFreeBytesInHeaps(std::nullopt);
 }
-
-TEST_F(Environment, TheFreeBytesAreTheHeapsOwn)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator has no heaps of the system's to count";
-#endif
-#endif
-    // Blocks freed below one still held are counted free.
-    const double held = tk::freeBytesInHeaps();
-    {
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (int i = 0; i < 64; ++i)
-            blocks.push_back(std::make_unique<char[]>(64 * 1024));
-        const auto above = std::make_unique<char[]>(64 * 1024);
-        blocks.clear();
-        EXPECT_GE(tk::freeBytesInHeaps(), held + 2.0 * 1024 * 1024);
-    }
-}
 #endif
