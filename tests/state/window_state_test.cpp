@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 #include <string>
 #include <type_traits>
@@ -186,6 +187,78 @@ TEST(WindowState, SizingInKeptMemoryClearsAndCopiesAreTheirOwn)
     Array1<std::int16_t> moved = std::move(v);
     moved.redim(4);
     EXPECT_EQ(std::count(moved.begin(), moved.end(), std::int16_t{0}), 5);
+}
+
+// The arrays' memory against std::vector over random sizings, copies, moves and writes: what
+// was written reads back, a copy is its own, growing keeps the elements held, and elements that
+// growing put in new memory read 0 (they are not written when the memory is taken).
+TEST(WindowState, ZeroedMemoryHoldsWhatAVectorHolds)
+{
+    using Cells = array_detail::Zeroed<std::uint32_t>;
+    std::mt19937 random(20261216);
+    auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+    Cells a, b;
+    std::vector<std::uint32_t> va, vb;
+    auto same = [](const Cells& c, const std::vector<std::uint32_t>& v) {
+        return c.size() == v.size() && c.capacity() >= c.size() && std::equal(v.begin(), v.end(), c.begin());
+    };
+    for (int step = 0; step < 4000; ++step) {
+        switch (pick(7)) {
+        case 0:
+        case 1: {  // a resize; a growth in kept memory writes its new elements, as every user does
+            const std::size_t n = pick(3000), before = a.size(), capacity = a.capacity();
+            a.resize(n);
+            va.resize(n);
+            if (a.capacity() != capacity) {
+                for (std::size_t k = before; k < n; ++k)
+                    ASSERT_EQ(a[k], 0u) << "step " << step << ", element " << k;
+            }
+            for (std::size_t k = before; k < n; ++k)
+                a[k] = va[k] = static_cast<std::uint32_t>(random());
+            break;
+        }
+        case 2:
+            a.clear();
+            va.clear();
+            break;
+        case 3: {
+            const std::size_t n = pick(2000);
+            const auto x = static_cast<std::uint32_t>(random());
+            a.assign(n, x);
+            va.assign(n, x);
+            break;
+        }
+        case 4:
+            a.shrink_to_fit();
+            EXPECT_EQ(a.capacity(), a.size());
+            break;
+        case 5:  // copy, then change the original: the copy keeps its own
+            b = a;
+            vb = va;
+            if (!a.empty()) {
+                a[pick(a.size() - 1)] ^= 1u;
+                EXPECT_FALSE(a == b);
+            }
+            for (std::size_t k = 0; k < va.size(); ++k)
+                va[k] = a[k];
+            break;
+        case 6: {  // moves and swaps carry the elements, the source is left empty
+            Cells moved = std::move(a);
+            EXPECT_TRUE(a.empty());
+            a = std::move(b);
+            b = std::move(moved);
+            std::swap(va, vb);
+            break;
+        }
+        default:
+            a.swap(b);
+            std::swap(va, vb);
+            break;
+        }
+        ASSERT_TRUE(same(a, va)) << "step " << step;
+        ASSERT_TRUE(same(b, vb)) << "step " << step;
+        EXPECT_EQ(a == b, va == vb);
+    }
 }
 
 // A fine angle grid once used is not held after a coarser one.

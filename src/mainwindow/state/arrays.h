@@ -2,13 +2,13 @@
 // The window-level arrays: every lower bound is 0 and the upper bound is given; sizing an
 // array again discards its contents and sets every element to 0.
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
-#include <memory>
 #include <new>
 #include <span>
 #include <utility>
@@ -87,39 +87,123 @@ void zeros(V& v, std::size_t n, ZerosToCome* later = nullptr)
         std::memset(static_cast<void*>(v.data()), 0, n * sizeof(T));
 }
 
-// An allocator whose vectors take their memory zeroed from the system (calloc: a large block is
-// mapped fresh and its pages are zero until written, with no pass over them) and leave new
-// elements of a plain type as the memory holds them when they grow: resize then takes the
-// memory without touching it.
+// Elements of a plain type in memory taken zeroed from the system (calloc: a large block is
+// mapped fresh and its pages are zero until written, with no pass over them). Growing leaves
+// the new elements as the memory holds them, and emptying only forgets the count: neither
+// touches an element. (A std::vector with such an allocator does the same, but through a call
+// an element, which unoptimised and instrumented builds do not inline: on the result arrays of
+// a map, some million calls a sizing.)
 template <typename T>
-struct Zeroed : std::allocator<T> {
+class Zeroed {
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T> &&
+                      std::is_trivially_destructible_v<T>,
+                  "elements are plain bytes");
     static_assert(alignof(T) <= alignof(std::max_align_t));
-    template <typename U>
-    struct rebind {
-        using other = Zeroed<U>;
-    };
+
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using iterator = T*;
+    using const_iterator = const T*;
+    using reference = T&;
+    using const_reference = const T&;
+
     Zeroed() = default;
-    template <typename U>
-    Zeroed(const Zeroed<U>&) noexcept {}
-    T* allocate(std::size_t n)
+    Zeroed(const Zeroed& o) : Zeroed() { copyFrom(o); }
+    Zeroed(Zeroed&& o) noexcept { swap(o); }
+    Zeroed& operator=(const Zeroed& o)
     {
-        void* p = std::calloc(n, sizeof(T));
-        if (p == nullptr && n != 0)
-            throw std::bad_alloc();
-        return static_cast<T*>(p);
+        if (this != &o) {
+            clear();
+            copyFrom(o);
+        }
+        return *this;
     }
-    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
-    template <typename U>
-    void construct(U* p) noexcept
+    Zeroed& operator=(Zeroed&& o) noexcept
     {
-        ::new (static_cast<void*>(p)) U;
+        Zeroed(std::move(o)).swap(*this);
+        return *this;
     }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args)
+    ~Zeroed() { std::free(p_); }
+    void swap(Zeroed& o) noexcept
     {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        std::swap(p_, o.p_);
+        std::swap(n_, o.n_);
+        std::swap(cap_, o.cap_);
     }
-    friend bool operator==(const Zeroed&, const Zeroed&) noexcept { return true; }
+
+    T* data() noexcept { return p_; }
+    const T* data() const noexcept { return p_; }
+    std::size_t size() const noexcept { return n_; }
+    std::size_t capacity() const noexcept { return cap_; }
+    bool empty() const noexcept { return n_ == 0; }
+    T* begin() noexcept { return p_; }
+    T* end() noexcept { return p_ + n_; }
+    const T* begin() const noexcept { return p_; }
+    const T* end() const noexcept { return p_ + n_; }
+    T& operator[](std::size_t i) noexcept
+    {
+        assert(i < n_);
+        return p_[i];
+    }
+    const T& operator[](std::size_t i) const noexcept
+    {
+        assert(i < n_);
+        return p_[i];
+    }
+
+    void clear() noexcept { n_ = 0; }
+    // n elements: those kept keep their values, the others are as the memory holds them (zero
+    // where it is fresh). Growing past the memory held takes room for n or for twice the
+    // elements kept, whichever is more (an emptied buffer takes just n).
+    void resize(std::size_t n)
+    {
+        if (n > cap_)
+            reallocate(std::max(n, 2 * n_));
+        n_ = n;
+    }
+    void shrink_to_fit()
+    {
+        if (n_ < cap_)
+            reallocate(n_);
+    }
+    void assign(std::size_t n, const T& value)
+    {
+        clear();
+        resize(n);
+        std::fill(p_, p_ + n_, value);
+    }
+    friend bool operator==(const Zeroed& a, const Zeroed& b)
+    {
+        return a.n_ == b.n_ && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    void reallocate(std::size_t cap)
+    {
+        T* q = nullptr;
+        if (cap > 0) {
+            q = static_cast<T*>(std::calloc(cap, sizeof(T)));
+            if (q == nullptr)
+                throw std::bad_alloc();
+            if (n_ > 0)
+                std::memcpy(static_cast<void*>(q), static_cast<const void*>(p_), std::min(n_, cap) * sizeof(T));
+        }
+        std::free(p_);
+        p_ = q;
+        cap_ = cap;
+        n_ = std::min(n_, cap);
+    }
+    void copyFrom(const Zeroed& o)
+    {
+        resize(o.n_);
+        if (o.n_ > 0)
+            std::memcpy(static_cast<void*>(p_), static_cast<const void*>(o.p_), o.n_ * sizeof(T));
+    }
+
+    T* p_ = nullptr;
+    std::size_t n_ = 0;
+    std::size_t cap_ = 0;
 };
 } // namespace array_detail
 
@@ -148,8 +232,8 @@ public:
     T* data() { return v_.data(); }
     const T* data() const { return v_.data(); }
     // Every element, 0 .. upper, for the kernels that take plain arrays.
-    std::span<T> span() { return v_; }
-    std::span<const T> span() const { return v_; }
+    std::span<T> span() { return {v_.data(), v_.size()}; }
+    std::span<const T> span() const { return {v_.data(), v_.size()}; }
     bool empty() const { return v_.empty(); }  // never sized (or sized below 0)
     std::size_t size() const { return v_.size(); }
     std::size_t capacity() const { return v_.capacity(); }  // elements held in memory
@@ -159,7 +243,7 @@ public:
     auto end() const { return v_.end(); }
 
 private:
-    std::vector<T, array_detail::Zeroed<T>> v_;
+    array_detail::Zeroed<T> v_;
 };
 
 template <typename T>
@@ -216,5 +300,5 @@ public:
 private:
     std::int32_t n1_ = 0;
     std::int32_t n2_ = 0;
-    std::vector<T, array_detail::Zeroed<T>> v_;
+    array_detail::Zeroed<T> v_;
 };

@@ -55,11 +55,11 @@ struct ShownSource {
     std::uint32_t run = 0;  // the run (ShownRunCount) that drew it
 };
 
-// Values of every cell of a colour image: a vector whose new elements are not written when it
+// Values of every cell of a colour image: an array whose new elements are not written when it
 // grows, as the drawing writes each of them (on the workers, which then also take the first
 // writing of fresh memory, some megabytes at a large map).
 template <class T>
-using CellValues = std::vector<T, array_detail::Zeroed<T>>;
+using CellValues = array_detail::Zeroed<T>;
 
 // A colour image on show (a Lee diagram, a map): where its cells lie and what they hold.
 struct ShownImage {
