@@ -4,6 +4,7 @@
 set -euo pipefail
 
 # libfftw3-dev is the reference transform of a test and a benchmark; Arcolux itself never links it.
+# libtbb-dev gives the calculations their worker threads (oneTBB).
 # qt6-svg-dev writes graphs as vector drawings (printing comes with qt6-base-dev).
 # The Slurm and MUNGE daemons run a private job array in a test (docs/cluster.md); no service is
 # started for them.
@@ -12,7 +13,7 @@ set -euo pipefail
 # (desktop-file-utils), the file types with update-mime-database (shared-mime-info) and xmllint
 # (libxml2-utils), and make the .deb with cpack, which finds its dependencies with dpkg-shlibdeps
 # and builds it with dpkg-deb (dpkg-dev).
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfftw3-dev libtbb-dev
           libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath
           fonts-dejavu-core fonts-liberation xvfb xauth
           clang libclang-rt-14-dev lld
