@@ -204,6 +204,7 @@ EXCEPTIONS = [
     # A method's own routine, check, caption, cost or progress: the code is that method's and
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
+    ('engine/engine.cpp', 'covers|angleRoadGraph', "the engine's table of the roads it has, by graph and method"),
     ('mainwindow/input_rules.cpp',
      'debyeSeries|airyOrders|diffraction|surfaceWaves|gloryCoefficients|heiligenschein|rayleighWarning|apertureAngles',
      "a method's own check of its boxes and dialog"),

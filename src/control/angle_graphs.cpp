@@ -7,6 +7,7 @@
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
@@ -130,6 +131,49 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
     runScatteringRoutine(f, first, last);
 }
 
+namespace {
+
+// A New plot of one sphere at one wavelength whose graph and method the engine computes: its
+// request, or nothing (the road's own routines compute it).
+std::optional<engine::RunRequest> engineRequest(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.RunState == kRunOverplot || s.OverplotFromFile == 1 || f.values().illumination != kinds::Illumination::PlaneWave || f.values().gaussianConvergenceLM ||
+        f.values().gaussianConvergenceAngle)
+        return std::nullopt;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    return std::move(r.request);
+}
+
+// The single calculation on the engine: the window's steps of the series around the engine's
+// run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
+std::optional<RoadEnd> angleRunOnEngine(Form1& f)
+{
+    const std::optional<engine::RunRequest> request = engineRequest(f);
+    if (!request)
+        return std::nullopt;
+    auto& s = st(f);
+    std::optional<engine::RunResult> result;
+    const bool ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                   s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex,
+                                   s.LastCalcIndex, [&]() -> const engine::RunResult* {
+                                       result = runOnEngine(f, *request);
+                                       return &*result;
+                                   });
+    if (result && result->outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
+        s.RunState = kRunStop;
+    }
+    if (!ran || s.RunState == kRunStop || (result && !result->complete()))
+        return RoadEnd::StopTest;
+    showAngleResult(f, *result);
+    return RoadEnd::CommonTail;
+}
+
+} // namespace
+
 RoadEnd angleGraphRoad(Form1& f)
 {
     auto& s = st(f);
@@ -155,6 +199,8 @@ RoadEnd angleGraphRoad(Form1& f)
         return whiteLightRoad(f);
     }
 
+    if (const std::optional<RoadEnd> end = angleRunOnEngine(f))
+        return *end;
     dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle || s.RunState == kRunStop)
         return RoadEnd::StopTest;

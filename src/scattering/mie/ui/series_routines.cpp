@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 
 #include "control/commands.h"
 #include "mainwindow/run_numbers.h"
@@ -163,17 +164,18 @@ void RestoreSampleCounters(Form1& f)
         f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
 
-void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
-           std::int32_t Jmax)
+namespace {
+
+// The plane-wave series' window side before its terms: captions, the arrays of the grid, the
+// term counts (or the term-limit message), the sample counters. Its input, or nothing when the
+// run stops here.
+std::optional<MieSeriesInput> BeginBHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
+                                         Array2<double>& S1, Array2<double>& S2, std::int32_t Jmin,
+                                         std::int32_t Jmax)
 {
-    if (f.values().illumination == kinds::Illumination::Gaussian) {
-        MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
-        return;
-    }
     showMethodCaption(f, "Mie (plane wave)");
     if (f.RunState == kRunStop)
-        return;
+        return std::nullopt;
     WindowCaption(f);
 
     if (NANG < 2)
@@ -185,30 +187,26 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
         a->redim(NANG, &later);
     zeroKeptArrays(f, later);
     f.PlotStep = x;
-    const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
+    std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
     if (!in)
-        return;
-    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
+        return std::nullopt;
     f.AngleStep = kHalfPi / (NANG - 1);
     f.Theta = (NANG - 1) * f.AngleStep;
     f.AngleCountFull = f.NMx - 1;
 
     tk::DoEvents();
-    Qsca = 0;
-    g = 0;
     f.AltSign = -1;
     tk::DoEvents();
     RestoreSampleCounters(f);
+    return in;
+}
 
-    // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
-    auto term = [&f](std::int32_t n) {
-        f.LoopIndexN = n;
-        Progress(f);
-        tk::DoEvents();
-        return f.RunState != kRunStop;
-    };
-    const MieSeriesResult r = SumMieSeries(*in, TermHook::Of(term));
-
+// The plane-wave series' window side after its terms: the amplitudes and what the series leaves
+// for the later steps of the run.
+void EndBHMIE(Form1& f, const MieSeriesResult& r, Array2<double>& S1, Array2<double>& S2, double& Qext,
+              double& Qsca, double& Qback, double& g)
+{
+    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     CopyAmplitudes(r.s1, S1);
     CopyAmplitudes(r.s2, S2);
     CopyReal(r.angleCos, f.AngleCos);
@@ -243,6 +241,56 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     Qsca = r.qsca;
     Qext = r.qext;
     Qback = r.qback;
+}
+
+} // namespace
+
+void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+           std::int32_t Jmax)
+{
+    if (f.values().illumination == kinds::Illumination::Gaussian) {
+        MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        return;
+    }
+    const std::optional<MieSeriesInput> in = BeginBHMIE(f, x, mRe, mIm, NANG, S1, S2, Jmin, Jmax);
+    if (!in)
+        return;
+    Qsca = 0;
+    g = 0;
+    // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
+    auto term = [&f](std::int32_t n) {
+        f.LoopIndexN = n;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    EndBHMIE(f, SumMieSeries(*in, TermHook::Of(term)), S1, S2, Qext, Qsca, Qback, g);
+}
+
+bool BHMIEOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                   std::int32_t Jmax, const std::function<const engine::RunResult*()>& run)
+{
+    if (!BeginBHMIE(f, x, mRe, mIm, NANG, S1, S2, Jmin, Jmax))
+        return false;
+    Qsca = 0;
+    g = 0;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    // The engine's run as the series' own: amplitudes over the grid, efficiencies, terms.
+    MieSeriesResult r;
+    r.s1 = result->angles.s1;
+    r.s2 = result->angles.s2;
+    r.complete = result->complete();
+    r.lastTerm = result->series.lastTerm;
+    r.qext = result->efficiencies.qext;
+    r.qsca = result->efficiencies.qsca;
+    r.qback = result->efficiencies.qback;
+    r.g = result->efficiencies.g;
+    EndBHMIE(f, r, S1, S2, Qext, Qsca, Qback, g);
+    return true;
 }
 
 namespace {
