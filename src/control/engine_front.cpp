@@ -19,8 +19,11 @@ namespace control {
 namespace {
 
 std::function<void(const engine::RunRequest&)> requestHook;
+bool running = false;
 
 } // namespace
+
+bool engineRunning() { return running; }
 
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
 
@@ -37,6 +40,17 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
         requestHook(request);
     auto& s = st(f);
     engine::PolledProgress progress;
+    struct Running {
+        Running() { running = true; }
+        ~Running() { running = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } underWay;
+    // The events run once as the run begins, as a loop on the window thread pumps before its first
+    // term: a Stop already pressed ends the run at its first term.
+    tk::DoEvents();
+    if (s.RunState == kRunStop)
+        progress.requestStop();
     engine::RunResult result;
     std::exception_ptr failure;
     std::mutex mutex;
@@ -58,8 +72,10 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
         if (done)
             break;
         lock.unlock();
-        // The progress as the window's counters show it: the terms of the series done.
+        // The progress as the window's counters show it: the terms of the series done, or the
+        // angle sums of the ray orders.
         s.LoopIndexN = static_cast<std::int32_t>(progress.done() * s.TermCount);
+        s.ProgressDone = progress.done() * s.ProgressTotal;
         Progress(f);
         tk::DoEvents();
         if (s.RunState == kRunStop)

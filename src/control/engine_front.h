@@ -20,6 +20,10 @@ engine::RequestOf runRequestOf(Form1& f);
 // events, shows the progress and passes Stop on. Returns when the run has ended.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
 
+// Whether the engine is running a request of the window's now (from the events that run as it
+// begins until it has returned).
+bool engineRunning();
+
 // Tests: called with every request the window hands the engine, before it runs.
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook);
 

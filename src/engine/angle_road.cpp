@@ -3,6 +3,7 @@
 #include "engine/roads.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "colour/sun_disc.h"
@@ -10,6 +11,7 @@
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "settings/kinds_rows.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 
@@ -128,6 +130,150 @@ void shownCurves(const RunRequest& r, RunResult& out)
     }
 }
 
+// What the series of one road leaves: complete, stopped, or refused (in `out`).
+enum class Series { Complete, Stopped, Refused };
+
+// The series' length kept in the result; false (the run refused, the message under `title`) where
+// |m x| or the terms pass the limit.
+bool withinTermLimit(RunResult& out, double absMx, const SeriesLength& len, const char* title)
+{
+    if (absMx > kTermCountLimit || len.tooLong) {
+        out = refused(std::move(out), "Reduce radius or increase wavelength", title, "radius");
+        return false;
+    }
+    out.series.nStop = len.nStop;
+    out.series.nMx = len.nMx;
+    out.series.termCount = len.termCount;
+    return true;
+}
+
+// The plane-wave Mie series over the grid's window.
+Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                     Progress& progress)
+{
+    const double absMx = std::abs(m * x);
+    const SeriesLength len = MieSeriesLength(x, absMx, false);
+    if (!withinTermLimit(out, absMx, len, "Error in BHMIE sub-routine"))
+        return Series::Refused;
+
+    MieSeriesInput in;
+    in.x = x;
+    in.m = m;
+    in.nang = g.angleCount;
+    in.jMin = g.firstComputed;
+    in.jMax = g.lastComputed;
+    in.termCount = len.termCount;
+    in.logDerivativeTop = len.nMx;
+    in.divideBySize = r.curves.divideBySize;
+
+    progress.stage("Mie series");
+    const double terms = std::max(len.termCount, 1);
+    auto term = [&progress, terms](std::int32_t n) {
+        progress.fraction(n / terms);
+        return !progress.stopRequested();
+    };
+    MieSeriesResult s = SumMieSeries(in, TermHook::Of(term));
+    out.series.lastTerm = s.lastTerm;
+    g.s1 = std::move(s.s1);
+    g.s2 = std::move(s.s2);
+    if (!s.complete)
+        return Series::Stopped;
+    out.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+    return Series::Complete;
+}
+
+// A typed partial-wave order as a whole number; -1 below 0.
+std::int32_t wholeOrder(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r > -1))
+        return -1;
+    return r < 2147483647.0 ? static_cast<std::int32_t>(r) : 2147483647;
+}
+
+// The plane-wave Debye series of the selected ray orders over the grid's window.
+Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                       Progress& progress)
+{
+    // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+    if (r.debye.reflectionAlone && x * m.imag() > 700)
+        return mieAmplitudes(r, x, m, g, out, progress);
+    const double absMx = std::abs(m * x);
+    const SeriesLength len = DebyeSeriesLength(x, absMx, false);
+    if (!withinTermLimit(out, absMx, len, "Error"))
+        return Series::Refused;
+    if (std::find(r.debye.orders.begin(), r.debye.orders.end(), 1) == r.debye.orders.end()) {
+        out = refused(std::move(out), "No rays selected", "Error", "rays");
+        return Series::Refused;
+    }
+
+    DebyeSeriesInput in;
+    in.x = x;
+    in.m = m;
+    in.nang = g.angleCount;
+    in.jMin = g.firstComputed;
+    in.jMax = g.lastComputed;
+    in.termCount = len.termCount;
+    in.rayFlags = r.debye.orders;
+    in.rayOrderMax = r.debye.highestOrder;
+    if (r.debye.partialWaves) {
+        in.partialMin = wholeOrder(r.debye.partialMin * x);
+        in.partialMax = wholeOrder(r.debye.partialMax * x);
+    } else {
+        in.partialMin = 0;
+        in.partialMax = len.termCount;
+    }
+    in.recursion = r.debye.recursion;
+
+    progress.stage("Debye series");
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto orders = std::count(r.debye.orders.begin(),
+                                   r.debye.orders.begin() + std::min<std::ptrdiff_t>(
+                                                                static_cast<std::ptrdiff_t>(r.debye.orders.size()),
+                                                                std::max(r.debye.highestOrder, 0) + 1),
+                                   std::int16_t{1});
+    const double total = std::max(1.0, static_cast<double>(g.lastComputed - g.firstComputed + 1) * orders);
+    double done = 0;
+    // The end of each stage: the functions of x, those of m x, the last ray order's terms.
+    out.series.stageSeconds.assign(3, 0.0);
+    auto stage = [&](std::int32_t id) {
+        out.series.stageSeconds[static_cast<std::size_t>(std::clamp(id, 1, 3) - 1)] = seconds();
+        return true;
+    };
+    auto mxOrder = [&progress](std::int32_t) { return !progress.stopRequested(); };
+    auto angle = [&](std::int32_t) {
+        done += 1;
+        progress.fraction(done / total);
+        return !progress.stopRequested();
+    };
+    DebyeHooks hooks;
+    hooks.stage = TermHook::Of(stage);
+    hooks.mxOrder = TermHook::Of(mxOrder);
+    hooks.angleDone = TermHook::Of(angle);
+    DebyeSeriesResult d = SumDebyeSeries(in, hooks);
+    out.series.stageSeconds.push_back(seconds());
+    if (d.status == DebyeStatus::Refused) {
+        out = refused(std::move(out), "Absorption too strong for the Debye series: select the order 0 alone", "Error",
+                      "rays");
+        return Series::Refused;
+    }
+    if (d.status == DebyeStatus::Abandoned)
+        return Series::Stopped;
+    g.s1 = d.s1;
+    g.s2 = d.s2;
+    const bool complete = d.status == DebyeStatus::Complete;
+    // A clear sphere's efficiencies from the forward amplitude; an absorbing one's are not formed.
+    out.series.efficiencies = false;
+    if (complete && r.sphere.index.front().k == 0 && g.s1.size() > 1) {
+        const double qext = g.s1[1].real() * (4 / (x * x));
+        out.efficiencies = {qext, qext, 0, 0, 0};
+        out.series.efficiencies = true;
+    }
+    out.debyeSeries = std::move(d);
+    return complete ? Series::Complete : Series::Stopped;
+}
+
 } // namespace
 
 RunResult angleRoad(const RunRequest& r, Progress& progress)
@@ -150,48 +296,20 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     const double k = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     g.mediumWaveNumberSq = r.curves.amplitude ? k : k * k;
 
-    // The series' length, and its limit.
-    const double absMx = std::abs(m * x);
-    if (absMx > kTermCountLimit)
-        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    const SeriesLength len = MieSeriesLength(x, absMx, false);
-    if (len.tooLong)
-        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    out.series.nStop = len.nStop;
-    out.series.nMx = len.nMx;
-    out.series.termCount = len.termCount;
-
-    MieSeriesInput in;
-    in.x = x;
-    in.m = m;
-    in.nang = g.angleCount;
-    in.jMin = g.firstComputed;
-    in.jMax = g.lastComputed;
-    in.termCount = len.termCount;
-    in.logDerivativeTop = len.nMx;
-    in.divideBySize = r.curves.divideBySize;
-
-    progress.stage("Mie series");
-    const double terms = std::max(len.termCount, 1);
-    auto term = [&progress, terms](std::int32_t n) {
-        progress.fraction(n / terms);
-        return !progress.stopRequested();
-    };
-    MieSeriesResult s = SumMieSeries(in, TermHook::Of(term));
-    out.series.lastTerm = s.lastTerm;
-    g.s1 = std::move(s.s1);
-    g.s2 = std::move(s.s2);
+    const Series series = r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
+                                                           : mieAmplitudes(r, x, m, g, out, progress);
+    if (series == Series::Refused)
+        return out;
     const auto size = static_cast<std::size_t>(2 * g.angleCount);
     g.s1.resize(size);
     g.s2.resize(size);
-    if (!s.complete) {
+    if (series == Series::Stopped) {
         // A stopped series holds partial sums at every angle: nothing of it is a result.
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
         out.angles = std::move(g);
         return out;
     }
-    out.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
     intensities(r, g);
     variantCurves(r, g, lambda, medium);
     out.angles = std::move(g);

@@ -71,8 +71,11 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
-    return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
-           r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
+    const bool series = r.method == Method::Mie ||
+                        (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
+                         !r.debye.subtractGeometricOptics);
+    return series && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+           angleRoadGraph(r.graph);
 }
 
 RunResult run(const RunRequest& request, Progress& progress)
@@ -114,6 +117,17 @@ std::string describe(const RunRequest& r)
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize
       << "\ncurves.inverseWavelength = " << r.curves.inverseWavelength << '\n';
+    if (r.method == Method::Debye) {
+        o << "debye.orders =";
+        for (std::size_t p = 0; p < r.debye.orders.size(); ++p)
+            if (r.debye.orders[p] == 1)
+                o << ' ' << p;
+        o << " (of " << r.debye.orders.size() << ")\ndebye.highestOrder = " << r.debye.highestOrder
+          << "\ndebye.reflectionAlone = " << r.debye.reflectionAlone << "\ndebye.partialWaves = " << r.debye.partialWaves
+          << ' ' << r.debye.partialMin << " .. " << r.debye.partialMax << "\ndebye.recursion = " << r.debye.recursion
+          << "\ndebye.comparison = " << static_cast<int>(r.debye.comparison)
+          << "\ndebye.subtractGeometricOptics = " << r.debye.subtractGeometricOptics << '\n';
+    }
     o << "threads = " << r.threads << '\n';
     return o.str();
 }

@@ -66,6 +66,24 @@ struct CurveOptions {
     friend bool operator==(const CurveOptions&, const CurveOptions&) = default;
 };
 
+// The Debye series: the ray orders summed and the partial waves.
+enum class DebyeComparison : std::int8_t {
+    None,
+    Mie,                // the difference from the whole Mie series
+    GeometricOptics,    // the difference from geometrical optics with interference
+};
+struct DebyeOptions {
+    std::vector<std::int16_t> orders;  // 1 where the order p is summed, indexed by p
+    std::int32_t highestOrder = -1;    // the highest order the sums visit
+    bool reflectionAlone = false;      // the ray-order box holds 0: the reflection at the surface
+    bool partialWaves = false;         // only the partial waves from partialMin x to partialMax x
+    double partialMin = 0.2, partialMax = 0.4;
+    bool recursion = false;            // j_n(m x) by upward recurrence
+    DebyeComparison comparison = DebyeComparison::None;
+    bool subtractGeometricOptics = false;  // the waves beyond geometrical optics alone
+    friend bool operator==(const DebyeOptions&, const DebyeOptions&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -74,6 +92,7 @@ struct RunRequest {
     AngleRange angles;
     Incident incident;
     CurveOptions curves;
+    DebyeOptions debye;  // the Debye series only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;

@@ -1,8 +1,11 @@
 #include "engine/request_of.h"
 
+#include <algorithm>
+
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "refractive/relative_index.h"
+#include "scattering/mie/ray_order_limits.h"
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
@@ -26,6 +29,60 @@ refractive::WaterFormula waterFormula(const std::string& temp, const std::string
 // An index as its box shows it and a run reads it back: the box's text is what the run computes
 // with.
 double asBoxShowsIt(double value) { return textValue(refractive::index_box_text(value)); }
+
+// The ray orders and partial waves of the Debye series; false (with the reason in `out`) for
+// orders that cannot be selected.
+bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out)
+{
+    const settings::WindowValues& w = s.window;
+    const auto refuse = [&out](std::string why, const char* title) {
+        out.reason = std::move(why);
+        out.title = title;
+        out.setting = "rays";
+        return false;
+    };
+    if (w.rays != "Multiple") {
+        const auto order = mie::wholeRayOrder(textValue(w.rays));
+        if (!order)
+            return refuse("The ray order p must lie between -" + std::to_string(mie::kRayOrderLimit) + " and " +
+                              std::to_string(mie::kRayOrderLimit),
+                          "Input error");
+        // p alone, or every order from 0 to -p for a negative entry.
+        const std::int32_t last = *order >= 0 ? *order : -*order;
+        d.orders.assign(static_cast<std::size_t>(std::max(last, 50)) + 1, 0);
+        if (*order >= 0)
+            d.orders[static_cast<std::size_t>(last)] = 1;
+        else
+            std::fill(d.orders.begin(), d.orders.begin() + last + 1, std::int16_t{1});
+        d.highestOrder = last;
+        d.reflectionAlone = w.rays == "0";
+    } else if (s.rayOrders.stepMode == 1) {
+        mie::StepRange range;
+        if (const auto problem = mie::stepRangeProblem(textValue(s.rayOrders.pmin), textValue(s.rayOrders.pstep),
+                                                       textValue(s.rayOrders.pmax), range))
+            return refuse(problem->message, "Input error");
+        d.orders.assign(static_cast<std::size_t>(std::max(range.last, 50)) + 1, 0);
+        for (std::int32_t p = range.first; p <= range.last; p += range.step)
+            d.orders[static_cast<std::size_t>(p)] = 1;
+        d.highestOrder = range.last;
+    } else {
+        d.orders.assign(51, 0);
+        for (std::size_t p = 0; p <= 50; ++p)
+            d.orders[p] = s.rayOrders.orders[p] == 1 ? 1 : 0;
+        d.highestOrder = 50;
+    }
+    d.partialWaves = s.partialWaves.waves == settings::PartialWaves::Partial;
+    if (d.partialWaves) {
+        d.partialMin = textValue(s.partialWaves.min);
+        d.partialMax = textValue(s.partialWaves.max);
+    }
+    d.recursion = w.debyeRecursion;
+    d.comparison = w.goDebye    ? DebyeComparison::GeometricOptics
+                   : w.mieDebye ? DebyeComparison::Mie
+                                : DebyeComparison::None;
+    d.subtractGeometricOptics = w.surfaceWaveSubtraction;
+    return true;
+}
 
 } // namespace
 
@@ -158,6 +215,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     r.curves.polarisation = w.intPol;
     r.curves.divideBySize = w.size;
     r.curves.inverseWavelength = w.inverseWavelength;
+    if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
+        return out;
     out.request = std::move(r);
     return out;
 }

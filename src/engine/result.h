@@ -5,10 +5,12 @@
 
 #include <complex>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/request.h"
+#include "scattering/mie/debye_series.h"
 
 namespace engine {
 
@@ -61,9 +63,14 @@ struct AngleGrid {
 
 // How far the series went.
 struct SeriesFacts {
+    // Whether the efficiencies were formed (the Debye series of an absorbing sphere forms none).
+    bool efficiencies = true;
     double sizeParameter = 0;
     std::complex<double> relativeIndex;
     std::int32_t nStop = 0, nMx = 0, termCount = 0, lastTerm = 0;
+    // Seconds from the start of the series to the end of each of its stages (the Debye series:
+    // the functions of x, those of m x, the last ray order's terms), then to its end.
+    std::vector<double> stageSeconds;
     friend bool operator==(const SeriesFacts&, const SeriesFacts&) = default;
 };
 
@@ -80,9 +87,10 @@ struct RunResult {
     Efficiencies efficiencies;
     SeriesFacts series;
     AngleGrid angles;  // the angle graphs
+    // The Debye series' functions and coefficients per partial wave, which the text export lists.
+    std::optional<DebyeSeriesResult> debyeSeries;
 
     bool complete() const { return outcome == Outcome::Complete; }
-    friend bool operator==(const RunResult&, const RunResult&) = default;
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The angle graphs of one sphere at one wavelength in a plane wave, by the Mie series.
+// The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);
 
 // The result refused: nothing computed, the message, its title and the setting it concerns.

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuDiameter.h"
@@ -30,6 +31,7 @@ namespace {
 // range and step, the light source.
 struct Choice {
     std::string graph = "Intensity v. scattering angle";
+    std::string method = "Mie", rays = "0";
     bool diameter = false;
     std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
     bool sun = false;
@@ -67,6 +69,9 @@ protected:
                 d.OKButton.userClick();
             });
         choose(QString::fromStdString(c.graph));
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method == "Debye")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         if (c.diameter)
             mnuDiameter(*f).userClick();
         else
@@ -90,6 +95,9 @@ protected:
     {
         settings::Settings s;
         s.window.graph = c.graph;
+        s.window.method = c.method;
+        if (c.method == "Debye")
+            s.window.rays = c.rays;
         s.window.sizeUnit = c.diameter ? settings::SizeUnit::Diameter : settings::SizeUnit::Radius;
         s.window.radius = c.size;
         s.window.lambda = c.lambda;
@@ -121,8 +129,10 @@ protected:
             ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
             ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
         }
-        EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
-        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        if (r.series.efficiencies) {
+            EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
+            EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        }
     }
 };
 
@@ -146,8 +156,20 @@ TEST_F(EngineFront, NamedChoicesAskForTheRunOfTheirValue)
     watts.sun = true;
     watts.distance = "2.5";
     watts.irradiance = "1000";
+    Choice rainbow;
+    rainbow.method = "Debye";
+    rainbow.rays = "2";
+    rainbow.size = "100";
+    rainbow.xmin = "130";
+    rainbow.xmax = "145";
+    rainbow.step = "0.02";
+    Choice firstOrders = rainbow;
+    firstOrders.rays = "-3";
+    firstOrders.graph = "CPDF";
+    // (The irradiance dialog keeps its values: the Watts graph comes last.)
     for (const auto& [what, c] : {std::pair{"start-up", Choice{}}, {"diameter", diameter}, {"narrow", narrow},
-                                  {"phase function", phase}, {"cpdf", cpdf}, {"watts, sun", watts}})
+                                  {"phase function", phase}, {"cpdf", cpdf}, {"debye p = 2", rainbow},
+                                  {"debye p = 0 to 3", firstOrders}, {"watts, sun", watts}})
         expectSameRun(c, what);
 }
 

@@ -132,6 +132,100 @@ TEST(EngineVariants, CrossSectionIsTheIntensityOverTheWaveNumberSquared)
     EXPECT_NEAR(r.angles.curvePerp[a.j] / expected, 1, 1e-9);
 }
 
+// ---- The Debye series.
+
+RunRequest debyeRequest(double x, std::complex<double> m, std::int32_t nang, std::initializer_list<int> orders)
+{
+    RunRequest r = angleRequest(x, m, nang);
+    r.method = kinds::Method::Debye;
+    r.debye.orders.assign(51, 0);
+    for (const int p : orders) {
+        r.debye.orders[static_cast<std::size_t>(p)] = 1;
+        r.debye.highestOrder = std::max(r.debye.highestOrder, p);
+    }
+    return r;
+}
+
+struct DebyeCase {
+    const char* file;
+    int order;
+};
+
+class DebyeAngleGraph : public testing::TestWithParam<DebyeCase> {};
+
+TEST_P(DebyeAngleGraph, OneRayOrderAgreesWithTheReference)
+{
+    const ReferenceCase ref = ReadReferenceCase(GetParam().file);
+    ASSERT_FALSE(ref.angles.empty());
+    const RunResult r = engine::run(debyeRequest(ref.x, ref.m, ref.nang, {GetParam().order}));
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    double largest = 0;
+    for (const ReferenceAngle& a : ref.angles)
+        largest = std::max({largest, std::norm(a.s1), std::norm(a.s2)});
+    for (const ReferenceAngle& a : ref.angles) {
+        const double perp = std::norm(a.s1), para = std::norm(a.s2);
+        // The series ends at the program's term count, x + 4 x^(1/3) + 2: what lies beyond it
+        // leaves some 1e-7 of an intensity at x = 100.
+        EXPECT_NEAR(r.angles.perp[a.j], perp, 3e-7 * perp + 1e-10 * largest) << GetParam().file << " J=" << a.j;
+        EXPECT_NEAR(r.angles.para[a.j], para, 3e-7 * para + 1e-10 * largest) << GetParam().file << " J=" << a.j;
+    }
+    ASSERT_TRUE(r.debyeSeries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DebyeAngleGraph,
+                         testing::Values(DebyeCase{"debye_x10_m1.33_p0.txt", 0}, DebyeCase{"debye_x10_m1.33_p1.txt", 1},
+                                         DebyeCase{"debye_x10_m1.33_p2.txt", 2},
+                                         DebyeCase{"debye_x10_m1.5+0.1i_p1.txt", 1},
+                                         DebyeCase{"debye_x100_m1.33_p2.txt", 2}));
+
+// The Debye series summed over every ray order is the Mie series: in an absorbing sphere the
+// orders beyond a few tens carry nothing left.
+TEST(DebyeSeries, AllOrdersTogetherAreTheMieSeries)
+{
+    const std::complex<double> m(1.5, 0.1);
+    RunRequest all = debyeRequest(10, m, 91, {});
+    all.debye.orders.assign(51, 1);
+    all.debye.highestOrder = 50;
+    const RunResult debye = engine::run(all);
+    const RunResult mie = engine::run(angleRequest(10, m, 91));
+    ASSERT_TRUE(debye.complete() && mie.complete()) << debye.reason;
+    for (std::int32_t j = 1; j <= 181; ++j) {
+        EXPECT_NEAR(debye.angles.perp[j], mie.angles.perp[j], 1e-7 * mie.angles.perp[1]) << j;
+        EXPECT_NEAR(debye.angles.para[j], mie.angles.para[j], 1e-7 * mie.angles.para[1]) << j;
+    }
+}
+
+TEST(DebyeSeries, ClearSpheresHaveTheirExtinctionAbsorbingOnesNone)
+{
+    const ReferenceCase ref = ReadReferenceCase("mie_x10_m1.33.txt");
+    RunRequest clear = debyeRequest(10, {1.33, 0}, 19, {});
+    clear.debye.orders.assign(51, 1);
+    clear.debye.highestOrder = 50;
+    const RunResult r = engine::run(clear);
+    ASSERT_TRUE(r.complete());
+    EXPECT_TRUE(r.series.efficiencies);
+    // Fifty orders of a clear sphere leave some tenths of a percent of its extinction.
+    EXPECT_NEAR(r.efficiencies.qext / ref.qext, 1, 5e-3);
+    EXPECT_EQ(r.efficiencies.qsca, r.efficiencies.qext);
+    EXPECT_EQ(r.efficiencies.qabs, 0);
+    const RunResult absorbing = engine::run(debyeRequest(10, {1.5, 0.1}, 19, {1}));
+    ASSERT_TRUE(absorbing.complete());
+    EXPECT_FALSE(absorbing.series.efficiencies);
+}
+
+TEST(DebyeSeries, NoOrderIsRefusedAndTheReflectionOfAStrongAbsorberIsTheMieSeries)
+{
+    const RunResult none = engine::run(debyeRequest(10, {1.33, 0}, 19, {}));
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_EQ(none.setting, "rays");
+    RunRequest reflection = debyeRequest(1000, {1.5, 1}, 19, {0});
+    reflection.debye.reflectionAlone = true;
+    const RunResult r = engine::run(reflection);
+    const RunResult mie = engine::run(angleRequest(1000, {1.5, 1}, 19));
+    ASSERT_TRUE(r.complete() && mie.complete());
+    EXPECT_EQ(r.angles.perp, mie.angles.perp);
+}
+
 // ---- Outcomes.
 
 class StopAfter : public engine::Progress {
@@ -183,10 +277,10 @@ TEST(EngineOutcome, RefusalsNameTheirSetting)
 
 TEST(EngineOutcome, WhatItDoesNotComputeIsRefusedNotGuessed)
 {
-    RunRequest debye = angleRequest(10, {1.33, 0}, 19);
-    debye.method = kinds::Method::Debye;
-    EXPECT_FALSE(engine::covers(debye));
-    const RunResult r = engine::run(debye);
+    RunRequest airy = angleRequest(10, {1.33, 0}, 19);
+    airy.method = kinds::Method::Airy;
+    EXPECT_FALSE(engine::covers(airy));
+    const RunResult r = engine::run(airy);
     EXPECT_EQ(r.outcome, Outcome::Refused);
     EXPECT_EQ(r.setting, "method");
 }

@@ -96,8 +96,71 @@ TEST(RequestOf, EachSettingReachesItsField)
          [](RunRequest& r) { r.curves.inverseWavelength = true; }},
         {"gaussian beam", [](Settings& s, engine::IndexData&) { s.window.illumination = kinds::Illumination::Gaussian; },
          [](RunRequest& r) { r.light.illumination = kinds::Illumination::Gaussian; }},
-        {"debye", [](Settings& s, engine::IndexData&) { s.window.method = "Debye"; },
-         [](RunRequest& r) { r.method = kinds::Method::Debye; }},
+        {"debye, the order in the box", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "2";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[2] = 1;
+             r.debye.highestOrder = 2;
+         }},
+        {"debye, orders 0 to 3", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "-3";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = r.debye.orders[1] = r.debye.orders[2] = r.debye.orders[3] = 1;
+             r.debye.highestOrder = 3;
+         }},
+        {"debye, the reflection, partial waves", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "0";
+             s.partialWaves.waves = settings::PartialWaves::Partial;
+             s.partialWaves.min = "0.5";
+             s.partialWaves.max = "0.9";
+             s.window.debyeRecursion = true;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = 1;
+             r.debye.highestOrder = 0;
+             r.debye.reflectionAlone = true;
+             r.debye.partialWaves = true;
+             r.debye.partialMin = 0.5;
+             r.debye.partialMax = 0.9;
+             r.debye.recursion = true;
+         }},
+        {"debye, orders ticked", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "Multiple";
+             s.rayOrders.orders[1] = s.rayOrders.orders[7] = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[1] = r.debye.orders[7] = 1;
+             r.debye.highestOrder = 50;
+         }},
+        {"debye, orders 60 to 80 by 10", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "Multiple";
+             s.rayOrders.stepMode = 1;
+             s.rayOrders.pmin = "60";
+             s.rayOrders.pstep = "10";
+             s.rayOrders.pmax = "80";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(81, 0);
+             r.debye.orders[60] = r.debye.orders[70] = r.debye.orders[80] = 1;
+             r.debye.highestOrder = 80;
+         }},
+        {"mie keeps no orders", [](Settings& s, engine::IndexData&) { s.window.rays = "-3"; }, [](RunRequest&) {}},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -110,6 +173,23 @@ TEST(RequestOf, EachSettingReachesItsField)
         EXPECT_EQ(*got.request, expected) << c.what << "\n" << engine::describe(*got.request) << "expected:\n"
                                           << engine::describe(expected);
     }
+}
+
+TEST(RequestOf, AnOrderThatCannotBeSelectedGivesNoRequest)
+{
+    Settings s;
+    s.window.method = "Debye";
+    s.window.rays = "200000";
+    engine::RequestOf r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "rays");
+    EXPECT_EQ(r.reason, "The ray order p must lie between -100000 and 100000");
+    s.window.rays = "Multiple";
+    s.rayOrders.stepMode = 1;
+    s.rayOrders.pstep = "0";
+    r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "rays");
 }
 
 TEST(RequestOf, AGraphOrMethodNotInTheListsGivesNoRequest)

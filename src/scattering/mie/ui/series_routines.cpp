@@ -454,6 +454,57 @@ void SubtractGeometricPart(Form1& f, double x, std::int32_t& NANG, Array2<double
 
 } // namespace
 
+namespace {
+
+// The Debye series' window side before its sums: the term counts (or the term-limit message), the
+// arrays, the ray orders (or "No rays selected"); false when the run stops here.
+bool BeginDebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                      Array2<double>& S2)
+{
+    if (!SeriesCounts(f, x, mRe, mIm, true))
+        return false;
+    SizeDebyeArrays(f, NANG, S1, S2);
+    RaysCheck(f);
+    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    f.Xp1 = x * mRe;
+    f.Xp2 = x * mIm;
+    return true;
+}
+
+// The Debye series' window side after its sums: the refusal's message, the functions and
+// amplitudes kept, the efficiencies of a clear sphere, the part beyond geometrical optics.
+void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t& NANG, Array2<double>& S1,
+                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g)
+{
+    if (r.status == DebyeStatus::Refused) {
+        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    if (r.status == DebyeStatus::Abandoned)
+        return;
+    const std::int32_t top = f.TermCount;
+    StoreDebyeResult(f, r, S1, S2, top, kinds::scansSeriesTerms(f.GraphType));
+
+    // Efficiencies of a clear sphere from the forward amplitude.
+    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
+        Qext = S1(0, 1) * (4 / (x * x));
+        Qsca = Qext;
+        f.Qabs = 0;
+    }
+
+    if (f.values().surfaceWaveSubtraction)
+        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    f.TimerScattering = NowSeconds();
+}
+
+} // namespace
+
 void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax)
@@ -469,44 +520,42 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         f.CalcMethod = Method::Debye;
         return;
     }
-
-    if (!SeriesCounts(f, x, mRe, mIm, true))
+    if (!BeginDebyeSeries(f, x, mRe, mIm, NANG, S1, S2))
         return;
     const bool convergence = kinds::scansSeriesTerms(f.GraphType);
+    const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, f.TermCount, convergence);
+    EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g);
+}
 
-    SizeDebyeArrays(f, NANG, S1, S2);
-    const std::int32_t top = f.TermCount;
-
-    RaysCheck(f);
-    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
-        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
+bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                         Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                         std::int32_t Jmax, const std::function<const engine::RunResult*()>& run)
+{
+    if (f.values().rays == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = Method::Mie;
+        const bool ran = BHMIEOnEngine(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax, run);
+        f.CalcMethod = Method::Debye;
+        return ran;
     }
-    f.AngleStep = kHalfPi / (NANG - 1);
-    f.Xp1 = x * mRe;
-    f.Xp2 = x * mIm;
-    const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, top, convergence);
-    const DebyeSeriesResult r = SumDebyeShowingProgress(f, in, Jmin, Jmax);
-
-    if (r.status == DebyeStatus::Refused) {
-        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
-    }
-    if (r.status == DebyeStatus::Abandoned)
-        return;
-
-    StoreDebyeResult(f, r, S1, S2, top, convergence);
-
-    // Efficiencies of a clear sphere from the forward amplitude.
-    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
-        Qext = S1(0, 1) * (4 / (x * x));
-        Qsca = Qext;
-        f.Qabs = 0;
-    }
-
-    if (f.values().surfaceWaveSubtraction)
-        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
-    f.TimerScattering = NowSeconds();
+    if (!BeginDebyeSeries(f, x, mRe, mIm, NANG, S1, S2))
+        return false;
+    f.ProgressTotal = static_cast<double>(Jmax - Jmin + 1) * f.RayOrderCount;
+    f.TimerStart = NowSeconds();
+    RestoreSampleCounters(f);
+    f.ProgressDone = 0;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->debyeSeries)
+        return false;
+    // The stage timers as the window keeps them: seconds since midnight at the end of each stage.
+    const std::vector<double>& t = result->series.stageSeconds;
+    double* timers[] = {&f.TimerBessel, &f.TimerBeamCoeffs, &f.TimerRiccati};
+    for (std::size_t k = 0; k < t.size() && k < 3; ++k)
+        *timers[k] = f.TimerStart + t[k];
+    DebyeSeriesResult r = *result->debyeSeries;
+    // The amplitudes as the engine formed them over the window (the same sums).
+    r.s1 = result->angles.s1;
+    r.s2 = result->angles.s2;
+    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    return true;
 }

@@ -49,3 +49,7 @@ void RestoreSampleCounters(Form1& f);
 void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax);
+// DebyeSeries with the sums computed elsewhere, as BHMIEOnEngine.
+bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                         Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                         std::int32_t Jmax, const std::function<const engine::RunResult*()>& run);
