@@ -1,0 +1,40 @@
+#include "jobs.h"
+
+#include <algorithm>
+
+#include "parallel/thread_jobs.h"
+
+namespace py = pybind11;
+
+namespace pyarcolux {
+
+int threadsOf(int requested) { return requested >= 1 ? std::min(requested, parallel::kMaxThreads) : parallel::threadCount(); }
+
+void runJobs(std::int32_t count, int threads, const std::function<void(std::int32_t, parallel::JobControl&)>& job)
+{
+    bool interrupted = false;
+    {
+        const py::gil_scoped_release released;
+        parallel::runThreadJobs(count, job, threads, [&interrupted] {
+            const py::gil_scoped_acquire held;
+            if (PyErr_CheckSignals() != 0)
+                interrupted = true;
+            return interrupted;
+        });
+    }
+    if (interrupted)
+        throw py::error_already_set();
+}
+
+Ranges rangesOf(std::int64_t items, int threads, std::int64_t leastPerJob)
+{
+    Ranges r;
+    r.items = items;
+    if (items <= 0)
+        return r;
+    const std::int64_t byCost = std::max<std::int64_t>(1, items / std::max<std::int64_t>(leastPerJob, 1));
+    r.jobs = static_cast<std::int32_t>(std::min<std::int64_t>({items, byCost, std::int64_t{16} * threads}));
+    return r;
+}
+
+} // namespace pyarcolux
