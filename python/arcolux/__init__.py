@@ -467,9 +467,11 @@ def size_distribution(shape, *, radius=None, deviation=None, a=None, b=None, sam
     n = _a.whole("samples", samples if samples is not None else 20, least=1)
     if shape in ("Normal", "Log-normal"):
         r = float(_a.positive_real("radius", radius, "the median radius in micrometres"))
-        d = float(_a.positive_real("deviation", deviation, "the relative standard deviation in per cent",
-                                   zero_allowed=True))
+        d = float(_a.positive_real("deviation", deviation, "the relative standard deviation in per cent"))
         out = _kernels.normal_samples(shape == "Log-normal", r, d, n)
+        if np.any(out[0] <= 0):
+            raise ValueError("deviation = %s: the %s distribution's samples reach a radius of %.6g um; reduce the "
+                             "standard deviation" % (deviation, shape.lower(), np.min(out[0])))
     elif shape == "Gamma":
         out = _kernels.gamma_samples(float(_a.positive_real("a", a, "the gamma shape")),
                                      float(_a.positive_real("b", b, "the gamma scale in micrometres")), n)

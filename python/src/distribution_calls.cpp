@@ -1,4 +1,5 @@
 // The program's size distributions as sample radii and weights, and the .dis files read.
+#include <algorithm>
 #include <stdexcept>
 
 #include "arrays.h"
@@ -76,8 +77,12 @@ py::tuple readDistributionFile(const std::string& path, bool perMicrometre, bool
     if (!file.ok())
         throw py::value_error("Error in radius distribution file: " + path + ": " + file.error().text());
     const distributions::SizeDistResult r = distributions::readSizeDistribution(file, {perMicrometre, normalise});
-    if (r.fault != distributions::SizeDistFault::None)
-        throw py::value_error(distributions::sizeDistMessage(r, path));
+    if (r.fault != distributions::SizeDistFault::None) {
+        // The window's message breaks its lines with CR.
+        std::string message = distributions::sizeDistMessage(r, path);
+        std::replace(message.begin(), message.end(), '\r', '\n');
+        throw py::value_error(message);
+    }
     const distributions::SizeDistData& d = r.data;
     std::vector<double> radius, number;
     for (std::int32_t i = 1; i <= d.count; ++i) {

@@ -54,6 +54,8 @@ py::tuple airyRainbow(const Reals& m, const Reals& x, double wavelength, const R
     table.run([&](const AmplitudeTable::Piece& piece, parallel::JobControl&) {
         const std::int64_t i = piece.sphere;
         const double xi = x.data()[i];
+        if (!(xi > 0))
+            return true; // no sphere: no rainbow
         const auto bow = rays::airyRainbow(m.data()[i], p, radiusForSizeParameter(xi, wavelength, 1), wavelength);
         const double nan = std::numeric_limits<double>::quiet_NaN();
         for (std::int64_t c = piece.lo; c < piece.hi; ++c) {

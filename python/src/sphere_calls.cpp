@@ -114,8 +114,10 @@ py::tuple mieAmplitudes(const Complexes& m, const Reals& x, const Reals& degrees
                 row2[jj - 1] = res.s2[static_cast<std::size_t>(jj)];
             }
         } else {
-            std::copy(res.s1.begin(), res.s1.end(), row1 + piece.lo);
-            std::copy(res.s2.begin(), res.s2.end(), row2 + piece.lo);
+            // Without angles the series sums the grid of 0 and 180 degrees for the efficiencies
+            // alone: nothing of it is copied.
+            std::copy_n(res.s1.begin(), piece.hi - piece.lo, row1 + piece.lo);
+            std::copy_n(res.s2.begin(), piece.hi - piece.lo, row2 + piece.lo);
         }
         if (piece.part == 0)
             writeEfficiencies(qp + 5 * i, res.qext, res.qsca, res.qext - res.qsca, res.qback, res.g);
@@ -168,8 +170,8 @@ py::tuple debyeAmplitudes(const Complexes& m, const Reals& x, const Reals& degre
         }
         if (res.status != DebyeStatus::Complete)
             return false;
-        std::copy(res.s1.begin(), res.s1.end(), table.row1(i) + piece.lo);
-        std::copy(res.s2.begin(), res.s2.end(), table.row2(i) + piece.lo);
+        std::copy_n(res.s1.begin(), piece.hi - piece.lo, table.row1(i) + piece.lo);
+        std::copy_n(res.s2.begin(), piece.hi - piece.lo, table.row2(i) + piece.lo);
         return true;
     });
     return py::make_tuple(table.s1, table.s2, refused);

@@ -97,6 +97,10 @@ ERRORS = [
     (lambda: F.size_distribution("Lognormal", radius=1, deviation=10), ["shape", "'Log-normal'"]),
     (lambda: F.size_distribution("Normal", radius=1, deviation=10, samples=7), ["samples = 7", "5, 10, 20 or 50"]),
     (lambda: F.size_distribution("Gamma", a=2, b=-1), ["b = -1.0"]),
+    (lambda: F.size_distribution("Normal", radius=1, deviation=200, samples=5), ["deviation = 200", "reduce"]),
+    (lambda: F.size_distribution("Log-normal", radius=1, deviation=0, samples=5), ["deviation = 0.0", "above 0"]),
+    (lambda: F.size_distribution("Gamma", a=2, b=1, samples=100000), ["32767"]),
+    (lambda: F.read_size_distribution(__file__), ["Error in radius distribution file", "Line 1"]),
     (lambda: F.size_distribution("Multimodal", modes=[(1, 10, 1)], radius_range=(5, 1), samples=10), ["minimum"]),
     (lambda: F.size_average(1.33, 0.5, ([1.0, 2.0], [1.0])), ["two arrays of one length"]),
     (lambda: F.size_average(1.33, 0.5, ([1.0, 2.0], [0.0, 0.0])), ["weights add up to 0"]),
@@ -134,3 +138,32 @@ def test_every_docstring_gives_the_sign_convention_and_the_units():
 def test_run_waits_for_the_engine():
     with pytest.raises(NotImplementedError):
         F.run(None)
+
+
+EDGES = [
+    ("no angles", lambda: F.amplitudes(1.5, [1.0, 2.0], []).s1, (2, 0)),
+    ("no angles, two axes", lambda: F.amplitudes(1.5, [1.0, 2.0], np.zeros((0, 3))).s1, (2, 0, 3)),
+    ("debye, no angles", lambda: F.debye_amplitudes(1.5, [1.0, 2.0], [], 2).s1, (2, 0)),
+    ("coated, no angles", lambda: F.coated_amplitudes(1.5, 1.4, 1, 2, []).s1, (0,)),
+    ("layered, no angles", lambda: F.layered_sphere([1.5, 1.4], 1, 0.5, []).s1, (0,)),
+    ("beam, no angles", lambda: F.gaussian_beam_amplitudes(1.5, 3, [], wavelength=0.5, w0=3).s1, (0,)),
+    ("rays, no angles", lambda: F.ray_optics_amplitudes(1.5, 3, [], 1).s1, (0,)),
+    ("airy, no angles", lambda: F.airy_rainbow_amplitudes(1.5, [1.0, 10], [], 2).s1, (2, 0)),
+    ("no sphere", lambda: F.amplitudes(1.5, 0.0, [0, 90]).s1, (2,)),
+    ("no sphere's phase function", lambda: F.phase_function(1.5, 0.0, [0, 90]), (2,)),
+    ("no coated sphere", lambda: F.coated_amplitudes(1.5, 1.4, 0, 0, [0, 90]).s1, (2,)),
+    ("no sphere, debye", lambda: F.debye_amplitudes(1.5, 0, [0], 1).s1, (1,)),
+    ("no sphere in a beam", lambda: F.gaussian_beam_amplitudes(1.5, 0, [0], wavelength=0.5, w0=3).s1, (1,)),
+    ("no sphere, rays", lambda: F.ray_optics_amplitudes(1.5, 0, [10], 1).s1, (1,)),
+    ("no sphere, airy", lambda: F.airy_rainbow_amplitudes(1.5, 0.0, [10], 2).s1, (1,)),
+    ("no spheres", lambda: F.amplitudes(np.zeros(0) + 1.5, 1.0, [0, 90]).s1, (0, 2)),
+]
+
+
+@pytest.mark.parametrize("name,call,shape", EDGES, ids=[e[0] for e in EDGES])
+def test_no_angles_and_no_sphere_give_empty_or_zero_results(name, call, shape):
+    v = call()
+    assert np.shape(v) == shape
+    assert np.all(np.isfinite(v))
+    if "no sphere" in name:
+        assert np.all(v == 0)
