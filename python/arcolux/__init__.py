@@ -42,6 +42,7 @@ _CONVENTION = """
     an index with Im m < 0 raises a ValueError. Units: x = 2 pi r n_medium / lambda with the
     radius r, angles in degrees."""
 
+
 def _with_convention(function):
     """Adds the sign convention and the units to a function's docstring."""
     function.__doc__ = function.__doc__.rstrip() + "\n" + _CONVENTION
@@ -62,13 +63,18 @@ S11 = (|S1|^2 + |S2|^2)/2, S12 = (|S2|^2 - |S1|^2)/2, S33 = Re(S1 conj S2),
 S34 = Im(S2 conj S1); with normalised=True the last three divided by S11."""
 
 
-def _check_series(m, x, debye=False):
+def _at(i, shape):
+    """Where the flat index i lies in the broadcast shape: '' for one sphere, ' at [2, 1]'."""
+    return "" if not shape else " at [%s]" % ", ".join(str(int(k)) for k in np.unravel_index(i, shape))
+
+
+def _check_series(m, x, shape, debye=False):
     fits = _kernels.series_fit(m, x, debye)
     if not np.all(fits):
         i = int(np.argmin(fits))
         largest = _kernels.largest_size_parameter(abs(m[i]), debye)
-        raise ValueError("x = %s with m = %s: the series would sum more than 200000 terms; at |m| = %.6g "
-                         "the largest size parameter is %.6g" % (x[i], m[i], abs(m[i]), largest))
+        raise ValueError("x = %s with m = %s%s: the series would sum more than 200000 terms; at |m| = %.6g "
+                         "the largest size parameter is %.6g" % (x[i], m[i], _at(i, shape), abs(m[i]), largest))
 
 
 def _sphere(m, x):
@@ -88,7 +94,7 @@ def efficiencies(m, x, *, threads=None):
     variable ARCOLUX_THREADS), or a count; the numbers do not depend on it.
     """
     shape, mf, xf = _sphere(m, x)
-    _check_series(mf, xf)
+    _check_series(mf, xf, shape)
     q = _kernels.efficiencies(mf, xf, _a.threads(threads))
     return Efficiencies(*(_a.shaped(q[:, k], shape) for k in range(5)))
 
@@ -129,7 +135,7 @@ def efficiencies_from_radius(radius, wavelength, m_sphere, n_medium=1.0, *, thre
     as Q pi radius^2 (square micrometres).
     """
     shape, mf, xf = _from_radius(radius, wavelength, m_sphere, n_medium)
-    _check_series(mf, xf)
+    _check_series(mf, xf, shape)
     q = _kernels.efficiencies(mf, xf, _a.threads(threads))
     return Efficiencies(*(_a.shaped(q[:, k], shape) for k in range(5)))
 
@@ -146,7 +152,7 @@ def _angle_shaped(values, shape, theta):
 
 def _mie(m, x, theta, threads):
     shape, mf, xf, t = _angle_call(m, x, theta)
-    _check_series(mf, xf)
+    _check_series(mf, xf, shape)
     s1, s2, q = _kernels.mie_amplitudes(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
                                         _a.threads(threads))
     return shape, t, s1, s2, q
@@ -243,13 +249,13 @@ def debye_amplitudes(m, x, theta, p, *, threads=None):
     """
     orders = _orders(p)
     shape, mf, xf, t = _angle_call(m, x, theta)
-    _check_series(mf, xf, debye=True)
+    _check_series(mf, xf, shape, debye=True)
     s1, s2, refused = _kernels.debye_amplitudes(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
                                                 orders, _a.threads(threads))
     if np.any(refused):
         i = int(np.argmax(refused))
-        raise ValueError("x = %s with m = %s: x Im m is above 700, beyond the Debye series' range"
-                         % (xf[i], mf[i]))
+        raise ValueError("x = %s with m = %s%s: x Im m is above 700, beyond the Debye series' range"
+                         % (xf[i], mf[i], _at(i, shape)))
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 
@@ -262,7 +268,8 @@ def _coated(m_core, m_coating, x_core, x, theta, threads):
     bad = xcf > xf
     if np.any(bad):
         i = int(np.argmax(bad))
-        raise ValueError("x_core = %s is larger than x = %s: the core lies inside the particle" % (xcf[i], xf[i]))
+        raise ValueError("x_core = %s is larger than x = %s%s: the core lies inside the particle"
+                         % (xcf[i], xf[i], _at(i, shape)))
     t = _a.angles("theta", theta)
     s1, s2, q, status = _kernels.coated(mcf, msf, xcf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
                                         _a.threads(threads))
@@ -270,8 +277,8 @@ def _coated(m_core, m_coating, x_core, x, theta, threads):
         i = int(np.argmax(status != 0))
         why = ("the series would sum more terms than it can (200000)" if status[i] == 1
                else "the series refuses these indices")
-        raise ValueError("coated sphere x_core = %s, x = %s, m_core = %s, m_coating = %s: %s"
-                         % (xcf[i], xf[i], mcf[i], msf[i], why))
+        raise ValueError("coated sphere x_core = %s, x = %s, m_core = %s, m_coating = %s%s: %s"
+                         % (xcf[i], xf[i], mcf[i], msf[i], _at(i, shape), why))
     return shape, t, s1, s2, q
 
 
@@ -358,7 +365,7 @@ def gaussian_beam_amplitudes(m, x, theta, *, wavelength, w0, x0=0.0, y0=0.0, z0=
     sphere they tend to the plane wave's.
     """
     shape, mf, xf, t = _angle_call(m, x, theta)
-    _check_series(mf, xf)
+    _check_series(mf, xf, shape)
     beam = _kernels.BeamArguments()
     beam.wavelength = float(_a.positive_real("wavelength", wavelength, "the wavelength in the medium, micrometres"))
     beam.w0 = float(_a.positive_real("w0", w0, "the beam's half-width at its waist, micrometres"))
@@ -373,8 +380,8 @@ def gaussian_beam_amplitudes(m, x, theta, *, wavelength, w0, x0=0.0, y0=0.0, z0=
                                             _a.threads(threads))
     if np.any(status != 0):
         i = int(np.argmax(status != 0))
-        raise ValueError("x = %s: the beam-shape coefficients leave the range of numbers; a wider beam (w0) or one "
-                         "nearer the sphere keeps them within it" % xf[i])
+        raise ValueError("x = %s%s: the beam-shape coefficients leave the range of numbers; a wider beam (w0) or "
+                         "one nearer the sphere keeps them within it" % (xf[i], _at(i, shape)))
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 
@@ -532,7 +539,7 @@ def size_average(m_sphere, wavelength, distribution, n_medium=1.0, *, theta=None
         if np.ndim(v) != 0:
             raise ValueError("%s: one value for the whole distribution" % name)
     shape, mf, xf = _from_radius(radius, wavelength, m_sphere, n_medium)
-    _check_series(mf, xf)
+    _check_series(mf, xf, shape)
     th = _a.threads(threads)
     if theta is None:
         q = _kernels.efficiencies(mf, xf, th)

@@ -71,6 +71,7 @@ ERRORS = [
     (lambda: F.efficiencies([1.5, 1.3], [1.0, 2.0, 3.0]), ["do not broadcast", "m of shape (2,)", "x of shape (3,)"]),
     (lambda: F.efficiencies("glass", 1.0), ["m must be a number"]),
     (lambda: F.efficiencies(1.5, 1e6), ["x = 1000000.0", "200000 terms", "largest size parameter"]),
+    (lambda: F.efficiencies([1.5, 2.0], [[1.0], [2e5]]), ["x = 200000.0", "at [1, 0]", "200000 terms"]),
     (lambda: F.efficiencies(1.5, 1.0, threads=0), ["threads", "from 1"]),
     (lambda: F.efficiencies(1.5, 1.0, threads=2.5), ["threads", "whole number"]),
     (lambda: F.amplitudes(1.5, 1.0, [10, 190]), ["theta[1] = 190.0", "degrees from 0 to 180"]),
