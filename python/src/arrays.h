@@ -10,12 +10,16 @@
 
 #include <complex>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace pyarcolux {
 
 namespace py = pybind11;
 using Complex = std::complex<double>;
+
+// What a call gives for a sphere it cannot compute (the Python layer refuses such spheres first).
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 using Complexes = py::array_t<Complex, py::array::c_style | py::array::forcecast>;

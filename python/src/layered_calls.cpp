@@ -14,8 +14,6 @@ namespace pyarcolux {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 // The coated sphere: core size parameter x, particle size parameter y, the indices of core and
 // coating relative to the medium. Returns S1, S2 (rows of the angles), the efficiencies (Qext,
 // Qsca, Qabs, Qback, g a row) and each sphere's status (0 computed, 1 too many terms, 2 refused).

@@ -20,8 +20,6 @@ namespace pyarcolux {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 // Whether each sphere's series stays within the term limit (the Debye series' own length when
 // `debye`).
 Flags seriesFit(const Complexes& m, const Reals& x, bool debye)
