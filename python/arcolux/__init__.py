@@ -91,7 +91,8 @@ def efficiencies(m, x, *, threads=None):
     m: relative refractive index (sphere over medium), a number or array; x: size parameter
     2 pi r n_medium / lambda (0 or above), a number or array broadcasting with m. Each result
     has the broadcast shape (numbers for numbers). threads: None for every core (or the
-    variable ARCOLUX_THREADS), or a count; the numbers do not depend on it.
+    variable ARCOLUX_THREADS), or at most that many (small spheres take fewer); the numbers do
+    not depend on it.
     """
     shape, mf, xf = _sphere(m, x)
     _check_series(mf, xf, shape)

@@ -29,7 +29,7 @@ public:
             const std::int64_t wanted = (4 * workers_ + spheres_ - 1) / std::max<std::int64_t>(spheres_, 1);
             parts_ = std::clamp<std::int64_t>(std::min(wanted, units_ / 64), 1, 1024);
         }
-        ranges_ = rangesOf(spheres_ * parts_, workers_, parts_ > 1 ? 1 : 8);
+        ranges_ = rangesOf(spheres_ * parts_, workers_);
     }
 
     const AngleSet angles;

@@ -26,14 +26,12 @@ void runJobs(std::int32_t count, int threads, const std::function<void(std::int3
         throw py::error_already_set();
 }
 
-Ranges rangesOf(std::int64_t items, int threads, std::int64_t leastPerJob)
+Ranges rangesOf(std::int64_t items, int threads)
 {
     Ranges r;
     r.items = items;
-    if (items <= 0)
-        return r;
-    const std::int64_t byCost = std::max<std::int64_t>(1, items / std::max<std::int64_t>(leastPerJob, 1));
-    r.jobs = static_cast<std::int32_t>(std::min<std::int64_t>({items, byCost, std::int64_t{16} * threads}));
+    if (items > 0)
+        r.jobs = static_cast<std::int32_t>(std::min<std::int64_t>(items, std::int64_t{16} * threads));
     return r;
 }
 

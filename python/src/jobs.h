@@ -19,14 +19,14 @@ int threadsOf(int requested);
 // the interpreter turns into an exception) stops the jobs and is raised here.
 void runJobs(std::int32_t count, int threads, const std::function<void(std::int32_t, parallel::JobControl&)>& job);
 
-// Work split into jobs: `items` pieces of about equal cost go into at most 16 jobs a thread
-// (fewer jobs where pieces are few), each a contiguous range [first, last).
+// Work split into jobs: `items` pieces go into at most 16 jobs a thread (one a piece where they
+// are fewer), each a contiguous range [first, last).
 struct Ranges {
     std::int64_t items = 0;
     std::int32_t jobs = 0;
     std::int64_t first(std::int32_t job) const { return items * job / jobs; }
     std::int64_t last(std::int32_t job) const { return items * (job + 1) / jobs; }
 };
-Ranges rangesOf(std::int64_t items, int threads, std::int64_t leastPerJob = 1);
+Ranges rangesOf(std::int64_t items, int threads);
 
 } // namespace pyarcolux

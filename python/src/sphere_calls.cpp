@@ -54,8 +54,14 @@ py::array_t<double> efficiencies(const Complexes& m, const Reals& x, int threads
     const Complex* mp = m.data();
     const double* xp = x.data();
     double* q = out.mutable_data();
-    const Ranges r = rangesOf(n, threadsOf(threads), 64);
-    runJobs(r.jobs, threadsOf(threads), [&](std::int32_t job, parallel::JobControl&) {
+    // Small spheres cost less than starting a thread: the threads are bounded by the terms the
+    // series sum in all (about x + 20 a sphere), some 20000 terms a thread at least.
+    double terms = 0;
+    for (std::int64_t i = 0; i < n; ++i)
+        terms += xp[i] + 20;
+    const int workers = static_cast<int>(std::clamp(terms / 20000, 1.0, static_cast<double>(threadsOf(threads))));
+    const Ranges r = rangesOf(n, workers);
+    runJobs(r.jobs, workers, [&](std::int32_t job, parallel::JobControl&) {
         for (std::int64_t i = r.first(job); i < r.last(job); ++i) {
             const mie::SphereEfficiencies e = mie::sphereEfficiencies(xp[i], mp[i]);
             if (e.withinLimit)
