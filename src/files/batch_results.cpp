@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/batch_parts.h"
 #include "platform/core/numbers.h"
 #include "platform/core/program_version.h"
 #include "platform/core/text_file.h"
@@ -271,8 +272,11 @@ std::vector<std::string> linesOf(std::string_view bytes)
 
 bool isBatchResultFile(std::string_view bytes)
 {
-    const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 400)));
-    return lines.size() >= 3 && (lines[0] == kProgramVersionLine || lines[0] == kEarlierVersion) && startsWith(lines[2], "Date & Time: ");
+    const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 800)));
+    // A part of a batch begins with its own line (files/batch_parts.h).
+    const std::size_t first = !lines.empty() && isPartLine(lines[0]) ? 1 : 0;
+    return lines.size() >= first + 3 && (lines[first] == kProgramVersionLine || lines[first] == kEarlierVersion) &&
+           startsWith(lines[first + 2], "Date & Time: ");
 }
 
 BatchResultsRead readBatchResults(std::string_view bytes)
@@ -281,7 +285,8 @@ BatchResultsRead readBatchResults(std::string_view bytes)
     std::vector<BatchResult> records;
     std::size_t k = 0;
     while (k < lines.size()) {
-        if (trimmed(lines[k]).empty()) {
+        // Between records: empty lines, and the lines a part of a batch holds of its own.
+        if (trimmed(lines[k]).empty() || isPartLine(lines[k])) {
             ++k;
             continue;
         }
