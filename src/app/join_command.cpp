@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "files/batch_parts.h"
-#include "platform/core/codepage.h"
 #include "platform/core/file_access.h"
 #include "platform/core/replace_file.h"
 
@@ -37,11 +36,9 @@ int joinPartFiles(const JoinCommand& c, std::ostream& err)
         err << "arcolux: " << c.output << " exists; give --force to replace it" << unwritten;
         return 1;
     }
-    // The writer takes our texts and writes their code-page bytes: the bytes read, as a text,
-    // write back as they were.
     std::string error;
     const auto existing = c.force ? ReplacingFileWriter::Existing::Replace : ReplacingFileWriter::Existing::Keep;
-    if (!writeFileWhole(c.output, [&](TextFileWriter& out) { out.text(windows1252ToUtf8(joined.bytes)); }, &error,
+    if (!writeFileWhole(c.output, [&](TextFileWriter& out) { out.bytes(joined.bytes); }, &error,
                         existing)) {
         err << "arcolux: " << c.output << " could not be written (" << error << ")\n";
         return 1;

@@ -233,6 +233,11 @@ bool writeFileWhole(const std::string& path, const std::function<void(TextFileWr
     return done;
 }
 
+bool writeBytesWhole(const std::string& path, std::string_view bytes, std::string* error)
+{
+    return writeFileWhole(path, [bytes](TextFileWriter& out) { out.bytes(bytes); }, error);
+}
+
 std::optional<std::string> unwritableFolderReason(const std::string& folder)
 {
     std::string error;

@@ -96,6 +96,9 @@ private:
 bool writeFileWhole(const std::string& path, const std::function<void(TextFileWriter&)>& write,
                     std::string* error = nullptr, ReplacingFileWriter::Existing existing = ReplacingFileWriter::Existing::Replace);
 
+// The same for bytes written as they are (a picture).
+bool writeBytesWhole(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
 // Why no file can be written in `folder` (empty: the current folder), found by making one
 // there and removing it: nothing when one can. For a program that must know before it
 // computes what it will write.

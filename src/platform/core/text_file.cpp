@@ -58,6 +58,13 @@ TextFileWriter& TextFileWriter::endLine()
     return *this;
 }
 
+TextFileWriter& TextFileWriter::bytes(std::string_view raw)
+{
+    if (ok() && std::fwrite(raw.data(), 1, raw.size(), out_) != raw.size())
+        error_ = "cannot write to " + path_ + ": " + systemErrorText(errno);
+    return *this;
+}
+
 TextFileWriter& TextFileWriter::line(std::string_view text)
 {
     this->text(text);

@@ -46,6 +46,8 @@ public:
     TextFileWriter& endLine();
     // A whole line: the text, then CR LF.
     TextFileWriter& line(std::string_view text);
+    // Bytes as they are, not converted (a picture, or bytes read from one of our files).
+    TextFileWriter& bytes(std::string_view raw);
 
     // One line of items separated by commas, texts in double quotes and numbers in their
     // plain form (plainText: "0.5", "-2", "1E-05"), so that the item reader gives back each
