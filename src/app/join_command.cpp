@@ -32,7 +32,7 @@ int joinPartFiles(const JoinCommand& c, std::ostream& err)
         err << "arcolux: " << joined.refusal << unwritten;
         return 1;
     }
-    if (!c.force && std::filesystem::exists(std::filesystem::symlink_status(c.output))) {
+    if (!c.force && somethingAt(c.output)) {
         err << "arcolux: " << c.output << " exists; give --force to replace it" << unwritten;
         return 1;
     }

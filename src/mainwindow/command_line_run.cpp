@@ -134,6 +134,14 @@ std::optional<ReadScript> readScript(const std::string& path, files::BatchHeader
     return ReadScript{std::move(file.bytes), std::get<files::BatchScript>(std::move(r))};
 }
 
+// The path from the root (as given where the current folder is gone).
+std::string absolutePath(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+    return (ec ? path : whole).string();
+}
+
 std::string inFolderOf(const std::string& folder, const std::string& name)
 {
     return folder.empty() ? name : (std::filesystem::path(folder) / name).string();
@@ -231,7 +239,7 @@ int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err)
             err << "arcolux: " << *why << "; nothing was computed\n";
             return 1;
         }
-        if (!c.force && std::filesystem::exists(std::filesystem::symlink_status(o))) {
+        if (!c.force && somethingAt(o)) {
             err << "arcolux: " << o << " exists; give --force to replace it; nothing was computed\n";
             return 1;
         }
@@ -276,7 +284,7 @@ int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err)
     messages.watch(f.get());
     if (!Form_Load(*f))
         return 1;
-    f->GivenFiles = {std::filesystem::absolute(input).string(), std::filesystem::absolute(output).string()};
+    f->GivenFiles = {absolutePath(input), absolutePath(output)};
     f->BatchShare.first = share.first;
     f->BatchShare.end = share.end;
     f->BatchShare.part = c.part;

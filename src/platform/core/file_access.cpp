@@ -35,6 +35,12 @@ std::optional<std::string> unreadableFileReason(const std::string& path)
     return std::nullopt;
 }
 
+bool somethingAt(const std::string& path)
+{
+    struct stat s {};
+    return ::lstat(path.c_str(), &s) == 0;
+}
+
 FileBytes readFileBytes(const std::string& path)
 {
     // The kind is checked before the file is opened (opening a pipe waits for a writer, opening

@@ -14,6 +14,9 @@ std::string systemErrorText(int error);
 // refusals (strerror).
 std::optional<std::string> unreadableFileReason(const std::string& path);
 
+// Whether anything (a file, a folder, a link, even a broken one) stands at `path`.
+bool somethingAt(const std::string& path);
+
 // The bytes of a whole file, or the reason they could not be read (error not empty).
 struct FileBytes {
     std::string bytes;

@@ -162,8 +162,7 @@ std::string ReplacingFileWriter::claim()
 {
     if (!lock_.held())
         return lock_.error();
-    struct stat s {};
-    if (existing_ == Existing::Keep && ::lstat(path_.c_str(), &s) == 0)
+    if (existing_ == Existing::Keep && somethingAt(path_))
         return path_ + " exists already";
     std::string error;
     if (auto temporary = newTemporaryFile(path_, error))
