@@ -164,6 +164,31 @@ void listRuns(const std::string& path, const files::BatchScript& script, const f
     });
 }
 
+// A dry run's list: the runs of the batch (of its share, for a part), or of each listed file, and
+// their count and the file they would go to.
+void listBatch(const BatchCommand& c, const files::BatchScript& script,
+               const std::vector<std::pair<std::string, files::BatchScript>>& listed,
+               const std::vector<std::string>& outputs, const files::RunShare& share, std::ostream& out)
+{
+    if (!script.fileList) {
+        const std::int64_t runs = files::batchRunCount(script);
+        listRuns(c.batchFile, script, share, out);
+        out << c.batchFile << ": ";
+        if (c.parts > 0)
+            out << "part " << c.part << " of " << c.parts << ": runs " << files::runsText(share) << " of ";
+        out << runs << (c.parts > 0 ? "" : runs == 1 ? " run" : " runs") << ", records to " << outputs.front() << '\n';
+        return;
+    }
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::int64_t n = files::batchRunCount(listed[i].second);
+        listRuns(listed[i].first, listed[i].second, {}, out);
+        out << listed[i].first << ": " << n << (n == 1 ? " run" : " runs") << ", records to " << outputs[i] << '\n';
+        total += n;
+    }
+    out << c.batchFile << ": " << listed.size() << " batch files, " << total << " runs\n";
+}
+
 } // namespace
 
 void openGivenFiles(Form1& f, const std::vector<std::string>& paths)
@@ -245,23 +270,7 @@ int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err)
         }
     }
     if (c.dryRun) {
-        if (script.fileList) {
-            std::int64_t total = 0;
-            for (std::size_t i = 0; i < listed.size(); ++i) {
-                const std::int64_t n = files::batchRunCount(listed[i].second);
-                listRuns(listed[i].first, listed[i].second, {}, out);
-                out << listed[i].first << ": " << n << (n == 1 ? " run" : " runs") << ", records to " << outputs[i]
-                    << '\n';
-                total += n;
-            }
-            out << c.batchFile << ": " << listed.size() << " batch files, " << total << " runs\n";
-        } else {
-            listRuns(c.batchFile, script, share, out);
-            out << c.batchFile << ": ";
-            if (c.parts > 0)
-                out << "part " << c.part << " of " << c.parts << ": runs " << files::runsText(share) << " of ";
-            out << runs << (c.parts > 0 ? "" : runs == 1 ? " run" : " runs") << ", records to " << output << '\n';
-        }
+        listBatch(c, script, listed, outputs, share, out);
         return 0;
     }
     if (c.parts > 0 && !c.quiet)
