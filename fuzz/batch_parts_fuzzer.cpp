@@ -1,5 +1,5 @@
 // The join of a batch's part files, on any bytes: the input is cut at NUL bytes into the bytes of
-// two parts and, when there is a third piece, the batch file they must come from; a name is
+// two parts and, when there is a third cut, the batch file they must come from; a name is
 // read as a part file's name. Joining never crashes or hangs; a refusal says why and gives no
 // bytes; a join that is taken holds the records of the two parts in the order of their numbers,
 // whatever the order they were given in, without the parts' own lines, and those records read
@@ -44,17 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.empty())
         return 0;
     const bool swapped = (bytes[0] & 1) != 0;
-    std::vector<std::string> pieces;
+    std::vector<std::string> cuts;
     for (std::string_view rest = bytes.substr(1);;) {
         const std::size_t cut = rest.find('\0');
-        pieces.emplace_back(rest.substr(0, cut));
-        if (cut == std::string_view::npos || pieces.size() == 3)
+        cuts.emplace_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos || cuts.size() == 3)
             break;
         rest.remove_prefix(cut + 1);
     }
-    pieces.resize(2);
-    const std::string& first = pieces[0];
-    const std::string& second = pieces[1];
+    cuts.resize(2);
+    const std::string& first = cuts[0];
+    const std::string& second = cuts[1];
     std::optional<files::JoinScript> script;
     if (const std::size_t cut = bytes.substr(1).find('\0'); cut != std::string_view::npos) {
         const std::size_t secondCut = bytes.substr(cut + 2).find('\0');

@@ -272,11 +272,13 @@ std::vector<std::string> linesOf(std::string_view bytes)
 
 bool isBatchResultFile(std::string_view bytes)
 {
-    const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 800)));
-    // A part of a batch begins with its own line (files/batch_parts.h).
-    const std::size_t first = !lines.empty() && isPartLine(lines[0]) ? 1 : 0;
-    return lines.size() >= first + 3 && (lines[first] == kProgramVersionLine || lines[first] == kEarlierVersion) &&
-           startsWith(lines[first + 2], "Date & Time: ");
+    // A part of a batch begins with its own lines (files/batch_parts.h): its first line, and
+    // those of the runs that failed before its first record.
+    for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos && isPartLine(bytes); lf = bytes.find('\n'))
+        bytes.remove_prefix(lf + 1);
+    const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 400)));
+    return lines.size() >= 3 && (lines[0] == kProgramVersionLine || lines[0] == kEarlierVersion) &&
+           startsWith(lines[2], "Date & Time: ");
 }
 
 BatchResultsRead readBatchResults(std::string_view bytes)

@@ -198,6 +198,12 @@ TEST(BatchParts, APartOpensAsTheRecordFileOfItsRuns)
 {
     const std::string alone = part("2 of 3", "2-4 of 5", records({2}) + "Batch run failed: 3 of 5\trefused\r\n" + records({4}),
                                    2, 1);
+    // Runs that failed before the first record.
+    std::string failedFirst = part("1 of 1", "1-41 of 41", "", 1, 40);
+    for (int run = 40; run >= 1; --run)
+        failedFirst.insert(failedFirst.find("\r\n") + 2, "Batch run failed: " + std::to_string(run) + " of 41\tstopped\r\n");
+    failedFirst.insert(failedFirst.find("End of batch part"), records({41}));
+    EXPECT_TRUE(files::isBatchResultFile(failedFirst));
     ASSERT_TRUE(files::isBatchResultFile(alone));
     const auto read = files::readBatchResults(alone);
     ASSERT_TRUE(std::holds_alternative<std::vector<files::BatchResult>>(read));
