@@ -6,9 +6,11 @@
       program, every shipped data and help file where the program looks for them (bin/../share/
       arcolux), the desktop entry (desktop-file-validate), the icon, and the MIME types (the XML
       well formed, and update-mime-database maps each of our extensions to a type the desktop
-      entry opens); then runs the installed program headless: --version, and a batch whose
-      records must equal the built program's; and imports the installed Python module arcolux
-      from its dist-packages, whose numbers must equal the built module's.
+      entry opens), the manual page (man renders it without a warning, and it names every
+      environment variable --help names) and the bash completion (it completes the options and
+      the files they take); then runs the installed program headless: --version, and a batch
+      whose records must equal the built program's; and imports the installed Python module
+      arcolux from its dist-packages, whose numbers must equal the built module's.
   install_test.py deb --build BUILD --source SOURCE
       makes the .deb with cpack into a scratch folder and checks its contents (dpkg-deb -c) and
       its control fields (the Python module inside, numpy recommended).
@@ -30,6 +32,8 @@ ENTRY = "usr/share/applications/arcolux.desktop"
 ICON = "usr/share/icons/hicolor/scalable/apps/arcolux.svg"
 MIME = "usr/share/mime/packages/arcolux.xml"
 BINARY = "usr/bin/arcolux"
+MAN = "usr/share/man/man1/arcolux.1"
+COMPLETION = "usr/share/bash-completion/completions/arcolux"
 SHARE = "usr/share/arcolux"
 PYTHON = "usr/lib/python3/dist-packages/arcolux"
 
@@ -65,7 +69,7 @@ def module_files(build):
 
 
 def expected_paths(source, build):
-    paths = {BINARY, ENTRY, ICON, MIME}
+    paths = {BINARY, ENTRY, ICON, MIME, MAN, COMPLETION}
     paths |= {SHARE + "/" + f for f in shipped_files(source)}
     paths |= {PYTHON + "/" + f for f in module_files(build)}
     return paths
@@ -152,6 +156,37 @@ def check_icon(root):
         check(svg.tag == "{http://www.w3.org/2000/svg}svg", f"the icon is not an SVG drawing: {svg.tag}")
 
 
+def check_man(root, binary):
+    path = os.path.join(root, MAN)
+    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
+    r = run(["man", "--warnings", "-l", path], env=env)
+    check(r.returncode == 0 and not r.stderr.strip(), f"man -l {MAN}: status {r.returncode}, {r.stderr.strip()!r}")
+    check("--dry-run" in r.stdout and "EXIT STATUS" in r.stdout, "the manual page lacks the options or the exit status")
+    usage = run([binary, "--help"], env=headless(), timeout=120).stdout
+    named = re.findall(r"^  ([A-Z][A-Z_]+[A-Z])  ", usage.split("Environment:")[-1], re.M)
+    check(len(named) >= 4, f"--help names no environment variables: {usage[-300:]!r}")
+    for variable in named:
+        check(variable in r.stdout, f"the manual page does not name {variable}, which --help names")
+
+
+def check_completion(root):
+    """The completion, sourced in a plain bash, in a folder of one file of each kind."""
+    script = os.path.join(root, COMPLETION)
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("radii.min", "radii.mut", "results.mie", "notes.txt"):
+            open(os.path.join(folder, name), "w").close()
+        os.makedirs(os.path.join(folder, "out"))
+        cases = [(["--ba"], "--batch"), (["--batch", ""], "out radii.min"), (["--batch", "radii.min", "--f"], "--force"),
+                 (["--batch", "radii.min", "--output", ""], "out"), (["--join", ""], "out radii.mut"),
+                 (["--join", "all.mut", "p.mut", "--s"], "--script"), ([""], "out radii.min radii.mut results.mie")]
+        for words, expected in cases:
+            line = " ".join("'" + w + "'" for w in ["arcolux"] + words)
+            r = run(["bash", "--norc", "-c", f'source "{script}"; COMP_WORDS=({line}); COMP_CWORD={len(words)}; _arcolux; '
+                     'printf "%s\\n" "${COMPREPLY[@]}"'], cwd=folder)
+            got = " ".join(sorted(w for w in r.stdout.split("\n") if w))
+            check(r.returncode == 0 and got == expected, f"completion of {words}: {got!r}, not {expected!r} {r.stderr.strip()}")
+
+
 def installed_tree(root):
     paths = set()
     for folder, _, names in os.walk(root):
@@ -178,6 +213,8 @@ def test_install(build, source):
         opened = check_entry(destdir)
         check_mime(destdir, opened)
         check_icon(destdir)
+        check_man(destdir, binary)
+        check_completion(destdir)
         check_installed_program(binary, build, source)
         check_installed_module(os.path.join(destdir, os.path.dirname(PYTHON)), build)
 

@@ -8,8 +8,6 @@
 // LoadingFile is 1 they skip their dialogs and redraws).
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <QString>
 
@@ -22,6 +20,7 @@
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/batch_results.h"
+#include "platform/core/file_access.h"
 #include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/recent_files.h"
@@ -993,16 +992,6 @@ void finish(Form1& f)
     cmdReplot_Click(f);
 }
 
-std::optional<std::string> fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -1070,9 +1059,11 @@ void prepareToRead(Form1& f)
 
 bool applyChosenFile(Form1& f)
 {
-    const auto bytes = fileBytes(chosenFile(f));
+    const FileBytes file = readFileBytes(chosenFile(f));
+    const std::optional<std::string> bytes = file.ok() ? std::optional(file.bytes) : std::nullopt;
     if (!bytes) {
-        tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened.", tk::OkOnly | tk::IconExclamation, "File error");
+        tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened (" + qs(file.error) + ").",
+                   tk::OkOnly | tk::IconExclamation, "File error");
         f.LoadingFile = 0;
         return false;
     }
