@@ -1,0 +1,108 @@
+#include "scattering/mie/batch/efficiency_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "parallel/job_control.h"
+#include "parallel/ui/run_jobs.h"
+#include "scattering/mie/efficiencies.h"
+
+namespace mie {
+
+namespace {
+
+// Spheres a job: thousands of them fill a batch with jobs of some tens of microseconds each
+// (small spheres) to milliseconds (x of 1000), enough for the workers to share out evenly.
+constexpr std::size_t kSpheresPerJob = 256;
+// A job looks at Stop every so many spheres.
+constexpr std::size_t kSpheresPerStopTest = 16;
+
+void Refuse(const EfficiencyColumns& out, std::size_t i)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    out.qext[i] = out.qsca[i] = out.qabs[i] = out.qback[i] = out.g[i] = nan;
+}
+
+} // namespace
+
+BatchOutcome sphereEfficienciesBatch(std::span<const double> x, std::span<const std::complex<double>> m,
+                                     const EfficiencyColumns& out, const BatchOptions& options)
+{
+    const std::size_t count = std::max(x.size(), m.size());
+    const bool lengthsAgree = (x.size() == count || x.size() == 1) && (m.size() == count || m.size() == 1) &&
+                              out.qext.size() == count && out.qsca.size() == count && out.qabs.size() == count &&
+                              out.qback.size() == count && out.g.size() == count;
+    if (!lengthsAgree || (count > 0 && (x.empty() || m.empty())))
+        throw std::invalid_argument("the arrays of x, m and the efficiencies differ in length");
+    BatchOutcome outcome;
+    if (count == 0)
+        return outcome;
+
+    const std::size_t jobs = (count + kSpheresPerJob - 1) / kSpheresPerJob;
+    int threads = options.threads > 0 ? options.threads : parallel::threadCount();
+    if (parallel::jobsRunning())
+        threads = 1;
+    // On the calling thread the jobs themselves ask whether to stop; the workers' run asks it
+    // between its passes.
+    const bool here = threads <= 1 || jobs == 1;
+    std::vector<std::size_t> refused(jobs, 0);
+    std::vector<std::size_t> ends(jobs, 0); // one past the last sphere each job computed
+    std::atomic<std::size_t> done{0};
+    bool stoppedHere = false; // the calling thread's own jobs saw Stop: no further one begins
+    const auto stop = [&](parallel::JobControl& control) {
+        if (!here)
+            return control.stopRequested();
+        stoppedHere = stoppedHere || (options.stopRequested && options.stopRequested());
+        return stoppedHere;
+    };
+    const parallel::JobsResult run = parallel::runJobs(
+        static_cast<std::int32_t>(jobs),
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const std::size_t begin = static_cast<std::size_t>(job) * kSpheresPerJob;
+            const std::size_t end = std::min(count, begin + kSpheresPerJob);
+            for (std::size_t i = begin; i < end; ++i) {
+                if ((i - begin) % kSpheresPerStopTest == 0 && (here || i > begin) && stop(control))
+                    break;
+                const SphereEfficiencies e = sphereEfficiencies(x[x.size() == 1 ? 0 : i], m[m.size() == 1 ? 0 : i]);
+                if (e.withinLimit) {
+                    out.qext[i] = e.qext;
+                    out.qsca[i] = e.qsca;
+                    out.qabs[i] = e.qabs;
+                    out.qback[i] = e.qback;
+                    out.g[i] = e.g;
+                } else {
+                    Refuse(out, i);
+                    ++refused[static_cast<std::size_t>(job)];
+                }
+                ends[static_cast<std::size_t>(job)] = i + 1;
+            }
+            done.fetch_add(ends[static_cast<std::size_t>(job)] > begin ? ends[static_cast<std::size_t>(job)] - begin : 0,
+                           std::memory_order_relaxed);
+        },
+        {.stopRequested = here ? std::function<bool()>() : options.stopRequested,
+         .progress =
+             [&](std::int32_t, std::int32_t) {
+                 if (options.progress)
+                     options.progress(done.load(std::memory_order_relaxed), count);
+             },
+         .events = false},
+        threads);
+    // The spheres of the jobs that were stopped or never begun.
+    for (std::size_t job = 0; job < jobs; ++job) {
+        const std::size_t begin = std::max(ends[job], job * kSpheresPerJob);
+        const std::size_t end = std::min(count, (job + 1) * kSpheresPerJob);
+        if (begin < end)
+            outcome.stopped = true;
+        for (std::size_t i = begin; i < end; ++i)
+            Refuse(out, i);
+        outcome.refused += refused[job];
+    }
+    outcome.stopped = outcome.stopped || run.stopped;
+    return outcome;
+}
+
+} // namespace mie
