@@ -15,6 +15,7 @@
 // MieSeriesLength). docs/numeric.md gives the agreement with the stored references.
 
 #include <complex>
+#include <span>
 
 #include "scattering/mie/mie_series.h"
 
@@ -34,6 +35,13 @@ struct SphereEfficiencies {
 // x >= 0, finite; Im m >= 0. x = 0 gives zeros. Allocates nothing up to some 250 terms (x of about
 // 150); above that each thread keeps one growing workspace.
 SphereEfficiencies sphereEfficiencies(double x, std::complex<double> m);
+
+// out[i] = sphereEfficiencies(x[i], m[i]) bit for bit for every i, several spheres at a time in
+// the lanes of the vector units (two, four or eight as the instruction set offers). x and m hold
+// one value a sphere, or a single value for every sphere. On one thread; the batch form over the
+// workers is mie::sphereEfficienciesBatch (scattering/mie/batch/efficiency_batch.h).
+void sphereEfficienciesOfMany(std::span<const double> x, std::span<const std::complex<double>> m,
+                              std::span<SphereEfficiencies> out);
 
 // The efficiencies of the series `in` describes (its x, m, term count and divideBySize), as
 // SumMieSeries forms them but without any angle: qext, qsca, qback, g, complete and lastTerm

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "numeric/isa.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -156,4 +158,50 @@ TEST(SphereEfficiencies, EdgesOfTheSizes)
         EXPECT_FALSE(e.withinLimit) << c.x << " " << c.m;
         EXPECT_EQ(e.qext, 0) << c.x << " " << c.m;
     }
+}
+
+// Several spheres side by side in the vector units give each sphere's own result bit for bit, on
+// every instruction set the processor offers, whatever the other spheres of their lanes.
+TEST(SphereEfficiencies, SideBySideAsAlone)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> logX(-3, 3.5), unit(0, 1);
+    std::vector<double> x(301);
+    std::vector<std::complex<double>> m(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = std::pow(10.0, logX(random));
+        m[i] = {0.6 + 3 * unit(random), unit(random) < 0.3 ? 0 : std::pow(10.0, -8 + 9 * unit(random))};
+    }
+    // Spheres the series refuse or need none for, and tiny ones whose terms leave the range.
+    x[7] = 0;
+    x[8] = -1;
+    m[9] = {1.5, -0.1};
+    x[10] = 3e5;
+    x[11] = 1e-200;
+    x[12] = 1e-120;
+    std::vector<mie::SphereEfficiencies> alone(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        alone[i] = mie::sphereEfficiencies(x[i], m[i]);
+    for (const Isa isa : {Isa::Baseline, Isa::Avx2, Isa::Avx512}) {
+        if (!IsaAvailable(isa))
+            continue;
+        ScopedIsa scoped(isa);
+        std::vector<mie::SphereEfficiencies> many(x.size());
+        mie::sphereEfficienciesOfMany(x, m, many);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const mie::SphereEfficiencies& a = alone[i];
+            const mie::SphereEfficiencies& b = many[i];
+            EXPECT_TRUE(a.withinLimit == b.withinLimit && std::memcmp(&a.qext, &b.qext, sizeof(double)) == 0 &&
+                        std::memcmp(&a.qsca, &b.qsca, sizeof(double)) == 0 &&
+                        std::memcmp(&a.qabs, &b.qabs, sizeof(double)) == 0 &&
+                        std::memcmp(&a.qback, &b.qback, sizeof(double)) == 0 && std::memcmp(&a.g, &b.g, sizeof(double)) == 0)
+                << IsaName(isa) << " sphere " << i << " x = " << x[i] << " m = " << m[i] << ": " << a.qext << " " << b.qext;
+        }
+    }
+    // One m for every sphere.
+    std::vector<mie::SphereEfficiencies> overX(5);
+    const std::complex<double> one(1.33, 0.001);
+    mie::sphereEfficienciesOfMany(std::span(x).first(5), std::span(&one, 1), overX);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(overX[i].qsca, mie::sphereEfficiencies(x[i], one).qsca);
 }

@@ -1,6 +1,7 @@
 #include "scattering/mie/batch/efficiency_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -18,8 +19,9 @@ namespace {
 // Spheres a job: thousands of them fill a batch with jobs of some tens of microseconds each
 // (small spheres) to milliseconds (x of 1000), enough for the workers to share out evenly.
 constexpr std::size_t kSpheresPerJob = 256;
-// A job looks at Stop every so many spheres.
-constexpr std::size_t kSpheresPerStopTest = 16;
+// A job looks at Stop every so many spheres, which go to the vector units' lanes together (in
+// order of x: the more of them, the closer the sizes side by side).
+constexpr std::size_t kSpheresPerStopTest = 64;
 
 void Refuse(const EfficiencyColumns& out, std::size_t i)
 {
@@ -64,21 +66,28 @@ BatchOutcome sphereEfficienciesBatch(std::span<const double> x, std::span<const 
         [&](std::int32_t job, parallel::JobControl& control) {
             const std::size_t begin = static_cast<std::size_t>(job) * kSpheresPerJob;
             const std::size_t end = std::min(count, begin + kSpheresPerJob);
-            for (std::size_t i = begin; i < end; ++i) {
-                if ((i - begin) % kSpheresPerStopTest == 0 && (here || i > begin) && stop(control))
+            std::array<SphereEfficiencies, kSpheresPerStopTest> part;
+            for (std::size_t from = begin; from < end; from += kSpheresPerStopTest) {
+                if ((here || from > begin) && stop(control))
                     break;
-                const SphereEfficiencies e = sphereEfficiencies(x[x.size() == 1 ? 0 : i], m[m.size() == 1 ? 0 : i]);
-                if (e.withinLimit) {
-                    out.qext[i] = e.qext;
-                    out.qsca[i] = e.qsca;
-                    out.qabs[i] = e.qabs;
-                    out.qback[i] = e.qback;
-                    out.g[i] = e.g;
-                } else {
-                    Refuse(out, i);
-                    ++refused[static_cast<std::size_t>(job)];
+                const std::size_t n = std::min(kSpheresPerStopTest, end - from);
+                mie::sphereEfficienciesOfMany(x.size() == 1 ? x : x.subspan(from, n),
+                                              m.size() == 1 ? m : m.subspan(from, n), std::span(part).first(n));
+                for (std::size_t k = 0; k < n; ++k) {
+                    const SphereEfficiencies& e = part[k];
+                    const std::size_t i = from + k;
+                    if (e.withinLimit) {
+                        out.qext[i] = e.qext;
+                        out.qsca[i] = e.qsca;
+                        out.qabs[i] = e.qabs;
+                        out.qback[i] = e.qback;
+                        out.g[i] = e.g;
+                    } else {
+                        Refuse(out, i);
+                        ++refused[static_cast<std::size_t>(job)];
+                    }
                 }
-                ends[static_cast<std::size_t>(job)] = i + 1;
+                ends[static_cast<std::size_t>(job)] = from + n;
             }
             done.fetch_add(ends[static_cast<std::size_t>(job)] > begin ? ends[static_cast<std::size_t>(job)] - begin : 0,
                            std::memory_order_relaxed);

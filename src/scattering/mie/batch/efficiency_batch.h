@@ -1,5 +1,6 @@
 #pragma once
-// The efficiencies of many homogeneous spheres at once, over the workers (parallel::runJobs):
+// The efficiencies of many homogeneous spheres at once, over the workers (parallel::runJobs) and
+// in the lanes of the vector units (mie::sphereEfficienciesOfMany):
 // arrays of x and m in, the five efficiencies out. Each sphere's values are those of
 // mie::sphereEfficiencies, bit for bit whatever the thread count. For the scripts' module and the
 // program's scans; nothing of the window is touched (no event pump), so it runs without one.
