@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numeric/isa.h"
@@ -15,6 +16,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "support/fixture_lines.h"
+#include "reference_cases.h"
 
 namespace {
 
@@ -68,6 +70,26 @@ TEST(SphereEfficiencies, AgreeWithTheReferences)
         EXPECT_NEAR(e.qabs, c.qabs, tol * c.qext) << c.x << " " << c.m;
         EXPECT_NEAR(e.qback / c.qback, 1, BackTolerance(c.x, c.m)) << c.x << " " << c.m;
         EXPECT_NEAR(e.g, c.g, tol) << c.x << " " << c.m;
+    }
+}
+
+// The efficiencies beside the reference amplitudes of tests/fixtures/mie (the same mpmath sums,
+// other sizes and indices), with the same tolerances.
+TEST(SphereEfficiencies, AgreeWithTheAmplitudeReferences)
+{
+    std::vector<std::string> names = {"mie_x2000_m1.33.txt", "mie_x10000_m1.33.txt"};
+    for (const char* x : {"0.1", "10", "1000"})
+        for (const char* m : {"1.33", "1.5+0.1i", "0.75"})
+            names.push_back(std::string("mie_x") + x + "_m" + m + ".txt");
+    for (const std::string& name : names) {
+        const ReferenceCase c = ReadReferenceCase(name);
+        ASSERT_TRUE(c.hasEfficiencies) << name;
+        const mie::SphereEfficiencies e = mie::sphereEfficiencies(c.x, c.m);
+        const double tol = RelativeTolerance(c.m);
+        EXPECT_NEAR(e.qext / c.qext, 1, tol) << name;
+        EXPECT_NEAR(e.qsca / c.qsca, 1, tol) << name;
+        EXPECT_NEAR(e.qback / c.qback, 1, BackTolerance(c.x, c.m)) << name;
+        EXPECT_NEAR(e.g, c.g, tol) << name;
     }
 }
 
