@@ -5,14 +5,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <chrono>
 #include <complex>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "scattering/mie/batch/efficiency_batch.h"
 #include "scattering/mie/efficiencies.h"
-#include "support/held_jobs.h"
+#include "parallel/jobs.h"
 
 namespace {
 
@@ -34,6 +36,23 @@ void ExpectSphere(const Columns& c, std::size_t i, const mie::SphereEfficiencies
                 Same(c.qback[i], e.qback) && Same(c.g[i], e.g))
         << "sphere " << i;
 }
+
+// The workers hold every job from `from` on until the run has seen Stop, so that a stop comes
+// before the end however loaded the machine is.
+class HeldFrom {
+public:
+    explicit HeldFrom(std::int32_t from)
+    {
+        parallel::setWorkerJobHook([from](std::int32_t index, parallel::JobControl& control) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+            while (index >= from && !control.stopRequested() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    ~HeldFrom() { parallel::setWorkerJobHook({}); }
+    HeldFrom(const HeldFrom&) = delete;
+    HeldFrom& operator=(const HeldFrom&) = delete;
+};
 
 } // namespace
 
@@ -97,14 +116,14 @@ TEST(EfficiencyBatch, RefusedSpheresAndLengths)
 
 // Stop asked on the calling thread: no sphere begins after it, those not computed are NaN, and
 // the outcome says so; the progress reports the spheres done. On the workers the jobs after the
-// first wait for the stop (HeldJobs), so that it comes before the end however loaded the machine.
+// first wait for the stop, so that it comes before the end however loaded the machine.
 TEST(EfficiencyBatch, StopLeavesTheRestUncomputed)
 {
     const std::size_t n = 2000;
     const std::vector<double> x(n, 20.0);
     const std::complex<double> m(1.33, 0);
     for (const int threads : {1, 4}) {
-        HeldJobs held(1);
+        HeldFrom held(1);
         Columns c(n);
         std::size_t reported = 0;
         mie::BatchOptions options;
@@ -123,4 +142,26 @@ TEST(EfficiencyBatch, StopLeavesTheRestUncomputed)
         EXPECT_LT(computed, n) << threads;
         EXPECT_LE(reported, computed) << threads;
     }
+}
+
+// Stop within a job: on one thread the job asks between its runs of spheres, so a stop that comes
+// after the first run leaves exactly that run computed.
+TEST(EfficiencyBatch, StopWithinAJob)
+{
+    const std::size_t n = 256; // one job
+    const std::vector<double> x(n, 5.0);
+    const std::complex<double> m(1.5, 0.01);
+    Columns c(n);
+    int asked = 0;
+    mie::BatchOptions options;
+    options.threads = 1;
+    options.stopRequested = [&] { return ++asked > 1; };
+    const mie::BatchOutcome out = mie::sphereEfficienciesBatch(x, std::span(&m, 1), c.spans(), options);
+    EXPECT_TRUE(out.stopped);
+    std::size_t computed = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        computed += std::isnan(c.qext[i]) ? 0 : 1;
+    EXPECT_EQ(computed, 64u);
+    EXPECT_FALSE(std::isnan(c.qext[63]));
+    EXPECT_TRUE(std::isnan(c.qext[64]));
 }

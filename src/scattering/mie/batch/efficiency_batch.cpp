@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "parallel/job_control.h"
-#include "parallel/ui/run_jobs.h"
+#include "parallel/jobs.h"
 #include "scattering/mie/efficiencies.h"
 
 namespace mie {
@@ -45,22 +45,10 @@ BatchOutcome sphereEfficienciesBatch(std::span<const double> x, std::span<const 
         return outcome;
 
     const std::size_t jobs = (count + kSpheresPerJob - 1) / kSpheresPerJob;
-    int threads = options.threads > 0 ? options.threads : parallel::threadCount();
-    if (parallel::jobsRunning())
-        threads = 1;
-    // On the calling thread the jobs themselves ask whether to stop; the workers' run asks it
-    // between its passes.
-    const bool here = threads <= 1 || jobs == 1;
+    const int threads = options.threads > 0 ? options.threads : parallel::threadCount();
     std::vector<std::size_t> refused(jobs, 0);
     std::vector<std::size_t> ends(jobs, 0); // one past the last sphere each job computed
     std::atomic<std::size_t> done{0};
-    bool stoppedHere = false; // the calling thread's own jobs saw Stop: no further one begins
-    const auto stop = [&](parallel::JobControl& control) {
-        if (!here)
-            return control.stopRequested();
-        stoppedHere = stoppedHere || (options.stopRequested && options.stopRequested());
-        return stoppedHere;
-    };
     const parallel::JobsResult run = parallel::runJobs(
         static_cast<std::int32_t>(jobs),
         [&](std::int32_t job, parallel::JobControl& control) {
@@ -68,7 +56,8 @@ BatchOutcome sphereEfficienciesBatch(std::span<const double> x, std::span<const 
             const std::size_t end = std::min(count, begin + kSpheresPerJob);
             std::array<SphereEfficiencies, kSpheresPerStopTest> part;
             for (std::size_t from = begin; from < end; from += kSpheresPerStopTest) {
-                if ((here || from > begin) && stop(control))
+                // (Stop before a job's first spheres is the runner's own test.)
+                if (from > begin && control.stopRequested())
                     break;
                 const std::size_t n = std::min(kSpheresPerStopTest, end - from);
                 mie::sphereEfficienciesOfMany(x.size() == 1 ? x : x.subspan(from, n),
@@ -92,13 +81,11 @@ BatchOutcome sphereEfficienciesBatch(std::span<const double> x, std::span<const 
             done.fetch_add(ends[static_cast<std::size_t>(job)] > begin ? ends[static_cast<std::size_t>(job)] - begin : 0,
                            std::memory_order_relaxed);
         },
-        {.stopRequested = here ? std::function<bool()>() : options.stopRequested,
-         .progress =
-             [&](std::int32_t, std::int32_t) {
-                 if (options.progress)
-                     options.progress(done.load(std::memory_order_relaxed), count);
-             },
-         .events = false},
+        options.stopRequested,
+        [&](std::int32_t, std::int32_t) {
+            if (options.progress)
+                options.progress(done.load(std::memory_order_relaxed), count);
+        },
         threads);
     // The spheres of the jobs that were stopped or never begun.
     for (std::size_t job = 0; job < jobs; ++job) {

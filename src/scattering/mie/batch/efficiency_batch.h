@@ -1,9 +1,9 @@
 #pragma once
-// The efficiencies of many homogeneous spheres at once, over the workers (parallel::runJobs) and
-// in the lanes of the vector units (mie::sphereEfficienciesOfMany):
-// arrays of x and m in, the five efficiencies out. Each sphere's values are those of
-// mie::sphereEfficiencies, bit for bit whatever the thread count. For the scripts' module and the
-// program's scans; nothing of the window is touched (no event pump), so it runs without one.
+// The efficiencies of many homogeneous spheres at once, over the workers (parallel::runJobs, no Qt)
+// and in the lanes of the vector units (mie::sphereEfficienciesOfMany): arrays of x and m in, the
+// five efficiencies out. Each sphere's values are those of mie::sphereEfficiencies, bit for bit
+// whatever the thread count. For the scripts' module, the engine and the program's scans; not
+// from inside a job of another run.
 
 #include <complex>
 #include <cstddef>
@@ -19,11 +19,10 @@ struct EfficiencyColumns {
 
 struct BatchOptions {
     // Workers: 0 takes the program's count (parallel::threadCount: ARCOLUX_THREADS or every core
-    // the process may use); 1 computes on the calling thread. Inside a run of the workers the
-    // batch always computes on the calling thread (runs do not nest).
+    // the process may use); 1 computes on the calling thread.
     int threads = 0;
-    // Asked on the calling thread while the workers compute; true stops the batch: no further
-    // sphere is begun.
+    // Asked on the calling thread while the workers compute (with one thread, between the
+    // spheres); true stops the batch: no further sphere is begun.
     std::function<bool()> stopRequested;
     // Spheres done so far, on the calling thread.
     std::function<void(std::size_t done, std::size_t count)> progress;
