@@ -16,7 +16,7 @@ using namespace kinds;
 using F = GraphFamily;
 using M = Method;
 
-namespace {
+namespace kinds_columns {
 
 // ---- Families.
 
@@ -404,4 +404,4 @@ TEST(KindsColumns, TheFamiliesTheWindowsTraitsName)
     }
 }
 
-} // namespace
+} // namespace kinds_columns
