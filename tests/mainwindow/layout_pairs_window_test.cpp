@@ -123,7 +123,7 @@ TEST_F(LayoutPairsWindow, EveryGraphWithAnotherChoiceInTheWindow)
             tk::MenuItem& unit = turn % 2 ? ::mnuDiameter(*f) : ::mnuRadiusX(*f);
             what = turn % 2 ? "diameter" : "size parameter";
             // The items stand under the size unit's menu: a user reaches them while it is offered.
-            const tk::MenuItem& menu = f->controls().menuItem(mnuRadiusDiameter);
+            const tk::MenuItem& menu = f->controls().menuItem(MenuId::mnuRadiusDiameter);
             const bool offered = menu.visible() && menu.enabled() && unit.visible() && unit.enabled();
             unit.userClick();
             if (offered)
