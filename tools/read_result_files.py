@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Reads the program's result files (.mie) and text exports (.txt) by code of its own, from the
-layouts of those files as our file formats describe them, and checks each file's rows against a
-table of each graph family's columns typed here: how many numbers a row of the file holds, which
-header a text export writes over them, how many rows the file's own indices promise. It shares
-nothing with the program's writers and readers (src/files); the window's tests write the files of
-every graph family and hand them to it (tests/files/file_families_window_test.cpp).
+"""Reads the program's result files (.mie), batch records (.mut) and text exports (.txt) by code
+of its own, from the layouts of those files as our file formats describe them, and checks each
+file's rows against a table of each graph family's columns typed here: how many numbers a row of
+the file holds, which header a text export or a batch record writes over them, how many rows the
+file's own indices promise. It shares nothing with the program's writers and readers (src/files);
+the window's tests write the files of every graph family and hand them to it
+(tests/files/file_families_window_test.cpp).
 
   tools/read_result_files.py [--json] FILE[=GRAPH] ...
 
-A .mie file names its graph itself; a .txt file is given the text of its graph after "=". With
---json it prints, per file, what it read (the graph, the point indices, the rows' numbers) and the
-problems found; without, only the problems. Exits with 1 when a file has a problem.
+A .mie file and a batch record name their graph themselves; a .txt file is given the text of its
+graph after "=". With --json it prints, per file, what it read (the graph, the point indices, the
+rows' numbers, a batch file's records) and the problems found; without, only the problems. Exits
+with 1 when a file has a problem.
 """
 import json
 import sys
@@ -365,13 +367,123 @@ def read_txt(path, graph):
     return out
 
 
+# ---- The batch result file: one record per run, the columns of its graph after its header.
+
+MUT_X = {
+    (10, 1): "Wavelength", (11, 1): "Radius", (11, 2): "Size parameter x", (11, 3): "Diameter",
+    (12, 0): "Refractive index", (15, 1): "Wavelength", (15, 2): "Wavelength",
+    (16, 1): "Radius", (16, 2): "Size parameter x", (16, 3): "Wavelength",
+    (17, 1): "Radius", (17, 2): "Size parameter x", (17, 3): "Wavelength",
+    (18, 1): "Radius", (18, 2): "Diameter", (18, 3): "Wavelength",
+}
+
+
+def mut_header(family, variant):
+    """The header row of a record's columns: the x name and the column names (none for the graphs
+    that have no header)."""
+    if (family, variant) in MUT_X:
+        x = MUT_X[(family, variant)]
+        if family == 10 or (family == 15 and variant == 1):
+            return [x] + RI + (INTENSITIES if family == 10 else ["Qext", "Qsca", "Qabs"])
+        if family == 15:
+            return [x] + RI + ["Cext m^2", "Csca m^2", "Cabs m^2"]
+        if family in (11, 12, 18):
+            return [x] + INTENSITIES
+        return [x, "Asymmetry g" if family == 16 else "Albedo"]
+    if family == 14:
+        x = {1: "Radius", 2: "Radius", 3: "Size parameter x", 4: "Size parameter x", 5: "Diameter", 6: "Diameter",
+             7: "Radius", 8: "Diameter", 9: "Size parameter x", 10: "Radius", 11: "Diameter",
+             12: "Size parameter x"}[variant]
+        return [x] + (["Qext", "Qsca", "Qabs"] if variant in (1, 3) else ["Cext m^2", "Csca m^2", "Cabs m^2"])
+    return None
+
+
+def read_mut(path):
+    """The records of a batch result file: per record its graph, and the rows of its columns
+    (the x value first), each row's width held to its graph's."""
+    out = {"kind": "mut", "records": [], "problems": []}
+    try:
+        lines = text_lines(path)
+        record = []
+        for line in lines:
+            if line == "*" * 42:
+                out["records"].append(read_record(record))
+                record = []
+            else:
+                record.append(line)
+        if [l for l in record if l]:
+            raise Problem("lines after the last record's end")
+        for r in out["records"]:
+            out["problems"] += r.pop("problems")
+    except Problem as p:
+        out["problems"].append(str(p))
+    return out
+
+
+def read_record(lines):
+    r = {"rows": [], "problems": []}
+    try:
+        # The version line: "Arcolux v4.1" in the records of the first batch files, our
+        # program's version in ours.
+        if not lines or not lines[0].startswith("Arcolux v4."):
+            raise Problem("a record that does not start with the version: %r" % lines[:2])
+        graph = next((l.split("\t", 1)[1] for l in lines if l.startswith("Graph type: \t")), None)
+        if graph not in GRAPHS:
+            raise Problem("a record of no graph of the lists: %r" % graph)
+        family, variant = GRAPHS[graph]
+        r["graph"] = graph
+        at = lines.index("Graph type: \t" + graph) + 2
+        body = lines[at:]
+        if family == 1:
+            # The second line names |S1|^2, |S2|^2 and their sum (our records name it as the
+            # mean it is, "((S1(theta))^2 + (S2(theta))^2)/2", and the unit where the values are
+            # divided by k^2).
+            second = body[1].split("\t") if len(body) > 1 else []
+            if (body[:1] != ["Angle\tPerpendicular\tParallel\tUnpolarised"] or len(second) != 4 or
+                    not fields_name(second[:3], ["theta", "(S1(theta))^2", "(S2(theta))^2"]) and
+                    not all(f.startswith(n) for f, n in zip(second[:3], ["theta", "(S1(theta))^2", "(S2(theta))^2"])) or
+                    "(S1(theta))^2 + (S2(theta))^2" not in second[3]):
+                raise Problem("the angle graph's two header lines are not there: %r" % body[:2])
+            for line in body[2:]:
+                if not line:
+                    break
+                r["rows"].append(tab_numbers(line, 4))
+        elif 10 <= family <= 19:
+            if not body or not body[0].startswith("Scattering angle = "):
+                raise Problem("no line of the scattering angle")
+            header = mut_header(family, variant)
+            rows = body[1:]
+            if header is not None:
+                if not rows or not fields_name(rows[0].split("\t")[1:] if rows[0].startswith("\t") else rows[0].split("\t"), header):
+                    raise Problem("no header %r" % "\t".join(header))
+                rows = rows[1:]
+            width = 6 if family == 10 and variant == 1 or family == 15 else 4
+            for line in rows:
+                if not line:
+                    break
+                r["rows"].append(tab_numbers(line, width))
+        if family <= 19 and not r["rows"]:
+            raise Problem("no rows")
+    except Problem as p:
+        r["problems"].append(str(p))
+    return r
+
+
+def tab_numbers(line, count):
+    items = line.split("\t")
+    if len(items) != count:
+        raise Problem("a row of %d items where the graph's rows have %d: %r" % (len(items), count, line))
+    return [number(x) for x in items]
+
+
 def main(argv):
     as_json = "--json" in argv
     results = []
     for arg in (a for a in argv if a != "--json"):
         path, _, graph = arg.partition("=")
         try:
-            r = read_mie(path) if path.endswith(".mie") else read_txt(path, graph)
+            r = (read_mie(path) if path.endswith(".mie") else read_mut(path) if path.endswith(".mut")
+                 else read_txt(path, graph))
         except (OSError, Problem) as e:
             r = {"problems": [str(e)], "rows": []}
         r["file"] = path

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +151,9 @@ std::string differencesBut(Form1& f, const settings::Settings& a, const settings
         // A Lee diagram's file holds no tick of "Show components", which its layout hides.
         if (lee && d.rfind("chkComponents:", 0) == 0)
             continue;
+        // Nor does a file of single sizes hold the distribution's entry.
+        if (a.window.sizes == settings::Sizes::Monodisperse && d.rfind("cboDistrib:", 0) == 0)
+            continue;
         // "name: "x" / "y"": the same number in two forms is the same setting.
         const auto first = d.find('"'), second = d.find('"', first + 1), third = d.find('"', second + 1),
                    fourth = d.find('"', third + 1);
@@ -284,6 +288,94 @@ TEST_F(FileFamilies, EveryFamilysFilesReadByAnotherReaderAndTheProgramsOwn)
         }
     }
     EXPECT_EQ(at, static_cast<std::size_t>(files.size()));
+}
+
+// A batch script run on each graph on axes (chosen in the window with its range): the record its
+// run appends to the batch result file, read by the other reader, holds its graph's header and
+// columns, and its values are the results the run left on screen.
+TEST_F(FileFamilies, EveryFamilysBatchRecordReadByAnotherReader)
+{
+    struct Run {
+        const char* graph;
+        const char* xmin;
+        const char* xmax;
+        const char* step;
+        int firstValue;  // the column of the perpendicular value (after x and the relative index)
+        int values;      // the value columns that hold IntensityPerp, IntensityPara, IntensityUnpol
+    };
+    const Run runs[] = {
+        {"Intensity v. scattering angle", "0", "180", "1", 1, 3},
+        {"Intensity v. wavelength", "490", "510", "0.5", 3, 3},
+        {"Intensity v. radius", "8.8", "9.2", "0.02", 1, 3},
+        {"Intensity v. refractive index", "1.33", "1.34", "0.001", 1, 3},
+        {"Qext/Qsca/Qabs v. radius", "0.1", "5", "20", 1, 3},
+        {"Qext/Qsca/Qabs v. wavelength", "200", "1000", "20", 3, 3},
+        {"Asymmetry g v. radius", "0.1", "5", "20", 1, 1},
+        {"Albedo v. size x", "1", "50", "20", 1, 1},
+    };
+    // Each run's results on screen, by the index of its point.
+    std::vector<std::array<std::vector<double>, 3>> onScreen;
+    std::vector<std::pair<int, int>> points;  // first point, count
+    QStringList arguments{QString::fromStdString(std::string(ARCOLUX_DATA_DIR) + "/../tools/read_result_files.py"),
+                          "--json"};
+    int k = 0;
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.graph);
+        const std::string name = "batch" + std::to_string(++k);
+        const std::string batch = (dir_ / (name + ".min")).string();
+        // The graph and its range chosen in the window (the scripts' graph keywords name the
+        // intensities only); the script runs it.
+        choose(run.graph);
+        range(*f, run.xmin, run.xmax, run.step);
+        std::ofstream(batch, std::ios::binary) << "Arcolux 4200 batch file\r\nrun\r\nStop\r\n";
+        script().expectOpenFile(QString::fromStdString(batch));
+        script().expectSaveFile(path(name));
+        mnuBatchFile(*f).userClick();
+        ASSERT_TRUE(script().pending().isEmpty());
+        arguments << path(name + ".mut");
+        // The rows run over the points of the run (from 1; the angle graph's from its first).
+        const int first = kinds::isAngleGraph(f->GraphType) ? f->FirstPointIndex : 1;
+        points.push_back({first, f->LastPointIndex - first + 1});
+        std::array<std::vector<double>, 3> values;
+        const Array1<double>* arrays[] = {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol};
+        for (int c = 0; c < 3; ++c)
+            for (std::int32_t i = 0; i <= arrays[c]->upper(); ++i)
+                values[static_cast<std::size_t>(c)].push_back((*arrays[c])[i]);
+        onScreen.push_back(std::move(values));
+    }
+    QProcess reader;
+    reader.start("python3", arguments);
+    ASSERT_TRUE(reader.waitForFinished(120000));
+    const QJsonArray files = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    ASSERT_EQ(files.size(), static_cast<int>(std::size(runs))) << reader.readAllStandardError().toStdString();
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        const Run& run = runs[i];
+        SCOPED_TRACE(run.graph);
+        const QJsonObject file = files[static_cast<int>(i)].toObject();
+        for (const auto& p : file["problems"].toArray())
+            ADD_FAILURE() << p.toString().toStdString();
+        const QJsonArray records = file["records"].toArray();
+        ASSERT_EQ(records.size(), 1);
+        const QJsonObject record = records[0].toObject();
+        EXPECT_EQ(record["graph"].toString().toStdString(), run.graph);
+        const QJsonArray rows = record["rows"].toArray();
+        const auto [first, count] = points[i];
+        EXPECT_EQ(rows.size(), count);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonArray row = rows[r].toArray();
+            for (int c = 0; c < run.values; ++c) {
+                const auto& column = onScreen[i][static_cast<std::size_t>(c)];
+                const std::size_t n = static_cast<std::size_t>(first + r);
+                ASSERT_LT(n, column.size());
+                const double written = row[run.firstValue + c].toDouble();
+                if (!near(written, column[n])) {
+                    ADD_FAILURE() << "row " << r << ", value " << c << ": " << written << "; on screen " << column[n];
+                    r = static_cast<int>(rows.size());
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace file_families
