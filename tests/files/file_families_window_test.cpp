@@ -33,14 +33,13 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/plot_line_menu.h"
-#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace file_families {
 

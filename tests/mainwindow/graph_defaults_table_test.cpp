@@ -16,7 +16,6 @@
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/window_values.h"
-#include "mainwindow/controls/cboGraph.h"
 #include "platform/core/numbers.h"
 #include "platform/keys.h"
 #include "settings/kind_traits.h"

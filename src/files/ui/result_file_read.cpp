@@ -778,10 +778,9 @@ void coatedEfficiencies(Form1& f, const ResultFile& r)
 // absorption efficiency is not 0 (an index that absorbs only somewhere along a wavelength axis).
 void homogeneousAbsorption(Form1& f, const ResultFile& r)
 {
-    using kinds::GraphFamily;
-    const GraphFamily family = r.graph.type;
+    const kinds::GraphFamily family = r.graph.type;
     if (kinds::isLayeredSphere(f.CalcMethod) ||
-        !(family == GraphFamily::Convergence || kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
+        !(kinds::scansSeriesTerms(family) || kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
         return;
     const double medium = textValue(f.values().refractMedium);
     const bool boxes = medium != 0 && textValue(f.values().refractImag) / medium > 0;
