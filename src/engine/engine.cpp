@@ -74,7 +74,7 @@ bool covers(const RunRequest& r)
     const bool series = r.method == Method::Mie ||
                         (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
                          !r.debye.subtractGeometricOptics);
-    return series && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || isRayMethod(r.method)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -127,6 +127,15 @@ std::string describe(const RunRequest& r)
           << ' ' << r.debye.partialMin << " .. " << r.debye.partialMax << "\ndebye.recursion = " << r.debye.recursion
           << "\ndebye.comparison = " << static_cast<int>(r.debye.comparison)
           << "\ndebye.subtractGeometricOptics = " << r.debye.subtractGeometricOptics << '\n';
+    }
+    if (isRayMethod(r.method)) {
+        o << "rays.orders =";
+        for (std::size_t p = 0; p < r.rays.orders.size(); ++p)
+            if (r.rays.orders[p] == 1)
+                o << ' ' << p;
+        o << " (of " << r.rays.orders.size() << ")\nrays.highestOrder = " << r.rays.highestOrder
+          << "\nrays.diffraction = " << r.rays.diffraction << "\nrays.variant = " << static_cast<int>(r.rays.variant)
+          << "\nrays.conjugate = " << r.rays.conjugate << '\n';
     }
     o << "threads = " << r.threads << '\n';
     return o.str();

@@ -84,6 +84,24 @@ struct DebyeOptions {
     friend bool operator==(const DebyeOptions&, const DebyeOptions&) = default;
 };
 
+// The ray and approximation methods (Rayleigh, diffraction, the ray sums of geometrical optics):
+// the ray orders summed, the diffraction term and its variant.
+enum class DiffractionKind : std::int8_t {
+    Disc,          // "Diffraction": the Fraunhofer pattern of a disc
+    PartialWaves,  // "Diffraction new": the sum over partial waves
+};
+struct RayOptions {
+    std::vector<std::int16_t> orders;  // 1 where the order p is summed, indexed by p
+    std::int32_t highestOrder = -1;    // the highest order the sums visit
+    bool diffraction = false;          // the diffraction term added to the ray sums
+    DiffractionKind variant = DiffractionKind::Disc;
+    bool conjugate = false;            // the central beam: each ray with its complex conjugate
+    friend bool operator==(const RayOptions&, const RayOptions&) = default;
+};
+// The methods whose options are the request's `rays`: Rayleigh, diffraction, Airy theory and the
+// ray sums of geometrical optics.
+bool isRayMethod(kinds::Method m);
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -93,6 +111,7 @@ struct RunRequest {
     Incident incident;
     CurveOptions curves;
     DebyeOptions debye;  // the Debye series only
+    RayOptions rays;     // the ray and approximation methods only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;

@@ -9,6 +9,7 @@
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -30,9 +31,14 @@ refractive::WaterFormula waterFormula(const std::string& temp, const std::string
 // with.
 double asBoxShowsIt(double value) { return textValue(refractive::index_box_text(value)); }
 
-// The ray orders and partial waves of the Debye series; false (with the reason in `out`) for
-// orders that cannot be selected.
-bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out)
+// The ray orders selected: the ray-order box's p (or 0 to -p for a negative p), the ticked orders,
+// or the orders of a step range; false (with the reason in `out`) for orders that cannot be
+// selected.
+struct SelectedOrders {
+    std::vector<std::int16_t> orders;
+    std::int32_t highestOrder = -1;
+};
+bool selectedOrdersOf(const settings::Settings& s, SelectedOrders& d, RequestOf& out)
 {
     const settings::WindowValues& w = s.window;
     const auto refuse = [&out](std::string why, const char* title) {
@@ -55,7 +61,6 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
         else
             std::fill(d.orders.begin(), d.orders.begin() + last + 1, std::int16_t{1});
         d.highestOrder = last;
-        d.reflectionAlone = w.rays == "0";
     } else if (s.rayOrders.stepMode == 1) {
         mie::StepRange range;
         if (const auto problem = mie::stepRangeProblem(textValue(s.rayOrders.pmin), textValue(s.rayOrders.pstep),
@@ -71,6 +76,20 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
             d.orders[p] = s.rayOrders.orders[p] == 1 ? 1 : 0;
         d.highestOrder = 50;
     }
+    return true;
+}
+
+// The ray orders and partial waves of the Debye series; false (with the reason in `out`) for
+// orders that cannot be selected.
+bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out)
+{
+    const settings::WindowValues& w = s.window;
+    SelectedOrders selected;
+    if (!selectedOrdersOf(s, selected, out))
+        return false;
+    d.orders = std::move(selected.orders);
+    d.highestOrder = selected.highestOrder;
+    d.reflectionAlone = w.rays == "0";
     d.partialWaves = s.partialWaves.waves == settings::PartialWaves::Partial;
     if (d.partialWaves) {
         d.partialMin = textValue(s.partialWaves.min);
@@ -81,6 +100,24 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
                    : w.mieDebye ? DebyeComparison::Mie
                                 : DebyeComparison::None;
     d.subtractGeometricOptics = w.surfaceWaveSubtraction;
+    return true;
+}
+
+// The ray orders, the diffraction term and its variant of the ray and approximation methods; false
+// (with the reason in `out`) for orders that cannot be selected.
+bool rayOptionsOf(const settings::Settings& s, kinds::Method method, std::int16_t variant, RayOptions& o,
+                  RequestOf& out)
+{
+    if (kinds::rowOf(method).rayOrders) {
+        SelectedOrders selected;
+        if (!selectedOrdersOf(s, selected, out))
+            return false;
+        o.orders = std::move(selected.orders);
+        o.highestOrder = selected.highestOrder;
+        o.diffraction = s.rayOrders.diffraction == 1;
+    }
+    o.variant = variant == 1 ? DiffractionKind::PartialWaves : DiffractionKind::Disc;
+    o.conjugate = s.window.centralBeam;
     return true;
 }
 
@@ -216,6 +253,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     r.curves.divideBySize = w.size;
     r.curves.inverseWavelength = w.inverseWavelength;
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
+        return out;
+    if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
         return out;
     out.request = std::move(r);
     return out;

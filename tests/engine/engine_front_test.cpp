@@ -19,6 +19,9 @@
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -35,6 +38,8 @@ struct Choice {
     bool diameter = false;
     std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
     bool sun = false;
+    // A clear sphere's index typed into the boxes (in a vacuum), or empty: the start-up water.
+    std::string typedIndex;
     // The incident irradiance dialog the Watts graph asks in: distance (m) and irradiance (W/m2).
     std::string distance = "1", irradiance = "1";
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
@@ -70,8 +75,13 @@ protected:
             });
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
-        if (c.method == "Debye")
+        if (c.method != "Mie")
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (!c.typedIndex.empty()) {
+            txtRefractReal(*f).userType(QString::fromStdString(c.typedIndex));
+            txtRefractImag(*f).userType("0");
+            txtRefractMedium(*f).userType("1");
+        }
         if (c.diameter)
             mnuDiameter(*f).userClick();
         else
@@ -96,8 +106,13 @@ protected:
         settings::Settings s;
         s.window.graph = c.graph;
         s.window.method = c.method;
-        if (c.method == "Debye")
+        if (c.method != "Mie")
             s.window.rays = c.rays;
+        if (!c.typedIndex.empty()) {
+            s.window.refractReal = c.typedIndex;
+            s.window.refractImag = "0";
+            s.window.refractMedium = "1";
+        }
         s.window.sizeUnit = c.diameter ? settings::SizeUnit::Diameter : settings::SizeUnit::Radius;
         s.window.radius = c.size;
         s.window.lambda = c.lambda;
@@ -115,7 +130,9 @@ protected:
     void expectSameRun(const Choice& c, const std::string& what)
     {
         const std::optional<engine::RunRequest> handed = runInTheWindow(c);
-        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        engine::IndexData typed;
+        typed.sphereTyped = typed.mediumTyped = !c.typedIndex.empty();
+        const engine::RequestOf built = engine::requestOf(valueOf(c), typed);
         ASSERT_TRUE(built.request) << what << ": " << built.reason;
         ASSERT_TRUE(handed) << what << ": the window handed the engine nothing";
         EXPECT_EQ(*handed, *built.request) << what << "\nwindow:\n"
@@ -129,7 +146,8 @@ protected:
             ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
             ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
         }
-        if (r.series.efficiencies) {
+        // (Rayleigh's efficiencies are shown in the expert mode alone.)
+        if (r.series.efficiencies && c.method != "Rayleigh") {
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
         }
@@ -170,6 +188,40 @@ TEST_F(EngineFront, NamedChoicesAskForTheRunOfTheirValue)
     for (const auto& [what, c] : {std::pair{"start-up", Choice{}}, {"diameter", diameter}, {"narrow", narrow},
                                   {"phase function", phase}, {"cpdf", cpdf}, {"debye p = 2", rainbow},
                                   {"debye p = 0 to 3", firstOrders}, {"watts, sun", watts}})
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFront, TheRayAndApproximationMethodsAskForTheRunOfTheirValue)
+{
+    auto method = [](const char* name, const char* rays, const char* size) {
+        Choice c;
+        c.method = name;
+        c.rays = rays;
+        c.size = size;
+        c.xmin = "120";
+        c.xmax = "180";
+        c.step = "0.05";
+        return c;
+    };
+    Choice rayleigh = method("Rayleigh", "0", "0.02");
+    rayleigh.typedIndex = "1.5";
+    rayleigh.xmin = "0";
+    Choice diffraction = method("Diffraction", "0", "20");
+    diffraction.xmin = "0";
+    diffraction.xmax = "30";
+    Choice descartes = method("Descartes", "-3", "50");
+    descartes.diameter = true;
+    Choice young = method("Young", "2", "200");
+    young.graph = "CPDF";
+    Choice youngMod = method("Young mod", "-4", "100");
+    youngMod.sun = true;
+    Choice youngAiry = method("Young + Airy", "2", "500");
+    Choice airy = method("Airy", "2", "300");
+    airy.typedIndex = "1.333";
+    // (A typed index stays typed: those choices come last.)
+    for (const auto& [what, c] : {std::pair{"diffraction", diffraction}, {"descartes", descartes}, {"young", young},
+                                  {"young mod", youngMod}, {"young + airy", youngAiry}, {"rayleigh", rayleigh},
+                                  {"airy", airy}})
         expectSameRun(c, what);
 }
 

@@ -160,6 +160,78 @@ TEST(RequestOf, EachSettingReachesItsField)
              r.debye.orders[60] = r.debye.orders[70] = r.debye.orders[80] = 1;
              r.debye.highestOrder = 80;
          }},
+        {"rayleigh", [](Settings& s, engine::IndexData&) { s.window.method = "Rayleigh"; },
+         [](RunRequest& r) { r.method = kinds::Method::Rayleigh; }},
+        {"diffraction of partial waves", [](Settings& s, engine::IndexData&) { s.window.method = "Diffraction new"; },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Diffraction;
+             r.rays.variant = engine::DiffractionKind::PartialWaves;
+         }},
+        {"diffraction of a disc, orders in the box ignored", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Diffraction";
+             s.window.rays = "3";
+         },
+         [](RunRequest& r) { r.method = kinds::Method::Diffraction; }},
+        {"young mod, orders ticked and the diffraction term", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young mod";
+             s.window.rays = "Multiple";
+             s.rayOrders.orders[1] = s.rayOrders.orders[2] = 1;
+             s.rayOrders.diffraction = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::YoungMod;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[1] = r.rays.orders[2] = 1;
+             r.rays.highestOrder = 50;
+             r.rays.diffraction = true;
+         }},
+        {"young + airy, the central beam", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young + Airy";
+             s.window.rays = "1";
+             s.window.centralBeam = true;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::YoungAiry;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[1] = 1;
+             r.rays.highestOrder = 1;
+             r.rays.conjugate = true;
+         }},
+        {"airy, orders 0 to 2", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Airy";
+             s.window.rays = "-2";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Airy;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = r.rays.orders[1] = r.rays.orders[2] = 1;
+             r.rays.highestOrder = 2;
+         }},
+        {"descartes, orders 2 to 6 by 2", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Descartes";
+             s.window.rays = "Multiple";
+             s.rayOrders.stepMode = 1;
+             s.rayOrders.pmin = "2";
+             s.rayOrders.pstep = "2";
+             s.rayOrders.pmax = "6";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Descartes;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[2] = r.rays.orders[4] = r.rays.orders[6] = 1;
+             r.rays.highestOrder = 6;
+         }},
+        {"young, the reflection of the box and the diffraction term", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young";
+             s.rayOrders.diffraction = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Young;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = 1;
+             r.rays.highestOrder = 0;
+             r.rays.diffraction = true;
+         }},
         {"mie keeps no orders", [](Settings& s, engine::IndexData&) { s.window.rays = "-3"; }, [](RunRequest&) {}},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 // The argument sets are those of the driver's service table.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,13 @@
 #include "scattering/rays/cross_section.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
+
+// The engine's run of the method's amplitudes, called by a routine "on the engine" between its
+// window steps: the result, or nothing when no run was made.
+using EngineRun = std::function<const engine::RunResult*()>;
 
 // Fraunhofer diffraction ("Diffraction", or "Diffraction new" while CalcVariant is 1). Writes
 // only the window; a clear sphere (imaginary index box 0) gets Qext = Qsca = 2, Qabs = 0.
@@ -50,6 +58,23 @@ void Aperture(Form1& f, double x, double Radius, double Wavelength, double mRe, 
 void vdh(Form1& f, double x, double Radius, double Wavelength, double mRe, double mIm, std::int32_t& NANG,
          Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
          std::int32_t first, std::int32_t last);
+
+// The routines above with their amplitudes (and the efficiencies they form from them) taken from
+// the engine's run, their window steps before and after kept: false when the run was refused or
+// the routine stopped before it. Diffraction and Rayleigh write the window of indices first ..
+// last; GO (plane wave) and Airy as their routines do.
+bool DiffractionOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                         double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool RayleighOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                      double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool AiryOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                  std::int32_t last, const EngineRun& run);
+
+// The diffraction's window steps alone (caption, grid, cross section, a clear sphere's
+// efficiencies), for a sum whose diffraction term the engine computed.
+void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double& Qext, double& Qsca);
 
 // The scattering cross section and efficiency of AmplitudeS1 and AmplitudeS2 over the whole
 // grid of AngleCount angles, with the step of cboStep and the radius of the size unit ticked

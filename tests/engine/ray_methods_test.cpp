@@ -1,0 +1,240 @@
+// The engine's ray and approximation methods against values reached another way: Rayleigh's closed
+// form, the Airy pattern of a disc (Bessel functions of the C++ library), the partial-wave
+// diffraction sum in closed form (tests/fixtures/rays/partial_wave_diffraction.txt, mpmath), the
+// reflected ray against Fresnel's coefficients, the rainbow angles of Descartes
+// (tests/fixtures/rays/ray_geometry.txt, mpmath) bounding the rays and Airy's bows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "support/fixture_lines.h"
+#include "support/kernel_checks.h"
+
+namespace {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using kinds::Method;
+
+constexpr double kPi = std::numbers::pi;
+// 2 pi as the program's size parameter has it: with this wavelength (um) the size parameter is the
+// radius in micrometres in a medium of index 1.
+constexpr double kUnitWaveNumberLambda = 6.28318530717958;
+
+RunRequest rayRequest(Method method, double x, std::complex<double> m, double step, std::vector<int> orders = {})
+{
+    RunRequest r;
+    r.method = method;
+    r.light.wavelengths = {kUnitWaveNumberLambda};
+    r.sphere.radius = x;
+    r.sphere.index = {{m.real(), m.imag()}};
+    r.sphere.medium = {1};
+    r.angles = {0, 180, step};
+    if (!orders.empty()) {
+        r.rays.orders.assign(51, 0);
+        for (const int p : orders)
+            r.rays.orders[static_cast<std::size_t>(p)] = 1;
+        r.rays.highestOrder = 50;
+    }
+    return r;
+}
+
+double degreesOf(const RunResult& r, std::int32_t j) { return (j - 1) * r.angles.step; }
+
+// A grid index's size parameter exactly as the run's (the wavelength 2 pi is rounded).
+double sizeOf(const RunResult& r) { return r.series.sizeParameter; }
+
+TEST(RayleighOnTheEngine, ClosedForm)
+{
+    // |S1|^2 = x^6 K^2, |S2|^2 = x^6 K^2 cos^2 theta, Qsca = 8/3 x^4 K^2, K = (m^2 - 1) / (m^2 + 2).
+    for (const double m : {1.33, 1.5, 0.8}) {
+        const RunResult r = engine::run(rayRequest(Method::Rayleigh, 0.1, m, 1));
+        ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+        const double x = sizeOf(r), k = (m * m - 1) / (m * m + 2), forward = std::pow(x, 6) * k * k;
+        for (std::int32_t j = 1; j <= 181; j += 9) {
+            const double c = std::cos(degreesOf(r, j) * kPi / 180);
+            EXPECT_NEAR(r.angles.perp[j], forward, 1e-12 * forward) << m << " j=" << j;
+            EXPECT_NEAR(r.angles.para[j], forward * c * c, 1e-12 * forward) << m << " j=" << j;
+        }
+        EXPECT_NEAR(r.efficiencies.qsca, 8.0 / 3 * std::pow(x, 4) * k * k, 1e-12 * r.efficiencies.qsca);
+        EXPECT_EQ(r.efficiencies.qext, r.efficiencies.qsca);
+    }
+}
+
+TEST(RayleighOnTheEngine, AComplexIndexIsRefused)
+{
+    const RunResult r = engine::run(rayRequest(Method::Rayleigh, 0.1, {1.33, 0.01}, 1));
+    EXPECT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_EQ(r.setting, "refractImag");
+    EXPECT_EQ(r.reason, "The Rayleigh approximation takes a real refractive index.");
+}
+
+TEST(DiffractionOnTheEngine, TheDiscGivesTheAiryPattern)
+{
+    // |S1|^2 = [2 J1(x sin t) / (x sin t)]^2 x^4 / 4 with Kirchhoff's obliquity factor
+    // ((1 + cos t) / 2)^2, |S2|^2 = |S1|^2 cos^2 t, over the forward half; a clear sphere's
+    // extinction efficiency is 2, an absorbing sphere's is not formed.
+    const RunResult r = engine::run(rayRequest(Method::Diffraction, 50, 1.33, 0.1));
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    const double x = sizeOf(r);
+    for (std::int32_t j = 1; j <= 900; j += 13) {
+        const double t = degreesOf(r, j) * kPi / 180, u = x * std::sin(t), c = std::cos(t);
+        const double airy = u == 0 ? 1 : 2 * std::cyl_bessel_j(1.0, u) / u;
+        const double expected = airy * airy * std::pow(x, 4) / 4 * ((1 + c) / 2) * ((1 + c) / 2);
+        EXPECT_NEAR(r.angles.perp[j], expected, 1e-10 * std::pow(x, 4) / 4) << "j=" << j;
+        EXPECT_NEAR(r.angles.para[j], expected * c * c, 1e-10 * std::pow(x, 4) / 4) << "j=" << j;
+    }
+    EXPECT_TRUE(r.series.efficiencies);
+    EXPECT_EQ(r.efficiencies.qext, 2);
+    EXPECT_EQ(r.efficiencies.qsca, 2);
+    const RunResult absorbing = engine::run(rayRequest(Method::Diffraction, 50, {1.33, 0.1}, 0.1));
+    EXPECT_FALSE(absorbing.series.efficiencies);
+    EXPECT_EQ(absorbing.efficiencies.qext, 0);
+}
+
+TEST(DiffractionOnTheEngine, PartialWavesAgainstTheirClosedForm)
+{
+    RunRequest request = rayRequest(Method::Diffraction, 96.7, 1.33, 0.5);
+    request.rays.variant = engine::DiffractionKind::PartialWaves;
+    const RunResult r = engine::run(request);
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    int angles = 0;
+    ForEachFixtureLine("rays/partial_wave_diffraction.txt", [&](std::istringstream& in, const std::string& line) {
+        std::string key;
+        double deg = 0, re = 0, im = 0;
+        in >> key >> deg >> re >> im;
+        const double j = deg / 0.5 + 1;
+        if (key != "angle" || j != std::round(j))
+            return;  // the angles off the grid
+        const double expected = std::norm(std::complex<double>(re, im));
+        const auto i = static_cast<std::size_t>(j);
+        EXPECT_NEAR(r.angles.perp[i], expected, 1e-9 * std::pow(96.7, 4)) << line;
+        EXPECT_EQ(r.angles.para[i], r.angles.perp[i]) << line;
+        ++angles;
+    });
+    EXPECT_EQ(angles, 11);
+}
+
+// Fresnel's reflection coefficients of a clear sphere at incidence i.
+std::pair<double, double> fresnel(double m, double i)
+{
+    const double ci = std::cos(i), cr = std::sqrt(1 - std::sin(i) * std::sin(i) / (m * m));
+    return {(ci - m * cr) / (ci + m * cr), (m * ci - cr) / (m * ci + cr)};
+}
+
+TEST(RaySumsOnTheEngine, TheReflectedRayFollowsFresnel)
+{
+    // |S|^2 = x^2 |r|^2 / 4 at incidence (pi - theta) / 2 for each ray sum (Young mod corrects
+    // the reflection above 60 degrees); at 180 degrees the axial ray has no finite amplitude and
+    // the angle before it stands for it.
+    for (const Method method : {Method::Descartes, Method::Young, Method::YoungAiry}) {
+        const RunResult r = engine::run(rayRequest(method, 50, 1.333, 1, {0}));
+        ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+        const double x = sizeOf(r);
+        for (std::int32_t j = 1; j < 181; ++j) {
+            const double theta = std::max(1e-6, degreesOf(r, j) * kPi / 180);
+            const auto [rPerp, rPara] = fresnel(1.333, (kPi - theta) / 2);
+            ASSERT_NEAR(r.angles.perp[j], x * x * rPerp * rPerp / 4, 1e-6 * x * x / 4) << codeOf(method) << " j=" << j;
+            ASSERT_NEAR(r.angles.para[j], x * x * rPara * rPara / 4, 1e-6 * x * x / 4) << codeOf(method) << " j=" << j;
+        }
+        EXPECT_EQ(r.angles.perp[181], r.angles.perp[180]) << codeOf(method);
+    }
+}
+
+TEST(RaySumsOnTheEngine, RainbowAnglesBoundTheRays)
+{
+    // The rays of order 2 lie beyond the primary rainbow's angle, those of order 3 below the
+    // secondary's.
+    const double primary = rayGeometryReference("rainbow_angle_deg_2");
+    const double secondary = rayGeometryReference("rainbow_angle_deg_3");
+    const RunResult two = engine::run(rayRequest(Method::Descartes, 1000, 1.333, 0.05, {2}));
+    const RunResult three = engine::run(rayRequest(Method::Descartes, 1000, 1.333, 0.05, {3}));
+    ASSERT_TRUE(two.complete() && three.complete());
+    for (std::int32_t j = 1; j < 3601; ++j) {
+        const double deg = degreesOf(two, j);
+        if (deg < primary - 0.05) {
+            ASSERT_EQ(two.angles.perp[j], 0) << deg;
+        }
+        if (deg > primary + 0.05) {
+            ASSERT_GT(two.angles.perp[j], 0) << deg;
+        }
+        if (deg > secondary + 0.05) {
+            ASSERT_EQ(three.angles.perp[j], 0) << deg;
+        }
+        if (deg < secondary - 0.05) {
+            ASSERT_GT(three.angles.perp[j], 0) << deg;
+        }
+    }
+}
+
+TEST(RaySumsOnTheEngine, TheDiffractionTermAloneIsTheDisc)
+{
+    // Young mod with its diffraction term and no ray order is the disc's pattern, its extinction
+    // by the optical theorem 2; with neither, there is nothing to sum.
+    RunRequest request = rayRequest(Method::YoungMod, 50, 1.333, 0.1, {});
+    request.rays.diffraction = true;
+    const RunResult r = engine::run(request);
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    const RunResult disc = engine::run(rayRequest(Method::Diffraction, 50, 1.333, 0.1));
+    for (std::int32_t j = 1; j <= 900; j += 11)
+        EXPECT_EQ(r.angles.perp[j], disc.angles.perp[j]) << j;
+    EXPECT_NEAR(r.efficiencies.qext, 2, 1e-12);
+    request.rays.diffraction = false;
+    const RunResult none = engine::run(request);
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_EQ(none.reason, "No rays selected");
+    EXPECT_EQ(none.setting, "rays");
+}
+
+TEST(RaySumsOnTheEngine, TheSameBitsOnAnyNumberOfThreads)
+{
+    RunRequest request = rayRequest(Method::YoungAiry, 300, 1.333, 0.05, {0, 1, 2, 3});
+    request.threads = 1;
+    const RunResult one = engine::run(request);
+    request.threads = 4;
+    const RunResult four = engine::run(request);
+    ASSERT_TRUE(one.complete() && four.complete());
+    EXPECT_EQ(one.angles.s1, four.angles.s1);
+    EXPECT_EQ(one.angles.s2, four.angles.s2);
+    EXPECT_EQ(one.efficiencies, four.efficiencies);
+}
+
+class StopAtOnce : public engine::Progress {
+public:
+    bool stopRequested() const override { return true; }
+};
+
+TEST(RaySumsOnTheEngine, StopKeepsNothingHalfMade)
+{
+    StopAtOnce stop;
+    const RunResult r = engine::run(rayRequest(Method::Young, 1000, 1.333, 0.01, {1, 2, 3}), stop);
+    EXPECT_EQ(r.outcome, Outcome::Stopped);
+    EXPECT_TRUE(r.curves.empty());
+}
+
+TEST(AiryOnTheEngine, TheBowLiesOnTheBrightSideOfTheRainbowAngle)
+{
+    // Airy's primary bow: its brightest angle a little beyond Descartes' rainbow angle, the dark
+    // side falling off; an order of no rainbow at the index (the reflection) adds nothing.
+    const double primary = rayGeometryReference("rainbow_angle_deg_2");
+    const RunResult r = engine::run(rayRequest(Method::Airy, 1000, 1.333, 0.02, {0, 2}));
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    std::int32_t brightest = 1;
+    for (std::int32_t j = 1; j < 9001; ++j)
+        if (r.angles.perp[j] > r.angles.perp[brightest])
+            brightest = j;
+    EXPECT_GT(degreesOf(r, brightest), primary);
+    EXPECT_LT(degreesOf(r, brightest), primary + 1);
+    const auto at = [&](double deg) { return r.angles.perp[static_cast<std::size_t>(std::lround(deg / 0.02)) + 1]; };
+    EXPECT_LT(at(primary - 3), 1e-3 * r.angles.perp[brightest]);
+    EXPECT_FALSE(r.series.efficiencies);
+    const RunResult reflection = engine::run(rayRequest(Method::Airy, 1000, 1.333, 0.02, {0}));
+    for (std::int32_t j = 1; j < 9001; j += 97)
+        ASSERT_EQ(reflection.angles.perp[j], 0) << j;
+}
+
+} // namespace
