@@ -185,6 +185,14 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
         return DiffractionOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
     case Method::Airy:
         return AiryOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Huygens:
+        return HuygensOnEngine(f, s.Radius, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Aperture:
+        return ApertureOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::VanDeHulst:
+        return vdhOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::SurfaceWave:
+        return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     default:
         return GOOnEngine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first,
                           last, run);

@@ -1,6 +1,7 @@
 // The amplitudes of the ray and approximation methods over the grid's window: Rayleigh scattering,
 // Fraunhofer diffraction, the ray sums of geometrical optics (Descartes, Young, Young mod,
-// Young + Airy) and Airy theory. Each calls its kernel with the inputs and in the order the
+// Young + Airy), Airy theory, Huygens' wavefront sum, the aperture, the surface waves and the
+// van de Hulst glory. Each calls its kernel with the inputs and in the order the
 // window's routines always have, so that the numbers are the same bits.
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,10 @@
 #include "numeric/sphere_size.h"
 #include "parallel/jobs.h"
 #include "scattering/rays/airy_theory.h"
+#include "scattering/rays/aperture.h"
+#include "scattering/rays/glory.h"
+#include "scattering/rays/huygens.h"
+#include "scattering/rays/surface_waves.h"
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/rayleigh.h"
@@ -202,6 +207,135 @@ Series airy(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g,
     return Series::Complete;
 }
 
+Series refuseInput(RunResult& out, std::string reason, const char* setting)
+{
+    out = refused(std::move(out), std::move(reason), "Input error", setting);
+    return Series::Refused;
+}
+
+std::string mostRaysOrStrips() { return std::to_string(rays::kMostRaysOrStrips); }
+
+// Huygens' sum over the wavefront of each selected order's rays: the angles of an order on all
+// cores, a few at a time (each job worth some 20000 terms); each angle's sum is its own, added to
+// the orders before it afterwards in the order one thread would, so that the amplitudes do not
+// depend on the thread count. The rays of the last order traced are kept.
+Series huygens(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+               Progress& progress)
+{
+    if (r.rays.count == 0)
+        return refuseInput(out, "The number of rays must be a whole number from 1 to " + mostRaysOrStrips(), "angle");
+    if (selectedOrderCount(r) == 0)
+        return refuseNoRays(out);
+    rays::WindowAmplitudes s(g.angleCount, g.firstComputed, g.lastComputed);
+    const std::vector<std::int32_t> angles = rays::huygensAngles(s);
+    const auto count = static_cast<std::int32_t>(angles.size());
+    std::vector<rays::AmplitudePair> values(angles.size());
+    std::vector<std::uint8_t> computed(angles.size());
+    progress.stage("Huygens");
+    const double total = std::max(1.0, static_cast<double>(count) * selectedOrderCount(r));
+    double before = 0;
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    for (std::int32_t p = 0; p <= r.rays.highestOrder; ++p) {
+        if (!orderSelected(r, p))
+            continue;
+        rays::HuygensRays traced = rays::traceHuygensRays(x, m.real(), p, r.rays.count);
+        const rays::HuygensWavefront wave = rays::huygensWavefront(traced);
+        out.huygensRays = std::move(traced);
+        const auto points = static_cast<std::int64_t>(wave.px.size());
+        const auto perJob =
+            static_cast<std::int32_t>(std::max<std::int64_t>(1, 20000 / std::max<std::int64_t>(1, points)));
+        const std::int32_t jobs = (count + perJob - 1) / perJob;
+        std::fill(computed.begin(), computed.end(), 0);
+        const parallel::JobsResult run = parallel::runJobs(
+            jobs,
+            [&](std::int32_t job, parallel::JobControl& control) {
+                const std::int32_t end = std::min(count, (job + 1) * perJob);
+                for (std::int32_t k = job * perJob; k < end; ++k) {
+                    values[static_cast<std::size_t>(k)] = rays::huygensDirection(wave, x, g.angleCount, angles[k]);
+                    computed[static_cast<std::size_t>(k)] = 1;
+                    // Stop ends the sums after the angle being computed.
+                    if (!control(k))
+                        return;
+                }
+            },
+            [&progress] { return progress.stopRequested(); },
+            [&](std::int32_t done, std::int32_t) {
+                progress.fraction((before + std::min(count, done * perJob)) / total);
+            },
+            threads);
+        for (std::size_t k = 0; k < angles.size(); ++k) {
+            if (!computed[k])
+                continue;
+            s.S1(angles[k]) += values[k].s1;
+            s.S2(angles[k]) += values[k].s2;
+        }
+        if (run.stopped || progress.stopRequested())
+            return Series::Stopped;
+        before += count;
+    }
+    keep(s, g);
+    out.series.efficiencies = false;
+    return Series::Complete;
+}
+
+// The aperture's phasor sum over the strips of the angle box.
+Series aperture(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
+{
+    if (r.rays.count == 0)
+        return refuseInput(out, "The number of strips must be a whole number from 1 to " + mostRaysOrStrips(), "angle");
+    keep(rays::apertureAmplitudes(x, r.rays.count, g.angleCount, g.firstComputed, g.lastComputed), g);
+    out.series.efficiencies = false;
+    return Series::Complete;
+}
+
+// The van de Hulst glory over the backward half.
+Series glory(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
+{
+    if (!r.rays.gloryMin || !r.rays.gloryMax)
+        return refuseInput(out, "The two van de Hulst coefficients must be numbers", "qmin");
+    keep(rays::gloryAmplitudes(x, *r.rays.gloryMin, *r.rays.gloryMax, g.angleCount, g.firstComputed, g.lastComputed),
+         g);
+    out.series.efficiencies = false;
+    return Series::Complete;
+}
+
+// The surface waves of the chord crossings p; the value at 0 degrees is the next angle's and the
+// one at 180 degrees the angle's before, where the window holds them.
+Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out)
+{
+    const RayOptions::Surface& o = r.rays.surface;
+    if (o.p <= 0)
+        return refuseInput(out, "Surface wave calculations are valid only for p > 0", "rays");
+    const double lambda = r.light.wavelengths.front();
+    rays::SurfaceWaveSettings s;
+    s.x = x;
+    s.m = m.real();
+    // The radius of the size parameter, as a sample of a size distribution has its own.
+    s.radius = radiusForSizeParameter(x, lambda, r.sphere.medium.front());
+    s.wavelength = lambda;
+    s.qMin = o.qMin;
+    s.qMax = o.qMax;
+    s.p = o.p;
+    s.factor = o.factor;
+    s.form = o.form;
+    s.paths = o.paths;
+    s.phaseCorrection = o.phaseCorrection;
+    const std::int32_t first = g.firstComputed, last = g.lastComputed, end = 2 * g.angleCount - 1;
+    rays::WindowAmplitudes w(g.angleCount, first, last);
+    rays::addSurfaceWaves(s, w);
+    keep(w, g);
+    auto copy = [&](std::int32_t to, std::int32_t from) {
+        g.s1[static_cast<std::size_t>(to)] = g.s1[static_cast<std::size_t>(from)];
+        g.s2[static_cast<std::size_t>(to)] = g.s2[static_cast<std::size_t>(from)];
+    };
+    if (end >= 2 && first == 1)
+        copy(1, 2);
+    if (end >= 2 && last == end)
+        copy(end, end - 1);
+    out.series.efficiencies = false;
+    return Series::Complete;
+}
+
 } // namespace
 
 bool isRayMethod(kinds::Method m)
@@ -214,6 +348,10 @@ bool isRayMethod(kinds::Method m)
     case Method::YoungMod:
     case Method::YoungAiry:
     case Method::Airy:
+    case Method::Huygens:
+    case Method::Aperture:
+    case Method::SurfaceWave:
+    case Method::VanDeHulst:
         return true;
     default:
         return false;
@@ -233,6 +371,10 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
     case Method::Rayleigh: return rayleigh(x, m, g, out);
     case Method::Diffraction: return diffraction(r, x, g, out);
     case Method::Airy: return airy(r, x, m, g, out, progress);
+    case Method::Huygens: return huygens(r, x, m, g, out, progress);
+    case Method::Aperture: return aperture(r, x, g, out);
+    case Method::VanDeHulst: return glory(r, x, g, out);
+    case Method::SurfaceWave: return surfaceWaves(r, x, m, g, out);
     default: return raySums(r, x, m, g, out, progress);
     }
 }

@@ -9,11 +9,13 @@
 // their sources; an absorbing sphere has k > 0 (the time factor exp(-i omega t)).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
+#include "scattering/rays/surface_waves.h"
 
 namespace engine {
 
@@ -96,10 +98,25 @@ struct RayOptions {
     bool diffraction = false;          // the diffraction term added to the ray sums
     DiffractionKind variant = DiffractionKind::Disc;
     bool conjugate = false;            // the central beam: each ray with its complex conjugate
+    // Huygens' rays or the aperture's strips: the whole number of the angle box, 0 where it is
+    // not one from 1 to rays::kMostRaysOrStrips.
+    std::int32_t count = 0;
+    // The van de Hulst glory's two coefficients as typed; nothing where a text is not a number.
+    std::optional<float> gloryMin, gloryMax;
+    // The surface waves: the chord crossings p of the ray-order box, the mode orders of the two
+    // order boxes, Khare's factor, the formulation, the paths and the phase correction.
+    struct Surface {
+        std::int32_t p = 1, qMin = 1, qMax = 10;
+        double factor = 1;
+        rays::SurfaceWaveForm form = rays::SurfaceWaveForm::Khare;
+        rays::SurfacePaths paths = rays::SurfacePaths::Both;
+        bool phaseCorrection = false;
+        friend bool operator==(const Surface&, const Surface&) = default;
+    } surface;
     friend bool operator==(const RayOptions&, const RayOptions&) = default;
 };
-// The methods whose options are the request's `rays`: Rayleigh, diffraction, Airy theory and the
-// ray sums of geometrical optics.
+// The methods whose options are the request's `rays`: Rayleigh, diffraction, Airy theory, the ray
+// sums of geometrical optics, Huygens, the aperture, the surface waves and the van de Hulst glory.
 bool isRayMethod(kinds::Method m);
 
 struct RunRequest {

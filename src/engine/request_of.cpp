@@ -6,6 +6,8 @@
 #include "platform/core/numbers.h"
 #include "refractive/relative_index.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "scattering/rays/angle_window.h"
+#include "scattering/rays/glory.h"
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
@@ -118,10 +120,47 @@ bool rayOptionsOf(const settings::Settings& s, kinds::Method method, std::int16_
     }
     o.variant = variant == 1 ? DiffractionKind::PartialWaves : DiffractionKind::Disc;
     o.conjugate = s.window.centralBeam;
+    const settings::WindowValues& w = s.window;
+    if (kinds::rowOf(method).pointsInAngleBox) {
+        const double n = wholeNumber(textValue(w.angle));
+        o.count = n >= 1 && n <= rays::kMostRaysOrStrips ? static_cast<std::int32_t>(n) : 0;
+    }
+    if (method == kinds::Method::VanDeHulst) {
+        o.gloryMin = rays::gloryCoefficient(w.qmin);
+        o.gloryMax = rays::gloryCoefficient(w.qmax);
+    }
+    if (method == kinds::Method::SurfaceWave) {
+        RayOptions::Surface& sw = o.surface;
+        sw.p = clampedInt32(textValue(w.rays));  // 0 for "Multiple"
+        sw.qMin = clampedInt16(textValue(w.qmin));
+        sw.qMax = clampedInt16(textValue(w.qmax));
+        sw.factor = textValue(w.surfaceWaveFactor);
+        sw.form = surfaceWaveFormOf(w);
+        sw.paths = surfaceWavePathsOf(w);
+        sw.phaseCorrection = w.surfacePhase;
+    }
     return true;
 }
 
 } // namespace
+
+rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w)
+{
+    if (w.surfaceModel == settings::SurfaceModel::Lock)
+        return rays::SurfaceWaveForm::Lock;
+    if (w.surfaceModel == settings::SurfaceModel::Nussenzveig)
+        return rays::SurfaceWaveForm::Nussenzveig;
+    if (w.surfaceExponential)
+        return rays::SurfaceWaveForm::Exponential;
+    return rays::SurfaceWaveForm::Khare;
+}
+
+rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w)
+{
+    if (w.surfacePaths == settings::SurfacePaths::Both)
+        return rays::SurfacePaths::Both;
+    return w.surfacePaths == settings::SurfacePaths::Short ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
+}
 
 refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount)
 {

@@ -11,6 +11,7 @@
 
 #include "engine/request.h"
 #include "scattering/mie/debye_series.h"
+#include "scattering/rays/huygens.h"
 
 namespace engine {
 
@@ -89,6 +90,8 @@ struct RunResult {
     AngleGrid angles;  // the angle graphs
     // The Debye series' functions and coefficients per partial wave, which the text export lists.
     std::optional<DebyeSeriesResult> debyeSeries;
+    // Huygens: the rays of the last order traced, which the window draws and lists.
+    std::optional<rays::HuygensRays> huygensRays;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

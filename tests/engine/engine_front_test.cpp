@@ -13,7 +13,11 @@
 #include "engine/engine.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/keys.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuDiameter.h"
@@ -40,6 +44,9 @@ struct Choice {
     bool sun = false;
     // A clear sphere's index typed into the boxes (in a vacuum), or empty: the start-up water.
     std::string typedIndex;
+    // The angle box (Huygens' rays, the aperture's strips) and the two order boxes (the surface
+    // waves' orders, the glory's coefficients), typed when not empty.
+    std::string angle, qmin, qmax;
     // The incident irradiance dialog the Watts graph asks in: distance (m) and irradiance (W/m2).
     std::string distance = "1", irradiance = "1";
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
@@ -82,6 +89,12 @@ protected:
             txtRefractImag(*f).userType("0");
             txtRefractMedium(*f).userType("1");
         }
+        if (!c.angle.empty())
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
+        if (!c.qmin.empty()) {
+            cboQmin(*f).userType(QString::fromStdString(c.qmin));
+            cboQmax(*f).userType(QString::fromStdString(c.qmax));
+        }
         if (c.diameter)
             mnuDiameter(*f).userClick();
         else
@@ -112,6 +125,12 @@ protected:
             s.window.refractReal = c.typedIndex;
             s.window.refractImag = "0";
             s.window.refractMedium = "1";
+        }
+        if (!c.angle.empty())
+            s.window.angle = c.angle;
+        if (!c.qmin.empty()) {
+            s.window.qmin = c.qmin;
+            s.window.qmax = c.qmax;
         }
         s.window.sizeUnit = c.diameter ? settings::SizeUnit::Diameter : settings::SizeUnit::Radius;
         s.window.radius = c.size;
@@ -222,6 +241,37 @@ TEST_F(EngineFront, TheRayAndApproximationMethodsAskForTheRunOfTheirValue)
     for (const auto& [what, c] : {std::pair{"diffraction", diffraction}, {"descartes", descartes}, {"young", young},
                                   {"young mod", youngMod}, {"young + airy", youngAiry}, {"rayleigh", rayleigh},
                                   {"airy", airy}})
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFront, TheExpertsApproximationsAskForTheRunOfTheirValue)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    cboType(*f).addItem("van de Hulst");
+    auto method = [](const char* name, const char* size, const char* from, const char* to, const char* step) {
+        Choice c;
+        c.method = name;
+        c.size = size;
+        c.xmin = from;
+        c.xmax = to;
+        c.step = step;
+        return c;
+    };
+    Choice huygens = method("Huygens", "100", "120", "150", "0.1");
+    huygens.rays = "2";
+    huygens.angle = "2000";
+    Choice aperture = method("Aperture", "30", "0", "90", "0.5");
+    aperture.angle = "50";
+    Choice glory = method("van de Hulst", "50", "150", "180", "0.1");
+    glory.qmin = "-0.3";
+    glory.qmax = "1";
+    Choice surface = method("Surface wave", "100", "120", "180", "0.1");
+    surface.rays = "1";
+    surface.qmin = "2";
+    surface.qmax = "9";
+    for (const auto& [what, c] : {std::pair{"huygens", huygens}, {"aperture", aperture}, {"van de hulst", glory},
+                                  {"surface wave", surface}})
         expectSameRun(c, what);
 }
 

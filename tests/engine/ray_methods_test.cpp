@@ -2,7 +2,10 @@
 // form, the Airy pattern of a disc (Bessel functions of the C++ library), the partial-wave
 // diffraction sum in closed form (tests/fixtures/rays/partial_wave_diffraction.txt, mpmath), the
 // reflected ray against Fresnel's coefficients, the rainbow angles of Descartes
-// (tests/fixtures/rays/ray_geometry.txt, mpmath) bounding the rays and Airy's bows.
+// (tests/fixtures/rays/ray_geometry.txt, mpmath) bounding the rays and Airy's bows, the aperture
+// against a slit sampled at its strips, the glory against Bessel functions, the surface waves
+// against mpmath (tests/fixtures/rays/surface_waves.txt) and Huygens' bow against the Debye
+// series' order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -235,6 +238,149 @@ TEST(AiryOnTheEngine, TheBowLiesOnTheBrightSideOfTheRainbowAngle)
     const RunResult reflection = engine::run(rayRequest(Method::Airy, 1000, 1.333, 0.02, {0}));
     for (std::int32_t j = 1; j < 9001; j += 97)
         ASSERT_EQ(reflection.angles.perp[j], 0) << j;
+}
+
+TEST(ApertureOnTheEngine, ASlitSampledAtItsStrips)
+{
+    // |S| = x^2 / 2 |sin v / (N sin (v / N))|, v = x sin theta, over the forward half; 0 beyond.
+    for (const std::int32_t n : {1, 3, 1000}) {
+        RunRequest request = rayRequest(Method::Aperture, 30, 1.333, 2);
+        request.rays.count = n;
+        const RunResult r = engine::run(request);
+        ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+        const double x = sizeOf(r);
+        for (std::int32_t j = 2; j <= 46; ++j) {
+            const double v = x * std::sin(degreesOf(r, j) * kPi / 180);
+            const double slit = x * x / 2 * std::sin(v) / (n * std::sin(v / n));
+            EXPECT_NEAR(r.angles.perp[j], slit * slit, 1e-9 * std::pow(x, 4) / 4) << "N = " << n << ", j = " << j;
+            EXPECT_EQ(r.angles.para[j], r.angles.perp[j]);
+        }
+        for (std::int32_t j = 47; j <= 91; ++j)
+            ASSERT_EQ(r.angles.perp[j], 0) << j;
+    }
+    RunRequest none = rayRequest(Method::Aperture, 30, 1.333, 2);
+    const RunResult refused = engine::run(none);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.setting, "angle");
+    EXPECT_EQ(refused.reason, "The number of strips must be a whole number from 1 to 1000000");
+}
+
+TEST(GloryOnTheEngine, BesselFunctionsOverTheBackwardHalf)
+{
+    // S1 = c ((a + b) J0(u) - (a - b) J2(u)), S2 = c ((a + b) J0(u) + (a - b) J2(u)),
+    // u = x sin(pi - theta), with the glory's factor c = 0.10430030187672626; the forward half 0.
+    constexpr double c = 0.10430030187672626;
+    RunRequest request = rayRequest(Method::VanDeHulst, 20, 1.333, 1);
+    request.rays.gloryMin = 1.0f;
+    request.rays.gloryMax = 0.25f;
+    const RunResult r = engine::run(request);
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    const double x = sizeOf(r), sum = 1.25, difference = 0.75;
+    for (std::int32_t j = 1; j <= 181; ++j) {
+        if (j <= 91) {
+            ASSERT_EQ(r.angles.perp[j] + r.angles.para[j], 0) << j;
+            continue;
+        }
+        const double u = x * std::sin(kPi - degreesOf(r, j) * kPi / 180);
+        const double j0 = std::cyl_bessel_j(0.0, u), j2 = std::cyl_bessel_j(2.0, u);
+        const double s1 = c * (sum * j0 - difference * j2), s2 = c * (sum * j0 + difference * j2);
+        EXPECT_NEAR(r.angles.perp[j], s1 * s1, 1e-7 * c * c) << j;
+        EXPECT_NEAR(r.angles.para[j], s2 * s2, 1e-7 * c * c) << j;
+    }
+    request.rays.gloryMax.reset();
+    EXPECT_EQ(engine::run(request).setting, "qmin");
+}
+
+TEST(SurfaceWavesOnTheEngine, EachFormulationAgainstItsReference)
+{
+    int cases = 0;
+    ForEachFixtureLine("rays/surface_waves.txt", [&](std::istringstream& in, const std::string& line) {
+        std::string key, name, form, paths;
+        int p = 0, qMin = 0, qMax = 0, corrected = 0, nang = 0, j = 0;
+        double x = 0, m = 0, lambda = 0, r1 = 0, i1 = 0, r2 = 0, i2 = 0;
+        in >> key;
+        if (key != "case")
+            return;
+        in >> name >> form >> p >> qMin >> qMax >> paths >> corrected >> x >> m >> lambda >> nang >> j >> r1 >> i1 >> r2 >>
+            i2;
+        RunRequest request = rayRequest(Method::SurfaceWave, 1, m, 90.0 / (nang - 1));
+        request.light.wavelengths = {lambda};
+        request.sphere.radius = x * lambda / (2 * kPi);
+        engine::RayOptions::Surface& o = request.rays.surface;
+        o.p = p;
+        o.qMin = qMin;
+        o.qMax = qMax;
+        o.form = form == "khare"         ? rays::SurfaceWaveForm::Khare
+                 : form == "lock"        ? rays::SurfaceWaveForm::Lock
+                 : form == "nussenzveig" ? rays::SurfaceWaveForm::Nussenzveig
+                                         : rays::SurfaceWaveForm::Exponential;
+        o.paths = paths == "short" ? rays::SurfacePaths::Short
+                  : paths == "long" ? rays::SurfacePaths::Long
+                                    : rays::SurfacePaths::Both;
+        o.phaseCorrection = corrected != 0;
+        const RunResult r = engine::run(request);
+        ASSERT_EQ(r.outcome, Outcome::Complete) << line << ": " << r.reason;
+        const double perp = std::norm(std::complex<double>(r1, i1)), para = std::norm(std::complex<double>(r2, i2));
+        const double scale = std::max(perp, para);
+        EXPECT_NEAR(r.angles.perp[static_cast<std::size_t>(j)], perp, 1e-8 * scale) << line;
+        EXPECT_NEAR(r.angles.para[static_cast<std::size_t>(j)], para, 1e-8 * scale) << line;
+        ++cases;
+    });
+    EXPECT_EQ(cases, 10);
+}
+
+TEST(SurfaceWavesOnTheEngine, TheEndsTakeTheirNeighboursAndPMustBePositive)
+{
+    RunRequest request = rayRequest(Method::SurfaceWave, 100, 1.333, 1);
+    const RunResult r = engine::run(request);
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    EXPECT_EQ(r.angles.s1[1], r.angles.s1[2]);
+    EXPECT_EQ(r.angles.s1[181], r.angles.s1[180]);
+    request.rays.surface.p = 0;
+    const RunResult refused = engine::run(request);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.setting, "rays");
+    // Under the central beam the waves are added to a ray sum, which is not computed here.
+    request.rays.surface.p = 1;
+    request.rays.conjugate = true;
+    EXPECT_FALSE(engine::covers(request));
+}
+
+TEST(HuygensOnTheEngine, ThePrimaryBowFollowsTheDebyeSeries)
+{
+    // Order 2 of a water drop of x = 300 around the primary bow: the brightest angle within 0.3
+    // degree of the Debye series' order 2, beyond Descartes' rainbow angle; the level within a
+    // factor 2. The rays of the order are kept.
+    RunRequest request = rayRequest(Method::Huygens, 300, 1.333, 0.025, {2});
+    request.angles = {136, 153, 0.025};
+    request.rays.count = 5000;
+    const RunResult h = engine::run(request);
+    ASSERT_EQ(h.outcome, Outcome::Complete) << h.reason;
+    RunRequest series = request;
+    series.method = Method::Debye;
+    series.debye.orders = request.rays.orders;
+    series.debye.highestOrder = 2;
+    const RunResult d = engine::run(series);
+    ASSERT_EQ(d.outcome, Outcome::Complete) << d.reason;
+    std::int32_t brightestH = h.angles.firstPoint, brightestD = h.angles.firstPoint;
+    double sumH = 0, sumD = 0;
+    for (std::int32_t j = h.angles.firstPoint; j <= h.angles.lastPoint; ++j) {
+        if (h.angles.unpol[j] > h.angles.unpol[brightestH])
+            brightestH = j;
+        if (d.angles.unpol[j] > d.angles.unpol[brightestD])
+            brightestD = j;
+        sumH += h.angles.unpol[j];
+        sumD += d.angles.unpol[j];
+    }
+    EXPECT_NEAR(degreesOf(h, brightestH), degreesOf(d, brightestD), 0.3);
+    EXPECT_GT(degreesOf(h, brightestH), rayGeometryReference("rainbow_angle_deg_2"));
+    EXPECT_GT(sumH / sumD, 0.5);
+    EXPECT_LT(sumH / sumD, 2.0);
+    ASSERT_TRUE(h.huygensRays);
+    EXPECT_EQ(h.huygensRays->order, 2);
+    EXPECT_EQ(h.huygensRays->ampPerp.size(), 5001u);
+    request.rays.count = 0;
+    EXPECT_EQ(engine::run(request).setting, "angle");
 }
 
 } // namespace
