@@ -37,7 +37,9 @@ struct Light {
 
 // The sphere and the medium around it.
 struct Sphere {
-    double radius = 0;  // micrometres, whatever unit the size was typed in
+    // Micrometres, whatever unit the size was typed in; 0 for the graphs against size, whose points
+    // give the size.
+    double radius = 0;
     // The sphere's index and the medium's (real) at each wavelength of the light, in its order:
     // as the boxes show them for one wavelength, as the models give them at the points of a scan
     // over wavelength.

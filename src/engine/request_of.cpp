@@ -111,6 +111,13 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     } else {
         scan.angle = textValue(w.angle);
     }
+    // The points give the size of the drops against size.
+    if (kinds::isAgainstSize(family, variant))
+        r.sphere.radius = 0;
+    // Against the sphere's index the points give its real part: the request holds the first
+    // point's (the boxes' real part is not read).
+    if (kinds::scannedOf(r.graph) == kinds::Scanned::RefractiveIndex && !r.sphere.index.empty())
+        r.sphere.index.front().n = scan.min;
     // (The impulse response of the efficiencies runs over frequency samples of its own.)
     if (!alongWavelength || kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
         return true;

@@ -65,7 +65,9 @@ control::XScanSettings scanSettingsOf(const RunRequest& r, const control::ScanPo
     c.refractRealBox = r.sphere.index.front().n;
     c.refractImagBox = r.sphere.index.front().k;
     c.refractMediumBox = r.sphere.medium.front();
-    c.angleBox = r.graph == kinds::Graph::PowerWavelength ? r.sphere.radius : r.scan.angle;
+    const bool powerAgainstWavelength =
+        kinds::integratesOverAngles(codes.family) && kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
+    c.angleBox = powerAgainstWavelength ? r.sphere.radius : r.scan.angle;
     c.powerAngleMin = r.scan.power.min;
     c.powerAngleMax = r.scan.power.max;
     c.powerAngleStep = r.scan.power.step;
@@ -289,6 +291,64 @@ void lastSeries(const Point& last, MieSeriesResult&& s, RunResult& out)
     out.series.lastTerm = s.lastTerm;
 }
 
+// The points' series on the workers: a job is a run of consecutive points of about equal cost.
+// Whether each point's series ran to its end (each job writes its own points'), and whether the
+// run was stopped.
+std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, const std::vector<Point>& set,
+                                          std::vector<MieSeriesResult>& results, Progress& progress, bool& stopped)
+{
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    const auto count = static_cast<std::int32_t>(set.size());
+    std::vector<double> cost(set.size());
+    for (std::size_t k = 0; k < set.size(); ++k) {
+        const MieSeriesInput& in = set[k].series;
+        cost[k] = control::scanSeriesCost(in.termCount, in.logDerivativeTop, in.jMax - in.jMin + 1);
+    }
+    const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
+    // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed
+    // but at the last point, whose amplitudes over its grid the result keeps.
+    const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
+    results.assign(set.size(), {});
+    std::vector<std::uint8_t> whole(set.size(), 0);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage("Mie series");
+    stopped = parallel::runJobs(
+        static_cast<std::int32_t>(runs.size()) - 1,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
+            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
+            for (std::int32_t i = begin; i < end; ++i) {
+                if (i > begin && control.stopRequested())
+                    return;
+                const auto k = static_cast<std::size_t>(i);
+                const MieSeriesInput& in = set[k].series;
+                // Each point's series starts with the upper vector state clear.
+                ClearUpperVectorState();
+                results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
+                                                                 : SumMieSeries(in, TermHook::Of(control));
+                if (efficienciesAlone && !in.windowOnly && results[k].complete) {
+                    // The last point's efficiencies as every other point's: the whole series
+                    // loses digits of them at small x and m near 1.
+                    const MieSeriesResult e = mie::seriesEfficiencies(in);
+                    results[k].qext = e.qext;
+                    results[k].qsca = e.qsca;
+                    results[k].qback = e.qback;
+                    results[k].g = e.g;
+                }
+                if (control.stopped())
+                    return;
+                whole[k] = 1;
+                pointsDone.fetch_add(1, std::memory_order_relaxed);
+            }
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
+        },
+        threads).stopped;
+    return whole;
+}
+
 } // namespace
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
@@ -341,56 +401,10 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     }
     out.scan.lastPoint = p;
 
-    // The series on the workers: a job is a run of consecutive points of about equal cost.
-    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    std::vector<MieSeriesResult> results;
+    bool stopped = false;
+    const std::vector<std::uint8_t> whole = seriesOnWorkers(r, gt, set, results, progress, stopped);
     const auto count = static_cast<std::int32_t>(set.size());
-    std::vector<double> cost(set.size());
-    for (std::size_t k = 0; k < set.size(); ++k) {
-        const MieSeriesInput& in = set[k].series;
-        cost[k] = control::scanSeriesCost(in.termCount, in.logDerivativeTop, in.jMax - in.jMin + 1);
-    }
-    const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
-    // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed
-    // but at the last point, whose amplitudes over its grid the result keeps.
-    const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
-    std::vector<MieSeriesResult> results(set.size());
-    std::vector<std::uint8_t> whole(set.size(), 0);
-    std::atomic<std::int32_t> pointsDone{0};
-    progress.stage("Mie series");
-    const parallel::JobsResult run = parallel::runJobs(
-        static_cast<std::int32_t>(runs.size()) - 1,
-        [&](std::int32_t job, parallel::JobControl& control) {
-            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
-            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
-            for (std::int32_t i = begin; i < end; ++i) {
-                if (i > begin && control.stopRequested())
-                    return;
-                const auto k = static_cast<std::size_t>(i);
-                const MieSeriesInput& in = set[k].series;
-                // Each point's series starts with the upper vector state clear.
-                ClearUpperVectorState();
-                results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
-                                                                 : SumMieSeries(in, TermHook::Of(control));
-                if (efficienciesAlone && !in.windowOnly && results[k].complete) {
-                    // The last point's efficiencies as every other point's: the whole series
-                    // loses digits of them at small x and m near 1.
-                    const MieSeriesResult e = mie::seriesEfficiencies(in);
-                    results[k].qext = e.qext;
-                    results[k].qsca = e.qsca;
-                    results[k].qback = e.qback;
-                    results[k].g = e.g;
-                }
-                if (control.stopped())
-                    return;
-                whole[k] = 1;
-                pointsDone.fetch_add(1, std::memory_order_relaxed);
-            }
-        },
-        [&progress] { return progress.stopRequested(); },
-        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
-            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
-        },
-        threads);
 
     // Each point's values in point order: every point when the run went through, the points
     // before the first unfinished one after a stop.
@@ -427,7 +441,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
             c.angleLast = q.angles.last;
         }
     }
-    if (run.stopped || finished < count) {
+    if (stopped || finished < count) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
         scanCurves(r, codes, out);

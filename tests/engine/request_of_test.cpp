@@ -172,6 +172,7 @@ TEST(RequestOf, EachSettingReachesItsField)
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::IntensityRadius;
+             r.sphere.radius = 0;  // the points give the size
              r.scan.min = 5;
              r.scan.max = 6;
              r.scan.step = 0.01;
@@ -186,6 +187,7 @@ TEST(RequestOf, EachSettingReachesItsField)
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::QRadius;
+             r.sphere.radius = 0;  // the points give the size
              r.scan.min = 1;
              r.scan.max = 100;
              r.scan.step = 20;
@@ -200,6 +202,7 @@ TEST(RequestOf, EachSettingReachesItsField)
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::IntensityRefractiveIndex;
+             r.sphere.index[0].n = 1.3;  // the first point's
              r.scan.min = 1.3;
              r.scan.max = 1.4;
              r.scan.step = 0.001;
@@ -210,6 +213,7 @@ TEST(RequestOf, EachSettingReachesItsField)
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::IntensityDiameter;
+             r.sphere.radius = 0;  // the points give the size
              r.scan.max = 180;
              r.scan.step = 0.1;
              r.scan.constantVolume = true;
@@ -223,6 +227,7 @@ TEST(RequestOf, EachSettingReachesItsField)
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::PowerRadius;
+             r.sphere.radius = 0;  // the points give the size
              r.scan.max = 180;
              r.scan.step = 0.1;
              r.scan.power = {170, 180, 0.5};
