@@ -23,7 +23,7 @@ using engine::RunRequest;
 using engine::RunResult;
 using kinds::Method;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiRadians = std::numbers::pi;
 // 2 pi as the program's size parameter has it: with this wavelength (um) the size parameter is the
 // radius in micrometres in a medium of index 1.
 constexpr double kUnitWaveNumberLambda = 6.28318530717958;
@@ -59,7 +59,7 @@ TEST(RayleighOnTheEngine, ClosedForm)
         ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
         const double x = sizeOf(r), k = (m * m - 1) / (m * m + 2), forward = std::pow(x, 6) * k * k;
         for (std::int32_t j = 1; j <= 181; j += 9) {
-            const double c = std::cos(degreesOf(r, j) * kPi / 180);
+            const double c = std::cos(degreesOf(r, j) * kPiRadians / 180);
             EXPECT_NEAR(r.angles.perp[j], forward, 1e-12 * forward) << m << " j=" << j;
             EXPECT_NEAR(r.angles.para[j], forward * c * c, 1e-12 * forward) << m << " j=" << j;
         }
@@ -85,7 +85,7 @@ TEST(DiffractionOnTheEngine, TheDiscGivesTheAiryPattern)
     ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
     const double x = sizeOf(r);
     for (std::int32_t j = 1; j <= 900; j += 13) {
-        const double t = degreesOf(r, j) * kPi / 180, u = x * std::sin(t), c = std::cos(t);
+        const double t = degreesOf(r, j) * kPiRadians / 180, u = x * std::sin(t), c = std::cos(t);
         const double airy = u == 0 ? 1 : 2 * std::cyl_bessel_j(1.0, u) / u;
         const double expected = airy * airy * std::pow(x, 4) / 4 * ((1 + c) / 2) * ((1 + c) / 2);
         EXPECT_NEAR(r.angles.perp[j], expected, 1e-10 * std::pow(x, 4) / 4) << "j=" << j;
@@ -139,8 +139,8 @@ TEST(RaySumsOnTheEngine, TheReflectedRayFollowsFresnel)
         ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
         const double x = sizeOf(r);
         for (std::int32_t j = 1; j < 181; ++j) {
-            const double theta = std::max(1e-6, degreesOf(r, j) * kPi / 180);
-            const auto [rPerp, rPara] = fresnel(1.333, (kPi - theta) / 2);
+            const double theta = std::max(1e-6, degreesOf(r, j) * kPiRadians / 180);
+            const auto [rPerp, rPara] = fresnel(1.333, (kPiRadians - theta) / 2);
             ASSERT_NEAR(r.angles.perp[j], x * x * rPerp * rPerp / 4, 1e-6 * x * x / 4) << codeOf(method) << " j=" << j;
             ASSERT_NEAR(r.angles.para[j], x * x * rPara * rPara / 4, 1e-6 * x * x / 4) << codeOf(method) << " j=" << j;
         }
@@ -250,7 +250,7 @@ TEST(ApertureOnTheEngine, ASlitSampledAtItsStrips)
         ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
         const double x = sizeOf(r);
         for (std::int32_t j = 2; j <= 46; ++j) {
-            const double v = x * std::sin(degreesOf(r, j) * kPi / 180);
+            const double v = x * std::sin(degreesOf(r, j) * kPiRadians / 180);
             const double slit = x * x / 2 * std::sin(v) / (n * std::sin(v / n));
             EXPECT_NEAR(r.angles.perp[j], slit * slit, 1e-9 * std::pow(x, 4) / 4) << "N = " << n << ", j = " << j;
             EXPECT_EQ(r.angles.para[j], r.angles.perp[j]);
@@ -281,7 +281,7 @@ TEST(GloryOnTheEngine, BesselFunctionsOverTheBackwardHalf)
             ASSERT_EQ(r.angles.perp[j] + r.angles.para[j], 0) << j;
             continue;
         }
-        const double u = x * std::sin(kPi - degreesOf(r, j) * kPi / 180);
+        const double u = x * std::sin(kPiRadians - degreesOf(r, j) * kPiRadians / 180);
         const double j0 = std::cyl_bessel_j(0.0, u), j2 = std::cyl_bessel_j(2.0, u);
         const double s1 = c * (sum * j0 - difference * j2), s2 = c * (sum * j0 + difference * j2);
         EXPECT_NEAR(r.angles.perp[j], s1 * s1, 1e-7 * c * c) << j;
@@ -305,7 +305,7 @@ TEST(SurfaceWavesOnTheEngine, EachFormulationAgainstItsReference)
             i2;
         RunRequest request = rayRequest(Method::SurfaceWave, 1, m, 90.0 / (nang - 1));
         request.light.wavelengths = {lambda};
-        request.sphere.radius = x * lambda / (2 * kPi);
+        request.sphere.radius = x * lambda / (2 * kPiRadians);
         engine::RayOptions::Surface& o = request.rays.surface;
         o.p = p;
         o.qMin = qMin;
