@@ -34,7 +34,8 @@ __all__ = [
     "coated_efficiencies", "coated_amplitudes", "LayeredSphere", "layered_sphere", "gaussian_beam_amplitudes",
     "RAY_METHODS", "ray_optics_amplitudes", "airy_rainbow_amplitudes", "SizeDistribution", "size_distribution",
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
-    "read_batch_records", "write_batch_records", "run",
+    "read_batch_records", "write_batch_records", "RunRequest", "RunResult", "Curve", "request",
+    "request_of_result_file", "covers", "run",
 ]
 
 _CONVENTION = """
@@ -700,10 +701,77 @@ def write_batch_records(path, records):
     _kernels.write_batch_records(str(path), texts, degrees, first, second)
 
 
-def run(request):
-    """Reserved: any graph of the window from a run request of the program's engine.
+RunRequest = _kernels.RunRequest
 
-    The engine that computes a graph from a request is not part of this version of the module;
-    the kernel-level functions above compute the same quantities.
+
+class Curve(collections.namedtuple("Curve", "legend x y")):
+    """One curve of a graph: its legend as the window shows it and its points (numpy arrays)."""
+
+
+class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
+                                        "size_parameter relative_index request")):
+    """What the program's engine gives for a run request.
+
+    outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
+    setting concerned, as "radius" or "rays"); x_axis and y_axis: (title, unit); curves: the
+    graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
+    formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
+    the request it came from.
     """
-    raise NotImplementedError("arcolux.run needs the program's run engine, which this version does not hold")
+
+
+@_with_convention
+def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength, radius, m_sphere,
+            n_medium=1.0, angles=(0.0, 180.0, 0.1), ray_orders=None, sun_disc=False,
+            moduli=False, over_k_squared=False, incident=(1.0, 1.0)):
+    """A run request of the program's engine: the graph (its text in the graph-type list) and the
+    method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
+    sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
+    (minimum, maximum, step in degrees), the Debye series' ray orders p (a list), the sun's disc,
+    moduli |S| instead of intensities |S|^2, intensities divided by the medium's wave number
+    squared, and the incident light of the Watts graph (distance in m, irradiance in W/m2).
+    """
+    r = RunRequest()
+    r.graph = graph
+    r.method = method
+    r.wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
+    r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    r.index = [complex(_a.index("m_sphere", m_sphere))]
+    r.medium = [float(_a.positive_real("n_medium", n_medium, "the (real) refractive index of the medium"))]
+    lo, hi, step = (float(v) for v in angles)
+    if not (0 <= lo < hi <= 180 and step > 0):
+        raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
+                         "step > 0, not %r" % (angles,))
+    r.angles = (lo, hi, step)
+    if ray_orders is not None:
+        r.ray_orders = [int(p) for p in ray_orders]
+    r.sun_disc = bool(sun_disc)
+    r.moduli = bool(moduli)
+    r.over_k_squared = bool(over_k_squared)
+    r.incident = tuple(float(v) for v in incident)
+    return r
+
+
+def request_of_result_file(path):
+    """The run request of the settings a result file (.mie) holds, as New plot would make it."""
+    return _kernels.request_of_result_file(str(path))
+
+
+def covers(run_request):
+    """Whether the engine computes this request (its graph, method and light); run() refuses the others."""
+    return _kernels.covers(run_request)
+
+
+def run(run_request):
+    """Computes a run request on the program's engine, as the window's New plot does: RunResult.
+
+    The interpreter's lock is released while it runs; Ctrl+C stops it. A request the engine
+    does not compute comes back refused with the reason, never guessed.
+    """
+    if not isinstance(run_request, RunRequest):
+        raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
+                        "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
+    d = _kernels.run(run_request)
+    curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
+    return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
+                     d["size_parameter"], d["relative_index"], d["request"])

@@ -46,6 +46,12 @@ inline void writeEfficiencies(double* row, double qext, double qsca, double qabs
     row[4] = g;
 }
 
+// A copy of the numbers as a numpy array.
+inline py::array_t<double> arrayOf(const std::vector<double>& v)
+{
+    return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data());
+}
+
 inline std::vector<double> vectorOf(const Reals& a) { return std::vector<double>(a.data(), a.data() + a.size()); }
 
 } // namespace pyarcolux

@@ -3,6 +3,10 @@
 
 #include <pybind11/pybind11.h>
 
+#include <string>
+
+#include "files/result_file.h"
+
 namespace pyarcolux {
 
 void addSphereCalls(pybind11::module_& m);
@@ -11,5 +15,9 @@ void addBeamCalls(pybind11::module_& m);
 void addRayCalls(pybind11::module_& m);
 void addDistributionCalls(pybind11::module_& m);
 void addFileCalls(pybind11::module_& m);
+void addEngineCalls(pybind11::module_& m);
+
+// A result file read whole, or a ValueError that names the file, the line and what is wrong.
+files::ResultFile resultFileAt(const std::string& path);
 
 } // namespace pyarcolux

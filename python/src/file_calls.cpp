@@ -26,8 +26,6 @@ std::string bytesOf(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-py::array_t<double> arrayOf(const std::vector<double>& v) { return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data()); }
-
 template <typename T>
 py::object optionalOf(const std::optional<T>& v)
 {
@@ -36,7 +34,9 @@ py::object optionalOf(const std::optional<T>& v)
 
 // ---- Result files.
 
-py::dict readResult(const std::string& path)
+} // namespace
+
+files::ResultFile resultFileAt(const std::string& path)
 {
     files::ReadSettings settings;
     settings.methodCode = [](std::string_view name) -> std::optional<kinds::Method> {
@@ -59,7 +59,14 @@ py::dict readResult(const std::string& path)
         throw py::value_error(path + (refusal->line > 0 ? ", line " + std::to_string(refusal->line) : std::string()) +
                               ": " + why + "; nothing of the file was read");
     }
-    const files::ResultFile& f = std::get<files::ResultFile>(read);
+    return std::get<files::ResultFile>(read);
+}
+
+namespace {
+
+py::dict readResult(const std::string& path)
+{
+    const files::ResultFile f = resultFileAt(path);
     py::dict d;
     d["version"] = f.version;
     d["graph"] = f.graphText;

@@ -11,4 +11,5 @@ PYBIND11_MODULE(_kernels, m)
     pyarcolux::addRayCalls(m);
     pyarcolux::addDistributionCalls(m);
     pyarcolux::addFileCalls(m);
+    pyarcolux::addEngineCalls(m);
 }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "amplitude_table.h"
 #include "angles.h"
@@ -10,6 +12,7 @@
 #include "jobs.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/models/scattering_matrix.h"
+#include "scattering/mie/batch/efficiency_batch.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "numeric/sphere_size.h"
@@ -46,31 +49,38 @@ py::tuple sizeAndIndex(const Reals& radius, const Reals& wavelength, const Compl
     return py::make_tuple(x, m);
 }
 
-// Qext, Qsca, Qabs, Qback and g of each sphere, a row of five each.
+// Qext, Qsca, Qabs, Qback and g of each sphere, a row of five each: the efficiencies-only path
+// for many spheres (mie::sphereEfficienciesBatch), side by side in the vector units and on the
+// workers, the interpreter's lock released; Ctrl+C stops it.
 py::array_t<double> efficiencies(const Complexes& m, const Reals& x, int threads)
 {
-    const std::int64_t n = countOf(x);
-    py::array_t<double> out = zeros<double>({static_cast<py::ssize_t>(n), 5});
-    const Complex* mp = m.data();
-    const double* xp = x.data();
-    double* q = out.mutable_data();
-    // Small spheres cost less than starting a thread: the threads are bounded by the terms the
-    // series sum in all (about x + 20 a sphere), some 20000 terms a thread at least.
-    double terms = 0;
-    for (std::int64_t i = 0; i < n; ++i)
-        terms += xp[i] + 20;
-    const int workers = static_cast<int>(std::clamp(terms / 20000, 1.0, static_cast<double>(threadsOf(threads))));
-    const Ranges r = rangesOf(n, workers);
-    runJobs(r.jobs, workers, [&](std::int32_t job, parallel::JobControl&) {
-        for (std::int64_t i = r.first(job); i < r.last(job); ++i) {
-            const mie::SphereEfficiencies e = mie::sphereEfficiencies(xp[i], mp[i]);
-            if (e.withinLimit)
-                writeEfficiencies(q + 5 * i, e.qext, e.qsca, e.qabs, e.qback, e.g);
-            else
-                std::fill(q + 5 * i, q + 5 * i + 5, kNaN);
-        }
-    });
-    return out;
+    const auto n = static_cast<std::size_t>(countOf(x));
+    std::vector<double> columns(5 * n);
+    const std::span<double> all(columns);
+    const mie::EfficiencyColumns out{all.subspan(0, n), all.subspan(n, n), all.subspan(2 * n, n),
+                                     all.subspan(3 * n, n), all.subspan(4 * n, n)};
+    mie::BatchOptions options;
+    options.threads = threadsOf(threads);
+    bool interrupted = false;
+    options.stopRequested = [&interrupted] {
+        const py::gil_scoped_acquire held;
+        if (PyErr_CheckSignals() != 0)
+            interrupted = true;
+        return interrupted;
+    };
+    {
+        const py::gil_scoped_release released;
+        mie::sphereEfficienciesBatch(std::span<const double>(x.data(), n),
+                                     std::span<const Complex>(m.data(), n), out, options);
+    }
+    if (interrupted)
+        throw py::error_already_set();
+    py::array_t<double> rows = zeros<double>({static_cast<py::ssize_t>(n), 5});
+    double* q = rows.mutable_data();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < 5; ++k)
+            q[5 * i + k] = columns[k * n + i];
+    return rows;
 }
 
 // S1 and S2 of each sphere at every angle (rows of the angles' count) and its efficiencies.

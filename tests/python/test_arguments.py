@@ -136,9 +136,11 @@ def test_every_docstring_gives_the_sign_convention_and_the_units():
             assert "degrees" in doc, name
 
 
-def test_run_waits_for_the_engine():
-    with pytest.raises(NotImplementedError):
+def test_run_takes_a_run_request_alone():
+    with pytest.raises(TypeError, match="RunRequest"):
         F.run(None)
+    with pytest.raises(TypeError, match="RunRequest"):
+        F.run({"graph": "Intensity v. scattering angle"})
 
 
 EDGES = [

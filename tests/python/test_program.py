@@ -181,3 +181,37 @@ def test_size_distribution(batch):
     assert close(avg.perpendicular, record["perpendicular"], 1e-12)
     assert close(avg.parallel, record["parallel"], 1e-12)
     assert close(avg.unpolarised, record["unpolarised"], 1e-12)
+
+
+@pytest.mark.parametrize("k", [0, 1])
+def test_the_engines_run_of_a_request_made_here_is_the_programs_graph(batch, k):
+    """A run request built in Python from the record's own numbers (radius, wavelength, index,
+    the angle range) asks the engine for the graph the program's batch wrote."""
+    records, _ = batch
+    record = records[k]
+    theta = np.asarray(record["x"])
+    step = float(np.round(theta[1] - theta[0], 10))
+    request = arcolux.request(wavelength=WAVELENGTH, radius=record["radius"],
+                              m_sphere=complex(float(record["refract_real"]), float(record["refract_imag"])),
+                              angles=(float(theta[0]), float(theta[-1]), step))
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert result.size_parameter == pytest.approx(record["size_parameter"], rel=1e-5)
+    curves = {c.legend: c for c in result.curves}
+    assert np.allclose(curves["Perpendicular"].x, theta, rtol=0, atol=1e-9)
+    for legend, column in (("Perpendicular", "perpendicular"), ("Parallel", "parallel"), ("Unpolarised", "unpolarised")):
+        assert close(curves[legend].y, record[column]), legend
+
+
+def test_the_debye_run_of_a_request_made_here_is_the_programs_graph(batch):
+    records, _ = batch
+    record = records[2]
+    theta = np.asarray(record["x"])
+    step = float(np.round(theta[1] - theta[0], 10))
+    request = arcolux.request(method="Debye", wavelength=WAVELENGTH, radius=record["radius"],
+                              m_sphere=complex(float(record["refract_real"]), float(record["refract_imag"])),
+                              angles=(float(theta[0]), float(theta[-1]), step), ray_orders=[2])
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert close(result.curves[0].y, record["perpendicular"])
+    assert close(result.curves[1].y, record["parallel"])

@@ -64,7 +64,9 @@ def test_ctrl_c_stops_a_long_call(threads):
     timer = threading.Timer(0.3, lambda: os.kill(os.getpid(), signal.SIGINT))
     timer.start()
     try:
+        # Some seconds of work on any machine (64 such spheres took under 0.3 s on four busy cores once):
+        # the interrupt comes while it runs.
         with pytest.raises(KeyboardInterrupt):
-            arcolux.amplitudes(1.33, np.full(64, 40000.0), np.linspace(0, 180, 2001), threads=threads)
+            arcolux.amplitudes(1.33, np.full(1024, 40000.0), np.linspace(0, 180, 2001), threads=threads)
     finally:
         timer.cancel()

@@ -770,6 +770,26 @@ void coatedEfficiencies(Form1& f, const ResultFile& r)
             f.CurveMode = 2;
 }
 
+// A homogeneous sphere's curves drawn as its run drew them: the run of the convergence, the
+// efficiencies, the asymmetry and the albedo notes an absorbing sphere (an imaginary relative
+// index above 0) and then draws every curve and names the absorption in the efficiencies'
+// legend. The sphere of the file is absorbing when its index boxes say so, or when any point's
+// absorption efficiency is not 0 (an index that absorbs only somewhere along a wavelength axis).
+void homogeneousAbsorption(Form1& f, const ResultFile& r)
+{
+    const kinds::GraphFamily family = r.graph.type;
+    if (kinds::isLayeredSphere(f.CalcMethod) ||
+        !(kinds::scansSeriesTerms(family) || kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
+        return;
+    const double medium = textValue(f.values().refractMedium);
+    const bool boxes = medium != 0 && textValue(f.values().refractImag) / medium > 0;
+    bool points = false;
+    if (kinds::isEfficiencyFamily(family))
+        for (std::int32_t n = r.firstIndex; n <= r.lastIndex; ++n)
+            points = points || (f.IntensityUnpol.contains(n) && f.IntensityUnpol[n] != 0);
+    f.CurveMode = boxes || points ? 2 : 0;
+}
+
 // Block K (step 32).
 void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
@@ -1031,6 +1051,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         else if (r.xScanRows) {
             xScan(f, r, w);
             coatedEfficiencies(f, r);
+            homogeneousAbsorption(f, r);
         }
         else if (r.mapRows)
             colourImage(f, r, w);
