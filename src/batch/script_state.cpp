@@ -343,7 +343,7 @@ void ScriptState::typeLayerIndex(int layer, bool imaginary, const std::string& t
 void ScriptState::lambdaChanged()
 {
     const double w = textValue(settings_.window.lambda);
-    if (!index_boxes::sphereSourceCovers(settings_.window.sphereIndex, w))
+    if (!engine::sphereSourceCovers(settings_.window.sphereIndex, w))
         return;
     lookUpIndices();
 }

@@ -12,13 +12,4 @@ settings::WindowValues withIndices(settings::WindowValues v, double n, double k,
     return v;
 }
 
-bool sphereSourceCovers(settings::SphereIndex source, double w)
-{
-    using settings::SphereIndex;
-    if (source == SphereIndex::IAPWS && (w < 0.2 || w > 1.9))
-        return false;
-    const bool metal = source == SphereIndex::Gold || source == SphereIndex::Silver || source == SphereIndex::Copper;
-    return !(metal && (w < 0.188 || w > 1.934));
-}
-
 } // namespace index_boxes

@@ -10,8 +10,4 @@ namespace index_boxes {
 // (refractive::index_box_text), an imaginary part of 0 as "0".
 settings::WindowValues withIndices(settings::WindowValues v, double n, double k, double medium);
 
-// Whether the sphere's source gives an index at the wavelength (um): the water formula and the
-// metals' tables hold over a band; the wavelength box turns red outside it and nothing is looked up.
-bool sphereSourceCovers(settings::SphereIndex source, double wavelength);
-
 } // namespace index_boxes

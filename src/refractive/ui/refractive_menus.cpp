@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "colour/rgb.h"
+#include "engine/request_of.h"
 #include "mainwindow/apply_layout.h"
-#include "mainwindow/index_boxes.h"
 #include "settings/kind_traits.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
@@ -181,7 +181,7 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 // ---- The wavelength and the index boxes -----------------------------------------------------
 
-bool sphereSourceCovers(const Form1& f, double w) { return index_boxes::sphereSourceCovers(f.values().sphereIndex, w); }
+bool sphereSourceCovers(const Form1& f, double w) { return engine::sphereSourceCovers(f.values().sphereIndex, w); }
 
 bool lookUpIndicesAt(Form1& f, double w)
 {
