@@ -44,8 +44,9 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"Diameter, 12", "Step, Wavelength, 0.4, 0.6, 0.1", "run", "Step, Angle, 10, 30, 10", "run"}, std::nullopt},
         // A keyword after the last run changes nothing that runs.
         {{"run", "Intensity v. radius"}, std::nullopt},
-        {{"run", "Intensity v. radius", "run"},
-         "the script's run 2 asks for Intensity v. radius/Mie, which runs in the window"},
+        {{"run", "Intensity v. radius", "run", "Intensity v. refractive index", "run"}, std::nullopt},
+        {{"run", "Intensity v. wavelength", "run"},
+         "the script's run 2 asks for Intensity v. wavelength/Mie, which runs in the window"},
         {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "run"},
          "the script's run 4 asks for Intensity v. wavelength/Mie, which runs in the window"},
         {{"Airy", "run"}, "the script's run 1 asks for Intensity v. scattering angle/Airy, which runs in the window"},

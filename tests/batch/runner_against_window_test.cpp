@@ -125,3 +125,15 @@ TEST_F(RunnerAgainstWindow, DiametersAnglesAndTheMediumStepped)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The scans the engine computes since its scan road: against radius, diameter, size parameter
+// and index, with their defaults and a range of the script's.
+TEST_F(RunnerAgainstWindow, ScansAgainstSizeAndIndex)
+{
+    compare({"Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "run", "Intensity v. diameter", "run",
+             "Intensity v. size parameter x", "run", "Intensity v. refractive index", "run", "Angle, 150", "run"});
+}
+
+} // namespace runner_window
