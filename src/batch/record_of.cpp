@@ -93,7 +93,10 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
 {
     const settings::WindowValues& v = state.settings().window;
     const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
-    return request.light.wavelengths.size() == 1 && !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
+    // The records of the sphere's series are held against the window's; another method's runs on
+    // the engine wait for theirs.
+    return kinds::isSphereSeries(request.method) && request.light.wavelengths.size() == 1 &&
+           !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 
 files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime)

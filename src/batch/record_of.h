@@ -11,8 +11,9 @@ namespace batch {
 
 class ScriptState;
 
-// Whether the record of a run of this request is written from the result alone: one wavelength
-// and no solar weighting (whose record weighs the intensities over the sun's disc, in the window).
+// Whether the record of a run of this request is written from the result alone: Mie or the Debye
+// series, one wavelength and no solar weighting (whose record weighs the intensities over the
+// sun's disc, in the window).
 bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request);
 
 // The record of the run that gave `result`, the state as the run left it (its indices in the
