@@ -1,11 +1,18 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <exception>
-#include <iostream>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/batch_command.h"
 #include "app/command_line.h"
 #include "app/join_command.h"
+#include "batch/run_batch.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
@@ -27,18 +34,48 @@ void withoutRuntimeFolderLine(QtMsgType type, const QMessageLogContext& context,
         qtHandler(type, context, text);
 }
 
-// A batch needs no screen: without a platform chosen by the user, Qt's offscreen one, so that
-// the program runs where there is no display at all.
+// Why the batch runs in the window, or nothing when the engine computes each of its runs. A file
+// that cannot be read or is refused goes to the window's batch, which says why.
+std::optional<std::string> windowReason(const std::string& batchFile)
+{
+    std::ostringstream ignored;
+    const auto read = readBatchFile(batchFile, files::BatchHeader::Required, ignored);
+    return read ? batch::windowReason(read->script) : std::string();
+}
+
+// The batch without a window runs as a program of its own beside this one, which loads no Qt
+// library (and says which way the batch runs); where it is missing, here, still without a window.
+int runWithoutWindow(char** argv, BatchCommand c)
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::string runner = (self.parent_path() / "arcolux-batch").string();
+        argv[0] = const_cast<char*>(runner.c_str());
+        execv(runner.c_str(), argv);
+    }
+    c.way = wayWithoutWindow();
+    return batch::runBatchWithoutWindow(c, std::cout, std::cerr);
+}
+
+// A batch needs no screen: the scripts whose every run the engine computes run without a window
+// at all; the others in a window never shown, on Qt's offscreen platform unless the user chose
+// one, so that the program runs where there is no display at all.
 int runBatch(int argc, char** argv, const CommandLine& c)
 {
+    if (c.threads > 0)
+        setenv("ARCOLUX_THREADS", std::to_string(c.threads).c_str(), 1);
+    BatchCommand command{c.batchFile, c.outputFolder, c.part, c.parts, c.force, c.quiet, c.dryRun, {}};
+    const auto why = windowReason(c.batchFile);
+    if (!why)
+        return runWithoutWindow(argv, command);
+    if (!why->empty())
+        command.way = wayInTheWindow(*why);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (c.threads > 0)
-        qputenv("ARCOLUX_THREADS", QByteArray::number(c.threads));
     qtHandler = qInstallMessageHandler(withoutRuntimeFolderLine);
     QApplication app(argc, argv);
-    return runBatchCommand({c.batchFile, c.outputFolder, c.part, c.parts, c.force, c.quiet, c.dryRun}, std::cout,
-                           std::cerr);
+    return runBatchCommand(command, std::cout, std::cerr);
 }
 
 int run(int argc, char** argv)

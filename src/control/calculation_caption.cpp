@@ -164,6 +164,80 @@ void inhomogeneousCaption(const CaptionInputs& in, Caption& c)
 
 } // namespace
 
+namespace {
+
+// The caption's profile of the dialog's (the sinusoidal one has no caption lines of its own).
+InhomProfile profileOf(settings::Profile p)
+{
+    using settings::Profile;
+    switch (p) {
+    case Profile::Linear: return InhomProfile::Linear;
+    case Profile::Cosine: return InhomProfile::Cosine;
+    case Profile::ModifiedLuneburg: return InhomProfile::ModifiedLuneburg;
+    case Profile::Exponential: return InhomProfile::Exponential;
+    case Profile::Polynomial: return InhomProfile::Polynomial;
+    case Profile::Luneburg: return InhomProfile::Luneburg;
+    case Profile::ThreeLayer: return InhomProfile::ThreeLayer;
+    case Profile::Sinusoidal:
+    case Profile::None: break;
+    }
+    return InhomProfile::None;
+}
+
+} // namespace
+
+CaptionInputs captionInputsOf(const settings::Settings& s, kinds::Method method)
+{
+    const settings::WindowValues& w = s.window;
+    CaptionInputs in;
+    in.method = method;
+    in.methodName = w.method;
+    in.rays = w.rays;
+    in.planeWave = w.illumination == kinds::Illumination::PlaneWave;
+    in.gaussian = w.illumination == kinds::Illumination::Gaussian;
+    in.topHat = w.illumination == kinds::Illumination::TopHat;
+    in.multBeams = w.multipleBeams;
+    in.centralBeam = w.centralBeam;
+    in.dataVisible = w.dataVisible;
+    in.goDebye = w.goDebye;
+    in.mieDebye = w.mieDebye;
+    in.surfaceBoth = w.surfacePaths == settings::SurfacePaths::Both;
+    in.surfaceShort = w.surfacePaths == settings::SurfacePaths::Short;
+    in.surfaceLong = w.surfacePaths == settings::SurfacePaths::Long;
+
+    in.beamX = s.beam.x0;
+    in.beamY = s.beam.y0;
+    in.beamZ = s.beam.z0;
+    in.beamW = s.beam.w0;
+    in.beamPhi = s.beam.tilt;
+    in.lock = s.beam.lock == 1;
+
+    // The ray-order dialog: step mode with its entries, and the diffraction term.
+    in.stepMode = s.rayOrders.stepMode == 1;
+    in.diffraction = s.rayOrders.diffraction == 1;
+    in.pMin = s.rayOrders.pmin;
+    in.pMax = s.rayOrders.pmax;
+    in.pStep = s.rayOrders.pstep;
+
+    in.partialWaves = s.partialWaves.waves == settings::PartialWaves::Partial;
+    in.partialMin = s.partialWaves.min;
+    in.partialMax = s.partialWaves.max;
+
+    in.heiligenscheinDistance = s.heiligenschein.distance;
+    in.heiligenscheinSlope = s.heiligenschein.slope;
+
+    // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
+    const settings::InhomogeneousValues& profile = s.inhomogeneous;
+    in.profile = profileOf(profile.profile);
+    in.layers = profile.layers;
+    in.exponentialFormula = settings::exponentialFormula(profile.j, profile.k, profile.l);
+    in.polynomialFormula = settings::polynomialFormula(profile.j1, profile.k1, profile.l1, profile.m1);
+    in.luneburgB = profile.lb;
+    in.luneburgC = profile.lc;
+    in.modifiedLuneburgF = profile.f;
+    return in;
+}
+
 Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
 {
     Caption c;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "settings/kinds.h"
+#include "settings/settings.h"
 
 namespace control {
 
@@ -57,6 +58,11 @@ struct CaptionInputs {
     bool userSphereIndex = false;
     std::string sphereMaterial, mediumName;
 };
+
+// The inputs the settings value holds (the main window's and its dialogs'), for `method`; the
+// caller adds what the window keeps beside them (the beam's series limits, the coated sphere's
+// dialog, the inhomogeneous sphere's profile figures and radius, the materials' names).
+CaptionInputs captionInputsOf(const settings::Settings& s, kinds::Method method);
 
 // The selected ray orders: a flag per order (indices 0 .. at least 50), their number and the
 // highest order the loops visit.

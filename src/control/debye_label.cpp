@@ -21,69 +21,22 @@ using namespace control;
 
 namespace {
 
-std::string text(const QString& s) { return s.toStdString(); }
-
-// The caption's profile of the dialog's (the sinusoidal one has no caption lines of its own).
-InhomProfile profileOf(settings::Profile p)
-{
-    using settings::Profile;
-    switch (p) {
-    case Profile::Linear: return InhomProfile::Linear;
-    case Profile::Cosine: return InhomProfile::Cosine;
-    case Profile::ModifiedLuneburg: return InhomProfile::ModifiedLuneburg;
-    case Profile::Exponential: return InhomProfile::Exponential;
-    case Profile::Polynomial: return InhomProfile::Polynomial;
-    case Profile::Luneburg: return InhomProfile::Luneburg;
-    case Profile::ThreeLayer: return InhomProfile::ThreeLayer;
-    case Profile::Sinusoidal:
-    case Profile::None: break;
-    }
-    return InhomProfile::None;
-}
-
 CaptionInputs captionInputs(Form1& f)
 {
     auto& s = st(f);
-    CaptionInputs in;
-    in.method = s.CalcMethod;
-    in.methodName = text(QString::fromStdString(f.values().method));
-    in.rays = text(QString::fromStdString(f.values().rays));
-    in.planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
-    in.gaussian = f.values().illumination == kinds::Illumination::Gaussian;
-    in.topHat = f.values().illumination == kinds::Illumination::TopHat;
-    in.multBeams = f.values().multipleBeams;
-    in.centralBeam = f.values().centralBeam;
-    in.dataVisible = f.values().dataVisible;
-    in.goDebye = f.values().goDebye;
-    in.mieDebye = f.values().mieDebye;
-    in.surfaceBoth = f.values().surfacePaths == settings::SurfacePaths::Both;
-    in.surfaceShort = f.values().surfacePaths == settings::SurfacePaths::Short;
-    in.surfaceLong = f.values().surfacePaths == settings::SurfacePaths::Long;
-
-    auto& beam = f.dialog<dlogGaussianBeam>();
-    in.beamX = beam.values().x0;
-    in.beamY = beam.values().y0;
-    in.beamZ = beam.values().z0;
-    in.beamW = beam.values().w0;
-    in.beamPhi = beam.values().tilt;
-    in.lock = beam.values().lock == 1;
+    // The dialogs' values as the dialogs hold them (each made here if it was not yet).
+    settings::Settings values;
+    values.window = f.values();
+    values.beam = f.dialog<dlogGaussianBeam>().values();
+    values.rayOrders = f.dialog<dlogP>().values();
+    values.partialWaves = f.dialog<dlogPartial>().values();
+    values.heiligenschein = f.dialog<dlogHeiligenschein>().values();
+    values.inhomogeneous = f.dialog<dlogInhomSphere>().values();
+    CaptionInputs in = captionInputsOf(values, s.CalcMethod);
     in.lmax = s.Lmax;
     in.mmax = s.Mmax;
     in.mmax1 = s.Mmax1;
     in.beamOrdersFromDialog = s.BeamOrdersFromDialog == 1;
-
-    // The ray-order dialog: step mode with its entries, and the diffraction term.
-    auto& rays = f.dialog<dlogP>();
-    in.stepMode = rays.values().stepMode == 1;
-    in.diffraction = rays.values().diffraction == 1;
-    in.pMin = rays.values().pmin;
-    in.pMax = rays.values().pmax;
-    in.pStep = rays.values().pstep;
-
-    const settings::PartialWaveValues& partial = f.dialog<dlogPartial>().values();
-    in.partialWaves = partial.waves == settings::PartialWaves::Partial;
-    in.partialMin = partial.min;
-    in.partialMax = partial.max;
 
     // The coated-sphere dialog: whether it gives Debye ray paths, and its path N, A, B.
     const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
@@ -93,20 +46,6 @@ CaptionInputs captionInputs(Form1& f)
     in.coatedB = coated.pathB;
     in.coatedVariant = s.CoatedSphereVariant;
 
-    auto& heiligenschein = f.dialog<dlogHeiligenschein>();
-    in.heiligenscheinDistance = heiligenschein.values().distance;
-    in.heiligenscheinSlope = heiligenschein.values().slope;
-
-    // The inhomogeneous sphere: the chosen profile, the layer count and the profile's formula.
-    auto& inhom = f.dialog<dlogInhomSphere>();
-    const settings::InhomogeneousValues& profile = inhom.values();
-    in.profile = profileOf(profile.profile);
-    in.layers = profile.layers;
-    in.exponentialFormula = settings::exponentialFormula(profile.j, profile.k, profile.l);
-    in.polynomialFormula = settings::polynomialFormula(profile.j1, profile.k1, profile.l1, profile.m1);
-    in.luneburgB = inhom.values().lb;
-    in.luneburgC = inhom.values().lc;
-    in.modifiedLuneburgF = inhom.values().f;
     in.inhomN1 = s.InhomN1;
     in.inhomN2 = s.InhomN2;
     in.inhomR1 = s.InhomR1;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "mainwindow/form1.h"
+#include "settings/choices_of.h"
 #include "settings/layout_of.h"
 #include "mainwindow/form1_controls.h"
 #include "settings/kind_traits.h"
@@ -184,49 +185,17 @@ kinds::Graph graphOf(const Form1& f)
     return kinds::Graph::IntensityAngle;
 }
 
-SizeUnit sizeUnitOf(settings::SizeUnit u)
-{
-    switch (u) {
-    case settings::SizeUnit::Diameter: return SizeUnit::Diameter;
-    case settings::SizeUnit::SizeParameter: return SizeUnit::SizeParameter;
-    default: return SizeUnit::Radius;
-    }
-}
-
 } // namespace
 
 Choices choicesOf(const Form1& f)
 {
-    const settings::WindowValues& v = f.values();
-    Choices c;
-    c.graph = graphOf(f);
-    c.method = f.CalcMethod;
-    c.illumination = v.illumination;
-    c.multipleBeams = v.multipleBeams;
-    c.centralBeam = v.centralBeam;
-    c.waves = v.wavelengths;
-    c.expert = f.ExpertMode == 2;
-    c.special = f.SpecialMenuOn != 0;
-    c.specialItemsShown = f.SpecialItemsShown != 0;
-    c.sizesFromDistribution = f.SizesFromDistribution != 0;
-    c.sizeUnit = sizeUnitOf(v.sizeUnit);
-    c.disperse = v.sizes == settings::Sizes::Disperse;
-    c.distribution = v.distribution;
-    c.sphereFixed = v.sphereIndex == settings::SphereIndex::Fixed;
-    c.mediumFixed = v.mediumIndex == settings::MediumIndex::Fixed;
-    c.convergenceMap = v.gaussianConvergenceLM      ? ConvergenceMap::TermsAgainstM
-                       : v.gaussianConvergenceAngle ? ConvergenceMap::AnglesAgainstM
-                                                    : ConvergenceMap::None;
-    c.logarithmicSteps = v.logSteps;
-    c.logY = v.yScale == settings::Scale::Log;
-    c.logX = v.xScale == settings::Scale::Log;
-    c.intensityPhase = v.ampPhase;
-    c.intensityPolarisation = v.intPol;
-    c.interpolation = v.interpolate;
-    c.hideLogo = v.hideLogo;
-    c.screenWidthPx = f.ScreenWidthPx;
-    c.veryLargeGraph = v.graphSize == settings::GraphSize::VeryLarge;
-    return c;
+    WindowFacts facts;
+    facts.expert = f.ExpertMode == 2;
+    facts.special = f.SpecialMenuOn != 0;
+    facts.specialItemsShown = f.SpecialItemsShown != 0;
+    facts.sizesFromDistribution = f.SizesFromDistribution != 0;
+    facts.screenWidthPx = f.ScreenWidthPx;
+    return window_layout::choicesOf(f.values(), graphOf(f), f.CalcMethod, facts);
 }
 
 window_layout::LayoutState& layoutState(Form1& f) { return f.WindowLayoutState; }

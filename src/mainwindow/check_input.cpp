@@ -492,9 +492,10 @@ private:
     bool fixedAngle()
     {
         const auto graph = f.graphKind();
-        if (!kinds::isXScan(f.GraphType) || (graph && kinds::dropRadiusInAngleBox(*graph)))
+        const auto rule = graph ? input_rules::fixedAngleEntry(in(), *graph) : std::nullopt;
+        if (!rule)
             return false;
-        return entry(input_rules::Field::Angle) || apply(input_rules::fixedAngleRange(in()));
+        return entry(*rule) || apply(input_rules::fixedAngleRange(in()));
     }
 
     bool wavelengthAxis() { return apply(input_rules::wavelengthAxis(in())); }

@@ -59,21 +59,6 @@ bool offerBatch(Form1& f, const QString& path)
     return true;
 }
 
-// The date and time that SOURCE_DATE_EPOCH fixes for the records, when it holds a number of
-// seconds.
-std::optional<std::string> sourceDate()
-{
-    const char* text = std::getenv("SOURCE_DATE_EPOCH");
-    if (text == nullptr)
-        return std::nullopt;
-    const std::string_view digits(text);
-    std::int64_t seconds = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || seconds < 0)
-        return std::nullopt;
-    return utcDateTimeText(seconds);
-}
-
 // The boxes of a batch without a window as lines of a terminal, each said once: a box that a
 // run met is "FILE:LINE: ...", the line of that run's "run", without the window's words about
 // red boxes; any other is "arcolux: TITLE: ...".
@@ -112,83 +97,6 @@ private:
     std::set<std::string> said_;
 };
 
-// A batch file read and checked as the batch checks it: its bytes and script, or nothing after
-// its line on `err`.
-struct ReadScript {
-    std::string bytes;
-    files::BatchScript script;
-};
-std::optional<ReadScript> readScript(const std::string& path, files::BatchHeader header, std::ostream& err)
-{
-    FileBytes file = readFileBytes(path);
-    if (!file.ok()) {
-        err << "arcolux: " << path << ": the file cannot be read: " << file.error << "; nothing was written\n";
-        return std::nullopt;
-    }
-    TextFileReader in = TextFileReader::fromBytes(file.bytes);
-    files::BatchReadResult r = files::readBatchScript(in, header);
-    if (const auto* refusal = std::get_if<files::BatchRefusal>(&r)) {
-        err << files::batchRefusalLine(*refusal, path) << "; nothing was written\n";
-        return std::nullopt;
-    }
-    return ReadScript{std::move(file.bytes), std::get<files::BatchScript>(std::move(r))};
-}
-
-// The path from the root (as given where the current folder is gone).
-std::string absolutePath(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const std::filesystem::path whole = std::filesystem::absolute(path, ec);
-    return (ec ? path : whole).string();
-}
-
-std::string inFolderOf(const std::string& folder, const std::string& name)
-{
-    return folder.empty() ? name : (std::filesystem::path(folder) / name).string();
-}
-
-// The runs of a script (those of `share`) as a dry run lists them, one line each.
-void listRuns(const std::string& path, const files::BatchScript& script, const files::RunShare& share,
-              std::ostream& out)
-{
-    const std::int64_t runs = files::batchRunCount(script);
-    std::int64_t run = 0;
-    files::forEachRun(script, [&](const files::PlannedRun& r) {
-        if (share.contains(run)) {
-            out << path << ':' << r.line << ": run " << run + 1 << " of " << runs;
-            if (!r.parameter.empty())
-                out << ": " << r.parameter << ' ' << plainText(r.value);
-            out << '\n';
-        }
-        ++run;
-    });
-}
-
-// A dry run's list: the runs of the batch (of its share, for a part), or of each listed file, and
-// their count and the file they would go to.
-void listBatch(const BatchCommand& c, const files::BatchScript& script,
-               const std::vector<std::pair<std::string, files::BatchScript>>& listed,
-               const std::vector<std::string>& outputs, const files::RunShare& share, std::ostream& out)
-{
-    if (!script.fileList) {
-        const std::int64_t runs = files::batchRunCount(script);
-        listRuns(c.batchFile, script, share, out);
-        out << c.batchFile << ": ";
-        if (c.parts > 0)
-            out << "part " << c.part << " of " << c.parts << ": runs " << files::runsText(share) << " of ";
-        out << runs << (c.parts > 0 ? "" : runs == 1 ? " run" : " runs") << ", records to " << outputs.front() << '\n';
-        return;
-    }
-    std::int64_t total = 0;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        const std::int64_t n = files::batchRunCount(listed[i].second);
-        listRuns(listed[i].first, listed[i].second, {}, out);
-        out << listed[i].first << ": " << n << (n == 1 ? " run" : " runs") << ", records to " << outputs[i] << '\n';
-        total += n;
-    }
-    out << c.batchFile << ": " << listed.size() << " batch files, " << total << " runs\n";
-}
-
 } // namespace
 
 void openGivenFiles(Form1& f, const std::vector<std::string>& paths)
@@ -220,62 +128,13 @@ int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err)
 {
     TerminalMessages messages(err, c.batchFile);
     tk::useUnattendedUi([&messages](const QString& title, const QStringList& lines) { messages(title, lines); });
-    const auto read = readScript(c.batchFile, files::BatchHeader::Required, err);
-    if (!read)
-        return 1;
-    const files::BatchScript& script = read->script;
-    if (script.fileList && (c.parts > 0 || !c.outputFolder.empty())) {
-        err << "arcolux: " << c.batchFile
-            << ": a list of batch files writes each listed file's records beside it and is not cut into parts;"
-               " run it without --output and --part, or run each listed file; nothing was written\n";
-        return 1;
-    }
-    const std::filesystem::path input(c.batchFile);
-    const std::string inputFolder = input.parent_path().string();
-    const std::string folder = c.outputFolder.empty() ? inputFolder : c.outputFolder;
-    std::string outputName = files::listedOutputName(input.filename().string());
-    const std::int64_t runs = files::batchRunCount(script);
-    files::RunShare share;
-    if (c.parts > 0) {
-        outputName = files::partFileName(outputName, c.part, c.parts);
-        share = files::partShare(runs, c.part, c.parts);
-    }
-    const std::string output = inFolderOf(folder, outputName);
-
-    // What the batch will write, each file's folder found writable and the file not there
-    // (unless --force), before anything is computed. A listed file is checked as the window
-    // checks it when the list runs; here it is read for its runs and its record file.
-    std::vector<std::string> outputs;
-    std::vector<std::pair<std::string, files::BatchScript>> listed;
-    if (script.fileList) {
-        for (const std::string& entry : script.fileNames) {
-            const std::string path = inFolderOf(inputFolder, entry);
-            auto listedScript = readScript(path, files::BatchHeader::AnyItem, err);
-            if (!listedScript)
-                return 1;
-            listed.emplace_back(path, std::move(listedScript->script));
-            outputs.push_back(inFolderOf(inputFolder, files::listedOutputName(entry)));
-        }
-    } else {
-        outputs.push_back(output);
-    }
-    for (const std::string& o : outputs) {
-        if (const auto why = unwritableFolderReason(std::filesystem::path(o).parent_path().string())) {
-            err << "arcolux: " << *why << "; nothing was computed\n";
-            return 1;
-        }
-        if (!c.force && somethingAt(o)) {
-            err << "arcolux: " << o << " exists; give --force to replace it; nothing was computed\n";
-            return 1;
-        }
-    }
-    if (c.dryRun) {
-        listBatch(c, script, listed, outputs, share, out);
-        return 0;
-    }
-    if (c.parts > 0 && !c.quiet)
-        err << "arcolux: " << c.batchFile << ": part " << c.part << " of " << c.parts << ", runs "
-            << files::runsText(share) << " of " << runs << '\n';
+    int status = 1;
+    const auto plan = planBatch(c, out, err, status);
+    if (!plan)
+        return status;
+    const files::BatchScript& script = plan->read.script;
+    const std::string& output = plan->output;
+    const files::RunShare& share = plan->share;
 
     std::optional<FixedDateClock> fixedDate;
     if (const auto date = sourceDate())
@@ -293,12 +152,12 @@ int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err)
     messages.watch(f.get());
     if (!Form_Load(*f))
         return 1;
-    f->GivenFiles = {absolutePath(input), absolutePath(output)};
+    f->GivenFiles = {absolutePath(c.batchFile), absolutePath(output)};
     f->BatchShare.first = share.first;
     f->BatchShare.end = share.end;
     f->BatchShare.part = c.part;
     f->BatchShare.parts = c.parts;
-    f->BatchShare.identity = files::batchIdentity(read->bytes);
+    f->BatchShare.identity = files::batchIdentity(plan->read.bytes);
     f->BatchShare.keepExisting = !c.force;
     if (!c.quiet)
         f->BatchShare.progress = [&err](const std::string& line) { err << "arcolux: " << line << '\n'; };

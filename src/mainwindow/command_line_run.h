@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_command.h"
+
 class Form1;
 
 // Opens the files named on the command line in the started window, in order. The first is
@@ -27,10 +29,4 @@ void openGivenFiles(Form1& f, const std::vector<std::string>& paths);
 // the runs and their count on `out`. The exit status: 0 when every run computed and the records
 // were written (or, for a dry run, the batch would run); 1 otherwise (a refused batch,
 // "FILE:L: ...", writes nothing).
-struct BatchCommand {
-    std::string batchFile;
-    std::string outputFolder;
-    int part = 0, parts = 0;
-    bool force = false, quiet = false, dryRun = false;
-};
 int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err);

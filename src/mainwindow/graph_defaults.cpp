@@ -75,163 +75,6 @@ void secondParameter(Form1& f, const char* fixed, const char* minimum, const cha
     putDefault(f, &WindowInputs::f9step, steps);
 }
 
-// ---- Against scattering angle (1).
-
-void angleGraphs(Step& s)
-{
-    Form1& f = s.f;
-    // Entering the family sets its scale and count whatever is kept; after a changed input the
-    // range starts again at 0 to 180 degrees, also when parameters are kept.
-    const bool entering = s.rule.newFamily;
-    const bool changed = s.rule.inputsChanged;
-    if (!entering && !changed && !s.rule.newAxis)
-        return;
-    // The drop, the polarisation and the count are the window's start values, written at
-    // start-up only: a value the user chose stays, and one another graph hid comes back when that
-    // graph is left (giveBackHidden), so the angle graphs show the user's values.
-    const bool start = s.why == Why::Start;
-    if (entering && start)
-        putDefault(f, &WindowInputs::wavelengths, "1");
-    if (entering)
-        putDefault(f, &WindowInputs::fft, false);
-    if (changed && !s.rule.keep) {
-        // The radius and polarisation the user set stay.
-        range(f, "0", "180", "0.1");
-        putDefault(f, &WindowInputs::angle, "0");
-        waterAndVacuum(f);
-        defaultWavelength(f);
-        radiusUnit(f);
-        return;
-    }
-    if (changed) {
-        range(f, "0", "180", "0.1");
-        putDefault(f, &WindowInputs::angle, "0");
-        return;
-    }
-    if (!s.rule.newAxis)
-        return;
-    range(f, "0", "180", "0.1");
-    putDefault(f, &WindowInputs::angle, "0");
-    waterAndVacuum(f);
-    defaultWavelength(f);
-    radiusUnit(f);
-    if (start) {
-        putDefault(f, &WindowInputs::radius, "10");
-        putDefault(f, &WindowInputs::polarisation, "Both");
-    }
-}
-
-// ---- Against wavelength, size, index; the convergence (10 to 13).
-
-void againstWavelength(Step& s)
-{
-    Form1& f = s.f;
-    if (s.rule.newAxis) {
-        range(f, "490", "510", "0.01");
-        putDefault(f, &WindowInputs::angle, "175");
-        putDefault(f, &WindowInputs::radius, "10");
-        waterAndVacuum(f);
-        putDefault(f, &WindowInputs::logSteps, false);
-    }
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    radiusUnit(f);
-    if (s.now.graph == Graph::DebyeAnalysis) {
-        // The analysis draws where the information panel stands.
-        showInformation(f, false);
-        // Modal, so that the angle the user types is the one the analysis takes; a result file
-        // being read asks nothing and brings its own angle.
-        auto& analysis = f.dialog<dlogDebyeSeq>();
-        if (!s.fromAFile())
-            tk::showModal(analysis);
-        putDefault(f, &WindowInputs::angle, analysis.values().angle);
-        s.s.mnuRadiusX_Click(f);
-    }
-}
-
-void againstSize(Step& s)
-{
-    Form1& f = s.f;
-    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
-    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
-    // The rows of the tables below: radius, size parameter, diameter.
-    const std::size_t axis = scanned == kinds::Scanned::Radius ? 0 : sizeParameter ? 1 : 2;
-    if (s.rule.newAxis) {
-        waterAndVacuum(f);
-        defaultWavelength(f);
-        putDefault(f, &WindowInputs::radius, "10");
-        putDefault(f, &WindowInputs::polarisation, "Both");
-        const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
-        putDefault(f, &WindowInputs::xmin, ranges[axis][0]);
-        putDefault(f, &WindowInputs::xmax, ranges[axis][1]);
-        if (!f.values().logSteps) {
-            const char* steps[] = {"0.001", "0.01", "0.002"};
-            putDefault(f, &WindowInputs::step, steps[axis]);
-        } else {
-            putDefault(f, &WindowInputs::step, "100");
-            if (sizeParameter)
-                putDefault(f, &WindowInputs::minorGridX, true);
-        }
-    }
-    if (scanned == kinds::Scanned::Radius)
-        s.s.mnuRadius_Click(f);
-    else if (sizeParameter)
-        s.s.mnuRadiusX_Click(f);
-    else
-        s.s.mnuDiameter_Click(f);
-    putDefault(f, &WindowInputs::angle, "178");
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    putDefault(f, &WindowInputs::wavelengths, "1");
-}
-
-void againstIndex(Step& s)
-{
-    Form1& f = s.f;
-    range(f, "1.33", "1.34", plainText(0.00001));
-    putDefault(f, &WindowInputs::angle, "170");
-    radiusUnit(f);
-    putDefault(f, &WindowInputs::radius, "10");
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    // The sphere's row reads "Variable refractive index" while the graph scans its index (the
-    // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
-    // the index.
-    if (s.rule.newAxis && !kinds::hasRadialProfile(s.now.method)) {
-        s.s.mnuRI_Fixed1_Click(f);
-        s.s.mnuRI_Vacuum2_Click(f);
-        defaultWavelength(f);
-        putDefault(f, &WindowInputs::radius, "10");
-    }
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    putDefault(f, &WindowInputs::distribution, "Log-normal");
-    putDefault(f, &WindowInputs::polarisation, "Both");
-}
-
-void convergence(Step& s)
-{
-    Form1& f = s.f;
-    range(f, "1", "200", "1");
-    putDefault(f, &WindowInputs::angle, "178");
-    radiusUnit(f);
-    putDefault(f, &WindowInputs::radius, "10");
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    if (s.rule.newAxis)
-        putDefault(f, &WindowInputs::lambda, "0.65");
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    putDefault(f, &WindowInputs::distribution, "Log-normal");
-    putDefault(f, &WindowInputs::polarisation, "Both");
-}
-
-void variableGraphs(Step& s)
-{
-    switch (s.family()) {
-    case GraphFamily::Wavelength: return againstWavelength(s);
-    case GraphFamily::Radius: return againstSize(s);
-    case GraphFamily::RefractiveIndex: return againstIndex(s);
-    case GraphFamily::Convergence: return convergence(s);
-    default: return;
-    }
-}
-
 // ---- Efficiencies, asymmetry and albedo (14 to 17).
 
 void singleSizes(Form1& f)
@@ -655,76 +498,38 @@ void maps(Step& s)
         fixedSizeMap(s);
 }
 
-// Each family's own defaults, in this order.
-void familyDefaults(Step& s)
-{
-    if (kinds::isAngleGraph(s.family()))
-        angleGraphs(s);
-    variableGraphs(s);
-    efficiencyGraphs(s);
-    if (s.family() == GraphFamily::ScatteredPower)
-        power(s);
-    else
-        wattsIncidentDialog(s.f);
-    if (kinds::isImpulseResponse(s.family()))
-        impulse(s);
-    if (kinds::isLeeDiagram(s.family()))
-        leeDiagrams(s);
-    maps(s);
-}
-
-// ---- What the graph after another one gets back.
-
-// The range boxes as the efficiencies' impulse response left them hold its pulse band in nm: a
-// graph over scattering angle chosen next would compute angles beyond 180 degrees from them.
-void angleRangeAfterThePulseBand(Step& s)
-{
-    const auto pulseBand = [](Graph g) { return kinds::efficiencyOf(g) == kinds::Efficiency::Impulse; };
-    if (pulseBand(s.before.graph) && !pulseBand(s.now.graph) && kinds::anglesAlongX(s.family()) &&
-        !s.fromAFile())
-        range(s.f, "0", "180", "0.1");
-}
-
-// The vertical scale by its one rule (graph_scale.h). A linear scale already selected still gets
-// what choosing it gives (no minor grid); a logarithmic one already selected keeps the window's
-// lower limit and gets its limits' texts only.
-void verticalScale(Step& s)
-{
-    const std::optional<YScale> scale = scaleChosen(s.now, s.before, s.rule);
-    if (!scale)
-        return;
-    Form1& f = s.f;
-    const bool log = scale->scale == settings::Scale::Log;
-    if (f.values().yScale != scale->scale)
-        putDefault(f, &WindowInputs::yScale, scale->scale);
-    else if (!log)
-        optLinear_Click(f);
-    putDefault(f, &WindowInputs::ymin, scale->ymin);
-    putDefault(f, &WindowInputs::ymax, scale->ymax);
-}
-
-// The user's values the graph before hid come back when a graph of another family or axis is
-// chosen, before it writes its own (a two-angle contour's single sizes do not stay over the watts
-// graph of its family); a graph of the same family and axis keeps them hidden, as it writes the
-// same defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
-// script starts from the user's values on any graph; a result file's graph leaves it too (the
-// file writes the values it holds afterwards, which are the user's from then on).
-void giveBackHidden(Form1& f, const Choices& before, Why why)
-{
-    if (why == Why::Start || givesBackWhatTheGraphHid(choicesOf(f).graph, before.graph, why))
-        f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
-}
-
-// The values a graph forced come back when a graph that does not force them is chosen, before it
-// writes its own defaults, unless the user changed them meanwhile. No graph forces both the
-// polarisation and the colour scale, so whichever was left, what is held for a forcing graph goes.
-void giveBackForced(Form1& f, const Choices& before, const Choices& now)
-{
-    const bool left = (kinds::forcesAllPolarisations(before.graph) && !kinds::forcesAllPolarisations(now.graph)) ||
-                      (kinds::forcesColourScale(before.graph) && !kinds::forcesColourScale(now.graph));
-    if (left)
-        f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::ForcingGraph));
-}
+// The defaults of the families that graph_values.cpp does not write, in this order; and the
+// window's own step of the Debye analysis.
+class GraphTarget : public FormValues {
+public:
+    using FormValues::FormValues;
+    void debyeAnalysis(const GraphChoice& c) override
+    {
+        // The analysis draws where the information panel stands.
+        showInformation(f, false);
+        // Modal, so that the angle the user types is the one the analysis takes; a result file
+        // being read asks nothing and brings its own angle.
+        auto& analysis = f.dialog<dlogDebyeSeq>();
+        if (!c.fromAFile())
+            tk::showModal(analysis);
+        putDefault(f, &WindowInputs::angle, analysis.values().angle);
+        services().mnuRadiusX_Click(f);
+    }
+    void otherFamilies(const GraphChoice& c) override
+    {
+        Step s{f, c.now, c.before, c.why, c.rule, services()};
+        efficiencyGraphs(s);
+        if (s.family() == GraphFamily::ScatteredPower)
+            power(s);
+        else
+            wattsIncidentDialog(s.f);
+        if (kinds::isImpulseResponse(s.family()))
+            impulse(s);
+        if (kinds::isLeeDiagram(s.family()))
+            leeDiagrams(s);
+        maps(s);
+    }
+};
 
 } // namespace
 
@@ -737,31 +542,10 @@ Why whyOf(const Form1& f)
 
 void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
-    giveBackHidden(f, before, why);
+    GraphTarget t(f);
+    giveBackHidden(t, choicesOf(f).graph, before.graph, why);
     const Choices now = choicesOf(f);
-    Step s{f, now, before, why,
-           defaultsRule(now, before, why, f.values().keepParameters, inputsChanged), services()};
-    giveBackForced(f, before, now);
-    const settings::WindowValues users = f.values();
-    angleRangeAfterThePulseBand(s);
-    verticalScale(s);
-    familyDefaults(s);
-    // A result file's values are the user's; the values a graph chosen otherwise wrote over the
-    // user's are held until it is left. What a graph forces is held until a graph that does not
-    // force it comes, also where a file chose the graph (a file that holds the value writes it
-    // afterwards, and one that holds none would otherwise leave the forced value no user chose).
-    const bool polarisationsForced = kinds::forcesAllPolarisations(now.graph);
-    if (why != Why::ResultFile) {
-        std::vector<settings::Held> hidden;
-        for (const settings::Held m : settings::kGraphHides)
-            if (!(polarisationsForced && m == settings::Held::Polarisation))
-                hidden.push_back(m);
-        f.valuesAside().displaced(users, f.values(), settings::Hider::Graph, hidden);
-    }
-    if (polarisationsForced)
-        f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kPolarisationForced);
-    if (kinds::forcesColourScale(now.graph))
-        f.valuesAside().displaced(users, f.values(), settings::Hider::ForcingGraph, settings::kColourScaleForced);
+    writeGraphValues(t, {now, before, why, defaultsRule(now, before, why, f.values().keepParameters, inputsChanged)});
 }
 
 } // namespace selection

@@ -53,13 +53,9 @@ void resetWindow(Form1& f)
     // The colour images of the graph before go with it.
     hide({&Picture1(f), &Picture2(f), &Picture3(f), &Picture1a(f), &Picture2a(f), &Picture3a(f), &Picture1b(f),
           &Picture2b(f), &Picture3b(f)});
-    f.boundValues().change(&settings::WindowValues::constantVolume, false);
-    f.boundValues().change(&settings::WindowValues::inverseWavelength, false);
-    f.boundValues().change(&settings::WindowValues::ampPhase, false);
-    f.boundValues().change(&settings::WindowValues::intPol, false);
+    f.boundValues().changeTo(clearedForAGraph(f.values()));
     f.MediumWaveNumber = 1.0;
     f.MediumWaveNumberSq = 1.0;
-    f.boundValues().change(&settings::WindowValues::xScale, settings::Scale::Linear);
     // The note on the forward values belongs to the beam run on show, not to the next graph.
     beam_steps::ClearForwardNote(f);
 }
@@ -103,8 +99,8 @@ void applyCodeTable(Form1& f)
     const QString text = QString::fromStdString(f.values().graph);
     kinds::applyGraphText(text.toStdString(), f.GraphType, f.GraphSubtype);
 
-    if (text == "Intensity v. scattering angle")
-        f.boundValues().change(&settings::WindowValues::inverseWavelength, f.WavelengthCount != 1);
+    if (const auto graph = kinds::graphOfText(text.toStdString()))
+        f.boundValues().changeTo(entryValues(f.values(), *graph, f.WavelengthCount));
     if (text == kWatts) {
         showIncidentDialog(f);
         f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
@@ -134,10 +130,6 @@ void applyCodeTable(Form1& f)
         }
         f.MediumWaveNumber = 1.0;
         f.MediumWaveNumberSq = 1.0;
-    }
-    if (text == "Intensity v. wavelength" || text == "Debye analysis") {
-        f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
-        f.boundValues().change(&settings::WindowValues::intPol, false);
     }
     if (text == "Impulse response")
         cboGraph(f).setBackColor(tk::kWhite);
@@ -180,9 +172,7 @@ void colours(Form1& f)
     // them used.
     if (kinds::isCurveFamily(type) || kinds::isLeeDiagram(type))
         trueColours(f);
-    const std::string& waves = f.values().wavelengths;
-    f.boundValues().change(&settings::WindowValues::components,
-                           waves == "1" || kinds::isLeeDiagram(type) || textValue(waves) > 7 ? 0 : 1);
+    f.boundValues().change(&settings::WindowValues::components, colourComponents(f.values().wavelengths, type));
 }
 
 // "Inverse Wavelength" as the code table's rows and the count in the list tick it: a count the
@@ -190,7 +180,7 @@ void colours(Form1& f)
 // it) leaves it as the graph type and the count have it when each is chosen in turn.
 void inverseWavelength(Form1& f)
 {
-    if (graphTicksInverseWavelength(f) || f.values().wavelengths != "1")
+    if (ticksInverseWavelength(choicesOf(f).graph, f.values().wavelengths))
         f.boundValues().change(&settings::WindowValues::inverseWavelength, true);
 }
 

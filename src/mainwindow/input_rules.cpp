@@ -396,6 +396,13 @@ std::vector<EntryRule> numberEntryRules(const Inputs& in)
 
 EntryRule plainEntry(const Inputs& in, Field field) { return {field, 0, planeWave(in)}; }
 
+std::optional<EntryRule> fixedAngleEntry(const Inputs& in, kinds::Graph graph)
+{
+    if (!kinds::isXScan(in.type) || kinds::dropRadiusInAngleBox(graph))
+        return std::nullopt;
+    return plainEntry(in, Field::Angle);
+}
+
 std::string acceptedText(const EntryRule& rule)
 {
     switch (rule.signRule) {
@@ -406,6 +413,69 @@ std::string acceptedText(const EntryRule& rule)
     default: break;
     }
     return rule.refuseNegative ? "enter a number of 0 or more" : "enter a number";
+}
+
+std::string settings::WindowValues::*boxOf(Field field)
+{
+    using V = settings::WindowValues;
+    switch (field) {
+    case Field::Xmin: return &V::xmin;
+    case Field::Xmax: return &V::xmax;
+    case Field::Step: return &V::step;
+    case Field::F9min: return &V::f9min;
+    case Field::F9max: return &V::f9max;
+    case Field::F9step: return &V::f9step;
+    case Field::F9fixed: return &V::f9fixed;
+    case Field::Angle: return &V::angle;
+    case Field::Lambda: return &V::lambda;
+    case Field::Radius: return &V::radius;
+    case Field::Rmax: return &V::rmax;
+    case Field::Rstep: return &V::rstep;
+    case Field::Qmin: return &V::qmin;
+    case Field::Qmax: return &V::qmax;
+    case Field::Rays: return &V::rays;
+    case Field::RefractReal: return &V::refractReal;
+    case Field::RefractImag: return &V::refractImag;
+    case Field::RefractMedium: return &V::refractMedium;
+    case Field::Ymin: return &V::ymin;
+    case Field::Ymax: return &V::ymax;
+    case Field::Wave: return &V::wavelengths;
+    case Field::Graph: return &V::graph;
+    case Field::Type: return &V::method;
+    case Field::Deviation: return &V::deviation;
+    case Field::Distribution: return &V::distribution;
+    case Field::Samples: return &V::sizeCount;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+// A box of the value as the judging of an entry reads and tidies it.
+struct ValueBox {
+    std::string& text_;
+    std::string text() const { return text_; }
+    void setText(const std::string& s) { text_ = s; }
+    void setBackColor(std::int32_t) {}
+};
+
+} // namespace
+
+std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v)
+{
+    for (const EntryRule& rule : rules) {
+        const auto member = boxOf(rule.field);
+        if (!member)
+            continue;
+        number_entry::Conditions conditions;
+        conditions.refuseNegative = rule.refuseNegative;
+        conditions.count16 = rule.field == Field::Wave || rule.field == Field::Qmin || rule.field == Field::Qmax;
+        ValueBox box{v.*member};
+        double value = 0;
+        if (!number_entry::judge(box, value, rule.signRule, conditions))
+            return rule;
+    }
+    return std::nullopt;
 }
 
 std::string incorrectEntryPrompt() { return "    The red highlighted data entry is incorrect.    "; }

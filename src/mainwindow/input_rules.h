@@ -12,6 +12,7 @@
 
 #include "settings/coated_values.h"
 #include "scattering/models/heiligenschein.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "settings/settings.h"
 
@@ -109,11 +110,21 @@ struct EntryRule {
 };
 // The number boxes of the main window New plot judges before the ranges, in their order.
 std::vector<EntryRule> numberEntryRules(const Inputs& in);
+// The fixed scattering angle of the graphs against a variable (`graph`), judged after the number
+// entries: a number, not negative under a plane wave; nothing for the other graphs and those
+// whose angle box holds the drop's radius.
+std::optional<EntryRule> fixedAngleEntry(const Inputs& in, kinds::Graph graph);
 // The rule of one more box judged as a number on the way (the fixed angle, a Lee diagram's
 // radius range): a number, not negative under a plane wave.
 EntryRule plainEntry(const Inputs& in, Field field);
 // What a rule accepts, as its refusal says it: "a number greater than 0".
 std::string acceptedText(const EntryRule& rule);
+// The box of the main window's value that a field names (nothing for the dialogs' boxes).
+std::string settings::WindowValues::*boxOf(Field field);
+// The number entries of `rules` judged in their order on the texts of `v`, as New plot judges
+// the boxes: each text as the judging leaves it (no "+", no blanks or zeros in front, a decimal
+// comma turned to a point); the first rule refused, or nothing when every entry passed.
+std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v);
 // The message of every refused number entry, the first line of each such refusal.
 std::string incorrectEntryPrompt();
 // A refusal's prompt followed by the box it marks, by its caption, and what the box accepts:

@@ -1,5 +1,6 @@
 #include "mainwindow/layout_steps.h"
 
+#include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
@@ -11,28 +12,48 @@
 
 namespace selection {
 
-void waterAndVacuum(Form1& f)
+const settings::WindowValues& FormValues::values() const { return f.values(); }
+void FormValues::write(const settings::WindowValues& next) { f.boundValues().changeTo(next); }
+settings::ValuesAside& FormValues::aside() { return f.valuesAside(); }
+kinds::Method FormValues::method() const { return f.CalcMethod; }
+void FormValues::waterByFormula() { services().waterByFormula(f); }
+void FormValues::vacuumMedium() { services().mnuRI_Vacuum2_Click(f); }
+void FormValues::fixedSphereIndex() { services().mnuRI_Fixed1_Click(f); }
+
+void FormValues::sizeUnit(settings::SizeUnit unit)
 {
     Services& s = services();
-    if (kinds::hasRadialProfile(f.CalcMethod))
-        return;
-    if (f.values().sphereIndex != settings::SphereIndex::IAPWS && f.values().sphereIndex != settings::SphereIndex::Segelstein)
-        s.waterByFormula(f);
-    if (f.values().mediumIndex != settings::MediumIndex::Vacuum)
-        s.mnuRI_Vacuum2_Click(f);
+    switch (unit) {
+    case settings::SizeUnit::Diameter: s.mnuDiameter_Click(f); return;
+    case settings::SizeUnit::SizeParameter: s.mnuRadiusX_Click(f); return;
+    default: s.mnuRadius_Click(f); return;
+    }
 }
 
-void defaultWavelength(Form1& f)
+void FormValues::wavelengthChanged()
 {
-    f.boundValues().change(&settings::WindowValues::lambda, "0.65");
     f.Wavelength = textValue(f.values().lambda);
     services().txtLambda_change(f);
 }
 
+void FormValues::linearScaleClicked() { optLinear_Click(f); }
+
+void waterAndVacuum(Form1& f)
+{
+    FormValues t(f);
+    waterAndVacuum(t);
+}
+
+void defaultWavelength(Form1& f)
+{
+    FormValues t(f);
+    defaultWavelength(t);
+}
+
 void radiusUnit(Form1& f)
 {
-    if (f.values().sizeUnit != settings::SizeUnit::Radius)
-        services().mnuRadius_Click(f);
+    FormValues t(f);
+    radiusUnit(t);
 }
 
 void colourImageSize(Form1& f)

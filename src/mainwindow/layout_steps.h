@@ -2,10 +2,33 @@
 // Steps that the values of several graph types share: the default sources and wavelength, the
 // size unit, the colours, the graph size of the colour images, the incident-intensity dialog.
 // Each runs the handlers it names through the selection's service table.
+#include "mainwindow/graph_values.h"
 
 class Form1;
 
 namespace selection {
+
+// The window as the target of the rules of the values a graph writes (graph_values.h): its
+// settings written through the binding, the menu items' handlers run through the service table.
+class FormValues : public ValuesTarget {
+public:
+    explicit FormValues(Form1& f) : f(f) {}
+    const settings::WindowValues& values() const override;
+    void write(const settings::WindowValues& next) override;
+    settings::ValuesAside& aside() override;
+    kinds::Method method() const override;
+    void waterByFormula() override;
+    void vacuumMedium() override;
+    void fixedSphereIndex() override;
+    void sizeUnit(settings::SizeUnit unit) override;
+    void wavelengthChanged() override;
+    void linearScaleClicked() override;
+    void debyeAnalysis(const GraphChoice&) override {}
+    void otherFamilies(const GraphChoice&) override {}
+
+protected:
+    Form1& f;
+};
 
 // A sphere of water (unless water, by formula or by table, is already chosen; at the temperature
 // last chosen, without asking) in a vacuum (unless the medium already is one). The methods that

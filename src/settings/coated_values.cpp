@@ -60,4 +60,16 @@ std::optional<std::string> ReadLayerFile(const std::string& path, CoatedLayerVal
     return std::nullopt;
 }
 
+CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std::string text)
+{
+    CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
+    if (l.material != "Fixed") {
+        l.material = "Fixed";
+        l.file.clear();
+        l.table = {};
+    }
+    (imaginary ? l.imag : l.real) = std::move(text);
+    return v;
+}
+
 } // namespace layered

@@ -64,6 +64,11 @@ struct CoatedValues {
     friend bool operator==(const CoatedValues&, const CoatedValues&) = default;
 };
 
+// A layer's index part typed (layer 1 the core, 2 the coating): the layer takes the typed index
+// ("Fixed"), and its other part keeps the value the material had (the boxes of a material read
+// over several wavelengths hold no value of it).
+CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std::string text);
+
 // The Information panel's lines of a coated sphere, the core's (the sphere's line) and the
 // coating's (the medium's line), as the dialog's OK and every run write them:
 // "Core: r1 = 7.5 µm, n1 = 1.5" and "Coating: r2 = 10 µm, n2 = 1.3333" (UTF-8). A radius

@@ -7,6 +7,8 @@
 // reads anything but the choices, the state and the layout built so far.
 #include "settings/layout_of.h"
 
+#include "settings/layout_facts.h"
+
 #include "platform/core/numbers.h"
 #include "settings/design_layout.h"
 #include "settings/kinds_rows.h"
@@ -298,6 +300,30 @@ WindowLayout commandLayoutOf(const Choices& c, const LayoutState& s)
     // Laid over its own result, the step changes nothing and marks what it decides.
     commandControls(l, s);
     return l;
+}
+
+LayoutFacts layoutFactsOf(const Choices& c)
+{
+    const WindowLayout l = layoutOf(c);
+    return {l[ControlId::txtRadius].visible, l[MenuId::mnuRadiusDiameter].visible, l[MenuId::mnuRadiusX].visible};
+}
+
+void followLayout(settings::WindowValues& v, const Choices& c)
+{
+    const WindowLayout l = layoutOf(c);
+    const std::pair<MenuId, bool settings::WindowValues::*> offered[] = {
+        {MenuId::mnuMultBeams, &settings::WindowValues::multipleBeamsOffered},
+        {MenuId::mnuCentralBeam, &settings::WindowValues::centralBeamOffered},
+        {MenuId::mnuTopHat, &settings::WindowValues::topHatOffered},
+        {MenuId::mnuSurfaceWave, &settings::WindowValues::surfaceWaveOffered},
+        {MenuId::mnuSWPhase, &settings::WindowValues::surfacePhaseOffered},
+        {MenuId::mnuSW_Exp, &settings::WindowValues::surfaceExponentialOffered},
+    };
+    for (const auto& [id, member] : offered)
+        if (l[id].decided & kVisible)
+            v.*member = l[id].visible;
+    if (const auto& steps = l[MenuId::mnuXStepLog]; (steps.decided & kChecked) && steps.checked)
+        v.logSteps = *steps.checked;
 }
 
 } // namespace window_layout

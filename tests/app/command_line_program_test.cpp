@@ -133,6 +133,17 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     EXPECT_EQ(whole.status, 0) << whole.err;
     EXPECT_EQ(difference(bytes("out/radii.mut"), reference), "");
     EXPECT_NE(whole.err.find("arcolux: radii.min: run 10 of 10: completed\n"), std::string::npos) << whole.err;
+    // The engine computes every run: the batch runs without a window, and says so first. A
+    // script with a run it does not compute runs in the window, and says why.
+    const std::string way = "arcolux: radii.min: runs without a window: the engine computes every run\n";
+    EXPECT_EQ(whole.err.substr(0, way.size()), way) << whole.err;
+    fs::create_directories(dir_ / "win");
+    write("radius.min", program::kBatchHeader + "Mie\r\nIntensity v. scattering angle\r\nrun\r\nIntensity v. wavelength\r\nrun\r\nStop\r\n");
+    const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
+    EXPECT_EQ(windowed.status, 0) << windowed.err;
+    const std::string why = "arcolux: radius.min: runs in the window: the script's run 2 asks for Intensity v. wavelength/Mie, "
+                            "which runs in the window\n";
+    EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
     std::vector<std::unique_ptr<QProcess>> parts;

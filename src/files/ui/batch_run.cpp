@@ -14,17 +14,18 @@
 
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
+#include "files/batch_keywords.h"
 #include "files/batch_parts.h"
 #include "files/batch_script.h"
 #include "files/ui/batch_settings.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/recent_files.h"
 #include "files/ui/save_commands.h"
+#include "mainwindow/apply_layout.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
 #include "scattering/beams/ui/illumination.h"
-#include "numeric/elementary.h"
 #include "platform/core/file_access.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
@@ -113,17 +114,7 @@ void setBeamBox(Form1& f, int which, const QString& text)
 void typeLayerIndex(Form1& f, int layer, bool imaginary, const QString& text)
 {
     auto& d = f.dialog<dlogCoatedSphere>();
-    layered::CoatedValues v = d.values();
-    layered::CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
-    if (l.material != "Fixed") {
-        // The other part keeps the value the material had; the boxes of a material read over
-        // several wavelengths hold no value of it.
-        l.material = "Fixed";
-        l.file.clear();
-        l.table = {};
-    }
-    (imaginary ? l.imag : l.real) = text.toStdString();
-    d.setValues(v);
+    d.setValues(layered::withTypedLayerIndex(d.values(), layer, imaginary, text.toStdString()));
 }
 
 void perform(Form1& f, const BatchItem& item)
@@ -204,10 +195,8 @@ void perform(Form1& f, const BatchItem& item)
         f.StepStart = d.start;
         f.StepEnd = d.end;
         f.StepIncrement = d.increment;
-        if (d.parameter == "Diameter" || d.parameter == "diameter")
-            mnuDiameter_Click(f);
-        if (d.parameter == "Radius" || d.parameter == "radius")
-            mnuRadius_Click(f);
+        if (const auto unit = files::steppedSizeUnit(d.parameter))
+            (*unit == K::Diameter ? mnuDiameter_Click : mnuRadius_Click)(f);
         return;
     }
     case K::Run: return;
@@ -217,74 +206,50 @@ void perform(Form1& f, const BatchItem& item)
 // Writes the value of a stepped run into the control of the stepped parameter.
 void writeStepValue(Form1& f, float value)
 {
-    const std::string& p = f.StepParameter;
-    const QString text = qs(signedText(value));
-    if (p == "RImedium")
-        typeIndexBox(f, txtRefractMedium(f), text);
-    else if (p == "RIreal")
-        typeIndexBox(f, txtRefractReal(f), text);
-    else if (p == "RIimag")
-        typeIndexBox(f, txtRefractImag(f), text);
-    else if (p == "RIcore" || p == "RIcoreImag" || p == "RIcoating" || p == "RIcoatingImag")
-        typeLayerIndex(f, p.starts_with("RIcore") ? 1 : 2, p.ends_with("Imag"), text);
-    else if (p == "Wavelength" || p == "wavelength")
-        txtLambda(f).setText(qs(signedText(static_cast<float>(RoundDecimals(value, 6)))));
-    else if (p == "Radius" || p == "radius" || p == "Diameter" || p == "diameter")
-        txtRadius(f).setText(text);
-    else if (p == "Angle" || p == "angle")
-        txtAngle(f).setText(text);
-    else if (p == "Gaussian x0" || p == "gaussian x0")
-        setBeamBox(f, 0, text);
-    else if (p == "Gaussian y0" || p == "gaussian y0")
-        setBeamBox(f, 1, text);
-    else if (p == "Gaussian z0" || p == "gaussian z0")
-        setBeamBox(f, 2, text);
-    else if (p == "Gaussian w0" || p == "gaussian w0")
-        setBeamBox(f, 3, text);
-    else if (p == "P" || p == "p")
-        cboRays(f).setText(text);
+    using files::SteppedBox;
+    const files::SteppedValue v = files::steppedValue(f.StepParameter, value);
+    const QString text = qs(v.text);
+    switch (v.box) {
+    case SteppedBox::MediumIndex: typeIndexBox(f, txtRefractMedium(f), text); return;
+    case SteppedBox::RealIndex: typeIndexBox(f, txtRefractReal(f), text); return;
+    case SteppedBox::ImagIndex: typeIndexBox(f, txtRefractImag(f), text); return;
+    case SteppedBox::CoreReal: typeLayerIndex(f, 1, false, text); return;
+    case SteppedBox::CoreImag: typeLayerIndex(f, 1, true, text); return;
+    case SteppedBox::CoatingReal: typeLayerIndex(f, 2, false, text); return;
+    case SteppedBox::CoatingImag: typeLayerIndex(f, 2, true, text); return;
+    case SteppedBox::Wavelength: txtLambda(f).setText(text); return;
+    case SteppedBox::Size: txtRadius(f).setText(text); return;
+    case SteppedBox::Angle: txtAngle(f).setText(text); return;
+    case SteppedBox::BeamX0: setBeamBox(f, 0, text); return;
+    case SteppedBox::BeamY0: setBeamBox(f, 1, text); return;
+    case SteppedBox::BeamZ0: setBeamBox(f, 2, text); return;
+    case SteppedBox::BeamW0: setBeamBox(f, 3, text); return;
+    case SteppedBox::RayOrder: cboRays(f).setText(text); return;
+    case SteppedBox::None: return;
+    }
 }
 
 // ---- What the script wrote.
 
-bool isRange(K k) { return k == K::XMin || k == K::XMax || k == K::XStep; }
-bool laysOut(K k) { return k == K::Graph || k == K::Method; }
-
 // The keywords a script has performed so far, written again after each keyword that lays the
-// window out (a graph type or a method): a layout puts its own defaults into the boxes and
-// menus (the sphere back to water, the radius to 10), and what the script wrote stands,
-// whatever the order of its keywords. An x range that a run has used belongs to the graph of
-// that run: it is not written again for a graph of another type, whose x axis has another unit,
-// and that graph keeps the range its layout gives it.
+// window out (files/batch_keywords.h).
 class ScriptSettings {
 public:
     void apply(Form1& f, const BatchItem& item)
     {
         perform(f, item);
-        if (!laysOut(item.keyword)) {
-            written_.push_back({&item, {}});
-            return;
-        }
-        for (const Written& w : written_)
-            if (!isRange(w.item->keyword) || !w.usedBy || *w.usedBy == graphOf(f))
-                perform(f, *w.item);
+        for (const BatchItem* again : written_.performed(item, choicesOf(f).graph))
+            perform(f, *again);
     }
     // A run takes the range written so far for its graph.
     void ran(Form1& f)
     {
-        for (Written& w : written_)
-            if (isRange(w.item->keyword) && !w.usedBy)
-                w.usedBy = graphOf(f);
+        written_.ran(choicesOf(f).graph);
         f.BatchWroteRange = {};
     }
 
 private:
-    static std::pair<kinds::GraphFamily, int> graphOf(const Form1& f) { return {f.GraphType, f.GraphSubtype}; }
-    struct Written {
-        const BatchItem* item;
-        std::optional<std::pair<kinds::GraphFamily, int>> usedBy;
-    };
-    std::vector<Written> written_;
+    files::WrittenKeywords written_;
 };
 
 // ---- Runs.

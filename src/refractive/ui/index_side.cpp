@@ -13,6 +13,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "refractive/formulas.h"
+#include "refractive/source_names.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refrel.h"
@@ -34,17 +35,9 @@ bool isSphere(IndexSide side) { return side == IndexSide::Sphere; }
 
 // The side's words: the material names of the sources without a dialog of their own, as the
 // graph titles use them ("Water in a vacuum").
-struct SideWords {
-    const char* vacuum;
-    const char* air;
-    const char* water;
-    const char* fixed;
-};
-
-SideWords wordsOf(IndexSide side)
+const refractive::SourceNames& wordsOf(IndexSide side)
 {
-    return isSphere(side) ? SideWords{"Vacuum", "Air", "Water", "Sphere of fixed RI"}
-                          : SideWords{"a vacuum", "air", "water", "medium of fixed RI"};
+    return isSphere(side) ? refractive::kSphereNames : refractive::kMediumNames;
 }
 
 // The air dialog, shown for its temperature; while a file loads, the temperature in it is

@@ -6,6 +6,7 @@
 #include "files/ui/file_dialog.h"
 #include "engine/request_of.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/index_boxes.h"
 #include "mainwindow/window_values.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/source_captions.h"
@@ -199,11 +200,7 @@ void showIndexProblem(const IndexProblem& problem)
 
 void showIndicesInBoxes(Form1& f)
 {
-    using V = settings::WindowValues;
-    auto& values = f.boundValues();
-    values.change(&V::refractReal, index_box_text(f.RefractReal));
-    values.change(&V::refractImag, f.RefractImag == 0 ? std::string("0") : index_box_text(f.RefractImag));
-    values.change(&V::refractMedium, index_box_text(f.RefractMedium));
+    f.boundValues().changeTo(index_boxes::withIndices(f.values(), f.RefractReal, f.RefractImag, f.RefractMedium));
     // The indices a running calculation looked up are its own from here on.
     if (f.CalculationRunning)
         takeRunIndices(f);

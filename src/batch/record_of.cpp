@@ -1,0 +1,128 @@
+#include "batch/record_of.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "batch/script_state.h"
+#include "files/intensity_quantity.h"
+#include "files/result_file.h"
+#include "platform/core/numbers.h"
+#include "refractive/index_sources.h"
+#include "settings/kinds_rows.h"
+
+namespace batch {
+
+namespace {
+
+using kinds::GraphFamily;
+
+// The curve of the result with this legend, or nothing.
+const engine::Curve* curveOf(const engine::RunResult& r, const char* legend)
+{
+    const auto c = std::find_if(r.curves.begin(), r.curves.end(), [legend](const engine::Curve& c) { return c.legend == legend; });
+    return c == r.curves.end() ? nullptr : &*c;
+}
+
+double at(const std::vector<double>& v, std::int64_t n)
+{
+    return n >= 0 && n < static_cast<std::int64_t>(v.size()) ? v[static_cast<std::size_t>(n)] : 0.0;
+}
+
+// The angle graph at one wavelength: the intensities (or the variant's curves) over the range
+// shown, then the amplitudes of the same points.
+void angleGraph(const engine::RunResult& result, files::BatchRecord& r)
+{
+    const engine::AngleGrid& g = result.angles;
+    const bool intensity = kinds::curvesOf(result.request.graph) == kinds::Curves::Intensity;
+    const auto& perp = intensity ? g.perp : g.curvePerp;
+    const auto& para = intensity ? g.para : g.curvePara;
+    const auto& unpol = intensity ? g.unpol : g.curveUnpol;
+    const std::int64_t held = static_cast<std::int64_t>(std::min({perp.size(), para.size(), unpol.size()})) - 1;
+    const std::int64_t first = std::max<std::int64_t>(g.firstPoint, 0), last = std::min<std::int64_t>(g.lastPoint, held);
+    files::BatchAngleValues v{perp, para, unpol};
+    for (std::int64_t n = first; n <= last; ++n)
+        r.angleRows.push_back(files::batchAngleRow(v, n, static_cast<double>(n - 1) * g.step));
+    r.amplitudeTable = true;
+    const std::int64_t amplitudes = static_cast<std::int64_t>(std::min(g.s1.size(), g.s2.size())) - 1;
+    for (std::int64_t n = std::max<std::int64_t>(g.firstPoint, 0); n <= std::min<std::int64_t>(g.lastPoint, amplitudes); ++n) {
+        const auto s1 = g.s1[static_cast<std::size_t>(n)], s2 = g.s2[static_cast<std::size_t>(n)];
+        r.amplitudeRows.push_back({static_cast<double>(n - 1) * g.step, s1.real(), s1.imag(), s2.real(), s2.imag()});
+    }
+}
+
+// A graph against a variable: the rows at the x values the boxes give, the intensities of the
+// result's curves, the relative index at each row's wavelength where the rows carry it.
+void variableGraph(const ScriptState& state, const engine::RunResult& result, files::BatchRecord& r)
+{
+    const settings::WindowValues& v = state.settings().window;
+    r.fixedAngle = v.angle;
+    const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);
+    const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
+    const files::BatchXAxis axis{v.logSteps, xmin, step, xmax, last};
+    const engine::Curve* perp = curveOf(result, "Perpendicular");
+    const engine::Curve* para = curveOf(result, "Parallel");
+    const engine::Curve* unpol = curveOf(result, "Unpolarised");
+    if (perp == nullptr || para == nullptr || unpol == nullptr)
+        return;
+    const bool index = files::batchRowsCarryIndex(r.graphType, r.graphSubtype);
+    std::optional<refractive::IndexSources> sources;
+    if (index)
+        sources = engine::indexSourcesOf(state.settings(), state.indexData(), 1);
+    const std::int64_t held = static_cast<std::int64_t>(std::min({perp->y.size(), para->y.size(), unpol->y.size()}));
+    for (std::int64_t n = 1; n <= std::min<std::int64_t>(last, held); ++n) {
+        files::BatchVariableRow row;
+        row.x = files::batchXValue(axis, static_cast<std::int32_t>(n));
+        row.perp = at(perp->y, n - 1);
+        row.para = at(para->y, n - 1);
+        row.unpol = at(unpol->y, n - 1);
+        if (index) {
+            const refractive::IndexOutcome m = refractive::evaluate_indices(*sources, row.x / 1000);
+            if (m.values) {
+                row.indexRe = m.values->m.re;
+                row.indexIm = m.values->m.im;
+            }
+        }
+        r.variableRows.push_back(row);
+    }
+}
+
+} // namespace
+
+bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request)
+{
+    const settings::WindowValues& v = state.settings().window;
+    const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
+    // The records of the sphere's series are held against the window's; another method's runs on
+    // the engine wait for theirs.
+    return kinds::isSphereSeries(request.method) && request.light.wavelengths.size() == 1 &&
+           !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
+}
+
+files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime)
+{
+    const settings::WindowValues& v = state.settings().window;
+    const WindowSide& side = state.side();
+    const engine::RunRequest& q = result.request;
+    files::BatchRecord r;
+    r.header = {dateTime, side.caption, side.sphereMaterial, side.mediumName};
+    r.graphName = v.graph;
+    r.graphType = kinds::rowOf(q.graph).family;
+    r.graphSubtype = kinds::variantOf(q.graph);
+    r.intensity = files::intensityQuantity(r.graphType, r.graphSubtype, q.method, v.inverseWavelength, v.amplitude);
+    r.refractReal = v.refractReal;
+    r.refractImag = v.refractImag;
+    r.refractMedium = v.refractMedium;
+    r.wavelength = v.lambda;
+    r.diameter = v.sizeUnit == settings::SizeUnit::Diameter;
+    r.radius = q.sphere.radius;
+    r.sizeParameter = result.series.sizeParameter;
+    r.wavelengthCount = static_cast<std::int16_t>(q.light.wavelengths.size());
+    if (kinds::isAngleGraph(r.graphType))
+        angleGraph(result, r);
+    if (kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType))
+        variableGraph(state, result, r);
+    return r;
+}
+
+} // namespace batch

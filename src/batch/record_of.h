@@ -1,0 +1,23 @@
+#pragma once
+// The record of a batch's run from the engine's result, as the window's record of the same run
+// (files/ui/batch_record_save.cpp) holds it: the texts of the boxes and the names from the
+// script's state, the numbers from the result. Qt-free.
+#include <string>
+
+#include "engine/result.h"
+#include "files/batch_record.h"
+
+namespace batch {
+
+class ScriptState;
+
+// Whether the record of a run of this request is written from the result alone: Mie or the Debye
+// series, one wavelength and no solar weighting (whose record weighs the intensities over the
+// sun's disc, in the window).
+bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request);
+
+// The record of the run that gave `result`, the state as the run left it (its indices in the
+// boxes), dated `dateTime`.
+files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime);
+
+} // namespace batch

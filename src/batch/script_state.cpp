@@ -1,0 +1,520 @@
+#include "batch/script_state.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "colour/wavelength_grid.h"
+#include "files/batch_record.h"
+#include "files/result_file.h"
+#include "mainwindow/graph_values.h"
+#include "mainwindow/index_boxes.h"
+#include "mainwindow/input_rules.h"
+#include "platform/core/numbers.h"
+#include "refractive/index_sources.h"
+#include "refractive/source_names.h"
+#include "scattering/mie/ray_order_limits.h"
+#include "settings/choices_of.h"
+#include "settings/kinds_rows.h"
+#include "settings/layout_facts.h"
+
+namespace batch {
+
+using files::BatchItem;
+using files::SteppedBox;
+using K = files::BatchKeyword;
+using settings::SizeUnit;
+using WindowInputs = settings::WindowValues;
+
+// The settings value as the target of the rules of the values a graph writes (graph_values.h):
+// each write does what the window's handler of the member does to the value, each menu item
+// chosen what its click does.
+class StateValues : public selection::ValuesTarget {
+public:
+    explicit StateValues(ScriptState& s) : s_(s) {}
+    const settings::WindowValues& values() const override { return s_.settings_.window; }
+    void write(const settings::WindowValues& next) override
+    {
+        settings::WindowValues& v = s_.settings_.window;
+        const settings::WindowValues before = v;
+        v = next;
+        // The vertical scale's options put their limits back to automatic; the linear scale
+        // takes 0 as its lower limit and no minor grid. The horizontal one ticks its minor grid
+        // with the logarithmic scale.
+        if (v.yScale != before.yScale) {
+            v.ymax = "Automatic";
+            v.ymin = v.yScale == settings::Scale::Linear ? "0" : "Automatic";
+            if (v.yScale == settings::Scale::Linear)
+                v.minorGridY = false;
+        }
+        if (v.xScale != before.xScale)
+            v.minorGridX = v.xScale == settings::Scale::Log;
+        if (v.radius != before.radius || v.angle != before.angle || v.sizes != before.sizes)
+            s_.side_.inputsChanged = true;
+        if (v.lambda != before.lambda)
+            s_.lambdaChanged();
+    }
+    settings::ValuesAside& aside() override { return s_.side_.aside; }
+    kinds::Method method() const override { return s_.side_.method; }
+    void waterByFormula() override
+    {
+        settings::WindowValues& v = s_.settings_.window;
+        v.sphereIndex = settings::SphereIndex::IAPWS;
+        s_.side_.sphereTyped = false;
+        s_.side_.sphereMaterial = refractive::kSphereNames.water;
+        s_.lookUpIndices();
+    }
+    void vacuumMedium() override
+    {
+        s_.settings_.window.mediumIndex = settings::MediumIndex::Vacuum;
+        s_.side_.mediumTyped = false;
+        s_.side_.mediumName = refractive::kMediumNames.vacuum;
+        s_.lookUpIndices();
+    }
+    void fixedSphereIndex() override
+    {
+        s_.settings_.window.sphereIndex = settings::SphereIndex::Fixed;
+        s_.side_.sphereTyped = false;
+        if (!kinds::hasRadialProfile(s_.side_.method))
+            s_.side_.sphereMaterial = refractive::kSphereNames.fixed;
+    }
+    void sizeUnit(SizeUnit unit) override { s_.sizeUnit(unit); }
+    void wavelengthChanged() override { s_.lambdaChanged(); }
+    void linearScaleClicked() override
+    {
+        settings::WindowValues& v = s_.settings_.window;
+        v.ymax = "Automatic";
+        v.ymin = "0";
+        v.minorGridY = false;
+    }
+    void debyeAnalysis(const selection::GraphChoice&) override { s_.windowOnly_ = "the Debye analysis"; }
+    void otherFamilies(const selection::GraphChoice& c) override
+    {
+        switch (c.now.family()) {
+        case kinds::GraphFamily::Angle:
+        case kinds::GraphFamily::Wavelength:
+        case kinds::GraphFamily::Radius:
+        case kinds::GraphFamily::RefractiveIndex:
+        case kinds::GraphFamily::Convergence: return;
+        default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);
+        }
+    }
+
+private:
+    ScriptState& s_;
+};
+
+ScriptState::ScriptState()
+{
+    side_.rayOrders.flags.assign(51, 0);
+    composeCaption();
+}
+
+engine::IndexData ScriptState::indexData() const
+{
+    engine::IndexData d;
+    d.previousMedium = side_.medium;
+    d.sphereTyped = side_.sphereTyped;
+    d.mediumTyped = side_.mediumTyped;
+    d.sphereMaterial = side_.sphereMaterial;
+    return d;
+}
+
+window_layout::Choices ScriptState::choices() const
+{
+    return window_layout::choicesOf(settings_.window, side_.graph, side_.method, {});
+}
+
+void ScriptState::notFollowed(const BatchItem& item, const std::string& why)
+{
+    (void)item;
+    if (windowOnly_.empty())
+        windowOnly_ = why;
+}
+
+void ScriptState::perform(const BatchItem& item)
+{
+    line_ = item.line;
+    act(item);
+    for (const BatchItem* again : written_.performed(item, side_.graph))
+        act(*again);
+    layOut();
+}
+
+void ScriptState::layOut()
+{
+    window_layout::followLayout(settings_.window, choices());
+}
+
+void ScriptState::runTook() { written_.ran(side_.graph); }
+
+void ScriptState::act(const BatchItem& item)
+{
+    settings::WindowValues& w = settings_.window;
+    const std::string number = plainText(item.number);
+    switch (item.keyword) {
+    case K::Method:
+        if (item.text != w.method)
+            chooseMethod(item.text);
+        return;
+    case K::Graph: chooseGraph(item.text); return;
+    case K::Radius:
+    case K::Diameter:
+        sizeUnit(item.keyword == K::Radius ? SizeUnit::Radius : SizeUnit::Diameter);
+        w.radius = number;
+        side_.inputsChanged = true;
+        return;
+    case K::RayOrder: setRayOrder(number, true); return;
+    case K::Wavelength:
+        if (w.lambda != number) {
+            w.lambda = number;
+            lambdaChanged();
+        }
+        return;
+    case K::XMin: w.xmin = number; return;
+    case K::XMax: w.xmax = number; return;
+    case K::XStep: w.step = number; return;
+    case K::Angle:
+        w.angle = number;
+        side_.inputsChanged = true;
+        return;
+    case K::MediumIndex: typeIndex(SteppedBox::MediumIndex, number, false); return;
+    case K::RealIndex: typeIndex(SteppedBox::RealIndex, number, false); return;
+    case K::ImagIndex: typeIndex(SteppedBox::ImagIndex, number, false); return;
+    case K::CoreIndex: typeLayerIndex(1, false, number); return;
+    case K::CoreImagIndex: typeLayerIndex(1, true, number); return;
+    case K::CoatingIndex: typeLayerIndex(2, false, number); return;
+    case K::CoatingImagIndex: typeLayerIndex(2, true, number); return;
+    case K::PlaneWave: planeWave(); return;
+    case K::Gaussian: notFollowed(item, "a Gaussian beam"); return;
+    case K::Disperse: notFollowed(item, "a size distribution"); return;
+    case K::Monodisperse:
+        w.sizes = settings::Sizes::Monodisperse;
+        side_.inputsChanged = true;
+        return;
+    case K::NormalDistribution: w.distribution = "Normal"; return;
+    case K::LogNormalDistribution: w.distribution = "Log-normal"; return;
+    case K::StandardDeviation:
+        w.deviation = number;
+        side_.inputsChanged = true;
+        return;
+    case K::SampleCount:
+        w.sizeCount = number;
+        side_.inputsChanged = true;
+        return;
+    case K::BeamX0: settings_.beam.x0 = number; return;
+    case K::BeamY0: settings_.beam.y0 = number; return;
+    case K::BeamZ0: settings_.beam.z0 = number; return;
+    case K::BeamW0: settings_.beam.w0 = number; return;
+    case K::Step:
+        side_.step = item.step;
+        if (const auto unit = files::steppedSizeUnit(item.step.parameter))
+            sizeUnit(*unit == K::Diameter ? SizeUnit::Diameter : SizeUnit::Radius);
+        return;
+    case K::Run: return;
+    }
+}
+
+void ScriptState::writeStepValue(float value)
+{
+    if (!side_.step)
+        return;
+    const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
+    settings::WindowValues& w = settings_.window;
+    switch (v.box) {
+    case SteppedBox::MediumIndex:
+    case SteppedBox::RealIndex:
+    case SteppedBox::ImagIndex: typeIndex(v.box, v.text, true); return;
+    case SteppedBox::CoreReal: typeLayerIndex(1, false, v.text); return;
+    case SteppedBox::CoreImag: typeLayerIndex(1, true, v.text); return;
+    case SteppedBox::CoatingReal: typeLayerIndex(2, false, v.text); return;
+    case SteppedBox::CoatingImag: typeLayerIndex(2, true, v.text); return;
+    case SteppedBox::Wavelength:
+        if (w.lambda != v.text) {
+            w.lambda = v.text;
+            lambdaChanged();
+        }
+        return;
+    case SteppedBox::Size:
+        w.radius = v.text;
+        side_.inputsChanged = true;
+        return;
+    case SteppedBox::Angle:
+        w.angle = v.text;
+        side_.inputsChanged = true;
+        return;
+    case SteppedBox::BeamX0: settings_.beam.x0 = v.text; return;
+    case SteppedBox::BeamY0: settings_.beam.y0 = v.text; return;
+    case SteppedBox::BeamZ0: settings_.beam.z0 = v.text; return;
+    case SteppedBox::BeamW0: settings_.beam.w0 = v.text; return;
+    // The box's own reaction runs as the user's entry: the next run computes that order.
+    case SteppedBox::RayOrder:
+        if (w.rays != v.text)
+            setRayOrder(v.text, true);
+        return;
+    case SteppedBox::None: return;
+    }
+}
+
+std::optional<std::string> ScriptState::judgeEntries()
+{
+    input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                           side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    in.radiusShown = window_layout::layoutFactsOf(choices()).radiusShown;
+    in.lastMediumIndex = side_.medium;
+    std::vector<input_rules::EntryRule> rules = input_rules::numberEntryRules(in);
+    if (const auto angle = input_rules::fixedAngleEntry(in, side_.graph))
+        rules.push_back(*angle);
+    settings::WindowValues judged = settings_.window;
+    const auto refused = input_rules::judgeEntries(rules, judged);
+    settings_.window = judged;
+    if (!refused)
+        return std::nullopt;
+    return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
+}
+
+void ScriptState::ran(const engine::RunRequest& request)
+{
+    // New plot looks the indices up at the run's wavelength and shows them in their boxes; a
+    // graph against wavelength leaves those of its last point.
+    const kinds::GraphFamily family = kinds::rowOf(side_.graph).family;
+    if (kinds::isAgainstWavelength(family, kinds::variantOf(side_.graph))) {
+        const settings::WindowValues& v = settings_.window;
+        const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);
+        const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
+        const double lambda = files::batchXValue({v.logSteps, xmin, step, xmax, last}, last) / 1000;
+        const refractive::IndexOutcome out =
+            refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), 1), lambda);
+        if (out.values && !out.fromBoxes) {
+            side_.medium = out.values->medium;
+            settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
+            side_.userSphereIndex = false;
+        }
+    } else if (!request.sphere.index.empty() && !request.sphere.medium.empty()) {
+        const engine::ComplexIndex& m = request.sphere.index.front();
+        settings_.window = index_boxes::withIndices(settings_.window, m.n, m.k, request.sphere.medium.front());
+        side_.medium = request.sphere.medium.front();
+        side_.userSphereIndex = false;
+    }
+    // The colour components are offered for two to seven wavelengths.
+    if (kinds::anglesAlongX(family) &&
+        (side_.wavelengthCount == 1 || side_.wavelengthCount > 7))
+        settings_.window.components = 0;
+    side_.inputsChanged = false;
+    side_.graphOnScreen = side_.graph;
+    layOut();
+}
+
+// ---- Sizes, indices, wavelength.
+
+void ScriptState::sizeUnit(SizeUnit unit) { settings_.window.sizeUnit = unit; }
+
+// The index boxes typed: the side's source turns to the typed index ("Fixed"), and the box
+// takes the text. The real part names the sphere's index as the user's; the imaginary part and
+// the medium name the fixed index.
+void ScriptState::typeIndex(SteppedBox box, const std::string& text, bool userEdit)
+{
+    (void)userEdit;
+    settings::WindowValues& w = settings_.window;
+    const bool profiled = kinds::hasRadialProfile(side_.method);
+    if (box == SteppedBox::MediumIndex) {
+        w.mediumIndex = settings::MediumIndex::Fixed;
+        side_.mediumTyped = profiled;
+        if (!profiled)
+            side_.mediumName = refractive::kMediumNames.fixed;
+        w.refractMedium = text;
+    } else {
+        w.sphereIndex = settings::SphereIndex::Fixed;
+        side_.sphereTyped = box == SteppedBox::RealIndex || profiled;
+        if (!profiled)
+            side_.sphereMaterial = refractive::kSphereNames.fixed;
+        side_.userSphereIndex = true;
+        (box == SteppedBox::RealIndex ? w.refractReal : w.refractImag) = text;
+    }
+    side_.inputsChanged = true;
+}
+
+void ScriptState::typeLayerIndex(int layer, bool imaginary, const std::string& text)
+{
+    side_.coated = layered::withTypedLayerIndex(side_.coated, layer, imaginary, text);
+}
+
+// The wavelength box changed: the indices are looked up at the new wavelength, unless the
+// sphere's source gives none there (the box turns red) or several wavelengths are computed.
+void ScriptState::lambdaChanged()
+{
+    const double w = textValue(settings_.window.lambda);
+    if (!engine::sphereSourceCovers(settings_.window.sphereIndex, w))
+        return;
+    lookUpIndices();
+}
+
+void ScriptState::lookUpIndices()
+{
+    const settings::WindowValues& v = settings_.window;
+    const double w = textValue(v.lambda);
+    const double count = wholeNumber(textValue(v.wavelengths));
+    side_.wavelengthCount = static_cast<int>(std::clamp(count, -32768.0, 32767.0));
+    const bool several = side_.wavelengthCount > 1 || colour::isNamedWavelengthChoice(v.wavelengths);
+    if (w == 0 || several) {
+        if (several && windowOnly_.empty())
+            windowOnly_ = "several wavelengths";
+        return;
+    }
+    side_.inputsChanged = true;
+    const refractive::IndexOutcome out =
+        refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), side_.wavelengthCount), w);
+    if (out.mediumEvaluated)
+        side_.medium = out.medium;
+    // A message the window shows as the boxes change (a band passed, a value refused) is the
+    // window's: the script runs there.
+    if (!out.messages.empty() && windowOnly_.empty())
+        windowOnly_ = "line " + std::to_string(line_) + " gives a message about the refractive index (" +
+                      out.messages.front().title + ")";
+    if (!out.values || out.fromBoxes)
+        return;
+    settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
+    side_.userSphereIndex = false;
+}
+
+// ---- Method, graph, light, ray orders.
+
+void ScriptState::composeCaption()
+{
+    control::CaptionInputs in = control::captionInputsOf(settings_, side_.method);
+    in.coatedDebye = side_.coated.debye == 1;
+    in.coatedN = side_.coated.pathN;
+    in.coatedA = side_.coated.pathA;
+    in.coatedB = side_.coated.pathB;
+    in.userSphereIndex = side_.userSphereIndex;
+    in.sphereMaterial = side_.sphereMaterial;
+    in.mediumName = side_.mediumName;
+    const control::Caption c = control::composeCaption(in, side_.rayOrders);
+    if (c.label)
+        side_.caption = *c.label;
+}
+
+void ScriptState::planeWave()
+{
+    settings::WindowValues& w = settings_.window;
+    w.illumination = kinds::Illumination::PlaneWave;
+    w.centralBeam = false;
+    w.multipleBeams = false;
+    composeCaption();
+    side_.inputsChanged = true;
+}
+
+void ScriptState::setRayOrder(const std::string& text, bool click)
+{
+    settings::WindowValues& w = settings_.window;
+    w.rays = text;
+    if (!click)
+        return;
+    control::RayOrders& o = side_.rayOrders;
+    o.flags.assign(51, 0);
+    // The ray-order dialog's ticks go, its diffraction term too.
+    settings_.rayOrders.diffraction = 0;
+    settings_.rayOrders.orders.fill(0);
+    const auto p = mie::wholeRayOrder(textValue(text));
+    if (!p) {
+        notFollowed({}, "line " + std::to_string(line_) + " gives a ray order the window refuses");
+        o.count = 0;
+        o.max = 0;
+    } else if (*p < 0) {
+        const std::int32_t n = -*p;
+        o.flags.assign(static_cast<std::size_t>(std::max(n, 50)) + 1, 0);
+        std::fill(o.flags.begin(), o.flags.begin() + n + 1, std::int16_t{1});
+        o.count = n + 1;
+        o.max = n;
+    } else {
+        o.flags.assign(static_cast<std::size_t>(std::max(*p, 50)) + 1, 0);
+        o.flags[static_cast<std::size_t>(*p)] = 1;
+        o.count = 1;
+        o.max = *p;
+    }
+    composeCaption();
+    side_.inputsChanged = true;
+}
+
+void ScriptState::chooseMethod(const std::string& name)
+{
+    const auto chosen = kinds::methodOfName(name);
+    if (!chosen)
+        return;
+    settings::WindowValues& w = settings_.window;
+    w.method = name;
+    const kinds::Method m = chosen->method;
+    side_.method = m;
+    const kinds::MethodRow& row = kinds::rowOf(m);
+    if (kinds::captionedByListName(m))
+        side_.caption = name;
+    if (!row.addsDiffraction)
+        settings_.rayOrders.diffraction = 0;
+    if (row.pointsInAngleBox || kinds::hasRadialProfile(m) || kinds::hasCoreAndMantle(m))
+        windowOnly_ = windowOnly_.empty() ? std::string(row.name) : windowOnly_;
+    // The illumination: a method of plane waves only turns a beam back to the plane wave; a
+    // method of waves keeps a Gaussian beam, else takes the plane wave again.
+    const bool beamless = w.illumination == kinds::Illumination::PlaneWave && !w.multipleBeams && !w.centralBeam;
+    if (!kinds::takesBeams(m)) {
+        if (!beamless)
+            planeWave();
+        w.illumination = kinds::Illumination::PlaneWave;
+    } else if (row.beams == kinds::Beams::Wave) {
+        if (w.illumination == kinds::Illumination::Gaussian)
+            notFollowed({}, "a Gaussian beam");
+        else
+            planeWave();
+    } else if (w.illumination != kinds::Illumination::PlaneWave) {
+        notFollowed({}, "a beam");
+    }
+    if (m != kinds::Method::SurfaceWave)
+        w.surfaceWaveFactor = "1";
+    if (!kinds::offersDebyeOptions(m)) {
+        w.mieDebye = false;
+        w.goDebye = false;
+    }
+}
+
+void ScriptState::chooseGraph(const std::string& text)
+{
+    const auto graph = kinds::graphOfText(text);
+    if (!graph)
+        return;
+    settings::WindowValues& w = settings_.window;
+    const window_layout::Choices before = choices();
+    StateValues t(*this);
+    t.write(selection::clearedForAGraph(w));
+    w.graph = text;
+    side_.graph = *graph;
+    t.write(selection::entryValues(w, *graph, side_.wavelengthCount));
+
+    const bool inputsChanged = side_.inputsChanged;
+    selection::giveBackHidden(t, *graph, before.graph, selection::Why::Batch);
+    const window_layout::Choices now = choices();
+    selection::writeGraphValues(t, {now, before, selection::Why::Batch,
+                                    selection::defaultsRule(now, before, selection::Why::Batch, w.keepParameters,
+                                                            inputsChanged)});
+    // A size unit the graph's menu does not offer goes back to the radius.
+    {
+        using namespace window_layout;
+        const LayoutFacts l = layoutFactsOf(choices());
+        if (l.sizeMenuShown && w.sizeUnit == SizeUnit::SizeParameter && !l.sizeParameterOffered)
+            selection::radiusUnit(t);
+    }
+    const kinds::GraphFamily family = kinds::rowOf(*graph).family;
+    if (kinds::isSizeParameterMap(family) || kinds::methodListFixed(*graph))
+        windowOnly_ = windowOnly_.empty() ? text : windowOnly_;
+    if ((kinds::isCurveFamily(family) || kinds::isImpulseResponse(family)) && side_.inputsChanged)
+        w.graphSize = settings::GraphSize::Large;
+    if (kinds::isCurveFamily(family) || kinds::isLeeDiagram(family)) {
+        if (w.lineColour == settings::LineColour::False || w.lineColour == settings::LineColour::None)
+            w.lineColour = settings::LineColour::TrueColour;
+    }
+    w.components = selection::colourComponents(w.wavelengths, family);
+    w.interpolate = false;
+    if (selection::ticksInverseWavelength(*graph, w.wavelengths))
+        w.inverseWavelength = true;
+    if (!side_.inputsChanged)
+        side_.graphOnScreen = *graph;
+}
+
+} // namespace batch

@@ -1,0 +1,102 @@
+#pragma once
+// A batch script's keywords as transitions of a settings value, without a window: each keyword
+// does to the value what the window's keyword does to the window's (files/ui/batch_run.cpp), the
+// defaults a graph type or a method writes included, so that a run made from the value is the
+// run the window makes. Qt-free.
+//
+// Beside the settings value the state carries what the window keeps beside its own and a run or
+// a record reads: the method and graph chosen, whether the index boxes were typed, the materials'
+// names, the medium's index last looked up, the calculation caption and the ray orders it
+// selected, the coated sphere's layers, the user's values a graph's defaults hid, the stepped
+// parameter. It starts as the program starts (the window's start values, no settings file read).
+//
+// Not every keyword is a transition here: those whose window steps have no counterpart in the
+// settings value (a Gaussian beam's dialog, a size distribution's display, a Lee diagram's
+// layout) leave the state marked, and a script that uses them runs in the window.
+#include <optional>
+#include <string>
+
+#include "control/calculation_caption.h"
+#include "engine/request_of.h"
+#include "files/batch_keywords.h"
+#include "files/batch_script.h"
+#include "settings/choices.h"
+#include "settings/coated_values.h"
+#include "settings/settings.h"
+#include "settings/values_aside.h"
+
+namespace batch {
+
+// What the window keeps beside its settings value, as far as a batch's keywords change it and its
+// runs and records read it.
+struct WindowSide {
+    kinds::Method method = kinds::Method::Mie;            // the method list's code
+    kinds::Graph graph = kinds::Graph::IntensityAngle;    // the graph list's code
+    kinds::Graph graphOnScreen = kinds::Graph::IntensityAngle;
+    bool inputsChanged = false;                           // an input changed since the graph on screen
+    int wavelengthCount = 1;                              // of the last look-up
+    // The index boxes named as typed by the user (their captions), and the sphere's index typed.
+    bool sphereTyped = false, mediumTyped = false;
+    bool userSphereIndex = false;
+    std::string sphereMaterial = " Water", mediumName = "a vacuum ";
+    double medium = 1;  // the medium's index last looked up
+    // The calculation caption and the ray orders it selected.
+    std::string caption;
+    control::RayOrders rayOrders;
+    layered::CoatedValues coated;
+    settings::ValuesAside aside;
+    std::optional<files::StepDefinition> step;
+};
+
+class ScriptState {
+public:
+    // The program's start: the window's start values.
+    ScriptState();
+
+    const settings::Settings& settings() const { return settings_; }
+    const WindowSide& side() const { return side_; }
+    // The index data a run's request takes beside the settings.
+    engine::IndexData indexData() const;
+
+    // Performs a keyword (not "run"), and the keywords a layout writes again after it.
+    void perform(const files::BatchItem& item);
+    // Before each run of a stepped "run": its value into the stepped parameter's box.
+    void writeStepValue(float value);
+    // Before each run: the number boxes judged as New plot judges them (their texts tidied); the
+    // refusal of an entry, when one is refused.
+    std::optional<std::string> judgeEntries();
+    // After a run that the engine computed from this state's request: what the window's New plot
+    // leaves in the settings (the indices it looked up in their boxes).
+    void ran(const engine::RunRequest& request);
+    // After every run: the range written so far belongs to the run's graph.
+    void runTook();
+
+    // Why the script runs in the window from here on: the keyword, at its line, whose window
+    // steps this state does not follow; empty while it follows them all.
+    const std::string& windowOnly() const { return windowOnly_; }
+
+private:
+    void act(const files::BatchItem& item);
+    void chooseMethod(const std::string& name);
+    void chooseGraph(const std::string& text);
+    void typeIndex(files::SteppedBox box, const std::string& text, bool userEdit);
+    void typeLayerIndex(int layer, bool imaginary, const std::string& text);
+    void setRayOrder(const std::string& text, bool click);
+    void lambdaChanged();
+    void lookUpIndices();
+    void planeWave();
+    void composeCaption();
+    void layOut();
+    void sizeUnit(settings::SizeUnit unit);
+    void notFollowed(const files::BatchItem& item, const std::string& why);
+    window_layout::Choices choices() const;
+
+    friend class StateValues;
+    settings::Settings settings_;
+    WindowSide side_;
+    files::WrittenKeywords written_;
+    int line_ = 0;
+    std::string windowOnly_;
+};
+
+} // namespace batch

@@ -1,0 +1,298 @@
+#include "mainwindow/graph_values.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/graph_scale.h"
+#include "platform/core/numbers.h"
+#include "settings/kinds_rows.h"
+
+using kinds::Graph;
+using kinds::GraphFamily;
+
+namespace selection {
+
+namespace {
+
+using WindowInputs = settings::WindowValues;
+
+void range(ValuesTarget& t, const char* minimum, const char* maximum, const std::string& step)
+{
+    put(t, &WindowInputs::xmin, minimum);
+    put(t, &WindowInputs::xmax, maximum);
+    put(t, &WindowInputs::step, step);
+}
+
+// ---- Against scattering angle (1).
+
+void angleGraphs(ValuesTarget& t, const GraphChoice& c)
+{
+    // Entering the family sets its scale and count whatever is kept; after a changed input the
+    // range starts again at 0 to 180 degrees, also when parameters are kept.
+    const bool entering = c.rule.newFamily;
+    const bool changed = c.rule.inputsChanged;
+    if (!entering && !changed && !c.rule.newAxis)
+        return;
+    // The drop, the polarisation and the count are the window's start values, written at
+    // start-up only: a value the user chose stays, and one another graph hid comes back when that
+    // graph is left (giveBackHidden), so the angle graphs show the user's values.
+    const bool start = c.why == Why::Start;
+    if (entering && start)
+        put(t, &WindowInputs::wavelengths, "1");
+    if (entering)
+        put(t, &WindowInputs::fft, false);
+    if (changed && !c.rule.keep) {
+        // The radius and polarisation the user set stay.
+        range(t, "0", "180", "0.1");
+        put(t, &WindowInputs::angle, "0");
+        waterAndVacuum(t);
+        defaultWavelength(t);
+        radiusUnit(t);
+        return;
+    }
+    if (changed) {
+        range(t, "0", "180", "0.1");
+        put(t, &WindowInputs::angle, "0");
+        return;
+    }
+    if (!c.rule.newAxis)
+        return;
+    range(t, "0", "180", "0.1");
+    put(t, &WindowInputs::angle, "0");
+    waterAndVacuum(t);
+    defaultWavelength(t);
+    radiusUnit(t);
+    if (start) {
+        put(t, &WindowInputs::radius, "10");
+        put(t, &WindowInputs::polarisation, "Both");
+    }
+}
+
+// ---- Against wavelength, size, index; the convergence (10 to 13).
+
+void againstWavelength(ValuesTarget& t, const GraphChoice& c)
+{
+    if (c.rule.newAxis) {
+        range(t, "490", "510", "0.01");
+        put(t, &WindowInputs::angle, "175");
+        put(t, &WindowInputs::radius, "10");
+        waterAndVacuum(t);
+        put(t, &WindowInputs::logSteps, false);
+    }
+    put(t, &WindowInputs::wavelengths, "1");
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    radiusUnit(t);
+    if (c.now.graph == Graph::DebyeAnalysis)
+        t.debyeAnalysis(c);
+}
+
+void againstSize(ValuesTarget& t, const GraphChoice& c)
+{
+    const kinds::Scanned scanned = kinds::scannedOf(c.now.graph);
+    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
+    // The rows of the tables below: radius, size parameter, diameter.
+    const std::size_t axis = scanned == kinds::Scanned::Radius ? 0 : sizeParameter ? 1 : 2;
+    if (c.rule.newAxis) {
+        waterAndVacuum(t);
+        defaultWavelength(t);
+        put(t, &WindowInputs::radius, "10");
+        put(t, &WindowInputs::polarisation, "Both");
+        const char* ranges[][2] = {{"8.8", "9.2"}, {"88", "92"}, {"17.6", "18.4"}};
+        put(t, &WindowInputs::xmin, ranges[axis][0]);
+        put(t, &WindowInputs::xmax, ranges[axis][1]);
+        if (!t.values().logSteps) {
+            const char* steps[] = {"0.001", "0.01", "0.002"};
+            put(t, &WindowInputs::step, steps[axis]);
+        } else {
+            put(t, &WindowInputs::step, "100");
+            if (sizeParameter)
+                put(t, &WindowInputs::minorGridX, true);
+        }
+    }
+    t.sizeUnit(scanned == kinds::Scanned::Radius ? settings::SizeUnit::Radius
+               : sizeParameter                   ? settings::SizeUnit::SizeParameter
+                                                 : settings::SizeUnit::Diameter);
+    put(t, &WindowInputs::angle, "178");
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    put(t, &WindowInputs::wavelengths, "1");
+}
+
+void againstIndex(ValuesTarget& t, const GraphChoice& c)
+{
+    range(t, "1.33", "1.34", plainText(0.00001));
+    put(t, &WindowInputs::angle, "170");
+    radiusUnit(t);
+    put(t, &WindowInputs::radius, "10");
+    put(t, &WindowInputs::wavelengths, "1");
+    // The sphere's row reads "Variable refractive index" while the graph scans its index (the
+    // layout decides it: settings/layout_sources.cpp), as on the Lee diagram and the map against
+    // the index.
+    if (c.rule.newAxis && !kinds::hasRadialProfile(c.now.method)) {
+        t.fixedSphereIndex();
+        t.vacuumMedium();
+        defaultWavelength(t);
+        put(t, &WindowInputs::radius, "10");
+    }
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    put(t, &WindowInputs::distribution, "Log-normal");
+    put(t, &WindowInputs::polarisation, "Both");
+}
+
+void convergence(ValuesTarget& t, const GraphChoice& c)
+{
+    range(t, "1", "200", "1");
+    put(t, &WindowInputs::angle, "178");
+    radiusUnit(t);
+    put(t, &WindowInputs::radius, "10");
+    put(t, &WindowInputs::wavelengths, "1");
+    if (c.rule.newAxis)
+        put(t, &WindowInputs::lambda, "0.65");
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    put(t, &WindowInputs::distribution, "Log-normal");
+    put(t, &WindowInputs::polarisation, "Both");
+}
+
+// Each family's own defaults: those written here, then the window's own.
+void familyDefaults(ValuesTarget& t, const GraphChoice& c)
+{
+    switch (c.now.family()) {
+    case GraphFamily::Angle: angleGraphs(t, c); break;
+    case GraphFamily::Wavelength: againstWavelength(t, c); break;
+    case GraphFamily::Radius: againstSize(t, c); break;
+    case GraphFamily::RefractiveIndex: againstIndex(t, c); break;
+    case GraphFamily::Convergence: convergence(t, c); break;
+    default: break;
+    }
+    t.otherFamilies(c);
+}
+
+// ---- What the graph after another one gets back.
+
+// The range boxes as the efficiencies' impulse response left them hold its pulse band in nm: a
+// graph over scattering angle chosen next would compute angles beyond 180 degrees from them.
+void angleRangeAfterThePulseBand(ValuesTarget& t, const GraphChoice& c)
+{
+    const auto pulseBand = [](Graph g) { return kinds::efficiencyOf(g) == kinds::Efficiency::Impulse; };
+    if (pulseBand(c.before.graph) && !pulseBand(c.now.graph) && kinds::anglesAlongX(c.now.family()) &&
+        !c.fromAFile())
+        range(t, "0", "180", "0.1");
+}
+
+// The vertical scale by its one rule (graph_scale.h). A linear scale already selected still gets
+// what choosing it gives (no minor grid); a logarithmic one already selected keeps the window's
+// lower limit and gets its limits' texts only.
+void verticalScale(ValuesTarget& t, const GraphChoice& c)
+{
+    const std::optional<YScale> scale = scaleChosen(c.now, c.before, c.rule);
+    if (!scale)
+        return;
+    const bool log = scale->scale == settings::Scale::Log;
+    if (t.values().yScale != scale->scale)
+        put(t, &WindowInputs::yScale, scale->scale);
+    else if (!log)
+        t.linearScaleClicked();
+    put(t, &WindowInputs::ymin, scale->ymin);
+    put(t, &WindowInputs::ymax, scale->ymax);
+}
+
+// The values a graph forced come back when a graph that does not force them is chosen, before it
+// writes its own defaults, unless the user changed them meanwhile. No graph forces both the
+// polarisation and the colour scale, so whichever was left, what is held for a forcing graph goes.
+void giveBackForced(ValuesTarget& t, const GraphChoice& c)
+{
+    const bool left =
+        (kinds::forcesAllPolarisations(c.before.graph) && !kinds::forcesAllPolarisations(c.now.graph)) ||
+        (kinds::forcesColourScale(c.before.graph) && !kinds::forcesColourScale(c.now.graph));
+    if (left)
+        t.write(t.aside().leave(t.values(), settings::Hider::ForcingGraph));
+}
+
+} // namespace
+
+void waterAndVacuum(ValuesTarget& t)
+{
+    if (kinds::hasRadialProfile(t.method()))
+        return;
+    const settings::WindowValues& v = t.values();
+    if (v.sphereIndex != settings::SphereIndex::IAPWS && v.sphereIndex != settings::SphereIndex::Segelstein)
+        t.waterByFormula();
+    if (t.values().mediumIndex != settings::MediumIndex::Vacuum)
+        t.vacuumMedium();
+}
+
+void defaultWavelength(ValuesTarget& t)
+{
+    put(t, &WindowInputs::lambda, "0.65");
+    t.wavelengthChanged();
+}
+
+void radiusUnit(ValuesTarget& t)
+{
+    if (t.values().sizeUnit != settings::SizeUnit::Radius)
+        t.sizeUnit(settings::SizeUnit::Radius);
+}
+
+void giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why why)
+{
+    if (why == Why::Start || givesBackWhatTheGraphHid(now, before, why))
+        t.write(t.aside().leave(t.values(), settings::Hider::Graph));
+}
+
+void writeGraphValues(ValuesTarget& t, const GraphChoice& c)
+{
+    giveBackForced(t, c);
+    const settings::WindowValues users = t.values();
+    angleRangeAfterThePulseBand(t, c);
+    verticalScale(t, c);
+    familyDefaults(t, c);
+    // A result file's values are the user's; the values a graph chosen otherwise wrote over the
+    // user's are held until it is left. What a graph forces is held until a graph that does not
+    // force it comes, also where a file chose the graph (a file that holds the value writes it
+    // afterwards, and one that holds none would otherwise leave the forced value no user chose).
+    const bool polarisationsForced = kinds::forcesAllPolarisations(c.now.graph);
+    if (!c.fromAFile()) {
+        std::vector<settings::Held> hidden;
+        for (const settings::Held m : settings::kGraphHides)
+            if (!(polarisationsForced && m == settings::Held::Polarisation))
+                hidden.push_back(m);
+        t.aside().displaced(users, t.values(), settings::Hider::Graph, hidden);
+    }
+    if (polarisationsForced)
+        t.aside().displaced(users, t.values(), settings::Hider::ForcingGraph, settings::kPolarisationForced);
+    if (kinds::forcesColourScale(c.now.graph))
+        t.aside().displaced(users, t.values(), settings::Hider::ForcingGraph, settings::kColourScaleForced);
+}
+
+settings::WindowValues clearedForAGraph(settings::WindowValues v)
+{
+    v.constantVolume = false;
+    v.inverseWavelength = false;
+    v.ampPhase = false;
+    v.intPol = false;
+    v.xScale = settings::Scale::Linear;
+    return v;
+}
+
+settings::WindowValues entryValues(settings::WindowValues v, kinds::Graph graph, int wavelengthCount)
+{
+    if (graph == Graph::IntensityAngle)
+        v.inverseWavelength = wavelengthCount != 1;
+    if (graph == Graph::IntensityWavelength || graph == Graph::DebyeAnalysis) {
+        v.inverseWavelength = true;
+        v.intPol = false;
+    }
+    return v;
+}
+
+int colourComponents(const std::string& waves, kinds::GraphFamily family)
+{
+    return waves == "1" || kinds::isLeeDiagram(family) || textValue(waves) > 7 ? 0 : 1;
+}
+
+bool ticksInverseWavelength(kinds::Graph graph, const std::string& waves)
+{
+    return kinds::ticksInverseWavelength(graph) || kinds::isLeeDiagram(kinds::rowOf(graph).family) || waves != "1";
+}
+
+} // namespace selection

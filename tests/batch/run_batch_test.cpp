@@ -1,0 +1,106 @@
+// The batch without a window: which scripts it takes (every run one the engine computes) and why
+// it leaves the others to the window, and its run in this process, which loads no Qt library.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/run_batch.h"
+#include "files/batch_script.h"
+#include "platform/core/text_file.h"
+#include "support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string scriptText(const std::vector<std::string>& items)
+{
+    std::string bytes = "Arcolux 4200 batch file\r\n";
+    for (const std::string& i : items)
+        bytes += i + "\r\n";
+    return bytes + "Stop\r\n";
+}
+
+files::BatchScript scriptOf(const std::vector<std::string>& items)
+{
+    TextFileReader in = TextFileReader::fromBytes(scriptText(items));
+    files::BatchReadResult r = files::readBatchScript(in, files::BatchHeader::Required);
+    return std::get<files::BatchScript>(std::move(r));
+}
+
+TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
+{
+    const struct {
+        std::vector<std::string> items;
+        std::optional<std::string> why;
+    } cases[] = {
+        {{"Mie", "Intensity v. scattering angle", "Step, Radius, 1, 3, 1", "run"}, std::nullopt},
+        {{"Debye", "P, 2", "RIreal, 1.5", "run", "Step, P, 0, 3, 1", "run"}, std::nullopt},
+        {{"Diameter, 12", "Step, Wavelength, 0.4, 0.6, 0.1", "run", "Step, Angle, 10, 30, 10", "run"}, std::nullopt},
+        // A keyword after the last run changes nothing that runs.
+        {{"run", "Intensity v. radius"}, std::nullopt},
+        {{"run", "Intensity v. radius", "run", "Intensity v. refractive index", "run"}, std::nullopt},
+        {{"run", "Intensity v. wavelength", "run"},
+         "the script's run 2 asks for Intensity v. wavelength/Mie, which runs in the window"},
+        {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "run"},
+         "the script's run 4 asks for Intensity v. wavelength/Mie, which runs in the window"},
+        {{"Airy", "run"}, "the script's run 1 asks for Intensity v. scattering angle/Airy, which runs in the window"},
+        {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
+        {{"Normal", "Disperse", "run"}, "the script's run 1 asks for a size distribution, which runs in the window"},
+        {{"Wavelength, -0.65", "run"},
+         "the script's run 1 has an entry the window refuses, which it reports"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& i : c.items)
+            shown += "[" + i + "] ";
+        EXPECT_EQ(batch::windowReason(scriptOf(c.items)), c.why) << shown;
+    }
+}
+
+// The batch's run in this process: its records and its part's lines, and no Qt library mapped.
+TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
+{
+    const fs::path dir = scratchPath("batchnoqt");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "radii.min";
+    std::ofstream(script, std::ios::binary) << scriptText({"Mie", "Intensity v. scattering angle", "xmin, 10", "xmax, 20",
+                                                           "Step, Radius, 1, 3, 1", "run"});
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, false, false, false, "way"}, out, err), 0)
+        << err.str();
+    std::ifstream in(dir / "radii.mut", std::ios::binary);
+    std::stringstream records;
+    records << in.rdbuf();
+    std::size_t graphs = 0;
+    for (std::size_t at = records.str().find("Graph type:"); at != std::string::npos;
+         at = records.str().find("Graph type:", at + 1))
+        ++graphs;
+    EXPECT_EQ(graphs, 3u);
+    EXPECT_EQ(err.str(), "arcolux: radii.min: way\narcolux: radii.min: run 1 of 3: completed\n"
+                         "arcolux: radii.min: run 2 of 3: completed\narcolux: radii.min: run 3 of 3: completed\n"
+                         "arcolux: 3 records written to " + (dir / "radii.mut").string() + "\n");
+
+    // Part 2 of 2: the runs 2-3, its lines first and last.
+    std::ostringstream partErr;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 2, 2, false, true, false, {}}, out, partErr), 0)
+        << partErr.str();
+    std::ifstream partIn(dir / "radii-part2of2.mut", std::ios::binary);
+    std::string first;
+    std::getline(partIn, first);
+    EXPECT_EQ(first.substr(0, 33), "Batch part: 2 of 2\tRuns: 2-3 of 3");
+
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        EXPECT_EQ(line.find("libQt"), std::string::npos) << line;
+    fs::remove_all(dir);
+}
+
+} // namespace

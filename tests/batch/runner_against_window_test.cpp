@@ -1,0 +1,139 @@
+// The batch without a window against the window's own batch: the same scripts run through the
+// window's Batch file (its controls, New plot, its record of the window's arrays) and through the
+// runner (the transitions, the engine, the record of the engine's result) write the same record
+// file byte for byte. The window is the oracle: the runner calls none of its code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/run_batch.h"
+#include "files/batch_script.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/core/text_file.h"
+#include "support/scratch.h"
+#include "mainwindow/controls/file_menu.h"
+
+namespace runner_window {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "Arcolux 4200 batch file\r\n";
+
+std::string bytesOf(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string scriptText(const std::vector<std::string>& items)
+{
+    std::string bytes = kHeader;
+    for (const std::string& i : items)
+        bytes += i + "\r\n";
+    return bytes + "Stop\r\n";
+}
+
+files::BatchScript scriptOf(const std::string& bytes)
+{
+    TextFileReader in = TextFileReader::fromBytes(bytes);
+    files::BatchReadResult r = files::readBatchScript(in, files::BatchHeader::Required);
+    return std::get<files::BatchScript>(std::move(r));
+}
+
+class RunnerAgainstWindow : public UiTest {
+protected:
+    void SetUp() override
+    {
+        dir_ = scratchPath("runnerwindow");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "runner");
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // The record file the window's Batch file writes for the script, from a fresh start.
+    std::string window(const fs::path& scriptFile)
+    {
+        auto f = startedWindow(1024, 768);
+        EXPECT_NE(f, nullptr);
+        script().expectOpenFile(QString::fromStdString(scriptFile.string()));
+        script().expectSaveFile(QString::fromStdString((dir_ / "window").string()));
+        mnuBatchFile(*f).userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+        script().clear();
+        return bytesOf(dir_ / "window.mut");
+    }
+
+    void compare(const std::vector<std::string>& items)
+    {
+        const std::string bytes = scriptText(items);
+        const fs::path file = dir_ / "s.min";
+        std::ofstream(file, std::ios::binary) << bytes;
+        const auto why = batch::windowReason(scriptOf(bytes));
+        EXPECT_FALSE(why) << *why;
+        FixedDateClock date("01-01-2000 00:00:00");
+        ScopedClock clock(date);
+        const std::string windowRecords = window(file);
+        std::ostringstream out, err;
+        const int status = batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
+                                                        out, err);
+        EXPECT_EQ(status, 0) << err.str();
+        const std::string runnerRecords = bytesOf(dir_ / "runner" / "s.mut");
+        EXPECT_FALSE(windowRecords.empty());
+        if (windowRecords == runnerRecords)
+            return;
+        // The first line that differs, for the message.
+        std::istringstream a(windowRecords), b(runnerRecords);
+        std::string la, lb;
+        int line = 1;
+        while (std::getline(a, la) && std::getline(b, lb) && la == lb)
+            ++line;
+        ADD_FAILURE() << "line " << line << "\n window: " << la << "\n runner: " << lb << "\n sizes " << windowRecords.size()
+                      << " / " << runnerRecords.size();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RunnerAgainstWindow, MieAngleGraphsOverRadiusWavelengthAndDiameter)
+{
+    compare({"Mie", "Intensity v. scattering angle", "Wavelength, 0.5", "Radius, 5", "xmin, 10", "xmax, 20",
+             "xstep, 0.5", "run", "Step, Radius, 1, 3, 1", "run", "Step, Wavelength, 0.4, 0.6, 0.1", "run",
+             "Diameter, 12", "run"});
+}
+
+TEST_F(RunnerAgainstWindow, DebyeSeriesOverRayOrdersWithTypedIndices)
+{
+    compare({"Debye", "P, 2", "RIreal, 1.5", "RIimag, 0.001", "RImedium, 1.2", "Radius, 3", "xmin, 130", "xmax, 150",
+             "run", "Step, P, 0, 2, 1", "run", "Step, RIreal, 1.3, 1.5, 0.1", "run"});
+}
+
+TEST_F(RunnerAgainstWindow, DiametersAnglesAndTheMediumStepped)
+{
+    compare({"Radius, 2", "xstep, 1", "Step, Diameter, 2, 4, 2", "run", "Step, Angle, 10, 30, 10", "run",
+             "Step, RImedium, 1, 1.2, 0.1", "Debye", "P, -2", "run", "Radius, 20", "Mie", "run"});
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The scans the engine computes since its scan road: against radius, diameter, size parameter
+// and index, with their defaults and a range of the script's.
+TEST_F(RunnerAgainstWindow, ScansAgainstSizeAndIndex)
+{
+    compare({"Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "run", "Intensity v. diameter", "run",
+             "Intensity v. size parameter x", "run", "Intensity v. refractive index", "run", "Angle, 150", "run"});
+}
+
+} // namespace runner_window

@@ -1,0 +1,230 @@
+// The transitions of a batch script without a window against the window's own batch: each script
+// cut after each of its keywords, run through the window's Batch file from a fresh start, leaves
+// the window's settings value, the materials' names, the caption and the index data that the
+// transitions give for the same keywords. The window is the oracle here: it performs each keyword
+// through its controls and their handlers, none of which the transitions call.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/script_state.h"
+#include "engine/request_of.h"
+#include "files/batch_script.h"
+#include "mainwindow/apply_layout.h"
+#include "mainwindow/main_window_fixture.h"
+#include "mainwindow/window_values.h"
+#include "platform/core/text_file.h"
+#include "refractive/ui/refrel.h"
+#include "support/scratch.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/kinds_rows.h"
+#include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "Arcolux 4200 batch file\r\n";
+
+files::BatchScript scriptOf(const std::string& bytes)
+{
+    TextFileReader in = TextFileReader::fromBytes(bytes);
+    files::BatchReadResult r = files::readBatchScript(in, files::BatchHeader::Required);
+    EXPECT_TRUE(std::holds_alternative<files::BatchScript>(r)) << bytes;
+    return std::get<files::BatchScript>(std::move(r));
+}
+
+// The state after the script's items, each run taken as the engine takes it.
+batch::ScriptState walk(const files::BatchScript& script)
+{
+    batch::ScriptState s;
+    for (const files::BatchItem& item : script.items) {
+        if (item.keyword != files::BatchKeyword::Run) {
+            s.perform(item);
+            continue;
+        }
+        const auto runOnce = [&s] {
+            if (s.judgeEntries())
+                return;
+            const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
+            if (r.request)
+                s.ran(*r.request);
+        };
+        if (!s.side().step) {
+            runOnce();
+        } else {
+            files::StepValues values(*s.side().step);
+            float v = 0;
+            while (values.next(v)) {
+                s.writeStepValue(v);
+                runOnce();
+            }
+        }
+        s.runTook();
+    }
+    return s;
+}
+
+// What the window and the transitions are compared by, as lines.
+struct Seen {
+    settings::Settings settings;
+    std::vector<std::string> facts;
+    layered::CoatedValues coated;
+};
+
+std::vector<std::string> factsOf(const std::string& sphere, const std::string& medium, const std::string& caption,
+                                 bool sphereTyped, bool mediumTyped, double previousMedium)
+{
+    std::ostringstream m;
+    m.precision(17);
+    m << previousMedium;
+    return {"sphere material: '" + sphere + "'", "medium name: '" + medium + "'", "caption: '" + caption + "'",
+            std::string("sphere typed: ") + (sphereTyped ? "yes" : "no"),
+            std::string("medium typed: ") + (mediumTyped ? "yes" : "no"), "medium index: " + m.str()};
+}
+
+// The coated sphere's layers as lines, for a message.
+std::string linesOf(const layered::CoatedValues& v)
+{
+    std::ostringstream o;
+    const auto layer = [&o](const char* name, const layered::CoatedLayerValues& l) {
+        o << name << ": " << l.material << " " << l.real << " " << l.imag << " '" << l.file << "' "
+          << l.table.lambda.size() << "\n";
+    };
+    o << "radii " << v.coreRadius << " " << v.overallRadius << "\n";
+    layer("core", v.core);
+    layer("coating", v.coating);
+    o << "medium " << v.mediumMaterial << " " << v.mediumIndex << " debye " << v.debye << " way "
+      << static_cast<int>(v.way) << " path " << v.path << " " << v.pathN << v.pathA << v.pathB << " degeneracy "
+      << v.degeneracy << v.degeneracyTicked << " range " << v.range << v.rangeMin << v.rangeMax << " pq " << v.p
+      << v.q << " rays " << v.rays << " recursion " << static_cast<int>(v.recursion) << " variation "
+      << static_cast<int>(v.variation) << "\n";
+    return o.str();
+}
+
+class ScriptStateAgainstWindow : public UiTest {
+protected:
+    void SetUp() override
+    {
+        dir_ = scratchPath("scriptstate");
+        fs::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        UiTest::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // The window after the Batch file of `bytes` from a fresh start.
+    Seen window(const std::string& bytes, bool runs)
+    {
+        auto f = startedWindow(1024, 768);
+        EXPECT_NE(f, nullptr);
+        const fs::path file = dir_ / "s.min";
+        std::ofstream(file, std::ios::binary) << bytes;
+        fs::remove(dir_ / "s.mut");
+        script().expectOpenFile(QString::fromStdString(file.string()));
+        script().expectSaveFile(QString::fromStdString((dir_ / "s").string()));
+        if (!runs)
+            script().expectMessage("Batch file: s.min", tk::Ok);
+        mnuBatchFile(*f).userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+        script().clear();
+        const engine::IndexData d = indexDataOf(*f);
+        Seen w{settingsOf(*f), factsOf(f->SphereMaterial, f->MediumName, lblDebyeRays(*f).caption().toStdString(),
+                                     d.sphereTyped, d.mediumTyped, f->RefractMedium),
+                 f->dialog<dlogCoatedSphere>().values()};
+        w.facts.push_back("method " + std::to_string(kinds::codeOf(f->CalcMethod)) + ", graph " +
+                          std::string(kinds::rowOf(choicesOf(*f).graph).text));
+        window_ = std::move(f);
+        return w;
+    }
+
+    // Each cut of the script: keywords up to and with the k-th item, and "Stop".
+    void compareEveryCut(const std::vector<std::string>& items)
+    {
+        for (std::size_t k = 0; k <= items.size(); ++k) {
+            std::string bytes = kHeader;
+            bool runs = false;
+            for (std::size_t i = 0; i < k; ++i) {
+                bytes += items[i] + "\r\n";
+                runs = runs || items[i] == "run";
+            }
+            bytes += "Stop\r\n";
+            const Seen w = window(bytes, runs);
+            const batch::ScriptState s = walk(scriptOf(bytes));
+            const batch::WindowSide& side = s.side();
+            std::vector<std::string> facts = factsOf(side.sphereMaterial, side.mediumName, side.caption,
+                                                     side.sphereTyped, side.mediumTyped, side.medium);
+            facts.push_back("method " + std::to_string(kinds::codeOf(side.method)) + ", graph " +
+                            std::string(kinds::rowOf(side.graph).text));
+            std::string where = "after";
+            for (std::size_t i = 0; i < k; ++i)
+                where += " [" + items[i] + "]";
+            EXPECT_EQ(s.windowOnly(), "") << where;
+            std::string differences;
+            for (const std::string& d : settingsDifferences(*window_, w.settings, s.settings()))
+                differences += "\n  window / state: " + d;
+            EXPECT_TRUE(w.settings == s.settings()) << where << differences;
+            EXPECT_EQ(w.facts, facts) << where;
+            // The layers the keywords type (the dialog's medium is the window's, taken when it is made).
+            EXPECT_TRUE(w.coated.core == side.coated.core && w.coated.coating == side.coated.coating) << where << "\nwindow:\n" << linesOf(w.coated) << "state:\n"
+                                                 << linesOf(side.coated);
+            if (HasFailure() && !std::getenv("ALL_CUTS"))
+                return;
+        }
+    }
+
+    fs::path dir_;
+    std::unique_ptr<Form1> window_;
+};
+
+TEST_F(ScriptStateAgainstWindow, TheStartAndTheAngleGraphsKeywords)
+{
+    compareEveryCut({"Mie", "Intensity v. scattering angle", "Wavelength, 0.5", "Radius, 5", "xmin, 10",
+                     "xmax, 170", "xstep, 0.5", "run", "Diameter, 12", "run"});
+}
+
+TEST_F(ScriptStateAgainstWindow, TypedIndicesAndTheDebyeSeries)
+{
+    compareEveryCut({"Debye", "P, 2", "RIreal, 1.5", "RIimag, 0.001", "RImedium, 1.2", "run", "P, -3",
+                     "Intensity v. scattering angle", "run", "Mie", "run"});
+}
+
+TEST_F(ScriptStateAgainstWindow, SteppedParametersAndGraphsAgainstAVariable)
+{
+    compareEveryCut({"Step, Radius, 1, 3, 1", "run", "Step, Wavelength, 0.4, 0.6, 0.1", "run",
+                     "Intensity v. radius", "run", "Intensity v. wavelength", "xmin, 500", "run",
+                     "Intensity v. scattering angle", "Step, P, 0, 2, 1", "Debye", "run",
+                     "Intensity v. refractive index", "Intensity v. size parameter x", "Intensity v. diameter",
+                     "run"});
+}
+
+TEST_F(ScriptStateAgainstWindow, MethodsAndTheLight)
+{
+    compareEveryCut({"RIimag, 0", "Radius, 0.01", "Rayleigh", "run", "Radius, 100", "Airy", "P, 3", "run", "Descartes", "Young", "Young mod", "Diffraction", "Plane",
+                     "Mie", "Plane", "run", "Debye", "P, 0", "run"});
+}
+
+TEST_F(ScriptStateAgainstWindow, SizesBeamAndLayers)
+{
+    compareEveryCut({"Normal", "SD, 20", "N, 20", "Log-normal", "Monodisperse", "Gaussian x0, 1", "Gaussian w0, 30",
+                     "RIcore, 1.4", "RIcoatingImag, 0.01", "Angle, 30", "run", "Step, Gaussian y0, 1, 2, 1",
+                     "Step, RIcoreImag, 0, 0.02, 0.01", "run"});
+}
+
+TEST_F(ScriptStateAgainstWindow, RangesBelongToTheGraphOfTheirRun)
+{
+    compareEveryCut({"xmin, 20", "xmax, 60", "xstep, 0.2", "run", "Intensity v. radius", "run",
+                     "Intensity v. scattering angle", "run", "Step, RImedium, 1, 1.2, 0.1", "run",
+                     "Step, RIreal, 1.3, 1.5, 0.1", "run", "Step, Angle, 10, 30, 10", "Intensity v. radius", "run",
+                     "Step, Diameter, 10, 12, 1", "Intensity v. scattering angle", "run"});
+}
+
+} // namespace
