@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -247,7 +249,20 @@ void runLocked(Form1& f, Run run)
     s.StopAsked = false;
     s.ResultsComplete = false;
     ++s.ShownRunCount;
-    run();
+    // The memory check before the run refuses what cannot fit; a run that meets the end of the
+    // memory all the same (another program took it meanwhile) ends here, as a run refused from
+    // inside: its message, the window unlocked, the results it was making not offered to save.
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        s.RunState = kRunStop;
+        s.RunStopped = true;
+        putAwayRunning(f);
+        enableReplot(f, false);
+        tk::MsgBox("This run needed more memory than the computer could give it, and was ended."
+                   "\rChoose a coarser step, fewer steps or a smaller range, or close other programs.",
+                   tk::OkOnly, "Not enough memory");
+    }
     s.CalculationRunning = false;
     // A stopped run that put back the complete results it found leaves them whole.
     s.ResultsComplete = !s.RunStopped || s.ResultsComplete;
@@ -547,7 +562,8 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
         ~PutBack()
         {
             const auto& s = st(f);
-            const bool stopped = s.RunState == kRunStop || s.RunStopped;
+            // A run that meets the end of the memory leaves through here too.
+            const bool stopped = s.RunState == kRunStop || s.RunStopped || std::uncaught_exceptions() > 0;
             if (stopped && (!s.StopAsked || kinds::isImpulseResponse(s.GraphType))) {
                 shown.putBack(f);
                 map.putBack(f);

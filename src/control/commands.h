@@ -46,8 +46,11 @@ void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later);
 // The sizes Array_Size would give the result arrays now; nothing is written.
 namespace control {
 struct ArraySizing;
+struct ArraySizingInputs;
 }
 control::ArraySizing resultArraySizing(Form1& f);
+// What that sizing is made from: the graph, method and grid of the run and the boxes it reads.
+control::ArraySizingInputs resultArraySizingInputs(Form1& f);
 // Finds the angle grid that holds the angle of txtAngle. When none does, the box turns red,
 // a message says so and the result is false: the caller must not compute.
 bool AngleDelta(Form1& f);

@@ -31,8 +31,11 @@ std::optional<Refusal> runRefusal(Form1& f)
     };
     if (auto refusal = roadRule())
         return refusal;
-    // What the road would meet inside its run: a series beyond the term limit.
-    return seriesTooLong(f);
+    // What the road would meet inside its run: a series beyond the term limit, or more memory
+    // than the process may take.
+    if (auto series = seriesTooLong(f))
+        return series;
+    return memoryRefusal(f);
 }
 
 bool refusedBeforeRun(Form1& f)
