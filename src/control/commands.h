@@ -22,6 +22,10 @@ enum class RunOutcome { Completed, Stopped, Refused };
 RunOutcome cmdNewPlot_Click(Form1& f);
 void cmdOverPlot_Click(Form1& f);
 void cmdStop_Click(Form1& f);
+// Closing the window while a run goes on asks first ("Exit"): Yes stops the run as Stop's Yes
+// does and closes the window as soon as the run has ended (no calculation runs on without a
+// window); No leaves both. The window stays open until then either way.
+void closeDuringRun(Form1& f);
 void cmdReplot_Click(Form1& f);
 void mnuConstantVolume_Click(Form1& f);
 void mnuMapNormalise_Click(Form1& f);

@@ -95,12 +95,13 @@ void angleGraphs(Step& s)
     if (entering)
         putDefault(f, &WindowInputs::fft, false);
     if (changed && !s.rule.keep) {
-        // The radius and polarisation the user set stay.
+        // The radius, the unit it is given in and the polarisation the user set stay.
         range(f, "0", "180", "0.1");
         putDefault(f, &WindowInputs::angle, "0");
         waterAndVacuum(f);
         defaultWavelength(f);
-        radiusUnit(f);
+        if (f.values().sizeUnit == settings::SizeUnit::None)
+            radiusUnit(f);
         return;
     }
     if (changed) {
@@ -114,7 +115,10 @@ void angleGraphs(Step& s)
     putDefault(f, &WindowInputs::angle, "0");
     waterAndVacuum(f);
     defaultWavelength(f);
-    radiusUnit(f);
+    // The drop's unit is the user's (a graph that set its own gave it back when it was left); the
+    // radius where none is ticked.
+    if (start || f.values().sizeUnit == settings::SizeUnit::None)
+        radiusUnit(f);
     if (start) {
         putDefault(f, &WindowInputs::radius, "10");
         putDefault(f, &WindowInputs::polarisation, "Both");
@@ -490,6 +494,10 @@ void leeDiagrams(Step& s)
         putDefault(f, &WindowInputs::wavelengths, "3");
         putDefault(f, &WindowInputs::rmax, radius ? "20" : "2");
         putDefault(f, &WindowInputs::rstep, radius ? "4" : "10");
+    } else if (f.values().wavelengths == "1") {
+        // A Lee diagram is drawn in white light: the one wavelength a graph before it kept (the
+        // impulse response's, which ticks "Keep parameters") is no count for it.
+        putDefault(f, &WindowInputs::wavelengths, "3");
     }
     // The diagram against the index holds the drop's radius in the angle box.
     if (radius)
@@ -711,8 +719,11 @@ void verticalScale(Step& s)
 // file writes the values it holds afterwards, which are the user's from then on).
 void giveBackHidden(Form1& f, const Choices& before, Why why)
 {
-    if (why == Why::Start || givesBackWhatTheGraphHid(choicesOf(f).graph, before.graph, why))
+    if (why == Why::Start || givesBackWhatTheGraphHid(choicesOf(f).graph, before.graph, why)) {
+        f.GivingBackValues = true;
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
+        f.GivingBackValues = false;
+    }
 }
 
 // The values a graph forced come back when a graph that does not force them is chosen, before it
@@ -722,8 +733,11 @@ void giveBackForced(Form1& f, const Choices& before, const Choices& now)
 {
     const bool left = (kinds::forcesAllPolarisations(before.graph) && !kinds::forcesAllPolarisations(now.graph)) ||
                       (kinds::forcesColourScale(before.graph) && !kinds::forcesColourScale(now.graph));
-    if (left)
+    if (left) {
+        f.GivingBackValues = true;
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::ForcingGraph));
+        f.GivingBackValues = false;
+    }
 }
 
 } // namespace

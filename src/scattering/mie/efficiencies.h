@@ -7,6 +7,8 @@
 
 #include <complex>
 
+#include "numeric/constants.h"
+
 namespace mie {
 
 struct SphereEfficiencies {
@@ -21,5 +23,10 @@ struct SphereEfficiencies {
 
 // x >= 0, finite; Im m >= 0. x = 0 gives zeros.
 SphereEfficiencies sphereEfficiencies(double x, std::complex<double> m);
+
+// The radar (backscattering) efficiency from the backscattering efficiency above: the radar
+// cross-section 4 pi dCsca/dOmega at 180 degrees over pi r^2, that is 4 pi Qback =
+// |sum (2n+1)(-1)^n (a_n - b_n)|^2 / x^2 (4 x^4 |(m^2 - 1)/(m^2 + 2)|^2 for a small sphere).
+inline double radarEfficiency(double qback) { return 4 * kPi * qback; }
 
 } // namespace mie
