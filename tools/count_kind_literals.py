@@ -204,6 +204,10 @@ EXCEPTIONS = [
     # A method's own routine, check, caption, cost or progress: the code is that method's and
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
+    ('engine/engine.cpp', 'covers|angleRoadGraph', "the engine's table of the roads it has, by graph and method"),
+    ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
+    ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),
+    ('engine/request_of.cpp', 'requestOf', "the Debye series' own ray orders and partial waves"),
     ('mainwindow/input_rules.cpp',
      'debyeSeries|airyOrders|diffraction|surfaceWaves|gloryCoefficients|heiligenschein|rayleighWarning|apertureAngles',
      "a method's own check of its boxes and dialog"),
@@ -272,7 +276,8 @@ EXCEPTIONS = [
     # The roads, the drawing and the calculation windows (control, graph, colour, distributions,
     # simulation, scattering, timedomain): a method's own option, title, limit or routine.
     ('control/method_dispatch.cpp', 'comparesDebyeWithReference', "the Debye series' own comparison with a reference"),
-    ('control/angle_graphs.cpp', 'dispatch', "the Debye series' own dialog of partial waves"),
+    ('control/angle_graphs.cpp', 'beforeTheRoutine', "the Debye series' own dialog of partial waves"),
+    ('control/angle_graphs.cpp', 'angleRunOnEngine', "each series' own window routine around the engine's run"),
     ('control/maps_driver.cpp', 'stepLoop', "the Debye series' own dialog of partial waves"),
     ('control/term_limit.cpp', 'dropRefusal', "the Debye series' own size limit"),
     ('control/commands.cpp', 'checkBeforeRun', 'no method at all: nothing to compute'),

@@ -41,10 +41,10 @@ def page(name):
 
 
 def cycles(build):
-    code, out = run("window_cycles.py", "--build", build)
+    code, out = run("window_cycles.py", "--includes")
     if code != 0:
         return None, out.strip()
-    files, edges = numbers(r"(\d+) window files, (\d+) edges", out, "window_cycles.py")
+    files, edges = numbers(r"(\d+) window files, (\d+) edges of includes", out, "window_cycles.py")
     pairs, = numbers(r"two-way pairs: (\d+)", out, "window_cycles.py")
     largest, = numbers(r"largest strongly connected set: (\d+) files", out, "window_cycles.py")
     return {"files": files, "edges": edges, "pairs": pairs, "largest": largest}, ""
@@ -109,12 +109,13 @@ def main():
     if measured is None:
         print(f"window cycles not measured: {why.splitlines()[-1] if why else 'no output'}")
     else:
-        doc = numbers(r"largest\s+strongly connected set of direct calls is (\d+) files", page("ARCHITECTURE.md"),
+        doc = numbers(r"largest\s+strongly connected set of includes is (\d+) units", page("ARCHITECTURE.md"),
                       "ARCHITECTURE.md")
-        checks.append(("largest cycle (ARCHITECTURE.md)", doc, [measured["largest"]]))
-        doc = numbers(r"Last count: largest strongly\s+connected set (\d+) files.*?; (\d+) two-way pairs",
-                      page("docs/structure.md"), "docs/structure.md")
-        checks.append(("largest cycle, two-way pairs (docs/structure.md)", doc, [measured["largest"], measured["pairs"]]))
+        checks.append(("largest cycle of includes (ARCHITECTURE.md)", doc, [measured["largest"]]))
+        doc = numbers(r"Last count: (\d+) window units, (\d+) edges of includes; largest strongly\s+connected set "
+                      r"(\d+) units; (\d+) two-way pairs", page("docs/structure.md"), "docs/structure.md")
+        checks.append(("window units, edges, largest cycle, two-way pairs (docs/structure.md)", doc,
+                       [measured["files"], measured["edges"], measured["largest"], measured["pairs"]]))
 
     failed = 0
     for what, documented, found in checks:

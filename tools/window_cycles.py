@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
-"""Counts the window files that reach one another through direct calls, from the objects of a
-built window library, and reports the largest strongly connected set.
+"""Counts the window files that reach one another, and reports the largest strongly connected set:
+by their includes (the sources alone, the same in every build: the figure the map gives), or by
+their direct calls (from the objects of a window library built file by file).
 
-  tools/window_cycles.py [--build DIR] [--target arcolux_window] [--pairs] [--all]
+  tools/window_cycles.py --includes [--pairs] [--all]
+  tools/window_cycles.py [--build DIR] [--target arcolux_window] [--pairs] [--all] [--why]
+
+By includes: a window unit is a .cpp of the window library with the header of its name; unit A
+depends on unit B when A's .cpp or header includes B's header. What the units include is what a
+change to B's header recompiles and what A must read to be understood; the figure depends on the
+sources only.
 
 How it counts: a window file A depends on a window file B when A's object file leaves a symbol
 undefined that B's object file defines strongly (a function or a variable of B that A calls or
@@ -132,6 +139,45 @@ def components(nodes, edges):
     return out
 
 
+WINDOW_FOLDERS = ("mainwindow", "control", "graph")
+
+
+def window_units():
+    """The window library's units (src-relative paths without suffix): the .cpp files of mainwindow/,
+    control/, graph/ and the ui/ folders, less the Qt-free cores src/CMakeLists.txt lists."""
+    src = os.path.join(ROOT, "src")
+    cmake = open(os.path.join(src, "CMakeLists.txt")).read()
+    cores = set(re.findall(r"((?:control|graph|mainwindow|parallel)/[\w/]+)\.cpp", cmake))
+    units = set()
+    for dirpath, _, files in os.walk(src):
+        rel = os.path.relpath(dirpath, src)
+        parts = rel.split(os.sep)
+        window = (parts[0] in WINDOW_FOLDERS and "state" not in parts) or "ui" in parts
+        if not window:
+            continue
+        for f in files:
+            if f.endswith(".cpp"):
+                unit = os.path.join(rel, f[:-4]).replace(os.sep, "/")
+                if unit not in cores:
+                    units.add(unit)
+    return units
+
+
+def include_graph(units):
+    src = os.path.join(ROOT, "src")
+    edges = defaultdict(set)
+    for u in units:
+        for suffix in (".cpp", ".h"):
+            path = os.path.join(src, u + suffix)
+            if not os.path.exists(path):
+                continue
+            for m in re.finditer(r'^#include "([^"]+)\.h"', open(path, encoding="utf-8").read(), re.M):
+                v = m.group(1)
+                if v in units and v != u:
+                    edges[u].add(v)
+    return edges
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -139,15 +185,25 @@ def main():
     p.add_argument("--pairs", action="store_true")
     p.add_argument("--all", action="store_true")
     p.add_argument("--why", action="store_true")
+    p.add_argument("--includes", action="store_true")
     a = p.parse_args()
-    objs = objects(a.build, a.target)
-    why = defaultdict(set) if a.why else None
-    edges = graph(objs, why)
-    nodes = sorted(objs)
+    if a.includes:
+        units = window_units()
+        edges = include_graph(units)
+        nodes = sorted(units)
+        why = None
+        a.why = False
+        kind = "includes"
+    else:
+        objs = objects(a.build, a.target)
+        why = defaultdict(set) if a.why else None
+        edges = graph(objs, why)
+        nodes = sorted(objs)
+        kind = "direct calls"
     comps = sorted(components(nodes, edges), key=len, reverse=True)
     cyclic = [c for c in comps if len(c) > 1]
     pairs = sorted({tuple(sorted((f, g))) for f in edges for g in edges[f] if f in edges[g]})
-    print(f"{len(nodes)} window files, {sum(len(e) for e in edges.values())} edges of direct calls")
+    print(f"{len(nodes)} window files, {sum(len(e) for e in edges.values())} edges of {kind}")
     print(f"{sum(len(c) for c in cyclic)} files in {len(cyclic)} cycles; two-way pairs: {len(pairs)}")
     print(f"largest strongly connected set: {len(comps[0]) if comps else 0} files")
     for c in (cyclic if a.all else cyclic[:1]):

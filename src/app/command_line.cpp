@@ -32,26 +32,48 @@ CommandLine wrong(std::string error)
     return c;
 }
 
+// An option as given: its name, and its value when given as --name=value.
+struct GivenOption {
+    std::string name, value;
+    bool hasValue = false;
+};
+
+GivenOption given(const std::string& arg)
+{
+    GivenOption o{arg, {}, false};
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+        o.value = arg.substr(eq + 1);
+        o.name.resize(eq);
+        o.hasValue = true;
+    }
+    return o;
+}
+
+std::string unknown(const std::string& option) { return "unknown option '" + option + "'"; }
+
+bool isFlag(const std::string& name) { return name == "--force" || name == "--quiet" || name == "--dry-run"; }
+
 // The options of --batch after its file; the command line, or what is wrong with it.
 CommandLine batchOptions(CommandLine c, const std::vector<std::string>& args, std::size_t i, int maxThreads)
 {
     for (; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::string value;
-        bool hasValue = false;
-        if (const std::size_t eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
-            value = option.substr(eq + 1);
-            option.resize(eq);
-            hasValue = true;
+        GivenOption o = given(args[i]);
+        const std::string& option = o.name;
+        if (isFlag(option)) {
+            if (o.hasValue)
+                return wrong(option + " takes no value");
+            (option == "--force" ? c.force : option == "--quiet" ? c.quiet : c.dryRun) = true;
+            continue;
         }
         if (option != "--output" && option != "--part" && option != "--threads")
-            return wrong(option.starts_with("-") ? "unknown option " + option
+            return wrong(option.starts_with("-") ? unknown(option)
                                                  : "--batch takes one batch file; " + option + " is one more");
-        if (!hasValue) {
+        if (!o.hasValue) {
             if (i + 1 >= args.size())
                 return wrong(option + " needs a value");
-            value = args[++i];
+            o.value = args[++i];
         }
+        const std::string& value = o.value;
         if (option == "--output") {
             if (value.empty())
                 return wrong("--output needs a folder");
@@ -77,6 +99,33 @@ CommandLine batchOptions(CommandLine c, const std::vector<std::string>& args, st
     return c;
 }
 
+// The part files and options of --join after its output; the command line, or what is wrong.
+CommandLine joinOptions(CommandLine c, const std::vector<std::string>& args, std::size_t i)
+{
+    for (; i < args.size(); ++i) {
+        GivenOption o = given(args[i]);
+        if (!o.name.starts_with("-")) {
+            c.files.push_back(args[i]);
+        } else if (o.name == "--force" && !o.hasValue) {
+            c.force = true;
+        } else if (o.name == "--script") {
+            if (!o.hasValue) {
+                if (i + 1 >= args.size())
+                    return wrong("--script needs the batch file (.min)");
+                o.value = args[++i];
+            }
+            if (o.value.empty())
+                return wrong("--script needs the batch file (.min)");
+            c.joinScript = o.value;
+        } else {
+            return wrong("--join takes part files, --script FILE.min and --force; not " + args[i]);
+        }
+    }
+    if (c.files.empty())
+        return wrong("--join needs the file to write and at least one part file");
+    return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args, int maxThreads)
@@ -98,15 +147,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, int maxThread
         return batchOptions(std::move(c), args, 2, maxThreads);
     }
     if (!args.empty() && args[0] == "--join") {
-        if (args.size() < 3)
+        if (args.size() < 2 || args[1].starts_with("-"))
             return wrong("--join needs the file to write and at least one part file");
         c.action = Action::Join;
         c.joinOutput = args[1];
-        c.files.assign(args.begin() + 2, args.end());
-        for (const std::string& f : c.files)
-            if (f.starts_with("-"))
-                return wrong("--join takes files only; not " + f);
-        return c;
+        return joinOptions(std::move(c), args, 2);
     }
     bool options = true;
     for (const std::string& a : args) {
@@ -115,9 +160,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, int maxThread
         } else if (options && a.starts_with("-") && a.size() > 1) {
             if (a == "--batch" || a == "--join")
                 return wrong(a + " comes first, before any file");
-            if (a.starts_with("--output") || a.starts_with("--part") || a.starts_with("--threads"))
+            const std::string name = given(a).name;
+            if (name == "--output" || name == "--part" || name == "--threads" || isFlag(name))
                 return wrong(a + " belongs to --batch");
-            return wrong("unknown option " + a);
+            if (name == "--script")
+                return wrong(a + " belongs to --join");
+            return wrong(unknown(a));
         } else {
             c.files.push_back(a);
         }
@@ -134,15 +182,37 @@ std::string usageText()
            "      further files are drawn over the first graph where they fit. A data file of the\n"
            "      sphere's refractive index (.rix), of a size distribution (.dis) or of a light\n"
            "      source (.spe) is read as its menu item reads it, for the next New plot.\n"
-           "  arcolux --batch FILE.min [--output DIR] [--part K/N] [--threads N]\n"
+           "  arcolux --batch FILE.min [--output DIR] [--part K/N] [--threads N] [--force] [--quiet]\n"
+           "                  [--dry-run]\n"
            "      Runs a batch file without a window and writes its records (.mut) into DIR\n"
            "      (default: the batch file's folder). --part K/N computes the K-th of N contiguous\n"
            "      shares of the batch's runs into NAME-partKofN.mut; --threads N computes on N\n"
-           "      threads. Exit status 0 when every run computed, 1 otherwise (a refused batch\n"
-           "      writes nothing), 2 for a wrong command line.\n"
-           "  arcolux --join OUT.mut PART.mut...\n"
+           "      threads. A record file that exists is not replaced unless --force is given.\n"
+           "      A line for each run goes to stderr; --quiet leaves them out. --dry-run checks the\n"
+           "      batch and its output folder, lists its runs and their count, and computes nothing.\n"
+           "      Exit status 0 when every run computed, 1 otherwise (a refused batch writes\n"
+           "      nothing), 2 for a wrong command line, 128 + the signal's number when ended by\n"
+           "      SIGTERM or SIGINT (no temporary file is left).\n"
+           "  arcolux --join OUT.mut PART.mut... [--script FILE.min] [--force]\n"
            "      Joins the record files of every part of a batch into OUT.mut, the file the whole\n"
-           "      batch writes.\n"
+           "      batch writes, after checking that they are the whole parts of one batch (of\n"
+           "      FILE.min as it is now, when given). OUT.mut is not replaced unless --force is given.\n"
            "  arcolux --help      prints this usage\n"
-           "  arcolux --version   prints the program's name and version\n";
+           "  arcolux --version   prints the program's name and version\n"
+           "\n"
+           "Environment:\n"
+           "  ARCOLUX_THREADS     the number of threads to compute on (--threads overrides it)\n"
+           "  ARCOLUX_ISA         baseline, avx2 or avx512: the widest instruction set the\n"
+           "                      calculations use (default: the widest the processor offers)\n"
+           "  SOURCE_DATE_EPOCH   seconds since 1970: the date and time every batch record carries,\n"
+           "                      so that two runs give the same bytes\n"
+           "  QT_QPA_PLATFORM     the window system of the window (a batch without one takes\n"
+           "                      \"offscreen\" when it is not set)\n"
+           "  XDG_CONFIG_HOME     where the window keeps its settings (arcolux/arcolux.conf; default\n"
+           "                      ~/.config); a batch without a window reads and writes none\n";
+}
+
+std::string wrongCommandLineText(const std::string& error)
+{
+    return "arcolux: " + error + "; try 'arcolux --help'\n";
 }

@@ -1,36 +1,49 @@
 #include "app/join_command.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "files/batch_parts.h"
-#include "platform/core/codepage.h"
+#include "platform/core/file_access.h"
 #include "platform/core/replace_file.h"
 
-int joinPartFiles(const std::string& output, const std::vector<std::string>& parts, std::ostream& err)
+int joinPartFiles(const JoinCommand& c, std::ostream& err)
 {
+    const std::string unwritten = "; " + c.output + " was not written\n";
     std::vector<files::PartFile> read;
-    for (const std::string& path : parts) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad() || std::filesystem::is_directory(path)) {
-            err << "arcolux: " << path << ": this file cannot be read; nothing was written\n";
+    for (const std::string& path : c.parts) {
+        FileBytes file = readFileBytes(path);
+        if (!file.ok()) {
+            err << "arcolux: " << path << ": the file cannot be read: " << file.error << unwritten;
             return 1;
         }
-        read.push_back({std::filesystem::path(path).filename().string(), std::move(bytes)});
+        read.push_back({std::filesystem::path(path).filename().string(), std::move(file.bytes)});
     }
-    const files::JoinedParts joined = files::joinBatchParts(std::move(read));
+    std::optional<files::JoinScript> script;
+    if (!c.script.empty()) {
+        FileBytes file = readFileBytes(c.script);
+        if (!file.ok()) {
+            err << "arcolux: " << c.script << ": the file cannot be read: " << file.error << unwritten;
+            return 1;
+        }
+        script = files::JoinScript{c.script, std::move(file.bytes)};
+    }
+    const files::JoinedParts joined = files::joinBatchParts(std::move(read), script);
     if (!joined.refusal.empty()) {
-        err << "arcolux: " << joined.refusal << "; " << output << " was not written\n";
+        err << "arcolux: " << joined.refusal << unwritten;
         return 1;
     }
-    // The writer takes our texts and writes their code-page bytes: the bytes read, as a text,
-    // write back as they were.
+    if (!c.force && somethingAt(c.output)) {
+        err << "arcolux: " << c.output << " exists; give --force to replace it" << unwritten;
+        return 1;
+    }
     std::string error;
-    if (!writeFileWhole(output, [&](TextFileWriter& out) { out.text(windows1252ToUtf8(joined.bytes)); }, &error)) {
-        err << "arcolux: " << output << " could not be written (" << error << ")\n";
+    const auto existing = c.force ? ReplacingFileWriter::Existing::Replace : ReplacingFileWriter::Existing::Keep;
+    if (!writeFileWhole(c.output, [&](TextFileWriter& out) { out.bytes(joined.bytes); }, &error,
+                        existing)) {
+        err << "arcolux: " << c.output << " could not be written (" << error << ")\n";
         return 1;
     }
-    return 0;
+    for (const std::string& run : joined.failedRuns)
+        err << "arcolux: " << run << ": its record is missing, as in the whole batch's file\n";
+    return joined.failedRuns.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <exception>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -9,9 +10,22 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/startup.h"
 #include "parallel/job_control.h"
+#include "platform/core/interrupt_cleanup.h"
 #include "platform/core/program_version.h"
 
 namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's own line on a machine without a desktop session (no XDG_RUNTIME_DIR: the usual case on a
+// cluster's node) tells a batch's user nothing; every other line of Qt's goes on as it was.
+void withoutRuntimeFolderLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, text);
+}
 
 // A batch needs no screen: without a platform chosen by the user, Qt's offscreen one, so that
 // the program runs where there is no display at all.
@@ -21,20 +35,20 @@ int runBatch(int argc, char** argv, const CommandLine& c)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (c.threads > 0)
         qputenv("ARCOLUX_THREADS", QByteArray::number(c.threads));
+    qtHandler = qInstallMessageHandler(withoutRuntimeFolderLine);
     QApplication app(argc, argv);
-    return runBatchCommand({c.batchFile, c.outputFolder, c.part, c.parts}, std::cerr);
+    return runBatchCommand({c.batchFile, c.outputFolder, c.part, c.parts, c.force, c.quiet, c.dryRun}, std::cout,
+                           std::cerr);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const CommandLine c = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), parallel::kMaxThreads);
     switch (c.action) {
     case CommandLine::Action::Help: std::cout << usageText(); return 0;
     case CommandLine::Action::Version: std::cout << kProgramVersionLine << '\n'; return 0;
-    case CommandLine::Action::Wrong: std::cerr << "arcolux: " << c.error << "\n\n" << usageText(); return 2;
-    case CommandLine::Action::Join: return joinPartFiles(c.joinOutput, c.files, std::cerr);
+    case CommandLine::Action::Wrong: std::cerr << wrongCommandLineText(c.error); return 2;
+    case CommandLine::Action::Join: return joinPartFiles({c.joinOutput, c.files, c.joinScript, c.force}, std::cerr);
     case CommandLine::Action::Batch: return runBatch(argc, argv, c);
     case CommandLine::Action::Window: break;
     }
@@ -46,4 +60,21 @@ int main(int argc, char** argv)
     if (!c.files.empty())
         QTimer::singleShot(0, &form, [&form, &c] { openGivenFiles(form, c.files); });
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A scheduler's time limit or Ctrl+C leaves no temporary file of ours behind.
+    removeFilesOnInterrupt();
+    // Whatever fails unforeseen ends the program with a line that says so, not an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "arcolux: stopped by an unexpected failure: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "arcolux: stopped by an unexpected failure\n";
+    }
+    return 1;
 }

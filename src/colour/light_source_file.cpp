@@ -62,6 +62,8 @@ std::string nm(double v) { return plainText(v) + " nm"; }
 
 std::variant<SpectrumSamples, SpectrumFileRefusal> readSpectrumFile(TextFileReader& file)
 {
+    if (!file.ok() && file.error().line == 0)
+        return SpectrumFileRefusal{SpectrumFileFault::Unreadable, 0, file.error().message};
     Items in(file);
     if (in.text() != "Arcolux" || in.ended())
         return SpectrumFileRefusal{SpectrumFileFault::Format, 1, "the first line must read \"Arcolux\""};

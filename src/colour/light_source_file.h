@@ -39,6 +39,7 @@ enum class SpectrumFileFault {
     Minimum,  // the first wavelength is not the stated minimum
     Maximum,  // the last wavelength is not the stated maximum
     NoLight,  // every relative power is 0 (in 32 bits): the source would paint black
+    Unreadable,  // no file that can be read (a folder, a device): line 0
 };
 
 // A refused file: the fault, the line at fault and what is wrong there.

@@ -4,6 +4,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/form_access.h"
+#include "engine/result.h"
 #include "graph/dlogIncident.h"
 #include "settings/kinds_rows.h"
 
@@ -90,51 +91,101 @@ void drawTwoPanels(Form1& f)
     s.DataMax = s.SavedDataMax;
 }
 
-void drawAngleGraph(Form1& f)
+namespace {
+
+// The curves of the graph's variant from the intensities (the intensity graph has none to form);
+// false for the graphs drawn by routines of their own (the scattering matrix).
+bool variantCurves(Form1& f)
 {
     auto& s = st(f);
-    auto& svc = services();
     const std::int32_t last = lastGridIndex(s.AngleCount, std::min(s.IntensityPerp.upper(), s.PlotPerp.upper()));
     const CurvePairs pairs = curvePairs(s);
     switch (kinds::curvesOf(s.graphKind())) {
-    case Curves::Intensity:
-        if ((!f.values().intPol && !f.values().ampPhase) || f.values().polarPlot) {
-            if (f.values().fft)
-                svc.FFTcalc(f);
-            else
-                svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
-        } else {
-            drawTwoPanels(f);
-        }
-        return;
     case Curves::Irradiance: {
         const Incident in = incidentSettings(f);
         const PowerSums p =
             irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
         s.ScatteredPower = p.scattered;
         s.BackscatteredPower = p.backscattered;
-        break;
+        return true;
     }
     case Curves::PhaseFunction:
         s.PhaseFunctionNorm = phaseFunctionCurves(pairs, last, s.AngleStep);
-        break;
+        return true;
     case Curves::CrossSection: {
         const Incident in = incidentSettings(f);
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
         s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
         crossSectionCurves(pairs, last, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
-        break;
+        return true;
     }
-    case Curves::Matrix:
-        svc.Mueller(f);
-        return;
     case Curves::Cumulative:
         cumulativeCurves(pairs, last, s.AngleStep);
-        break;
+        return true;
+    case Curves::Intensity:
+        return true;
     default:
+        return false;
+    }
+}
+
+// The curves on show: the intensities (or the two panels, or their Fourier analysis), or the
+// variant's curves.
+void displayAngleGraph(Form1& f)
+{
+    auto& s = st(f);
+    auto& svc = services();
+    if (kinds::curvesOf(s.graphKind()) != Curves::Intensity) {
+        svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
         return;
     }
-    svc.Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
+    if ((!f.values().intPol && !f.values().ampPhase) || f.values().polarPlot) {
+        if (f.values().fft)
+            svc.FFTcalc(f);
+        else
+            svc.Display(f, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol);
+    } else {
+        drawTwoPanels(f);
+    }
+}
+
+void copyInto(const std::vector<double>& from, Array1<double>& to)
+{
+    const auto n = std::min<std::size_t>(from.size(), static_cast<std::size_t>(to.upper()) + 1);
+    std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(n), to.begin());
+}
+
+} // namespace
+
+void drawAngleGraph(Form1& f)
+{
+    if (kinds::curvesOf(st(f).graphKind()) == Curves::Matrix) {
+        services().Mueller(f);
+        return;
+    }
+    if (variantCurves(f))
+        displayAngleGraph(f);
+}
+
+void showAngleResult(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    const engine::AngleGrid& g = r.angles;
+    copyInto(g.perp, s.IntensityPerp);
+    copyInto(g.para, s.IntensityPara);
+    copyInto(g.unpol, s.IntensityUnpol);
+    copyInto(g.curvePerp, s.PlotPerp);
+    copyInto(g.curvePara, s.PlotPara);
+    copyInto(g.curveUnpol, s.PlotUnpol);
+    s.ScatteredPower = g.scatteredPower;
+    s.BackscatteredPower = g.backscatteredPower;
+    if (kinds::curvesOf(s.graphKind()) == Curves::PhaseFunction)
+        s.PhaseFunctionNorm = g.phaseFunctionNorm;
+    if (kinds::curvesOf(s.graphKind()) == Curves::CrossSection) {
+        s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
+        s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
+    }
+    displayAngleGraph(f);
 }
 
 void angleGraphResults(Form1& f)

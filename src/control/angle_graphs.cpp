@@ -7,6 +7,7 @@
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
@@ -117,23 +118,85 @@ void prepareAngleGrid(Form1& f)
 
 } // namespace
 
-void dispatch(Form1& f, std::int32_t first, std::int32_t last)
+namespace {
+
+// What the scattering routine of a run asks first: the hidden dialog of the Debye series' partial
+// waves, the inhomogeneous sphere's layer count from its dialog's box.
+void beforeTheRoutine(Form1& f)
 {
-    // The hidden dialog of the Debye series' partial waves first.
     if (st(f).CalcMethod == Method::Debye && mnuHidden(f).enabled()) {
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
-    // The inhomogeneous sphere takes its layer count from the dialog's box at every run.
     if (kinds::hasRadialProfile(st(f).CalcMethod))
         st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
+}
+
+} // namespace
+
+void dispatch(Form1& f, std::int32_t first, std::int32_t last)
+{
+    beforeTheRoutine(f);
     runScatteringRoutine(f, first, last);
 }
+
+namespace {
+
+// A run of one sphere at one wavelength whose graph and method the engine computes: its request,
+// or nothing (the road's own routines compute it). An overplot is drawn on the axes of the graph
+// underneath (`shown`): its request asks for the angles of that range.
+std::optional<engine::RunRequest> engineRequest(Form1& f, const engine::AngleRange& shown)
+{
+    const auto& s = st(f);
+    if (s.OverplotFromFile == 1 || f.values().illumination != kinds::Illumination::PlaneWave ||
+        f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
+        return std::nullopt;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    if (s.RunState == kRunOverplot) {
+        r.request->angles.min = shown.min;
+        r.request->angles.max = shown.max;
+    }
+    return std::move(r.request);
+}
+
+// The single calculation on the engine: the window's steps of the series around the engine's
+// run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
+std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& shown)
+{
+    const std::optional<engine::RunRequest> request = engineRequest(f, shown);
+    if (!request)
+        return std::nullopt;
+    auto& s = st(f);
+    std::optional<engine::RunResult> result;
+    const auto run = [&]() -> const engine::RunResult* {
+        result = runOnEngine(f, *request);
+        return &*result;
+    };
+    // The method's window routine around the engine's series.
+    const auto routine = request->method == Method::Debye ? DebyeSeriesOnEngine : BHMIEOnEngine;
+    const bool ran = routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                             s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex,
+                             run);
+    if (result && result->outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
+        s.RunState = kRunStop;
+    }
+    if (!ran || s.RunState == kRunStop || (result && !result->complete()))
+        return RoadEnd::StopTest;
+    showAngleResult(f, *result);
+    return RoadEnd::CommonTail;
+}
+
+} // namespace
 
 RoadEnd angleGraphRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
+    // The range of the axes the run is drawn on: the boxes', or the graph's underneath an overplot.
+    const engine::AngleRange shown{s.XMin, s.XMax, 0};
     prepareAngleGrid(f);
     // The input checks refuse a wavelength, size or step that gives no grid or size parameter,
     // with their own messages, before a run; the road never computes from such values.
@@ -155,7 +218,10 @@ RoadEnd angleGraphRoad(Form1& f)
         return whiteLightRoad(f);
     }
 
-    dispatch(f, s.FirstCalcIndex, s.LastCalcIndex);
+    beforeTheRoutine(f);
+    if (const std::optional<RoadEnd> end = angleRunOnEngine(f, shown))
+        return *end;
+    runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle || s.RunState == kRunStop)
         return RoadEnd::StopTest;
     if (comparesDebyeWithReference(f)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "control/services.h"
+#include "engine/result.h"
 
 class Form1;
 
@@ -34,6 +35,9 @@ void drawAngleGraph(Form1& f);
 // The curves of an angle graph from the amplitudes of one calculation, drawn as the graph
 // type's variant; ScatteredPower and BackscatteredPower for the irradiance variant.
 void angleGraphResults(Form1& f);
+
+// The curves of an angle graph the engine computed, kept in the window's arrays and drawn.
+void showAngleResult(Form1& f, const engine::RunResult& r);
 
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
 // (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.

@@ -26,6 +26,7 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "platform/messages.h"
@@ -523,6 +524,8 @@ void scanOnWorkers(Form1& f, Scan& scan)
     // Which points' series ran to their end (each job writes its own points'), and how many.
     std::vector<std::uint8_t> whole(points.size(), 0);
     std::atomic<std::int32_t> pointsDone{0};
+    // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed.
+    const bool efficienciesAlone = kinds::isEfficiencyFamily(s.GraphType) || kinds::isSingleQuantity(s.GraphType);
     const parallel::JobsResult run = parallel::runJobs(
         static_cast<std::int32_t>(runs.size()) - 1,
         [&](std::int32_t job, parallel::JobControl& control) {
@@ -535,7 +538,8 @@ void scanOnWorkers(Form1& f, Scan& scan)
                 // Each point's series starts with the upper vector state clear, as a job run on
                 // the window thread (which paints between them) does.
                 ClearUpperVectorState();
-                results[k] = workerSeriesOf(SumMieSeries(points[k].series, TermHook::Of(control)));
+                results[k] = workerSeriesOf(efficienciesAlone ? mie::seriesEfficiencies(points[k].series)
+                                                              : SumMieSeries(points[k].series, TermHook::Of(control)));
                 if (control.stopped())
                     return;
                 whole[k] = 1;

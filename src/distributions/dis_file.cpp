@@ -107,6 +107,8 @@ struct DisHeader {
 // The lines before the rows; nothing when they are as they must be, else the refusal.
 std::optional<SizeDistResult> readHeader(TextFileReader& file, DisHeader& h)
 {
+    if (!file.ok() && file.error().line == 0)
+        return refused(SizeDistFault::Unreadable, false, 0, file.error().message);
     const std::string magic = file.readText();
     if (!file.ok() || (magic != "Arcolux 300" && magic != "Arcolux 301"))
         return refused(SizeDistFault::FirstLine, false, 1, "the first line must read \"Arcolux 300\" or \"Arcolux 301\"");

@@ -50,6 +50,7 @@ enum class SizeDistFault {
     Numbers,       // a number beyond the 32-bit range once divided by its class width
     ZeroWidth,     // a class of zero width while numbers per micrometre are asked for
     ZeroSum,       // numbers that add up to 0 while normalised numbers are asked for
+    Unreadable,    // no file that can be read (a folder, a device)
 };
 
 struct SizeDistResult {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/batch_parts.h"
 #include "platform/core/numbers.h"
 #include "platform/core/program_version.h"
 #include "platform/core/text_file.h"
@@ -271,8 +272,13 @@ std::vector<std::string> linesOf(std::string_view bytes)
 
 bool isBatchResultFile(std::string_view bytes)
 {
+    // A part of a batch begins with its own lines (files/batch_parts.h): its first line, and
+    // those of the runs that failed before its first record.
+    for (std::size_t lf = bytes.find('\n'); lf != std::string_view::npos && isPartLine(bytes); lf = bytes.find('\n'))
+        bytes.remove_prefix(lf + 1);
     const std::vector<std::string> lines = linesOf(bytes.substr(0, std::min<std::size_t>(bytes.size(), 400)));
-    return lines.size() >= 3 && (lines[0] == kProgramVersionLine || lines[0] == kEarlierVersion) && startsWith(lines[2], "Date & Time: ");
+    return lines.size() >= 3 && (lines[0] == kProgramVersionLine || lines[0] == kEarlierVersion) &&
+           startsWith(lines[2], "Date & Time: ");
 }
 
 BatchResultsRead readBatchResults(std::string_view bytes)
@@ -281,7 +287,8 @@ BatchResultsRead readBatchResults(std::string_view bytes)
     std::vector<BatchResult> records;
     std::size_t k = 0;
     while (k < lines.size()) {
-        if (trimmed(lines[k]).empty()) {
+        // Between records: empty lines, and the lines a part of a batch holds of its own.
+        if (trimmed(lines[k]).empty() || isPartLine(lines[k])) {
             ++k;
             continue;
         }

@@ -48,7 +48,8 @@ struct BatchResultsRefusal {
 using BatchResultsRead = std::variant<std::vector<BatchResult>, BatchResultsRefusal>;
 
 // True for the bytes of a batch result file: its first line is the batch's version line and a
-// date line follows.
+// date line follows. A part of a batch (files/batch_parts.h) is one too: its own lines, before,
+// between and after the records, are passed over as empty lines are.
 bool isBatchResultFile(std::string_view bytes);
 
 // Reads every record of a batch result file.

@@ -177,6 +177,7 @@ BatchReadResult keywordItems(Items& items, std::string first, BatchHeader header
         }
         BatchItem b;
         b.keyword = spec->keyword;
+        b.line = items.line();
         if (spec->keyword == K::Method || spec->keyword == K::Graph)
             b.text = spec->name == "Lee diagram" ? "Lee diagram: radius" : std::string(spec->name);
         if (spec->argument == Argument::Number) {
@@ -260,6 +261,9 @@ double gapAwayFromZero(float m)
 
 BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header)
 {
+    // A file that could not be read at all (a folder, a device, one the system refuses).
+    if (!in.ok() && in.error().line == 0)
+        return BatchRefusal{BatchFault::NotABatchFile, {}, 0, in.error().message};
     Items items(in);
     const auto first = items.any();
     const std::string headerWanted = "the header \"Arcolux 4200 batch file\"";

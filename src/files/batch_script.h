@@ -78,6 +78,7 @@ struct BatchItem {
     std::string text;   // Method and Graph: the list entry to select
     double number = 0;  // keywords with a number
     StepDefinition step;
+    int line = 0;  // where the keyword stands in its file (from 1), for messages about its run
 };
 
 // A script that passed every check: either keyword items up to its "Stop", or (only in a

@@ -49,13 +49,13 @@ void pickLineColour(Form1& f, tk::MenuItem& item)
     item.setChecked(true);
 }
 
-struct Background {
+struct BackgroundColours {
     tk::Colour plot, graph, logo;
     bool setsPictures;
     tk::Colour pictures;
 };
 
-void pickBackground(Form1& f, tk::MenuItem& item, const Background& b)
+void pickBackground(Form1& f, tk::MenuItem& item, const BackgroundColours& b)
 {
     BackgroundColour(f);
     f.ColourPlotBackground = static_cast<float>(b.plot);

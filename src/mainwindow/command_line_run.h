@@ -19,12 +19,18 @@ void openGivenFiles(Form1& f, const std::vector<std::string>& paths);
 // arcolux --batch: the batch file run in a window started as the program starts and never
 // shown, its records written into `outputFolder` (empty: the batch file's folder) as the menu's
 // Batch file writes them. With parts > 0 only part `part` of `parts` of the runs is computed, into
-// its part file (files/batch_parts.h). Every message box becomes a line on `err`, and so does
-// each run as it ends. The exit status: 0 when every run computed and the records were written;
-// 1 otherwise (a refused batch, "FILE, line L: ...", writes nothing).
+// its part file (files/batch_parts.h), which says what it holds. Before anything is computed
+// the batch file is read and checked, the output folder found writable (a file made there and
+// removed), and an output file that exists refused unless `force`. A message box becomes a
+// line on `err` ("FILE:LINE: ..." for one that a run met, the line of its "run"), each once;
+// each run as it ends becomes one too unless `quiet`. `dryRun` stops after the checks and lists
+// the runs and their count on `out`. The exit status: 0 when every run computed and the records
+// were written (or, for a dry run, the batch would run); 1 otherwise (a refused batch,
+// "FILE:L: ...", writes nothing).
 struct BatchCommand {
     std::string batchFile;
     std::string outputFolder;
     int part = 0, parts = 0;
+    bool force = false, quiet = false, dryRun = false;
 };
-int runBatchCommand(const BatchCommand& c, std::ostream& err);
+int runBatchCommand(const BatchCommand& c, std::ostream& out, std::ostream& err);

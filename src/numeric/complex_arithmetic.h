@@ -40,6 +40,33 @@ inline void ComplexDivide(double a, double b, double c, double d, double& re, do
     ComplexMultiply(a, b, c / s, -d / s, re, im);
 }
 
+// The same quotient with care for the double range: the conjugate over |divisor|^2 while the
+// divisor's parts lie well inside it (the common case, one division), Smith's ratios otherwise,
+// so that a divisor beyond 1e154 or below 1e-154 neither overflows nor underflows in its square.
+inline void ComplexDivideInRange(double a, double b, double c, double d, double& re, double& im)
+{
+    const double size = std::fabs(c) + std::fabs(d);
+    if (size > 1e-140 && size < 1e140) [[likely]] {
+        const double k = 1 / (c * c + d * d);
+        const double r = (a * c + b * d) * k;
+        const double i = (b * c - a * d) * k;
+        re = r;
+        im = i;
+    } else if (std::fabs(c) >= std::fabs(d)) {
+        const double t = d / c, k = 1 / (c + d * t);
+        const double r = (a + b * t) * k;
+        const double i = (b - a * t) * k;
+        re = r;
+        im = i;
+    } else {
+        const double t = c / d, k = 1 / (c * t + d);
+        const double r = (a * t + b) * k;
+        const double i = (b * t - a) * k;
+        re = r;
+        im = i;
+    }
+}
+
 inline void ComplexAdd(double a, double b, double c, double d, double& re, double& im)
 {
     const double r = a + c;

@@ -1,6 +1,9 @@
 #include "platform/canvas.h"
+#include "platform/core/replace_file.h"
 #include "platform/environment.h"
 #include "platform/fonts.h"
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -261,16 +264,31 @@ bool Canvas::loadPicture(const QString& path)
     return true;
 }
 
+namespace {
+
+// The picture in `format` (by the file name's extension when none), written whole by the writer
+// of every file we save (platform/core/replace_file.h).
+bool saveImage(const QImage& image, const QString& path, const char* format)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return image.save(&buffer, format != nullptr ? format : suffix.constData()) &&
+           writeBytesWhole(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+} // namespace
+
 bool Canvas::savePicture(const QString& path) const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return image_.ready().save(path, "BMP");
+    return saveImage(image_.ready(), path, "BMP");
 }
 
 bool Canvas::save(const QString& path) const
 {
     const_cast<Canvas*>(this)->ensureImage(width(), height());
-    return image_.ready().save(path);
+    return saveImage(image_.ready(), path, nullptr);
 }
 
 // ---- pixels

@@ -17,7 +17,7 @@ namespace {
 
 bool scripted = false;
 std::function<void(const std::string&)> reportFailure;
-std::function<void(const QString&)> unattended;
+std::function<void(const QString&, const QStringList&)> unattended;
 
 UiScript& script()
 {
@@ -208,7 +208,12 @@ void useScriptedUi(std::function<void(const std::string&)> failure)
 
 bool scriptedUi() { return scripted; }
 
-void useUnattendedUi(std::function<void(const QString& line)> tell) { unattended = std::move(tell); }
+void useUnattendedUi(std::function<void(const QString& title, const QStringList& lines)> tell)
+{
+    unattended = std::move(tell);
+}
+
+bool unattendedUi() { return static_cast<bool>(unattended); }
 
 UiScript& uiScript() { return script(); }
 
@@ -220,7 +225,7 @@ MsgBoxResult MsgBox(const QString& prompt, int style, const QString& title)
     beforeEvents();
     const QString t = title.isEmpty() ? kProgramTitle : title;
     if (unattended) {
-        unattended(t + ": " + shownText(prompt).split(QChar('\n'), Qt::SkipEmptyParts).join(QChar(' ')));
+        unattended(t, shownText(prompt).split(QChar('\n'), Qt::SkipEmptyParts));
         return cautiousAnswer(style);
     }
     if (!scripted)

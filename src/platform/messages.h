@@ -94,9 +94,11 @@ private:
 };
 
 // ---- No one at the screen (a batch run from the command line): every box is handed to `tell`
-// as one line, "title: prompt", and answered as a user who wants nothing to happen would
-// answer it; a modal dialog is closed and a file dialog cancelled at once.
-void useUnattendedUi(std::function<void(const QString& line)> tell);
+// as its title and the lines of its prompt (empty ones left out), and answered as a user who
+// wants nothing to happen would answer it; a modal dialog is closed and a file dialog
+// cancelled at once. Nothing is remembered between sessions meanwhile (remembered.h).
+void useUnattendedUi(std::function<void(const QString& title, const QStringList& lines)> tell);
+bool unattendedUi();
 
 // Switches every box and dialog to the script; `failure` reports what was not expected.
 void useScriptedUi(std::function<void(const std::string&)> failure);

@@ -122,7 +122,9 @@ QString rememberedFile()
 {
     if (!fixedFile.isEmpty())
         return fixedFile;
-    if (scriptedUi())
+    // No one's settings are read or written by a scripted program or by a batch without a
+    // window: cluster jobs side by side would all rewrite one file.
+    if (scriptedUi() || unattendedUi())
         return {};
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return folder.isEmpty() ? QString() : folder + "/arcolux/arcolux.conf";

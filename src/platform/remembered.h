@@ -11,7 +11,8 @@
 //
 // A program whose boxes and dialogs are scripted (tests, benchmarks: platform/messages.h) has no
 // person whose settings it could read: it remembers nothing unless it names a file of its own
-// (setRememberedFile), as a test of a restart does.
+// (setRememberedFile), as a test of a restart does. Nor does a batch without a window (an
+// unattended program): it neither reads the settings nor writes them, recent files included.
 #include <optional>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include "platform/canvas.h"
+#include "platform/core/replace_file.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
@@ -102,15 +104,29 @@ QImage SurfacePicture::image(double scale) const
     return out;
 }
 
+namespace {
+
+// A picture's bytes, written whole by the writer of every file we save (platform/core/replace_file.h).
+bool writePicture(const QString& path, const QByteArray& bytes)
+{
+    return writeBytesWhole(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+} // namespace
+
 bool SurfacePicture::savePng(const QString& path, double scale) const
 {
-    return image(scale).save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return image(scale).save(&buffer, "PNG") && writePicture(path, bytes);
 }
 
 bool SurfacePicture::saveSvg(const QString& path, const QString& title) const
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&buffer);
     // The title goes into the file as it stands: a graph's name holds "&" ("Map: Q v. RI & size x"),
     // which unescaped leaves a file no reader takes.
     svg.setTitle(title.toHtmlEscaped());
@@ -123,7 +139,7 @@ bool SurfacePicture::saveSvg(const QString& path, const QString& title) const
         return false;
     p.fillRect(QRect(QPoint(0, 0), region_.size()), toQColor(surface_.backColor()));
     paint(p);
-    return p.end();
+    return p.end() && writePicture(path, bytes);
 }
 
 void copyToClipboard(const QImage& picture, const QString& text)

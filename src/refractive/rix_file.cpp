@@ -48,6 +48,8 @@ std::optional<float> stored_wavelength(double w, double factor)
 
 std::variant<RixTable, RixError> read_rix(TextFileReader& file)
 {
+    if (!file.ok() && file.error().line == 0)
+        return RixError{.fault = RixFault::Unreadable, .item = file.error().message};
     const std::string first = next_item(file).value_or("");
     if (first != "Arcolux 300")
         return RixError{.fault = RixFault::FirstItem, .first_item = first};
@@ -142,6 +144,8 @@ std::string rix_error_message(const RixError& error, const std::string& path, bo
     case RixFault::Values:
         return head + cr + cr + lineFaultText(error.line, "row " + std::to_string(error.row)
                + " holds a wavelength of 0 or less, or a number too large to be stored");
+    case RixFault::Unreadable:
+        return head + cr + cr + lineFaultText(0, error.item);
     case RixFault::NotAscending:
         return head + cr + cr + lineFaultText(error.line, "the wavelength of row " + std::to_string(error.row)
                + " is not above the one before it: the wavelengths must be in ascending order");

@@ -40,6 +40,7 @@ enum class RixFault {
     Values,        // a wavelength that is not above 0, or a value beyond the 32-bit range of
                    // the tables (judged as stored, after the unit factor)
     NotAscending,  // the wavelengths do not rise from row to row
+    Unreadable,    // no file that can be read (a folder, a device): item says why
 };
 
 struct RixError {

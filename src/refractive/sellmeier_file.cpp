@@ -1,7 +1,5 @@
 #include "refractive/sellmeier_file.h"
 
-#include <filesystem>
-
 #include "platform/core/codepage.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
@@ -11,9 +9,6 @@ namespace refractive {
 
 SellmeierFile readSellmeierFile(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return {};
     TextFileReader in(path);
     return readSellmeierFile(in);
 }

@@ -379,6 +379,10 @@ static_assert(listedAs(kStartupGraphs, Offered::Startup) && listedAs(kExpertGrap
 //   no routine for a point of a scan; Huygens, van de Hulst, the Burgeroid and the Heiligenschein
 //   none for a column of an angle map; Aperture, van de Hulst, the Burgeroid and the inhomogeneous
 //   sphere none in the loop over wavelengths; the Burgeroid only draws the outline of a drop.
+// - every method of one homogeneous sphere, Young + Airy among them, looks its indices up again
+//   at each wavelength a map or a pulse steps through: without that a map against wavelength
+//   would lose the sphere's dispersion and draw every column's bow at one angle. The layered
+//   spheres take theirs from their dialogs.
 // - the coated sphere computes the angle graphs, the convergence graph, the impulse response, the
 //   efficiencies and cross sections, backscattering and radar efficiencies against size and
 //   against wavelength (not their impulse response), the asymmetry parameter, and the maps of
@@ -423,7 +427,8 @@ constexpr std::array<MethodRow, 18> kMethodRows{{
     {.method = Method::CoatedSphere, .name = "Coated sphere", .keepsRayChoice = true, .efficiencies = true,
      .layered = true, .coreAndMantle = true, .countsDoneSteps = true, .families = kCoatedFamilies, .refusedGraphs = kCoatedRefused},
     {.method = Method::YoungAiry, .name = "Young + Airy", .title = "Young + Airy", .rayOrders = true,
-     .beams = Beams::RaySums, .keepsRayChoice = true, .addsDiffraction = true, .countsDoneSteps = true},
+     .beams = Beams::RaySums, .keepsRayChoice = true, .indexPerWavelength = true, .addsDiffraction = true,
+     .countsDoneSteps = true},
     {.method = Method::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
      .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
     {.method = Method::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true,

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/program_process.h"
 #include "files/result_fixtures.h"
 #include "files/ui/result_file_window.h"
 #include "mainwindow/command_line_run.h"
@@ -34,45 +33,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The date SOURCE_DATE_EPOCH gives the program's records, and the window's fixed clock.
-const char* kEpoch = "946684800";
+using program::finish;
+using program::Finished;
+using program::run;
+using program::start;
+
+// The window's fixed clock: the date SOURCE_DATE_EPOCH gives the program's records.
 const std::string kDate = "2000-01-01 00:00:00";
-const std::string kHeader = "Arcolux 4200 batch file\r\n";
+const std::string& kHeader = program::kBatchHeader;
 // Ten radii, each a run of its own.
-const std::string kRadii = kHeader + "Mie\r\nIntensity v. scattering angle\r\nWavelength, 0.65\r\n"
-                                     "Step, Radius, 1, 10, 1\r\nrun\r\nStop\r\n";
-
-struct Finished {
-    int status = -1;
-    std::string out, err;
-};
-
-// The environment of a process on a machine without a display, where no one chose a platform.
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
-    env.insert("SOURCE_DATE_EPOCH", kEpoch);
-    return env;
-}
-
-std::unique_ptr<QProcess> start(const QStringList& args)
-{
-    auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(withoutDisplay());
-    p->start(ARCOLUX_PROGRAM, args);
-    return p;
-}
-
-Finished finish(QProcess& p)
-{
-    p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
-}
-
-Finished run(const QStringList& args) { return finish(*start(args)); }
+const std::string kRadii = program::radiiBatch("0.65", 10);
 
 // Where the bytes of a written file first differ from the expected ones (the line, both ways),
 // or nothing when they are the same: a record file is megabytes long.
@@ -140,7 +110,7 @@ TEST_F(CommandLineProgram, VersionAndHelpPrintAndAWrongCommandLineIsRefused)
         {{"--version"}, 0, about + "\n", ""},
         {{"--help"}, 0, usageText(), ""},
         {{"-h", "file.mie"}, 0, usageText(), ""},
-        {{"--frobnicate"}, 2, "", "arcolux: unknown option --frobnicate\n\nUsage:"},
+        {{"--frobnicate"}, 2, "", "arcolux: unknown option '--frobnicate'; try 'arcolux --help'\n"},
         {{"--batch", "x.min", "--part", "4/3"}, 2, "", "arcolux: --part takes K/N"},
         {{"--join", "all.mut"}, 2, "", "arcolux: --join needs"},
     };
@@ -149,8 +119,10 @@ TEST_F(CommandLineProgram, VersionAndHelpPrintAndAWrongCommandLineIsRefused)
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << r.err;
+        // A wrong command line gets one line, not the whole usage.
         if (c.status == 2) {
-            EXPECT_NE(r.err.find(usageText()), std::string::npos);
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("; try 'arcolux --help'\n"), std::string::npos) << r.err;
         }
     }
 }
@@ -197,7 +169,7 @@ TEST_F(CommandLineProgram, ARefusedBatchNamesItsFileAndLineAndWritesNothing)
     const Finished r = run({"--batch", path("bad.min"), "--output", path("out")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(path("bad.min").toStdString() + ", line 3: Raduis is not a valid parameter"),
+    EXPECT_NE(r.err.find(path("bad.min").toStdString() + ":3: Raduis is not a valid parameter"),
               std::string::npos)
         << r.err;
     EXPECT_TRUE(folder("out").empty());

@@ -2,7 +2,9 @@
 # The Slurm job array of docs/cluster.md, run as the page gives it on a private Slurm of this
 # machine: munged, slurmctld and slurmd started as this test's own processes, everything they
 # use (configuration, key, sockets, ports, state) in a temporary folder, and stopped at the end.
-# The joined records must be the whole batch's, byte for byte.
+# Part 2's task fails (a folder stands where its file goes), and the join waits for ever; the
+# recovery of the page (cancel the join, compute part 2 again alone, join) must then give the
+# whole batch's records, byte for byte.
 # Usage: slurm_array_test.sh ARCOLUX_PROGRAM DOCS_CLUSTER_MD. Status 77: skipped (no Slurm or
 # MUNGE installed, or not root).
 set -euo pipefail
@@ -51,6 +53,8 @@ done
 # slurmd finds (config_overrides). The jobs are small; they share the cores there are.
 cpus=$(nproc)
 [ "$cpus" -ge 4 ] || cpus=4
+# The array asks memory too: the node offers what the machine has.
+memory=$(awk '/^MemTotal:/ {print int($2 / 1024)}' /proc/meminfo)
 cat > "$work"/slurm.conf <<CONF
 ClusterName=arcoluxtest
 SlurmctldHost=$host(127.0.0.1)
@@ -79,7 +83,7 @@ ReturnToService=2
 JobCompType=jobcomp/none
 AccountingStorageType=accounting_storage/none
 JobAcctGatherType=jobacct_gather/none
-NodeName=$host NodeAddr=127.0.0.1 CPUs=$cpus State=UNKNOWN
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$cpus RealMemory=$memory State=UNKNOWN
 PartitionName=test Nodes=ALL Default=YES MaxTime=INFINITE State=UP
 CONF
 export SLURM_CONF="$work"/slurm.conf
@@ -103,24 +107,48 @@ ln -s "$program" bin/arcolux
 export PATH="$PWD/bin:$PATH" SOURCE_DATE_EPOCH=946684800 N=3
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# The two blocks of the page that follow their markers.
+# The blocks of the page that follow their markers.
 block() { awk -v mark="<!-- $1 -->" '$0 == mark {on = 1; next} on && /^```sh/ {inside = 1; next} inside && /^```/ {exit} inside {print}' "$page"; }
 block array.sh > array.sh
 block submit > submit.sh
-[ -s array.sh ] && [ -s submit.sh ] || { echo "the blocks of $page were not found"; exit 1; }
-join_job=$(sh submit.sh | tail -n 1)
+block recover > recover.sh
+[ -s array.sh ] && [ -s submit.sh ] && [ -s recover.sh ] || { echo "the blocks of $page were not found"; exit 1; }
 
-# Until the join has left the queue (five minutes at most).
+# Until job $1 has left the queue (five minutes at most).
+gone() {
+  for _ in $(seq 1500); do
+    [ -z "$(squeue -h -j "$1" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  echo "job $1 did not end"; squeue; return 1
+}
+
+# Part 2 cannot put its records in place: a folder that holds a file stands there.
+mkdir -p results/radii-part2of3.mut/in-the-way
+join_job=$(sh submit.sh | tail -n 1)
+# The join waits for ever once part 2 has failed (five minutes at most).
+reason=
 for _ in $(seq 1500); do
-  [ -z "$(squeue -h -j "$join_job" 2>/dev/null)" ] && break
+  reason=$(squeue -h -j "$join_job" -o %r 2>/dev/null || true)
+  [ "$reason" = DependencyNeverSatisfied ] && break
   sleep 0.2
 done
+[ "$reason" = DependencyNeverSatisfied ] || { echo "the join waits for '$reason', not for a part that failed"; squeue; cat results/*.log; exit 1; }
+grep -q "radii-part2of3.mut" results/part-2.log || { echo "part 2's log does not say why it failed"; cat results/part-2.log; exit 1; }
+[ -f results/radii-part1of3.mut ] && [ -f results/radii-part3of3.mut ] || { echo "parts 1 and 3 were not written"; ls -a results; exit 1; }
+[ ! -e radii.mut ] || { echo "a join ran without part 2"; exit 1; }
 
-arcolux --batch radii.min --output "$work" > /dev/null 2>&1
+# The cause mended, the page's recovery in the shell of its submit block.
+rm -rf results/radii-part2of3.mut
+join_again=$(join=$join_job K=2 sh recover.sh | tail -n 1)
+gone "$join_again"
+[ -z "$(squeue -h -j "$join_job" 2>/dev/null)" ] || { echo "the first join was not cancelled"; squeue; exit 1; }
+
+arcolux --batch radii.min --output "$work" --quiet > /dev/null 2>&1
 parts=$(ls results | grep -c -- '-part[0-9]*of3\.mut$' || true)
 [ "$parts" -eq 3 ] || { echo "the array wrote $parts part files, not 3"; ls results; exit 1; }
 if cmp radii.mut "$work"/radii.mut; then
-  echo "the joined parts are the whole batch's records"
+  echo "part 2 failed, was computed again alone, and the joined parts are the whole batch's records"
   exit 0
 fi
 echo "the joined parts differ from the whole batch's records"

@@ -124,7 +124,8 @@ TEST(SpectrumFile, RefusedFiles)
     for (const char* pairs : {"380,0\r\n385,0\r\n390,1e-30\r\n", "380,-0\r\n385,2\r\n390,0\r\n"})
         EXPECT_TRUE(std::holds_alternative<SpectrumSamples>(readBytes(file("uniform", "380", "390", "5", pairs))))
             << pairs;
-    EXPECT_EQ(faultOf(readFixture("no_such_file.spe")), F::Format);
+    // A file that is not there is refused as one that cannot be read, with the system's reason.
+    EXPECT_EQ(faultOf(readFixture("no_such_file.spe")), F::Unreadable);
 }
 
 // Each message keeps its first line and adds the line at fault and the reason.

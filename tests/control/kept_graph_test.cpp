@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "control/engine_front.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -248,7 +249,12 @@ TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)
     ASSERT_FALSE(before.isNull());
     chooseMethod("Debye");
     txtRadius(*f).userType("300");
-    stopAt(3);
+    // Stop while the engine computes the series (the first events it lets through).
+    tk::setDoEventsHook([this] {
+        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
+            cmdStop(*f).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
     cmdNewPlot(*f).userClick();
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph before the stopped run is still shown";

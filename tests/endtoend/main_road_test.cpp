@@ -157,19 +157,22 @@ TEST_F(MainRoad, NewPlotOverplotWithDebyeAndReplot)
 
 TEST_F(MainRoad, StopEndsALongCalculationAndTheNextNewPlotRuns)
 {
-    // A drop of 1 mm: about 9700 terms, each pumping the events once.
-    txtRadius(*f).userType("1000");
-    int pumps = 0;
+    // A drop of 3 mm: about 29,000 terms at each of 18,001 angles, computed off the window thread
+    // while the window pumps its events every few tens of milliseconds.
+    txtRadius(*f).userType("3000");
+    int pumps = 0, stoppedAt = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps != 200)
+        ++pumps;
+        if (stoppedAt != 0 || !f->CalculationRunning || !cmdStop(*f).visible())
             return;
+        stoppedAt = pumps;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         cmdStop(*f).userClick();
     });
     cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
-    ASSERT_GE(pumps, 200);
-    EXPECT_LT(pumps, 220);  // every loop left at its next test
+    ASSERT_GT(stoppedAt, 0);
+    EXPECT_LT(pumps - stoppedAt, 20);  // the series left at its next term
     expectIdle("stopped");
     picture(*f, "stopped");
 

@@ -29,6 +29,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "platform/events.h"
+#include "support/file_size_limit.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/index_menu.h"
@@ -177,7 +178,9 @@ TEST_F(BatchRun, TheExampleWritesFiveRecords)
     // The step wrote the radius box with the loop value; the settings stay after the batch.
     EXPECT_EQ(txtRadius(*f).text(), "15");
     EXPECT_EQ(f->StepActive, 1);
-    EXPECT_FALSE(fs::exists(dir_ / "results.mut.new"));
+    // No temporary file or lock is left.
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
 }
 
 // "P" chooses the order of the Debye series that the next run computes, as typing it does.
@@ -424,9 +427,16 @@ TEST_F(BatchRun, TheResultsCannotBeWrittenOverTheScript)
 TEST_F(BatchRun, AMissingScriptIsReported)
 {
     runBatch("gone.min", {}, [&] {
-        script().expectMessage("Error in batch file: gone.min", "gone.min" + CR + "This file cannot be opened.", tk::Ok);
+        script().expectMessage("Error in batch file: gone.min",
+                               "gone.min" + CR + "This file cannot be opened (No such file or directory).", tk::Ok);
     });
     EXPECT_TRUE(folder().empty());
+    // A folder of that name.
+    fs::create_directory(dir_ / "gone.min");
+    runBatch("gone.min", {}, [&] {
+        script().expectMessage("Error in batch file: gone.min",
+                               "gone.min" + CR + "This file cannot be opened (it is a folder, not a file).", tk::Ok);
+    });
     expectIdleAfterTheBatch();
 }
 
@@ -453,12 +463,15 @@ TEST_F(BatchRun, AFailedWriteEndsTheBatchAndLeavesTheOldFile)
 {
     write("w.min", kExample);
     write("out.mut", "old\r\n");
-    fs::create_directory(dir_ / "out.mut.new");  // the new content has nowhere to go
     script().expectOpenFile(path("w.min"));
     script().expectSaveFile(path("out.mut"));
     script().expectMessage(kOutputTitle, tk::Yes);
     script().expectMessage("File error", tk::Ok);
-    mnuBatchFile(*f).userClick();
+    {
+        const FileSizeLimit full(4);  // the new content has nowhere to go
+        mnuBatchFile(*f).userClick();
+    }
+    EXPECT_NE(script().shown().back().prompt.indexOf("File too large"), -1) << script().shown().back().prompt.toStdString();
     EXPECT_EQ(file("out.mut"), "old\r\n");
     expectIdleAfterTheBatch();
 }
@@ -563,7 +576,8 @@ TEST_F(BatchRun, AListIsCheckedWholeBeforeAnyOfItRuns)
 
     write("list.min", kHeader + "FileNames\r\na.min\r\ngone.min\r\nStop\r\n");
     runBatch("list.min", {}, [&] {
-        script().expectMessage("Error in batch file: list.min", "gone.min" + CR + "This file cannot be opened.", tk::Ok);
+        script().expectMessage("Error in batch file: list.min",
+                               "gone.min" + CR + "This file cannot be opened (No such file or directory).", tk::Ok);
     });
     EXPECT_EQ(file("a.mut"), "old\r\n");
     EXPECT_FALSE(fs::exists(dir_ / "gone.mut"));

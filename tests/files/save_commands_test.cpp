@@ -12,6 +12,7 @@
 #include "files/ui/save_commands.h"
 #include "support/window_folder.h"
 #include "platform/core/clock.h"
+#include "support/file_size_limit.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -126,16 +127,20 @@ TEST_F(SaveCommands, AFileThatCannotBeWrittenIsReportedWithoutABeepAndTheOldOneS
 {
     volumeResults();
     writeOld("volume.txt");
-    fs::create_directory(dir_ / "volume.txt.new");  // the new content has nowhere to go
     const int beeps = tk::beepCount();
     script().expectSaveFile(path("volume.txt"));
     script().expectMessage(kVolumeTitle, tk::Yes);
     script().expectMessage("File error", tk::Ok);
-    SaveDispatch(*f);
+    {
+        const FileSizeLimit full(4);  // the new content has nowhere to go
+        SaveDispatch(*f);
+    }
     EXPECT_EQ(file("volume.txt"), "old\r\n");
     EXPECT_EQ(tk::beepCount(), beeps);
     ASSERT_FALSE(script().shown().empty());
     EXPECT_TRUE(script().shown().back().prompt.startsWith("The file volume.txt could not be written"));
+    // With the system's reason.
+    EXPECT_TRUE(script().shown().back().prompt.contains("File too large")) << script().shown().back().prompt.toStdString();
 }
 
 TEST_F(SaveCommands, EachSaveTypeHasItsOwnDialog)

@@ -24,6 +24,7 @@
 #include "timedomain/ui/ImpulsePlot.h"
 #include "support/angle_graph_window.h"
 #include "support/fixture_lines.h"
+#include "support/file_size_limit.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
 #include "mainwindow/controls/file_menu.h"
@@ -272,12 +273,14 @@ TEST_F(TextExportWindow, AFileThatCannotBeWrittenKeepsItsOldContent)
     Form1& f = *form;
     cmdNewPlot_Click(f);
     std::ofstream((dir / "results.txt").string(), std::ios::binary) << "old\r\n";
-    fs::create_directory(dir / "results.txt.new");  // the new content has nowhere to go
     const int beeps = tk::beepCount();
     script().expectSaveFile(path("results.txt"));
     script().expectMessage("Select a file name for saving numerical data as a text file", tk::Yes);
     script().expectMessage("File error", tk::Ok);
-    mnuSaveText(f).userClick();
+    {
+        const FileSizeLimit full(4);  // the new content has nowhere to go
+        mnuSaveText(f).userClick();
+    }
     EXPECT_EQ(fixtures::bytesOf((dir / "results.txt").string()), "old\r\n");
     EXPECT_EQ(tk::beepCount(), beeps);
     EXPECT_EQ(tk::mousePointer(), tk::MousePointer::Default);

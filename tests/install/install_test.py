@@ -6,11 +6,14 @@
       program, every shipped data and help file where the program looks for them (bin/../share/
       arcolux), the desktop entry (desktop-file-validate), the icon, and the MIME types (the XML
       well formed, and update-mime-database maps each of our extensions to a type the desktop
-      entry opens); then runs the installed program headless: --version, and a batch whose
-      records must equal the built program's.
+      entry opens), the manual page (man renders it without a warning, and it names every
+      environment variable --help names) and the bash completion (it completes the options and
+      the files they take); then runs the installed program headless: --version, and a batch
+      whose records must equal the built program's; and imports the installed Python module
+      arcolux from its dist-packages, whose numbers must equal the built module's.
   install_test.py deb --build BUILD --source SOURCE
       makes the .deb with cpack into a scratch folder and checks its contents (dpkg-deb -c) and
-      its control fields.
+      its control fields (the Python module inside, numpy recommended).
 
 Both need the program built (ctest runs after the build).
 """
@@ -29,7 +32,10 @@ ENTRY = "usr/share/applications/arcolux.desktop"
 ICON = "usr/share/icons/hicolor/scalable/apps/arcolux.svg"
 MIME = "usr/share/mime/packages/arcolux.xml"
 BINARY = "usr/bin/arcolux"
+MAN = "usr/share/man/man1/arcolux.1"
+COMPLETION = "usr/share/bash-completion/completions/arcolux"
 SHARE = "usr/share/arcolux"
+PYTHON = "usr/lib/python3/dist-packages/arcolux"
 
 failures = []
 
@@ -54,15 +60,25 @@ def shipped_files(source):
     return found
 
 
-def expected_paths(source):
-    paths = {BINARY, ENTRY, ICON, MIME}
+def module_files(build):
+    """The files of the Python module as the build makes them (none when it is not built)."""
+    folder = os.path.join(build, "python", "arcolux")
+    if not os.path.isdir(folder):
+        return set()
+    return {f for f in os.listdir(folder) if f.endswith(".py") or f.endswith(".so")}
+
+
+def expected_paths(source, build):
+    paths = {BINARY, ENTRY, ICON, MIME, MAN, COMPLETION}
     paths |= {SHARE + "/" + f for f in shipped_files(source)}
+    paths |= {PYTHON + "/" + f for f in module_files(build)}
     return paths
 
 
-def check_listing(paths, source, where):
+def check_listing(paths, source, build, where):
     """The installed files: everything expected and nothing of ours missing."""
-    for p in sorted(expected_paths(source)):
+    check(any(p.endswith(".so") for p in module_files(build)), f"{where}: the build holds no Python module")
+    for p in sorted(expected_paths(source, build)):
         check(p in paths, f"{where}: {p} is not installed")
     # The help pages and the materials file are what start-up and Help read.
     for p in (SHARE + "/Dispersion.rxi", SHARE + "/help/index.html"):
@@ -140,6 +156,37 @@ def check_icon(root):
         check(svg.tag == "{http://www.w3.org/2000/svg}svg", f"the icon is not an SVG drawing: {svg.tag}")
 
 
+def check_man(root, binary):
+    path = os.path.join(root, MAN)
+    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")
+    r = run(["man", "--warnings", "-l", path], env=env)
+    check(r.returncode == 0 and not r.stderr.strip(), f"man -l {MAN}: status {r.returncode}, {r.stderr.strip()!r}")
+    check("--dry-run" in r.stdout and "EXIT STATUS" in r.stdout, "the manual page lacks the options or the exit status")
+    usage = run([binary, "--help"], env=headless(), timeout=120).stdout
+    named = re.findall(r"^  ([A-Z][A-Z_]+[A-Z])  ", usage.split("Environment:")[-1], re.M)
+    check(len(named) >= 4, f"--help names no environment variables: {usage[-300:]!r}")
+    for variable in named:
+        check(variable in r.stdout, f"the manual page does not name {variable}, which --help names")
+
+
+def check_completion(root):
+    """The completion, sourced in a plain bash, in a folder of one file of each kind."""
+    script = os.path.join(root, COMPLETION)
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("radii.min", "radii.mut", "results.mie", "notes.txt"):
+            open(os.path.join(folder, name), "w").close()
+        os.makedirs(os.path.join(folder, "out"))
+        cases = [(["--ba"], "--batch"), (["--batch", ""], "out radii.min"), (["--batch", "radii.min", "--f"], "--force"),
+                 (["--batch", "radii.min", "--output", ""], "out"), (["--join", ""], "out radii.mut"),
+                 (["--join", "all.mut", "p.mut", "--s"], "--script"), ([""], "out radii.min radii.mut results.mie")]
+        for words, expected in cases:
+            line = " ".join("'" + w + "'" for w in ["arcolux"] + words)
+            r = run(["bash", "--norc", "-c", f'source "{script}"; COMP_WORDS=({line}); COMP_CWORD={len(words)}; _arcolux; '
+                     'printf "%s\\n" "${COMPREPLY[@]}"'], cwd=folder)
+            got = " ".join(sorted(w for w in r.stdout.split("\n") if w))
+            check(r.returncode == 0 and got == expected, f"completion of {words}: {got!r}, not {expected!r} {r.stderr.strip()}")
+
+
 def installed_tree(root):
     paths = set()
     for folder, _, names in os.walk(root):
@@ -154,7 +201,7 @@ def test_install(build, source):
         r = run(["cmake", "--install", build, "--prefix", "/usr"], env=env)
         if not check(r.returncode == 0, f"cmake --install: {r.stdout}{r.stderr}"):
             return
-        check_listing(installed_tree(destdir), source, "install")
+        check_listing(installed_tree(destdir), source, build, "install")
         binary = os.path.join(destdir, BINARY)
         check(os.access(binary, os.X_OK), "the installed program cannot be run")
         # The program looks for its files beside its binary, then in ../share/arcolux
@@ -166,7 +213,32 @@ def test_install(build, source):
         opened = check_entry(destdir)
         check_mime(destdir, opened)
         check_icon(destdir)
+        check_man(destdir, binary)
+        check_completion(destdir)
         check_installed_program(binary, build, source)
+        check_installed_module(os.path.join(destdir, os.path.dirname(PYTHON)), build)
+
+
+# A call of the module whose numbers (bytes) the installed and the built module must share.
+MODULE_CALL = """
+import sys, numpy as np, arcolux
+assert arcolux.__file__.startswith(sys.argv[1]), arcolux.__file__
+s = arcolux.amplitudes(1.5 + 0.01j, [3.0, 300.0], np.linspace(0, 180, 37))
+q = arcolux.efficiencies(1.33, np.geomspace(0.1, 1000, 20))
+sys.stdout.write((s.s1.tobytes() + s.s2.tobytes() + q.qext.tobytes()).hex())
+"""
+
+
+def check_installed_module(packages, build):
+    """The module imports from the installed dist-packages and gives the built module's numbers."""
+    out = {}
+    for name, path in (("installed", packages), ("built", os.path.join(build, "python"))):
+        env = dict(os.environ, PYTHONPATH=path, PYTHONDONTWRITEBYTECODE="1")
+        r = run([sys.executable, "-c", MODULE_CALL, path], env=env, timeout=300)
+        if check(r.returncode == 0, f"{name} module: status {r.returncode}, {r.stderr.strip()[-400:]!r}"):
+            out[name] = r.stdout
+    if len(out) == 2:
+        check(out["installed"] and out["installed"] == out["built"], "the installed module's numbers differ from the built one's")
 
 
 def headless():
@@ -224,12 +296,13 @@ def test_deb(build, source):
             name = line.split()[-1]
             if not line.startswith("d"):
                 paths.add(name[2:] if name.startswith("./") else name)
-        check_listing(paths, source, "the .deb")
-        fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Depends", "Architecture"]).stdout
+        check_listing(paths, source, build, "the .deb")
+        fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Depends", "Recommends", "Architecture"]).stdout
         check(re.search(r"^Package: arcolux$", fields, re.M), f"package name: {fields}")
         check(re.search(r"^Version: " + re.escape(program_version(source)) + "$", fields, re.M),
               f"package version is not the program's {program_version(source)}: {fields}")
         check(re.search(r"^Depends:.*libqt6widgets6", fields, re.M), f"the package does not depend on Qt: {fields}")
+        check(re.search(r"^Recommends:.*python3-numpy", fields, re.M), f"the package does not recommend numpy: {fields}")
 
 
 def main():

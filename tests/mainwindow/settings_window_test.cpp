@@ -418,7 +418,7 @@ TEST_F(SettingsWindow, TheValueIsWhatTheWindowShowsWhileAWriteGoesOn)
             routine(w);
         };
     }
-    tk::useUnattendedUi([](const QString&) {});
+    tk::useUnattendedUi([](const QString&, const QStringList&) {});
     auto write = [this](const std::string& graph, const std::string& method) {
         settings::WindowValues v = f->values();
         if (!graph.empty())

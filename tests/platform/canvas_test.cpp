@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include "platform/canvas.h"
+#include "platform/core/replace_file.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "support/picture_checks.h"
@@ -292,6 +293,15 @@ TEST(Canvas, SavedBitmapReadsBackAsDrawn)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(2), QByteArray("BM"));
     EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), s.saved());
+    // A picture is written as every file is: while another writer holds the file it is left
+    // as it is, and no temporary file stays.
+    {
+        const OutputLock other(bmp.toStdString());
+        ASSERT_TRUE(other.held());
+        EXPECT_FALSE(s.canvas.savePicture(s.dir.filePath("drawing.bmp")));
+    }
+    EXPECT_EQ(QImage(bmp).convertToFormat(QImage::Format_RGB32), s.saved());
+    EXPECT_EQ(QDir(s.dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(PictureBox, PictureUnderTheDrawingAndPixelScale)

@@ -29,6 +29,7 @@
 #include "mainwindow/run_numbers.h"
 #include "platform/events.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
+#include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
@@ -353,6 +354,8 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     // thread only adds them, and only the last sample's amplitudes are written to the window.
     const bool angleGraph = kinds::isAngleGraph(f.GraphType);
     std::vector<AngleModuliSquared> squares(angleGraph ? inputs.size() : 0);
+    // The averages of Q and C, asymmetry and albedo need each sample's efficiencies alone.
+    const bool efficienciesAlone = kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType);
     std::int32_t added = 0;
     // Each sample's efficiencies (and, but on an angle graph, its amplitudes) pass through the
     // window-level values as a calculation of one size leaves them.
@@ -388,7 +391,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
         [&](std::int32_t i, parallel::JobControl& control) {
             const auto k = static_cast<std::size_t>(i);
             MieSeriesResult& r = results[k];
-            r = SumMieSeries(inputs[k], TermHook::Of(control));
+            r = efficienciesAlone ? mie::seriesEfficiencies(inputs[k]) : SumMieSeries(inputs[k], TermHook::Of(control));
             // A stopped series is partial: it is never added.
             if (control.stopped())
                 return;

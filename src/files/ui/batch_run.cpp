@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "mainwindow/selection.h"
 #include "scattering/beams/ui/illumination.h"
 #include "numeric/elementary.h"
+#include "platform/core/file_access.h"
 #include "platform/core/numbers.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
@@ -85,8 +87,8 @@ std::optional<BatchScript> checkedScript(const Form1& f, const std::string& path
                                          BatchHeader header)
 {
     TextFileReader in(path);
-    if (!in.ok() || QFileInfo(qs(path)).isDir()) {
-        batchMessage(f, qs(name) + CR + "This file cannot be opened.");
+    if (const auto why = unreadableFileReason(path); why || !in.ok()) {
+        batchMessage(f, qs(name) + CR + "This file cannot be opened (" + qs(why.value_or(in.error().message)) + ").");
         return std::nullopt;
     }
     files::BatchReadResult r = files::readBatchScript(in, header);
@@ -314,16 +316,33 @@ public:
         current_ = next_++;
         return current_ >= f.BatchShare.first && current_ < f.BatchShare.end;
     }
-    void ran(const Form1& f, RunOutcome r)
+    // A part's file says what it holds (files/batch_parts.h): its first line now.
+    void startPart(files::PartFileLines lines, TextFileWriter& out)
+    {
+        part_ = std::move(lines);
+        part_->begin(out);
+    }
+    // Its last line, once its runs have ended.
+    void endPart(TextFileWriter& out) const
+    {
+        if (part_)
+            part_->end(out);
+    }
+    // After a run: a run that wrote no record says so in a part's file, in its place.
+    void ran(const Form1& f, RunOutcome r, TextFileWriter& out)
     {
         ++taken_;
         refused_ = r == RunOutcome::Refused;
+        const char* said = r == RunOutcome::Completed ? "completed" : r == RunOutcome::Stopped ? "stopped" : "refused";
         if (r == RunOutcome::Completed) {
             ++records_;
             completedSinceTaken_ = true;
+            if (part_)
+                part_->completed();
+        } else if (part_) {
+            part_->failed(out, current_, said);
         }
         if (f.BatchShare.progress) {
-            const char* said = r == RunOutcome::Completed ? "completed" : r == RunOutcome::Stopped ? "stopped" : "refused";
             const std::string& script = f.FileNamesMode == 1 ? f.ListedInputName : f.BatchInputName;
             f.BatchShare.progress(script + ": run " + std::to_string(current_ + 1) + " of " + std::to_string(total_) +
                                   ": " + said);
@@ -345,6 +364,7 @@ private:
     int records_ = 0;
     bool refused_ = false;
     std::int64_t next_ = 0, current_ = 0, total_ = 0, taken_ = 0;
+    std::optional<files::PartFileLines> part_;
 };
 
 // One calculation and, when it completed, its record. False when the record could not be
@@ -354,7 +374,7 @@ bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
     if (!outcome.takes(f))
         return true;
     const RunOutcome r = cmdNewPlot_Click(f);
-    outcome.ran(f, r);
+    outcome.ran(f, r, out);
     if (r != RunOutcome::Completed)
         return true;
     return Save_Batch(f, out);
@@ -387,14 +407,24 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
                BatchOutcome& outcome, std::vector<std::string>& unwritten)
 {
     const int before = outcome.records();
-    outcome.startScript(files::batchRunCount(script));
+    const std::int64_t runs = files::batchRunCount(script);
+    outcome.startScript(runs);
     ScriptSettings settings;
-    ReplacingFileWriter out(path);
+    // The file is claimed, and its folder found writable, before the first run.
+    ReplacingFileWriter out(path, f.BatchShare.keepExisting ? ReplacingFileWriter::Existing::Keep
+                                                            : ReplacingFileWriter::Existing::Replace);
     bool written = out.ok();
+    const auto& share = f.BatchShare;
+    if (written && share.part > 0)
+        outcome.startPart(files::PartFileLines({share.identity, share.part, share.parts, runs,
+                                                {share.first, std::min(share.end, runs)}}),
+                          out.out());
     for (std::size_t i = 0; written && i < script.items.size(); ++i) {
         const BatchItem& item = script.items[i];
         if (item.keyword == K::Run) {
+            f.BatchShare.runLine = item.line;
             written = run(f, out.out(), outcome) && out.ok();
+            f.BatchShare.runLine = 0;
             settings.ran(f);
         } else {
             outcome.change(f);
@@ -402,11 +432,13 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
         }
     }
     // A part's file is written whatever its runs came to: the join finds every part.
-    if (written && outcome.records() == before && !f.BatchShare.part) {
+    if (written && outcome.records() == before && share.part == 0) {
         out.abandon();
         unwritten.push_back(name);
         return true;
     }
+    if (written)
+        outcome.endPart(out.out());
     if (written && out.commit()) {
         // The results on show are the last record's, written in the file: nothing to save.
         if (outcome.records() > before)

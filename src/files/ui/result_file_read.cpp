@@ -8,8 +8,6 @@
 // LoadingFile is 1 they skip their dialogs and redraws).
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <QString>
 
@@ -22,6 +20,7 @@
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/batch_results.h"
+#include "platform/core/file_access.h"
 #include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
 #include "files/ui/recent_files.h"
@@ -772,6 +771,26 @@ void coatedEfficiencies(Form1& f, const ResultFile& r)
             f.CurveMode = 2;
 }
 
+// A homogeneous sphere's curves drawn as its run drew them: the run of the convergence, the
+// efficiencies, the asymmetry and the albedo notes an absorbing sphere (an imaginary relative
+// index above 0) and then draws every curve and names the absorption in the efficiencies'
+// legend. The sphere of the file is absorbing when its index boxes say so, or when any point's
+// absorption efficiency is not 0 (an index that absorbs only somewhere along a wavelength axis).
+void homogeneousAbsorption(Form1& f, const ResultFile& r)
+{
+    const kinds::GraphFamily family = r.graph.type;
+    if (kinds::isLayeredSphere(f.CalcMethod) ||
+        !(kinds::scansSeriesTerms(family) || kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
+        return;
+    const double medium = textValue(f.values().refractMedium);
+    const bool boxes = medium != 0 && textValue(f.values().refractImag) / medium > 0;
+    bool points = false;
+    if (kinds::isEfficiencyFamily(family))
+        for (std::int32_t n = r.firstIndex; n <= r.lastIndex; ++n)
+            points = points || (f.IntensityUnpol.contains(n) && f.IntensityUnpol[n] != 0);
+    f.CurveMode = boxes || points ? 2 : 0;
+}
+
 // Block K (step 32).
 void angleGraph(Form1& f, const ResultFile& r, const settings::Settings& in)
 {
@@ -994,16 +1013,6 @@ void finish(Form1& f)
     cmdReplot_Click(f);
 }
 
-std::optional<std::string> fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -1043,6 +1052,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         else if (r.xScanRows) {
             xScan(f, r, w);
             coatedEfficiencies(f, r);
+            homogeneousAbsorption(f, r);
         }
         else if (r.mapRows)
             colourImage(f, r, w);
@@ -1072,9 +1082,11 @@ void prepareToRead(Form1& f)
 
 bool applyChosenFile(Form1& f)
 {
-    const auto bytes = fileBytes(chosenFile(f));
+    const FileBytes file = readFileBytes(chosenFile(f));
+    const std::optional<std::string> bytes = file.ok() ? std::optional(file.bytes) : std::nullopt;
     if (!bytes) {
-        tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened.", tk::OkOnly | tk::IconExclamation, "File error");
+        tk::MsgBox(qs(f.FilePath) + CR + "This file cannot be opened (" + qs(file.error) + ").",
+                   tk::OkOnly | tk::IconExclamation, "File error");
         f.LoadingFile = 0;
         return false;
     }

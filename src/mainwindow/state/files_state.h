@@ -52,13 +52,19 @@ struct FilesState {
     std::deque<std::string> GivenFiles;
     // A batch run from the command line: the runs it computes, counted from 0 in the order the
     // batch runs them (each value of a stepped run one run; the others are skipped, their
-    // keywords still performed), whether its result file is a part's, written even when none
-    // of its runs completed, and where a line on each run goes. The menu's batch computes
-    // every run and reports none.
+    // keywords still performed); for a part (part > 0), its number, the number of parts and the
+    // batch's identity (files/batch_parts.h), its file written with the part's own lines even
+    // when none of its runs completed; whether a result file that exists is kept (the command
+    // line without --force: the batch is then refused); where a line on each run goes. The
+    // menu's batch computes every run, replaces the file its dialog agreed to replace and
+    // reports none. Any batch says where in its script the run under way stands.
     struct {
         std::int64_t first = 0, end = INT64_MAX;
-        bool part = false;
+        int part = 0, parts = 0;
+        std::string identity;
+        bool keepExisting = false;
         std::function<void(const std::string&)> progress;
+        int runLine = 0;  // the line of the "run" under way in its script; 0 between runs
     } BatchShare;
 
     // What result files hold for dialogs we have not built yet.

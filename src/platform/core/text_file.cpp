@@ -1,18 +1,23 @@
 #include "platform/core/text_file.h"
 
-#include <iterator>
+#include <cerrno>
 #include <type_traits>
 
 #include "platform/core/codepage.h"
+#include "platform/core/file_access.h"
 #include "platform/core/numbers.h"
 
 // ---- TextFileWriter ------------------------------------------------------------------------
 
 TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path)
 {
-    out_.open(path, std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc));
-    if (!out_)
-        error_ = "cannot open " + path + " for writing";
+    if (path.empty()) {
+        error_ = "no file to write";
+        return;
+    }
+    out_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (out_ == nullptr)
+        error_ = "cannot open " + path + " for writing: " + systemErrorText(errno);
 }
 
 TextFileWriter::~TextFileWriter() { close(); }
@@ -22,9 +27,8 @@ void TextFileWriter::put(std::string_view utf8)
     if (!ok())
         return;
     const std::string bytes = utf8ToWindows1252(utf8);
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out_)
-        error_ = "cannot write to " + path_;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size())
+        error_ = "cannot write to " + path_ + ": " + systemErrorText(errno);
 }
 
 TextFileWriter& TextFileWriter::text(std::string_view item)
@@ -51,6 +55,13 @@ TextFileWriter& TextFileWriter::endLine()
     put("\r\n");
     column_ = 0;
     lineOpen_ = false;
+    return *this;
+}
+
+TextFileWriter& TextFileWriter::bytes(std::string_view raw)
+{
+    if (ok() && std::fwrite(raw.data(), 1, raw.size(), out_) != raw.size())
+        error_ = "cannot write to " + path_ + ": " + systemErrorText(errno);
     return *this;
 }
 
@@ -81,10 +92,15 @@ TextFileWriter& TextFileWriter::quotedLine(std::initializer_list<QuotedItem> ite
 
 bool TextFileWriter::close()
 {
-    if (out_.is_open()) {
-        out_.close();
-        if (!out_ && ok())
-            error_ = "cannot write to " + path_;
+    if (out_ != nullptr) {
+        // What is still buffered is written now: a full disc shows here, or at the close.
+        const bool flushed = std::fflush(out_) == 0;
+        const int flushError = errno;
+        const bool closed = std::fclose(out_) == 0;
+        const int closeError = errno;
+        out_ = nullptr;
+        if ((!flushed || !closed) && ok())
+            error_ = "cannot write to " + path_ + ": " + systemErrorText(flushed ? closeError : flushError);
     }
     return ok();
 }
@@ -108,17 +124,12 @@ std::string TextFileError::text() const
 
 TextFileReader::TextFileReader(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error_ = {0, 0, "cannot open " + path};
+    FileBytes file = readFileBytes(path);
+    if (!file.ok()) {
+        error_ = {0, 0, "the file cannot be read: " + file.error};
         return;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error_ = {0, 0, "cannot read " + path};
-        return;
-    }
-    text_ = windows1252ToUtf8(bytes);
+    text_ = windows1252ToUtf8(file.bytes);
 }
 
 TextFileReader TextFileReader::fromBytes(std::string_view bytes)

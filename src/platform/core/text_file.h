@@ -6,6 +6,7 @@
 // in a failed state (ok() false) with a message, and later calls do nothing.
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -45,6 +46,8 @@ public:
     TextFileWriter& endLine();
     // A whole line: the text, then CR LF.
     TextFileWriter& line(std::string_view text);
+    // Bytes as they are, not converted (a picture, or bytes read from one of our files).
+    TextFileWriter& bytes(std::string_view raw);
 
     // One line of items separated by commas, texts in double quotes and numbers in their
     // plain form (plainText: "0.5", "-2", "1E-05"), so that the item reader gives back each
@@ -53,7 +56,8 @@ public:
     TextFileWriter& quotedLine(std::initializer_list<QuotedItem> items);
 
     // Writes what is pending and closes; false (with error()) when the file could not be
-    // written completely. The destructor closes too.
+    // written completely. The destructor closes too. Every failure says the system's reason
+    // ("cannot write to results.txt: No space left on device").
     bool close();
 
     bool ok() const { return error_.empty(); }
@@ -63,7 +67,7 @@ public:
 private:
     void put(std::string_view utf8);
     std::string path_;
-    std::ofstream out_;
+    std::FILE* out_ = nullptr;
     std::string error_;
     int column_ = 0;
     bool lineOpen_ = false;
@@ -96,7 +100,9 @@ std::string lineFaultText(int line, const std::string& reason);
 // the position; after a failure every read returns an empty text or 0.
 class TextFileReader {
 public:
-    explicit TextFileReader(const std::string& path);  // reads the whole file
+    // Reads the whole file (readFileBytes). A path that is no readable file fails at once, on
+    // line 0: "the file cannot be read: it is a folder, not a file".
+    explicit TextFileReader(const std::string& path);
     static TextFileReader fromBytes(std::string_view bytes);
 
     std::string readText();

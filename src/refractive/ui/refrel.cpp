@@ -4,7 +4,9 @@
 #include <variant>
 
 #include "files/ui/file_dialog.h"
+#include "engine/request_of.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/window_values.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/source_captions.h"
 #include "platform/colour.h"
@@ -42,16 +44,6 @@ IndexTable dataFileTable(const Array1<float>& lambda, const Array2<float>& index
     return {{lambda.data(), rows}, {&index(0, 0), rows}, {&index(1, 0), rows}};
 }
 
-WaterFormula waterFormula(const std::string& temp, const std::string& density)
-{
-    WaterFormula w;
-    w.temperature = static_cast<float>(textValue(temp));
-    w.temperatureRatio = iapws_temperature_ratio(w.temperature);
-    w.density = static_cast<float>(textValue(density));
-    return w;
-}
-
-float airTemperature(Form1& f) { return static_cast<float>(textValue(f.dialog<dlogAir>().values().temperature)); }
 QString airCaption(Form1& f) { return "Air " + QString::fromStdString(f.dialog<dlogAir>().values().temperature) + "C"; }
 
 UserTable userTable(const UserTableRows& d)
@@ -164,79 +156,39 @@ void keepLayeredSphereSources(Form1& f, const IndexOutcome& out)
 
 }  // namespace
 
+engine::IndexData indexDataOf(Form1& f)
+{
+    engine::IndexData d;
+    if (f.values().sphereIndex == settings::SphereIndex::File)
+        d.sphereFile = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
+    if (f.values().mediumIndex == settings::MediumIndex::File)
+        d.mediumFile = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
+    if (f.values().sphereIndex == settings::SphereIndex::User)
+        d.sphereUser = userTable(f.dialog<dlogRI_User1>());
+    if (f.values().mediumIndex == settings::MediumIndex::User)
+        d.mediumUser = userTable(f.dialog<dlogRI_User2>());
+    d.previousMedium = f.RefractMedium;
+    d.sphereTyped = lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere);
+    d.mediumTyped = lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium);
+    d.sphereMaterial = f.SphereMaterial;
+    return d;
+}
+
 IndexSources indexSourcesOf(Form1& f)
 {
-    IndexSources src;
+    // The menus and dialogs as they stand; the boxes as the settings hold them: a running
+    // calculation's own (taken at its start, with the indices it looked up since), else the
+    // window's.
+    settings::Settings s = settingsOf(f);
+    const settings::WindowValues& boxes = runInputs(f);
+    s.window.refractReal = boxes.refractReal;
+    s.window.refractImag = boxes.refractImag;
+    s.window.refractMedium = boxes.refractMedium;
+    IndexSources src = engine::indexSourcesOf(s, indexDataOf(f), f.WavelengthCount);
+    // The window's water tables are the built-in ones, copied at start-up.
     src.rayTable = ray(f);
     src.segelsteinTable = segelstein(f);
-    src.cubic = f.values().interpolate;
     src.layeredSphere = kinds::isLayeredSphere(f.CalcMethod);
-    src.wavelengthCount = f.WavelengthCount;
-    // The boxes as the settings hold them: a running calculation's own (taken at its start, with
-    // the indices it looked up since), else the window's.
-    const settings::WindowValues& boxes = runInputs(f);
-    src.boxReal = textValue(boxes.refractReal);
-    src.boxImag = textValue(boxes.refractImag);
-    src.boxMedium = textValue(boxes.refractMedium);
-
-    SphereSources& s = src.sphere;
-    if (f.values().sphereIndex == settings::SphereIndex::Sellmeier) {
-        const settings::SellmeierValues& d = f.dialog<dlogRI_Formula>().values();
-        s.sellmeier = SphereSources::Sellmeier{
-            {textValue(d.b[0]), textValue(d.b[1]), textValue(d.b[2]), textValue(d.c[0]), textValue(d.c[1]),
-             textValue(d.c[2])},
-            textValue(d.lambdaMin),
-            textValue(d.lambdaMax),
-            d.ignoreWarnings == 1,
-            f.SphereMaterial};
-    }
-    if (f.values().sphereIndex == settings::SphereIndex::Ray)
-        s.rayTable = f.dialog<dlogRay>().values().complexIndex == 1;
-    if (f.values().sphereIndex == settings::SphereIndex::Segelstein)
-        s.segelsteinTable = f.dialog<dlogSegelstein>().values().complexIndex == 1;
-    if (f.values().sphereIndex == settings::SphereIndex::File)
-        s.file = DataFileSource{dataFileTable(f.RIFileLambda1, f.RIFileIndex1), f.RIFileCount1};
-    s.gold = f.values().sphereIndex == settings::SphereIndex::Gold;
-    s.silver = f.values().sphereIndex == settings::SphereIndex::Silver;
-    s.copper = f.values().sphereIndex == settings::SphereIndex::Copper;
-    s.kayeLaby = f.values().sphereIndex == settings::SphereIndex::KayeLaby;
-    if (f.values().sphereIndex == settings::SphereIndex::IAPWS) {
-        const settings::WaterValues& d = f.dialog<dlogTemp>().values();
-        s.iapws = SphereSources::Iapws{waterFormula(d.temperature, d.density), d.complexIndex == 1};
-    }
-    if (f.values().sphereIndex == settings::SphereIndex::Air)
-        s.airTemperature = airTemperature(f);
-    s.vacuum = f.values().sphereIndex == settings::SphereIndex::Vacuum;
-    // The boxes count when the user typed them (the caption says so) or the Fixed item is checked.
-    if (lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere) || f.values().sphereIndex == settings::SphereIndex::Fixed)
-        s.typed = ComplexIndex{src.boxReal, src.boxImag};
-    if (f.values().sphereIndex == settings::SphereIndex::Dielectric) {
-        const settings::DielectricValues& d = f.dialog<dlogDielectric>().values();
-        s.dielectric = ComplexIndex{textValue(d.real), textValue(d.imaginary)};
-    }
-    if (f.values().sphereIndex == settings::SphereIndex::User)
-        s.user = userTable(f.dialog<dlogRI_User1>());
-
-    MediumSources& m = src.medium;
-    m.previous = f.RefractMedium;
-    if (lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium))
-        m.typed = src.boxMedium;
-    if (f.values().mediumIndex == settings::MediumIndex::Air)
-        m.airTemperature = airTemperature(f);
-    m.vacuum = f.values().mediumIndex == settings::MediumIndex::Vacuum;
-    if (f.values().mediumIndex == settings::MediumIndex::Fixed)
-        m.fixed = src.boxMedium;
-    if (f.values().mediumIndex == settings::MediumIndex::File)
-        m.file = DataFileSource{dataFileTable(f.RIFileLambda2, f.RIFileIndex2), f.RIFileCount2};
-    if (f.values().mediumIndex == settings::MediumIndex::IAPWS) {
-        const settings::MediumWaterValues& d = f.dialog<dlogTemp2>().values();
-        m.iapws = waterFormula(d.temperature, d.density);
-    }
-    if (f.values().mediumIndex == settings::MediumIndex::User)
-        m.user = userTable(f.dialog<dlogRI_User2>());
-    m.segelsteinTable = f.values().mediumIndex == settings::MediumIndex::Segelstein;
-    if (f.values().mediumIndex == settings::MediumIndex::Dielectric)
-        m.dielectric = textValue(f.dialog<dlogDielectric2>().values().real);
     return src;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "engine/request_of.h"
 #include "refractive/index_sources.h"
 #include "refractive/layer_index.h"
 
@@ -20,6 +21,9 @@ class Form1;
 // boxes stand now (the dialogs are created when they do not exist yet). Evaluating them
 // (refractive::evaluate_indices) changes nothing in the window.
 refractive::IndexSources indexSourcesOf(Form1& f);
+// What the run request takes of the window beyond its settings: the index files read in, the
+// user tables, the medium's last index and whether the index boxes were typed.
+engine::IndexData indexDataOf(Form1& f);
 
 // The message of a problem met while evaluating indices.
 void showIndexProblem(const refractive::IndexProblem& problem);

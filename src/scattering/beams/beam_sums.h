@@ -123,11 +123,16 @@ std::pair<Complex, Complex> ForwardCorrection(const ForwardBeam& beam, double th
 // step radians.
 struct BeamAngleRun {
     double origin = 0, step = 0;
+    // Or, when given, index j at angles[j - 1] radians (scripts ask for any angles).
+    std::vector<double> angles;
     std::int32_t lmax = 0, mmax = 0, mmax1 = 70;
     std::vector<BeamSumTerms> sets;     // summed in turn at every angle (ray orders of a Debye run)
     std::optional<ForwardBeam> forward; // the incident beam added near 0 degrees (the Mie sums)
 
-    double Theta(std::int32_t j) const { return origin + (j - 1) * step; }
+    double Theta(std::int32_t j) const
+    {
+        return angles.empty() ? origin + (j - 1) * step : angles[static_cast<std::size_t>(j - 1)];
+    }
 };
 
 // Adds the amplitudes at angle index j into s1 and s2; `work` holds the angular functions (its

@@ -162,7 +162,9 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
     std::vector<double> mu;
     for (std::int32_t j = lo; j <= hi; ++j) {
-        const double theta = in.fixedAngle ? in.angle : (j - 1) * in.angleStep;
+        const double theta = !in.angles.empty() ? in.angles[static_cast<std::size_t>(j - in.first)]
+                             : in.fixedAngle  ? in.angle
+                                              : (j - 1) * in.angleStep;
         mu.push_back(std::cos(theta * kPi / 180));
     }
     AngularSums sums(lo, hi, std::move(mu));

@@ -40,6 +40,8 @@ struct CoatedSphereInput {
     double angleStep = 0;             // degrees: index j lies at (j - 1) angleStep ...
     bool fixedAngle = false;          // ... or every index at `angle` degrees
     double angle = 0;
+    // Or, when given, index j at angles[j - first] degrees (scripts ask for any angles).
+    std::vector<double> angles;
     // The convergence graph: 1.2 times the orders, |S1|^2 and |S2|^2 at index `first` after
     // every order, and of several paths only the first.
     bool convergence = false;

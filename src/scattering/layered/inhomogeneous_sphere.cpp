@@ -244,7 +244,7 @@ InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHoo
     const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
     std::vector<double> mu;
     for (std::int32_t j = lo; j <= hi; ++j)
-        mu.push_back(std::cos((j - 1) * in.angleStep));
+        mu.push_back(std::cos(in.angles.empty() ? (j - 1) * in.angleStep : in.angles[static_cast<std::size_t>(j - in.first)]));
     AngularSums sums(lo, hi, std::move(mu));
 
     res.an.assign(static_cast<std::size_t>(nmax) + 1, Complex(0, 0));

@@ -36,7 +36,8 @@ struct InhomogeneousInput {
     InhomCode code = InhomCode::New;
     std::int32_t lastIndex = 0;       // the amplitudes have indices 0 .. lastIndex
     std::int32_t first = 1, last = 0; // the window of indices computed
-    double angleStep = 0;             // radians: index j lies at (j - 1) angleStep
+    double angleStep = 0;             // radians: index j lies at (j - 1) angleStep ...
+    std::vector<double> angles;       // ... or, when given, at angles[j - first] radians
 };
 
 enum class InhomStatus {

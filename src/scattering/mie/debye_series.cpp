@@ -59,8 +59,9 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
     const std::int32_t nang = in.nang < 2 ? 2 : in.nang;
     const std::int32_t top = in.termCount < 1 ? 1 : in.termCount;
 
-    r.s1.assign(static_cast<size_t>(2 * nang), Complex(0, 0));
-    r.s2.assign(static_cast<size_t>(2 * nang), Complex(0, 0));
+    const bool given = !in.cosines.empty();
+    r.s1.assign(given ? in.cosines.size() : static_cast<size_t>(2 * nang), Complex(0, 0));
+    r.s2.assign(r.s1.size(), Complex(0, 0));
     SizeToTerm(r.angleCos, nang);
     SizeToTerm(r.angularPi, nang);
     SizeToTerm(r.angularTau, nang);
@@ -102,9 +103,10 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
     const auto direct = [&](std::int32_t j) { return j >= in.jMin && j <= in.jMax; };
     const auto mirrored = [&](std::int32_t j) { return j != nang && 2 * nang - j >= in.jMin && 2 * nang - j <= in.jMax; };
     std::vector<std::int32_t> angles;
-    for (std::int32_t j = 1; j <= nang; ++j)
+    for (std::int32_t j = 1; j <= nang && !given; ++j)
         if (direct(j) || mirrored(j))
             angles.push_back(j);
+    const size_t angleCount = given ? in.cosines.size() : angles.size();
 
     std::vector<double> cosines, piBefore, piLast;
     SeriesAngleSums sums;
@@ -134,12 +136,12 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
         // order before it are kept.
         const std::span<const Complex> an2(r.an2), bn2(r.bn2);
         const auto waves = static_cast<size_t>(nHi >= nLo ? nHi - nLo : 0);
-        for (size_t first = 0; first < angles.size() && r.status != DebyeStatus::Stopped; first += kAngleBlock) {
-            const size_t size = std::min(kAngleBlock, angles.size() - first);
+        for (size_t first = 0; first < angleCount && r.status != DebyeStatus::Stopped; first += kAngleBlock) {
+            const size_t size = std::min(kAngleBlock, angleCount - first);
             cosines.resize(size);
             for (size_t k = 0; k < size; ++k)
-                cosines[k] = mu[angles[first + k]];
-            sums.Reset(cosines, true);
+                cosines[k] = given ? in.cosines[first + k] : mu[angles[first + k]];
+            sums.Reset(cosines, !given);
             piBefore.assign(size, 0.0);
             piLast.assign(size, 0.0);
             if (nHi >= nLo) {
@@ -151,7 +153,15 @@ DebyeSeriesResult SumDebyeSeries(const DebyeSeriesInput& in, const DebyeHooks& h
                 }
                 sums.Add(an2.subspan(nHi, 1), bn2.subspan(nHi, 1), -0.5);
             }
-            for (size_t k = 0; k < size; ++k) {
+            for (size_t k = 0; k < size && given; ++k) {
+                r.s1[first + k] += sums.S1(static_cast<std::int32_t>(k));
+                r.s2[first + k] += sums.S2(static_cast<std::int32_t>(k));
+                if (!hooks.angleDone(++angleSums)) {
+                    r.status = DebyeStatus::Stopped;
+                    break;
+                }
+            }
+            for (size_t k = 0; k < size && !given; ++k) {
                 const std::int32_t j = angles[first + k], jj = 2 * nang - j;
                 const auto c = static_cast<std::int32_t>(k);
                 lastAngle = j;

@@ -27,6 +27,10 @@ struct DebyeSeriesInput {
     std::int32_t partialMin = 0, partialMax = 0;
     bool recursion = false;             // j_n(m x) by upward recurrence, not the downward ratios
     bool convergence = false;           // record 4 |a_n^(p)|^2 and 4 |b_n^(p)|^2 per n
+    // Angles given by their cosines instead of the grid: the amplitudes are then s1[k], s2[k] at
+    // cosines[k], each from its own cosine with nothing mirrored (the window and the angular
+    // functions of the result do not apply).
+    std::vector<double> cosines;
 };
 
 // Stages reported through DebyeHooks::stage.
@@ -52,7 +56,7 @@ enum class DebyeStatus {
 // coefficients only when an order was summed).
 struct DebyeSeriesResult : DebyeFunctions, DebyeSurfaceCoefficients {
     DebyeStatus status = DebyeStatus::Complete;
-    std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1
+    std::vector<std::complex<double>> s1, s2; // angle indices 0 .. 2 NANG - 1 (or per given cosine)
 
     std::vector<std::complex<double>> an2, bn2; // -2 a_n^(p), -2 b_n^(p) of the last order
     std::vector<double> convPerp, convPara;     // |an2|^2, |bn2|^2 per n (convergence only)

@@ -115,8 +115,21 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
     return in;
 }
 
-MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
+MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
 {
+    // With angles given, the grid sums 0 degrees alone (and its mirror image, 180 degrees), which
+    // the efficiencies read; the given angles are summed beside it.
+    const bool given = !asked.cosines.empty();
+    MieSeriesInput gridOnly;
+    if (given) {
+        gridOnly.x = asked.x;
+        gridOnly.m = asked.m;
+        gridOnly.termCount = asked.termCount;
+        gridOnly.logDerivativeTop = asked.logDerivativeTop;
+        gridOnly.divideBySize = asked.divideBySize;
+        gridOnly.windowOnly = true;
+    }
+    const MieSeriesInput& in = given ? gridOnly : asked;
     MieSeriesResult r;
     const double x = in.x;
     const Complex m = in.m;
@@ -155,6 +168,9 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
         for (std::int32_t j = active.lo[range]; j <= active.hi[range]; ++j)
             cosines[static_cast<size_t>(offset[range] + (j - active.lo[range]))] = std::cos((j - 1) * step);
     SeriesAngleSums sums(cosines, true);
+    SeriesAngleSums atGiven;
+    if (given)
+        atGiven.Reset(asked.cosines, false);
 
     // The amplitude at index k: a forward angle of the window, or the mirror image of an angle
     // computed (index NANG of the mirrored half is 90 degrees again, summed once as a forward
@@ -207,6 +223,8 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
     std::vector<double> piBefore, piLast; // pi_(N-1) and pi_N of the last term N, per angle
     const auto addRun = [&](bool final) {
         std::span<const Complex> ra(runA), rb(runB);
+        if (given)
+            atGiven.Add(ra, rb);
         if (final && !ra.empty()) {
             sums.Add(ra.first(ra.size() - 1), rb.first(rb.size() - 1));
             piBefore.resize(static_cast<size_t>(count));
@@ -305,6 +323,15 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook)
                 }
     }
     gather();
+    if (given) {
+        r.firstIndex = 0;
+        r.s1.resize(asked.cosines.size());
+        r.s2.resize(asked.cosines.size());
+        for (std::int32_t k = 0; k < atGiven.size(); ++k) {
+            r.s1[static_cast<size_t>(k)] = atGiven.S1(k);
+            r.s2[static_cast<size_t>(k)] = atGiven.S2(k);
+        }
+    }
     if (stopped) {
         r.qsca = qsca;
         r.g = g;

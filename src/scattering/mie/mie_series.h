@@ -26,6 +26,11 @@ struct MieSeriesInput {
     // The result holds the amplitudes of the window alone (s1[k - jMin]) and no angular
     // functions: a narrow window then costs its own angles only, whatever the grid.
     bool windowOnly = false;
+    // Angles given by their cosines instead of the grid (scripts ask for any angles): the
+    // amplitudes are then s1[k], s2[k] at cosines[k] (firstIndex 0), each from its own cosine
+    // with nothing mirrored; the window, the tracked index and the angular functions of the last
+    // term do not apply. The efficiencies are those of the grid, bit for bit.
+    std::vector<double> cosines;
 };
 
 struct MieSeriesResult {

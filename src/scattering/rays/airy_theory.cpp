@@ -64,29 +64,35 @@ double airyArgument(const AiryRainbow& bow, double x, double theta)
     return bow.sign * std::pow(x, 2.0 / 3.0) * (theta - static_cast<double>(bow.angle)) / std::cbrt(bow.h);
 }
 
+namespace {
+
+// Adds the Airy term at theta (radians) with the given slope of the parallel amplitude.
+void addAiryAngle(const AiryRainbow& bow, double x, double theta, double slope, std::complex<double>& s1,
+                  std::complex<double>& s2)
+{
+    // The imaginary part of S2 from the slope of Ai, by a central difference.
+    const double derivativeFactor = -kTwoPi * bow.a1 * bow.length * bow.length / (bow.radius * std::cos(bow.tauR));
+    const double z = airyArgument(bow, x, theta);
+    double ai, aip, above, below;
+    AiryCalc(z, ai, aip);
+    AiryCalc(z + 0.01, above, aip);
+    AiryCalc(z - 0.01, below, aip);
+    const double derivative = (above - below) / 0.02;
+    s1 = {s1.real() + bow.amplitude * ai, 0};
+    s2 = {s2.real() + slope * (bow.tauR - bow.brewsterI) * bow.amplitude * ai,
+          s2.imag() + derivativeFactor * slope * derivative};
+}
+
+} // namespace
+
 void addAiryOrder(const AiryRainbow& bow, double x, WindowAmplitudes& s, TermHook angleDone)
 {
     ClearUpperVectorState();
     const double step = angleStep(s.nang);
-    // The imaginary part of S2 from the slope of Ai, by a central difference.
-    const double derivativeFactor = -kTwoPi * bow.a1 * bow.length * bow.length / (bow.radius * std::cos(bow.tauR));
-    auto add = [&](std::int32_t j, double slope) {
-        const double z = airyArgument(bow, x, (j - 1) * step);
-        double ai, aip, above, below;
-        AiryCalc(z, ai, aip);
-        AiryCalc(z + 0.01, above, aip);
-        AiryCalc(z - 0.01, below, aip);
-        const double derivative = (above - below) / 0.02;
-        std::complex<double>& s1 = s.S1(j);
-        std::complex<double>& s2 = s.S2(j);
-        s1 = {s1.real() + bow.amplitude * ai, 0};
-        s2 = {s2.real() + slope * (bow.tauR - bow.brewsterI) * bow.amplitude * ai,
-              s2.imag() + derivativeFactor * slope * derivative};
-    };
     for (std::int32_t j = 1; j <= s.nang; ++j) {
         if (!s.contains(j))
             continue;
-        add(j, kForwardSlope);
+        addAiryAngle(bow, x, (j - 1) * step, kForwardSlope, s.S1(j), s.S2(j));
         if (!angleDone(j))
             return;
     }
@@ -94,10 +100,16 @@ void addAiryOrder(const AiryRainbow& bow, double x, WindowAmplitudes& s, TermHoo
         const std::int32_t j = 2 * s.nang - k;
         if (!s.contains(j))
             continue;
-        add(j, bow.brewsterSlope);
+        addAiryAngle(bow, x, (j - 1) * step, bow.brewsterSlope, s.S1(j), s.S2(j));
         if (!angleDone(j))
             return;
     }
+}
+
+void addAiryAt(const AiryRainbow& bow, double x, double theta, std::complex<double>& s1, std::complex<double>& s2)
+{
+    ClearUpperVectorState();
+    addAiryAngle(bow, x, theta, theta <= kHalfPi ? kForwardSlope : bow.brewsterSlope, s1, s2);
 }
 
 } // namespace rays

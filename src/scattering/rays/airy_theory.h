@@ -3,6 +3,7 @@
 // angle the amplitude follows the Airy function of the distance to it. Orders add as plain
 // sums, without a phase between them.
 
+#include <complex>
 #include <cstdint>
 #include <optional>
 
@@ -46,5 +47,9 @@ double airyArgument(const AiryRainbow& bow, double x, double theta);
 // k = 1 .. NANG - 1, which takes the order's Brewster slope F. Im S1 is set to 0. The hook runs
 // after each angle computed; it may stop the passes.
 void addAiryOrder(const AiryRainbow& bow, double x, WindowAmplitudes& s, TermHook angleDone = {});
+
+// The same at one scattering angle theta (radians) off the grid: the forward slope up to 90
+// degrees, the Brewster slope beyond.
+void addAiryAt(const AiryRainbow& bow, double x, double theta, std::complex<double>& s1, std::complex<double>& s2);
 
 } // namespace rays

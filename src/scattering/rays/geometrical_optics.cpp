@@ -67,11 +67,13 @@ double raySumAngle(const RaySumSettings& s, std::int32_t j)
     return (s.beam ? s.thetaStart : 0.0) + (j - 1) * angleStep(s.nang);
 }
 
-void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t j, std::complex<double>& s1,
-                    std::complex<double>& s2)
+namespace {
+
+// The rays of the order at theta; aboveSixty: the reflected ray's correction applies.
+void addRays(const RaySumSettings& s, const RaySumOrder& o, double theta, bool aboveSixty, std::complex<double>& s1,
+             std::complex<double>& s2)
 {
     const std::int32_t p = o.p;
-    double theta = raySumAngle(s, j);
     if (std::abs(theta) < 1e-6)
         theta = 1e-6;
     if (o.bow) {
@@ -128,7 +130,7 @@ void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t 
         }
         s1 += rayTerm(c.perp * weight, phi, s.conjugate);
         s2 += rayTerm(c.para * weight, phi, s.conjugate);
-        if (s.method == RaySum::YoungMod && p == 0 && mRe > 1 && aboveSixtyDegrees(s, j)) {
+        if (s.method == RaySum::YoungMod && p == 0 && mRe > 1 && aboveSixty) {
             // What the amplitudes hold so far (the reflected ray, and whatever was there before
             // it) takes the reflected ray's correction of order 1/x.
             const ReflectionCorrection corr = reflectionCorrection(mRe, s.x, theta);
@@ -136,6 +138,21 @@ void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t 
             s2 *= std::complex<double>(1, corr.para);
         }
     }
+}
+
+} // namespace
+
+void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t j, std::complex<double>& s1,
+                    std::complex<double>& s2)
+{
+    addRays(s, o, raySumAngle(s, j), aboveSixtyDegrees(s, j), s1, s2);
+}
+
+void addRaySumAt(const RaySumSettings& s, const RaySumOrder& o, double theta, std::complex<double>& s1,
+                 std::complex<double>& s2)
+{
+    ClearUpperVectorState();
+    addRays(s, o, theta, static_cast<float>(theta / kDegree) > 60.0f, s1, s2);
 }
 
 bool addRaySumAngles(const RaySumSettings& s, const RaySumOrder& o, WindowAmplitudes& w, std::int32_t from,

@@ -62,6 +62,9 @@ double raySumAngle(const RaySumSettings& s, std::int32_t j);
 // Adds the rays (or the Airy term) of the order at index j to s1 and s2.
 void addRaySumAngle(const RaySumSettings& s, const RaySumOrder& o, std::int32_t j, std::complex<double>& s1,
                     std::complex<double>& s2);
+// The same at the scattering angle theta (radians) of a plane wave, off the grid.
+void addRaySumAt(const RaySumSettings& s, const RaySumOrder& o, double theta, std::complex<double>& s1,
+                 std::complex<double>& s2);
 
 // Adds the order at the indices from .. to of the window (clipped to it), in increasing j. The
 // hook runs after each index; when it answers false the order ends there and the result is

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 
 #include "control/commands.h"
 #include "mainwindow/run_numbers.h"
@@ -163,17 +164,18 @@ void RestoreSampleCounters(Form1& f)
         f.NumberSamples = static_cast<std::int16_t>(f.SizeFileCount);
 }
 
-void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
-           std::int32_t Jmax)
+namespace {
+
+// The plane-wave series' window side before its terms: captions, the arrays of the grid, the
+// term counts (or the term-limit message), the sample counters. Its input, or nothing when the
+// run stops here.
+std::optional<MieSeriesInput> BeginBHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
+                                         Array2<double>& S1, Array2<double>& S2, std::int32_t Jmin,
+                                         std::int32_t Jmax)
 {
-    if (f.values().illumination == kinds::Illumination::Gaussian) {
-        MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
-        return;
-    }
     showMethodCaption(f, "Mie (plane wave)");
     if (f.RunState == kRunStop)
-        return;
+        return std::nullopt;
     WindowCaption(f);
 
     if (NANG < 2)
@@ -185,30 +187,26 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
         a->redim(NANG, &later);
     zeroKeptArrays(f, later);
     f.PlotStep = x;
-    const std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
+    std::optional<MieSeriesInput> in = PlaneWaveMieInput(f, x, mRe, mIm, NANG, Jmin, Jmax);
     if (!in)
-        return;
-    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
+        return std::nullopt;
     f.AngleStep = kHalfPi / (NANG - 1);
     f.Theta = (NANG - 1) * f.AngleStep;
     f.AngleCountFull = f.NMx - 1;
 
     tk::DoEvents();
-    Qsca = 0;
-    g = 0;
     f.AltSign = -1;
     tk::DoEvents();
     RestoreSampleCounters(f);
+    return in;
+}
 
-    // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
-    auto term = [&f](std::int32_t n) {
-        f.LoopIndexN = n;
-        Progress(f);
-        tk::DoEvents();
-        return f.RunState != kRunStop;
-    };
-    const MieSeriesResult r = SumMieSeries(*in, TermHook::Of(term));
-
+// The plane-wave series' window side after its terms: the amplitudes and what the series leaves
+// for the later steps of the run.
+void EndBHMIE(Form1& f, const MieSeriesResult& r, Array2<double>& S1, Array2<double>& S2, double& Qext,
+              double& Qsca, double& Qback, double& g)
+{
+    const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     CopyAmplitudes(r.s1, S1);
     CopyAmplitudes(r.s2, S2);
     CopyReal(r.angleCos, f.AngleCos);
@@ -243,6 +241,56 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
     Qsca = r.qsca;
     Qext = r.qext;
     Qback = r.qback;
+}
+
+} // namespace
+
+void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+           Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+           std::int32_t Jmax)
+{
+    if (f.values().illumination == kinds::Illumination::Gaussian) {
+        MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        return;
+    }
+    const std::optional<MieSeriesInput> in = BeginBHMIE(f, x, mRe, mIm, NANG, S1, S2, Jmin, Jmax);
+    if (!in)
+        return;
+    Qsca = 0;
+    g = 0;
+    // Progress and the event pump once per term; Stop (RunState 4) makes that term the last.
+    auto term = [&f](std::int32_t n) {
+        f.LoopIndexN = n;
+        Progress(f);
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    };
+    EndBHMIE(f, SumMieSeries(*in, TermHook::Of(term)), S1, S2, Qext, Qsca, Qback, g);
+}
+
+bool BHMIEOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                   std::int32_t Jmax, const std::function<const engine::RunResult*()>& run)
+{
+    if (!BeginBHMIE(f, x, mRe, mIm, NANG, S1, S2, Jmin, Jmax))
+        return false;
+    Qsca = 0;
+    g = 0;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    // The engine's run as the series' own: amplitudes over the grid, efficiencies, terms.
+    MieSeriesResult r;
+    r.s1 = result->angles.s1;
+    r.s2 = result->angles.s2;
+    r.complete = result->complete();
+    r.lastTerm = result->series.lastTerm;
+    r.qext = result->efficiencies.qext;
+    r.qsca = result->efficiencies.qsca;
+    r.qback = result->efficiencies.qback;
+    r.g = result->efficiencies.g;
+    EndBHMIE(f, r, S1, S2, Qext, Qsca, Qback, g);
+    return true;
 }
 
 namespace {
@@ -406,6 +454,57 @@ void SubtractGeometricPart(Form1& f, double x, std::int32_t& NANG, Array2<double
 
 } // namespace
 
+namespace {
+
+// The Debye series' window side before its sums: the term counts (or the term-limit message), the
+// arrays, the ray orders (or "No rays selected"); false when the run stops here.
+bool BeginDebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                      Array2<double>& S2)
+{
+    if (!SeriesCounts(f, x, mRe, mIm, true))
+        return false;
+    SizeDebyeArrays(f, NANG, S1, S2);
+    RaysCheck(f);
+    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
+        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return false;
+    }
+    f.AngleStep = kHalfPi / (NANG - 1);
+    f.Xp1 = x * mRe;
+    f.Xp2 = x * mIm;
+    return true;
+}
+
+// The Debye series' window side after its sums: the refusal's message, the functions and
+// amplitudes kept, the efficiencies of a clear sphere, the part beyond geometrical optics.
+void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t& NANG, Array2<double>& S1,
+                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g)
+{
+    if (r.status == DebyeStatus::Refused) {
+        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
+        f.RunState = kRunStop;
+        return;
+    }
+    if (r.status == DebyeStatus::Abandoned)
+        return;
+    const std::int32_t top = f.TermCount;
+    StoreDebyeResult(f, r, S1, S2, top, kinds::scansSeriesTerms(f.GraphType));
+
+    // Efficiencies of a clear sphere from the forward amplitude.
+    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
+        Qext = S1(0, 1) * (4 / (x * x));
+        Qsca = Qext;
+        f.Qabs = 0;
+    }
+
+    if (f.values().surfaceWaveSubtraction)
+        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    f.TimerScattering = NowSeconds();
+}
+
+} // namespace
+
 void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax)
@@ -421,44 +520,42 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         f.CalcMethod = Method::Debye;
         return;
     }
-
-    if (!SeriesCounts(f, x, mRe, mIm, true))
+    if (!BeginDebyeSeries(f, x, mRe, mIm, NANG, S1, S2))
         return;
     const bool convergence = kinds::scansSeriesTerms(f.GraphType);
+    const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, f.TermCount, convergence);
+    EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g);
+}
 
-    SizeDebyeArrays(f, NANG, S1, S2);
-    const std::int32_t top = f.TermCount;
-
-    RaysCheck(f);
-    if (f.values().rays == "Multiple" && f.RayOrderCount == 0 && !RayStepModeChecked(f)) {
-        tk::MsgBox("No rays selected", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
+bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                         Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                         std::int32_t Jmax, const std::function<const engine::RunResult*()>& run)
+{
+    if (f.values().rays == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = Method::Mie;
+        const bool ran = BHMIEOnEngine(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax, run);
+        f.CalcMethod = Method::Debye;
+        return ran;
     }
-    f.AngleStep = kHalfPi / (NANG - 1);
-    f.Xp1 = x * mRe;
-    f.Xp2 = x * mIm;
-    const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, top, convergence);
-    const DebyeSeriesResult r = SumDebyeShowingProgress(f, in, Jmin, Jmax);
-
-    if (r.status == DebyeStatus::Refused) {
-        tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
-        f.RunState = kRunStop;
-        return;
-    }
-    if (r.status == DebyeStatus::Abandoned)
-        return;
-
-    StoreDebyeResult(f, r, S1, S2, top, convergence);
-
-    // Efficiencies of a clear sphere from the forward amplitude.
-    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
-        Qext = S1(0, 1) * (4 / (x * x));
-        Qsca = Qext;
-        f.Qabs = 0;
-    }
-
-    if (f.values().surfaceWaveSubtraction)
-        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
-    f.TimerScattering = NowSeconds();
+    if (!BeginDebyeSeries(f, x, mRe, mIm, NANG, S1, S2))
+        return false;
+    f.ProgressTotal = static_cast<double>(Jmax - Jmin + 1) * f.RayOrderCount;
+    f.TimerStart = NowSeconds();
+    RestoreSampleCounters(f);
+    f.ProgressDone = 0;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->debyeSeries)
+        return false;
+    // The stage timers as the window keeps them: seconds since midnight at the end of each stage.
+    const std::vector<double>& t = result->series.stageSeconds;
+    double* timers[] = {&f.TimerBessel, &f.TimerBeamCoeffs, &f.TimerRiccati};
+    for (std::size_t k = 0; k < t.size() && k < 3; ++k)
+        *timers[k] = f.TimerStart + t[k];
+    DebyeSeriesResult r = *result->debyeSeries;
+    // The amplitudes as the engine formed them over the window (the same sums).
+    r.s1 = result->angles.s1;
+    r.s2 = result->angles.s2;
+    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    return true;
 }

@@ -9,9 +9,11 @@
 // asymmetry parameter and the first and last angle index of the window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "mainwindow/state/arrays.h"
+#include "engine/result.h"
 #include "scattering/mie/mie_series.h"
 
 class Form1;
@@ -33,6 +35,12 @@ bool MxWithinTermLimit(double x, double mRe, double mIm);
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax);
+// BHMIE with the series computed elsewhere: the window's steps before the terms, then `run` (the
+// engine's run of the same series, or null when none was made), then the steps after. False when
+// the run stopped before the series or `run` gave nothing.
+bool BHMIEOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                   std::int32_t Jmax, const std::function<const engine::RunResult*()>& run);
 
 // The polydisperse loop's counters put back for the progress display (SampleIndex,
 // SampleStart, NumberSamples), as each series does before it returns.
@@ -41,3 +49,7 @@ void RestoreSampleCounters(Form1& f);
 void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                  Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t Jmin, std::int32_t Jmax);
+// DebyeSeries with the sums computed elsewhere, as BHMIEOnEngine.
+bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                         Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                         std::int32_t Jmax, const std::function<const engine::RunResult*()>& run);

@@ -1,0 +1,777 @@
+"""Arcolux from Python: light scattering by spheres with the program's own kernels.
+
+Every function takes numpy arrays or numbers and gives numpy arrays; the sphere's arguments
+broadcast against each other, and the scattering angles (where a function takes them) add their
+own axes after those of the spheres. The work runs without the interpreter's lock on every core
+the process may use (or `threads`), and gives the same numbers, bit for bit, for any thread count.
+
+Conventions (docs/python.md compares them with those of other codes):
+- Refractive index: m = n + ik of an absorbing sphere has k > 0 (time factor exp(-i omega t)).
+  An index with a negative imaginary part is refused with a ValueError; an index written in the
+  other convention, n - ik, is the complex conjugate of ours.
+- m is the sphere's index relative to the medium's; x = 2 pi r n_medium / lambda, with the
+  radius r (not the diameter) and the vacuum wavelength lambda.
+- Lengths in micrometres, scattering angles in degrees (0 forward, 180 backward).
+- S1 is the amplitude of the perpendicular polarisation, S2 of the parallel one, normalised so
+  that Re S1(0) = x^2 Qext / 4; intensities are |S1|^2, |S2|^2 and their mean.
+
+A wrong argument (an array shape that does not broadcast, a negative size, a NaN, an index of the
+other sign convention, a sphere too large for the series) raises a ValueError that names it and
+its place, before any work is done.
+"""
+
+import collections
+
+import numpy as np
+
+from . import _arguments as _a
+from . import _kernels
+
+__all__ = [
+    "Efficiencies", "Amplitudes", "Intensities", "ScatteringMatrix", "size_parameter", "relative_index",
+    "efficiencies", "efficiencies_from_radius", "amplitudes", "intensities", "phase_function",
+    "scattering_matrix", "PHASE_FUNCTION_NORMALISATIONS", "debye_amplitudes",
+    "coated_efficiencies", "coated_amplitudes", "LayeredSphere", "layered_sphere", "gaussian_beam_amplitudes",
+    "RAY_METHODS", "ray_optics_amplitudes", "airy_rainbow_amplitudes", "SizeDistribution", "size_distribution",
+    "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
+    "read_batch_records", "write_batch_records", "RunRequest", "RunResult", "Curve", "request",
+    "request_of_result_file", "covers", "run",
+]
+
+_CONVENTION = """
+    Sign convention: an absorbing sphere has Im m > 0 (m = n + ik, time factor exp(-i omega t));
+    an index with Im m < 0 raises a ValueError. Units: x = 2 pi r n_medium / lambda with the
+    radius r, angles in degrees."""
+
+
+def _with_convention(function):
+    """Adds the sign convention and the units to a function's docstring."""
+    function.__doc__ = function.__doc__.rstrip() + "\n" + _CONVENTION
+    return function
+
+
+Efficiencies = collections.namedtuple("Efficiencies", "qext qsca qabs qback g")
+Efficiencies.__doc__ = """Extinction, scattering, absorption and backscattering efficiencies and the
+asymmetry parameter g = <cos theta>. Qback = |S1(180)|^2 / (pi x^2), the radar (monostatic)
+cross section over 4 pi times the geometrical one."""
+Amplitudes = collections.namedtuple("Amplitudes", "s1 s2")
+Amplitudes.__doc__ = "The complex scattering amplitudes S1 (perpendicular) and S2 (parallel)."
+Intensities = collections.namedtuple("Intensities", "perpendicular parallel unpolarised")
+Intensities.__doc__ = "|S1|^2, |S2|^2 and their mean (|S1|^2 + |S2|^2) / 2, dimensionless."
+ScatteringMatrix = collections.namedtuple("ScatteringMatrix", "s11 s12 s33 s34")
+ScatteringMatrix.__doc__ = """The independent elements of a sphere's scattering matrix:
+S11 = (|S1|^2 + |S2|^2)/2, S12 = (|S2|^2 - |S1|^2)/2, S33 = Re(S1 conj S2),
+S34 = Im(S2 conj S1); with normalised=True the last three divided by S11."""
+
+
+def _at(i, shape):
+    """Where the flat index i lies in the broadcast shape: '' for one sphere, ' at [2, 1]'."""
+    return "" if not shape else " at [%s]" % ", ".join(str(int(k)) for k in np.unravel_index(i, shape))
+
+
+def _check_series(m, x, shape, debye=False):
+    fits = _kernels.series_fit(m, x, debye)
+    if not np.all(fits):
+        i = int(np.argmin(fits))
+        largest = _kernels.largest_size_parameter(abs(m[i]), debye)
+        raise ValueError("x = %s with m = %s%s: the series would sum more than 200000 terms; at |m| = %.6g "
+                         "the largest size parameter is %.6g" % (x[i], m[i], _at(i, shape), abs(m[i]), largest))
+
+
+def _sphere(m, x):
+    m = _a.index("m", m)
+    x = _a.size_parameter("x", x)
+    shape, (mf, xf) = _a.broadcast(m=m, x=x)
+    return shape, mf, xf
+
+
+@_with_convention
+def efficiencies(m, x, *, threads=None):
+    """Efficiencies of homogeneous spheres in a plane wave: Efficiencies(qext, qsca, qabs, qback, g).
+
+    m: relative refractive index (sphere over medium), a number or array; x: size parameter
+    2 pi r n_medium / lambda (0 or above), a number or array broadcasting with m. Each result
+    has the broadcast shape (numbers for numbers). threads: None for every core (or the
+    variable ARCOLUX_THREADS), or at most that many (small spheres take fewer); the numbers do
+    not depend on it.
+    """
+    shape, mf, xf = _sphere(m, x)
+    _check_series(mf, xf, shape)
+    q = _kernels.efficiencies(mf, xf, _a.threads(threads))
+    return Efficiencies(*(_a.shaped(q[:, k], shape) for k in range(5)))
+
+
+def _from_radius(radius, wavelength, m_sphere, n_medium):
+    r = _a.positive_real("radius", radius, "the radius in micrometres", zero_allowed=True)
+    lam = _a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres")
+    m = _a.index("m_sphere", m_sphere)
+    n = _a.positive_real("n_medium", n_medium, "the (real) refractive index of the medium")
+    shape, (rf, lf, mf, nf) = _a.broadcast(radius=r, wavelength=lam, m_sphere=m, n_medium=n)
+    x, mr = _kernels.size_and_index(rf, lf, mf, nf)
+    return shape, mr, x
+
+
+def size_parameter(radius, wavelength, n_medium=1.0):
+    """x = 2 pi radius n_medium / wavelength, as the program forms it (radius, not diameter, and the
+    vacuum wavelength in one unit, micrometres in the program). Broadcasts; numbers for numbers."""
+    shape, mf, xf = _from_radius(radius, wavelength, 1.0, n_medium)
+    return _a.shaped(xf, shape)
+
+
+@_with_convention
+def relative_index(m_sphere, n_medium=1.0):
+    """m = m_sphere / n_medium, the sphere's index relative to the (real, non-absorbing) medium's,
+    as the program forms it. Broadcasts; numbers for numbers."""
+    shape, mf, xf = _from_radius(1.0, 1.0, m_sphere, n_medium)
+    return _a.shaped(mf, shape)
+
+
+@_with_convention
+def efficiencies_from_radius(radius, wavelength, m_sphere, n_medium=1.0, *, threads=None):
+    """Efficiencies of spheres of the given radius: Efficiencies(qext, qsca, qabs, qback, g).
+
+    radius: the sphere's radius in micrometres (not its diameter); wavelength: the vacuum
+    wavelength in micrometres; m_sphere: the sphere's own complex index n + ik; n_medium: the
+    real index of the medium around it. As the program forms them, x = 2 pi radius n_medium /
+    wavelength and m = m_sphere / n_medium. All four broadcast together. Cross sections follow
+    as Q pi radius^2 (square micrometres).
+    """
+    shape, mf, xf = _from_radius(radius, wavelength, m_sphere, n_medium)
+    _check_series(mf, xf, shape)
+    q = _kernels.efficiencies(mf, xf, _a.threads(threads))
+    return Efficiencies(*(_a.shaped(q[:, k], shape) for k in range(5)))
+
+
+def _angle_call(m, x, theta):
+    shape, mf, xf = _sphere(m, x)
+    t = _a.angles("theta", theta)
+    return shape, mf, xf, t
+
+
+def _angle_shaped(values, shape, theta):
+    return _a.shaped(values, shape + np.shape(theta))
+
+
+def _mie(m, x, theta, threads):
+    shape, mf, xf, t = _angle_call(m, x, theta)
+    _check_series(mf, xf, shape)
+    s1, s2, q = _kernels.mie_amplitudes(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
+                                        _a.threads(threads))
+    return shape, t, s1, s2, q
+
+
+@_with_convention
+def amplitudes(m, x, theta, *, threads=None):
+    """Complex amplitudes S1, S2 of homogeneous spheres at the scattering angles theta (degrees).
+
+    Amplitudes(s1, s2), each of shape broadcast(m, x).shape + theta.shape. Normalisation: the
+    scattered field is E0 exp(ikr) / (-ikr) S, so that Re S1(0) = Re S2(0) = x^2 Qext / 4.
+    Angles of the program's grid (0 to 180 degrees in equal steps, an odd count, as
+    np.linspace(0, 180, 1801)) are summed as the program sums them, the supplementary half
+    from the forward one; any other angles each from their own cosine.
+    """
+    shape, t, s1, s2, _ = _mie(m, x, theta, threads)
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+@_with_convention
+def intensities(m, x, theta, *, threads=None):
+    """Intensities |S1|^2 (perpendicular), |S2|^2 (parallel) and their mean (unpolarised).
+
+    Intensities(perpendicular, parallel, unpolarised), each of shape broadcast(m, x).shape +
+    theta.shape, theta in degrees; dimensionless (divide by k^2 r^2 for the intensity at
+    distance r of a unit incident irradiance).
+    """
+    shape, t, s1, s2, _ = _mie(m, x, theta, threads)
+    perp, para = np.abs(s1) ** 2, np.abs(s2) ** 2
+    return Intensities(*(_angle_shaped(v, shape, t) for v in (perp, para, (perp + para) / 2)))
+
+
+PHASE_FUNCTION_NORMALISATIONS = {
+    "4pi": "integral over all directions 4 pi (the mean over the sphere is 1)",
+    "unity": "integral over all directions 1",
+    "albedo": "integral over all directions the single-scattering albedo Qsca / Qext",
+    "qsca": "integral over all directions Qsca",
+    "qext": "integral over all directions Qext",
+}
+
+
+@_with_convention
+def phase_function(m, x, theta, *, norm="4pi", threads=None):
+    """The phase function of unpolarised light, p(theta) = (|S1|^2 + |S2|^2) / 2 scaled by norm.
+
+    norm names what p integrates to over all directions (dOmega = sin theta dtheta dphi):
+    "4pi" (the default: an isotropic scatterer has p = 1), "unity" (1), "albedo"
+    (Qsca / Qext), "qsca" (Qsca) or "qext" (Qext). Shape broadcast(m, x).shape + theta.shape,
+    theta in degrees. A sphere of x = 0 scatters nothing: its p is 0.
+    """
+    _a.choice("norm", norm, tuple(PHASE_FUNCTION_NORMALISATIONS))
+    shape, t, s1, s2, q = _mie(m, x, theta, threads)
+    xf = np.broadcast_to(np.asarray(x, dtype=np.float64), shape).ravel()
+    qext, qsca = q[:, 0], q[:, 1]
+    # The integral of (|S1|^2 + |S2|^2)/2 over all directions is pi x^2 Qsca.
+    total = {"4pi": 4 * np.pi, "unity": 1.0, "albedo": qsca / np.where(qext > 0, qext, 1),
+             "qsca": qsca, "qext": qext}[norm]
+    integral = np.pi * xf ** 2 * qsca
+    with np.errstate(divide="ignore", invalid="ignore"):
+        scale = np.where(integral > 0, total / np.where(integral > 0, integral, 1), 0.0)
+    p = (np.abs(s1) ** 2 + np.abs(s2) ** 2) / 2 * scale[:, None]
+    return _angle_shaped(p, shape, t)
+
+
+@_with_convention
+def scattering_matrix(m, x, theta, *, normalised=False, threads=None):
+    """The scattering matrix of homogeneous spheres: ScatteringMatrix(s11, s12, s33, s34).
+
+    S11 = (|S1|^2 + |S2|^2)/2, S12 = (|S2|^2 - |S1|^2)/2, S33 = Re(S1 conj S2) and
+    S34 = Im(S2 conj S1) (S22 = S11, S44 = S33 for a sphere); with normalised=True the last
+    three divided by S11 (0 where S11 is 0), as the program's graph of the matrix shows them.
+    -S12/S11 is the degree of linear polarisation. Shape broadcast(m, x).shape + theta.shape,
+    theta in degrees.
+    """
+    shape, t, s1, s2, _ = _mie(m, x, theta, threads)
+    s11, r12, r33, r34 = _kernels.matrix_elements(s1, s2)
+    parts = (s11, r12, r33, r34) if normalised else (s11, r12 * s11, r33 * s11, r34 * s11)
+    return ScatteringMatrix(*(_angle_shaped(v, shape, t) for v in parts))
+
+
+RAY_ORDER_LIMIT = 100000
+
+
+@_with_convention
+def debye_amplitudes(m, x, theta, p, *, threads=None):
+    """Amplitudes S1, S2 of ray orders of the Debye series of homogeneous spheres.
+
+    p: a ray order (0: reflection at the surface; p >= 1: the light that crosses the sphere
+    with p - 1 internal reflections, so p = 2 is the primary rainbow's), or a sequence of
+    orders, whose amplitudes are summed. The orders 0 .. infinity sum to the Mie amplitudes.
+    Amplitudes(s1, s2) of shape broadcast(m, x).shape + theta.shape, theta in degrees; same
+    normalisation as amplitudes(). A sphere with x Im m above 700 is refused (its transmitted
+    orders are far below rounding there).
+    """
+    orders = _orders(p)
+    shape, mf, xf, t = _angle_call(m, x, theta)
+    _check_series(mf, xf, shape, debye=True)
+    s1, s2, refused = _kernels.debye_amplitudes(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
+                                                orders, _a.threads(threads))
+    if np.any(refused):
+        i = int(np.argmax(refused))
+        raise ValueError("x = %s with m = %s%s: x Im m is above 700, beyond the Debye series' range"
+                         % (xf[i], mf[i], _at(i, shape)))
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+def _coated(m_core, m_coating, x_core, x, theta, threads):
+    mc = _a.index("m_core", m_core)
+    ms = _a.index("m_coating", m_coating)
+    xc = _a.size_parameter("x_core", x_core)
+    xp = _a.size_parameter("x", x)
+    shape, (mcf, msf, xcf, xf) = _a.broadcast(m_core=mc, m_coating=ms, x_core=xc, x=xp)
+    bad = xcf > xf
+    if np.any(bad):
+        i = int(np.argmax(bad))
+        raise ValueError("x_core = %s is larger than x = %s%s: the core lies inside the particle"
+                         % (xcf[i], xf[i], _at(i, shape)))
+    t = _a.angles("theta", theta)
+    s1, s2, q, status = _kernels.coated(mcf, msf, xcf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
+                                        _a.threads(threads))
+    if np.any(status != 0):
+        i = int(np.argmax(status != 0))
+        why = ("the series would sum more terms than it can (200000)" if status[i] == 1
+               else "the series refuses these indices")
+        raise ValueError("coated sphere x_core = %s, x = %s, m_core = %s, m_coating = %s%s: %s"
+                         % (xcf[i], xf[i], mcf[i], msf[i], _at(i, shape), why))
+    return shape, t, s1, s2, q
+
+
+@_with_convention
+def coated_efficiencies(m_core, m_coating, x_core, x, *, threads=None):
+    """Efficiencies of coated spheres (a core inside one concentric coating): Efficiencies(...).
+
+    m_core, m_coating: the indices of core and coating relative to the medium, complex (an
+    absorbing layer has Im m > 0); x_core = 2 pi r_core n_medium / lambda, x the same of the
+    whole particle (x_core <= x). All four broadcast together. Qext from the series' forward
+    term, Qsca and Qabs from its coefficients, Qback and g from the amplitudes' series.
+    """
+    shape, _, _, _, q = _coated(m_core, m_coating, x_core, x, (), threads)
+    return Efficiencies(*(_a.shaped(q[:, k], shape) for k in range(5)))
+
+
+@_with_convention
+def coated_amplitudes(m_core, m_coating, x_core, x, theta, *, threads=None):
+    """Amplitudes S1, S2 of coated spheres at the scattering angles theta (degrees).
+
+    Arguments as coated_efficiencies; Amplitudes(s1, s2) of shape broadcast shape + theta.shape,
+    normalised as amplitudes() (a core of x_core = 0, or one of the coating's index, gives the
+    homogeneous sphere's amplitudes).
+    """
+    shape, t, s1, s2, _ = _coated(m_core, m_coating, x_core, x, theta, threads)
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+LayeredSphere = collections.namedtuple("LayeredSphere", "s1 s2 x an bn")
+LayeredSphere.__doc__ = """A radially inhomogeneous sphere: S1 and S2 at the angles, its size parameter
+x = 2 pi radius / wavelength, and its coefficients a_n, b_n (n = 1 .. nmax, entry n - 1)."""
+
+
+@_with_convention
+def layered_sphere(layers, radius, wavelength, theta, *, code="new", threads=None):
+    """A radially inhomogeneous sphere: N concentric layers of equal thickness, in a vacuum.
+
+    layers: the real indices m_1 (the centre) .. m_N (the surface), N a power of two from 2 to
+    8192 (an index profile n(r) gives them at the middle radii (j - 1/2) / N); radius and the
+    vacuum wavelength in micrometres; theta in degrees. code: "new" sums as many orders as the
+    largest argument of any interface needs, "old" x + 4.315 x^(1/3) + 2. The series of this
+    sphere takes real indices: an absorbing layer is refused (coated_amplitudes takes two
+    absorbing layers). LayeredSphere(s1, s2, x, an, bn); S1, S2 of shape theta.shape, normalised
+    as amplitudes().
+    """
+    _a.choice("code", code, ("new", "old"))
+    raw = np.asarray(layers)
+    if np.iscomplexobj(raw) and np.any(raw.imag != 0):
+        raise ValueError("layers: the layered sphere's series takes real indices; an absorbing layer has no "
+                         "series here (coated_amplitudes takes a core and a coating with Im m > 0)")
+    lay = _a.positive_real("layers", np.real(raw), "a layer's refractive index")
+    if lay.ndim != 1 or lay.size < 2 or lay.size > 8192 or lay.size & (lay.size - 1):
+        raise ValueError("layers: %d indices; the series joins the layers pairwise and takes a power of two "
+                         "from 2 to 8192 of them" % lay.size)
+    r = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    lam = float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))
+    t = _a.angles("theta", theta)
+    s1, s2, x, an, bn, status = _kernels.inhomogeneous(np.ascontiguousarray(lay), r, lam, code == "old",
+                                                       np.ascontiguousarray(t, dtype=np.float64).ravel(),
+                                                       _a.threads(threads))
+    if status != 0:
+        raise ValueError({1: "layers: the layer count must be a power of two from 2 to 8192",
+                          2: "layers: every index must be above 0",
+                          3: "radius %s at wavelength %s: the series would sum more orders than it can" % (r, lam)}
+                         [status])
+    return LayeredSphere(_a.shaped(s1[0], np.shape(t)), _a.shaped(s2[0], np.shape(t)), x, an, bn)
+
+
+@_with_convention
+def gaussian_beam_amplitudes(m, x, theta, *, wavelength, w0, x0=0.0, y0=0.0, z0=0.0, tilt=90.0, lock=False,
+                             incident=True, threads=None):
+    """Amplitudes S1, S2 of homogeneous spheres in a focused Gaussian beam (localized approximation).
+
+    The beam: wavelength in the medium around the sphere (micrometres; x = 2 pi r / wavelength
+    with it), half-width w0 of its waist, the waist's centre (x0, y0, z0) seen from the sphere's
+    centre (micrometres; z along the beam), tilt: the azimuth of the plane of observation in
+    degrees (the program's default 90 makes S1 and S2 the perpendicular and parallel amplitudes
+    of the plane-wave limit; at 0 the terms of S1 with m >= 1 and the beam of S1 vanish), lock:
+    S2 under Lock's definition of the polarisations, otherwise S1 with a_n and b_n exchanged. The partial waves and azimuthal orders are those the program chooses for the
+    sphere and the beam. Near the forward direction (within some 10 / (k w0) radians) the
+    amplitudes include the incident beam's own far field, the light a detector in the beam
+    receives, as the program shows them; incident=False leaves it out. Amplitudes(s1, s2) of
+    shape broadcast(m, x).shape + theta.shape, theta in degrees; for a beam much wider than the
+    sphere they tend to the plane wave's.
+    """
+    shape, mf, xf, t = _angle_call(m, x, theta)
+    _check_series(mf, xf, shape)
+    beam = _kernels.BeamArguments()
+    beam.wavelength = float(_a.positive_real("wavelength", wavelength, "the wavelength in the medium, micrometres"))
+    beam.w0 = float(_a.positive_real("w0", w0, "the beam's half-width at its waist, micrometres"))
+    for name, value in (("x0", x0), ("y0", y0), ("z0", z0), ("tilt", tilt)):
+        v = np.asarray(value, dtype=np.float64)
+        if v.ndim != 0 or not np.isfinite(v):
+            raise ValueError("%s = %r: the beam's %s must be one finite number" % (name, value, name))
+        setattr(beam, name, float(v))
+    beam.lock = bool(lock)
+    beam.incident = bool(incident)
+    s1, s2, status = _kernels.gaussian_beam(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(), beam,
+                                            _a.threads(threads))
+    if np.any(status != 0):
+        i = int(np.argmax(status != 0))
+        raise ValueError("x = %s%s: the beam-shape coefficients leave the range of numbers; a wider beam (w0) or "
+                         "one nearer the sphere keeps them within it" % (xf[i], _at(i, shape)))
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+RAY_METHODS = {"descartes": 6, "young": 7, "young_mod": 8, "young_airy": 14}
+
+
+def _orders(p):
+    orders = sorted(set(np.atleast_1d(np.asarray(p)).tolist()))
+    if not orders or not all(isinstance(o, int) and 0 <= o <= RAY_ORDER_LIMIT for o in orders):
+        raise ValueError("p = %r: ray orders are whole numbers from 0 to %d" % (p, RAY_ORDER_LIMIT))
+    return orders
+
+
+@_with_convention
+def ray_optics_amplitudes(m, x, theta, p, *, method="young_mod", threads=None):
+    """Amplitudes S1, S2 of ray optics (geometrical optics with interference) over ray orders p.
+
+    p: a ray order or a sequence of them (0 the reflected ray, p >= 1 the rays that cross the
+    sphere with p - 1 internal reflections), summed. method: "descartes" (intensities add, no
+    phases: S real, |S|^2 the sum of the rays'), "young" (amplitudes with the optical path and
+    the phase shifts at the surface), "young_mod" (also the focal-line phases, and the reflected
+    ray above 60 degrees corrected to order 1/x) or "young_airy" (as young_mod without that
+    correction; near and beyond the rainbow of each order p >= 2 its Airy term replaces its
+    rays). Absorption enters through Im m along each ray. Normalised as amplitudes(): for large
+    spheres they approach the Mie amplitudes away from the forward direction (diffraction is not
+    included). Shape broadcast(m, x).shape + theta.shape, theta in degrees.
+    """
+    _a.choice("method", method, tuple(RAY_METHODS))
+    orders = _orders(p)
+    shape, mf, xf, t = _angle_call(m, x, theta)
+    s1, s2 = _kernels.ray_sums(mf, xf, 1.0, np.ascontiguousarray(t, dtype=np.float64).ravel(), orders,
+                               RAY_METHODS[method], _a.threads(threads))
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+@_with_convention
+def airy_rainbow_amplitudes(m, x, theta, p=2, *, threads=None):
+    """Airy's theory of the rainbow of ray order p (p = 2 the primary bow, 3 the secondary).
+
+    Near the rainbow angle the amplitude follows the Airy function of the distance to it. m is
+    a real index (the theory here takes no absorption) with 1 < m < p, as only such orders have
+    a rainbow. S1 real; S2 with the slope of the parallel amplitude, up to 90 degrees a fixed
+    one, beyond it the order's Brewster slope, as the program takes them. Amplitudes(s1, s2) of
+    shape broadcast(m, x).shape + theta.shape, theta in degrees.
+    """
+    order = _orders(p)
+    if len(order) != 1:
+        raise ValueError("p = %r: Airy's theory takes one ray order" % (p,))
+    raw = np.asarray(m)
+    if np.iscomplexobj(raw) and np.any(raw.imag != 0):
+        raise ValueError("m: Airy's theory of the rainbow here takes a real index")
+    mr = _a.positive_real("m", np.real(raw), "the relative refractive index")
+    bad = (mr <= 1) | (mr >= order[0])
+    if np.any(bad):
+        i = tuple(np.argwhere(bad)[0]) if bad.ndim else ()
+        raise ValueError("m = %s: the ray order %d has a rainbow only for 1 < m < %d"
+                         % (mr[i], order[0], order[0]))
+    xs = _a.size_parameter("x", x)
+    shape, (mf, xf) = _a.broadcast(m=mr, x=xs)
+    t = _a.angles("theta", theta)
+    s1, s2 = _kernels.airy_rainbow(mf, xf, 1.0, np.ascontiguousarray(t, dtype=np.float64).ravel(), order[0],
+                                   _a.threads(threads))
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+SizeDistribution = collections.namedtuple("SizeDistribution", "radius weight")
+SizeDistribution.__doc__ = """Sample radii (micrometres) and their weights, as the program samples a
+size distribution; size_average() averages over them."""
+
+_SHAPES = ("Normal", "Log-normal", "Gamma", "Cumulus cloud", "Haze", "Multimodal")
+
+
+def size_distribution(shape, *, radius=None, deviation=None, a=None, b=None, samples=None, modes=None,
+                      mode_shape="Log-normal", radius_range=None, log_steps=True):
+    """The sample radii and weights of one of the program's size distributions: SizeDistribution.
+
+    shape, as the program's list names it, and what each takes (radii in micrometres):
+    - "Normal", "Log-normal": radius (the median), deviation (the relative standard deviation
+      in per cent), samples = 5, 10, 20 or 50 radii of equal weight, at fixed quantiles
+      (r = (1 + t s) R and r = (1 + s)^t R);
+    - "Gamma": the density (r / b)^(a - 1) exp(-r / b): shape a, scale b (um), samples radii;
+    - "Cumulus cloud" (r^6 exp(-1.5 r) over 0.5 to 20 um) and "Haze" (r exp(-8.944 sqrt r)
+      over 0.0001 to 10 um): samples radii;
+    - "Multimodal": modes, up to three (radius, deviation in per cent, concentration);
+      mode_shape "Log-normal" or "Normal"; radius_range (min, max); log_steps; samples.
+    The weights of the sampled shapes are the density times the width of each step, divided by
+    their sum.
+    """
+    _a.choice("shape", shape, _SHAPES)
+    n = _a.whole("samples", samples if samples is not None else 20, least=1)
+    if shape in ("Normal", "Log-normal"):
+        r = float(_a.positive_real("radius", radius, "the median radius in micrometres"))
+        d = float(_a.positive_real("deviation", deviation, "the relative standard deviation in per cent"))
+        out = _kernels.normal_samples(shape == "Log-normal", r, d, n)
+        if np.any(out[0] <= 0):
+            raise ValueError("deviation = %s: the %s distribution's samples reach a radius of %.6g um; reduce the "
+                             "standard deviation" % (deviation, shape.lower(), np.min(out[0])))
+    elif shape == "Gamma":
+        out = _kernels.gamma_samples(float(_a.positive_real("a", a, "the gamma shape")),
+                                     float(_a.positive_real("b", b, "the gamma scale in micrometres")), n)
+    elif shape == "Cumulus cloud":
+        out = _kernels.cumulus_samples(n)
+    elif shape == "Haze":
+        out = _kernels.haze_samples(n)
+    else:
+        _a.choice("mode_shape", mode_shape, ("Log-normal", "Normal"))
+        if modes is None or radius_range is None:
+            raise ValueError("the multimodal distribution needs modes and radius_range")
+        rows = [tuple(float(v) for v in mode) for mode in modes]
+        if not 1 <= len(rows) <= 3 or any(len(row) != 3 for row in rows):
+            raise ValueError("modes: one to three modes, each (radius, deviation in per cent, concentration)")
+        lo, hi = (float(v) for v in radius_range)
+        out = _kernels.multimodal_samples(rows, mode_shape == "Normal", lo, hi, bool(log_steps), n)
+    return SizeDistribution(*out)
+
+
+def read_size_distribution(path, *, per_micrometre=False, normalise=True):
+    """A measured size distribution from a .dis file: SizeDistribution(radius, weight).
+
+    The file's sizes as radii in micrometres (the centres of the classes of a "Non uniform"
+    file) and its numbers: per micrometre of class width when per_micrometre, divided by their
+    sum when normalise. A file the program refuses raises a ValueError with its message.
+    """
+    return SizeDistribution(*_kernels.read_distribution_file(str(path), bool(per_micrometre), bool(normalise)))
+
+
+SizeAverage = collections.namedtuple(
+    "SizeAverage", "qext qsca qabs qback g albedo cext csca cabs cback perpendicular parallel unpolarised")
+SizeAverage.__doc__ = """Averages over a size distribution. qext .. g and albedo: the weighted means of the
+samples' own values, as the program's graphs of a distribution show them (albedo the mean of
+the samples' Qsca / Qext); cext, csca, cabs, cback: the mean cross sections in square
+micrometres (cext / mean(pi r^2) is the ensemble's efficiency); perpendicular, parallel,
+unpolarised: the mean |S1|^2, |S2|^2 and their mean at the angles asked for (None without)."""
+
+
+@_with_convention
+def size_average(m_sphere, wavelength, distribution, n_medium=1.0, *, theta=None, threads=None):
+    """Averages of homogeneous spheres over a size distribution: SizeAverage.
+
+    m_sphere: the spheres' complex index (Im > 0 absorbs), wavelength: vacuum wavelength in
+    micrometres, n_medium: the medium's real index, distribution: a SizeDistribution (of
+    size_distribution, read_size_distribution, or your own radii and weights). The weights need
+    not add up to 1. theta: angles in degrees for the mean intensities, or None.
+    """
+    radius = _a.positive_real("distribution.radius", distribution[0], "a sample radius in micrometres",
+                              zero_allowed=True)
+    weight = _a.positive_real("distribution.weight", distribution[1], "a sample weight", zero_allowed=True)
+    if radius.ndim != 1 or radius.shape != weight.shape or radius.size == 0:
+        raise ValueError("distribution: radius and weight must be two arrays of one length, not of shapes %s and %s"
+                         % (radius.shape, weight.shape))
+    total = weight.sum()
+    if not total > 0:
+        raise ValueError("distribution: the weights add up to 0")
+    for name, v in (("m_sphere", m_sphere), ("wavelength", wavelength), ("n_medium", n_medium)):
+        if np.ndim(v) != 0:
+            raise ValueError("%s: one value for the whole distribution" % name)
+    shape, mf, xf = _from_radius(radius, wavelength, m_sphere, n_medium)
+    _check_series(mf, xf, shape)
+    th = _a.threads(threads)
+    if theta is None:
+        q = _kernels.efficiencies(mf, xf, th)
+        perp = para = unpol = None
+    else:
+        t = _a.angles("theta", theta)
+        s1, s2, q = _kernels.mie_amplitudes(mf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(), th)
+        w = weight[:, None] / total
+        perp = (w * np.abs(s1) ** 2).sum(axis=0).reshape(np.shape(t))
+        para = (w * np.abs(s2) ** 2).sum(axis=0).reshape(np.shape(t))
+        unpol = (perp + para) / 2
+    w = weight / total
+    mean = [float(np.dot(w, q[:, k])) for k in range(5)]
+    albedo = float(np.dot(w, np.where(q[:, 0] > 0, q[:, 1] / np.where(q[:, 0] > 0, q[:, 0], 1), 0)))
+    area = np.pi * radius ** 2
+    cross = [float(np.dot(w, area * q[:, k])) for k in range(4)]
+    return SizeAverage(*mean, albedo, *cross, perp, para, unpol)
+
+
+def _text(v):
+    """A number as the program's boxes hold it: its shortest form of up to 15 digits."""
+    return "%.15g" % v
+
+
+def read_result_file(path):
+    """A result file (.mie) of the program, as a dict.
+
+    Keys: "version" (the layout's code, 4400 for the current one), "graph", "method", "rays",
+    "sphere", "medium", "wavelength", "size_word", "size", "refract_real", "refract_imag" (the
+    texts of the window's boxes), "x_min", "x_max", "step", "first_index", "last_index" (the
+    range of the graph), "qsca" (of a plane-wave angle graph), "perpendicular", "parallel",
+    "unpolarised" (the angle graph's rows of one wavelength, index first_index ..
+    last_index), "angles" (their angles in degrees, (index - 1) step, for an angle graph),
+    "fixed_angle" and "x_scan_rows" (a graph against another variable), "amplitude_indices",
+    "s1", "s2" (the table of S1 and S2, when the file holds one) and "polarisation". Files of
+    the 27 earlier layouts are read too. A file the program would refuse raises a ValueError
+    that names the line at fault.
+    """
+    d = _kernels.read_result_file(str(path))
+    d["angles"] = None
+    if d["graph"] == "Intensity v. scattering angle" and len(d["perpendicular"]):
+        step = float(d["step"])
+        d["angles"] = (np.arange(d["first_index"], d["first_index"] + len(d["perpendicular"])) - 1) * step
+    return d
+
+
+def _grid_of(theta):
+    """First and last index and the step of angles on the program's grid of an angle graph."""
+    t = _a.angles("theta", theta)
+    if t.ndim != 1 or t.size < 2:
+        raise ValueError("theta: an angle graph is written from a one-dimensional array of at least two angles")
+    step = (t[-1] - t[0]) / (t.size - 1)
+    first = int(round(t[0] / step)) + 1 if step > 0 else 0
+    if not step > 0 or np.max(np.abs(t - (np.arange(first, first + t.size) - 1) * step)) > 1e-9 * max(1.0, t[-1]):
+        raise ValueError("theta: an angle graph's angles are equal steps from a whole number of steps, "
+                         "(first - 1 + k) step for k = 0, 1, ...")
+    return t, first, first + t.size - 1, step
+
+
+def _sphere_texts(radius, wavelength, m_sphere, n_medium):
+    r = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    lam = float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))
+    m = _a.index("m_sphere", m_sphere)
+    n = float(_a.positive_real("n_medium", n_medium, "the medium's real index"))
+    if m.ndim != 0:
+        raise ValueError("m_sphere: one index for the record")
+    return r, lam, complex(m), n
+
+
+def _amplitude_pair(name, s1, s2, count):
+    a = np.ascontiguousarray(s1, dtype=np.complex128).ravel()
+    b = np.ascontiguousarray(s2, dtype=np.complex128).ravel()
+    if a.size != count or b.size != count:
+        raise ValueError("%s: s1 and s2 must hold one value per angle (%d), not %d and %d"
+                         % (name, count, a.size, b.size))
+    return a, b
+
+
+def write_result_file(path, theta, s1, s2, *, radius, wavelength, m_sphere, n_medium=1.0, qsca,
+                      sphere="Sphere of fixed RI", medium="a vacuum", diameter=False, method="Mie"):
+    """Writes an angle graph of one sphere as a result file (.mie) the program opens.
+
+    theta: the graph's angles in degrees, equal steps from a whole number of steps (as
+    np.linspace(0, 180, 361)); s1, s2: the amplitudes there (the rows |S1|^2, |S2|^2 and their
+    mean are formed from them, the table of S1 and S2 is written too); radius and the vacuum
+    wavelength in micrometres (diameter=True shows the size as a diameter), m_sphere the
+    sphere's own index n + ik (k > 0 absorbs), n_medium the medium's; qsca the scattering
+    efficiency the file records; sphere and medium the names the window shows. The file is
+    written whole or not at all.
+    """
+    t, first, last, step = _grid_of(theta)
+    r, lam, m, n = _sphere_texts(radius, wavelength, m_sphere, n_medium)
+    a, b = _amplitude_pair("write_result_file", s1, s2, t.size)
+    texts = _kernels.AngleGraphTexts()
+    texts.method, texts.sphere, texts.medium = method, sphere, medium
+    texts.wavelength = _text(lam)
+    texts.size = _text(2 * r if diameter else r)
+    texts.diameter = bool(diameter)
+    texts.refract_real, texts.refract_imag = _text(m.real), _text(m.imag)
+    texts.medium_index = _text(n)
+    texts.step = _text(step)
+    texts.qsca = float(qsca)
+    texts.first_index, texts.last_index = first, last
+    texts.x_min, texts.x_max = float(t[0]), float(t[-1])
+    _kernels.write_result_file(str(path), texts, a, b)
+
+
+def read_batch_records(path):
+    """The records of a batch result file (.mut) of the program, a list of dicts.
+
+    Keys: "first_line", "date_time", "method", "sphere", "medium", "graph", "refract_real",
+    "refract_imag", "refract_medium", "wavelength" (texts as the record gives them), "radius"
+    (micrometres; half the diameter a record may give), "diameter", "size_parameter",
+    "fixed_angle", "x_name", "columns" (the names of the three value columns), "x" (angles in
+    degrees, or the variable), "perpendicular", "parallel", "unpolarised" (the columns) and
+    "amplitude_rows" (how many rows the record's table of S1 and S2 has). A damaged file raises
+    a ValueError that names its line.
+    """
+    return _kernels.read_batch_records(str(path))
+
+
+def write_batch_records(path, records):
+    """Writes records of angle graphs as a batch result file (.mut), as the program's batch does.
+
+    records: a sequence of dicts, each with "theta" (degrees), "s1", "s2" (the amplitudes
+    there), "radius", "wavelength" (vacuum, micrometres), "m_sphere" (n + ik, k > 0 absorbs),
+    and optionally "n_medium" (1), "diameter" (False), "sphere", "medium" (the names shown),
+    "method" (the calculation caption, "Mie scattering") and "date_time" (now). Each record
+    holds the intensities and the table of S1 and S2 at its angles. The file is written whole
+    or not at all.
+    """
+    texts, degrees, first, second = [], [], [], []
+    for k, rec in enumerate(records):
+        unknown = set(rec) - {"theta", "s1", "s2", "radius", "wavelength", "m_sphere", "n_medium", "diameter",
+                              "sphere", "medium", "method", "date_time"}
+        if unknown:
+            raise ValueError("records[%d]: unknown keys %s" % (k, ", ".join(sorted(unknown))))
+        try:
+            t = _a.angles("records[%d].theta" % k, rec["theta"]).ravel()
+            r, lam, m, n = _sphere_texts(rec["radius"], rec["wavelength"], rec["m_sphere"], rec.get("n_medium", 1.0))
+        except KeyError as e:
+            raise ValueError("records[%d]: no %s" % (k, e)) from None
+        a, b = _amplitude_pair("records[%d]" % k, rec.get("s1"), rec.get("s2"), t.size)
+        x, _ = _kernels.size_and_index(np.array([r]), np.array([lam]), np.array([m]), np.array([n]))
+        bt = _kernels.BatchTexts()
+        bt.date_time = rec.get("date_time", "")
+        bt.method = rec.get("method", "Mie scattering")
+        bt.sphere = rec.get("sphere", "Sphere of fixed RI")
+        bt.medium = rec.get("medium", "a vacuum")
+        bt.refract_real, bt.refract_imag, bt.refract_medium = _text(m.real), _text(m.imag), _text(n)
+        bt.wavelength = _text(lam)
+        bt.radius, bt.size_parameter, bt.diameter = r, float(x[0]), bool(rec.get("diameter", False))
+        texts.append(bt)
+        degrees.append(np.ascontiguousarray(t, dtype=np.float64))
+        first.append(a)
+        second.append(b)
+    _kernels.write_batch_records(str(path), texts, degrees, first, second)
+
+
+RunRequest = _kernels.RunRequest
+
+
+class Curve(collections.namedtuple("Curve", "legend x y")):
+    """One curve of a graph: its legend as the window shows it and its points (numpy arrays)."""
+
+
+class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
+                                        "size_parameter relative_index request")):
+    """What the program's engine gives for a run request.
+
+    outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
+    setting concerned, as "radius" or "rays"); x_axis and y_axis: (title, unit); curves: the
+    graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
+    formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
+    the request it came from.
+    """
+
+
+@_with_convention
+def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength, radius, m_sphere,
+            n_medium=1.0, angles=(0.0, 180.0, 0.1), ray_orders=None, sun_disc=False,
+            moduli=False, over_k_squared=False, incident=(1.0, 1.0)):
+    """A run request of the program's engine: the graph (its text in the graph-type list) and the
+    method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
+    sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
+    (minimum, maximum, step in degrees), the Debye series' ray orders p (a list), the sun's disc,
+    moduli |S| instead of intensities |S|^2, intensities divided by the medium's wave number
+    squared, and the incident light of the Watts graph (distance in m, irradiance in W/m2).
+    """
+    r = RunRequest()
+    r.graph = graph
+    r.method = method
+    r.wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
+    r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    r.index = [complex(_a.index("m_sphere", m_sphere))]
+    r.medium = [float(_a.positive_real("n_medium", n_medium, "the (real) refractive index of the medium"))]
+    lo, hi, step = (float(v) for v in angles)
+    if not (0 <= lo < hi <= 180 and step > 0):
+        raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
+                         "step > 0, not %r" % (angles,))
+    r.angles = (lo, hi, step)
+    if ray_orders is not None:
+        r.ray_orders = [int(p) for p in ray_orders]
+    r.sun_disc = bool(sun_disc)
+    r.moduli = bool(moduli)
+    r.over_k_squared = bool(over_k_squared)
+    r.incident = tuple(float(v) for v in incident)
+    return r
+
+
+def request_of_result_file(path):
+    """The run request of the settings a result file (.mie) holds, as New plot would make it."""
+    return _kernels.request_of_result_file(str(path))
+
+
+def covers(run_request):
+    """Whether the engine computes this request (its graph, method and light); run() refuses the others."""
+    return _kernels.covers(run_request)
+
+
+def run(run_request):
+    """Computes a run request on the program's engine, as the window's New plot does: RunResult.
+
+    The interpreter's lock is released while it runs; Ctrl+C stops it. A request the engine
+    does not compute comes back refused with the reason, never guessed.
+    """
+    if not isinstance(run_request, RunRequest):
+        raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
+                        "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
+    d = _kernels.run(run_request)
+    curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
+    return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
+                     d["size_parameter"], d["relative_index"], d["request"])

@@ -1,0 +1,32 @@
+#pragma once
+// The module's calls run their work as jobs on threads (parallel/jobs.h) with the
+// interpreter's lock released; Ctrl+C in the interpreter stops them within the poll interval.
+
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "parallel/job_control.h"
+
+namespace pyarcolux {
+
+// The threads of a call: `requested` from 1 up, or the program's default (every core the
+// process may use, or ARCOLUX_THREADS) for 0 or less.
+int threadsOf(int requested);
+
+// Runs jobs 0 .. count - 1 without the interpreter's lock. A KeyboardInterrupt (or any signal
+// the interpreter turns into an exception) stops the jobs and is raised here.
+void runJobs(std::int32_t count, int threads, const std::function<void(std::int32_t, parallel::JobControl&)>& job);
+
+// Work split into jobs: `items` pieces go into at most 16 jobs a thread (one a piece where they
+// are fewer), each a contiguous range [first, last).
+struct Ranges {
+    std::int64_t items = 0;
+    std::int32_t jobs = 0;
+    std::int64_t first(std::int32_t job) const { return items * job / jobs; }
+    std::int64_t last(std::int32_t job) const { return items * (job + 1) / jobs; }
+};
+Ranges rangesOf(std::int64_t items, int threads);
+
+} // namespace pyarcolux

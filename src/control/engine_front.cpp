@@ -1,0 +1,92 @@
+#include "control/engine_front.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "mainwindow/run_numbers.h"
+#include "mainwindow/window_values.h"
+#include "platform/events.h"
+#include "refractive/ui/refrel.h"
+
+namespace control {
+
+namespace {
+
+std::function<void(const engine::RunRequest&)> requestHook;
+bool running = false;
+
+} // namespace
+
+bool engineRunning() { return running; }
+
+void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
+
+engine::RequestOf runRequestOf(Form1& f)
+{
+    settings::Settings s = settingsOf(f);
+    s.window = f.run();
+    return engine::requestOf(s, indexDataOf(f));
+}
+
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
+{
+    if (requestHook)
+        requestHook(request);
+    auto& s = st(f);
+    engine::PolledProgress progress;
+    struct Running {
+        Running() { running = true; }
+        ~Running() { running = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } underWay;
+    // The events run once as the run begins, as a loop on the window thread pumps before its first
+    // term: a Stop already pressed ends the run at its first term.
+    tk::DoEvents();
+    if (s.RunState == kRunStop)
+        progress.requestStop();
+    engine::RunResult result;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread worker([&] {
+        try {
+            result = engine::run(request, progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        done = true;
+        ended.notify_all();
+    });
+    std::unique_lock lock(mutex);
+    while (!done) {
+        ended.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs), [&] { return done; });
+        if (done)
+            break;
+        lock.unlock();
+        // The progress as the window's counters show it: the terms of the series done, or the
+        // angle sums of the ray orders.
+        s.LoopIndexN = static_cast<std::int32_t>(progress.done() * s.TermCount);
+        s.ProgressDone = progress.done() * s.ProgressTotal;
+        Progress(f);
+        tk::DoEvents();
+        if (s.RunState == kRunStop)
+            progress.requestStop();
+        lock.lock();
+    }
+    lock.unlock();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
+}
+
+} // namespace control

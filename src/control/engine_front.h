@@ -1,0 +1,30 @@
+#pragma once
+// The window as a front end of the engine: the request of the run's settings value, the engine run
+// off the window thread while the window pumps its events, shows the progress and answers Stop,
+// and the result kept for the drawing, the files and the exports.
+
+#include <functional>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+
+class Form1;
+
+namespace control {
+
+// The request of the run New plot took: the run's settings value (its boxes, with the indices it
+// looked up) and the window's index data.
+engine::RequestOf runRequestOf(Form1& f);
+
+// Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
+// events, shows the progress and passes Stop on. Returns when the run has ended.
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
+
+// Whether the engine is running a request of the window's now (from the events that run as it
+// begins until it has returned).
+bool engineRunning();
+
+// Tests: called with every request the window hands the engine, before it runs.
+void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook);
+
+} // namespace control

@@ -1,0 +1,135 @@
+#include "engine/engine.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/roads.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+using kinds::Curves;
+using kinds::Method;
+
+// The angle graphs the angle road draws from the intensities of one series.
+bool angleRoadGraph(kinds::Graph g)
+{
+    switch (kinds::curvesOf(g)) {
+    case Curves::Intensity:
+    case Curves::PhaseFunction:
+    case Curves::Irradiance:
+    case Curves::CrossSection:
+    case Curves::Cumulative:
+        return kinds::rowOf(g).family == kinds::GraphFamily::Angle;
+    default:
+        return false;
+    }
+}
+
+// What a request must hold before any road reads it: one index and one medium per wavelength.
+const char* malformed(const RunRequest& r)
+{
+    if (r.light.wavelengths.empty())
+        return "The request holds no wavelength";
+    if (r.sphere.index.size() != r.light.wavelengths.size() || r.sphere.medium.size() != r.light.wavelengths.size())
+        return "The request holds no index of sphere and medium at each wavelength";
+    for (const double l : r.light.wavelengths)
+        if (!(l > 0) || !std::isfinite(l))
+            return "The wavelength must be a number greater than 0";
+    for (const double n : r.sphere.medium)
+        if (!(n > 0) || !std::isfinite(n))
+            return "The refractive index of the medium must be a number greater than 0";
+    if (!(r.sphere.radius > 0) || !std::isfinite(r.sphere.radius))
+        return "The radius must be a number greater than 0";
+    return nullptr;
+}
+
+} // namespace
+
+RunResult refused(RunResult out, std::string reason, std::string title, std::string setting)
+{
+    out.outcome = Outcome::Refused;
+    out.reason = std::move(reason);
+    out.title = std::move(title);
+    out.setting = std::move(setting);
+    out.curves.clear();
+    return out;
+}
+
+Axis axisOfAngleGraph(const RunRequest& r)
+{
+    switch (kinds::curvesOf(r.graph)) {
+    case Curves::PhaseFunction: return {"Phase function", ""};
+    case Curves::Irradiance: return {"Irradiance", "W/m2"};
+    case Curves::CrossSection: return {"Differential cross section", "m2/sr"};
+    case Curves::Cumulative: return {"Cumulative distribution", ""};
+    default: return {r.curves.amplitude ? "Amplitude" : "Intensity", ""};
+    }
+}
+
+bool covers(const RunRequest& r)
+{
+    const bool series = r.method == Method::Mie ||
+                        (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
+                         !r.debye.subtractGeometricOptics);
+    return series && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+           angleRoadGraph(r.graph);
+}
+
+RunResult run(const RunRequest& request, Progress& progress)
+{
+    RunResult out;
+    out.request = request;
+    if (const char* why = malformed(request))
+        return refused(std::move(out), why, "Input error", "");
+    if (!covers(request))
+        return refused(std::move(out), "This graph is not computed by this calculation method here",
+                       "Option not available", "method");
+    return angleRoad(request, progress);
+}
+
+RunResult run(const RunRequest& request)
+{
+    Progress none;
+    return run(request, none);
+}
+
+std::string describe(const RunRequest& r)
+{
+    std::ostringstream o;
+    o.precision(17);
+    o << "graph = " << kinds::rowOf(r.graph).text << '\n';
+    o << "method = " << kinds::codeOf(r.method) << '\n';
+    o << "sphere.radius = " << r.sphere.radius << '\n';
+    for (std::size_t i = 0; i < r.light.wavelengths.size(); ++i) {
+        o << "light.wavelengths[" << i << "] = " << r.light.wavelengths[i] << '\n';
+        if (i < r.sphere.index.size())
+            o << "sphere.index[" << i << "] = " << r.sphere.index[i].n << " + " << r.sphere.index[i].k << " i\n";
+        if (i < r.sphere.medium.size())
+            o << "sphere.medium[" << i << "] = " << r.sphere.medium[i] << '\n';
+    }
+    o << "light.illumination = " << static_cast<int>(r.light.illumination) << '\n';
+    o << "light.sunDisc = " << r.light.sunDisc << "\nlight.sunRectangular = " << r.light.sunRectangular << '\n';
+    o << "angles = " << r.angles.min << " .. " << r.angles.max << " step " << r.angles.step << '\n';
+    o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
+    o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
+      << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize
+      << "\ncurves.inverseWavelength = " << r.curves.inverseWavelength << '\n';
+    if (r.method == Method::Debye) {
+        o << "debye.orders =";
+        for (std::size_t p = 0; p < r.debye.orders.size(); ++p)
+            if (r.debye.orders[p] == 1)
+                o << ' ' << p;
+        o << " (of " << r.debye.orders.size() << ")\ndebye.highestOrder = " << r.debye.highestOrder
+          << "\ndebye.reflectionAlone = " << r.debye.reflectionAlone << "\ndebye.partialWaves = " << r.debye.partialWaves
+          << ' ' << r.debye.partialMin << " .. " << r.debye.partialMax << "\ndebye.recursion = " << r.debye.recursion
+          << "\ndebye.comparison = " << static_cast<int>(r.debye.comparison)
+          << "\ndebye.subtractGeometricOptics = " << r.debye.subtractGeometricOptics << '\n';
+    }
+    o << "threads = " << r.threads << '\n';
+    return o.str();
+}
+
+} // namespace engine

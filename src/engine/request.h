@@ -1,0 +1,105 @@
+#pragma once
+// A run request: everything one calculation reads, as a plain value. It is made from the settings
+// value by one pure function (engine/request_of.h); the window, the command line's batch and the
+// Python module hand it to the engine (engine/engine.h), which reads nothing else: no window, no
+// file, no global state.
+//
+// Units: wavelengths and radii in micrometres (vacuum wavelengths), angles in degrees. Indices
+// are those of the sphere and of the medium at each wavelength of the light, already taken from
+// their sources; an absorbing sphere has k > 0 (the time factor exp(-i omega t)).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/kind_traits.h"
+#include "settings/kinds.h"
+
+namespace engine {
+
+struct ComplexIndex {
+    double n = 1, k = 0;
+    friend bool operator==(const ComplexIndex&, const ComplexIndex&) = default;
+};
+
+// The light that falls on the sphere.
+struct Light {
+    kinds::Illumination illumination = kinds::Illumination::PlaneWave;
+    // The vacuum wavelengths of the run (one for monochromatic light).
+    std::vector<double> wavelengths;
+    // The sun's disc: the angle curves are seen smoothed over it (a view of the result); the run
+    // computes the angles the smoothing reaches beyond the range shown.
+    bool sunDisc = false;
+    bool sunRectangular = false;  // the disc's brightness profile: flat (true) or limb-darkened
+    friend bool operator==(const Light&, const Light&) = default;
+};
+
+// The sphere and the medium around it.
+struct Sphere {
+    double radius = 0;  // micrometres, whatever unit the size was typed in
+    // The sphere's index and the medium's (real) at each wavelength of the light, in its order.
+    std::vector<ComplexIndex> index;
+    std::vector<double> medium;
+    friend bool operator==(const Sphere&, const Sphere&) = default;
+};
+
+// The grid of scattering angles of an angle graph (degrees): points min, min + step, ... max.
+struct AngleRange {
+    double min = 0, max = 180, step = 0.1;
+    friend bool operator==(const AngleRange&, const AngleRange&) = default;
+};
+
+// The measurement geometry of the irradiance and cross-section graphs: distance from the sphere
+// (metres) and the incident irradiance (W/m2).
+struct Incident {
+    double distance = 1, irradiance = 1;
+    friend bool operator==(const Incident&, const Incident&) = default;
+};
+
+// What the curves show besides the intensity itself.
+struct CurveOptions {
+    bool amplitude = false;          // moduli |S| instead of intensities |S|^2
+    bool phases = false;             // the second panel: the phases of S1, S2 and their mean
+    bool polarisation = false;       // the second panel: the degree of polarisation
+    bool divideBySize = false;       // the amplitudes divided by x
+    bool inverseWavelength = false;  // intensities divided by the medium's wave number squared
+    friend bool operator==(const CurveOptions&, const CurveOptions&) = default;
+};
+
+// The Debye series: the ray orders summed and the partial waves.
+enum class DebyeComparison : std::int8_t {
+    None,
+    Mie,                // the difference from the whole Mie series
+    GeometricOptics,    // the difference from geometrical optics with interference
+};
+struct DebyeOptions {
+    std::vector<std::int16_t> orders;  // 1 where the order p is summed, indexed by p
+    std::int32_t highestOrder = -1;    // the highest order the sums visit
+    bool reflectionAlone = false;      // the ray-order box holds 0: the reflection at the surface
+    bool partialWaves = false;         // only the partial waves from partialMin x to partialMax x
+    double partialMin = 0.2, partialMax = 0.4;
+    bool recursion = false;            // j_n(m x) by upward recurrence
+    DebyeComparison comparison = DebyeComparison::None;
+    bool subtractGeometricOptics = false;  // the waves beyond geometrical optics alone
+    friend bool operator==(const DebyeOptions&, const DebyeOptions&) = default;
+};
+
+struct RunRequest {
+    kinds::Graph graph = kinds::Graph::IntensityAngle;
+    kinds::Method method = kinds::Method::Mie;
+    Sphere sphere;
+    Light light;
+    AngleRange angles;
+    Incident incident;
+    CurveOptions curves;
+    DebyeOptions debye;  // the Debye series only
+    // The workers a run may use (0: the program's default, parallel::threadCount()).
+    int threads = 0;
+    friend bool operator==(const RunRequest&, const RunRequest&) = default;
+};
+
+// The request as text, one field a line ("sphere.radius = 10"), for a check's message and a
+// script's printout.
+std::string describe(const RunRequest& r);
+
+} // namespace engine

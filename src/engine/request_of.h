@@ -1,0 +1,42 @@
+#pragma once
+// The run request of a settings value: one pure function, the only road from what the user chose
+// to what a run reads. The window, the batch and the Python module build their requests here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/request.h"
+#include "refractive/index_sources.h"
+#include "settings/settings.h"
+
+namespace engine {
+
+// What a request takes beyond the settings value: the tables of the index files read in and the
+// user's tables of indices (values the settings name but do not hold), the medium's index of the
+// last run (a medium without a source keeps it), and whether the user typed the index boxes.
+struct IndexData {
+    std::optional<refractive::DataFileSource> sphereFile, mediumFile;
+    refractive::UserTable sphereUser, mediumUser;
+    double previousMedium = 1;
+    bool sphereTyped = false, mediumTyped = false;
+    std::string sphereMaterial;  // named in the messages of the Sellmeier range
+};
+
+// The index sources the settings choose, with the built-in water tables.
+refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount);
+
+struct RequestOf {
+    std::optional<RunRequest> request;
+    // Why there is none (an index refused at a wavelength): the message, its title and the
+    // setting it concerns.
+    std::string reason, title, setting;
+    // The warnings that go with the indices (a Sellmeier range passed, a negative imaginary part).
+    std::vector<refractive::IndexProblem> messages;
+};
+
+// The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
+// underneath).
+RequestOf requestOf(const settings::Settings& s, const IndexData& data);
+
+} // namespace engine

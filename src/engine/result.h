@@ -1,0 +1,96 @@
+#pragma once
+// A run result: what one calculation gives, as a plain value, with the request it came from. The
+// window draws it, the batch writes its records from it, the Python module hands its arrays out;
+// none of them computes anything of its own.
+
+#include <complex>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/request.h"
+#include "scattering/mie/debye_series.h"
+
+namespace engine {
+
+enum class Outcome {
+    Complete,
+    Stopped,  // Stop came: the result holds what was complete before it (see RunResult::complete)
+    Refused,  // nothing was computed: the reason and the setting it concerns say why
+};
+
+// An axis: its title as the graph shows it and its unit.
+struct Axis {
+    std::string title;
+    std::string unit;
+    friend bool operator==(const Axis&, const Axis&) = default;
+};
+
+// One curve: its legend text and its points (x along the result's x axis).
+struct Curve {
+    std::string legend;
+    std::vector<double> x, y;
+    friend bool operator==(const Curve&, const Curve&) = default;
+};
+
+// The efficiencies and the asymmetry parameter of one sphere at one wavelength.
+struct Efficiencies {
+    double qext = 0, qsca = 0, qabs = 0, qback = 0, g = 0;
+    friend bool operator==(const Efficiencies&, const Efficiencies&) = default;
+};
+
+// An angle graph's run on its grid: angle index j = 1 .. anglePoints lies at (j - 1) step
+// degrees; the series computed indices firstComputed .. lastComputed (the range shown, widened by
+// the sun's disc). Vectors are indexed by j (index 0 unused), 0 outside the computed window.
+struct AngleGrid {
+    std::int32_t angleCount = 0;  // angles from 0 to 90 degrees inclusive (NANG)
+    double anglePoints = 0;       // points of the grid over 0 .. 180 degrees (2 NANG - 1)
+    std::int32_t firstPoint = 0, lastPoint = 0;        // the range shown
+    std::int32_t firstComputed = 0, lastComputed = 0;  // the range computed
+    std::int32_t sunDiscSteps = 0;
+    double step = 0;  // degrees
+    std::vector<std::complex<double>> s1, s2;
+    // The intensities (or moduli) and the curves of the graph's variant: the phase function, the
+    // irradiance, ... or, for the intensity graph, its second panel (phases, polarisation).
+    std::vector<double> perp, para, unpol;
+    std::vector<double> curvePerp, curvePara, curveUnpol;
+    double mediumWaveNumberSq = 1;   // what the intensities were divided by
+    double phaseFunctionNorm = 0;    // the phase function's divisor
+    double scatteredPower = 0, backscatteredPower = 0;  // the irradiance graph's sums (W)
+    friend bool operator==(const AngleGrid&, const AngleGrid&) = default;
+};
+
+// How far the series went.
+struct SeriesFacts {
+    // Whether the efficiencies were formed (the Debye series of an absorbing sphere forms none).
+    bool efficiencies = true;
+    double sizeParameter = 0;
+    std::complex<double> relativeIndex;
+    std::int32_t nStop = 0, nMx = 0, termCount = 0, lastTerm = 0;
+    // Seconds from the start of the series to the end of each of its stages (the Debye series:
+    // the functions of x, those of m x, the last ray order's terms), then to its end.
+    std::vector<double> stageSeconds;
+    friend bool operator==(const SeriesFacts&, const SeriesFacts&) = default;
+};
+
+struct RunResult {
+    RunRequest request;
+    Outcome outcome = Outcome::Complete;
+    // A refusal's message, its title and the setting it concerns (a settings member's name, as
+    // "radius" or "lambda"), or a stopped run's note.
+    std::string reason, title, setting;
+
+    Axis x, y;
+    std::vector<Curve> curves;
+
+    Efficiencies efficiencies;
+    SeriesFacts series;
+    AngleGrid angles;  // the angle graphs
+    // The Debye series' functions and coefficients per partial wave, which the text export lists.
+    std::optional<DebyeSeriesResult> debyeSeries;
+
+    bool complete() const { return outcome == Outcome::Complete; }
+};
+
+} // namespace engine

@@ -1,0 +1,209 @@
+// The request of a settings value, case by case: each expected request is written out here from
+// what the settings mean (the size box in its unit, the index boxes once looked up, the angle
+// boxes, the dialogs' values), not from the function under test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/request_of.h"
+
+namespace {
+
+using engine::RunRequest;
+using settings::Settings;
+
+// The request New plot takes at start-up: water at 5 C (its index at 0.65 um as the boxes show
+// it) in vacuum, a drop of radius 10 um, Mie, intensities from 0 to 180 degrees every 0.1.
+RunRequest startUpRequest()
+{
+    RunRequest r;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.method = kinds::Method::Mie;
+    r.light.illumination = kinds::Illumination::PlaneWave;
+    r.light.wavelengths = {0.65};
+    r.sphere.radius = 10;
+    r.sphere.index = {{1.3325704, 1.67e-8}};
+    r.sphere.medium = {1};
+    r.angles = {0, 180, 0.1};
+    r.incident = {1, 1};
+    return r;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(Settings&, engine::IndexData&)> choose;
+    std::function<void(RunRequest&)> expect;
+};
+
+TEST(RequestOf, EachSettingReachesItsField)
+{
+    const Case cases[] = {
+        {"start-up", [](Settings&, engine::IndexData&) {}, [](RunRequest&) {}},
+        {"diameter", [](Settings& s, engine::IndexData&) {
+             s.window.sizeUnit = settings::SizeUnit::Diameter;
+             s.window.radius = "30";
+         },
+         [](RunRequest& r) { r.sphere.radius = 15; }},
+        {"size parameter in a medium",
+         [](Settings& s, engine::IndexData& d) {
+             s.window.sizeUnit = settings::SizeUnit::SizeParameter;
+             s.window.radius = "100";
+             s.window.lambda = "0.5";
+             s.window.sphereIndex = settings::SphereIndex::Fixed;
+             s.window.refractReal = "1.5";
+             s.window.refractImag = "0.01";
+             s.window.mediumIndex = settings::MediumIndex::Fixed;
+             s.window.refractMedium = "1.33";
+             d.previousMedium = 1.33;
+         },
+         [](RunRequest& r) {
+             r.light.wavelengths = {0.5};
+             r.sphere.index = {{1.5, 0.01}};
+             r.sphere.medium = {1.33};
+             r.sphere.radius = 100 * 0.5 / (6.28318530717958 * 1.33);
+         }},
+        {"angles", [](Settings& s, engine::IndexData&) {
+             s.window.xmin = "10";
+             s.window.xmax = "170";
+             s.window.step = "0.5";
+         },
+         [](RunRequest& r) { r.angles = {10, 170, 0.5}; }},
+        {"phase function", [](Settings& s, engine::IndexData&) { s.window.graph = "Phase function"; },
+         [](RunRequest& r) { r.graph = kinds::Graph::PhaseFunction; }},
+        {"incident", [](Settings& s, engine::IndexData&) {
+             s.incident.distance = "2";
+             s.incident.intensity = "3";
+         },
+         [](RunRequest& r) { r.incident = {2, 3}; }},
+        {"sun", [](Settings& s, engine::IndexData&) {
+             s.window.lightSource = settings::LightSource::Sun;
+             s.window.sunRectangular = true;
+         },
+         [](RunRequest& r) {
+             r.light.sunDisc = true;
+             r.light.sunRectangular = true;
+         }},
+        {"moduli", [](Settings& s, engine::IndexData&) { s.window.amplitude = true; },
+         [](RunRequest& r) { r.curves.amplitude = true; }},
+        {"phases", [](Settings& s, engine::IndexData&) { s.window.ampPhase = true; },
+         [](RunRequest& r) { r.curves.phases = true; }},
+        {"polarisation", [](Settings& s, engine::IndexData&) { s.window.intPol = true; },
+         [](RunRequest& r) { r.curves.polarisation = true; }},
+        {"divided by x", [](Settings& s, engine::IndexData&) { s.window.size = true; },
+         [](RunRequest& r) { r.curves.divideBySize = true; }},
+        {"over k^2", [](Settings& s, engine::IndexData&) { s.window.inverseWavelength = true; },
+         [](RunRequest& r) { r.curves.inverseWavelength = true; }},
+        {"gaussian beam", [](Settings& s, engine::IndexData&) { s.window.illumination = kinds::Illumination::Gaussian; },
+         [](RunRequest& r) { r.light.illumination = kinds::Illumination::Gaussian; }},
+        {"debye, the order in the box", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "2";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[2] = 1;
+             r.debye.highestOrder = 2;
+         }},
+        {"debye, orders 0 to 3", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "-3";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = r.debye.orders[1] = r.debye.orders[2] = r.debye.orders[3] = 1;
+             r.debye.highestOrder = 3;
+         }},
+        {"debye, the reflection, partial waves", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "0";
+             s.partialWaves.waves = settings::PartialWaves::Partial;
+             s.partialWaves.min = "0.5";
+             s.partialWaves.max = "0.9";
+             s.window.debyeRecursion = true;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = 1;
+             r.debye.highestOrder = 0;
+             r.debye.reflectionAlone = true;
+             r.debye.partialWaves = true;
+             r.debye.partialMin = 0.5;
+             r.debye.partialMax = 0.9;
+             r.debye.recursion = true;
+         }},
+        {"debye, orders ticked", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "Multiple";
+             s.rayOrders.orders[1] = s.rayOrders.orders[7] = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[1] = r.debye.orders[7] = 1;
+             r.debye.highestOrder = 50;
+         }},
+        {"debye, orders 60 to 80 by 10", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Debye";
+             s.window.rays = "Multiple";
+             s.rayOrders.stepMode = 1;
+             s.rayOrders.pmin = "60";
+             s.rayOrders.pstep = "10";
+             s.rayOrders.pmax = "80";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Debye;
+             r.debye.orders.assign(81, 0);
+             r.debye.orders[60] = r.debye.orders[70] = r.debye.orders[80] = 1;
+             r.debye.highestOrder = 80;
+         }},
+        {"mie keeps no orders", [](Settings& s, engine::IndexData&) { s.window.rays = "-3"; }, [](RunRequest&) {}},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        engine::IndexData d;
+        c.choose(s, d);
+        RunRequest expected = startUpRequest();
+        c.expect(expected);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+        EXPECT_EQ(*got.request, expected) << c.what << "\n" << engine::describe(*got.request) << "expected:\n"
+                                          << engine::describe(expected);
+    }
+}
+
+TEST(RequestOf, AnOrderThatCannotBeSelectedGivesNoRequest)
+{
+    Settings s;
+    s.window.method = "Debye";
+    s.window.rays = "200000";
+    engine::RequestOf r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "rays");
+    EXPECT_EQ(r.reason, "The ray order p must lie between -100000 and 100000");
+    s.window.rays = "Multiple";
+    s.rayOrders.stepMode = 1;
+    s.rayOrders.pstep = "0";
+    r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "rays");
+}
+
+TEST(RequestOf, AGraphOrMethodNotInTheListsGivesNoRequest)
+{
+    Settings s;
+    s.window.graph = "Intensity v. nothing";
+    engine::RequestOf r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "graph");
+    s = Settings{};
+    s.window.method = "Guesswork";
+    r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "method");
+}
+
+} // namespace
