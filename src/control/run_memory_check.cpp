@@ -69,35 +69,27 @@ RunMemoryInputs runMemoryInputs(Form1& f)
     return in;
 }
 
-QString captionOf(const tk::Label& label)
-{
-    QString caption = label.caption().trimmed();
-    while (caption.endsWith(':'))
-        caption.chop(1);
-    return caption;
-}
-
 // What the refusal asks of a size that fits, and the box that holds it.
 std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, double value)
 {
     const auto whole = [](double v) { return qs(formatNumber(v, "#,##0")); };
     switch (size) {
     case RunSize::AngleStep:
-        return std::pair{captionOf(Label5(f)) + ": enter a step of at least " + qs(plainText(value)) +
+        return std::pair{boxCaption(Label5(f)) + ": enter a step of at least " + qs(plainText(value)) +
                              " degrees (a step that divides 90)",
                          static_cast<tk::Control*>(&cboStep(f))};
     case RunSize::ScanStep:
-        return std::pair{captionOf(Label5(f)) + ": enter at least " + qs(plainText(value)),
+        return std::pair{boxCaption(Label5(f)) + ": enter at least " + qs(plainText(value)),
                          static_cast<tk::Control*>(&cboStep(f))};
     case RunSize::ScanPoints:
     case RunSize::InnerSteps:
-        return std::pair{captionOf(Label5(f)) + ": enter at most " + whole(value),
+        return std::pair{boxCaption(Label5(f)) + ": enter at most " + whole(value),
                          static_cast<tk::Control*>(&cboStep(f))};
     case RunSize::RadiusSteps:
-        return std::pair{captionOf(Label25(f)) + ": enter at most " + whole(value),
+        return std::pair{boxCaption(Label25(f)) + ": enter at most " + whole(value),
                          static_cast<tk::Control*>(&txtRstep(f))};
     case RunSize::MapSteps:
-        return std::pair{captionOf(Label35(f)) + ": enter at most " + whole(value),
+        return std::pair{boxCaption(Label35(f)) + ": enter at most " + whole(value),
                          static_cast<tk::Control*>(&txtF9_step(f))};
     case RunSize::None: break;
     }

@@ -348,14 +348,6 @@ IndexSource withMedium(const IndexSource& indices, double medium)
 // the drops too large is the box to mend, not the radius.
 constexpr double kMostMediumIndex = 10;
 
-QString captionOf(const tk::Label& label)
-{
-    QString caption = label.caption().trimmed();
-    while (caption.endsWith(':'))
-        caption.chop(1);
-    return caption;
-}
-
 } // namespace
 
 std::optional<Refusal> seriesTooLong(Form1& f)
@@ -383,13 +375,13 @@ std::optional<Refusal> seriesTooLong(Form1& f)
             const double mid = std::sqrt(lo * hi);
             (judgeRun(f, withMedium(indices, mid)).refusal ? hi : lo) = mid;
         }
-        refusal->prompt += "\r" + captionOf(Label14(f)) + ": enter at most " + qs(limitText(lo)) +
+        refusal->prompt += "\r" + boxCaption(Label14(f)) + ": enter at most " + qs(limitText(lo)) +
                            " for this drop and wavelength.";
         refusal->marks = &txtRefractMedium(f);
         return refusal;
     }
     const double box = runRadius(f);
-    refusal->prompt += "\r" + captionOf(Label7(f)) + ": enter at most " +
+    refusal->prompt += "\r" + boxCaption(Label7(f)) + ": enter at most " +
                        qs(limitText(box * run.largestX / run.refusedX)) +
                        " at these wavelengths and refractive indices.";
     refusal->marks = &txtRadius(f);

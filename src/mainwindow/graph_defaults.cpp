@@ -3,6 +3,8 @@
 // (the incident intensity, the impulse, the Debye analysis) are shown here as well.
 #include "mainwindow/graph_defaults.h"
 
+#include <algorithm>
+
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/graph_scale.h"
@@ -53,6 +55,8 @@ struct Step {
     Why why;
     DefaultsRule rule;
     Services& s;
+    // The user's drop came back with the unit it is given in, from the graph left (that hid it).
+    bool dropGivenBack = false;
 
     GraphFamily family() const { return now.family(); }
     bool fromAFile() const { return why == Why::ResultFile; }
@@ -95,12 +99,14 @@ void angleGraphs(Step& s)
     if (entering)
         putDefault(f, &WindowInputs::fft, false);
     if (changed && !s.rule.keep) {
-        // The radius, the unit it is given in and the polarisation the user set stay.
+        // The radius and polarisation the user set stay.
         range(f, "0", "180", "0.1");
         putDefault(f, &WindowInputs::angle, "0");
         waterAndVacuum(f);
         defaultWavelength(f);
-        if (f.values().sizeUnit == settings::SizeUnit::None)
+        // The user's drop given back keeps the unit the user gave it in: a diameter of 30 read as
+        // a radius would be a drop twice as large.
+        if (!s.dropGivenBack)
             radiusUnit(f);
         return;
     }
@@ -115,9 +121,7 @@ void angleGraphs(Step& s)
     putDefault(f, &WindowInputs::angle, "0");
     waterAndVacuum(f);
     defaultWavelength(f);
-    // The drop's unit is the user's (a graph that set its own gave it back when it was left); the
-    // radius where none is ticked.
-    if (start || f.values().sizeUnit == settings::SizeUnit::None)
+    if (!s.dropGivenBack)
         radiusUnit(f);
     if (start) {
         putDefault(f, &WindowInputs::radius, "10");
@@ -717,13 +721,17 @@ void verticalScale(Step& s)
 // same defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
 // script starts from the user's values on any graph; a result file's graph leaves it too (the
 // file writes the values it holds afterwards, which are the user's from then on).
-void giveBackHidden(Form1& f, const Choices& before, Why why)
+// True when the user's drop (with its unit) came back.
+bool giveBackHidden(Form1& f, const Choices& before, Why why)
 {
     if (why == Why::Start || givesBackWhatTheGraphHid(choicesOf(f).graph, before.graph, why)) {
         f.GivingBackValues = true;
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Graph));
         f.GivingBackValues = false;
+        const auto& back = f.valuesAside().givenBack();
+        return why != Why::Start && std::find(back.begin(), back.end(), settings::Held::Radius) != back.end();
     }
+    return false;
 }
 
 // The values a graph forced come back when a graph that does not force them is chosen, before it
@@ -751,10 +759,11 @@ Why whyOf(const Form1& f)
 
 void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
-    giveBackHidden(f, before, why);
+    const bool dropGivenBack = giveBackHidden(f, before, why);
     const Choices now = choicesOf(f);
     Step s{f, now, before, why,
            defaultsRule(now, before, why, f.values().keepParameters, inputsChanged), services()};
+    s.dropGivenBack = dropGivenBack;
     giveBackForced(f, before, now);
     const settings::WindowValues users = f.values();
     angleRangeAfterThePulseBand(s);
