@@ -72,10 +72,11 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
         if (done)
             break;
         lock.unlock();
-        // The progress as the window's counters show it: the terms of the series done, or the
-        // angle sums of the ray orders.
+        // The progress as the window's counters show it: the terms of the series done, the
+        // angle sums of the ray orders, or the points of a scan.
         s.LoopIndexN = static_cast<std::int32_t>(progress.done() * s.TermCount);
         s.ProgressDone = progress.done() * s.ProgressTotal;
+        s.XScanFraction = static_cast<float>(progress.done());
         Progress(f);
         tk::DoEvents();
         if (s.RunState == kRunStop)

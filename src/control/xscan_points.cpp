@@ -105,6 +105,22 @@ XScanCount xScanCount(kinds::GraphFamily graphType, double xMinBox, double xMaxB
     return c;
 }
 
+ScanPoints scanPoints(kinds::GraphFamily graphType, std::int16_t graphSubtype, double xMinBox, double xMaxBox,
+                      double stepBox, bool logarithmicMenu, double xMin, double xMax)
+{
+    ScanPoints r;
+    r.count = xScanCount(graphType, xMinBox, xMaxBox, stepBox, logarithmicMenu, xMin, xMax);
+    r.last = r.count.lastPointIndex;
+    if (kinds::scansSeriesTerms(graphType))
+        r.last = 1;
+    // A sphere of no size is not computed.
+    if (kinds::isEfficiencyFamily(graphType) && kinds::isAgainstSize(graphType, graphSubtype) && xMin == 0) {
+        r.first = 2;
+        r.skipsNoSize = true;
+    }
+    return r;
+}
+
 bool logarithmicPoints(kinds::GraphFamily graphType, int graphSubtype, bool logarithmicMenu)
 {
     if (!logarithmicMenu || !takesLogarithmicCount(graphType))
@@ -162,6 +178,13 @@ std::int32_t lastWindowIndex(double windowEnd, double anglePoints)
     const std::int32_t end = clampedInt32(windowEnd);
     const std::int32_t top = clampedInt32(anglePoints);
     return std::min(end, top);
+}
+
+PointAngles pointAngles(kinds::GraphFamily graphType, const XScanPoint& p, std::int32_t fixedAngleIndex)
+{
+    if (!kinds::integratesOverAngles(graphType))
+        return {fixedAngleIndex, fixedAngleIndex};
+    return {std::max(p.firstAngle, 1), lastWindowIndex(p.windowEnd, p.anglePoints)};
 }
 
 namespace {
@@ -463,6 +486,67 @@ PointValues ringPower(std::span<const std::complex<double>> s1, std::span<const 
         power.unpol += w * unpol[k] * factor;
     }
     return power;
+}
+
+bool amplitudesPerSection(kinds::GraphFamily graphType, std::int16_t graphSubtype)
+{
+    return kinds::intensityAtFixedAngle(graphType) && kinds::isAgainstSize(graphType, graphSubtype) &&
+           kinds::scannedOf(graphType, graphSubtype) == kinds::Scanned::SizeParameter;
+}
+
+namespace {
+
+// The values per cubic centimetre of sphere material, with "Constant volume".
+PointValues perVolume(const PointRule& rule, double radius, PointValues v)
+{
+    if (!rule.constantVolume)
+        return v;
+    const double n = spheresPerCubicCentimetre(radius);
+    return {v.perp * n, v.para * n, v.unpol * n};
+}
+
+} // namespace
+
+PointOnGraph pointOnGraph(const PointRule& rule, const XScanPoint& p, const PointSeries& series,
+                          std::span<double> perp, std::span<double> para, std::span<double> unpol)
+{
+    const auto gt = rule.graphType;
+    PointOnGraph out;
+    if (kinds::integratesOverAngles(gt)) {
+        const PointValues power = ringPower(series.s1, series.s2, series.first, series.last, series.angleStep,
+                                            rule.distance, rule.irradiance, p.mediumWaveNumberSq, rule.amplitude, perp,
+                                            para, unpol);
+        out.backscatteredPower = power.perp;
+        out.power = perVolume(rule, p.radius, power);
+        return out;
+    }
+    if (const auto q = kinds::dropQuantityOf(gt); q != kinds::DropQuantity::None) {
+        out.values = PointValues{q == kinds::DropQuantity::Albedo ? albedo(series.qsca, series.qext) : series.g, 0, 0};
+        return out;
+    }
+    if (kinds::isEfficiencyFamily(gt)) {
+        PointValues v =
+            efficiencyValues(kinds::efficiencyOf(gt, rule.graphSubtype), p.radius, series.qext, series.qsca, series.qback)
+                .value_or(PointValues{});
+        if (rule.constantVolume)
+            scaleToConstantVolume(v, p.radius, series.g, series.qsca, series.qext);
+        out.values = v;
+        return out;
+    }
+    const auto j = static_cast<std::size_t>(series.first);
+    std::complex<double> s1 = j < series.s1.size() ? series.s1[j] : std::complex<double>();
+    std::complex<double> s2 = j < series.s2.size() ? series.s2[j] : std::complex<double>();
+    if (amplitudesPerSection(gt, rule.graphSubtype)) {
+        // Against the size parameter: the amplitude per unit of cross-section.
+        const double area = geometricSection(p.radius);
+        s1 = {s1.real() / area, s1.imag() / area};
+        s2 = {s2.real() / area, s2.imag() / area};
+    }
+    const AngleIntensity a = intensityAtAngle(s1, s2, rule.amplitude, p.mediumWaveNumberSq);
+    out.amplitudes = std::array{s1, s2};
+    out.polarisation = a.polarisation;
+    out.values = kinds::isAgainstSize(gt, rule.graphSubtype) ? perVolume(rule, p.radius, a.values) : a.values;
+    return out;
 }
 
 std::complex<float> spectrumSample(double pulseRe, double pulseIm, double waveNumber, double q)

@@ -4,6 +4,7 @@
 // lie, the inputs of one point's scattering calculation, and what a point's amplitudes and
 // efficiencies become on the graph. Plain functions over plain values.
 
+#include <array>
 #include <complex>
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,19 @@ struct XScanCount {
 // A count beyond the 32-bit range is held at its end.
 XScanCount xScanCount(kinds::GraphFamily graphType, double xMinBox, double xMaxBox, double stepBox,
                       bool logarithmicMenu, double xMin, double xMax);
+
+// The points first .. last of a scan, with the count and logarithmic steps of its range.
+struct ScanPoints {
+    XScanCount count;
+    std::int32_t first = 1, last = 0;
+    bool skipsNoSize = false;  // the efficiencies against size from a size of 0 start at point 2
+};
+
+// The points of the graph's range: the count of xScanCount (the boxes' range and step; the ratio
+// of logarithmic steps from the run's range xMin .. xMax), one point for the convergence graph,
+// and point 2 first for the efficiencies against size from a size of 0, which has no series.
+ScanPoints scanPoints(kinds::GraphFamily graphType, std::int16_t graphSubtype, double xMinBox, double xMaxBox,
+                      double stepBox, bool logarithmicMenu, double xMin, double xMax);
 
 // Whether the points of this graph are spaced logarithmically: never for the refractive index,
 // the convergence graph and the frequency samples of the efficiencies' impulse response.
@@ -108,6 +122,13 @@ double impulseSampleWavelength(std::int32_t fftPoints, double samplingFactor, do
 // rounded), held within the grid of `anglePoints` angles.
 std::int32_t lastWindowIndex(double windowEnd, double anglePoints);
 
+// The angle indices a point's series is summed over: the fixed angle's (fixedAngleIndex on the
+// grid of the fixed angle), or the power graph's window on its own grid.
+struct PointAngles {
+    std::int32_t first = 1, last = 1;
+};
+PointAngles pointAngles(kinds::GraphFamily graphType, const XScanPoint& p, std::int32_t fixedAngleIndex);
+
 // ---- The points' series on the workers.
 
 // What a point's series costs, about: its terms at each angle of its window and once more for
@@ -169,6 +190,45 @@ PointValues ringPower(std::span<const std::complex<double>> s1, std::span<const 
                       std::int32_t first, std::int32_t last, double angleStep, double distance, double i0,
                       double waveNumberSq, bool amplitude, std::span<double> perp, std::span<double> para,
                       std::span<double> unpol);
+
+// What the graph reads of a point of single spheres besides its series.
+struct PointRule {
+    kinds::GraphFamily graphType = kinds::GraphFamily::Wavelength;
+    std::int16_t graphSubtype = kinds::kFirstVariant;
+    bool amplitude = false;        // moduli in place of intensities
+    bool constantVolume = false;   // values per cubic centimetre of sphere material
+    double distance = 1, irradiance = 1;  // the power graph's incident light: metres, W/m2
+};
+
+// A point's series: the amplitudes by angle index (entries first .. last are read), the step of
+// its angle grid (radians) and its efficiencies.
+struct PointSeries {
+    std::span<const std::complex<double>> s1, s2;
+    std::int32_t first = 1, last = 1;
+    double angleStep = 0;
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+};
+
+// What one point of single spheres is on the graph, each where the graph keeps it.
+struct PointOnGraph {
+    std::optional<PointValues> values;        // the first set: intensities, Q, C, g or albedo
+    std::optional<double> polarisation;       // the intensity graphs: the second set's first curve
+    std::optional<PointValues> power;         // the power graph: the second set
+    // The intensity graphs: S1 and S2 at the fixed angle as kept for the phases and the exports
+    // (against the size parameter, per unit of cross-section).
+    std::optional<std::array<std::complex<double>, 2>> amplitudes;
+    std::optional<double> backscatteredPower; // the power graph: the first polarisation's power
+};
+
+// The point `p` of a graph of single spheres (not the convergence graph, nor the efficiencies'
+// impulse response) from its series. The power graph writes the point's angular values into
+// perp, para and unpol at the angle indices first .. last (each span holds at least last + 1).
+PointOnGraph pointOnGraph(const PointRule& rule, const XScanPoint& p, const PointSeries& series,
+                          std::span<double> perp, std::span<double> para, std::span<double> unpol);
+
+// Whether a point's amplitudes are kept per unit of cross-section: the intensity against the size
+// parameter.
+bool amplitudesPerSection(kinds::GraphFamily graphType, std::int16_t graphSubtype);
 
 // One sample of an efficiency spectrum: the pulse's spectrum times the wave number times Q,
 // rounded to single precision.

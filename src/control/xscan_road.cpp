@@ -4,7 +4,6 @@
 #include "control/xscan_road.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -14,20 +13,17 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
+#include "control/scan_point_state.h"
 #include "control/xscan_points.h"
 #include "graph/dlogIncident.h"
-#include "numeric/constants.h"
-#include "numeric/vector_state.h"
-#include "parallel/ui/run_jobs.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "scattering/mie/efficiencies.h"
-#include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "platform/messages.h"
 #include "timedomain/ui/ImpulsePlot.h"
@@ -106,27 +102,14 @@ XScanSettings readSettings(Form1& f)
 }
 
 
-// The points first .. last of the scan, and the count and logarithmic steps of its range.
-struct ScanRange {
-    XScanCount count;
-    std::int32_t first = 1, last = 0;
-    bool skipsNoSize = false; // the efficiencies from a size of 0 start at point 2
-};
-ScanRange scanRangeOf(Form1& f)
+// The points first .. last of the scan, and the count and logarithmic steps of its range; the
+// efficiencies' impulse response runs over its frequency samples.
+ScanPoints scanRangeOf(Form1& f)
 {
     const auto& s = st(f);
-    const auto gt = s.GraphType;
-    ScanRange r;
     const settings::WindowValues& run = runInputs(f);
-    r.count = xScanCount(gt, textValue(run.xmin), textValue(run.xmax), runStep(f), run.logSteps, s.XMin, s.XMax);
-    r.last = r.count.lastPointIndex;
-    if (kinds::scansSeriesTerms(gt))
-        r.last = 1;
-    // A sphere of no size is not computed.
-    if (kinds::isEfficiencyFamily(gt) && kinds::isAgainstSize(gt, s.GraphSubtype) && s.XMin == 0) {
-        r.first = 2;
-        r.skipsNoSize = true;
-    }
+    ScanPoints r = scanPoints(s.GraphType, s.GraphSubtype, textValue(run.xmin), textValue(run.xmax), runStep(f),
+                              run.logSteps, s.XMin, s.XMax);
     if (impulseOfEfficiencies(s)) {
         r.first = s.TimeIndexFirst;
         r.last = s.TimeIndexLast;
@@ -164,11 +147,18 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
 // Where the models have something to say at a wavelength (a refusal, a warning), or the index is
 // not the models' at the wavelength, `window` looks it up and says it; so it does everywhere when
 // a look-up of its own stands in the place of RefRel (a test's).
-IndexSource quietPointIndices(Form1& f, const IndexSource& window)
+// Whether the window looks the indices up through RefRel itself (no look-up of its own, a test's,
+// stands in its place).
+bool lookUpIsRefRel()
 {
     using LookUp = std::optional<double> (*)(Form1&, double);
     const LookUp* refRel = services().RefRel.target<LookUp>();
-    if (kinds::hasCoreAndMantle(st(f).CalcMethod) || refRel == nullptr || *refRel != &::RefRel)
+    return refRel != nullptr && *refRel == &::RefRel;
+}
+
+IndexSource quietPointIndices(Form1& f, const IndexSource& window)
+{
+    if (kinds::hasCoreAndMantle(st(f).CalcMethod) || !lookUpIsRefRel())
         return window;
     auto sources = std::make_shared<const refractive::IndexSources>(indexSourcesOf(f));
     if (sources->layeredSphere)
@@ -236,19 +226,10 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
     }
 }
 
-// Reusable amplitudes of the power graph's window, so that no point allocates.
+// Reusable amplitudes of a point's window by angle index, so that no point allocates.
 struct PowerWindow {
     std::vector<std::complex<double>> s1, s2;
 };
-
-// The values per cubic centimetre of sphere material, with "Constant volume".
-PointValues perVolume(Form1& f, PointValues v)
-{
-    if (!f.values().constantVolume)
-        return v;
-    const double n = spheresPerCubicCentimetre(st(f).Radius);
-    return {v.perp * n, v.para * n, v.unpol * n};
-}
 
 void store(const PointValues& v, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol, std::int32_t x)
 {
@@ -257,64 +238,69 @@ void store(const PointValues& v, Array1<double>& perp, Array1<double>& para, Arr
     unpol[x] = v.unpol;
 }
 
-void intensityResults(Form1& f, std::int32_t x, std::int32_t angle)
-{
-    auto& s = st(f);
-    const std::complex<double> s1 = amplitudeAt(s.AmplitudeS1, angle);
-    const std::complex<double> s2 = amplitudeAt(s.AmplitudeS2, angle);
-    const AngleIntensity a = intensityAtAngle(s1, s2, f.values().amplitude, s.MediumWaveNumberSq);
-    s.StoredPairA(0, x) = s1.real();
-    s.StoredPairA(1, x) = s1.imag();
-    s.StoredPairB(0, x) = s2.real();
-    s.StoredPairB(1, x) = s2.imag();
-    s.PlotPerp[x] = a.polarisation;
-    store(xscanIntensityOverSize(s) ? perVolume(f, a.values) : a.values, s.IntensityPerp, s.IntensityPara,
-          s.IntensityUnpol, x);
-}
-
-void efficiencyResults(Form1& f, std::int32_t x)
+// The efficiencies' impulse response: the samples of the spectra of Qext and Qsca.
+void impulseResults(Form1& f, std::int32_t x)
 {
     auto& s = st(f);
     PointValues v{s.IntensityPerp[x], s.IntensityPara[x], s.IntensityUnpol[x]};
-    if (const auto e = efficiencyValues(kinds::efficiencyOf(s.GraphType, s.GraphSubtype), s.Radius, s.Qext, s.Qsca,
-                                        s.Qback)) {
-        v = *e;
-    } else {
-        // The spectra of the impulse response: the pulse's spectrum times k times Qext and Qsca.
-        const double re = x <= s.PulseRealOut.upper() ? s.PulseRealOut[x] : 0;
-        const double im = x <= s.PulseImagOut.upper() ? s.PulseImagOut[x] : 0;
-        const std::complex<float> ext = spectrumSample(re, im, s.MediumWaveNumber, s.Qext);
-        const std::complex<float> sca = spectrumSample(re, im, s.MediumWaveNumber, s.Qsca);
-        if (s.LeeComp1Perp.contains(x, 0)) {
-            s.LeeComp1Perp(x, 0) = ext.real();
-            s.LeeComp2Perp(x, 0) = ext.imag();
-            s.LeeComp1Para(x, 0) = sca.real();
-            s.LeeComp2Para(x, 0) = sca.imag();
-        }
+    // The spectra of the impulse response: the pulse's spectrum times k times Qext and Qsca.
+    const double re = x <= s.PulseRealOut.upper() ? s.PulseRealOut[x] : 0;
+    const double im = x <= s.PulseImagOut.upper() ? s.PulseImagOut[x] : 0;
+    const std::complex<float> ext = spectrumSample(re, im, s.MediumWaveNumber, s.Qext);
+    const std::complex<float> sca = spectrumSample(re, im, s.MediumWaveNumber, s.Qsca);
+    if (s.LeeComp1Perp.contains(x, 0)) {
+        s.LeeComp1Perp(x, 0) = ext.real();
+        s.LeeComp2Perp(x, 0) = ext.imag();
+        s.LeeComp1Para(x, 0) = sca.real();
+        s.LeeComp2Para(x, 0) = sca.imag();
     }
     if (f.values().constantVolume)
         scaleToConstantVolume(v, s.Radius, s.Asymmetry, s.Qsca, s.Qext);
     store(v, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
 }
 
-void powerResults(Form1& f, std::int32_t x, std::int32_t first, std::int32_t last, PowerWindow& w)
+// What the window's arrays hold of the point at x, as the graph and the exports read them.
+void keepPoint(WindowState& s, std::int32_t x, const PointOnGraph& p)
 {
-    auto& s = st(f);
+    if (p.values)
+        store(*p.values, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, x);
+    if (p.power)
+        store(*p.power, s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
+    if (p.polarisation)
+        s.PlotPerp[x] = *p.polarisation;
+    if (p.amplitudes) {
+        const auto& [s1, s2] = *p.amplitudes;
+        s.StoredPairA(0, x) = s1.real();
+        s.StoredPairA(1, x) = s1.imag();
+        s.StoredPairB(0, x) = s2.real();
+        s.StoredPairB(1, x) = s2.imag();
+    }
+    if (p.backscatteredPower)
+        s.BackscatteredPower = *p.backscatteredPower;
+}
+
+// What the graph reads of a point besides its series.
+PointRule pointRuleOf(Form1& f)
+{
+    const auto& s = st(f);
+    const dlogIncident& d = f.dialog<dlogIncident>();
+    return {s.GraphType, s.GraphSubtype, f.values().amplitude, f.values().constantVolume,
+            textValue(d.values().distance), textValue(d.values().intensity)};
+}
+
+// The point's series as the window holds it: its amplitudes over first .. last and efficiencies.
+PointSeries pointSeriesOf(const WindowState& s, std::int32_t first, std::int32_t last, PowerWindow& w)
+{
     const auto size = static_cast<std::size_t>(std::max(last, 0)) + 1;
     if (w.s1.size() < size) {
         w.s1.resize(size);
         w.s2.resize(size);
     }
-    for (std::int32_t j = first; j <= last; ++j) {
+    for (std::int32_t j = std::max(first, 0); j <= last; ++j) {
         w.s1[static_cast<std::size_t>(j)] = amplitudeAt(s.AmplitudeS1, j);
         w.s2[static_cast<std::size_t>(j)] = amplitudeAt(s.AmplitudeS2, j);
     }
-    const dlogIncident& d = f.dialog<dlogIncident>();
-    const PointValues p = ringPower(w.s1, w.s2, first, last, s.AngleStep, textValue(d.values().distance),
-                                    textValue(d.values().intensity), s.MediumWaveNumberSq, f.values().amplitude,
-                                    s.IntensityPerp.span(), s.IntensityPara.span(), s.IntensityUnpol.span());
-    s.BackscatteredPower = p.perp;
-    store(perVolume(f, p), s.PlotPerp, s.PlotPara, s.PlotUnpol, x);
+    return {w.s1, w.s2, first, last, s.AngleStep, s.Qext, s.Qsca, s.Qback, s.Asymmetry};
 }
 
 // What the point's amplitudes and efficiencies are on the graph.
@@ -324,8 +310,27 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
     const std::int32_t x = clampedInt32(s.XPointIndex);
     const auto gt = s.GraphType;
     const bool polydisperse = f.values().sizes == settings::Sizes::Disperse;
-    if (xscanIntensityOverSize(s) && kinds::scannedOf(gt, s.GraphSubtype) == kinds::Scanned::SizeParameter) {
-        // Against the size parameter: the amplitude per unit of cross-section.
+    if (kinds::scansSeriesTerms(gt))
+        return;
+    if (impulseOfEfficiencies(s)) {
+        if (!polydisperse)
+            impulseResults(f, x);
+        return;
+    }
+    if (!polydisperse || kinds::integratesOverAngles(gt)) {
+        // Single spheres (and the power of a size distribution, from the amplitudes of its sums).
+        keepPoint(s, x,
+                  pointOnGraph(pointRuleOf(f), pointOf(s), pointSeriesOf(s, first, last, w), s.IntensityPerp.span(),
+                               s.IntensityPara.span(), s.IntensityUnpol.span()));
+    } else if (kinds::dropQuantityOf(gt) != kinds::DropQuantity::None) {
+        // A size distribution's albedo or asymmetry: the distribution's own (its sums leave it).
+        s.IntensityPerp[x] = kinds::dropQuantityOf(gt) == kinds::DropQuantity::Albedo ? albedo(s.Qsca, s.Qext)
+                                                                                      : s.PlotPerp[x];
+        s.IntensityPara[x] = 0;
+        s.IntensityUnpol[x] = 0;
+    }
+    if (amplitudesPerSection(gt, s.GraphSubtype)) {
+        // The amplitudes the window keeps at the point, per unit of cross-section as the graph has them.
         const double area = geometricSection(s.Radius);
         for (auto* a : {&s.AmplitudeS1, &s.AmplitudeS2})
             if (a->contains(1, first)) {
@@ -333,21 +338,6 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
                 (*a)(1, first) /= area;
             }
     }
-    if (kinds::integratesOverAngles(gt))
-        return powerResults(f, x, first, last, w);
-    if (const auto q = kinds::dropQuantityOf(gt); q != kinds::DropQuantity::None) {
-        s.IntensityPerp[x] = q == kinds::DropQuantity::Albedo ? albedo(s.Qsca, s.Qext)
-                             : polydisperse                   ? s.PlotPerp[x]
-                                                              : s.Asymmetry;
-        s.IntensityPara[x] = 0;
-        s.IntensityUnpol[x] = 0;
-        return;
-    }
-    if (polydisperse || kinds::scansSeriesTerms(gt))
-        return;
-    if (kinds::isEfficiencyFamily(gt))
-        return efficiencyResults(f, x);
-    intensityResults(f, x, first);
 }
 
 } // namespace
@@ -360,7 +350,7 @@ IndexSource quietIndicesAtWavelength(Form1& f)
 void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit)
 {
-    const ScanRange range = scanRangeOf(f);
+    const ScanPoints range = scanRangeOf(f);
     XScanSettings settings = readSettings(f);
     if (range.count.logarithmic)
         settings.logStepRatio = range.count.logStepRatio;
@@ -394,19 +384,14 @@ std::optional<Refusal> xScanRefusal(Form1& f)
 
 namespace {
 
-// The angle window of a point: the fixed angle, or the power graph's range of angles.
-struct AngleRange {
-    std::int32_t first = 1, last = 1;
-};
-AngleRange angleRangeOf(WindowState& s, const XScanPoint& p)
+// The angle window of a point (the fixed angle, or the power graph's range of angles), the arrays
+// of the power graph's angular values reaching it.
+PointAngles angleRangeOf(WindowState& s, const XScanPoint& p)
 {
-    AngleRange r{s.FixedAngleIndex, s.FixedAngleIndex};
-    if (kinds::integratesOverAngles(s.GraphType)) {
-        r.first = std::max(r.first, 1);
-        r.last = lastWindowIndex(p.windowEnd, s.AnglePoints);
+    const PointAngles r = pointAngles(s.GraphType, p, s.FixedAngleIndex);
+    if (kinds::integratesOverAngles(s.GraphType))
         for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol})
             atLeast(*a, r.last);
-    }
     return r;
 }
 
@@ -438,7 +423,7 @@ bool setUpNextPoint(Form1& f, Scan& scan)
 // One point on the window thread: its method's routine, then its results.
 void computePoint(Form1& f, Scan& scan)
 {
-    const AngleRange r = angleRangeOf(st(f), scan.point);
+    const PointAngles r = angleRangeOf(st(f), scan.point);
     dispatchPoint(f, r.first, r.last);
     pointResults(f, r.first, r.last, scan.power);
 }
@@ -459,118 +444,106 @@ void scanOnWindowThread(Form1& f, Scan& scan)
     }
 }
 
-// The plane-wave Mie series of single sizes runs on worker threads: a thread-safe kernel
-// whose input the window reads point by point. The other methods, the size distributions and
-// the convergence graph's one point stay on the window thread.
-bool xscanSeriesOnWorkers(Form1& f)
+// ---- The scan on the engine.
+
+// A run of single spheres in a plane wave whose graph and method the engine computes: its request.
+// Nothing where the window's own road computes the scan, point by point: an overplot on axes other
+// than the boxes', a size distribution, a wavelength at which the models have something to say
+// (the window says it at its point), a look-up standing in RefRel's place.
+std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
 {
     const auto& s = st(f);
-    return kinds::planeWaveOnWorkers(s.CalcMethod) && f.values().sizes == settings::Sizes::Monodisperse && f.values().illumination != kinds::Illumination::Gaussian &&
-           !kinds::scansSeriesTerms(s.GraphType);
+    const settings::WindowValues& run = runInputs(f);
+    // An overplot keeps the axes of the graph underneath: its points are the request's where the
+    // boxes give that range.
+    const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
+    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 ||
+        run.sizes != settings::Sizes::Monodisperse || run.illumination != kinds::Illumination::PlaneWave ||
+        !lookUpIsRefRel())
+        return std::nullopt;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    const engine::RunRequest& q = *r.request;
+    if (!r.messages.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
+        return std::nullopt;
+    // The points the head counted are the request's.
+    const kinds::GraphRow& row = kinds::rowOf(q.graph);
+    const ScanPoints points = scanPoints(row.family, row.variant.value_or(kinds::kFirstVariant), q.scan.min,
+                                         q.scan.max, q.scan.step, q.scan.logarithmic, q.scan.min, q.scan.max);
+    if (row.family != s.GraphType || points.first != s.FirstPointIndex || points.last != s.LastPointIndex)
+        return std::nullopt;
+    return std::move(r.request);
 }
 
-// A point handed to a worker, and what the worker leaves of its series.
-struct WorkerPoint {
-    double index = 0;
-    XScanPoint inputs;
-    AngleRange angles;
-    MieSeriesInput series;
-};
-
-// The points' inputs on the window thread in point order (the refractive indices of each
-// wavelength among them, written to the boxes for the last point only), their series on the
-// workers, their results in point order on the window thread again. The last point runs on the
-// window thread as the sequential scan runs it, so that the window holds its state afterwards.
-void scanOnWorkers(Form1& f, Scan& scan)
+// The engine's points first .. upTo in the window's arrays, each where the window keeps it.
+void takeScanColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t upTo)
 {
-    auto& s = st(f);
-    std::vector<WorkerPoint> points;
-    const double lastPoint = s.LastPointIndex;
-    const IndexSource window = scan.indices;
-    const IndexSource quiet = quietPointIndices(f, window);
-    for (s.XPointIndex = s.FirstPointIndex; s.XPointIndex <= lastPoint; s.XPointIndex += 1) {
-        scan.indices = s.XPointIndex == lastPoint ? window : quiet;
-        const bool indexed = setUpNextPoint(f, scan);
-        scan.indices = window;
-        if (!indexed)
-            break;
-        if (s.XPointIndex == lastPoint)
-            break;
-        const AngleRange r = angleRangeOf(s, scan.point);
-        // Beyond the term limit the size is refused with its message and the run stops.
-        const auto in = PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, r.first,
-                                          r.last);
-        if (!in)
-            break;
-        points.push_back({s.XPointIndex, scan.point, r, *in});
-        points.back().series.windowOnly = true;
+    const bool power = kinds::integratesOverAngles(s.GraphType);
+    const bool intensity = kinds::intensityAtFixedAngle(s.GraphType);
+    for (std::int32_t i = c.first; i <= upTo; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (power) {
+            store({c.plotPerp[k], c.plotPara[k], c.plotUnpol[k]}, s.PlotPerp, s.PlotPara, s.PlotUnpol, i);
+            continue;
+        }
+        store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, i);
+        if (!intensity)
+            continue;
+        s.PlotPerp[i] = c.plotPerp[k];
+        s.StoredPairA(0, i) = c.s1[k].real();
+        s.StoredPairA(1, i) = c.s1[k].imag();
+        s.StoredPairB(0, i) = c.s2[k].real();
+        s.StoredPairB(1, i) = c.s2[k].imag();
     }
-    if (s.XPointIndex > lastPoint)
-        return; // no points
-    const double windowPoint = s.XPointIndex;
-    const XScanPoint windowInputs = scan.point;
-
-    // A point's series takes some microseconds at the sizes of a rainbow's drops: a job is a run
-    // of consecutive points, so that the handing of jobs to the workers is little beside them.
-    // Each point's series is its own whatever the job it falls in.
-    const auto count = static_cast<std::int32_t>(points.size());
-    std::vector<double> cost(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const MieSeriesInput& in = points[i].series;
-        cost[i] = scanSeriesCost(in.termCount, in.logDerivativeTop, in.jMax - in.jMin + 1);
-    }
-    const std::vector<std::int32_t> runs = scanJobRuns(cost, parallel::threadCount());
-    std::vector<WorkerSeries> results(points.size());
-    // Which points' series ran to their end (each job writes its own points'), and how many.
-    std::vector<std::uint8_t> whole(points.size(), 0);
-    std::atomic<std::int32_t> pointsDone{0};
-    // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed.
-    const bool efficienciesAlone = kinds::isEfficiencyFamily(s.GraphType) || kinds::isSingleQuantity(s.GraphType);
-    const parallel::JobsResult run = parallel::runJobs(
-        static_cast<std::int32_t>(runs.size()) - 1,
-        [&](std::int32_t job, parallel::JobControl& control) {
-            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
-            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
-            for (std::int32_t i = begin; i < end; ++i) {
-                if (i > begin && control.stopRequested())
-                    return;
-                const auto k = static_cast<std::size_t>(i);
-                // Each point's series starts with the upper vector state clear, as a job run on
-                // the window thread (which paints between them) does.
-                ClearUpperVectorState();
-                results[k] = workerSeriesOf(efficienciesAlone ? mie::seriesEfficiencies(points[k].series)
-                                                              : SumMieSeries(points[k].series, TermHook::Of(control)));
-                if (control.stopped())
-                    return;
-                whole[k] = 1;
-                pointsDone.fetch_add(1, std::memory_order_relaxed);
-            }
-        },
-        {[&f] { return st(f).RunState == kRunStop; },
-         [&f, &pointsDone, count](std::int32_t, std::int32_t) {
-             const std::int32_t done = pointsDone.load(std::memory_order_relaxed);
-             st(f).XScanFraction = static_cast<float>(done) / static_cast<float>(count + 1);
-             Progress(f);
-         }});
-
-    // The results in point order: every point when the run went through, the points before
-    // the first unfinished one after a stop.
-    const auto finished =
-        static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
-    for (std::int32_t i = 0; i < finished; ++i) {
-        const WorkerPoint& p = points[static_cast<std::size_t>(i)];
-        s.XPointIndex = p.index;
-        putPoint(p.inputs, s);
-        takeSeries(s, p.angles.first, p.angles.last, results[static_cast<std::size_t>(i)]);
-        pointResults(f, p.angles.first, p.angles.last, scan.power);
-    }
-    if (run.stopped || s.RunState == kRunStop)
+    if (!power || upTo < c.first)
         return;
-    s.XPointIndex = windowPoint;
-    scan.point = windowInputs;
-    putPoint(scan.point, s);
-    s.XScanFraction = scanFraction(s.GraphType, s.XPointIndex, s.FirstPointIndex, s.LastPointIndex);
-    computePoint(f, scan);
+    // The power graph's angular values of the last point taken, and its backscattered power.
+    for (auto* a : {&s.IntensityPerp, &s.IntensityPara, &s.IntensityUnpol})
+        atLeast(*a, c.angleLast);
+    for (std::int32_t j = std::max(c.angleFirst, 0); j <= c.angleLast; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, j);
+    }
+    s.BackscatteredPower = c.backscatteredPower;
+}
+
+// The scan on the engine, which computes every point; the window keeps them in its arrays. The last
+// point is then set up on the window thread once more (its indices looked up into the boxes, as
+// the window's own road does), its series taken from the engine's run through the method's window
+// routine and its values formed as every point's, so that the window holds its state afterwards.
+// False when the engine does not compute the scan.
+bool scanOnEngine(Form1& f, Scan& scan)
+{
+    const std::optional<engine::RunRequest> request = scanEngineRequest(f);
+    if (!request)
+        return false;
+    auto& s = st(f);
+    const engine::RunResult result = runOnEngine(f, *request);
+    const engine::ScanColumns& c = result.scan;
+    if (result.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
+        s.RunState = kRunStop;
+        return true;
+    }
+    if (!result.complete()) {
+        takeScanColumns(s, c, c.complete);
+        s.RunState = kRunStop;
+        return true;
+    }
+    takeScanColumns(s, c, c.last - 1);
+    s.XPointIndex = s.LastPointIndex;
+    scan.point = c.lastPoint;
+    if (!setUpNextPoint(f, scan))
+        return true;
+    const PointAngles a = angleRangeOf(s, scan.point);
+    amplitudeGrid(s);
+    const bool ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                   s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, a.first, a.last,
+                                   [&result] { return &result; });
+    if (ran && s.RunState != kRunStop)
+        pointResults(f, a.first, a.last, scan.power);
+    return true;
 }
 
 } // namespace
@@ -586,7 +559,7 @@ RoadEnd xScanRoad(Form1& f)
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }
-    const ScanRange range = scanRangeOf(f);
+    const ScanPoints range = scanRangeOf(f);
     const XScanCount& count = range.count;
     if (count.logarithmic)
         s.LogStepRatio = count.logStepRatio;
@@ -607,9 +580,7 @@ RoadEnd xScanRoad(Form1& f)
     scan.settings = readSettings(f);
     scan.indices = [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); };
     scan.point = pointOf(s);
-    if (xscanSeriesOnWorkers(f))
-        scanOnWorkers(f, scan);
-    else
+    if (!scanOnEngine(f, scan))
         scanOnWindowThread(f, scan);
 
     if (impulseOfEfficiencies(s)) {

@@ -28,6 +28,54 @@ bool angleRoadGraph(kinds::Graph g)
     }
 }
 
+// The graphs against an x quantity the scan road draws, a sphere at each point.
+bool scanRoadGraph(kinds::Graph g)
+{
+    using G = kinds::Graph;
+    switch (g) {
+    case G::IntensityWavelength:
+    case G::IntensityRadius:
+    case G::IntensitySizeParameter:
+    case G::IntensityDiameter:
+    case G::IntensityRefractiveIndex:
+    case G::QRadius:
+    case G::CRadius:
+    case G::QSize:
+    case G::CSize:
+    case G::QDiameter:
+    case G::CDiameter:
+    case G::QbackRadius:
+    case G::QbackDiameter:
+    case G::QbackSize:
+    case G::QradarRadius:
+    case G::QradarDiameter:
+    case G::QradarSize:
+    case G::QWavelength:
+    case G::CWavelength:
+    case G::QbackWavelength:
+    case G::QradarWavelength:
+    case G::AsymmetryRadius:
+    case G::AsymmetrySize:
+    case G::AsymmetryWavelength:
+    case G::AlbedoRadius:
+    case G::AlbedoSize:
+    case G::AlbedoWavelength:
+    case G::PowerRadius:
+    case G::PowerDiameter:
+    case G::PowerWavelength:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the run reads the request's radius: not where the points give the size.
+bool readsRadius(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    return !scanRoadGraph(r.graph) || !kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
+}
+
 // What a request must hold before any road reads it: one index and one medium per wavelength.
 const char* malformed(const RunRequest& r)
 {
@@ -41,7 +89,7 @@ const char* malformed(const RunRequest& r)
     for (const double n : r.sphere.medium)
         if (!(n > 0) || !std::isfinite(n))
             return "The refractive index of the medium must be a number greater than 0";
-    if (!(r.sphere.radius > 0) || !std::isfinite(r.sphere.radius))
+    if (readsRadius(r) && (!(r.sphere.radius > 0) || !std::isfinite(r.sphere.radius)))
         return "The radius must be a number greater than 0";
     return nullptr;
 }
@@ -71,6 +119,12 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (scanRoadGraph(r.graph)) {
+        // One wavelength, or those of the points of a scan over wavelength.
+        const bool wavelengths =
+            r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
+    }
     const bool series = r.method == Method::Mie ||
                         (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
                          !r.debye.subtractGeometricOptics);
@@ -87,7 +141,7 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
-    return angleRoad(request, progress);
+    return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
 RunResult run(const RunRequest& request)
@@ -113,6 +167,12 @@ std::string describe(const RunRequest& r)
     o << "light.illumination = " << static_cast<int>(r.light.illumination) << '\n';
     o << "light.sunDisc = " << r.light.sunDisc << "\nlight.sunRectangular = " << r.light.sunRectangular << '\n';
     o << "angles = " << r.angles.min << " .. " << r.angles.max << " step " << r.angles.step << '\n';
+    if (kinds::scannedOf(r.graph) != kinds::Scanned::None) {
+        o << "scan = " << r.scan.min << " .. " << r.scan.max << (r.scan.logarithmic ? " steps " : " step ")
+          << r.scan.step << "\nscan.angle = " << r.scan.angle << "\nscan.power = " << r.scan.power.min << " .. "
+          << r.scan.power.max << " step " << r.scan.power.step << "\nscan.constantVolume = " << r.scan.constantVolume
+          << '\n';
+    }
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

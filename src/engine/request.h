@@ -25,7 +25,8 @@ struct ComplexIndex {
 // The light that falls on the sphere.
 struct Light {
     kinds::Illumination illumination = kinds::Illumination::PlaneWave;
-    // The vacuum wavelengths of the run (one for monochromatic light).
+    // The vacuum wavelengths of the run (one for monochromatic light; a scan over wavelength:
+    // those of its points, in their order).
     std::vector<double> wavelengths;
     // The sun's disc: the angle curves are seen smoothed over it (a view of the result); the run
     // computes the angles the smoothing reaches beyond the range shown.
@@ -36,8 +37,12 @@ struct Light {
 
 // The sphere and the medium around it.
 struct Sphere {
-    double radius = 0;  // micrometres, whatever unit the size was typed in
-    // The sphere's index and the medium's (real) at each wavelength of the light, in its order.
+    // Micrometres, whatever unit the size was typed in; 0 for the graphs against size, whose points
+    // give the size.
+    double radius = 0;
+    // The sphere's index and the medium's (real) at each wavelength of the light, in its order:
+    // as the boxes show them for one wavelength, as the models give them at the points of a scan
+    // over wavelength.
     std::vector<ComplexIndex> index;
     std::vector<double> medium;
     friend bool operator==(const Sphere&, const Sphere&) = default;
@@ -47,6 +52,19 @@ struct Sphere {
 struct AngleRange {
     double min = 0, max = 180, step = 0.1;
     friend bool operator==(const AngleRange&, const AngleRange&) = default;
+};
+
+// The points of a graph against an x quantity: the wavelength (nm), the radius or the diameter (um),
+// the size parameter, the sphere's real index. Point i (1 = min) lies at min + (i - 1) step, or
+// with logarithmic steps at min r^(i - 1), r = (max / min)^(1 / step) in single precision, the
+// step then a number of steps.
+struct ScanRange {
+    double min = 0, max = 0, step = 0;
+    bool logarithmic = false;
+    double angle = 0;             // the fixed scattering angle of the intensities (degrees)
+    AngleRange power{0, 0, 0};    // the power graph's angles summed, and the step of its own grid
+    bool constantVolume = false;  // values per cubic centimetre of sphere material
+    friend bool operator==(const ScanRange&, const ScanRange&) = default;
 };
 
 // The measurement geometry of the irradiance and cross-section graphs: distance from the sphere
@@ -89,7 +107,8 @@ struct RunRequest {
     kinds::Method method = kinds::Method::Mie;
     Sphere sphere;
     Light light;
-    AngleRange angles;
+    AngleRange angles;  // the angle graphs
+    ScanRange scan;     // the graphs against an x quantity
     Incident incident;
     CurveOptions curves;
     DebyeOptions debye;  // the Debye series only

@@ -1,7 +1,9 @@
 #include "engine/request_of.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "control/xscan_points.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "refractive/relative_index.h"
@@ -9,6 +11,7 @@
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -84,7 +87,86 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
     return true;
 }
 
+// The points of a graph against an x quantity, and for a scan over wavelength the wavelengths of its
+// points with the indices there, as the models give them (a run looks them up at each point and
+// computes with them as they come, not as the boxes would show them).
+bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    const settings::WindowValues& w = s.window;
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    const kinds::GraphFamily family = row.family;
+    const std::int16_t variant = row.variant.value_or(kinds::kFirstVariant);
+    const bool alongWavelength = kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
+    ScanRange& scan = r.scan;
+    scan.min = textValue(w.xmin);
+    scan.max = textValue(w.xmax);
+    scan.step = textValue(w.step);
+    scan.logarithmic = w.logSteps && kinds::offersLogarithmicSteps(family);
+    scan.constantVolume = w.constantVolume;
+    if (kinds::integratesOverAngles(family)) {
+        scan.power = {textValue(w.f9min), textValue(w.f9max), textValue(w.f9step)};
+        // Against wavelength the angle box holds the drop's radius.
+        if (alongWavelength)
+            r.sphere.radius = textValue(w.angle);
+    } else {
+        scan.angle = textValue(w.angle);
+    }
+    // The points give the size of the drops against size.
+    if (kinds::isAgainstSize(family, variant))
+        r.sphere.radius = 0;
+    // Against the sphere's index the points give its real part: the request holds the first
+    // point's (the boxes' real part is not read).
+    if (kinds::scannedOf(r.graph) == kinds::Scanned::RefractiveIndex && !r.sphere.index.empty())
+        r.sphere.index.front().n = scan.min;
+    // (The impulse response of the efficiencies runs over frequency samples of its own.)
+    if (!alongWavelength || kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
+        return true;
+
+    const auto refuse = [&out](std::string why, std::string title) {
+        out.reason = std::move(why);
+        out.title = std::move(title);
+        out.setting = "xmin";
+        return false;
+    };
+    const control::ScanPoints points =
+        control::scanPoints(family, variant, scan.min, scan.max, scan.step, scan.logarithmic, scan.min, scan.max);
+    const bool logarithmic = control::logarithmicPoints(family, variant, scan.logarithmic);
+    const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    r.light.wavelengths.clear();
+    r.sphere.index.clear();
+    r.sphere.medium.clear();
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        const double lambda = control::xValue(scan.min, scan.step, points.count.logStepRatio, i, logarithmic) / 1000;
+        if (!(lambda > 0) || !std::isfinite(lambda))
+            return refuse("The wavelength must be a number greater than 0", "Input error");
+        // The power graph looks the indices up as for a wavelength typed in the box, which its
+        // source must cover.
+        if (kinds::integratesOverAngles(family) && !sphereSourceCovers(w.sphereIndex, lambda))
+            return refuse("The refractive index of the sphere is not known at this wavelength",
+                          "Refractive index error");
+        const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
+        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        if (!looked.values || looked.fromBoxes)
+            return refuse(looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
+                                                  : looked.messages.back().prompt,
+                          looked.messages.empty() ? "Refractive index error" : looked.messages.back().title);
+        r.light.wavelengths.push_back(lambda);
+        r.sphere.index.push_back({looked.values->n, looked.values->k});
+        r.sphere.medium.push_back(looked.values->medium);
+    }
+    return true;
+}
+
 } // namespace
+
+bool sphereSourceCovers(settings::SphereIndex source, double wavelength)
+{
+    using settings::SphereIndex;
+    if (source == SphereIndex::IAPWS && (wavelength < 0.2 || wavelength > 1.9))
+        return false;
+    const bool metal = source == SphereIndex::Gold || source == SphereIndex::Silver || source == SphereIndex::Copper;
+    return !(metal && (wavelength < 0.188 || wavelength > 1.934));
+}
 
 refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount)
 {
@@ -208,7 +290,10 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     default: r.sphere.radius = size; break;
     }
 
-    r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
+    if (kinds::scannedOf(r.graph) == kinds::Scanned::None)
+        r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
+    else if (!scanOf(s, data, r, out))
+        return out;
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;

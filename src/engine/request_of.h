@@ -23,6 +23,10 @@ struct IndexData {
     std::string sphereMaterial;  // named in the messages of the Sellmeier range
 };
 
+// Whether the sphere's source has its index at a wavelength (um) typed in the box: water by the
+// formula from 0.2 to 1.9 um, the metals' tables from 0.188 to 1.934 um, the others everywhere.
+bool sphereSourceCovers(settings::SphereIndex source, double wavelength);
+
 // The index sources the settings choose, with the built-in water tables.
 refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount);
 

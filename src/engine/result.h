@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/xscan_points.h"
 #include "engine/request.h"
 #include "scattering/mie/debye_series.h"
 
@@ -61,6 +62,29 @@ struct AngleGrid {
     friend bool operator==(const AngleGrid&, const AngleGrid&) = default;
 };
 
+// A scan's points as the graph and the exports read them, indexed by point (index 0 unused):
+// points first .. complete were computed (first .. last were asked for).
+struct ScanColumns {
+    std::int32_t first = 1, last = 0, complete = 0;
+    std::vector<double> x;  // each point's x along the axis
+    // The first set: the intensities at the fixed angle, Q or C (ext, sca, abs), Qback or Qradar,
+    // g or the albedo (the first column alone). The power graph keeps here instead the angular
+    // values of its last complete point, by angle index (angleFirst .. angleLast).
+    std::vector<double> perp, para, unpol;
+    // The second set: the degree of polarisation of the intensities (perp), the power graph's
+    // powers (W).
+    std::vector<double> plotPerp, plotPara, plotUnpol;
+    // The intensity graphs: S1 and S2 at the fixed angle (against the size parameter, per unit of
+    // cross-section).
+    std::vector<std::complex<double>> s1, s2;
+    std::int32_t angleFirst = 0, angleLast = -1;
+    double backscatteredPower = 0;  // the power graph: that of the last complete point
+    // The fixed angle's grid (the power graph has one of its own at each point).
+    std::int32_t angleCount = 0, fixedAngleIndex = 0;
+    // The last point's inputs: the point set up last (the one refused, after a refusal).
+    control::XScanPoint lastPoint;
+};
+
 // How far the series went.
 struct SeriesFacts {
     // Whether the efficiencies were formed (the Debye series of an absorbing sphere forms none).
@@ -86,7 +110,8 @@ struct RunResult {
 
     Efficiencies efficiencies;
     SeriesFacts series;
-    AngleGrid angles;  // the angle graphs
+    AngleGrid angles;  // the angle graphs; a scan: the last point's series over its grid
+    ScanColumns scan;  // the graphs against an x quantity
     // The Debye series' functions and coefficients per partial wave, which the text export lists.
     std::optional<DebyeSeriesResult> debyeSeries;
 

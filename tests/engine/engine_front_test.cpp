@@ -9,10 +9,8 @@
 #include <random>
 #include <string>
 
-#include "control/engine_front.h"
 #include "engine/engine.h"
-#include "graph/dlogIncident.h"
-#include "mainwindow/main_window_fixture.h"
+#include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -40,34 +38,17 @@ struct Choice {
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
-std::string text(double v, int decimals)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    return buffer;
-}
 
-class EngineFront : public StartedWindow {
+class EngineFront : public FrontWindow {
 protected:
-    void TearDown() override
-    {
-        control::setEngineRequestHook({});
-        StartedWindow::TearDown();
-    }
-
     // The steps of the choice in the window, then New plot; the request the window handed the
     // engine (none when it handed none).
     std::optional<engine::RunRequest> runInTheWindow(const Choice& c)
     {
         std::optional<engine::RunRequest> handed;
-        control::setEngineRequestHook([&](const engine::RunRequest& r) { handed = r; });
+        catchRequest(handed);
         if (c.watts())
-            script().expectDialog("dlogIncident", [&](QWidget&) {
-                dlogIncident& d = f->dialog<dlogIncident>();
-                d.txtDistance.userType(QString::fromStdString(c.distance));
-                d.txtIncidentPD.userType(QString::fromStdString(c.irradiance));
-                d.OKButton.userClick();
-            });
+            answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
         if (c.method == "Debye")
@@ -114,16 +95,11 @@ protected:
 
     void expectSameRun(const Choice& c, const std::string& what)
     {
-        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
-        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
-        ASSERT_TRUE(built.request) << what << ": " << built.reason;
-        ASSERT_TRUE(handed) << what << ": the window handed the engine nothing";
-        EXPECT_EQ(*handed, *built.request) << what << "\nwindow:\n"
-                                           << engine::describe(*handed) << "built:\n"
-                                           << engine::describe(*built.request);
         // What the window shows is the engine's result of that request.
-        const engine::RunResult r = engine::run(*built.request);
-        ASSERT_TRUE(r.complete()) << what << ": " << r.reason;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
         for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; j += 7) {
             ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << what << " j=" << j;
             ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
@@ -183,17 +159,17 @@ TEST_F(EngineFront, RandomChoicesAskForTheRunOfTheirValue)
         Choice c;
         c.graph = graphs[random() % 4];
         c.diameter = random() % 2 == 0;
-        c.size = text(std::uniform_real_distribution<double>(0.5, 80)(random), 3);
-        c.lambda = text(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
+        c.size = typed(std::uniform_real_distribution<double>(0.5, 80)(random), 3);
+        c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
         const double a = std::uniform_int_distribution<int>(0, 170)(random);
         const double b = std::uniform_int_distribution<int>(static_cast<int>(a) + 5, 180)(random);
-        c.xmin = text(a, 0);
-        c.xmax = text(b, 0);
+        c.xmin = typed(a, 0);
+        c.xmax = typed(b, 0);
         c.step = steps[random() % 5];
         // The sun's disc needs steps finer than its radius (the window refuses it otherwise).
         c.sun = random() % 3 == 0 && std::string(c.step) < "0.25";
         if (c.watts())
-            c.distance = text(std::uniform_real_distribution<double>(0.1, 10)(random), 2);
+            c.distance = typed(std::uniform_real_distribution<double>(0.1, 10)(random), 2);
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.size + " " + c.lambda + " step " + c.step + (c.sun ? " sun" : ""));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "../scattering/mie/reference_cases.h"
 #include "engine/engine.h"
+#include "stop_after.h"
 
 namespace {
 
@@ -227,16 +228,6 @@ TEST(DebyeSeries, NoOrderIsRefusedAndTheReflectionOfAStrongAbsorberIsTheMieSerie
 }
 
 // ---- Outcomes.
-
-class StopAfter : public engine::Progress {
-public:
-    explicit StopAfter(int calls) : left_(calls) {}
-    void fraction(double) override { --left_; }
-    bool stopRequested() const override { return left_ <= 0; }
-
-private:
-    int left_;
-};
 
 TEST(EngineOutcome, StopEndsTheSeriesAndKeepsNothingHalfMade)
 {

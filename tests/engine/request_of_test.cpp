@@ -3,6 +3,7 @@
 // boxes, the dialogs' values), not from the function under test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -161,6 +162,130 @@ TEST(RequestOf, EachSettingReachesItsField)
              r.debye.highestOrder = 80;
          }},
         {"mie keeps no orders", [](Settings& s, engine::IndexData&) { s.window.rays = "-3"; }, [](RunRequest&) {}},
+        // The graphs against an x quantity: the range and step, the fixed angle; no angle range.
+        {"intensity v. radius", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Intensity v. radius";
+             s.window.xmin = "5";
+             s.window.xmax = "6";
+             s.window.step = "0.01";
+             s.window.angle = "140";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::IntensityRadius;
+             r.sphere.radius = 0;  // the points give the size
+             r.scan.min = 5;
+             r.scan.max = 6;
+             r.scan.step = 0.01;
+             r.scan.angle = 140;
+         }},
+        {"logarithmic steps", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Qext/Qsca/Qabs v. radius";
+             s.window.logSteps = true;
+             s.window.xmin = "1";
+             s.window.xmax = "100";
+             s.window.step = "20";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::QRadius;
+             r.sphere.radius = 0;  // the points give the size
+             r.scan.min = 1;
+             r.scan.max = 100;
+             r.scan.step = 20;
+             r.scan.logarithmic = true;
+         }},
+        {"the index graph takes no logarithmic steps", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Intensity v. refractive index";
+             s.window.logSteps = true;
+             s.window.xmin = "1.3";
+             s.window.xmax = "1.4";
+             s.window.step = "0.001";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::IntensityRefractiveIndex;
+             r.sphere.index[0].n = 1.3;  // the first point's
+             r.scan.min = 1.3;
+             r.scan.max = 1.4;
+             r.scan.step = 0.001;
+         }},
+        {"constant volume", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Intensity v. diameter";
+             s.window.constantVolume = true;
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::IntensityDiameter;
+             r.sphere.radius = 0;  // the points give the size
+             r.scan.max = 180;
+             r.scan.step = 0.1;
+             r.scan.constantVolume = true;
+         }},
+        {"the power graph's angles", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Scattered power v. radius";
+             s.window.f9min = "170";
+             s.window.f9max = "180";
+             s.window.f9step = "0.5";
+             s.window.angle = "7";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::PowerRadius;
+             r.sphere.radius = 0;  // the points give the size
+             r.scan.max = 180;
+             r.scan.step = 0.1;
+             r.scan.power = {170, 180, 0.5};
+         }},
+        // Against wavelength: the points' wavelengths with the sphere's and the medium's index at
+        // each; the power graph takes the drop's radius from the angle box.
+        {"the power against wavelength", [](Settings& s, engine::IndexData& d) {
+             s.window.graph = "Scattered power v. wavelength";
+             s.window.xmin = "500";
+             s.window.xmax = "700";
+             s.window.step = "100";
+             s.window.angle = "3.5";
+             s.window.sphereIndex = settings::SphereIndex::Fixed;
+             s.window.refractReal = "1.5";
+             s.window.refractImag = "0.01";
+             s.window.mediumIndex = settings::MediumIndex::Fixed;
+             s.window.refractMedium = "1.33";
+             d.previousMedium = 1.33;
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::PowerWavelength;
+             r.sphere.radius = 3.5;
+             r.light.wavelengths = {0.5, 0.6, 0.7};
+             r.sphere.index.assign(3, {1.5, 0.01});
+             r.sphere.medium.assign(3, 1.33);
+             r.scan.min = 500;
+             r.scan.max = 700;
+             r.scan.step = 100;
+         }},
+        {"the glass's dispersion at logarithmic steps of wavelength", [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Qext/Qsca/Qabs v. wavelength";
+             s.window.logSteps = true;
+             s.window.xmin = "400";
+             s.window.xmax = "800";
+             s.window.step = "2";
+             s.window.sphereIndex = settings::SphereIndex::Sellmeier;
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::QWavelength;
+             r.scan.min = 400;
+             r.scan.max = 800;
+             r.scan.step = 2;
+             r.scan.logarithmic = true;
+             // Schott BK7 by Sellmeier's formula, n^2 = 1 + sum B l^2 / (l^2 - C), at 400 nm times
+             // (800 / 400)^(k / 2), the ratio in single precision.
+             const double ratio = static_cast<float>(std::sqrt(2.0));
+             r.light.wavelengths.clear();
+             r.sphere.index.clear();
+             for (int k = 0; k < 3; ++k) {
+                 const double l = 400 * std::pow(ratio, k) / 1000, L = l * l;
+                 r.light.wavelengths.push_back(l);
+                 r.sphere.index.push_back({std::sqrt(1 + 1.03961212 * L / (L - 6.00069867E-03) +
+                                                     2.31792344E-01 * L / (L - 2.00179144E-02) +
+                                                     1.01046945 * L / (L - 1.03560653E+02)),
+                                           0});
+             }
+             r.sphere.medium.assign(3, 1);
+         }},
     };
     for (const Case& c : cases) {
         Settings s;

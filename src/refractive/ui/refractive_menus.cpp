@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour/rgb.h"
+#include "engine/request_of.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/kind_traits.h"
 #include "settings/window_ids.h"
@@ -180,12 +181,7 @@ void putBackMenuSources(Form1& f, const MenuSources& sources)
 
 // ---- The wavelength and the index boxes -----------------------------------------------------
 
-bool sphereSourceCovers(const Form1& f, double w)
-{
-    if (f.values().sphereIndex == settings::SphereIndex::IAPWS && (w < 0.2 || w > 1.9))
-        return false;
-    return !((f.values().sphereIndex == settings::SphereIndex::Gold || f.values().sphereIndex == settings::SphereIndex::Silver || f.values().sphereIndex == settings::SphereIndex::Copper) && (w < 0.188 || w > 1.934));
-}
+bool sphereSourceCovers(const Form1& f, double w) { return engine::sphereSourceCovers(f.values().sphereIndex, w); }
 
 bool lookUpIndicesAt(Form1& f, double w)
 {

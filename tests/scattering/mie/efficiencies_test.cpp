@@ -15,50 +15,11 @@
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
-#include "support/fixture_lines.h"
 #include "reference_cases.h"
-
-namespace {
-
-struct ReferenceEfficiencies {
-    double x = 0;
-    std::complex<double> m;
-    double qext = 0, qsca = 0, qabs = 0, qback = 0, g = 0;
-};
-
-std::vector<ReferenceEfficiencies> ReadReferences()
-{
-    std::vector<ReferenceEfficiencies> cases;
-    ForEachFixtureLine("mie/efficiencies.txt", [&](std::istringstream& words, const std::string&) {
-        ReferenceEfficiencies c;
-        double re = 0, im = 0;
-        words >> c.x >> re >> im >> c.qext >> c.qsca >> c.qabs >> c.qback >> c.g;
-        c.m = {re, im};
-        cases.push_back(c);
-    });
-    return cases;
-}
-
-// The relative error of Qext and Qsca held against the references. The coefficients of a sphere
-// whose index is near 1 are differences of nearly equal quotients (a_n and b_n go as m - 1): their
-// digits lost, about log10(1 / |m - 1|), loosen the bound; 1e-12 holds elsewhere.
-double RelativeTolerance(std::complex<double> m)
-{
-    return 1e-12 * std::max(1.0, 1e-2 / std::abs(m - 1.0));
-}
-
-// Qback is a sum of some x terms of alternating sign, each far larger than the sum for a large
-// sphere: its rounding grows with x (1.4e-9 at x = 1e4 here, in the full series as well).
-double BackTolerance(double x, std::complex<double> m)
-{
-    return RelativeTolerance(m) * std::max(1.0, x / 2);
-}
-
-} // namespace
 
 TEST(SphereEfficiencies, AgreeWithTheReferences)
 {
-    const std::vector<ReferenceEfficiencies> cases = ReadReferences();
+    const std::vector<ReferenceEfficiencies> cases = ReadEfficiencyReferences();
     ASSERT_EQ(cases.size(), 98u);
     for (const ReferenceEfficiencies& c : cases) {
         const mie::SphereEfficiencies e = mie::sphereEfficiencies(c.x, c.m);

@@ -1,7 +1,9 @@
 #pragma once
-// Reads the reference amplitudes of tests/fixtures/mie (see the README there).
+// Reads the reference amplitudes and efficiencies of tests/fixtures/mie (see the README there).
 
 #include "arcolux_paths.h"
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstdint>
 #include <fstream>
@@ -52,4 +54,44 @@ inline ReferenceCase ReadReferenceCase(const std::string& name)
         }
     }
     return c;
+}
+
+// A line of efficiencies.txt: a sphere and its efficiencies.
+struct ReferenceEfficiencies {
+    double x = 0;
+    std::complex<double> m;
+    double qext = 0, qsca = 0, qabs = 0, qback = 0, g = 0;
+};
+
+inline std::vector<ReferenceEfficiencies> ReadEfficiencyReferences()
+{
+    std::vector<ReferenceEfficiencies> cases;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/mie/efficiencies.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        ReferenceEfficiencies c;
+        double re = 0, im = 0;
+        words >> c.x >> re >> im >> c.qext >> c.qsca >> c.qabs >> c.qback >> c.g;
+        c.m = {re, im};
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// The relative error of Qext and Qsca held against the references. The coefficients of a sphere
+// whose index is near 1 are differences of nearly equal quotients (a_n and b_n go as m - 1): their
+// digits lost, about log10(1 / |m - 1|), loosen the bound; 1e-12 holds elsewhere.
+inline double RelativeTolerance(std::complex<double> m)
+{
+    return 1e-12 * std::max(1.0, 1e-2 / std::abs(m - 1.0));
+}
+
+// Qback is a sum of some x terms of alternating sign, each far larger than the sum for a large
+// sphere: its rounding grows with x (1.4e-9 at x = 1e4 here, in the full series as well).
+inline double BackTolerance(double x, std::complex<double> m)
+{
+    return RelativeTolerance(m) * std::max(1.0, x / 2);
 }

@@ -1,0 +1,456 @@
+// The graphs against an x quantity (wavelength, size, the sphere's index) of single spheres in a
+// plane wave by the Mie series: the points set up from the request in point order, their series
+// on the workers, then each point's values on the graph in point order again.
+#include "engine/roads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/angle_grid.h"
+#include "control/angle_results.h"
+#include "control/xscan_points.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
+#include "numeric/vector_state.h"
+#include "parallel/jobs.h"
+#include "refractive/relative_index.h"
+#include "scattering/mie/efficiencies.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+using control::IndexLookup;
+using control::PointAngles;
+using control::PointIndices;
+using control::XScanPoint;
+using kinds::GraphFamily;
+
+struct GraphCodes {
+    GraphFamily family = GraphFamily::None;
+    std::int16_t variant = kinds::kFirstVariant;
+};
+
+GraphCodes codesOf(kinds::Graph g)
+{
+    const kinds::GraphRow& row = kinds::rowOf(g);
+    return {row.family, row.variant.value_or(kinds::kFirstVariant)};
+}
+
+// What the set-up of the points reads, from the request: the range, the menus, and the values of
+// the boxes (the wavelength and the indices of the one wavelength of a scan that is not over
+// wavelength; the power graph against wavelength takes its radius from the angle box).
+control::XScanSettings scanSettingsOf(const RunRequest& r, const control::ScanPoints& points)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    control::XScanSettings c;
+    c.graphType = codes.family;
+    c.graphSubtype = codes.variant;
+    c.xMin = c.xMinBox = r.scan.min;
+    c.xMax = r.scan.max;
+    c.step = r.scan.step;
+    c.logStepRatio = points.count.logStepRatio;
+    c.logarithmicMenu = r.scan.logarithmic;
+    c.inverseWavelength = r.curves.inverseWavelength;
+    c.amplitude = r.curves.amplitude;
+    c.lambdaBox = r.light.wavelengths.front();
+    c.refractRealBox = r.sphere.index.front().n;
+    c.refractImagBox = r.sphere.index.front().k;
+    c.refractMediumBox = r.sphere.medium.front();
+    const bool powerAgainstWavelength =
+        kinds::integratesOverAngles(codes.family) && kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
+    c.angleBox = powerAgainstWavelength ? r.sphere.radius : r.scan.angle;
+    c.powerAngleMin = r.scan.power.min;
+    c.powerAngleMax = r.scan.power.max;
+    c.powerAngleStep = r.scan.power.step;
+    return c;
+}
+
+// The run's inputs before its first point: the sphere and the light of the request's first
+// wavelength, the relative index as the boxes give it.
+XScanPoint startOf(const RunRequest& r)
+{
+    XScanPoint p;
+    p.wavelength = r.light.wavelengths.front();
+    p.radius = r.sphere.radius;
+    p.refractReal = r.sphere.index.front().n;
+    p.refractImag = r.sphere.index.front().k;
+    p.refractMedium = r.sphere.medium.front();
+    p.relIndexRe = p.refractReal / p.refractMedium;
+    p.relIndexIm = p.refractImag / p.refractMedium;
+    p.sizeParameter = sizeParameterFor(p.radius, p.wavelength, p.refractMedium);
+    return p;
+}
+
+// The indices at the points of a scan over wavelength, as the request holds them in point order;
+// the relative index as the models form it.
+class RequestIndices {
+public:
+    explicit RequestIndices(const RunRequest& r) : r_(r) {}
+    std::optional<PointIndices> operator()(IndexLookup, double wavelength)
+    {
+        if (next_ >= r_.light.wavelengths.size() || r_.light.wavelengths[next_] != wavelength)
+            return std::nullopt;
+        const ComplexIndex n = r_.sphere.index[next_];
+        const double medium = r_.sphere.medium[next_];
+        ++next_;
+        const refractive::RelativeIndex m = refractive::relative_index(n.n, n.k, medium);
+        return PointIndices{m.re, m.im, n.n, n.k, medium};
+    }
+
+private:
+    const RunRequest& r_;
+    std::size_t next_ = 0;
+};
+
+// A point set up: its index, inputs, angle window and series.
+struct Point {
+    double i = 0;
+    XScanPoint inputs;
+    PointAngles angles;
+    MieSeriesInput series;
+    std::int32_t nStop = 0;
+};
+
+// The plane-wave series of a point over its angle window, with the window's term counts; nothing
+// where |m x| or the terms pass the limit. The last point's series is the whole one (not the
+// window's alone), whose amplitudes over its grid the result keeps.
+std::optional<MieSeriesInput> seriesOf(const RunRequest& r, const XScanPoint& p, std::int32_t nang, PointAngles a,
+                                       bool whole, std::int32_t& nStop)
+{
+    const double x = p.sizeParameter;
+    if (!std::isfinite(x))
+        return std::nullopt;
+    double absMx = 0;
+    ComplexAbs(x * p.relIndexRe, x * p.relIndexIm, absMx);
+    if (!(absMx <= kTermCountLimit))
+        return std::nullopt;
+    const SeriesLength len = MieSeriesLength(x, absMx, false);
+    if (len.tooLong)
+        return std::nullopt;
+    nStop = len.nStop;
+    MieSeriesInput in;
+    in.x = x;
+    in.m = {p.relIndexRe, p.relIndexIm};
+    in.nang = nang < 2 ? 2 : nang;
+    in.jMin = a.first;
+    in.jMax = a.last;
+    in.termCount = len.termCount;
+    in.logDerivativeTop = len.nMx;
+    in.divideBySize = r.curves.divideBySize;
+    in.windowOnly = !whole;
+    return in;
+}
+
+// The axes and the legends of the graph.
+Axis xAxisOf(kinds::Scanned scanned)
+{
+    switch (scanned) {
+    case kinds::Scanned::Wavelength: return {"Wavelength", "nm"};
+    case kinds::Scanned::Radius: return {"Radius", "um"};
+    case kinds::Scanned::Diameter: return {"Diameter", "um"};
+    case kinds::Scanned::SizeParameter: return {"Size parameter x", ""};
+    case kinds::Scanned::RefractiveIndex: return {"Refractive index", ""};
+    default: return {};
+    }
+}
+
+struct Legends {
+    Axis y;
+    std::vector<const char*> names;  // of the first set's columns (the power graph: the second set)
+};
+
+Legends legendsOf(const RunRequest& r, GraphCodes codes)
+{
+    const char* const polarisations[] = {"Perpendicular", "Parallel", "Unpolarised"};
+    if (kinds::integratesOverAngles(codes.family))
+        return {{"Power", "W"}, {polarisations, polarisations + 3}};
+    if (const auto q = kinds::dropQuantityOf(codes.family); q != kinds::DropQuantity::None)
+        return q == kinds::DropQuantity::Albedo ? Legends{{"Albedo", ""}, {"Albedo"}}
+                                                : Legends{{"Asymmetry parameter", ""}, {"Asymmetry parameter g"}};
+    switch (kinds::efficiencyOf(r.graph)) {
+    case kinds::Efficiency::Q: return {{"Efficiency", ""}, {"Qext", "Qsca", "Qabs"}};
+    case kinds::Efficiency::C: return {{"Cross section", "m2"}, {"Cext", "Csca", "Cabs"}};
+    case kinds::Efficiency::Qback: return {{"Qback", ""}, {"Qback"}};
+    case kinds::Efficiency::Qradar: return {{"Qradar", ""}, {"Qradar"}};
+    default: break;
+    }
+    return {{r.curves.amplitude ? "Amplitude" : "Intensity", ""}, {polarisations, polarisations + 3}};
+}
+
+// The curves of the complete points: the columns the graph shows, and the intensity graphs
+// against size with the second panel of phases or polarisation.
+void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
+{
+    ScanColumns& c = out.scan;
+    const Legends legends = legendsOf(r, codes);
+    out.y = legends.y;
+    const bool power = kinds::integratesOverAngles(codes.family);
+    const std::vector<double>* columns[] = {power ? &c.plotPerp : &c.perp, power ? &c.plotPara : &c.para,
+                                            power ? &c.plotUnpol : &c.unpol};
+    auto curve = [&](const char* legend, auto value) {
+        Curve k;
+        k.legend = legend;
+        for (std::int32_t i = c.first; i <= c.complete; ++i) {
+            k.x.push_back(c.x[static_cast<std::size_t>(i)]);
+            k.y.push_back(value(static_cast<std::size_t>(i)));
+        }
+        out.curves.push_back(std::move(k));
+    };
+    for (std::size_t k = 0; k < legends.names.size(); ++k)
+        curve(legends.names[k], [&](std::size_t i) { return (*columns[k])[i]; });
+    if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant))
+        return;
+    if (r.curves.phases) {
+        const char* names[] = {"Phase of S1", "Phase of S2", "Phase of (S1 + S2) / 2"};
+        for (int k = 0; k < 3; ++k)
+            curve(names[k], [&](std::size_t i) {
+                const control::AngleValues v = control::angleValues(c.s1[i], c.s2[i], false, true);
+                return k == 0 ? v.perp2 : k == 1 ? v.para2 : v.unpol2;
+            });
+    } else if (r.curves.polarisation) {
+        curve("Degree of polarisation", [&](std::size_t i) { return c.plotPerp[i]; });
+    }
+}
+
+// The point's series by angle index, for its values on the graph.
+control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput& in,
+                                 std::vector<std::complex<double>>& s1, std::vector<std::complex<double>>& s2)
+{
+    control::PointSeries p{{}, {}, in.jMin, in.jMax, kHalfPi / (in.nang - 1), s.qext, s.qsca, s.qback, s.g};
+    if (!in.windowOnly) {
+        p.s1 = s.s1;
+        p.s2 = s.s2;
+        return p;
+    }
+    const auto size = static_cast<std::size_t>(std::max(in.jMax, 0)) + 1;
+    if (s1.size() < size) {
+        s1.resize(size);
+        s2.resize(size);
+    }
+    for (std::int32_t j = in.jMin; j <= in.jMax; ++j) {
+        const auto k = static_cast<std::size_t>(j - in.jMin);
+        s1[static_cast<std::size_t>(j)] = k < s.s1.size() ? s.s1[k] : std::complex<double>();
+        s2[static_cast<std::size_t>(j)] = k < s.s2.size() ? s.s2[k] : std::complex<double>();
+    }
+    p.s1 = s1;
+    p.s2 = s2;
+    return p;
+}
+
+// Point i's value on the graph kept in the columns.
+void keep(ScanColumns& c, std::size_t i, const control::PointOnGraph& g)
+{
+    if (g.values) {
+        c.perp[i] = g.values->perp;
+        c.para[i] = g.values->para;
+        c.unpol[i] = g.values->unpol;
+    }
+    if (g.power) {
+        c.plotPerp[i] = g.power->perp;
+        c.plotPara[i] = g.power->para;
+        c.plotUnpol[i] = g.power->unpol;
+    }
+    if (g.polarisation)
+        c.plotPerp[i] = *g.polarisation;
+    if (g.amplitudes) {
+        c.s1[i] = (*g.amplitudes)[0];
+        c.s2[i] = (*g.amplitudes)[1];
+    }
+    if (g.backscatteredPower)
+        c.backscatteredPower = *g.backscatteredPower;
+}
+
+// The last point's series as the result of a single series: its amplitudes over the grid, its
+// efficiencies and how far it went.
+void lastSeries(const Point& last, MieSeriesResult&& s, RunResult& out)
+{
+    const MieSeriesInput& in = last.series;
+    AngleGrid& g = out.angles;
+    g.angleCount = in.nang;
+    g.anglePoints = 2.0 * in.nang - 1;
+    g.firstPoint = g.firstComputed = in.jMin;
+    g.lastPoint = g.lastComputed = in.jMax;
+    g.step = 90.0 / (in.nang - 1);
+    g.s1 = std::move(s.s1);
+    g.s2 = std::move(s.s2);
+    out.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+    out.series.sizeParameter = in.x;
+    out.series.relativeIndex = in.m;
+    out.series.nStop = last.nStop;
+    out.series.termCount = in.termCount;
+    out.series.nMx = in.logDerivativeTop;
+    out.series.lastTerm = s.lastTerm;
+}
+
+// The points' series on the workers: a job is a run of consecutive points of about equal cost.
+// Whether each point's series ran to its end (each job writes its own points'), and whether the
+// run was stopped.
+std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, const std::vector<Point>& set,
+                                          std::vector<MieSeriesResult>& results, Progress& progress, bool& stopped)
+{
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    const auto count = static_cast<std::int32_t>(set.size());
+    std::vector<double> cost(set.size());
+    for (std::size_t k = 0; k < set.size(); ++k) {
+        const MieSeriesInput& in = set[k].series;
+        cost[k] = control::scanSeriesCost(in.termCount, in.logDerivativeTop, in.jMax - in.jMin + 1);
+    }
+    const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
+    // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed
+    // but at the last point, whose amplitudes over its grid the result keeps.
+    const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
+    results.assign(set.size(), {});
+    std::vector<std::uint8_t> whole(set.size(), 0);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage("Mie series");
+    stopped = parallel::runJobs(
+        static_cast<std::int32_t>(runs.size()) - 1,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
+            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
+            for (std::int32_t i = begin; i < end; ++i) {
+                if (i > begin && control.stopRequested())
+                    return;
+                const auto k = static_cast<std::size_t>(i);
+                const MieSeriesInput& in = set[k].series;
+                // Each point's series starts with the upper vector state clear.
+                ClearUpperVectorState();
+                results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
+                                                                 : SumMieSeries(in, TermHook::Of(control));
+                if (efficienciesAlone && !in.windowOnly && results[k].complete) {
+                    // The last point's efficiencies as every other point's: the whole series
+                    // loses digits of them at small x and m near 1.
+                    const MieSeriesResult e = mie::seriesEfficiencies(in);
+                    results[k].qext = e.qext;
+                    results[k].qsca = e.qsca;
+                    results[k].qback = e.qback;
+                    results[k].g = e.g;
+                }
+                if (control.stopped())
+                    return;
+                whole[k] = 1;
+                pointsDone.fetch_add(1, std::memory_order_relaxed);
+            }
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
+        },
+        threads).stopped;
+    return whole;
+}
+
+} // namespace
+
+RunResult scanRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    const GraphCodes codes = codesOf(r.graph);
+    const GraphFamily gt = codes.family;
+    out.x = xAxisOf(kinds::scannedOf(r.graph));
+    out.y = legendsOf(r, codes).y;
+
+    const control::ScanPoints points = control::scanPoints(gt, codes.variant, r.scan.min, r.scan.max, r.scan.step,
+                                                           r.scan.logarithmic, r.scan.min, r.scan.max);
+    const control::XScanSettings settings = scanSettingsOf(r, points);
+    const bool power = kinds::integratesOverAngles(gt);
+    std::optional<control::AngleGridFit> grid;
+    if (!power) {
+        grid = control::alignAngleGrid(r.scan.angle);
+        if (!grid)
+            return refused(std::move(out), "No angle grid holds the scattering angle: type an angle with fewer decimals",
+                           "Input error", "angle");
+    }
+    if (points.last < points.first)
+        return refused(std::move(out), "The range and step give no point", "Input error", "step");
+
+    // The points' inputs in point order.
+    std::vector<Point> set;
+    set.reserve(static_cast<std::size_t>(points.last - points.first + 1));
+    RequestIndices requestIndices(r);
+    const control::IndexSource indices = [&requestIndices](IndexLookup how, double wavelength) {
+        return requestIndices(how, wavelength);
+    };
+    XScanPoint p = startOf(r);
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        if (!control::setUpPoint(settings, i, p, indices)) {
+            out.scan.lastPoint = p;
+            return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                           "lambda");
+        }
+        const std::int32_t nang = power ? p.angleCount : grid->angleCount;
+        const PointAngles a = control::pointAngles(gt, p, power ? p.firstAngle : grid->fixedAngleIndex);
+        std::int32_t nStop = 0;
+        const std::optional<MieSeriesInput> in = seriesOf(r, p, nang, a, i == points.last, nStop);
+        if (!in) {
+            out.scan.lastPoint = p;
+            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
+                           "radius");
+        }
+        set.push_back({static_cast<double>(i), p, a, *in, nStop});
+    }
+    out.scan.lastPoint = p;
+
+    std::vector<MieSeriesResult> results;
+    bool stopped = false;
+    const std::vector<std::uint8_t> whole = seriesOnWorkers(r, gt, set, results, progress, stopped);
+    const auto count = static_cast<std::int32_t>(set.size());
+
+    // Each point's values in point order: every point when the run went through, the points
+    // before the first unfinished one after a stop.
+    const auto finished =
+        static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
+    ScanColumns& c = out.scan;
+    c.first = points.first;
+    c.last = points.last;
+    c.complete = points.first + finished - 1;
+    if (grid) {
+        c.angleCount = grid->angleCount;
+        c.fixedAngleIndex = grid->fixedAngleIndex;
+    }
+    std::int32_t angleTop = 0;
+    for (const Point& q : set)
+        angleTop = std::max(angleTop, q.angles.last);
+    const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
+    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
+        v->assign(size, 0.0);
+    c.s1.assign(size, {});
+    c.s2.assign(size, {});
+    const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
+                                  r.incident.irradiance};
+    const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);
+    std::vector<std::complex<double>> s1, s2;
+    for (std::int32_t k = 0; k < finished; ++k) {
+        const Point& q = set[static_cast<std::size_t>(k)];
+        const auto i = static_cast<std::size_t>(q.i);
+        c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
+        const MieSeriesResult& s = results[static_cast<std::size_t>(k)];
+        keep(c, i, control::pointOnGraph(rule, q.inputs, pointSeries(s, q.series, s1, s2), c.perp, c.para, c.unpol));
+        if (power) {
+            c.angleFirst = q.angles.first;
+            c.angleLast = q.angles.last;
+        }
+    }
+    if (stopped || finished < count) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        scanCurves(r, codes, out);
+        return out;
+    }
+    lastSeries(set.back(), std::move(results.back()), out);
+    scanCurves(r, codes, out);
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,239 @@
+// The graphs against an x quantity: the request the window hands the engine against the request of
+// the same choices typed into a settings value with no window, and what the window keeps of the
+// run (the columns the graph, Replot and the exports read) against the engine's result of that
+// request. A handler that binds the wrong box or menu, a run that reads a value from another field
+// or unit, or a window that computes a point beside the engine fails here.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/mnuXStepLog.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+// One scan as the user sets it up. The sphere is water (the graphs' own choice) unless an index
+// is typed (after "Fixed refractive index" is chosen); the power graphs ask for the incident
+// irradiance as they are chosen (the distance is hidden there: the power does not depend on it).
+// The graphs of efficiencies keep their angle box at 0 (no angle is read).
+struct Scan {
+    std::string graph;
+    std::string xmin, xmax, step;
+    bool logarithmic = false;
+    std::string angle = "0", lambda = "0.65", radius = "10";
+    std::optional<std::pair<std::string, std::string>> index{};  // typed, in a vacuum
+    bool constantVolume = false;
+    std::string f9min = "0", f9max = "180", f9step = "0.5";
+    std::string irradiance = "1";
+    bool power() const { return graph.rfind("Scattered power", 0) == 0; }
+    bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
+};
+
+
+class EngineFrontScans : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const Scan& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        if (c.power())
+            answerIncident("1", c.irradiance);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod("Mie");
+        mnuRadius(*f).userClick();
+        mnuXStepLog(*f).setChecked(c.logarithmic);
+        mnuConstantVolume(*f).setChecked(c.constantVolume);
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        txtRadius(*f).userType(QString::fromStdString(c.radius));
+        if (c.index) {
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).userType(QString::fromStdString(c.index->first));
+            txtRefractImag(*f).userType(QString::fromStdString(c.index->second));
+            txtRefractMedium(*f).userType("1");
+        }
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        txtAngle(*f).userType(QString::fromStdString(c.angle));
+        if (c.power()) {
+            txtF9_min(*f).userType(QString::fromStdString(c.f9min));
+            txtF9_max(*f).userType(QString::fromStdString(c.f9max));
+            txtF9_step(*f).userType(QString::fromStdString(c.f9step));
+        }
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
+        return handed;
+    }
+
+    static settings::Settings valueOf(const Scan& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = c.graph;
+        w.method = "Mie";
+        w.sizeUnit = settings::SizeUnit::Radius;
+        w.radius = c.radius;
+        w.lambda = c.lambda;
+        w.xmin = c.xmin;
+        w.xmax = c.xmax;
+        w.step = c.step;
+        w.logSteps = c.logarithmic;
+        w.angle = c.angle;
+        // "Intensity v. wavelength" ticks "Inverse Wavelength" as it is chosen.
+        w.inverseWavelength = c.graph == "Intensity v. wavelength";
+        w.constantVolume = c.constantVolume;
+        if (c.index) {
+            w.sphereIndex = settings::SphereIndex::Fixed;
+            w.refractReal = c.index->first;
+            w.refractImag = c.index->second;
+            w.refractMedium = "1";
+        }
+        w.f9min = c.f9min;
+        w.f9max = c.f9max;
+        w.f9step = c.f9step;
+        s.incident.intensity = c.irradiance;
+        return s;
+    }
+
+    void expectSameRun(const Scan& c, const std::string& what)
+    {
+        // What the window keeps is the engine's result of that request, every point of it.
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        const engine::ScanColumns& k = r.scan;
+        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
+        ASSERT_EQ(f->LastPointIndex, k.last) << what;
+        const bool power = c.power();
+        for (std::int32_t i = k.first; i <= k.last; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            if (power) {
+                ASSERT_EQ(f->PlotPerp[i], k.plotPerp[n]) << what << " point " << i;
+                ASSERT_EQ(f->PlotUnpol[i], k.plotUnpol[n]) << what << " point " << i;
+                continue;
+            }
+            ASSERT_EQ(f->IntensityPerp[i], k.perp[n]) << what << " point " << i;
+            ASSERT_EQ(f->IntensityPara[i], k.para[n]) << what << " point " << i;
+            ASSERT_EQ(f->IntensityUnpol[i], k.unpol[n]) << what << " point " << i;
+            if (k.s1[n] != std::complex<double>()) {
+                ASSERT_EQ(f->StoredPairA(1, i), k.s1[n].imag()) << what << " point " << i;
+                ASSERT_EQ(f->StoredPairB(0, i), k.s2[n].real()) << what << " point " << i;
+                ASSERT_EQ(f->PlotPerp[i], k.plotPerp[n]) << what << " point " << i;
+            }
+        }
+        if (power) {
+            for (std::int32_t j = k.angleFirst; j <= k.angleLast; j += 3)
+                ASSERT_EQ(f->IntensityPara[j], k.para[static_cast<std::size_t>(j)]) << what << " angle " << j;
+            EXPECT_EQ(f->BackscatteredPower, k.backscatteredPower) << what;
+        }
+        EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
+        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
+    }
+};
+
+TEST_F(EngineFrontScans, NamedChoicesAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"intensity v. radius", {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.01", .angle = "140"}},
+        {"intensity v. size parameter, absorbing",
+         {.graph = "Intensity v. size parameter x", .xmin = "40", .xmax = "60", .step = "0.1", .angle = "30",
+          .lambda = "0.5", .index = std::pair{"1.5", "0.001"}}},
+        {"intensity v. diameter, constant volume",
+         {.graph = "Intensity v. diameter", .xmin = "10", .xmax = "11", .step = "0.01", .angle = "138",
+          .constantVolume = true}},
+        {"intensity v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "1", .angle = "142"}},
+        {"intensity v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.001", .angle = "140",
+          .radius = "5", .index = std::pair{"1.33", "0.0001"}}},
+        {"Q v. radius, logarithmic steps",
+         {.graph = "Qext/Qsca/Qabs v. radius", .xmin = "0.1", .xmax = "100", .step = "200", .logarithmic = true,
+          .lambda = "0.55"}},
+        {"C v. diameter, absorbing",
+         {.graph = "Cext/Csca/Cabs v. diameter", .xmin = "0.2", .xmax = "20", .step = "0.05",
+          .index = std::pair{"1.6", "0.05"}}},
+        {"Qback v. size x", {.graph = "Qback v. size x", .xmin = "0.5", .xmax = "60", .step = "0.25"}},
+        {"Qradar v. wavelength, constant volume",
+         {.graph = "Qradar v. wavelength", .xmin = "400", .xmax = "1000", .step = "5", .radius = "2",
+          .constantVolume = true}},
+        {"asymmetry v. wavelength", {.graph = "Asymmetry g v. wavelength", .xmin = "300", .xmax = "900", .step = "3"}},
+        {"albedo v. radius, absorbing",
+         {.graph = "Albedo v. radius", .xmin = "0.1", .xmax = "10", .step = "0.05", .index = std::pair{"1.5", "0.02"}}},
+        {"power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "3", .step = "0.05", .f9min = "90",
+          .f9max = "180", .f9step = "0.5", .irradiance = "10"}},
+        {"power v. wavelength",
+         {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "800", .step = "10", .angle = "3",
+          .f9min = "0", .f9max = "180", .f9step = "1"}},
+    };
+    for (const auto& [what, c] : scans)
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFrontScans, RandomChoicesAskForTheRunOfTheirValue)
+{
+    std::mt19937 random(20261217);
+    const char* sizeGraphs[] = {"Intensity v. radius", "Intensity v. diameter", "Qext/Qsca/Qabs v. size x",
+                                "Cext/Csca/Cabs v. radius", "Qback v. diameter", "Qradar v. radius",
+                                "Asymmetry g v. size x", "Albedo v. size x", "Scattered power v. diameter"};
+    const char* wavelengthGraphs[] = {"Intensity v. wavelength", "Cext/Csca/Cabs v. wavelength",
+                                      "Qback v. wavelength", "Albedo v. wavelength"};
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int i = 0; i < 8; ++i) {
+        Scan c;
+        if (random() % 3 == 0) {
+            c.graph = wavelengthGraphs[random() % 4];
+            const int a = std::uniform_int_distribution<int>(300, 800)(random);
+            c.xmin = std::to_string(a);
+            c.xmax = std::to_string(a + std::uniform_int_distribution<int>(50, 1000)(random));
+            c.step = typed(uniform(0.5, 5), 1);
+            c.radius = typed(uniform(0.5, 20), 2);
+        } else {
+            c.graph = sizeGraphs[random() % 9];
+            const double a = uniform(0.1, 20);
+            c.xmin = typed(a, 2);
+            c.xmax = typed(a + uniform(0.5, 20), 2);
+            c.logarithmic = random() % 3 == 0;
+            c.step = c.logarithmic ? std::to_string(std::uniform_int_distribution<int>(20, 300)(random))
+                                   : typed(uniform(0.01, 0.2), 3);
+            c.lambda = typed(uniform(0.35, 0.95), 4);
+        }
+        if (c.intensity())
+            c.angle = std::to_string(std::uniform_int_distribution<int>(0, 36)(random) * 5);
+        c.constantVolume = random() % 4 == 0;
+        if (random() % 2 == 0)
+            c.index = std::pair{typed(uniform(1.2, 1.8), 3), typed(random() % 2 ? uniform(0, 0.05) : 0, 4)};
+        if (c.power()) {
+            c.f9min = std::to_string(std::uniform_int_distribution<int>(0, 17)(random) * 10);
+            c.f9max = "180";
+            c.irradiance = typed(uniform(0.1, 10), 2);
+        }
+        expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.xmin + " .. " + c.xmax + " step " +
+                             c.step + (c.logarithmic ? " log" : "") + " angle " + c.angle);
+    }
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// The real window on which the front-end checks drive a run: the request it hands the engine
+// caught, the irradiance dialog answered as the user answers it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "control/engine_front.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "graph/dlogIncident.h"
+#include "mainwindow/main_window_fixture.h"
+
+// v with so many decimals, as the user types it.
+inline std::string typed(double v, int decimals)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    return buffer;
+}
+
+class FrontWindow : public StartedWindow {
+protected:
+    void TearDown() override
+    {
+        control::setEngineRequestHook({});
+        StartedWindow::TearDown();
+    }
+
+    // From now on the request the window hands the engine lands in `handed`.
+    void catchRequest(std::optional<engine::RunRequest>& handed)
+    {
+        control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
+    }
+
+    // The request the window handed against `requestOf` of the same choices typed into a settings
+    // value with no window, and the engine's result of that request; none (a failure) where the
+    // window handed nothing or the run did not complete.
+    std::optional<engine::RunResult> sameRequestRun(const std::optional<engine::RunRequest>& handed,
+                                                    const settings::Settings& value, const std::string& what)
+    {
+        const engine::RequestOf built = engine::requestOf(value, {});
+        if (!built.request) {
+            ADD_FAILURE() << what << ": " << built.reason;
+            return std::nullopt;
+        }
+        if (!handed) {
+            ADD_FAILURE() << what << ": the window handed the engine nothing";
+            return std::nullopt;
+        }
+        EXPECT_EQ(*handed, *built.request) << what << "\nwindow:\n"
+                                           << engine::describe(*handed) << "built:\n"
+                                           << engine::describe(*built.request);
+        engine::RunResult r = engine::run(*built.request);
+        if (!r.complete()) {
+            ADD_FAILURE() << what << ": " << r.reason;
+            return std::nullopt;
+        }
+        return r;
+    }
+
+    // The irradiance dialog the graph asks in as it is chosen: the distance (where it shows) and
+    // the irradiance typed, then OK.
+    void answerIncident(const std::string& distance, const std::string& irradiance)
+    {
+        script().expectDialog("dlogIncident", [this, distance, irradiance](QWidget&) {
+            dlogIncident& d = f->dialog<dlogIncident>();
+            d.txtDistance.userType(QString::fromStdString(distance));
+            d.txtIncidentPD.userType(QString::fromStdString(irradiance));
+            d.OKButton.userClick();
+        });
+    }
+};
