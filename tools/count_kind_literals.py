@@ -208,6 +208,8 @@ EXCEPTIONS = [
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
     ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),
     ('engine/request_of.cpp', 'requestOf', "the Debye series' own ray orders and partial waves"),
+    ('engine/request_of.cpp', 'rayOptionsOf', "the glory's and the surface waves' own boxes"),
+    ('engine/ray_road.cpp', 'isRayMethod|rayAmplitudes|raySums', "each ray method's own kernel on the angle road"),
     ('mainwindow/input_rules.cpp',
      'debyeSeries|airyOrders|diffraction|surfaceWaves|gloryCoefficients|heiligenschein|rayleighWarning|apertureAngles',
      "a method's own check of its boxes and dialog"),
@@ -277,7 +279,8 @@ EXCEPTIONS = [
     # simulation, scattering, timedomain): a method's own option, title, limit or routine.
     ('control/method_dispatch.cpp', 'comparesDebyeWithReference', "the Debye series' own comparison with a reference"),
     ('control/angle_graphs.cpp', 'beforeTheRoutine', "the Debye series' own dialog of partial waves"),
-    ('control/angle_graphs.cpp', 'angleRunOnEngine', "each series' own window routine around the engine's run"),
+    ('control/angle_graphs.cpp', 'methodRoutineOnEngine', "each method's own window routine around the engine's run"),
+    ('control/angle_graphs.cpp', 'engineRequest', "the diffraction's own variant, which lingers in the window"),
     ('control/maps_driver.cpp', 'stepLoop', "the Debye series' own dialog of partial waves"),
     ('control/term_limit.cpp', 'dropRefusal', "the Debye series' own size limit"),
     ('control/commands.cpp', 'checkBeforeRun', 'no method at all: nothing to compute'),

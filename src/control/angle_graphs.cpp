@@ -23,6 +23,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "scattering/rays/ui/approximation_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/mnuHidden.h"
@@ -154,11 +155,48 @@ std::optional<engine::RunRequest> engineRequest(Form1& f, const engine::AngleRan
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
+    // The ray sums' diffraction term is the one of the diffraction chosen last ("Diffraction new"
+    // stays chosen for them), which the settings do not hold: such a run stays on the window's road.
+    if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
+        (s.CalcVariant == 1) != (r.request->rays.variant == engine::DiffractionKind::PartialWaves))
+        return std::nullopt;
     if (s.RunState == kRunOverplot) {
         r.request->angles.min = shown.min;
         r.request->angles.max = shown.max;
     }
     return std::move(r.request);
+}
+
+// The method's window routine around the engine's run of its amplitudes.
+bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    switch (method) {
+    case Method::Mie:
+    case Method::Debye: {
+        const auto routine = method == Method::Debye ? DebyeSeriesOnEngine : BHMIEOnEngine;
+        return routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
+                       s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last, run);
+    }
+    case Method::Rayleigh:
+        return RayleighOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
+    case Method::Diffraction:
+        return DiffractionOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
+    case Method::Airy:
+        return AiryOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Huygens:
+        return HuygensOnEngine(f, s.Radius, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Aperture:
+        return ApertureOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::VanDeHulst:
+        return vdhOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::SurfaceWave:
+        return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    default:
+        return GOOnEngine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first,
+                          last, run);
+    }
 }
 
 // The single calculation on the engine: the window's steps of the series around the engine's
@@ -174,11 +212,7 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         result = runOnEngine(f, *request);
         return &*result;
     };
-    // The method's window routine around the engine's series.
-    const auto routine = request->method == Method::Debye ? DebyeSeriesOnEngine : BHMIEOnEngine;
-    const bool ran = routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
-                             s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex,
-                             run);
+    const bool ran = methodRoutineOnEngine(f, request->method, run);
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

@@ -130,9 +130,6 @@ void shownCurves(const RunRequest& r, RunResult& out)
     }
 }
 
-// What the series of one road leaves: complete, stopped, or refused (in `out`).
-enum class Series { Complete, Stopped, Refused };
-
 // The series' length kept in the result; false (the run refused, the message under `title`) where
 // |m x| or the terms pass the limit.
 bool withinTermLimit(RunResult& out, double absMx, const SeriesLength& len, const char* title)
@@ -297,6 +294,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     g.mediumWaveNumberSq = r.curves.amplitude ? k : k * k;
 
     const Series series = r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
+                          : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
     if (series == Series::Refused)
         return out;

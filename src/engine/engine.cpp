@@ -128,7 +128,9 @@ bool covers(const RunRequest& r)
     const bool series = r.method == Method::Mie ||
                         (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
                          !r.debye.subtractGeometricOptics);
-    return series && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    // (The surface waves under the central beam are added to a ray sum: not here.)
+    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
+    return (series || rays) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -187,6 +189,19 @@ std::string describe(const RunRequest& r)
           << ' ' << r.debye.partialMin << " .. " << r.debye.partialMax << "\ndebye.recursion = " << r.debye.recursion
           << "\ndebye.comparison = " << static_cast<int>(r.debye.comparison)
           << "\ndebye.subtractGeometricOptics = " << r.debye.subtractGeometricOptics << '\n';
+    }
+    if (isRayMethod(r.method)) {
+        o << "rays.orders =";
+        for (std::size_t p = 0; p < r.rays.orders.size(); ++p)
+            if (r.rays.orders[p] == 1)
+                o << ' ' << p;
+        o << " (of " << r.rays.orders.size() << ")\nrays.highestOrder = " << r.rays.highestOrder
+          << "\nrays.diffraction = " << r.rays.diffraction << "\nrays.variant = " << static_cast<int>(r.rays.variant)
+          << "\nrays.conjugate = " << r.rays.conjugate << "\nrays.count = " << r.rays.count << "\nrays.glory = "
+          << r.rays.gloryMin.value_or(NAN) << ' ' << r.rays.gloryMax.value_or(NAN) << "\nrays.surface = p "
+          << r.rays.surface.p << ", q " << r.rays.surface.qMin << " .. " << r.rays.surface.qMax << ", factor "
+          << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
+          << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
     o << "threads = " << r.threads << '\n';
     return o.str();

@@ -9,11 +9,13 @@
 // their sources; an absorbing sphere has k > 0 (the time factor exp(-i omega t)).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
+#include "scattering/rays/surface_waves.h"
 
 namespace engine {
 
@@ -102,6 +104,39 @@ struct DebyeOptions {
     friend bool operator==(const DebyeOptions&, const DebyeOptions&) = default;
 };
 
+// The ray and approximation methods (Rayleigh, diffraction, the ray sums of geometrical optics):
+// the ray orders summed, the diffraction term and its variant.
+enum class DiffractionKind : std::int8_t {
+    Disc,          // "Diffraction": the Fraunhofer pattern of a disc
+    PartialWaves,  // "Diffraction new": the sum over partial waves
+};
+struct RayOptions {
+    std::vector<std::int16_t> orders;  // 1 where the order p is summed, indexed by p
+    std::int32_t highestOrder = -1;    // the highest order the sums visit
+    bool diffraction = false;          // the diffraction term added to the ray sums
+    DiffractionKind variant = DiffractionKind::Disc;
+    bool conjugate = false;            // the central beam: each ray with its complex conjugate
+    // Huygens' rays or the aperture's strips: the whole number of the angle box, 0 where it is
+    // not one from 1 to rays::kMostRaysOrStrips.
+    std::int32_t count = 0;
+    // The van de Hulst glory's two coefficients as typed; nothing where a text is not a number.
+    std::optional<float> gloryMin, gloryMax;
+    // The surface waves: the chord crossings p of the ray-order box, the mode orders of the two
+    // order boxes, Khare's factor, the formulation, the paths and the phase correction.
+    struct Surface {
+        std::int32_t p = 1, qMin = 1, qMax = 10;
+        double factor = 1;
+        rays::SurfaceWaveForm form = rays::SurfaceWaveForm::Khare;
+        rays::SurfacePaths paths = rays::SurfacePaths::Both;
+        bool phaseCorrection = false;
+        friend bool operator==(const Surface&, const Surface&) = default;
+    } surface;
+    friend bool operator==(const RayOptions&, const RayOptions&) = default;
+};
+// The methods whose options are the request's `rays`: Rayleigh, diffraction, Airy theory, the ray
+// sums of geometrical optics, Huygens, the aperture, the surface waves and the van de Hulst glory.
+bool isRayMethod(kinds::Method m);
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -112,6 +147,7 @@ struct RunRequest {
     Incident incident;
     CurveOptions curves;
     DebyeOptions debye;  // the Debye series only
+    RayOptions rays;     // the ray and approximation methods only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;

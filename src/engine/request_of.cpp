@@ -8,6 +8,8 @@
 #include "platform/core/numbers.h"
 #include "refractive/relative_index.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "scattering/rays/angle_window.h"
+#include "scattering/rays/glory.h"
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
@@ -33,9 +35,14 @@ refractive::WaterFormula waterFormula(const std::string& temp, const std::string
 // with.
 double asBoxShowsIt(double value) { return textValue(refractive::index_box_text(value)); }
 
-// The ray orders and partial waves of the Debye series; false (with the reason in `out`) for
-// orders that cannot be selected.
-bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out)
+// The ray orders selected: the ray-order box's p (or 0 to -p for a negative p), the ticked orders,
+// or the orders of a step range; false (with the reason in `out`) for orders that cannot be
+// selected.
+struct SelectedOrders {
+    std::vector<std::int16_t> orders;
+    std::int32_t highestOrder = -1;
+};
+bool selectedOrdersOf(const settings::Settings& s, SelectedOrders& d, RequestOf& out)
 {
     const settings::WindowValues& w = s.window;
     const auto refuse = [&out](std::string why, const char* title) {
@@ -58,7 +65,6 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
         else
             std::fill(d.orders.begin(), d.orders.begin() + last + 1, std::int16_t{1});
         d.highestOrder = last;
-        d.reflectionAlone = w.rays == "0";
     } else if (s.rayOrders.stepMode == 1) {
         mie::StepRange range;
         if (const auto problem = mie::stepRangeProblem(textValue(s.rayOrders.pmin), textValue(s.rayOrders.pstep),
@@ -74,6 +80,20 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
             d.orders[p] = s.rayOrders.orders[p] == 1 ? 1 : 0;
         d.highestOrder = 50;
     }
+    return true;
+}
+
+// The ray orders and partial waves of the Debye series; false (with the reason in `out`) for
+// orders that cannot be selected.
+bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out)
+{
+    const settings::WindowValues& w = s.window;
+    SelectedOrders selected;
+    if (!selectedOrdersOf(s, selected, out))
+        return false;
+    d.orders = std::move(selected.orders);
+    d.highestOrder = selected.highestOrder;
+    d.reflectionAlone = w.rays == "0";
     d.partialWaves = s.partialWaves.waves == settings::PartialWaves::Partial;
     if (d.partialWaves) {
         d.partialMin = textValue(s.partialWaves.min);
@@ -84,6 +104,43 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
                    : w.mieDebye ? DebyeComparison::Mie
                                 : DebyeComparison::None;
     d.subtractGeometricOptics = w.surfaceWaveSubtraction;
+    return true;
+}
+
+// The ray orders, the diffraction term and its variant of the ray and approximation methods; false
+// (with the reason in `out`) for orders that cannot be selected.
+bool rayOptionsOf(const settings::Settings& s, kinds::Method method, std::int16_t variant, RayOptions& o,
+                  RequestOf& out)
+{
+    if (kinds::rowOf(method).rayOrders) {
+        SelectedOrders selected;
+        if (!selectedOrdersOf(s, selected, out))
+            return false;
+        o.orders = std::move(selected.orders);
+        o.highestOrder = selected.highestOrder;
+        o.diffraction = s.rayOrders.diffraction == 1;
+    }
+    o.variant = variant == 1 ? DiffractionKind::PartialWaves : DiffractionKind::Disc;
+    o.conjugate = s.window.centralBeam;
+    const settings::WindowValues& w = s.window;
+    if (kinds::rowOf(method).pointsInAngleBox) {
+        const double n = wholeNumber(textValue(w.angle));
+        o.count = n >= 1 && n <= rays::kMostRaysOrStrips ? static_cast<std::int32_t>(n) : 0;
+    }
+    if (method == kinds::Method::VanDeHulst) {
+        o.gloryMin = rays::gloryCoefficient(w.qmin);
+        o.gloryMax = rays::gloryCoefficient(w.qmax);
+    }
+    if (method == kinds::Method::SurfaceWave) {
+        RayOptions::Surface& sw = o.surface;
+        sw.p = clampedInt32(textValue(w.rays));  // 0 for "Multiple"
+        sw.qMin = clampedInt16(textValue(w.qmin));
+        sw.qMax = clampedInt16(textValue(w.qmax));
+        sw.factor = textValue(w.surfaceWaveFactor);
+        sw.form = surfaceWaveFormOf(w);
+        sw.paths = surfaceWavePathsOf(w);
+        sw.phaseCorrection = w.surfacePhase;
+    }
     return true;
 }
 
@@ -158,6 +215,24 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
 }
 
 } // namespace
+
+rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w)
+{
+    if (w.surfaceModel == settings::SurfaceModel::Lock)
+        return rays::SurfaceWaveForm::Lock;
+    if (w.surfaceModel == settings::SurfaceModel::Nussenzveig)
+        return rays::SurfaceWaveForm::Nussenzveig;
+    if (w.surfaceExponential)
+        return rays::SurfaceWaveForm::Exponential;
+    return rays::SurfaceWaveForm::Khare;
+}
+
+rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w)
+{
+    if (w.surfacePaths == settings::SurfacePaths::Both)
+        return rays::SurfacePaths::Both;
+    return w.surfacePaths == settings::SurfacePaths::Short ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
+}
 
 bool sphereSourceCovers(settings::SphereIndex source, double wavelength)
 {
@@ -301,6 +376,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     r.curves.divideBySize = w.size;
     r.curves.inverseWavelength = w.inverseWavelength;
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
+        return out;
+    if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
         return out;
     out.request = std::move(r);
     return out;

@@ -39,6 +39,10 @@ struct RequestOf {
     std::vector<refractive::IndexProblem> messages;
 };
 
+// The surface waves' formulation and paths as the Advanced menu's check marks choose them.
+rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
+rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
+
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath).
 RequestOf requestOf(const settings::Settings& s, const IndexData& data);

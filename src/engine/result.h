@@ -12,6 +12,7 @@
 #include "control/xscan_points.h"
 #include "engine/request.h"
 #include "scattering/mie/debye_series.h"
+#include "scattering/rays/huygens.h"
 
 namespace engine {
 
@@ -114,6 +115,8 @@ struct RunResult {
     ScanColumns scan;  // the graphs against an x quantity
     // The Debye series' functions and coefficients per partial wave, which the text export lists.
     std::optional<DebyeSeriesResult> debyeSeries;
+    // Huygens: the rays of the last order traced, which the window draws and lists.
+    std::optional<rays::HuygensRays> huygensRays;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's roads, one function each, and what they share. Internal to the engine.
 
+#include <complex>
 #include <string>
 
 #include "engine/progress.h"
@@ -8,6 +9,14 @@
 #include "engine/result.h"
 
 namespace engine {
+
+// What the amplitudes of one road leave: complete, stopped, or refused (in the result).
+enum class Series { Complete, Stopped, Refused };
+
+// The amplitudes of a ray or approximation method (isRayMethod) over the grid's window of computed
+// indices, with their efficiencies where the method forms them.
+Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                     Progress& progress);
 
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);

@@ -268,10 +268,10 @@ TEST(EngineOutcome, RefusalsNameTheirSetting)
 
 TEST(EngineOutcome, WhatItDoesNotComputeIsRefusedNotGuessed)
 {
-    RunRequest airy = angleRequest(10, {1.33, 0}, 19);
-    airy.method = kinds::Method::Airy;
-    EXPECT_FALSE(engine::covers(airy));
-    const RunResult r = engine::run(airy);
+    RunRequest heiligenschein = angleRequest(10, {1.33, 0}, 19);
+    heiligenschein.method = kinds::Method::Heiligenschein;
+    EXPECT_FALSE(engine::covers(heiligenschein));
+    const RunResult r = engine::run(heiligenschein);
     EXPECT_EQ(r.outcome, Outcome::Refused);
     EXPECT_EQ(r.setting, "method");
 }

@@ -37,12 +37,13 @@ protected:
     }
 
     // The request the window handed against `requestOf` of the same choices typed into a settings
-    // value with no window, and the engine's result of that request; none (a failure) where the
-    // window handed nothing or the run did not complete.
+    // value with no window (and `data`: the index boxes typed, say), and the engine's result of
+    // that request; none (a failure) where the window handed nothing or the run did not complete.
     std::optional<engine::RunResult> sameRequestRun(const std::optional<engine::RunRequest>& handed,
-                                                    const settings::Settings& value, const std::string& what)
+                                                    const settings::Settings& value, const std::string& what,
+                                                    const engine::IndexData& data = {})
     {
-        const engine::RequestOf built = engine::requestOf(value, {});
+        const engine::RequestOf built = engine::requestOf(value, data);
         if (!built.request) {
             ADD_FAILURE() << what << ": " << built.reason;
             return std::nullopt;

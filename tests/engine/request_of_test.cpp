@@ -161,6 +161,162 @@ TEST(RequestOf, EachSettingReachesItsField)
              r.debye.orders[60] = r.debye.orders[70] = r.debye.orders[80] = 1;
              r.debye.highestOrder = 80;
          }},
+        {"rayleigh", [](Settings& s, engine::IndexData&) { s.window.method = "Rayleigh"; },
+         [](RunRequest& r) { r.method = kinds::Method::Rayleigh; }},
+        {"diffraction of partial waves", [](Settings& s, engine::IndexData&) { s.window.method = "Diffraction new"; },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Diffraction;
+             r.rays.variant = engine::DiffractionKind::PartialWaves;
+         }},
+        {"diffraction of a disc, orders in the box ignored", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Diffraction";
+             s.window.rays = "3";
+         },
+         [](RunRequest& r) { r.method = kinds::Method::Diffraction; }},
+        {"young mod, orders ticked and the diffraction term", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young mod";
+             s.window.rays = "Multiple";
+             s.rayOrders.orders[1] = s.rayOrders.orders[2] = 1;
+             s.rayOrders.diffraction = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::YoungMod;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[1] = r.rays.orders[2] = 1;
+             r.rays.highestOrder = 50;
+             r.rays.diffraction = true;
+         }},
+        {"young + airy, the central beam", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young + Airy";
+             s.window.rays = "1";
+             s.window.centralBeam = true;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::YoungAiry;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[1] = 1;
+             r.rays.highestOrder = 1;
+             r.rays.conjugate = true;
+         }},
+        {"airy, orders 0 to 2", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Airy";
+             s.window.rays = "-2";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Airy;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = r.rays.orders[1] = r.rays.orders[2] = 1;
+             r.rays.highestOrder = 2;
+         }},
+        {"descartes, orders 2 to 6 by 2", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Descartes";
+             s.window.rays = "Multiple";
+             s.rayOrders.stepMode = 1;
+             s.rayOrders.pmin = "2";
+             s.rayOrders.pstep = "2";
+             s.rayOrders.pmax = "6";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Descartes;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[2] = r.rays.orders[4] = r.rays.orders[6] = 1;
+             r.rays.highestOrder = 6;
+         }},
+        {"young, the reflection of the box and the diffraction term", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Young";
+             s.rayOrders.diffraction = 1;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Young;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = 1;
+             r.rays.highestOrder = 0;
+             r.rays.diffraction = true;
+         }},
+        {"huygens, the rays of the angle box", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Huygens";
+             s.window.rays = "2";
+             s.window.angle = "5000";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Huygens;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[2] = 1;
+             r.rays.highestOrder = 2;
+             r.rays.count = 5000;
+         }},
+        {"aperture, strips rounded to a whole number", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Aperture";
+             s.window.angle = "12.4";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Aperture;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = 1;
+             r.rays.highestOrder = 0;
+             r.rays.count = 12;
+         }},
+        {"aperture, too many strips", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Aperture";
+             s.window.angle = "1000001";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::Aperture;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[0] = 1;
+             r.rays.highestOrder = 0;
+         }},
+        {"van de hulst, the coefficients", [](Settings& s, engine::IndexData&) {
+             s.window.method = "van de Hulst";
+             s.window.qmin = " -0.3 ";
+             s.window.qmax = "1";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::VanDeHulst;
+             r.rays.gloryMin = -0.3f;
+             r.rays.gloryMax = 1.0f;
+         }},
+        {"van de hulst, a coefficient that is no number", [](Settings& s, engine::IndexData&) {
+             s.window.method = "van de Hulst";
+             s.window.qmin = "1";
+             s.window.qmax = "1x";
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::VanDeHulst;
+             r.rays.gloryMin = 1.0f;
+         }},
+        {"surface wave, every option", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Surface wave";
+             s.window.rays = "2";
+             s.window.qmin = "3";
+             s.window.qmax = "7";
+             s.window.surfaceWaveFactor = "1.5";
+             s.window.surfaceModel = settings::SurfaceModel::Lock;
+             s.window.surfacePaths = settings::SurfacePaths::Short;
+             s.window.surfacePhase = true;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::SurfaceWave;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[2] = 1;
+             r.rays.highestOrder = 2;
+             r.rays.surface = {2, 3, 7, 1.5, rays::SurfaceWaveForm::Lock, rays::SurfacePaths::Short, true};
+         }},
+        {"surface wave, the exponential fit of Khare's", [](Settings& s, engine::IndexData&) {
+             s.window.method = "Surface wave";
+             s.window.rays = "1";
+             s.window.surfaceExponential = true;
+             s.window.surfacePaths = settings::SurfacePaths::Long;
+         },
+         [](RunRequest& r) {
+             r.method = kinds::Method::SurfaceWave;
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[1] = 1;
+             r.rays.highestOrder = 1;
+             r.rays.surface.p = 1;
+             r.rays.surface.form = rays::SurfaceWaveForm::Exponential;
+             r.rays.surface.paths = rays::SurfacePaths::Long;
+         }},
         {"mie keeps no orders", [](Settings& s, engine::IndexData&) { s.window.rays = "-3"; }, [](RunRequest&) {}},
         // The graphs against an x quantity: the range and step, the fixed angle; no angle range.
         {"intensity v. radius", [](Settings& s, engine::IndexData&) {

@@ -14,6 +14,9 @@
 
 namespace rays {
 
+// The most rays (Huygens) or strips (aperture) a calculation takes.
+inline constexpr std::int32_t kMostRaysOrStrips = 1000000;
+
 // (pi/2) / (NANG - 1), or 0 for a grid of one angle.
 double angleStep(std::int32_t nang);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "control/commands.h"
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "numeric/sphere_size.h"
 #include "parallel/ui/run_jobs.h"
@@ -62,8 +63,11 @@ void KeepRays(Form1& f, const rays::HuygensRays& r, double radius)
 
 } // namespace
 
-void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
-          Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+namespace {
+
+// Airy theory's window side before its sums: the cleared arrays, the grid, the progress and the ray
+// orders (false, with its message, when none is selected).
+bool BeginAiry(Form1& f, std::int32_t NANG, Array2<double>& S1, Array2<double>& S2)
 {
     f.AngleCountFull = 2 * NANG - 1;
     S1.redim(1, f.AngleCountFull);
@@ -72,7 +76,15 @@ void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std
     f.surface().setForeColor(tk::kBlack);
     StartProgress(f);
     f.AngleStep = rays::angleStep(NANG);
-    if (!SelectRayOrders(f))
+    return SelectRayOrders(f);
+}
+
+} // namespace
+
+void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
+          Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+{
+    if (!BeginAiry(f, NANG, S1, S2))
         return;
 
     // The radius of the size parameter, so that every sample of a size distribution has its own.
@@ -97,14 +109,31 @@ void Airy(Form1& f, double x, double, double Wavelength, double mRe, double, std
     StoreAmplitudes(s, S1, S2);
 }
 
-void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
-             Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+bool AiryOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                  std::int32_t last, const EngineRun& run)
+{
+    if (!BeginAiry(f, NANG, S1, S2))
+        return false;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    if (result->complete())
+        f.RayOrder = f.RayOrderMax + 1;
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    return true;
+}
+
+namespace {
+
+// Huygens' window side before its sums: the ray arrays, the grid, the progress, the ray orders
+// (false, with its message, when none is selected) and the caption; the count of rays, or nothing
+// when the angle box holds none (the input checks refuse it before a run).
+std::optional<std::int32_t> BeginHuygens(Form1& f, std::int32_t NANG, Array2<double>& S1, Array2<double>& S2)
 {
     const auto rayCount = RaysOfBox(f);
     if (!rayCount) {
-        // The input checks refuse such a number before a run.
         f.RunState = kRunStop;
-        return;
+        return std::nullopt;
     }
     for (auto* a : {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX, &f.RayExitY,
                     &f.WavefrontX, &f.WavefrontY, &f.RayDeviation})
@@ -116,8 +145,35 @@ void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std:
     S2.redim(1, f.AngleCountFull);
     StartProgress(f);
     if (!SelectRayOrders(f))
-        return;
+        return std::nullopt;
     HuygensCaption(f);
+    return rayCount;
+}
+
+} // namespace
+
+bool HuygensOnEngine(Form1& f, double Radius, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+                     std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    if (!BeginHuygens(f, NANG, S1, S2))
+        return false;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    if (result->huygensRays)
+        KeepRays(f, *result->huygensRays, Radius);
+    if (result->complete())
+        f.RayOrder = f.RayOrderMax + 1;
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    return true;
+}
+
+void Huygens(Form1& f, double x, double Radius, double, double mRe, double, std::int32_t& NANG, Array2<double>& S1,
+             Array2<double>& S2, double&, double&, double&, double&, std::int32_t first, std::int32_t last)
+{
+    const auto rayCount = BeginHuygens(f, NANG, S1, S2);
+    if (!rayCount)
+        return;
 
     rays::WindowAmplitudes s(NANG, first, last);
     const std::vector<std::int32_t> angles = rays::huygensAngles(s);

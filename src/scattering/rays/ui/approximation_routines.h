@@ -6,13 +6,22 @@
 // The argument sets are those of the driver's service table.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "mainwindow/state/arrays.h"
+#include "scattering/rays/angle_window.h"
 #include "scattering/rays/cross_section.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
+
+// The engine's run of the method's amplitudes, called by a routine "on the engine" between its
+// window steps: the result, or nothing when no run was made.
+using EngineRun = std::function<const engine::RunResult*()>;
 
 // Fraunhofer diffraction ("Diffraction", or "Diffraction new" while CalcVariant is 1). Writes
 // only the window; a clear sphere (imaginary index box 0) gets Qext = Qsca = 2, Qabs = 0.
@@ -51,13 +60,40 @@ void vdh(Form1& f, double x, double Radius, double Wavelength, double mRe, doubl
          Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
          std::int32_t first, std::int32_t last);
 
+// The routines above with their amplitudes (and the efficiencies they form from them) taken from
+// the engine's run, their window steps before and after kept: false when the run was refused or
+// the routine stopped before it. Each writes the arrays as its routine does (GO in a plane wave).
+bool DiffractionOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                         double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool RayleighOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                      double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run);
+bool AiryOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                  std::int32_t last, const EngineRun& run);
+// Huygens keeps the engine's rays of the last order in the ray arrays (coordinates in micrometres
+// of the radius R).
+bool HuygensOnEngine(Form1& f, double Radius, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+                     std::int32_t first, std::int32_t last, const EngineRun& run);
+bool ApertureOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                      std::int32_t last, const EngineRun& run);
+bool vdhOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                 std::int32_t last, const EngineRun& run);
+// The surface waves alone (not under the central beam, whose rays they are added to).
+bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                         std::int32_t last, const EngineRun& run);
+
+// The diffraction's window steps alone (caption, grid, cross section, a clear sphere's
+// efficiencies), for a sum whose diffraction term the engine computed.
+void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double& Qext, double& Qsca);
+
 // The scattering cross section and efficiency of AmplitudeS1 and AmplitudeS2 over the whole
 // grid of AngleCount angles, with the step of cboStep and the radius of the size unit ticked
 // (kept in CrossSectionRadius; with none ticked, the radius of the last sum).
 rays::CrossSectionSum CrossSection(Form1& f);
 
 // The most rays (Huygens) or strips (aperture) a calculation takes from txtAngle.
-inline constexpr std::int32_t kMostRays = 1000000;
+inline constexpr std::int32_t kMostRays = rays::kMostRaysOrStrips;
 
 // The number of rays or strips typed in txtAngle (halves to even), or nothing when it lies
 // outside 1 .. kMostRays.

@@ -2,6 +2,7 @@
 // that both run when the graph spans the whole angle range.
 #include <cmath>
 
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "numeric/sphere_size.h"
 #include "platform/controls.h"
@@ -27,13 +28,19 @@ void setGrid(Form1& f, std::int32_t nang)
 
 } // namespace
 
-void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-                 double& Qsca, double&, double&, std::int32_t first, std::int32_t last)
+namespace {
+
+// The diffraction's window side before its amplitudes: caption and grid.
+void BeginDiffraction(Form1& f, std::int32_t nang)
 {
     ShowMethodCaption(f, "Diffraction");
-    setGrid(f, NANG);
-    const auto variant = f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
-    StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
+    setGrid(f, nang);
+}
+
+// The diffraction's window side after its amplitudes: the cross section over the whole range and,
+// for a clear sphere (imaginary index box 0), the efficiencies.
+void EndDiffraction(Form1& f, double& Qext, double& Qsca)
+{
     if (wholeAngleRange(f))
         CrossSection(f);
     if (runValue(f, &settings::WindowValues::refractImag) == 0) {
@@ -45,23 +52,77 @@ void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arr
     }
 }
 
-void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
-              double& Qext, double& Qsca, double&, double&, std::int32_t first, std::int32_t last)
+// Rayleigh's window side before its amplitudes: caption, grid and the cosines of the forward half.
+void BeginRayleigh(Form1& f, std::int32_t nang)
 {
     ShowMethodCaption(f, "Rayleigh scattering");
-    setGrid(f, NANG);
-    const std::vector<double> cosines = rays::forwardCosines(NANG);
-    if (f.AngleCos.upper() < NANG)
-        f.AngleCos.redim(NANG);
-    for (std::int32_t j = 1; j <= NANG; ++j)
+    setGrid(f, nang);
+    const std::vector<double> cosines = rays::forwardCosines(nang);
+    if (f.AngleCos.upper() < nang)
+        f.AngleCos.redim(nang);
+    for (std::int32_t j = 1; j <= nang; ++j)
         f.AngleCos[j] = cosines[static_cast<std::size_t>(j)];
-    StoreAmplitudes(rays::rayleighAmplitudes(x, mRe, NANG, first, last), S1, S2);
+}
+
+// Rayleigh's window side after its amplitudes: the cross section over the whole range and, in the
+// expert mode, the efficiencies.
+void EndRayleigh(Form1& f, double efficiency, double& Qext, double& Qsca)
+{
     if (wholeAngleRange(f))
         CrossSection(f);
     if (mnuHidden(f).enabled()) {
-        Qext = rays::rayleighEfficiency(x, mRe);
+        Qext = efficiency;
         Qsca = Qext;
     }
+}
+
+} // namespace
+
+void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                 double& Qsca, double&, double&, std::int32_t first, std::int32_t last)
+{
+    BeginDiffraction(f, NANG);
+    const auto variant = f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
+    StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
+    EndDiffraction(f, Qext, Qsca);
+}
+
+void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double& Qext, double& Qsca)
+{
+    BeginDiffraction(f, NANG);
+    EndDiffraction(f, Qext, Qsca);
+}
+
+void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+              double& Qext, double& Qsca, double&, double&, std::int32_t first, std::int32_t last)
+{
+    BeginRayleigh(f, NANG);
+    StoreAmplitudes(rays::rayleighAmplitudes(x, mRe, NANG, first, last), S1, S2);
+    EndRayleigh(f, rays::rayleighEfficiency(x, mRe), Qext, Qsca);
+}
+
+bool DiffractionOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                         double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    BeginDiffraction(f, NANG);
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    EndDiffraction(f, Qext, Qsca);
+    return true;
+}
+
+bool RayleighOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                      double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    BeginRayleigh(f, NANG);
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    EndRayleigh(f, result->efficiencies.qext, Qext, Qsca);
+    return true;
 }
 
 rays::CrossSectionSum CrossSection(Form1& f)

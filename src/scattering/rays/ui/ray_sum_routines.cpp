@@ -8,6 +8,7 @@
 
 #include "mainwindow/run_numbers.h"
 #include "control/commands.h"
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -102,12 +103,16 @@ rays::RaySum RaySumOfMethod(kinds::Method method)
 
 } // namespace
 
-void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
-        double& Qback, double& g, std::int32_t first, std::int32_t last)
+namespace {
+
+// GO's window side before its sums: the settings of the sums, the beam's grid, the cleared arrays,
+// the ray orders (false, with its message, when none is selected) and the progress. `first` and
+// `last` become the beam's window under a beam.
+bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t& first,
+             std::int32_t& last, rays::RaySumSettings& s, bool& diffraction)
 {
     const bool central = f.values().centralBeam;
     const bool gaussian = f.values().illumination == kinds::Illumination::Gaussian, topHat = f.values().illumination == kinds::Illumination::TopHat;
-    rays::RaySumSettings s;
     s.x = x;
     s.m = {f.RelIndexRe, f.RelIndexIm};
     s.method = RaySumOfMethod(f.CalcMethod);
@@ -164,10 +169,22 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
         S2.redim(1, top);
     }
     tk::DoEvents();
-    const bool diffraction = f.dialog<dlogP>().values().diffraction == 1;
+    diffraction = f.dialog<dlogP>().values().diffraction == 1;
     if (!SelectRayOrders(f, diffraction))
+        return false;
+    rays_ui::StartProgress(f, static_cast<double>(last - first + 1));
+    return true;
+}
+
+} // namespace
+
+void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+        double& Qback, double& g, std::int32_t first, std::int32_t last)
+{
+    rays::RaySumSettings s;
+    bool diffraction = false;
+    if (!BeginGO(f, x, NANG, S1, S2, first, last, s, diffraction))
         return;
-    StartProgress(f, static_cast<double>(last - first + 1));
     if (diffraction)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
 
@@ -201,6 +218,31 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     Qext = (4 / (x * x)) * re;
     Qsca = Qext;
     f.Qabs = 0;
+}
+
+bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    rays::RaySumSettings s;
+    bool diffraction = false;
+    if (!BeginGO(f, x, NANG, S1, S2, first, last, s, diffraction))
+        return false;
+    if (diffraction)
+        DiffractionWindowSteps(f, NANG, Qext, Qsca);
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    // The engine's sums hold the diffraction term and the end values of the axial rays.
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    if (!result->complete())
+        return true;
+    f.RayOrder = f.RayOrderMax + 1;
+    if (!result->series.efficiencies)
+        return true;
+    Qext = result->efficiencies.qext;
+    Qsca = Qext;
+    f.Qabs = 0;
+    return true;
 }
 
 void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/commands.h"
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "platform/controls.h"
@@ -85,6 +86,25 @@ void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2
         S1(1, j) = w.S1(j).imag();
         S2(0, j) = w.S2(j).real();
         S2(1, j) = w.S2(j).imag();
+    }
+}
+
+void StoreEngineAmplitudes(const engine::RunResult& r, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                           std::int32_t last)
+{
+    const engine::AngleGrid& g = r.angles;
+    rays::WindowAmplitudes w(g.angleCount, first, last);
+    const auto size = static_cast<std::int32_t>(std::min(g.s1.size(), g.s2.size()));
+    for (std::int32_t j = w.first; j <= w.last && j < size; ++j) {
+        w.S1(j) = g.s1[static_cast<std::size_t>(j)];
+        w.S2(j) = g.s2[static_cast<std::size_t>(j)];
+    }
+    StoreAmplitudes(w, S1, S2);
+    if (size > 0 && S1.contains(1, 0) && S2.contains(1, 0)) {
+        S1(0, 0) = g.s1[0].real();
+        S1(1, 0) = g.s1[0].imag();
+        S2(0, 0) = g.s2[0].real();
+        S2(1, 0) = g.s2[0].imag();
     }
 }
 

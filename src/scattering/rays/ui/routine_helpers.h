@@ -9,6 +9,9 @@
 #include "scattering/rays/angle_window.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
 
 namespace rays_ui {
 
@@ -30,6 +33,11 @@ void StartProgress(Form1& f, double anglesPerOrder);
 // Writes the window's amplitudes into S1 and S2, which grow (keeping their values) when they
 // do not reach the window's last index.
 void StoreAmplitudes(const rays::WindowAmplitudes& w, Array2<double>& S1, Array2<double>& S2);
+
+// The engine's amplitudes of a run over the window first .. last (and index 0, which a sum
+// starting at 0 degrees fills) written into S1 and S2 as StoreAmplitudes does.
+void StoreEngineAmplitudes(const engine::RunResult& r, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                           std::int32_t last);
 
 // The window's amplitudes as they stand in S1 and S2 (0 where the arrays do not reach); under a
 // beam the window may run past 180 degrees.

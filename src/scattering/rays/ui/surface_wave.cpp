@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "control/services.h"
+#include "engine/request_of.h"
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
 #include "numeric/sphere_size.h"
@@ -18,24 +20,6 @@
 using namespace rays_ui;
 
 namespace {
-
-rays::SurfaceWaveForm FormOfMenu(const Form1& f)
-{
-    if (f.values().surfaceModel == settings::SurfaceModel::Lock)
-        return rays::SurfaceWaveForm::Lock;
-    if (f.values().surfaceModel == settings::SurfaceModel::Nussenzveig)
-        return rays::SurfaceWaveForm::Nussenzveig;
-    if (f.values().surfaceExponential)
-        return rays::SurfaceWaveForm::Exponential;
-    return rays::SurfaceWaveForm::Khare;
-}
-
-rays::SurfacePaths PathsOfMenu(const Form1& f)
-{
-    if (f.values().surfacePaths == settings::SurfacePaths::Both)
-        return rays::SurfacePaths::Both;
-    return f.values().surfacePaths == settings::SurfacePaths::Short ? rays::SurfacePaths::Short : rays::SurfacePaths::Long;
-}
 
 // The 0-degree value is the next angle's and the 180-degree value the one before, where the
 // window holds them (what the arrays hold there otherwise: 0, or the central beam's).
@@ -82,33 +66,59 @@ void PathClick(Form1& f, tk::MenuItem& chosen)
 
 } // namespace
 
+namespace {
+
+// The surface waves' window side before their sum: the mode orders kept, the ray-order check
+// (false, with its message, when it refuses), the grid and the arrays cleared over it.
+bool BeginSurfaceWave(Form1& f, std::int32_t NANG, Array2<double>& S1, Array2<double>& S2)
+{
+    f.QMin = clampedInt16(textValue(f.values().qmin));
+    f.QMax = clampedInt16(textValue(f.values().qmax));
+    if (!SelectRayOrders(f, f.dialog<dlogP>().values().diffraction == 1))
+        return false;
+    const std::int32_t end = 2 * NANG - 1;
+    f.AngleCountFull = end;
+    f.AngleStep = rays::angleStep(NANG);
+    S1.redim(1, end);
+    S2.redim(1, end);
+    return true;
+}
+
+} // namespace
+
+bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
+                         std::int32_t last, const EngineRun& run)
+{
+    if (!BeginSurfaceWave(f, NANG, S1, S2))
+        return false;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    // The engine's sum holds the end values at 0 and 180 degrees.
+    StoreEngineAmplitudes(*result, S1, S2, first, last);
+    return true;
+}
+
 void SurfaceWave(Form1& f, double x, double, double Wavelength, double mRe, double, std::int32_t& NANG,
                  Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g,
                  std::int32_t first, std::int32_t last)
 {
+    if (!BeginSurfaceWave(f, NANG, S1, S2))
+        return;
     rays::SurfaceWaveSettings s;
     s.x = x;
     s.m = mRe;
     // The radius of the size parameter, so that every sample of a size distribution has its own.
     s.radius = radiusForSizeParameter(x, Wavelength, f.RefractMedium);
     s.wavelength = Wavelength;
-    f.QMin = clampedInt16(textValue(f.values().qmin));
-    f.QMax = clampedInt16(textValue(f.values().qmax));
     s.qMin = f.QMin;
     s.qMax = f.QMax;
     s.p = clampedInt32(textValue(f.values().rays));  // 0 for "Multiple"
     s.factor = textValue(f.values().surfaceWaveFactor);
-    s.form = FormOfMenu(f);
-    s.paths = PathsOfMenu(f);
+    s.form = engine::surfaceWaveFormOf(f.values());
+    s.paths = engine::surfaceWavePathsOf(f.values());
     s.phaseCorrection = f.values().surfacePhase;
-
-    if (!SelectRayOrders(f, f.dialog<dlogP>().values().diffraction == 1))
-        return;
     const std::int32_t end = 2 * NANG - 1;
-    f.AngleCountFull = end;
-    f.AngleStep = rays::angleStep(NANG);
-    S1.redim(1, end);
-    S2.redim(1, end);
     if (f.values().centralBeam && control::services().GO) {
         f.CalcMethod = kinds::Method::YoungMod;
         control::services().GO(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
