@@ -93,10 +93,13 @@ def variable_block(graph_type, sub):
     def block(p):
         # The graphs against wavelength: the size alone (the records are made with the size given
         # as a diameter, twice the radius of 2.5 um).
+        # The medium's index follows the sphere's, or the size of the graphs against wavelength.
         if graph_type in (10, 15) or (graph_type in (16, 17, 18) and sub == 3):
             p.text("Diameter: ").text(TAB).double(2 * 2.5).text(TAB).text(" um").end().end()
+            p.text("Refractive index (medium)\t1.33").end().end()
         if graph_type in (11, 14):
             p.text("Refractive index\tReal part: \t1.5\tImaginary part: \t.001").end().end()
+            p.text("Refractive index (medium)\t1.33").end().end()
             p.text("Wavelength: \t0.5\t um").end().end()
         if graph_type == 12:
             p.text("Wavelength: \t0.5\t um").end().end()

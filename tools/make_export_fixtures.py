@@ -210,6 +210,7 @@ def header(p, s):
         if s["method"] == 13:
             p.line("Radius of core: " + c[0] + TAB + " um")
             p.line("Total radius: " + c[1] + TAB + " um")
+            p.text("Size parameter x: " + TAB).double(round_decimals(s["x"], 4)).end()
             p.line("Refractive index of core: " + c[2])
             p.line("Refractive index of coating: " + c[3])
             p.line("Refractive index of medium: " + c[4])
@@ -586,6 +587,9 @@ def scan_tables(p, s):
     names = {10: INTENSITY_HEADINGS, 11: INTENSITY_HEADINGS,
              12: INTENSITY_HEADINGS, 13: ["Perpendicular", "Parallel", "Unpolarised"],
              14: ["Qext", "Qsca", "Qabs"], 15: ["Qext", "Qsca", "Qabs"], 16: ["Asymmetry parameter g"]}[t]
+    if ri:
+        p.text("Ref Index: the sphere's refractive index relative to the medium's, n(sphere) / n(medium)")
+        p.end()
     p.text(caption)
     if ri:
         p.text(TAB + "Ref Index (real)" + TAB + "Ref Index (imaginary)")

@@ -488,11 +488,12 @@ void ScriptState::chooseGraph(const std::string& text)
     t.write(selection::entryValues(w, *graph, side_.wavelengthCount));
 
     const bool inputsChanged = side_.inputsChanged;
-    selection::giveBackHidden(t, *graph, before.graph, selection::Why::Batch);
+    const bool dropGivenBack = selection::giveBackHidden(t, *graph, before.graph, selection::Why::Batch);
     const window_layout::Choices now = choices();
-    selection::writeGraphValues(t, {now, before, selection::Why::Batch,
-                                    selection::defaultsRule(now, before, selection::Why::Batch, w.keepParameters,
-                                                            inputsChanged)});
+    selection::GraphChoice c{now, before, selection::Why::Batch,
+                             selection::defaultsRule(now, before, selection::Why::Batch, w.keepParameters, inputsChanged)};
+    c.dropGivenBack = dropGivenBack;
+    selection::writeGraphValues(t, c);
     // A size unit the graph's menu does not offer goes back to the radius.
     {
         using namespace window_layout;

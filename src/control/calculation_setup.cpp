@@ -64,7 +64,7 @@ void TypeCalc(Form1& f)
     tk::MsgBox("Unknown calculation method", tk::OkOnly, "Error");
 }
 
-ArraySizing resultArraySizing(Form1& f)
+ArraySizingInputs resultArraySizingInputs(Form1& f)
 {
     auto& s = st(f);
     ArraySizingInputs in;
@@ -83,8 +83,10 @@ ArraySizing resultArraySizing(Form1& f)
     in.mapStepsBox = runValue(f, &settings::WindowValues::f9step);
     in.logarithmicXSteps = f.values().logSteps;
     in.colourComponents = f.values().components == 1;
-    return sizeResultArrays(in);
+    return in;
 }
+
+ArraySizing resultArraySizing(Form1& f) { return sizeResultArrays(resultArraySizingInputs(f)); }
 
 void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later)
 {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -246,9 +248,26 @@ void runLocked(Form1& f, Run run)
     s.RunStopped = false;
     s.StopAsked = false;
     s.ResultsComplete = false;
+    s.ResultsAsRecorded = false;
     ++s.ShownRunCount;
-    run();
+    // The memory check before the run refuses what cannot fit; a run that meets the end of the
+    // memory all the same (another program took it meanwhile) ends here, as a run refused from
+    // inside: its message, the window unlocked, the results it was making not offered to save.
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        s.RunState = kRunStop;
+        s.RunStopped = true;
+        putAwayRunning(f);
+        enableReplot(f, false);
+        tk::MsgBox("This run needed more memory than the computer could give it, and was ended."
+                   "\rChoose a coarser step, fewer steps or a smaller range, or close other programs.",
+                   tk::OkOnly, "Not enough memory");
+    }
     s.CalculationRunning = false;
+    // The user closed the window during the run and agreed to stop it: it closes now.
+    if (std::exchange(s.LeaveWhenRunEnds, false))
+        f.unload();
     // A stopped run that put back the complete results it found leaves them whole.
     s.ResultsComplete = !s.RunStopped || s.ResultsComplete;
     if (!s.RunStopped)
@@ -547,7 +566,8 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
         ~PutBack()
         {
             const auto& s = st(f);
-            const bool stopped = s.RunState == kRunStop || s.RunStopped;
+            // A run that meets the end of the memory leaves through here too.
+            const bool stopped = s.RunState == kRunStop || s.RunStopped || std::uncaught_exceptions() > 0;
             if (stopped && (!s.StopAsked || kinds::isImpulseResponse(s.GraphType))) {
                 shown.putBack(f);
                 map.putBack(f);
@@ -730,6 +750,22 @@ void cmdOverPlot_Click(Form1& f)
     }
 }
 
+namespace {
+
+// The run stops as the user asked: at the next term hook or event, no job on the workers begins
+// again.
+void stopAsked(Form1& f)
+{
+    auto& s = st(f);
+    s.RunState = kRunStop;
+    s.StopAsked = true;
+    s.LoopIndexN = s.TermCount;
+    s.AngleIndex = s.AngleCount;
+    parallel::releaseWorkers(true);
+}
+
+} // namespace
+
 void cmdStop_Click(Form1& f)
 {
     auto& s = st(f);
@@ -743,11 +779,25 @@ void cmdStop_Click(Form1& f)
         parallel::releaseWorkers(false);
         return;
     }
-    s.RunState = kRunStop;
-    s.StopAsked = true;
-    s.LoopIndexN = s.TermCount;
-    s.AngleIndex = s.AngleCount;
-    parallel::releaseWorkers(true);
+    stopAsked(f);
+}
+
+void closeDuringRun(Form1& f)
+{
+    auto& s = st(f);
+    if (!s.CalculationRunning || s.LeaveWhenRunEnds)
+        return;
+    parallel::holdWorkers();
+    const QString unsaved = s.ShownUnsaved ? ", and the results on show have not been saved" : "";
+    const int answer = tk::MsgBox("A calculation is in progress" + unsaved + "." + QString(QChar(13)) + QChar(13) +
+                                      "Stop it and leave?",
+                                  tk::YesNo | tk::IconQuestion, "Exit");
+    if (answer != tk::Yes) {
+        parallel::releaseWorkers(false);
+        return;
+    }
+    s.LeaveWhenRunEnds = true;
+    stopAsked(f);
 }
 
 void mnuConstantVolume_Click(Form1& f) { mnuConstantVolume(f).setChecked(!f.values().constantVolume); }

@@ -22,6 +22,10 @@ enum class RunOutcome { Completed, Stopped, Refused };
 RunOutcome cmdNewPlot_Click(Form1& f);
 void cmdOverPlot_Click(Form1& f);
 void cmdStop_Click(Form1& f);
+// Closing the window while a run goes on asks first ("Exit"): Yes stops the run as Stop's Yes
+// does and closes the window as soon as the run has ended (no calculation runs on without a
+// window); No leaves both. The window stays open until then either way.
+void closeDuringRun(Form1& f);
 void cmdReplot_Click(Form1& f);
 void mnuConstantVolume_Click(Form1& f);
 void mnuMapNormalise_Click(Form1& f);
@@ -46,8 +50,11 @@ void zeroKeptArrays(Form1& f, const array_detail::ZerosToCome& later);
 // The sizes Array_Size would give the result arrays now; nothing is written.
 namespace control {
 struct ArraySizing;
+struct ArraySizingInputs;
 }
 control::ArraySizing resultArraySizing(Form1& f);
+// What that sizing is made from: the graph, method and grid of the run and the boxes it reads.
+control::ArraySizingInputs resultArraySizingInputs(Form1& f);
 // Finds the angle grid that holds the angle of txtAngle. When none does, the box turns red,
 // a message says so and the result is false: the caller must not compute.
 bool AngleDelta(Form1& f);

@@ -2,6 +2,7 @@
 
 #include "control/form_access.h"
 #include "control/term_limit.h"
+#include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "settings/kinds_rows.h"
@@ -31,8 +32,11 @@ std::optional<Refusal> runRefusal(Form1& f)
     };
     if (auto refusal = roadRule())
         return refusal;
-    // What the road would meet inside its run: a series beyond the term limit.
-    return seriesTooLong(f);
+    // What the road would meet inside its run: a series beyond the term limit, or more memory
+    // than the process may take.
+    if (auto series = seriesTooLong(f))
+        return series;
+    return memoryRefusal(f);
 }
 
 bool refusedBeforeRun(Form1& f)
@@ -44,6 +48,14 @@ bool refusedBeforeRun(Form1& f)
         refusal->marks->setBackColor(tk::kRed);
     tk::MsgBox(refusal->prompt, tk::OkOnly, refusal->title);
     return true;
+}
+
+QString boxCaption(const tk::Label& label)
+{
+    QString caption = label.caption().trimmed();
+    while (caption.endsWith(':'))
+        caption.chop(1);
+    return caption;
 }
 
 } // namespace control

@@ -21,6 +21,8 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/light_controls.h"
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
 #include "scattering/mie/series_length.h"
@@ -282,25 +284,25 @@ std::optional<Refusal> coatedTooLong(Form1& f)
 
 } // namespace
 
-std::optional<Refusal> seriesTooLong(Form1& f)
-{
-    const auto& s = st(f);
-    if (s.CalculationRunning)
-        return std::nullopt;
-    if (kinds::hasCoreAndMantle(s.CalcMethod))
-        return coatedTooLong(f);
-    if (!kinds::isSphereSeries(s.CalcMethod))
-        return std::nullopt;
-    const IndexSource indices = quietIndices(f);
-    const auto start = runStart(f, indices);
-    if (!start)
-        return std::nullopt;
+namespace {
+
+// The first drop of the run beyond its series' limit, with the indices of `indices`: the refusal,
+// the drop's size parameter and the largest its series takes.
+struct RunJudgement {
     std::optional<Refusal> refusal;
     double refusedX = 0, largestX = 0;
+};
+RunJudgement judgeRun(Form1& f, const IndexSource& indices)
+{
+    const auto& s = st(f);
+    RunJudgement out;
+    const auto start = runStart(f, indices);
+    if (!start)
+        return out;
     auto judge = [&](const XScanPoint& p) {
-        refusal = dropRefusal(f, p.sizeParameter, p.relIndexRe, p.relIndexIm, largestX);
-        refusedX = p.sizeParameter;
-        return !refusal;
+        out.refusal = dropRefusal(f, p.sizeParameter, p.relIndexRe, p.relIndexIm, out.largestX);
+        out.refusedX = p.sizeParameter;
+        return !out.refusal;
     };
     // A size distribution's drops about each point of a scan: the largest of them.
     auto judgeLargestSample = [&](const XScanPoint& p) {
@@ -324,18 +326,65 @@ std::optional<Refusal> seriesTooLong(Form1& f)
     default:
         break;
     }
+    return out;
+}
+
+// The same indices with the medium's index replaced (the sphere's relative index following).
+IndexSource withMedium(const IndexSource& indices, double medium)
+{
+    return [indices, medium](IndexLookup lookup, double wavelength) -> std::optional<PointIndices> {
+        auto p = indices(lookup, wavelength);
+        if (p) {
+            p->refractMedium = medium;
+            p->relIndexRe = p->refractReal / medium;
+            p->relIndexIm = p->refractImag / medium;
+        }
+        return p;
+    };
+}
+
+// No medium a drop is seen in has a real index near this (water 1.33, glasses below 2, the
+// densest crystals below 5): a medium beyond it (typed: no model gives one) that alone makes
+// the drops too large is the box to mend, not the radius.
+constexpr double kMostMediumIndex = 10;
+
+} // namespace
+
+std::optional<Refusal> seriesTooLong(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.CalculationRunning)
+        return std::nullopt;
+    if (kinds::hasCoreAndMantle(s.CalcMethod))
+        return coatedTooLong(f);
+    if (!kinds::isSphereSeries(s.CalcMethod))
+        return std::nullopt;
+    const IndexSource indices = quietIndices(f);
+    RunJudgement run = judgeRun(f, indices);
+    std::optional<Refusal>& refusal = run.refusal;
     // On an angle graph the size box holds the drop (or the median of the distribution): its
     // size scales every size parameter of the run, so the box's largest accepted value follows.
-    if (refusal && roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && !kinds::isLeeDiagram(s.GraphType) &&
-        refusedX > 0) {
-        const double box = runRadius(f);
-        QString caption = Label7(f).caption().trimmed();
-        while (caption.endsWith(':'))
-            caption.chop(1);
-        refusal->prompt += "\r" + caption + ": enter at most " + qs(limitText(box * largestX / refusedX)) +
-                           " at these wavelengths and refractive indices.";
-        refusal->marks = &txtRadius(f);
+    if (!refusal || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle || kinds::isLeeDiagram(s.GraphType) ||
+        !(run.refusedX > 0))
+        return refusal;
+    const double medium = runValue(f, &settings::WindowValues::refractMedium);
+    if (medium > kMostMediumIndex && !judgeRun(f, withMedium(indices, 1)).refusal) {
+        // The largest medium's index that fits, to four digits rounded down.
+        double lo = 1, hi = medium;
+        for (int i = 0; i < 200 && hi - lo > 1e-4 * lo; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            (judgeRun(f, withMedium(indices, mid)).refusal ? hi : lo) = mid;
+        }
+        refusal->prompt += "\r" + boxCaption(Label14(f)) + ": enter at most " + qs(limitText(lo)) +
+                           " for this drop and wavelength.";
+        refusal->marks = &txtRefractMedium(f);
+        return refusal;
     }
+    const double box = runRadius(f);
+    refusal->prompt += "\r" + boxCaption(Label7(f)) + ": enter at most " +
+                       qs(limitText(box * run.largestX / run.refusedX)) +
+                       " at these wavelengths and refractive indices.";
+    refusal->marks = &txtRadius(f);
     return refusal;
 }
 

@@ -28,9 +28,10 @@ struct Reader {
     const ContourTexts& texts;
     ContourReading result;
 
-    bool refuse(ContourBox box, const char* message)
+    // The message, then the box by its place in the dialog.
+    bool refuse(ContourBox box, const std::string& message, const std::string& accepts = {})
     {
-        result.problem = {box, message};
+        result.problem = {box, message + "\r" + contourBoxName(box) + (accepts.empty() ? "." : ": " + accepts + ".")};
         return false;
     }
     const std::string& text(ContourBox box) const { return texts[static_cast<std::size_t>(box)]; }
@@ -110,9 +111,27 @@ struct Reader {
         const double nI = RoundDecimals((s.indexMax - s.indexMin) / s.indexStep, 0);
         const double nR = RoundDecimals((s.radiusMax - s.radiusMin) / s.radiusStep, 0);
         const double spheres = (nI + 1) * (10 * nR + 1) + (10 * nI + 1) * (nR + 1);
-        if (!(spheres <= kMostContourSpheres))
-            return refuse(nI >= nR ? ContourBox::IndexStep : ContourBox::RadiusStep,
-                          "Increase the step size or reduce the maximum/minimum range");
+        if (!(spheres <= kMostContourSpheres)) {
+            // The step of the parameter with more steps, the other kept: the least that fits.
+            const bool index = nI >= nR;
+            const double other = index ? nR : nI;
+            const double most = std::floor((kMostContourSpheres - 11 * other - 2) / (20 * other + 11));
+            const double span = index ? s.indexMax - s.indexMin : double(s.radiusMax) - s.radiusMin;
+            std::string accepts;
+            if (most >= 1) {
+                // Four significant digits, rounded up until the count it gives fits.
+                const double scale = std::pow(10.0, std::floor(std::log10(span / most)) - 3);
+                double step = std::ceil(span / most / scale) * scale;
+                while (RoundDecimals(span / step, 0) > most)
+                    step += scale;
+                accepts = "enter a step of at least " + plainText(step);
+            }
+            return refuse(index ? ContourBox::IndexStep : ContourBox::RadiusStep,
+                          "Increase the step size or reduce the maximum/minimum range\rThe contour computes " +
+                              formatNumber(spheres, "#,##0") + " spheres; it computes " +
+                              formatNumber(kMostContourSpheres, "#,##0") + " at most.",
+                          accepts);
+        }
         s.nI = static_cast<std::int32_t>(nI);
         s.nR = static_cast<std::int32_t>(nR);
         return true;
@@ -122,6 +141,15 @@ struct Reader {
 } // namespace
 
 std::int32_t contourAngleIndex(double degrees) { return static_cast<std::int32_t>(wholeNumber(degrees / 0.1 + 1)); }
+
+std::string contourBoxName(ContourBox box)
+{
+    static const char* const names[kContourBoxCount] = {
+        "Angle range 1, Minimum", "Angle range 1, Maximum", "Angle range 2, Minimum", "Angle range 2, Maximum",
+        "Refractive index, Minimum", "Refractive index, Maximum", "Refractive index, Step size",
+        "Radius, Minimum",        "Radius, Maximum",        "Radius, Step size"};
+    return names[static_cast<std::size_t>(box)];
+}
 
 ContourReading readContourSettings(const ContourTexts& texts)
 {

@@ -61,7 +61,12 @@ std::int32_t contourAngleIndex(double degrees);
 // the first (the series computes the angles from the first band's start to the second band's
 // end only), an index or radius not above 0, a maximum below its minimum, a step not above 0,
 // and more spheres than kMostContourSpheres.
+// The message of a refusal is followed by the box it marks, by its row and column in the dialog,
+// and for too many spheres by the limit and the least step of that box that keeps within it.
 ContourReading readContourSettings(const ContourTexts& texts);
+
+// A box by its row and column in the dialog: "Refractive index, Step size".
+std::string contourBoxName(ContourBox box);
 
 // The power scattered into the band of angle indices first .. last by one polarisation:
 // sum of |S(j)|^2 * factor * sin(theta_j) * step over the band, theta_j = (j - 1) * step, with

@@ -1,4 +1,5 @@
 #include "control/xscan_points.h"
+#include "scattering/mie/efficiencies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -434,7 +435,7 @@ std::optional<PointValues> efficiencyValues(kinds::Efficiency efficiency, double
         v.perp = qback;
         return v;
     case kinds::Efficiency::Qradar:
-        v.perp = (qback * 4) * kPi;
+        v.perp = mie::radarEfficiency(qback);
         return v;
     default:
         return std::nullopt;

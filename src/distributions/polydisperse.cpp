@@ -1,4 +1,5 @@
 #include "distributions/polydisperse.h"
+#include "scattering/mie/efficiencies.h"
 
 #include "numeric/constants.h"
 #include "settings/kinds_rows.h"
@@ -42,7 +43,7 @@ std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtyp
     } else if (efficiency == Efficiency::Qback) {
         v.perp = r.qback;
     } else if (efficiency == Efficiency::Qradar) {
-        v.perp = r.qback * 4 * kPi;
+        v.perp = mie::radarEfficiency(r.qback);
     } else {
         v.perp = r.qext;
         v.para = r.qsca;

@@ -36,11 +36,22 @@ void sizeOnlyLine(TextFileWriter& out, const BatchRecord& r)
     out.text(kTab).text(" um").endLine();
 }
 
+// The medium's index, which the sphere's (and every relative index of the rows) is taken
+// against: a record read back names it as the angle graphs' records do.
+void mediumLine(TextFileWriter& out, const BatchRecord& r)
+{
+    if (r.refractMedium.empty())
+        return;
+    out.text("Refractive index (medium)").text(kTab).text(r.refractMedium).endLine();
+    out.endLine();
+}
+
 void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
 {
     if (batchRecordHoldsSizeOnly(r.graphType, r.graphSubtype)) {
         sizeOnlyLine(out, r);
         out.endLine();
+        mediumLine(out, r);
         return;
     }
     switch (r.graphType) {
@@ -58,6 +69,7 @@ void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
     case GraphFamily::EfficiencyRadius:
         writeIndexLine(out, "Refractive index", r.refractReal, r.refractImag);
         out.endLine();
+        mediumLine(out, r);
         writeWavelengthLine(out, r.wavelength);
         out.endLine();
         return;

@@ -5,8 +5,8 @@
 // A record, line by line:
 //   our version line, empty line, "Date & Time: " date, empty line,
 //   "Calculation Method: " zone caption, empty line, "Sphere: " TAB name, "Medium: " TAB name,
-//   empty line, for a coated sphere with an absorbing layer its layers (radius and index of
-//   core and coating, empty line), the size and index block (graph types 1, 11, 12 and 14;
+//   empty line, for a coated sphere its layers (radius and index of core and coating, empty
+//   line), the size and index block (graph types 1, 11, 12 and 14;
 //   the size alone for the graphs against wavelength),
 //   "Graph type: " TAB the graph's name, empty line,
 //   the columns of the angle graph (type 1) or of the graphs against a variable (10 to 19),
@@ -79,7 +79,7 @@ struct BatchRecord {
     std::string fixedAngle;  // the text of the angle box
     std::vector<BatchVariableRow> variableRows;
 
-    // A coated sphere with an absorbing layer: the texts of its radii and complex indices.
+    // A coated sphere: the texts of its radii and complex indices.
     struct CoatedLayers {
         std::string coreRadius, coreReal, coreImag, overallRadius, coatingReal, coatingImag;
     };

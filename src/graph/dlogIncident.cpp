@@ -15,34 +15,19 @@ using namespace layout;
 
 namespace {
 
-// Nothing but one number in the text, blanks around it allowed.
-bool onlyANumber(const QString& text)
-{
-    const std::string t = text.toStdString();
-    const LeadingNumber n = leadingNumber(t);
-    return n.length > 0 && t.find_first_not_of(" \t", n.length) == std::string::npos;
-}
-
 // One number above 0 in the box; otherwise the box turns red with a message. The number is
 // tidied first as every entry box tidies it ("2,5" becomes "2.5"); a text that is still no
-// number is refused with what the box needs, before the sign rule sees it as 0.
+// number is refused with what the box needs, a number not above 0 as every entry is.
 bool positive(Form1& f, tk::TextBox& box, const QString& need)
 {
     double value = 0;
-    std::int16_t noSignRule = 0;
-    getval(f, box, value, noSignRule);
-    if (noSignRule != 0)
-        return false;
-    if (!onlyANumber(box.text())) {
-        box.setBackColor(tk::kRed);
-        tk::MsgBox(need, tk::OkOnly, "Input error");
-        return false;
-    }
-    std::int16_t mustBePositive = 100;
-    getval(f, box, value, mustBePositive);
-    if (mustBePositive == 0)
+    const number_entry::Judgement why = judgeQuietly(f, box, value, number_entry::Positive);
+    if (why == number_entry::Judgement::Accepted)
         return true;
-    box.setBackColor(tk::kRed);
+    if (why == number_entry::Judgement::Sign)
+        showIncorrectEntryMessage();
+    else
+        tk::MsgBox(need, tk::OkOnly, "Input error");
     return false;
 }
 

@@ -32,10 +32,13 @@ std::vector<std::pair<std::string, std::vector<graph::Maximum>>> shownMaxima(con
     const int pixels = std::max(1, static_cast<int>((a.right - a.left) / 15));
     const bool angles = kinds::isAngleGraph(a.graphType) && !f.values().fft && a.xName == "Angle";
     for (const ShownCurve& c : f.ShownCurves) {
-        std::vector<graph::Maximum> m = every ? graph::localMaxima(c, a.xMin, a.xMax)
-                                              : graph::readMaxima(c, a.xMin, a.xMax, a.logX, pixels);
-        // The bows of the sphere each drawing was computed for.
         const auto k = static_cast<std::size_t>(c.drawing);
+        // An angle graph of a drop is read with its fine ripple smoothed out, whatever the zoom.
+        const double ripple =
+            angles && k < f.ShownSources.size() ? graph::rippleWidthOf(f.ShownSources[k].sizeParameter) : 0.0;
+        std::vector<graph::Maximum> m = every ? graph::localMaxima(c, a.xMin, a.xMax)
+                                              : graph::readMaxima(c, a.xMin, a.xMax, a.logX, pixels, ripple);
+        // The bows of the sphere each drawing was computed for.
         if (!every && angles && k < f.ShownSources.size() && f.ShownSources[k].relativeIndex > 1)
             graph::nameRainbows(m, f.ShownSources[k].relativeIndex);
         out.emplace_back(graph::curveTitle(c, legends), std::move(m));

@@ -197,7 +197,7 @@ graph::SeriesSettings seriesSettings(Form1& f)
     s.average = f.values().average;
     if (s.average)
         s.averageWidth = textValue(f.dialog<dlogAverage>().values().width);
-    s.sun = f.values().lightSource == settings::LightSource::Sun;
+    s.sun = smoothedOverTheSun(f);
     s.sunDiscSteps = f.SunDiscSteps;
     s.sunDiscWeights = view(f.SunDiscWeights);
     s.sunDiscWeightSum = f.SunDiscWeightSum;
@@ -587,7 +587,7 @@ void shownGraphLimits(Form1& f)
         f.YMax = f.RedrawAxes.yMax;
         return;
     }
-    f.RedrawCurves = replottedCurves(f, f.RedrawCurves);
+    f.RedrawCurves = replottedCurves(f, f.RedrawCurves, &f.RedrawAside);
     // "Automatic" fits every curve the graph shows, not only the last calculation's.
     const std::optional<graph::Extremes> e = graph::curvesExtremes(f.RedrawCurves);
     if (automatic(f.values().ymax)) {
@@ -614,7 +614,7 @@ bool shownGraphFitsOptions(Form1& f)
         return false;
     if (a.average && textValue(f.dialog<dlogAverage>().values().width) != a.averageWidth)
         return false;
-    if (kinds::isAngleGraph(f.GraphType) && (f.values().lightSource == settings::LightSource::Sun) != a.sun)
+    if (kinds::isAngleGraph(f.GraphType) && smoothedOverTheSun(f) != a.sun)
         return false;
     // A second panel that was not on show has no kept curves; one taken away leaves the first.
     const int panels = f.values().ampPhase ? 1 : f.values().intPol ? 2 : 0;
@@ -625,22 +625,36 @@ bool shownGraphFitsOptions(Form1& f)
     const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
     if (xMin < a.xMin - slack || xMax > a.xMax + slack)
         return false;
-    for (const graph::CurveBlock& b : curveBlocksNow(f)) {
-        const bool kept = std::any_of(f.ShownCurves.begin(), f.ShownCurves.end(),
-                                      [&](const ShownCurve& c) { return c.drawing == 0 && c.series == b.series; });
-        if (!kept)
+    const auto firstDrawingHas = [](const std::vector<ShownCurve>& curves, int series) {
+        return std::any_of(curves.begin(), curves.end(),
+                           [&](const ShownCurve& c) { return c.drawing == 0 && c.series == series; });
+    };
+    for (const graph::CurveBlock& b : curveBlocksNow(f))
+        if (!firstDrawingHas(f.ShownCurves, b.series) && !firstDrawingHas(f.ShownAside, b.series))
             return false;
-    }
     return true;
 }
 
-std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves)
+std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves,
+                                        std::vector<ShownCurve>* aside)
 {
     const std::vector<graph::CurveBlock> blocks = curveBlocksNow(f);
+    // Every curve of the graph on show, drawn or set aside, in the order of its drawings.
+    std::vector<ShownCurve> all = curves;
+    if (aside) {
+        all.insert(all.end(), aside->begin(), aside->end());
+        std::stable_sort(all.begin(), all.end(), [](const ShownCurve& a, const ShownCurve& b) {
+            return a.drawing != b.drawing ? a.drawing < b.drawing : a.series < b.series;
+        });
+        aside->clear();
+    }
     std::vector<ShownCurve> shown;
-    for (const ShownCurve& c : curves)
+    for (ShownCurve& c : all) {
         if (std::any_of(blocks.begin(), blocks.end(), [&](const graph::CurveBlock& b) { return b.series == c.series; }))
-            shown.push_back(c);
+            shown.push_back(std::move(c));
+        else if (aside)
+            aside->push_back(std::move(c));
+    }
     return graph::curvesWithin(std::move(shown), f.XMin, f.XMax);
 }
 
@@ -659,7 +673,13 @@ void recolourReplotted(Form1& f, std::vector<ShownCurve>& curves, bool upperPane
         const auto b = std::find_if(blocks.begin(), blocks.end(),
                                     [&](const graph::CurveBlock& k) { return k.series == c.series; });
         const graph::CurveShade shade = b == blocks.end() ? graph::CurveShade::LineColour : b->shade;
+        // The colour of the light: of the drawing's own wavelength, not of the last run's.
+        const double wavelength = f.Wavelength;
+        const auto k = static_cast<std::size_t>(c.drawing);
+        if (k < f.ShownSources.size() && f.ShownSources[k].lambda > 0)
+            f.Wavelength = f.ShownSources[k].lambda;
         shadeColour(f, shade);
+        f.Wavelength = wavelength;
         colourOfDrawing(f, c.drawing, shade);
         return f.surface().foreColor();
     };
@@ -736,6 +756,7 @@ void drawKeptCurves(Form1& f)
     recolourReplotted(f, f.RedrawCurves, true);
     drawKeptCurvesInto(f, f.ShownAxes, f.RedrawCurves);
     f.ShownCurves = f.RedrawCurves;
+    f.ShownAside = f.RedrawAside;
     f.ShownDrawingNow = f.ShownCurves.empty() ? 0 : f.ShownCurves.back().drawing;
     drawShownLegend(f);
 }

@@ -52,9 +52,11 @@ void shownGraphLimits(Form1& f);
 // among the first drawing's curves, and an x range within the one on show.
 bool shownGraphFitsOptions(Form1& f);
 
-// The kept curves a Replot draws of `curves`: those of the polarisations shown now, cut to the
-// x range f.XMin .. f.XMax.
-std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves);
+// The kept curves a Replot draws of `curves` (and of `aside`, the curves set aside before): those
+// of the polarisations shown now, cut to the x range f.XMin .. f.XMax. The others go to `aside`
+// where one is given, to be drawn again when their polarisation is chosen again.
+std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves,
+                                        std::vector<ShownCurve>* aside = nullptr);
 
 // A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
 // up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to

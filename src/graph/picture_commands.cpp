@@ -136,7 +136,7 @@ void mnuPrint_Click(Form1& f) { printPicture(mainGraphPicture(f)); }
 void mnuCopyGraph_Click(Form1& f)
 {
     const QString curves =
-        curvesOnShow(f) ? QString::fromStdString(graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f)))
+        curvesOnShow(f) ? QString::fromStdString(graph::curvesTable(f.ShownAxes, shownCurvesToCopy(f), shownLegends(f)))
                         : QString();
     copyPicture(mainGraphPicture(f), curves);
 }
@@ -148,7 +148,7 @@ void mnuCopyCurves_Click(Form1& f)
                    "Copy curves");
         return;
     }
-    tk::copyTextToClipboard(QString::fromStdString(graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f))));
+    tk::copyTextToClipboard(QString::fromStdString(graph::curvesTable(f.ShownAxes, shownCurvesToCopy(f), shownLegends(f))));
 }
 
 QString graphReading(Form1& f, double x, double y)
@@ -169,7 +169,7 @@ QString graphReading(Form1& f, double x, double y)
     const int room = f.statusBar()->width() - 20;
     QString text;
     for (int digits = 6; digits >= 3; --digits) {
-        text = QString::fromStdString(graph::readoutText(f.ShownAxes, f.ShownCurves, legends, *at, digits));
+        text = QString::fromStdString(graph::readoutText(f.ShownAxes, shownCurvesToCopy(f), legends, *at, digits));
         if (metrics.horizontalAdvance(text) <= room)
             break;
     }

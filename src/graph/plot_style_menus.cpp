@@ -7,6 +7,7 @@
 #include "control/commands.h"
 #include "graph/display_options.h"
 #include "graph/dlogPlotColour.h"
+#include "graph/shown_curves_window.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/number_entries.h"
 #include "platform/messages.h"
@@ -173,8 +174,13 @@ void mnuWhite_Click(Form1& f)
     pickBackground(f, mnuWhite(f), {tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), true, tk::kWhite});
     if (!CalculationIsRunning(f)) {
         // The window turns white, but the strip above the graph keeps the face of the controls.
+        // The surface is cleared for it; the graph on show stays the one the Replot below draws
+        // again, every drawing of it.
         tk::Canvas& c = f.surface();
+        const bool curvesShown = curvesOnShow(f);
         c.setBackColor(tk::kWhite);
+        if (curvesShown)
+            f.ShownOnDrawing = c.displayList().generation();
         c.setForeColor(tk::kButtonFace);
         c.fillBox(0, 0, 15750, 2800);
         c.setForeColor(tk::kBlack);

@@ -289,8 +289,126 @@ bool standsOut(const std::vector<double>& v, std::size_t k, double share)
 
 }  // namespace
 
-std::vector<Maximum> readMaxima(const ShownCurve& curve, double xMin, double xMax, bool logX, int columns)
+double rippleWidthOf(double sizeParameter) { return sizeParameter > 0 ? 180.0 / sizeParameter : 0.0; }
+
+namespace {
+
+// The ripple's period is taken up to so many times its finest, pi / x: the ripple of the light
+// reflected outside the drop has 1 to 1.5 times that about the primary bow and some 4 times
+// about the secondary, while the spacing of the supernumerary bows is ten and more times it.
+constexpr double kRippleReach = 6;
+constexpr int kRipplePasses = 3;
+
+// The local period of the curve's ripple about each point: the median of the spacings of the
+// nearest six of its local maxima (every crest of the computed points), at least `least`; 0
+// where it passes `most` (no ripple there: crests of the curve itself).
+std::vector<double> ripplePeriods(const ShownCurve& curve, std::size_t n, double least, double most)
 {
+    std::vector<double> crests;
+    for (std::size_t k = 1; k + 1 < n; ++k)
+        if (curve.y[k] > curve.y[k - 1] && curve.y[k] >= curve.y[k + 1])
+            crests.push_back(curve.x[k]);
+    std::vector<double> out(n, least);
+    if (crests.size() < 2)
+        return out;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto at = static_cast<std::ptrdiff_t>(std::lower_bound(crests.begin(), crests.end(), curve.x[k]) -
+                                                    crests.begin());
+        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(crests.size()) - 1;
+        const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(at - 3, 0, std::max<std::ptrdiff_t>(last - 6, 0));
+        const std::ptrdiff_t to = std::min(from + 6, last);
+        double spacings[6];
+        int count = 0;
+        for (std::ptrdiff_t j = from; j < to; ++j)
+            spacings[count++] = crests[static_cast<std::size_t>(j + 1)] - crests[static_cast<std::size_t>(j)];
+        std::nth_element(spacings, spacings + count / 2, spacings + count);
+        const double period = spacings[count / 2];
+        out[k] = period > most ? 0.0 : std::max(period, least);
+    }
+    return out;
+}
+
+// The curve's values averaged over a triangle of half-width w[k] about each point k: the weights
+// 1 - |x - x_k| / w[k], from sums kept over the points in extended precision (values that are
+// not finite count for nothing).
+std::vector<double> triangularAverage(const ShownCurve& curve, std::size_t n, const std::vector<double>& w)
+{
+    // Running sums from the first point: of the weights' parts 1 and x, and of y and x y.
+    std::vector<long double> count(n + 1, 0), sx(n + 1, 0), sy(n + 1, 0), sxy(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool finite = std::isfinite(curve.y[k]);
+        const long double x = curve.x[k], y = finite ? curve.y[k] : 0;
+        count[k + 1] = count[k] + (finite ? 1 : 0);
+        sx[k + 1] = sx[k] + (finite ? x : 0);
+        sy[k + 1] = sy[k] + y;
+        sxy[k + 1] = sxy[k] + x * y;
+    }
+    std::vector<double> out(n, std::nan(""));
+    for (std::size_t k = 0; k < n; ++k) {
+        const double xk = curve.x[k], h = w[k];
+        if (!(h > 0)) {
+            out[k] = curve.y[k];
+            continue;
+        }
+        const auto lo = static_cast<std::size_t>(
+            std::upper_bound(curve.x.begin(), curve.x.begin() + static_cast<std::ptrdiff_t>(n), xk - h) -
+            curve.x.begin());
+        const auto hi = static_cast<std::size_t>(
+            std::lower_bound(curve.x.begin(), curve.x.begin() + static_cast<std::ptrdiff_t>(n), xk + h) -
+            curve.x.begin());
+        // Left of k (lo .. k) and right of it (k + 1 .. hi - 1).
+        const long double nL = count[k + 1] - count[lo], nR = count[hi] - count[k + 1];
+        const long double xL = sx[k + 1] - sx[lo], xR = sx[hi] - sx[k + 1];
+        const long double yL = sy[k + 1] - sy[lo], yR = sy[hi] - sy[k + 1];
+        const long double xyL = sxy[k + 1] - sxy[lo], xyR = sxy[hi] - sxy[k + 1];
+        const long double weights = nL + nR - ((xk * nL - xL) + (xR - xk * nR)) / h;
+        const long double sum = yL + yR - ((xk * yL - xyL) + (xyR - xk * yR)) / h;
+        if (weights > 0)
+            out[k] = static_cast<double>(sum / weights);
+    }
+    return out;
+}
+
+// The crests of the curve smoothed over its ripple (readMaxima with a ripple width), each given
+// at the brightest computed point of its crest: between the troughs of the smoothed curve either
+// side of it (within xMin .. xMax).
+std::vector<Maximum> smoothedMaxima(const ShownCurve& curve, double xMin, double xMax, double w)
+{
+    std::vector<Maximum> out;
+    const std::size_t n = std::min(curve.x.size(), curve.y.size());
+    // A ripple on a ripple (the fine ripple of two ways of interfering): each average takes out the
+    // finest left, up to the reach.
+    ShownCurve smoothed = curve;
+    for (int pass = 0; pass < kRipplePasses; ++pass)
+        smoothed.y = triangularAverage(smoothed, n, ripplePeriods(smoothed, n, w, kRippleReach * w));
+    const std::vector<double>& smooth = smoothed.y;
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        const double v = smooth[k];
+        if (!within(curve.x[k], xMin, xMax) || !(v > smooth[k - 1]) || !(v >= smooth[k + 1]) ||
+            !standsOut(smooth, k, 0.25))
+            continue;
+        std::size_t from = k, to = k;
+        while (from > 0 && !(smooth[from - 1] > smooth[from]) && within(curve.x[from - 1], xMin, xMax))
+            --from;
+        while (to + 1 < n && !(smooth[to + 1] > smooth[to]) && within(curve.x[to + 1], xMin, xMax))
+            ++to;
+        std::size_t best = k;
+        for (std::size_t j = from; j <= to; ++j)
+            if (std::isfinite(curve.y[j]) && curve.y[j] > curve.y[best])
+                best = j;
+        if (out.empty() || out.back().index != best)
+            out.push_back(maximumAt(curve, best));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Maximum> readMaxima(const ShownCurve& curve, double xMin, double xMax, bool logX, int columns,
+                                double rippleWidth)
+{
+    if (rippleWidth > 0)
+        return smoothedMaxima(curve, xMin, xMax, rippleWidth);
     std::vector<Maximum> out;
     const std::size_t n = std::min(curve.x.size(), curve.y.size());
     std::vector<std::size_t> inside;
@@ -496,8 +614,8 @@ std::vector<std::string> drawingLegends(const std::vector<ShownSource>& sources)
     if (sources.size() < 2)
         return out;
     using Field = std::string ShownSource::*;
-    const Field fields[] = {&ShownSource::method, &ShownSource::size, &ShownSource::wavelength, &ShownSource::index,
-                            &ShownSource::file};
+    const Field fields[] = {&ShownSource::method, &ShownSource::size,  &ShownSource::wavelength,
+                            &ShownSource::index,  &ShownSource::light, &ShownSource::file};
     std::vector<Field> differing;
     for (Field f : fields)
         for (const ShownSource& s : sources)

@@ -68,7 +68,20 @@ std::vector<Maximum> localMaxima(const ShownCurve& curve, double xMin, double xM
 // under it. A curve of fewer points is read as drawn. Either way a maximum must stand a tenth of
 // its height above the lowest point between it and the next higher one on each side (or the end
 // of the axes).
-std::vector<Maximum> readMaxima(const ShownCurve& curve, double xMin, double xMax, bool logX, int columns);
+//
+// With `rippleWidth` above 0 (x units) the curve is read with its fine ripple smoothed out instead,
+// whatever the graph's size and range: a triangular moving average over every point of the
+// curve, its half-width at each point the local period of the ripple (the median spacing of the
+// nearest crests of the computed points, at least rippleWidth; none where that passes six times
+// it: crests so far apart are the curve's own), three times over (a ripple on a ripple); its crests
+// within xMin .. xMax that stand a quarter of their height above the lowest point between them
+// and the next higher crest (over the whole curve), each given at the brightest computed point
+// of the crest (between the troughs either side of it).
+std::vector<Maximum> readMaxima(const ShownCurve& curve, double xMin, double xMax, bool logX, int columns,
+                                double rippleWidth = 0);
+// The finest ripple of an angle graph of a sphere of size parameter x: its period pi / x radians,
+// 180 / x degrees (0: none known).
+double rippleWidthOf(double sizeParameter);
 
 // The scattering angles (degrees) of the geometric rainbows of a sphere of relative index m:
 // internal reflections 1 .. orders; an order without a bow is left out (angle < 0).

@@ -55,7 +55,9 @@ std::string curveName(const Form1& f, int series, int component)
             : kinds::Efficiency::None;
     const int k = series >= 1 && series <= 3 ? series : std::clamp(component, 1, 3);
     std::string name;
-    if (efficiency == kinds::Efficiency::Q || efficiency == kinds::Efficiency::C) {
+    if (!f.ShownPanelName.empty()) {
+        name = f.ShownPanelName;
+    } else if (efficiency == kinds::Efficiency::Q || efficiency == kinds::Efficiency::C) {
         const std::string q = efficiency == kinds::Efficiency::Q ? "Q" : "C";
         name = q + (k == 1 ? "ext" : k == 2 ? "sca" : "abs");
     } else if (efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar) {
@@ -91,11 +93,21 @@ ShownSource sourceOf(const Form1& f)
     const std::string im = text(QString::fromStdString(f.values().refractImag));
     s.index = "m = " + text(QString::fromStdString(f.values().refractReal)) +
               (im.empty() || textValue(f.values().refractImag) == 0 ? "" : " + " + im + "i");
+    // Over a band the index boxes hold the last wavelength's index: the material names it.
+    if ((f.WavelengthCount != 1 || kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype)) &&
+        !text(QString::fromStdString(f.SphereMaterial)).empty())
+        s.index = text(QString::fromStdString(f.SphereMaterial));
+    // The light an angle graph is drawn in: the sun's disc or a point source.
+    if (kinds::isAngleGraph(f.GraphType))
+        s.light = smoothedOverTheSun(f) ? "Sun" : "point source";
     // Results read from a file, drawn on their own or over others, name the file.
     if (f.OverplotFromFile == 1 || f.LoadingFile == 1)
         s.file = f.FilePath;
-    if (f.WavelengthCount == 1)
+    if (f.WavelengthCount == 1) {
         s.relativeIndex = f.RelIndexRe;
+        s.sizeParameter = f.SizeParameter;
+        s.lambda = f.Wavelength;
+    }
     s.run = f.ShownRunCount;
     return s;
 }
@@ -119,6 +131,18 @@ tk::Colour drawingColour(const Form1& f, int drawing)
 }
 
 }  // namespace
+
+std::vector<ShownCurve> shownCurvesToCopy(const Form1& f)
+{
+    std::vector<ShownCurve> all = f.ShownCurves;
+    all.insert(all.end(), f.ShownPanels.begin(), f.ShownPanels.end());
+    return all;
+}
+
+bool smoothedOverTheSun(const Form1& f)
+{
+    return f.values().lightSource == settings::LightSource::Sun && !f.ResultsAsRecorded;
+}
 
 bool curvesOnShow(const Form1& f)
 {
@@ -155,10 +179,12 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
     a.xName = xName(f);
     a.average = f.values().average;
     a.averageWidth = a.average ? textValue(f.dialog<dlogAverage>().values().width) : 0;
-    a.sun = f.values().lightSource == settings::LightSource::Sun;
+    a.sun = smoothedOverTheSun(f);
     a.fourier = f.values().fft;
     a.panels = f.values().ampPhase ? 1 : f.values().intPol ? 2 : 0;
     f.ShownCurves.clear();
+    f.ShownAside.clear();
+    f.ShownPanels.clear();
     f.ShownSources = {sourceOf(f)};
     f.ShownDrawingNow = 0;
     f.ShownOnDrawing = drawingOfSurface(f);
@@ -180,6 +206,8 @@ void forgetShownGraph(Form1& f)
 {
     f.ShownAxes.axes = false;
     f.ShownCurves.clear();
+    f.ShownAside.clear();
+    f.ShownPanels.clear();
     f.ShownSources.clear();
     f.ShownDrawingNow = -1;
     f.ShownLowerAxes.axes = false;
@@ -224,7 +252,9 @@ std::vector<ShownCurve>* shownCurvesDrawnNow(Form1& f)
         return nullptr;
     if (f.ShownLowerPanel)
         return f.ShownLowerAxes.axes ? &f.ShownLowerCurves : nullptr;
-    return f.KeepYLimits == 0 ? &f.ShownCurves : nullptr;
+    if (f.KeepYLimits != 0)
+        return f.ShownPanelName.empty() ? nullptr : &f.ShownPanels;
+    return &f.ShownCurves;
 }
 
 // Keeps a curve drawn now through `points` (with the colour drawn at each, or none), as the
@@ -287,6 +317,7 @@ void beginRedrawOfShownGraph(Form1& f, bool replot)
     f.ShownRedrawReplot = replot;
     f.RedrawAxes = f.ShownAxes;
     f.RedrawCurves = f.ShownCurves;
+    f.RedrawAside = f.ShownAside;
     f.RedrawSources = f.ShownSources;
     f.RedrawLowerAxes = f.ShownLowerAxes;
     f.RedrawLowerCurves = f.ShownLowerCurves;
@@ -297,6 +328,7 @@ void endRedrawOfShownGraph(Form1& f)
     f.ShownRedrawing = false;
     f.ShownRedrawReplot = false;
     f.RedrawCurves.clear();
+    f.RedrawAside.clear();
     f.RedrawSources.clear();
     f.RedrawLowerCurves.clear();
 }

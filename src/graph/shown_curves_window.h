@@ -9,6 +9,7 @@
 
 #include "graph/display_plan.h"
 #include "graph/series_layout.h"
+#include "mainwindow/state/shown_graph_state.h"
 #include "platform/colour.h"
 
 class Form1;
@@ -53,6 +54,14 @@ std::vector<std::string> shownLegends(const Form1& f);
 
 // True while the kept curves belong to the graph the window shows.
 bool curvesOnShow(const Form1& f);
+
+// Whether the curves drawn now are smoothed over the sun's disc: the Sun light source chosen,
+// and results computed or read from a result file (a batch record is drawn as it is recorded).
+bool smoothedOverTheSun(const Form1& f);
+
+// The curves on show as Copy curves, the table saved and the readout give them: the main graph's,
+// then those of its further panels (the scattering matrix's ratios).
+std::vector<ShownCurve> shownCurvesToCopy(const Form1& f);
 
 // True while the graph on show holds more than one drawing of curves (New plot, then Overplot
 // or Overplot from file).

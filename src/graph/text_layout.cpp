@@ -1,4 +1,5 @@
 #include "graph/text_layout.h"
+#include "scattering/mie/efficiencies.h"
 
 #include "numeric/constants.h"
 #include "numeric/elementary.h"
@@ -115,7 +116,7 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             p.lines.push_back({12000, 800, "Qext = " + NumberText(in.qext, 6)});
             p.lines.push_back({12000, 1000, "Qabs = " + NumberText(std::abs(in.qsca - in.qext), 6)});
             p.lines.push_back({12000, 1200, "Qback = " + NumberText(in.qback, 6)});
-            p.lines.push_back({12000, 1400, "Qradar = " + NumberText(kPi / 4 * in.qback, 6)});
+            p.lines.push_back({12000, 1400, "Qradar = " + NumberText(mie::radarEfficiency(in.qback), 6)});
             p.lines.push_back({12000, 1600, "g = " + NumberText(in.asymmetry, 6)});
             if (kinds::curvesOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype))) == kinds::Curves::Irradiance) {
                 p.lines.push_back({12000, 1800, "Scattered power = " + NumberText(in.scatteredPower, 6) + " W"});

@@ -206,6 +206,8 @@ private:
         v.sizeFileRead = f.SizeDistFileLoaded != 0 && f.SizeFileCount >= 1;
         v.timeWindowFs = f.TimeWindowFs;
         v.radiusShown = txtRadius(f).visible();
+        v.angleShown = txtAngle(f).visible();
+        v.sphereTyped = sphereIndexTyped();
         return v;
     }
     tk::Control& control(input_rules::Field field)
@@ -486,7 +488,15 @@ private:
     bool numberEntries()
     {
         const auto rules = input_rules::numberEntryRules(in());
-        return std::any_of(rules.begin(), rules.end(), [this](const input_rules::EntryRule& r) { return entry(r); });
+        return std::any_of(rules.begin(), rules.end(), [this](const input_rules::EntryRule& r) { return entry(r); }) ||
+               apply(input_rules::typedSphereIndex(in()));
+    }
+
+    // The sphere's index is the boxes' own: typed by the user, or the Fixed item.
+    bool sphereIndexTyped() const
+    {
+        return lblSphere(f).caption() == "Sphere: Refractive index set by user" ||
+               f.values().sphereIndex == settings::SphereIndex::Fixed;
     }
 
     bool fixedAngle()
@@ -538,7 +548,7 @@ private:
         const QString title = "Real refractive index";
         const bool complexWater =
             (f.values().sphereIndex == settings::SphereIndex::IAPWS || f.values().sphereIndex == settings::SphereIndex::Segelstein) && f.dialog<dlogTemp>().values().complexIndex == 1;
-        const bool typed = lblSphere(f).caption() == "Sphere: Refractive index set by user" || f.values().sphereIndex == settings::SphereIndex::Fixed;
+        const bool typed = sphereIndexTyped();
         if (complexWater) {
             const QString prompt = method + " takes a real refractive index. The imaginary part of the water index, " +
                                    imaginary + ", is far below what it can show." + kCR + kCR +

@@ -13,7 +13,10 @@
 #include "files/batch_parts.h"
 #include "files/batch_script.h"
 #include "files/ui/batch_run.h"
+#include "colour/ui/light_source_menu.h"
+#include "distributions/ui/distributions.h"
 #include "files/ui/result_file_window.h"
+#include "refractive/ui/refractive_menus.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/input_rules.h"
 #include "mainwindow/startup.h"
@@ -31,14 +34,33 @@ namespace {
 using tk::CR;
 using tk::qs;
 
-enum class Kind { Results, Batch, Other };
+enum class Kind { Results, Batch, Index, Sizes, Spectrum, Other };
 
 Kind kindOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == "mie" || suffix == "mut")
         return Kind::Results;
+    if (suffix == "rix")
+        return Kind::Index;
+    if (suffix == "dis")
+        return Kind::Sizes;
+    if (suffix == "spe")
+        return Kind::Spectrum;
     return suffix == "min" ? Kind::Batch : Kind::Other;
+}
+
+// A data file of an input, read as its menu item reads it (the file dialog taking the file
+// named): the sphere's refractive index (.rix), the size distribution (.dis), the light source
+// (.spe). The graph on show stays; the next New plot computes with the file.
+void readInputFile(Form1& f, Kind kind)
+{
+    switch (kind) {
+    case Kind::Index: mnuRI_File1_Click(f); break;
+    case Kind::Sizes: mnuSizeDist_Click(f); break;
+    case Kind::Spectrum: readSpectrumFileGiven(f); break;
+    default: break;
+    }
 }
 
 void refuse(const QString& name, const QString& why)
@@ -107,7 +129,12 @@ void openGivenFiles(Form1& f, const std::vector<std::string>& paths)
         const QString name = QFileInfo(path).fileName();
         const Kind kind = kindOf(path);
         if (kind == Kind::Other) {
-            refuse(name, "Arcolux opens result files (.mie), batch result files (.mut) and batch files (.min).");
+            refuse(name, "Arcolux opens result files (.mie), batch result files (.mut), batch files (.min) and "
+                         "the data files of refractive index (.rix), size distribution (.dis) and light source "
+                         "(.spe).");
+        } else if (kind == Kind::Index || kind == Kind::Sizes || kind == Kind::Spectrum) {
+            f.GivenFiles = {path.toStdString()};
+            readInputFile(f, kind);
         } else if (kind == Kind::Batch) {
             if (first)
                 first = !offerBatch(f, path);

@@ -47,10 +47,10 @@ bool judgeByRule(Form1& f, Box& box, const input_rules::EntryRule& rule, const s
     conditions.count16 = count16(f, box);
     EntryBox<Box> entry{box};
     double value = 0;
-    if (number_entry::judge(entry, value, rule.signRule, conditions))
+    const number_entry::Judgement why = number_entry::judgement(entry, value, rule.signRule, conditions);
+    if (why == number_entry::Judgement::Accepted)
         return true;
-    const std::string prompt =
-        input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), caption, input_rules::acceptedText(rule));
+    const std::string prompt = input_rules::entryRefusal(why, caption, entry.text(), rule);
     tk::MsgBox(QString::fromStdString(prompt), tk::OkOnly, "Input error");
     return false;
 }
@@ -67,6 +67,14 @@ bool judgeEntryByRule(Form1& f, tk::Control& box, const input_rules::EntryRule& 
     if (auto* text = dynamic_cast<tk::TextBox*>(&box))
         return judgeByRule(f, *text, rule, caption);
     return judgeByRule(f, dynamic_cast<tk::ComboBox&>(box), rule, caption);
+}
+
+number_entry::Judgement judgeQuietly(Form1& f, tk::TextBox& box, double& value, std::int16_t signRule)
+{
+    number_entry::Conditions conditions;
+    conditions.count16 = count16(f, box);
+    EntryBox<tk::TextBox> entry{box};
+    return number_entry::judgement(entry, value, signRule, conditions);
 }
 
 void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mainwindow/number_entry.h"
+
 namespace tk {
 class ComboBox;
 class Control;
@@ -25,6 +27,10 @@ class Form1;
 // (the box red, the "Input error" message shown).
 void getval(Form1& f, tk::TextBox& box, double& value, std::int16_t& errorFlag);
 void getval(Form1& f, tk::ComboBox& box, double& value, std::int16_t& errorFlag);
+
+// The same judging without a message, for a dialog that says itself what its box takes: the box
+// tidied, red when refused; `value` its value when accepted. Says why it was refused.
+number_entry::Judgement judgeQuietly(Form1& f, tk::TextBox& box, double& value, std::int16_t signRule);
 
 // Our one message for a refused number entry, whose box is already red.
 void showIncorrectEntryMessage();

@@ -333,6 +333,10 @@ void leeDiagrams(Step& s)
         putDefault(f, &WindowInputs::wavelengths, "3");
         putDefault(f, &WindowInputs::rmax, radius ? "20" : "2");
         putDefault(f, &WindowInputs::rstep, radius ? "4" : "10");
+    } else if (f.values().wavelengths == "1") {
+        // A Lee diagram is drawn in white light: the one wavelength a graph before it kept (the
+        // impulse response's, which ticks "Keep parameters") is no count for it.
+        putDefault(f, &WindowInputs::wavelengths, "3");
     }
     // The diagram against the index holds the drop's radius in the angle box.
     if (radius)
@@ -543,9 +547,11 @@ Why whyOf(const Form1& f)
 void graphDefaults(Form1& f, const Choices& before, Why why, bool inputsChanged)
 {
     GraphTarget t(f);
-    giveBackHidden(t, choicesOf(f).graph, before.graph, why);
+    const bool dropGivenBack = giveBackHidden(t, choicesOf(f).graph, before.graph, why);
     const Choices now = choicesOf(f);
-    writeGraphValues(t, {now, before, why, defaultsRule(now, before, why, f.values().keepParameters, inputsChanged)});
+    GraphChoice c{now, before, why, defaultsRule(now, before, why, f.values().keepParameters, inputsChanged)};
+    c.dropGivenBack = dropGivenBack;
+    writeGraphValues(t, c);
 }
 
 } // namespace selection

@@ -1,5 +1,7 @@
 #include "mainwindow/graph_values.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,10 @@ void angleGraphs(ValuesTarget& t, const GraphChoice& c)
         put(t, &WindowInputs::angle, "0");
         waterAndVacuum(t);
         defaultWavelength(t);
-        radiusUnit(t);
+        // The user's drop given back keeps the unit the user gave it in: a diameter of 30 read as
+        // a radius would be a drop twice as large.
+        if (!c.dropGivenBack)
+            radiusUnit(t);
         return;
     }
     if (changed) {
@@ -62,7 +67,8 @@ void angleGraphs(ValuesTarget& t, const GraphChoice& c)
     put(t, &WindowInputs::angle, "0");
     waterAndVacuum(t);
     defaultWavelength(t);
-    radiusUnit(t);
+    if (!c.dropGivenBack)
+        radiusUnit(t);
     if (start) {
         put(t, &WindowInputs::radius, "10");
         put(t, &WindowInputs::polarisation, "Both");
@@ -205,7 +211,7 @@ void giveBackForced(ValuesTarget& t, const GraphChoice& c)
         (kinds::forcesAllPolarisations(c.before.graph) && !kinds::forcesAllPolarisations(c.now.graph)) ||
         (kinds::forcesColourScale(c.before.graph) && !kinds::forcesColourScale(c.now.graph));
     if (left)
-        t.write(t.aside().leave(t.values(), settings::Hider::ForcingGraph));
+        t.giveBack(t.aside().leave(t.values(), settings::Hider::ForcingGraph));
 }
 
 } // namespace
@@ -233,10 +239,13 @@ void radiusUnit(ValuesTarget& t)
         t.sizeUnit(settings::SizeUnit::Radius);
 }
 
-void giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why why)
+bool giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why why)
 {
-    if (why == Why::Start || givesBackWhatTheGraphHid(now, before, why))
-        t.write(t.aside().leave(t.values(), settings::Hider::Graph));
+    if (why != Why::Start && !givesBackWhatTheGraphHid(now, before, why))
+        return false;
+    t.giveBack(t.aside().leave(t.values(), settings::Hider::Graph));
+    const auto& back = t.aside().givenBack();
+    return why != Why::Start && std::find(back.begin(), back.end(), settings::Held::Radius) != back.end();
 }
 
 void writeGraphValues(ValuesTarget& t, const GraphChoice& c)

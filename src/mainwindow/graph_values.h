@@ -23,6 +23,8 @@ struct GraphChoice {
     window_layout::Choices now, before;
     Why why = Why::User;
     DefaultsRule rule;
+    // The user's drop came back (with the unit it was given in) from the graph left, which hid it.
+    bool dropGivenBack = false;
     bool fromAFile() const { return why == Why::ResultFile; }
 };
 
@@ -34,6 +36,9 @@ public:
     // The members in which `next` differs from the value change, each as the user's edit of its
     // control changes it (the window runs the control's handler).
     virtual void write(const settings::WindowValues& next) = 0;
+    // The user's values a graph hid or forced, given back: written as `write` does, but they are
+    // no new edit (the window keeps the brightness that comes back with a count of wavelengths).
+    virtual void giveBack(const settings::WindowValues& next) { write(next); }
     // The user's values the defaults hide.
     virtual settings::ValuesAside& aside() = 0;
     // The method of the calculation chosen (its code, which the method list's handler sets).
@@ -79,7 +84,8 @@ void radiusUnit(ValuesTarget& t);
 // same defaults. A batch's graph keyword leaves the graph on screen whatever it names, so that a
 // script starts from the user's values on any graph; a result file's graph leaves it too (the
 // file writes the values it holds afterwards, which are the user's from then on).
-void giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why why);
+// True when the user's drop (with its unit) came back.
+bool giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why why);
 
 // Writes the values of the graph type now chosen (the choices after and before given, and why),
 // once the values the graph before hid came back: the values a graph before forced given back,

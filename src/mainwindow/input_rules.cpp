@@ -372,6 +372,15 @@ std::string segelsteinPrompt()
 
 double number(const std::string& text) { return textValue(text); }
 
+// The step box: any number here (a step of 0 or less has its own refusal, which names the box),
+// but said as a step above 0, also where the plane wave refuses a negative one at once.
+EntryRule stepEntry(bool plane)
+{
+    EntryRule r{Field::Step, 0, plane};
+    r.accepts = "enter a number greater than 0";
+    return r;
+}
+
 std::vector<EntryRule> numberEntryRules(const Inputs& in)
 {
     // The size and the wavelength must be above 0 where the graph uses them: the calculation
@@ -384,13 +393,24 @@ std::vector<EntryRule> numberEntryRules(const Inputs& in)
         rules.push_back({Field::Ymax, 0, plane});
     if (in.w.ymin != "Automatic" && !kinds::isEfficiencyFamily(in.type))
         rules.push_back({Field::Ymin, 0, plane});
-    if (plane)
-        rules.push_back({Field::Xmin, 0, plane});
-    for (const EntryRule& r : {EntryRule{Field::Xmax, 0, plane}, EntryRule{Field::Step, 0, plane},
-                               EntryRule{Field::Radius, radiusRule, plane}, EntryRule{Field::Lambda, lambdaRule, plane},
-                               EntryRule{Field::RefractReal, 0, plane}, EntryRule{Field::RefractImag, 0, false},
+    // Every range starts from a number (negative only off the plane wave), and its step (or its
+    // count of points or steps) is above 0.
+    rules.push_back({Field::Xmin, 0, plane});
+    rules.push_back({Field::Xmax, 0, plane});
+    rules.push_back(stepEntry(plane));
+    // The size and wavelength boxes where the run reads them: a graph against wavelength over a
+    // band leaves the wavelength box alone, a layout that hides the size box the size.
+    if (in.radiusShown)
+        rules.push_back({Field::Radius, radiusRule, plane});
+    if (lambdaRule != 0)
+        rules.push_back({Field::Lambda, lambdaRule, plane});
+    for (const EntryRule& r : {EntryRule{Field::RefractReal, 0, plane}, EntryRule{Field::RefractImag, 0, false},
                                EntryRule{Field::RefractMedium, number_entry::Positive, plane}})
         rules.push_back(r);
+    // The scattering angle or a drop's radius, where the layout shows the box (a count of rays or
+    // strips has its own refusal).
+    if (in.angleShown && !kinds::rowOf(in.method).pointsInAngleBox)
+        rules.push_back({Field::Angle, 0, plane});
     return rules;
 }
 
@@ -405,6 +425,8 @@ std::optional<EntryRule> fixedAngleEntry(const Inputs& in, kinds::Graph graph)
 
 std::string acceptedText(const EntryRule& rule)
 {
+    if (!rule.accepts.empty())
+        return rule.accepts;
     switch (rule.signRule) {
     case number_entry::Positive: return "enter a number greater than 0";
     case number_entry::NotNegative: return "enter a number of 0 or more";
@@ -479,6 +501,31 @@ std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, setti
 }
 
 std::string incorrectEntryPrompt() { return "    The red highlighted data entry is incorrect.    "; }
+
+Verdict typedSphereIndex(const Inputs& in)
+{
+    if (!in.sphereTyped || kinds::hasCoreAndMantle(in.method) || number(in.w.refractReal) != 0)
+        return std::nullopt;
+    Refusal r = refusal("Help! RI of sphere undefined", {Field::RefractReal}, "Error");
+    r.accepts = "enter a number other than 0";
+    return r;
+}
+
+std::string entryRefusal(number_entry::Judgement why, const std::string& caption, const std::string& typed,
+                         const EntryRule& rule)
+{
+    using number_entry::Judgement;
+    const std::string box = caption.empty() ? std::string("This box") : caption;
+    std::string what;
+    switch (why) {
+    case Judgement::Empty: what = "the box is empty; "; break;
+    case Judgement::NotANumber: what = "\"" + typed + "\" is not a number; "; break;
+    case Judgement::OutOfRange: what = typed + " is out of range; "; break;
+    case Judgement::Sign:
+    case Judgement::Accepted: break;
+    }
+    return incorrectEntryPrompt() + kCR + box + ": " + what + acceptedText(rule) + ".";
+}
 
 std::string withAcceptance(const std::string& prompt, const std::string& caption, const std::string& accepts)
 {
@@ -715,9 +762,12 @@ Verdict distributionSettings(const Inputs& in)
     if (!disperse(in))
         return std::nullopt;
     if (in.deviationMarked)
-        return refusal("Reduce the standard deviation", {}, "Normal distribution");
-    if (number(in.w.deviation) <= 0)
-        return refusal("Modify the standard deviation");
+        return refusal("Reduce the standard deviation", {Field::Deviation}, "Normal distribution");
+    if (number(in.w.deviation) <= 0) {
+        Refusal r = refusal("Modify the standard deviation", {Field::Deviation});
+        r.accepts = "enter a percentage greater than 0";
+        return r;
+    }
     switch (distributions::shapeOf(in.w.distribution)) {
     case distributions::Shape::Normal:
     case distributions::Shape::LogNormal:
@@ -906,7 +956,9 @@ Verdict stepPositive(const Inputs& in)
 {
     if (step(in) > 0)
         return std::nullopt;
-    return refusal("Step size must be greater than zero", {Field::Step});
+    Refusal r = refusal("Step size must be greater than zero", {Field::Step});
+    r.accepts = "enter a step greater than 0";
+    return r;
 }
 
 // Both Lee diagrams (and the "Lee diagram" line of a batch file) step from the lower box to the
@@ -1197,10 +1249,13 @@ Verdict variableGraphs(const Inputs& in)
     const auto t = in.type;
     if (!kinds::isXScan(t) || graphOf(in) == kinds::Graph::DebyeAnalysis)
         return std::nullopt;
-    if (in.xMin <= 0)
-        return refusal("Value must be > 0", {Field::Xmin});
-    if (in.xMax <= 0)
-        return refusal("Value must be > 0", {Field::Xmax});
+    for (auto [value, box] : {std::pair{in.xMin, Field::Xmin}, std::pair{in.xMax, Field::Xmax}}) {
+        if (value > 0)
+            continue;
+        Refusal r = refusal("Value must be > 0", {box});
+        r.accepts = "enter a number greater than 0";
+        return r;
+    }
     if (in.xMin >= in.xMax)
         return refusal("Minimum value >= Maximum value", {Field::Xmin, Field::Xmax});
     if (pointCount(in, in.xMin, in.xMax) > 18000 && !in.w.expert && t != GraphFamily::Wavelength && !pulseBand(in)) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/number_entry.h"
 #include "settings/coated_values.h"
 #include "scattering/models/heiligenschein.h"
 #include "settings/kind_traits.h"
@@ -98,6 +99,8 @@ struct Inputs {
     float timeWindowFs = 0;
     // The size box is on the window (the graph reads it).
     bool radiusShown = true;
+    bool angleShown = false;  // txtAngle is on the window: what it holds is a number the run reads
+    bool sphereTyped = false; // the sphere's index is the one typed in its boxes
 };
 
 // ---- The number boxes New plot reads, and what each accepts. One row serves the judging of
@@ -106,6 +109,7 @@ struct EntryRule {
     Field field;
     std::int16_t signRule = 0;    // number_entry::SignRule, 0 none
     bool refuseNegative = false;  // under a plane wave every negative entry is refused
+    std::string accepts = {};     // what the box takes, where the sign rule does not say it all
     friend bool operator==(const EntryRule&, const EntryRule&) = default;
 };
 // The number boxes of the main window New plot judges before the ranges, in their order.
@@ -127,6 +131,12 @@ std::string settings::WindowValues::*boxOf(Field field);
 std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v);
 // The message of every refused number entry, the first line of each such refusal.
 std::string incorrectEntryPrompt();
+// A typed sphere index whose real part is 0: no index at all ("Help! RI of sphere undefined").
+Verdict typedSphereIndex(const Inputs& in);
+// The whole refusal of a number entry: that line, then the box by its caption, what is wrong with
+// the text typed (empty, not a number, out of range) and what the box accepts.
+std::string entryRefusal(number_entry::Judgement why, const std::string& caption, const std::string& typed,
+                         const EntryRule& rule);
 // A refusal's prompt followed by the box it marks, by its caption, and what the box accepts:
 // "...\rWavelength (um) in vacuo: enter a number greater than 0." (the prompt alone when
 // `accepts` is empty; "This box" when the box shows no caption).

@@ -14,6 +14,12 @@ namespace selection {
 
 const settings::WindowValues& FormValues::values() const { return f.values(); }
 void FormValues::write(const settings::WindowValues& next) { f.boundValues().changeTo(next); }
+void FormValues::giveBack(const settings::WindowValues& next)
+{
+    f.GivingBackValues = true;
+    write(next);
+    f.GivingBackValues = false;
+}
 settings::ValuesAside& FormValues::aside() { return f.valuesAside(); }
 kinds::Method FormValues::method() const { return f.CalcMethod; }
 void FormValues::waterByFormula() { services().waterByFormula(f); }

@@ -15,6 +15,7 @@ public:
     explicit FormValues(Form1& f) : f(f) {}
     const settings::WindowValues& values() const override;
     void write(const settings::WindowValues& next) override;
+    void giveBack(const settings::WindowValues& next) override;
     settings::ValuesAside& aside() override;
     kinds::Method method() const override;
     void waterByFormula() override;

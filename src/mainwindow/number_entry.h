@@ -20,6 +20,15 @@ enum SignRule : std::int16_t {
     Negative = 103,    // less than 0
 };
 
+// Why an entry was refused (or that it was not).
+enum class Judgement : std::int16_t {
+    Accepted,
+    Empty,       // the box holds nothing but blanks
+    NotANumber,  // letters, a sign or point alone, a number followed by more ("25abc")
+    OutOfRange,  // a number beyond what the program holds ("1e309"), or a count beyond 16 bits
+    Sign,        // a number the sign rule or the plane wave refuses
+};
+
 struct Conditions {
     bool refuseNegative = false; // mode 1 under a plane wave: every negative entry is refused
     bool count16 = false;        // the value is stored as a 16-bit count: one it cannot hold is refused
@@ -28,17 +37,17 @@ struct Conditions {
 inline bool beginsWith(const std::string& s, char c) { return !s.empty() && s.front() == c; }
 
 // Box: std::string text() const; void setText(const std::string&); void setBackColor(std::int32_t).
-// Returns true when the entry is accepted; value is then the value of the box's final text.
-// On a refusal the box is red and value is left as it was when the refusal came before the
-// value was read.
+// Accepted: value is then the value of the box's final text, which must be a number and nothing
+// else (blanks around it aside). On a refusal the box is red and value is left as it was when the
+// refusal came before the value was read.
 template <class Box>
-bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& conditions)
+Judgement judgement(Box& box, double& value, std::int16_t signRule, const Conditions& conditions)
 {
     constexpr std::int32_t white = 16777215;
     constexpr std::int32_t red = 255;
-    auto refuse = [&] {
+    auto refuse = [&](Judgement why = Judgement::NotANumber) {
         box.setBackColor(red);
-        return false;
+        return why;
     };
 
     std::string s = box.text();
@@ -57,21 +66,21 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
     // text as the last step left it, written once: each write runs the box's change handler.
     std::size_t from = 0; // the zeros dropped so far
     std::optional<std::string> shown;
-    auto showAndRefuse = [&] {
+    auto showAndRefuse = [&](Judgement why) {
         if (shown)
             box.setText(*shown);
-        return refuse();
+        return refuse(why);
     };
     auto at = [&](std::size_t i) { return from + i < s.size() ? s[from + i] : '\0'; };
     do {
         if (s.size() - from == 2 && at(0) == '0' && at(1) == '0')
-            return showAndRefuse();
+            return showAndRefuse(Judgement::NotANumber);
         if (at(0) == '0' && s.size() - from > 1)
             ++from;
         if (at(0) != '.' && at(0) != ',') {
             shown = (negative ? "-" : "") + s.substr(from);
             if (negative && conditions.refuseNegative)
-                return showAndRefuse();
+                return showAndRefuse(Judgement::Sign);
         }
     } while (at(0) == '0' && s.size() - from > 1);
     if (shown)
@@ -79,7 +88,7 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
     s.erase(0, from);
     // A negative fraction such as -0.5 or -.5 never reaches the check above.
     if (negative && conditions.refuseNegative)
-        return refuse();
+        return refuse(Judgement::Sign);
 
     if (negative)
         s = "-" + s;
@@ -122,21 +131,33 @@ bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& con
             return refuse();
     }
 
-    const auto finite = finiteTextValue(box.text());
-    if (!finite)
-        return refuse(); // "1e999" names no number we can hold
-    if (conditions.count16 && !toInt16(*finite))
-        return refuse();
+    // The whole text is the number: "25abc" is not 25, nor an empty box 0.
+    const std::string whole = box.text();
+    if (whole.find_first_not_of(" \t") == std::string::npos)
+        return refuse(Judgement::Empty);
+    const LeadingNumber n = leadingNumber(whole);
+    if (n.length == 0 || whole.find_first_not_of(" \t", n.length) != std::string::npos)
+        return refuse(Judgement::NotANumber);
+    if (!n.finite)
+        return refuse(Judgement::OutOfRange); // "1e999" names no number we can hold
+    if (conditions.count16 && !toInt16(n.value))
+        return refuse(Judgement::OutOfRange);
     // A sign that only the tidying brought to the front ("0-5" shows "-5") is no less negative.
-    if (conditions.refuseNegative && *finite < 0)
-        return refuse();
-    value = *finite;
+    if (conditions.refuseNegative && n.value < 0)
+        return refuse(Judgement::Sign);
+    value = n.value;
 
     const bool broken = (signRule == Positive && value <= 0) || (signRule == NotNegative && value < 0) ||
                         (signRule == NotPositive && value > 0) || (signRule == Negative && value >= 0);
     if (broken)
-        return refuse();
-    return true;
+        return refuse(Judgement::Sign);
+    return Judgement::Accepted;
+}
+
+template <class Box>
+bool judge(Box& box, double& value, std::int16_t signRule, const Conditions& conditions)
+{
+    return judgement(box, value, signRule, conditions) == Judgement::Accepted;
 }
 
 } // namespace number_entry

@@ -447,17 +447,12 @@ namespace {
 // leaves only once they are saved), No leaves without them, Cancel stays. True to leave.
 bool mayLeave(Form1& f)
 {
-    if (!f.ShownUnsaved || f.CalculationRunning)
-        return true;
-    const int answer = tk::MsgBox("The results on show have not been saved." + QString(QChar(13)) + QChar(13) +
-                                      "Save them before leaving?",
-                                  tk::YesNoCancel | tk::IconQuestion, "Exit");
-    if (answer == tk::No)
-        return true;
-    if (answer != tk::Yes)
+    // During a run: a question of its own, and the window closes once the run has stopped.
+    if (f.CalculationRunning) {
+        closeDuringRun(f);
         return false;
-    mnuSave_Click(f);
-    return !f.ShownUnsaved;
+    }
+    return mayReplaceUnsaved(f, "Exit", "Save them before leaving?");
 }
 
 } // namespace

@@ -281,6 +281,30 @@ void bindExpertMenus(Binder& b, Form1& f)
     b.tick("mnuSWsub", &V::surfaceWaveSubtraction, mnuSWsub(f));
 }
 
+// A box the checks of the last New plot marked red is white again once the user changes what it
+// holds: the mark says what to mend, and New plot judges the box anew (a handler that judges the
+// box as it is typed marks it again at once).
+void unmarkMended(Form1& f, const V& before, const V& after)
+{
+    const std::pair<std::string V::*, tk::Control*> boxes[] = {
+        {&V::angle, &txtAngle(f)},        {&V::xmin, &txtXmin(f)},
+        {&V::xmax, &txtXmax(f)},          {&V::step, &cboStep(f)},
+        {&V::ymax, &cboYmax(f)},          {&V::ymin, &cboYmin(f)},
+        {&V::radius, &txtRadius(f)},      {&V::rmax, &txtRmax(f)},
+        {&V::rstep, &txtRstep(f)},        {&V::deviation, &cboSD(f)},
+        {&V::sizeCount, &cboN(f)},        {&V::lambda, &txtLambda(f)},
+        {&V::refractReal, &txtRefractReal(f)}, {&V::refractImag, &txtRefractImag(f)},
+        {&V::refractMedium, &txtRefractMedium(f)}, {&V::wavelengths, &cboWave(f)},
+        {&V::f9min, &txtF9_min(f)},       {&V::f9max, &txtF9_max(f)},
+        {&V::f9step, &txtF9_step(f)},     {&V::f9fixed, &txtF9_fixed(f)},
+        {&V::qmin, &cboQmin(f)},          {&V::qmax, &cboQmax(f)},
+        {&V::rays, &cboRays(f)},          {&V::method, &cboType(f)},
+    };
+    for (const auto& [member, box] : boxes)
+        if (before.*member != after.*member && box->backColor() == tk::kRed)
+            box->setBackColor(tk::kWhite);
+}
+
 } // namespace
 
 void bindWindowValues(Form1& f)
@@ -293,7 +317,10 @@ void bindWindowValues(Form1& f)
     b.reread();
     // What the user types, picks or clicks is the user's value, also where it is the very value
     // a graph or a method wrote over the user's earlier one.
-    b.onUserEdit([&f](const V& before, const V& after) { f.valuesAside().edited(before, after); });
+    b.onUserEdit([&f](const V& before, const V& after) {
+        f.valuesAside().edited(before, after);
+        unmarkMended(f, before, after);
+    });
 }
 
 namespace {

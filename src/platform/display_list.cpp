@@ -133,6 +133,8 @@ void DisplayList::clear(QRgb background, QSize size, const QImage& picture)
     ops_.clear();
     texts_.clear();
     textFonts_.clear();
+    textBoxes_.clear();
+    shownTexts_.clear();
     fonts_.clear();
     images_.clear();
     lineSets_.clear();
@@ -222,7 +224,18 @@ void DisplayList::fill(int x0, int y0, int x1, int y1, QRgb colour, Mode mode)
     op.y0 = static_cast<float>(y0);
     op.x1 = static_cast<float>(x1);
     op.y1 = static_cast<float>(y1);
-    add(op, QRect(QPoint(x0, y0), QPoint(x1, y1)));
+    const QRect filled(QPoint(x0, y0), QPoint(x1, y1));
+    if (mode == Mode::Copy && !shownTexts_.empty()) {
+        const auto covered = [&](std::size_t k) {
+            Op& text = ops_[k];
+            if (!filled.contains(textBoxes_[static_cast<std::size_t>(text.item)]))
+                return false;
+            text.kind = Kind::Erased;
+            return true;
+        };
+        shownTexts_.erase(std::remove_if(shownTexts_.begin(), shownTexts_.end(), covered), shownTexts_.end());
+    }
+    add(op, filled);
 }
 
 void DisplayList::cells(std::span<const Cell> cells, Mode mode)
@@ -380,8 +393,23 @@ void DisplayList::text(QPointF origin, const QString& text, const QFont& font, Q
     op.x0 = static_cast<float>(origin.x());
     op.y0 = static_cast<float>(origin.y());
     op.item = static_cast<std::int32_t>(texts_.size());
+    const std::int32_t fontOfText = fontIndex(font);
+    // The same text written again in the same place (a logo redrawn over each new column of a
+    // picture) is one text: the earlier is taken away, the later drawn in its turn.
+    const auto same = [&](std::size_t k) {
+        Op& earlier = ops_[k];
+        const auto j = static_cast<std::size_t>(earlier.item);
+        if (earlier.kind != op.kind || earlier.x0 != op.x0 || earlier.y0 != op.y0 || earlier.colour != op.colour ||
+            textFonts_[j] != fontOfText || texts_[j] != text)
+            return false;
+        earlier.kind = Kind::Erased;
+        return true;
+    };
+    shownTexts_.erase(std::remove_if(shownTexts_.begin(), shownTexts_.end(), same), shownTexts_.end());
     texts_.push_back(text);
-    textFonts_.push_back(fontIndex(font));
+    textFonts_.push_back(fontOfText);
+    textBoxes_.push_back(box);
+    shownTexts_.push_back(ops_.size());
     add(op, box);
 }
 
@@ -557,6 +585,8 @@ void DisplayList::draw(QPainter& p, const Op& op, bool raster) const
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setBrush(Qt::NoBrush);
     switch (op.kind) {
+    case Kind::Erased:
+        break;
     case Kind::Clear:
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.fillRect(QRectF(0, 0, op.x1, op.y1), colourOf(op.colour));

@@ -42,7 +42,9 @@ public:
     void line(int x0, int y0, int x1, int y1, const Pen& pen, bool lastPoint);
     // A box around the pixels x0..x1, y0..y1 (inclusive), its inside filled when `filled`.
     void box(int x0, int y0, int x1, int y1, const Pen& pen, bool filled, QRgb fill);
-    // The pixels x0..x1, y0..y1 (inclusive) filled.
+    // The pixels x0..x1, y0..y1 (inclusive) filled. A plain fill takes away the texts it wholly
+    // covers: they are no longer to be seen, and a vector file would keep them as texts (a caption
+    // written over and over in the same place, such as a run's step, piled up under the fill).
     void fill(int x0, int y0, int x1, int y1, QRgb colour, Mode mode);
     // Cells filled one after the other, each the pixels x0..x1, y0..y1 (inclusive) in its colour.
     // Cells that come row after row, each row one cell of the same pixels y0..y1 in each of a
@@ -60,7 +62,8 @@ public:
     void point(int x, int y, const Pen& pen);
     void circle(double cx, double cy, double radius, const Pen& pen, bool filled, QRgb fill);
     // Text on its baseline from `origin`; `upwards` turns it a quarter turn anticlockwise about
-    // the origin (its baseline running up from there). `box` is the pixels it covers.
+    // the origin (its baseline running up from there). `box` is the pixels it covers. The same
+    // text in the same place, font and colour as one still shown takes that one's place.
     void text(QPointF origin, const QString& text, const QFont& font, QRgb colour, bool upwards, const QRect& box);
     // A block of pixels placed with its top-left corner at (x, y).
     void image(int x, int y, const QImage& pixels);
@@ -99,7 +102,10 @@ public:
     void flatten(const QImage& drawing);
 
 private:
-    enum class Kind : std::uint8_t { Clear, Line, Box, Fill, Point, Circle, Text, UpwardsText, Image, InvertLines, Cells };
+    // Erased: a text a later fill wholly covered (it draws nothing).
+    enum class Kind : std::uint8_t {
+        Clear, Line, Box, Fill, Point, Circle, Text, UpwardsText, Image, InvertLines, Cells, Erased
+    };
     struct Op {
         Kind kind = Kind::Line;
         Mode mode = Mode::Copy;
@@ -149,6 +155,8 @@ private:
     std::vector<Op> ops_;
     std::vector<QString> texts_;
     std::vector<std::int32_t> textFonts_;
+    std::vector<QRect> textBoxes_;     // the pixels each text covers
+    std::vector<std::size_t> shownTexts_;  // the figures of the texts no fill has covered yet
     std::vector<QFont> fonts_;
     std::vector<QImage> images_;
     std::vector<std::vector<QLineF>> lineSets_;

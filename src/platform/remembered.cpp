@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -19,6 +20,35 @@ QString fixedFile;
 // Damaged files that could not be moved aside: nothing is read from or written to them.
 QSet<QString> unusable;
 
+// Whether the file (absent counts) reads as a settings file of ours: UTF-8 text without control
+// characters but tabs and line ends, each line blank, a comment, a "[section]" or a "key=value".
+// Qt's reader takes much that is none (it skips a line without "="), so that random bytes in the
+// file's place would neither give way nor be written again.
+bool settingsText(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // unreadable: the store says so itself
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return false;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    for (const QString& raw : text.split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
+            continue;
+        if (!(line.startsWith('[') && line.endsWith(']')))
+            return false;
+    }
+    return true;
+}
+
 // The store, or nothing where nothing is remembered. Qt reads the file as the store is opened
 // (and keeps what it read for the other stores of the file while it is unchanged) and writes
 // what was changed when it is closed. A damaged file is moved aside (NAME.damaged, for a person
@@ -29,7 +59,7 @@ std::unique_ptr<QSettings> openStore()
     if (path.isEmpty() || unusable.contains(path))
         return nullptr;
     auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    if (store->status() == QSettings::FormatError) {
+    if (store->status() == QSettings::FormatError || !settingsText(path)) {
         store.reset();
         QFile::remove(path + ".damaged");
         if (!QFile::rename(path, path + ".damaged")) {

@@ -20,7 +20,14 @@ constexpr Member member()
 Member of(Held m)
 {
     switch (m) {
-    case Held::Radius: return member<&WindowValues::radius>();
+    // The drop is its size and the unit the size is given in: a diameter of 30 given back as a
+    // radius of 30 would be a drop twice as large.
+    case Held::Radius:
+        return {[](const WindowValues& a, const WindowValues& b) { return a.radius == b.radius && a.sizeUnit == b.sizeUnit; },
+                [](WindowValues& to, const WindowValues& from) {
+                    to.radius = from.radius;
+                    to.sizeUnit = from.sizeUnit;
+                }};
     case Held::Polarisation: return member<&WindowValues::polarisation>();
     case Held::Sizes: return member<&WindowValues::sizes>();
     case Held::Distribution: return member<&WindowValues::distribution>();
@@ -30,6 +37,7 @@ Member of(Held m)
     case Held::Step: return member<&WindowValues::step>();
     case Held::Rays: return member<&WindowValues::rays>();
     case Held::ColourScale: return member<&WindowValues::bright>();
+    case Held::PolarPlot: return member<&WindowValues::polarPlot>();
     }
     return member<&WindowValues::radius>();
 }

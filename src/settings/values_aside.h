@@ -15,8 +15,11 @@
 
 namespace settings {
 
-// The members of the window's value that a graph's or a method's defaults write over the user's.
-enum class Held { Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, XMax, Step, Rays, ColourScale };
+// The members of the window's value that a graph's or a method's defaults write over the user's
+// (the radius: the size box with the unit it is given in).
+enum class Held {
+    Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, XMax, Step, Rays, ColourScale, PolarPlot
+};
 
 // What wrote over the user's value: a graph type's defaults, a method's own (Airy's ray order,
 // whatever the graph), a method's defaults for the graph on show (Huygens' range on an angle
@@ -27,11 +30,11 @@ enum class Held { Radius, Polarisation, Sizes, Distribution, Wavelengths, XMin, 
 // also when a file chose it, and a value it forces is no longer held for the family's defaults.
 enum class Hider { Graph, Method, MethodOnGraph, ForcingGraph };
 
-// The members a graph's defaults hide: the drop, the polarisation, single sizes or a distribution
-// and the count of wavelengths. The x range is each graph's own (its unit is the graph's axis):
-// it is not the user's across graphs.
-inline constexpr Held kGraphHides[] = {Held::Radius, Held::Polarisation, Held::Sizes, Held::Distribution,
-                                       Held::Wavelengths};
+// The members a graph's defaults hide: the drop, the polarisation, single sizes or a distribution,
+// the count of wavelengths and the polar plot (which only angle graphs draw). The x range is each
+// graph's own (its unit is the graph's axis): it is not the user's across graphs.
+inline constexpr Held kGraphHides[] = {Held::Radius,      Held::Polarisation, Held::Sizes,
+                                       Held::Distribution, Held::Wavelengths,  Held::PolarPlot};
 // The members a method's defaults hide (Huygens' and the aperture's range, drop and ray order,
 // Airy's ray order).
 inline constexpr Held kMethodHides[] = {Held::XMin, Held::XMax, Held::Step, Held::Radius, Held::Rays};

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/advanced_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/window_help_menus.h"
 
@@ -209,13 +213,68 @@ TEST_F(CommandLineProgram, FurtherFilesAreDrawnOverTheFirstWhereTheyFit)
     script().expectMessage("Open a file", "radii.min\rA batch file runs only as the first file named.\r"
                                           "The file was not opened.",
                            tk::Ok);
-    script().expectMessage("Open a file", "notes.txt\rArcolux opens result files (.mie), batch result files (.mut) "
-                                          "and batch files (.min).\rThe file was not opened.",
+    script().expectMessage("Open a file", "notes.txt\rArcolux opens result files (.mie), batch result files (.mut), "
+                                          "batch files (.min) and the data files of refractive index (.rix), size "
+                                          "distribution (.dis) and light source (.spe).\rThe file was not opened.",
                            tk::Ok);
     openGivenFiles(*f, {file, file, path("radii.min").toStdString(), path("notes.txt").toStdString()});
     EXPECT_EQ(f->RunState, kRunOverplot);
     EXPECT_EQ(f->OverplotFromFile, 0);
     EXPECT_TRUE(f->GivenFiles.empty());
+}
+
+// The data files the desktop entry offers are read as their menu items read them: the sphere's
+// index (Sphere > File), the size distribution (Size distribution file) and the light source
+// (Light source > Data file); the window is then as after the menu item with the same file.
+TEST_F(CommandLineProgram, TheInputDataFilesNamedAreReadAsTheirMenusReadThem)
+{
+    const QString examples = QString(ARCOLUX_DATA_DIR) + "/examples/";
+    struct Case {
+        const char* file;
+        std::function<void(Form1&)> menu;
+        std::function<bool(const Form1&)> read;
+        const char* dialog = nullptr;  // the dialog the reading opens first (answered OK)
+        bool whiteLight = false;       // the menu item is offered with several wavelengths
+    };
+    const Case cases[] = {
+        {"refractive-index.rix", [](Form1& w) { mnuRI_File1(w).userClick(); },
+         [](const Form1& w) { return w.RIFileCount1 > 0 && w.values().sphereIndex == settings::SphereIndex::File; }},
+        {"size-distribution.dis", [](Form1& w) { mnuSizeDist(w).userClick(); },
+         [](const Form1& w) { return w.SizeDistFileLoaded != 0 && w.values().distribution == "Special"; },
+         "dlogDistOption"},
+        {"light-source.spe", [](Form1& w) { mnuSpectrumFile(w).userClick(); },
+         [](const Form1& w) { return w.SpectrumFileLoaded != 0; }, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto answerDialog = [&] {
+            if (c.dialog)
+                script().expectDialog(c.dialog, [](QWidget& d) { d.hide(); });
+        };
+        const auto whiteLight = [&](Form1& w) {
+            if (c.whiteLight)
+                pick(cboWave(w), "3");
+        };
+        auto given = startedWindow(1024, 768);
+        whiteLight(*given);
+        script().clear();
+        answerDialog();
+        openGivenFiles(*given, {(examples + c.file).toStdString()});
+        EXPECT_TRUE(script().pending().isEmpty());
+        for (const auto& shown : script().shown())
+            ADD_FAILURE() << "a message: " << shown.prompt.toStdString();
+        EXPECT_TRUE(c.read(*given));
+        EXPECT_TRUE(given->GivenFiles.empty());
+
+        auto menu = startedWindow(1024, 768);
+        whiteLight(*menu);
+        answerDialog();
+        script().expectOpenFile(examples + c.file);
+        c.menu(*menu);
+        EXPECT_TRUE(c.read(*menu));
+        EXPECT_EQ(given->values(), menu->values());
+        EXPECT_EQ(given->SphereMaterial, menu->SphereMaterial);
+    }
 }
 
 TEST_F(CommandLineProgram, ABatchFileNamedRunsAfterAQuestion)

@@ -425,9 +425,10 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 {
     Form1& f = *form;
     txtRefractReal(f).setText("0");
-    script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined"
+    script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined", on its box
     cmdNewPlot_Click(f);
-    EXPECT_EQ(f.RunState, kRunNewPlot);
+    EXPECT_NE(f.RunState, kRunStop);
+    EXPECT_EQ(txtRefractReal(f).backColor(), tk::kRed);
     EXPECT_FALSE(cmdStop(f).visible());
     EXPECT_EQ(f.TermCount, 0);  // no series ran
     for (std::int32_t j = 0; j <= f.IntensityPerp.upper(); ++j)

@@ -371,10 +371,11 @@ TEST_F(ContourRoad, EntriesTheRunCannotComputeAreRefusedBeforeIt)
         const char *text, *prompt;
     };
     const Case cases[] = {
-        {&dlogTwoAngle::txtRmin, "two", "The red highlighted data entry is incorrect."},
-        {&dlogTwoAngle::txtRIstep, "0", "Step size must be greater than zero"},
-        {&dlogTwoAngle::txtAngle2min, "1", "Angle range 2 must not start below angle range 1"},
-        {&dlogTwoAngle::txtAngle2max, "190", "Angles must lie between 0 and 180 degrees"},
+        // Each message names the box by its row and column in the dialog.
+        {&dlogTwoAngle::txtRmin, "two", "The red highlighted data entry is incorrect.\rRadius, Minimum."},
+        {&dlogTwoAngle::txtRIstep, "0", "Step size must be greater than zero\rRefractive index, Step size."},
+        {&dlogTwoAngle::txtAngle2min, "1", "Angle range 2 must not start below angle range 1\rAngle range 2, Minimum."},
+        {&dlogTwoAngle::txtAngle2max, "190", "Angles must lie between 0 and 180 degrees\rAngle range 2, Maximum."},
     };
     for (const Case& c : cases) {
         tk::TextBox& box = dialog().*c.box;

@@ -3,6 +3,9 @@
 // and the place of a point in the square frame.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <cmath>
 #include <vector>
 
@@ -16,7 +19,7 @@ namespace {
 
 const ContourTexts kDefaults = {"3", "5.5", "5.5", "10.5", "1.3", "1.4", "0.025", "2", "3", "0.5"};
 
-ContourTexts with(ContourBox box, const char* text)
+ContourTexts with(ContourBox box, const std::string& text)
 {
     ContourTexts t = kDefaults;
     t[static_cast<std::size_t>(box)] = text;
@@ -105,7 +108,35 @@ TEST(ContourSettings, EntriesThatCannotBeComputedNameTheirBox)
         }
         ASSERT_FALSE(r.settings);
         EXPECT_EQ(r.problem.box, c.refused);
-        EXPECT_EQ(r.problem.message, c.message);
+        // The message, then the box it marks by its row and column.
+        const std::string& m = r.problem.message;
+        EXPECT_EQ(m.substr(0, m.find('\r')), c.message);
+        EXPECT_EQ(m.substr(m.rfind('\r') + 1).rfind(contourBoxName(c.refused), 0), 0u) << m;
+    }
+    EXPECT_EQ(contourBoxName(B::IndexStep), "Refractive index, Step size");
+    EXPECT_EQ(contourBoxName(B::RadiusMax), "Radius, Maximum");
+}
+
+// Too many spheres: the refusal gives the count and the limit, and the least step of the box it
+// names; that step is taken, a step a little below it is not.
+TEST(ContourSettings, TooManySpheresQuoteTheLimitAndTheLeastStepThatFits)
+{
+    for (const auto& [box, text] : {std::pair{ContourBox::IndexStep, "1e-7"}, std::pair{ContourBox::RadiusStep, "1e-5"}}) {
+        SCOPED_TRACE(text);
+        const ContourReading r = readContourSettings(with(box, text));
+        ASSERT_FALSE(r.settings);
+        const std::string& m = r.problem.message;
+        EXPECT_NE(m.find("1,000,000 at most"), std::string::npos) << m;
+        const std::string prefix = contourBoxName(box) + ": enter a step of at least ";
+        const auto at = m.find(prefix);
+        ASSERT_NE(at, std::string::npos) << m;
+        const std::string quoted = m.substr(at + prefix.size(), m.size() - at - prefix.size() - 1);
+        const double step = std::stod(quoted);
+        EXPECT_TRUE(readContourSettings(with(box, quoted)).settings) << quoted;
+        EXPECT_FALSE(readContourSettings(with(box, std::to_string(step * 0.99))).settings) << quoted;
+        // The count by hand: (nI + 1)(10 nR + 1) + (10 nI + 1)(nR + 1) with the other step's count.
+        const ContourSettings s = *readContourSettings(with(box, quoted)).settings;
+        EXPECT_LE((s.nI + 1.0) * (10.0 * s.nR + 1) + (10.0 * s.nI + 1) * (s.nR + 1), 1e6);
     }
 }
 

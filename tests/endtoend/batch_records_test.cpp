@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 
 #include <fstream>
+#include <iterator>
+#include <variant>
 
+#include "files/batch_results.h"
 #include "files/ui/batch_results_window.h"
 #include "graph/shown_curves_window.h"
 #include "round_trip.h"
@@ -16,6 +19,7 @@
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
@@ -174,4 +178,35 @@ TEST_F(BatchRecords, ARecordsStepAndAnglesShowAsTyped)
         const QString angle = lines[k + 1].section('\t', 0, 0);
         EXPECT_EQ(angle, QString::number(135 + k / 100.0, 'g', 6)) << k;
     }
+}
+
+// A record read while the light source is the Sun is drawn as its file holds it: the Sun's disc
+// is not laid over what the file gives (the batch wrote its values already as it drew them), and
+// the curves on show, which Copy curves copies, are the file's values.
+TEST_F(BatchRecords, ARecordReadUnderTheSunIsDrawnAsTheFileHoldsIt)
+{
+    ScratchFolder folder("sun");
+    const fs::path output = runBatch(folder, "xmin, 0\r\nxmax, 10\r\nxstep, 0.05\r\n");
+    std::ifstream in(output.string(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto records = std::get<std::vector<files::BatchResult>>(files::readBatchResults(bytes));
+    ASSERT_EQ(records.size(), 3u);
+    restoreDefaults();
+    optSun(*f).userClick();
+    ASSERT_EQ(f->values().lightSource, settings::LightSource::Sun);
+    read(QString::fromStdString(output.string()), [&] { choose({0}); });
+    ASSERT_EQ(f->values().lightSource, settings::LightSource::Sun) << "the choice stays";
+    bool perpendicular = false;
+    for (const ShownCurve& c : f->ShownCurves) {
+        if (c.series != 1)
+            continue;
+        perpendicular = true;
+        const files::BatchResult& r = records[0];
+        ASSERT_EQ(c.x.size(), r.x.size());
+        for (std::size_t k = 0; k < c.x.size(); ++k) {
+            EXPECT_NEAR(c.x[k], r.x[k], 1e-9);
+            EXPECT_NEAR(c.y[k], r.values[0][k], 1e-6 * std::abs(r.values[0][k])) << c.x[k];
+        }
+    }
+    EXPECT_TRUE(perpendicular);
 }

@@ -202,6 +202,9 @@ protected:
     }
     void read(const QString& path, const std::function<void()>& during = {})
     {
+        // Results computed and not saved: the read asks first, answered No.
+        if (f->ShownUnsaved)
+            script().expectMessage("Read previous results", tk::No);
         script().expectOpenFile(path);
         if (during)
             during();

@@ -108,6 +108,7 @@ BatchRecord variableRecord(const char* graphName, std::int16_t type, std::int16_
     BatchRecord r = header(graphName, type, subtype);
     r.refractReal = "1.5";
     r.refractImag = ".001";
+    r.refractMedium = "1.33";
     r.wavelength = "0.5";
     r.radius = 2.5;
     r.sizeParameter = 31.4159;

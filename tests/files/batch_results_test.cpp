@@ -112,7 +112,7 @@ TEST(BatchResults, ADamagedLineRefusesTheFileWithItsLine)
     } cases[] = {
         {" .2 \t 123456.789 ", " .2 \t 12345x6.789 ", 24},        // a number that is none
         {" 1             2 ", " 1             2     3 ", 83},   // three numbers where two stand
-        {"Graph type: \tIntensity v. diameter", "Graph: \tIntensity v. diameter", 125},
+        {"Graph type: \tIntensity v. diameter", "Graph: \tIntensity v. diameter", 129},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);

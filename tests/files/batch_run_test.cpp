@@ -994,8 +994,9 @@ TEST_F(BatchRun, TheHelpsExampleComputesWhatItPromises)
               (std::vector<std::string>{"Sphere: \tSphere of fixed RI", "Sphere: \tSphere of fixed RI"}));
     EXPECT_EQ(linesStarting("example.mut", "Refractive index (sphere)"),
               (std::vector<std::string>{"Refractive index (sphere)\tReal part: \t1.5\tImaginary part: \t0.001"}));
+    // Both records name the medium: the scan's indices are relative to it.
     EXPECT_EQ(linesStarting("example.mut", "Refractive index (medium)"),
-              (std::vector<std::string>{"Refractive index (medium)\t1"}));
+              (std::vector<std::string>{"Refractive index (medium)\t1", "Refractive index (medium)\t1"}));
     EXPECT_EQ(linesStarting("example.mut", "Radius: "),
               (std::vector<std::string>{"Radius: \t 10 \t um\tSize parameter x: \t 96.6644 ", "Radius: \t 10 \t um"}));
     EXPECT_EQ(linesStarting("example.mut", "Scattering angle = "), (std::vector<std::string>{"Scattering angle = 140"}));

@@ -115,6 +115,9 @@ protected:
     // Reads a file through the menu; `during` queues what the reading shows.
     void read(const QString& file, const std::function<void()>& during = {})
     {
+        // Results computed and not saved: the read asks first, answered No.
+        if (f->ShownUnsaved)
+            script().expectMessage("Read previous results", tk::No);
         script().expectOpenFile(file);
         if (during)
             during();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ui/file_dialog.h"
@@ -18,12 +19,15 @@
 #include "graph/shown_curves_window.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
+#include "platform/events.h"
 #include "platform/keys.h"
 #include "support/scratch.h"
+#include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/command_controls.h"
 #include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace fs = std::filesystem;
@@ -279,6 +283,9 @@ TEST_F(SaveAndExit, AfterReadingResultsExitAsksOnlyAboutResultsOnShow)
         cmdNewPlot(w).userClick();
     };
     const auto read = [this](Form1& w) {
+        // (Results computed and not saved: the read asks first, answered No.)
+        if (w.ShownUnsaved)
+            script().expectMessage("Read previous results", tk::No);
         script().expectOpenFile(path("read.mie"));
         mnuRead(w).userClick();
     };
@@ -310,5 +317,90 @@ TEST_F(SaveAndExit, AfterReadingResultsExitAsksOnlyAboutResultsOnShow)
             EXPECT_EQ(script().shown().size(), step.asks ? 1u : 0u);
             EXPECT_EQ(tk::endRequested(), !step.asks);
         }
+    }
+}
+
+// Read previous results in place of results computed and not saved asks first, as Exit does:
+// Cancel keeps them (no file dialog), Yes saves them and then reads, No reads without them. With
+// nothing unsaved it asks nothing.
+TEST_F(SaveAndExit, ReadingInPlaceOfUnsavedResultsAsksFirst)
+{
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+    script().expectSaveFile(path("first.mie"));
+    mnuSave(*f).userClick();
+    script().clear();
+    // Saved: the read asks nothing.
+    script().expectOpenFile(path("first.mie"));
+    mnuRead(*f).userClick();
+    EXPECT_EQ(script().shown().size(), 0u);
+
+    txtRadius(*f).userType("300");
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->ShownUnsaved);
+    const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
+    script().expectMessage("Read previous results", tk::Cancel);
+    mnuRead(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
+    EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
+    EXPECT_TRUE(f->ShownUnsaved);
+
+    script().expectMessage("Read previous results", tk::Yes);
+    script().expectSaveFile(path("second.mie"));
+    script().expectOpenFile(path("first.mie"));
+    mnuRead(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty());
+    EXPECT_TRUE(fs::exists(dir_ / "second.mie"));
+    EXPECT_FALSE(f->ShownUnsaved);
+
+    txtRadius(*f).userType("200");
+    cmdNewPlot(*f).userClick();
+    script().expectMessage("Read previous results", tk::No);
+    script().expectOpenFile(path("second.mie"));
+    mnuRead(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty());
+    // The file read: the 300 um drop's results as the file holds them (seven digits).
+    ASSERT_GE(f->IntensityPerp.size(), 1000u);
+    for (std::int32_t k = 0; k < 1000; ++k)
+        ASSERT_NEAR(f->IntensityPerp[k], computed[static_cast<std::size_t>(k)], 1e-6 * computed[static_cast<std::size_t>(k)]) << k;
+}
+
+// Closing the window while a run goes on asks; No lets the run complete with the window open, Yes
+// stops the run and closes the window as soon as it has stopped: nothing runs on without it.
+TEST_F(SaveAndExit, ClosingTheWindowDuringARunAsksThenStopsTheRunAndCloses)
+{
+    // A map long enough to be closed in the middle.
+    const auto longMap = [](Form1& w) {
+        const int i = cboGraph(w).items().indexOf("Map: angle v. radius");
+        ASSERT_GE(i, 0);
+        cboGraph(w).userSelect(i);
+        txtF9_step(w).userType("400");
+    };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        auto w = startedWindow(1024, 768);
+        longMap(*w);
+        tk::clearEndRequest();
+        script().clear();
+        script().expectMessage("Exit", yes ? tk::Yes : tk::No);
+        int events = 0;
+        bool closedOnce = false;
+        bool runningAfterEnd = false;
+        tk::setDoEventsHook([&] {
+            if (!w->CalculationRunning)
+                return;
+            runningAfterEnd = runningAfterEnd || tk::endRequested();
+            if (++events == 3 && !std::exchange(closedOnce, true))
+                w->close();
+        });
+        cmdNewPlot(*w).userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(closedOnce);
+        EXPECT_TRUE(script().pending().isEmpty()) << "the question asked";
+        EXPECT_FALSE(runningAfterEnd) << "no run goes on once the window is to close";
+        EXPECT_FALSE(w->CalculationRunning);
+        EXPECT_EQ(tk::endRequested(), yes);
+        EXPECT_EQ(w->isVisible(), !yes);
+        EXPECT_EQ(w->RunStopped, yes) << "stopped on Yes, completed on No";
     }
 }

@@ -201,6 +201,26 @@ TEST_F(GraphPictures, PrintsOnePageWithTheGraphUnderItsTitle)
         << lines.join(" | ").toStdString();
 }
 
+// The progress of a run is the window's, not the graph's: a Lee diagram's SVG holds its own texts
+// and none of the captions its steps showed as they ran.
+TEST_F(GraphPictures, TheSvgOfALeeDiagramHoldsNoProgressCaptions)
+{
+    choose("Lee diagram: radius");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    script().expectSaveFile(path("graph.svg"));
+    mnuSaveSvg(*f).userClick();
+    const SvgContents svg = svgContents(path("graph.svg"));
+    ASSERT_FALSE(svg.error);
+    EXPECT_FALSE(svg.texts.isEmpty());
+    for (const QString& text : svg.texts)
+        EXPECT_FALSE(text.contains("complete") || text.contains('%') || text.startsWith("Step") ||
+                     text.contains("Drawing") || text.contains("Preparing"))
+            << text.toStdString() << " in " << svg.texts.join(" | ").toStdString();
+    // The logo redrawn over each step's column is one text a panel.
+    EXPECT_EQ(svg.texts.count("Arcolux"), 3);
+}
+
 // The time the run took stands in red below the plot's right end on the screen, a bare number as
 // the window has always shown it; a picture, a copy or a printed page of the graph is for a
 // reader, who would take a bare number there for one of the graph's: it holds the graph alone,

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QStatusBar>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <map>
@@ -23,8 +24,14 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -34,6 +41,7 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/source_controls.h"
 
 namespace {
 
@@ -175,6 +183,101 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
     EXPECT_NEAR(columns[3].toDouble(), 138.2, 0.1);
 }
 
+// A drop of 100 um at 0.6 um: its bows are read the same whatever the zoom (0 to 180 degrees, a
+// New plot of 130 to 145, the graph narrowed to 136 to 144 by Replot), where the Debye series'
+// p = 2 term alone has its crests: that term has no ripple, the ripple being its interference
+// with the light reflected outside the drop, and its own crests are the bows. The fine ripple is
+// smoothed out, not read as bows.
+TEST_F(GraphReadings, TheBowsOfADropAreReadTheSameAtEveryZoomWhereTheRayTermAloneHasThem)
+{
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.3325704");
+    txtRefractImag(*f).setText("0");
+    txtRadius(*f).userType("100");
+    txtLambda(*f).userType("0.6");
+    cboStep(*f).userType("0.01");
+    const char* const bows[] = {"Primary rainbow", "1st supernumerary", "2nd supernumerary"};
+    // The angles read for the bows on the perpendicular curve.
+    const auto readBows = [&](const std::string& zoom) {
+        std::map<std::string, double> at;
+        for (const auto& [curve, maxima] : shownMaxima(*f, false))
+            if (curve == "Perpendicular")
+                for (const graph::Maximum& m : maxima)
+                    if (!m.reading.empty())
+                        at[m.reading] = m.peakX;
+        for (const char* b : bows)
+            EXPECT_TRUE(at.count(b)) << b << " at " << zoom;
+        return at;
+    };
+    const auto plot = [&](const char* from, const char* to) {
+        txtXmin(*f).userType(from);
+        txtXmax(*f).userType(to);
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->InputsChanged, 0);
+    };
+
+    // The p = 2 term alone: the crests of the curve as computed (every local maximum).
+    chooseMethod("Debye");
+    cboRays(*f).userType("2");
+    plot("130", "145");
+    std::vector<double> rayCrests;
+    for (const auto& [curve, maxima] : shownMaxima(*f, true))
+        if (curve == "Perpendicular")
+            for (const graph::Maximum& m : maxima)
+                if (m.peakX > 137 && m.y > 0)
+                    rayCrests.push_back(m.peakX);
+    ASSERT_GE(rayCrests.size(), 3u);
+
+    chooseMethod("Mie");
+    plot("0", "180");
+    const auto whole = readBows("0 to 180");
+    plot("130", "145");
+    const auto zoomed = readBows("130 to 145");
+    txtXmin(*f).userType("136");
+    txtXmax(*f).userType("144");
+    cmdReplot(*f).userClick();
+    const auto narrowed = readBows("136 to 144");
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(bows[k]);
+        EXPECT_NEAR(whole.at(bows[k]), zoomed.at(bows[k]), 0.02);
+        EXPECT_NEAR(narrowed.at(bows[k]), zoomed.at(bows[k]), 0.02);
+        // Where the ray term has its crest, within the ripple's own period (180 / x degrees).
+        EXPECT_NEAR(zoomed.at(bows[k]), rayCrests[k], 180 / f->SizeParameter) << rayCrests[k];
+    }
+}
+
+// The scattering matrix: the readout and Copy curves name its elements (S11, S12/S11, S33/S11,
+// S34/S11), and the three ratio panels are copied beside S11, each with the values drawn.
+TEST_F(GraphReadings, TheScatteringMatrixIsReadAndCopiedByItsElements)
+{
+    choose("Scattering matrix");
+    cboStep(*f).userType("1");
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->InputsChanged, 0);
+    // The readout over the S11 panel, at 60 degrees.
+    moveMouse(twipsOf(60), (f->ShownAxes.top + f->ShownAxes.bottom) / 2);
+    const QString line = statusLine();
+    EXPECT_FALSE(line.contains("Perpendicular")) << line.toStdString();
+    for (const char* element : {"S11", "S12/S11", "S33/S11", "S34/S11"})
+        EXPECT_TRUE(line.contains(QString(element) + " ")) << element << " in " << line.toStdString();
+    const int n = 61;  // 60 degrees on the 1-degree grid
+    EXPECT_NEAR(valueAfter(line, "S12/S11"), f->MuellerS12[n], 1e-4 * std::abs(f->MuellerS12[n]) + 1e-9);
+
+    QGuiApplication::clipboard()->clear();
+    mnuCopyCurves(*f).userClick();
+    const QStringList rows = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 100);
+    EXPECT_EQ(rows[0], "Angle\tS11\tS12/S11\tS33/S11\tS34/S11");
+    const QStringList at60 = rows.filter(QRegularExpression("^60\t"));
+    ASSERT_EQ(at60.size(), 1);
+    const QStringList v = at60[0].split('\t');
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_DOUBLE_EQ(v[1].toDouble(), f->MuellerS11[n]);
+    EXPECT_DOUBLE_EQ(v[2].toDouble(), f->MuellerS12[n]);
+    EXPECT_DOUBLE_EQ(v[3].toDouble(), f->MuellerS33[n]);
+    EXPECT_DOUBLE_EQ(v[4].toDouble(), f->MuellerS34[n]);
+}
+
 TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 {
     // A clear sphere, which the rainbow's approximation takes too.
@@ -216,6 +319,62 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 // Three overplots at other wavelengths: the sample lines of the legend strip above the graph keep
 // the colours of the first graph's curves (not the colour of the last wavelength, which no curve
 // has), and the status line shows every curve's value within its width.
+// Overplots that differ in what the window does not name in a box are legended by what they are:
+// the light (the sun's disc or a point source), and over a band the sphere's material (a metal by
+// its name, not by its index at the band's last wavelength).
+TEST_F(GraphReadings, OverplotsAreLegendedByTheirLightAndMaterial)
+{
+    // A drop typed anew first: the Sun then waits for the next run instead of drawing the curve on
+    // show again over the sun's disc.
+    optPoint(*f).userClick();
+    cmdNewPlot(*f).userClick();
+    txtRadius(*f).userType("12");
+    optSun(*f).userClick();
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    const std::vector<std::string> lights = shownLegends(*f);
+    EXPECT_NE(lights[0].find("point source"), std::string::npos) << lights[0];
+    EXPECT_NE(lights[1].find("Sun"), std::string::npos) << lights[1];
+
+    // A graph against wavelength (in a point source): the index boxes hold the index at the band's
+    // last wavelength.
+    optPoint(*f).userClick();
+    const int graph = cboGraph(*f).items().indexOf("Qback v. wavelength");
+    ASSERT_GE(graph, 0);
+    cboGraph(*f).userSelect(graph);
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
+    mnuRI_Au(*f).userClick();
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    const std::vector<std::string> legends = shownLegends(*f);
+    EXPECT_NE(legends[1].find("Gold"), std::string::npos) << legends[1];
+    EXPECT_EQ(legends[1].find("m = "), std::string::npos) << legends[1];
+}
+
+// After a Replot of overplotted drawings each keeps its own colour: the first drawing's colour of
+// light is its own wavelength's, not that of the wavelength in the box, which another drawing has.
+TEST_F(GraphReadings, AfterReplotEachDrawingKeepsItsOwnColour)
+{
+    txtLambda(*f).userType("0.4");
+    cmdNewPlot(*f).userClick();
+    txtLambda(*f).userType("0.6");
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    std::map<int, std::uint32_t> before;
+    for (const ShownCurve& c : f->ShownCurves)
+        if (c.series == 1)
+            before[c.drawing] = c.colour;
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_NE(before[0], before[1]);
+    optLinear(*f).userClick();
+    cmdReplot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    for (const ShownCurve& c : f->ShownCurves)
+        if (c.series == 1)
+            EXPECT_EQ(c.colour, before[c.drawing]) << "drawing " << c.drawing;
+}
+
 TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReadout)
 {
     mnuRI_Fixed1(*f).setChecked(true);

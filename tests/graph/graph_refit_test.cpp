@@ -19,6 +19,7 @@
 #include "graph/picture_commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/environment.h"
+#include "platform/keys.h"
 #include "platform/surface_picture.h"
 #include "support/scratch.h"
 #include "files/ui/file_dialog.h"
@@ -35,12 +36,13 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/graph_size_menu.h"
+#include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/file_menu.h"
-#include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace {
@@ -189,6 +191,37 @@ TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
     mnuLarge(*f).userClick();
     expectAllCurves("Large");
     f->surface().save(picturePath("graph_refit_overplots_large.png"));
+}
+
+// The special size (a white graph without the logo, for a page) draws the graph on show at its
+// size as the other sizes do: every drawing's curves and the legend, which Copy curves copies.
+TEST_F(GraphRefit, TheSpecialSizeKeepsEveryDrawingAndTheLegend)
+{
+    start(1024, 768);
+    drawThreeWavelengths("special");
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const std::vector<std::string> legends = shownLegends(*f);
+    const std::set<int> drawings = refitDrawingsOf(f->ShownCurves);
+    const std::size_t curves = f->ShownCurves.size();
+    // The white background it takes keeps them on its own too.
+    mnuWhite(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 3u) << "a white background";
+    // The Special menu on (Shift+K, Shift+W) offers the graph size.
+    for (int key : {Qt::Key_K, Qt::Key_W})
+        tk::KeyPreview::userKey(f.get(), key, Qt::ShiftModifier);
+    ASSERT_TRUE(mnuSizeSpecial(*f).visible() && mnuSizeSpecial(*f).enabled());
+    mnuSizeSpecial(*f).userClick();
+    if (cmdReplot(*f).visible() && cmdReplot(*f).enabled())
+        cmdReplot(*f).userClick();
+    EXPECT_TRUE(script().shown().empty()) << script().shown().front().prompt.toStdString();
+    f->surface().save(picturePath("graph_refit_special.png"));
+    EXPECT_EQ(f->ShownSources.size(), 3u);
+    EXPECT_EQ(shownLegends(*f), legends);
+    EXPECT_EQ(refitDrawingsOf(f->ShownCurves), drawings);
+    EXPECT_EQ(f->ShownCurves.size(), curves);
+    for (const ShownCurve& c : f->ShownCurves)
+        EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
+    EXPECT_EQ(f->PlotRight, 13150);
 }
 
 // A resize draws the graph on show from what it shows, for every display: "Intensity + Phase"
@@ -343,14 +376,17 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
         ASSERT_GE(i, 0);
         cboPol(*f).userSelect(i);
     };
-    showPolarisation("Perpendicular");
-    expectEveryDrawing("perpendicular", 1, 136, 144);
-    const std::vector<ShownCurve> perpendicular = f->ShownCurves;
-    script().expectMessage("Replot", tk::No);
+    // One polarisation shown leaves the other's curves aside, not gone: Both draws them again,
+    // every drawing's, without a question.
+    showPolarisation("Parallel");
+    expectEveryDrawing("parallel", 2, 136, 144);
     showPolarisation("Both");
-    EXPECT_EQ(f->ShownCurves.size(), perpendicular.size());
+    EXPECT_TRUE(script().shown().empty()) << script().shown().front().prompt.toStdString();
+    expectEveryDrawing("both_again", 0, 136, 144);
+    EXPECT_EQ(f->ShownCurves.size(), drawn.size());
     EXPECT_EQ(f->ShownSources.size(), 3u);
     showPolarisation("Perpendicular");
+    expectEveryDrawing("perpendicular", 1, 136, 144);
 
     mnuRedLine(*f).userClick();
     cmdReplot(*f).userClick();

@@ -149,7 +149,7 @@ TEST(PrintedValues, EfficiencyBlockAndPowers)
     ASSERT_TRUE(p.shown);
     EXPECT_EQ(textsOf(p), (std::vector<std::string>{
                               "Qsca =  2.096123", "Qext =  2.5", "Qabs = 0.403877", "Qback =  4",
-                              "Qradar =  3.141593", "g = 0.8", "Scattered power = 0.0015 W",
+                              "Qradar =  50.265482", "g = 0.8", "Scattered power = 0.0015 W",
                               "Backscattered power =  12 W", "  0 deg: 2.00E+05", "  180 deg: 1.23E-04",
                               "X = 1,234.5"}));
     EXPECT_EQ(p.lines[0].x, 12000);

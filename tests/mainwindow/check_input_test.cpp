@@ -611,8 +611,9 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
              optDisp(f).setValue(true);
              cboSD(f).setText("0");
          },
-         {{kInput, "Modify the standard deviation"}},
-         1},
+         {{kInput, named("Modify the standard deviation", "Std Dev %", "enter a percentage greater than 0")}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&cboSD(f)}; })},
         {"disperse with a deviation", [](Form1& f) { optDisp(f).setValue(true); }, {}, 0},
         // Polar plot.
         {"polar plot short of 180 degrees",
@@ -1067,7 +1068,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
         {"radius of 0", [](Form1& f) { txtRadius(f).setText("0"); }, {{kInput, named(kGetval, "Radius (" + QString(QChar(0xB5)) + "m)", kPositive)}}, 1, marks([](Form1& f) {
              return std::vector<tk::Control*>{&txtRadius(f)};
          })},
-        {"empty wavelength", [](Form1& f) { txtLambda(f).setText(""); }, {{kInput, named(kGetval, "Wavelength (" + QString(QChar(0xB5)) + "m) in vacuo", kPositive)}}, 1, marks([](Form1& f) {
+        {"empty wavelength", [](Form1& f) { txtLambda(f).setText(""); }, {{kInput, named(kGetval, "Wavelength (" + QString(QChar(0xB5)) + "m) in vacuo", "the box is empty; " + kPositive)}}, 1, marks([](Form1& f) {
              return std::vector<tk::Control*>{&txtLambda(f)};
          })},
         {"graph against radius with the radius box at 0",
@@ -1091,7 +1092,7 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtXmin(f)}; })},
         {"malformed maximum amplitude",
          [](Form1& f) { cboYmax(f).setText("00"); },
-         {{kInput, named(kGetval, "Maximum (Intensity scale)", kNotNegative)}},
+         {{kInput, named(kGetval, "Maximum (Intensity scale)", "\"00\" is not a number; " + kNotNegative)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f)}; })},
         // The medium's index divides the sphere's and the wavelength: a finite number above 0.
@@ -1102,12 +1103,12 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index no number",
          [](Form1& f) { txtRefractMedium(f).setText("abc"); },
-         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
+         {{kInput, named(kGetval, "Refractive index (medium)", "\"abc\" is not a number; " + kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"medium index beyond the double range",
          [](Form1& f) { txtRefractMedium(f).setText("1e999"); },
-         {{kInput, named(kGetval, "Refractive index (medium)", kPositive)}},
+         {{kInput, named(kGetval, "Refractive index (medium)", "1e999 is out of range; " + kPositive)}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtRefractMedium(f)}; })},
         {"negative medium index",
@@ -1317,7 +1318,7 @@ Marks amplitudes = [](Form1& f) { return std::vector<tk::Control*>{&cboYmax(f), 
 
 TEST_F(CheckInputTest, RangeStepAndMethodGroups)
 {
-    const QString stepSize = "Step size must be greater than zero";
+    const QString stepSize = named("Step size must be greater than zero", "Angular resolution", "enter a step greater than 0");
     const QString airy = "Airy theory is valid only for p > 1";
     const ShownMessage rayleigh{"Warning . . .", "Rayleigh approximation is valid only when r << wavelength"};
     std::vector<InputCase> cases = {
@@ -1329,9 +1330,9 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
              f.GraphType = GraphFamily::ImpulseResponse;
              cboStep(f).setText("-0.5");
          },
-         {{kInput, named(kGetval, "Angular resolution", kNotNegative)}}, 1, only(stepBox)},
+         {{kInput, named(kGetval, "Angular resolution", kPositive)}}, 1, only(stepBox)},
         {"graph against radius with an empty step", [](Form1& f) { againstVariable(f, 11, 1, "1", "100", ""); },
-         {{kInput, stepSize}}, 1, only(stepBox)},
+         {{kInput, named(kGetval, "Angular resolution", "the box is empty; " + kPositive)}}, 1, only(stepBox)},
         {"Lee diagram with a step of 0", [](Form1& f) { leeDiagram(f), cboStep(f).setText("0"); }, {{kInput, stepSize}},
          1, only(stepBox)},
         // A radius range named by the text "Lee diagram".
@@ -1580,7 +1581,7 @@ TEST_F(CheckInputTest, RangeStepAndMethodGroups)
          {{kInput, "Reduce the Standard Deviation"}}, 1},
         // Graphs against a variable.
         {"graph against index from 0", [](Form1& f) { againstVariable(f, 12, 1, "0", "1.5", "0.01"); },
-         {{kInput, "Value must be > 0"}}, 1, only(xMinBox)},
+         {{kInput, named("Value must be > 0", "Minimum angle", kPositive)}}, 1, only(xMinBox)},
         {"graph against index from 1.5 to 1.4", [](Form1& f) { againstVariable(f, 12, 1, "1.5", "1.4", "0.01"); },
          {{kInput, "Minimum value >= Maximum value"}}, 1, both},
         {"graph against index over 20000 points: refused at the end, after the Rayleigh warning",

@@ -489,3 +489,31 @@ TEST_F(HelpPages, ResultFilesNamesTheFilesUsersCanProduce)
 }
 
 } // namespace
+
+// The quantities a scientist reads off the graphs are defined on one page, with its sources, and
+// every page of a graph that shows them links to it: the efficiencies with Qback and Qradar
+// 4 pi apart, the matrix with the sign of the polarisation, the phase function's normalisation
+// and the index relative to the medium.
+TEST_F(HelpPages, TheQuantitiesAreDefinedOnAPageEveryGraphOfThemLinksTo)
+{
+    const auto pages = pagesOnDisk();
+    std::map<QString, QString> fileOfTitle;
+    for (const auto& [file, page] : pages)
+        fileOfTitle[page.title] = file;
+    ASSERT_TRUE(fileOfTitle.count("Definitions of the quantities"));
+    const QString definitions = fileOfTitle["Definitions of the quantities"];
+    const QString& text = pages.at(definitions).text;
+    for (const char* words : {"Qradar = 4\u03C0 Qback", "P = \u2212S12/S11", "(1/4\u03C0)\u222B p d\u03A9 = 1",
+                              "relative index", "Ref Index (real)", "Bohren and Huffman", "van de Hulst",
+                              "S34 = Im(S2 S1*)"})
+        EXPECT_TRUE(names(text, QString::fromUtf8(words))) << words;
+    for (const char* graphPage : {"graphs.html", "scattering-matrix.html", "maps.html", "layered-spheres.html",
+                                  "text-export.html"}) {
+        SCOPED_TRACE(graphPage);
+        ASSERT_TRUE(pages.count(graphPage));
+        EXPECT_TRUE(pages.at(graphPage).html.contains("href=\"" + definitions + "\""));
+    }
+    // The matrix's page gives the sign as it is: S12/S11 is the negative of the polarisation.
+    EXPECT_TRUE(names(pages.at("scattering-matrix.html").text, "negative of the usual degree of linear polarisation"));
+    EXPECT_FALSE(pages.at("scattering-matrix.html").text.contains("(with its sign)"));
+}

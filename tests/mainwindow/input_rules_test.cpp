@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1109,11 +1110,13 @@ TEST(InputRules, SizeDistributionSettings)
                  {"monodisperse, deviation 0", [&](auto& s, auto& in) {
                       disperse("Normal", "0")(s, in), s.window.sizes = settings::Sizes::Monodisperse;
                   }, {}},
-                 {"deviation 0", disperse("Normal", "0"), {"Modify the standard deviation"}},
+                 {"deviation 0", disperse("Normal", "0"),
+                  {.prompt = "Modify the standard deviation", .marks = {Field::Deviation},
+                   .accepts = "enter a percentage greater than 0"}},
                  {"deviation 0.001", disperse("Normal", "0.001"), {}},
                  // A deviation its box shows red is refused before it is read.
                  {"deviation marked", [&](auto& s, auto& in) { disperse("Normal", "0")(s, in), in.deviationMarked = true; },
-                  {"Reduce the standard deviation", {}, "Normal distribution"}},
+                  {"Reduce the standard deviation", {Field::Deviation}, "Normal distribution"}},
                  {"normal, 20 samples", disperse("Normal", "5", "20"), {}},
                  {"normal, 21 samples", disperse("Normal", "5", "21"), {counts}},
                  {"log-normal, 5 samples", disperse("Log-normal", "5", "5"), {}},
@@ -1147,4 +1150,59 @@ TEST(InputRules, ImpulseTimeWindow)
                  {"no window yet", impulse("5000", 0), {}},
                  {"a map", [&](auto& s, auto& in) { impulse("5000", 1024)(s, in), graph(in, GraphFamily::MapIndexSize); }, {}},
              });
+}
+
+// A refused number entry says what is wrong with the text typed, then what the box takes.
+TEST(InputRules, ANumberEntryRefusalSaysWhyAndWhatTheBoxTakes)
+{
+    using number_entry::Judgement;
+    const EntryRule positive{Field::Radius, number_entry::Positive, false};
+    const std::string first = incorrectEntryPrompt() + "\r";
+    const settings::WindowValues w;
+    EXPECT_EQ(entryRefusal(Judgement::Empty, "Maximum angle", "", plainEntry(Inputs{w}, Field::Xmax)),
+              first + "Maximum angle: the box is empty; enter a number of 0 or more.");
+    EXPECT_EQ(entryRefusal(Judgement::NotANumber, "Radius", "25abc", positive),
+              first + "Radius: \"25abc\" is not a number; enter a number greater than 0.");
+    EXPECT_EQ(entryRefusal(Judgement::OutOfRange, "Radius", "1e309", positive),
+              first + "Radius: 1e309 is out of range; enter a number greater than 0.");
+    EXPECT_EQ(entryRefusal(Judgement::Sign, "", "-1", positive), first + "This box: enter a number greater than 0.");
+}
+
+// The step of every range is above 0, and the minimum of every range a number, whatever the
+// light; the angle box is judged where the layout shows it.
+TEST(InputRules, EveryRangeAndShownAngleIsANumber)
+{
+    settings::WindowValues w;
+    Inputs in{w};
+    auto fields = [&] {
+        std::vector<std::pair<Field, std::int16_t>> out;
+        for (const EntryRule& r : numberEntryRules(in))
+            out.emplace_back(r.field, r.signRule);
+        return out;
+    };
+    auto has = [&](Field f, std::int16_t sign) {
+        const auto all = fields();
+        return std::find(all.begin(), all.end(), std::pair{f, sign}) != all.end();
+    };
+    EXPECT_TRUE(has(Field::Xmin, 0));
+    EXPECT_TRUE(has(Field::Step, 0));
+    for (const EntryRule& r : numberEntryRules(in)) {
+        if (r.field == Field::Step) {
+            EXPECT_EQ(acceptedText(r), "enter a number greater than 0") << "a step of 0 is refused too";
+        }
+    }
+    EXPECT_FALSE(has(Field::Angle, 0));
+    in.angleShown = true;
+    EXPECT_TRUE(has(Field::Angle, 0));
+}
+
+// A typed sphere index of 0 is no index, and the refusal names the real part's box.
+TEST(InputRules, ATypedSphereIndexOfZeroIsRefusedOnItsBox)
+{
+    check(typedSphereIndex,
+          {{"typed 0", [](settings::WindowValues& w, Inputs& in) { w.refractReal = "0"; in.sphereTyped = true; },
+            "Help! RI of sphere undefined", {Field::RefractReal}, "Error"},
+           {"typed 1.33", [](settings::WindowValues& w, Inputs& in) { w.refractReal = "1.33"; in.sphereTyped = true; },
+            ""},
+           {"a model's", [](settings::WindowValues& w, Inputs&) { w.refractReal = "0"; }, ""}});
 }

@@ -56,11 +56,18 @@ TEST(NumberEntry, TidiesAndJudges)
         {"007", false, 0, true, "7", 7},
         {"0,5", false, 0, true, ".5", 0.5},
         {"1,5e3", false, 0, true, "1.5e3", 1500},
-        {"", false, 0, true, "", 0},
-        {"abc", false, 0, true, "abc", 0},
+        // the whole text is the number: nothing, letters, or a number with more after it are none
+        {"", false, 0, false, "", 0},
+        {"abc", false, 0, false, "abc", 0},
         {"", false, number_entry::Positive, false, "", 0},
         {"abc", false, number_entry::Positive, false, "abc", 0},
-        {"5abc", false, 0, true, "5abc", 5},
+        {"5abc", false, 0, false, "5abc", 0},
+        {"25abc", false, number_entry::Positive, false, "25abc", 0},
+        {"1e", false, 0, false, "1e", 0},
+        {"-", false, 0, false, "-", 0},
+        {".", false, 0, false, ".", 0},
+        {"5 ", false, 0, true, "5 ", 5},
+        {"2.5.1", false, 0, false, "2.5.1", 0},
         // sign rules
         {"0", false, number_entry::Positive, false, "0", 0},
         {"0", false, number_entry::NotNegative, true, "0", 0},
@@ -78,11 +85,12 @@ TEST(NumberEntry, TidiesAndJudges)
         {" \t-2", false, 0, true, "-2", -2},
         {"\t 5", false, 0, true, "5", 5},
         {"+\t-2", true, 0, false, "-2", 0},
-        {"\t", false, 0, true, "", 0},
+        {"\t", false, 0, false, "", 0},
         // a sign that the zeros hid
         {"0-5", true, 0, false, "-5", 0},
         {"0-0.6e", true, 0, false, "-0.6e", 0},
         {"0-5", false, 0, true, "-5", -5},
+        {"0-0.6e", false, 0, false, "-0.6e", 0},
         // a number too large for the program is no number
         {"1e999", false, 0, false, "1e999", 0},
         {"-1E400", false, 0, false, "-1E400", 0},
@@ -99,6 +107,22 @@ TEST(NumberEntry, TidiesAndJudges)
         if (c.accepted) {
             EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.typed << '"';
         }
+    }
+}
+
+// Why an entry is refused, as its message says it.
+TEST(NumberEntry, TheJudgementSaysWhy)
+{
+    using number_entry::Judgement;
+    const std::pair<const char*, Judgement> cases[] = {
+        {"", Judgement::Empty},          {"  ", Judgement::Empty},         {"blue", Judgement::NotANumber},
+        {"25abc", Judgement::NotANumber}, {"1e309", Judgement::OutOfRange}, {"-1E400", Judgement::OutOfRange},
+        {"0", Judgement::Sign},          {"-2", Judgement::Sign},          {"2", Judgement::Accepted},
+    };
+    for (const auto& [typed, why] : cases) {
+        FakeBox box{typed};
+        double value = 0;
+        EXPECT_EQ(number_entry::judgement(box, value, number_entry::Positive, {}), why) << '"' << typed << '"';
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <cstdint>
 #include <QString>
 
 #include "platform/remembered.h"
@@ -61,6 +63,33 @@ TEST_F(Remembered, ADamagedFileGivesTheDefaultsAndIsReplaced)
     QFile aside(path_ + ".damaged");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), damaged);
+}
+
+// Random bytes in place of the file (a disk error, another program's file under this name): the
+// same, whatever bytes they are. Qt's reader takes much of such a file without a complaint (a
+// line without "=" is skipped), so what it reads is judged too: a settings file of ours is text.
+TEST_F(Remembered, RandomBytesGiveTheDefaultsAndAreReplaced)
+{
+    std::uint32_t seed = 12345;
+    for (int file = 0; file < 20; ++file) {
+        SCOPED_TRACE(file);
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes.append(static_cast<char>(seed >> 24));
+        }
+        QFile::remove(path_ + ".damaged");
+        writeFile(bytes);
+        EXPECT_TRUE(tk::rememberedTexts("recent/files").isEmpty());
+        tk::remember("graph/size", QString("Small"));
+        EXPECT_EQ(tk::rememberedText("graph/size"), "Small") << "written again";
+        QFile aside(path_ + ".damaged");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << "moved aside";
+        EXPECT_EQ(aside.readAll(), bytes);
+        QFile now(path_);
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(now.readAll().startsWith("[graph]")) << "a settings file of its own";
+    }
 }
 
 TEST_F(Remembered, AScriptedProgramRemembersNothingUnlessItNamesAFile)

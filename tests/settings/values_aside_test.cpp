@@ -147,9 +147,10 @@ TEST(ValuesAside, TheRoadsGiveTheUsersValueBack)
 // mixed up, and a graph's members are not taken for a method's.
 // A value with the members a graph hides, and a user's ray order and range beside them.
 WindowValues valuesOf(const char* xmin, const char* radius, settings::Sizes sizes, const char* distribution,
-                      const char* count, const char* polarisation)
+                      const char* count, const char* polarisation, bool polar = false)
 {
     WindowValues v;
+    v.polarPlot = polar;
     v.rays = "4";
     v.xmin = xmin;
     v.xmax = "20";
@@ -164,7 +165,7 @@ WindowValues valuesOf(const char* xmin, const char* radius, settings::Sizes size
 
 TEST(ValuesAside, EachMemberComesBackAlone)
 {
-    const WindowValues user = valuesOf("10", "50", settings::Sizes::Disperse, "Haze", "3", "Unpolarised");
+    const WindowValues user = valuesOf("10", "50", settings::Sizes::Disperse, "Haze", "3", "Unpolarised", true);
     // The graph writes a range as well: the range is the graph's, not held for the user.
     const WindowValues graph = valuesOf("178", "5", settings::Sizes::Monodisperse, "Log-normal", "1", "All 3");
     ValuesAside aside;
@@ -215,3 +216,20 @@ TEST(ValuesAside, RandomRoadsGiveBackTheUsersLastValue)
 }
 
 } // namespace
+
+// The drop is its size with the unit it is given in: a diameter hidden by a graph comes back as a
+// diameter, not as a radius of the same number.
+TEST(ValuesAside, TheDropComesBackWithItsUnit)
+{
+    WindowValues user;
+    user.radius = "30";
+    user.sizeUnit = settings::SizeUnit::Diameter;
+    WindowValues graph = user;
+    graph.sizeUnit = settings::SizeUnit::Radius;  // the graph against radius writes its unit alone
+    ValuesAside aside;
+    aside.displaced(user, graph, Hider::Graph, settings::kGraphHides);
+    EXPECT_TRUE(aside.holds(Held::Radius));
+    const WindowValues back = aside.leave(graph, Hider::Graph);
+    EXPECT_EQ(back.sizeUnit, settings::SizeUnit::Diameter);
+    EXPECT_EQ(back.radius, "30");
+}

@@ -72,7 +72,11 @@ void mnuSpectrumWernand2_Click(Form1& f)
                        "Sun elevation = " + QString::fromStdString(d.values().elevation) + QChar(0xB0));
 }
 
-void mnuSpectrumFile_Click(Form1& f)
+namespace {
+
+// The light source from a data file: its item chosen, the file read (`again`: a file read before
+// is offered first, as the menu item does), the source as it was when no data came.
+void chooseSpectrumFile(Form1& f, bool again)
 {
     tk::MenuItem* before = nullptr;
     for (tk::MenuItem* m : spectrumItems(f))
@@ -80,7 +84,7 @@ void mnuSpectrumFile_Click(Form1& f)
             before = m;
     const QString caption = lblSpectrum(f).caption();
     choose(f, mnuSpectrumFile(f), "Data file");
-    if (f.SpectrumFileLoaded == 0)
+    if (f.SpectrumFileLoaded == 0 || !again)
         ReadSpectrum(f);
     else
         tk::showModal(f.dialog<dlogSpectrumFile>());
@@ -92,6 +96,12 @@ void mnuSpectrumFile_Click(Form1& f)
         nameInformationRow(f, InformationRow::Spectrum, caption);
     }
 }
+
+} // namespace
+
+void mnuSpectrumFile_Click(Form1& f) { chooseSpectrumFile(f, true); }
+
+void readSpectrumFileGiven(Form1& f) { chooseSpectrumFile(f, false); }
 
 void mnuSpectrumBand_Click(Form1& f) { tk::showModal(f.dialog<dlogSpectrumBand>()); }
 

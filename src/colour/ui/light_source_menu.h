@@ -16,6 +16,9 @@ void mnuSpectrumWernand2_Click(Form1& f);
 void mnuSpectrumFlat_Click(Form1& f);
 void mnuBlackBody_Click(Form1& f);
 void mnuSpectrumFile_Click(Form1& f);
+// The same with the file the next file dialog takes (a file named on the command line): it is
+// read, whatever data file was read before.
+void readSpectrumFileGiven(Form1& f);
 void mnuSpectrumBand_Click(Form1& f);
 
 // Asks for a spectrum file and reads it. A file is taken whole or not at all: a refused file

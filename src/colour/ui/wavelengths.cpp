@@ -71,7 +71,10 @@ void oneWavelengthInputs(Form1& f)
 // The inputs of many: the brightness, the components where they are offered, no average.
 void manyWavelengthInputs(Form1& f, const QString& text)
 {
-    f.boundValues().change(&settings::WindowValues::bright, "1");
+    // A count the user had, given back as a graph that hid it is left, keeps the user's
+    // brightness (given back with it).
+    if (!f.GivingBackValues)
+        f.boundValues().change(&settings::WindowValues::bright, "1");
     chkComponents(f).setValue(hidesComponents(f, text) ? 0 : 1);
     mnuInvWavelength(f).setChecked(true);
     if (f.values().average)

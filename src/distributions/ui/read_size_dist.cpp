@@ -17,8 +17,15 @@ namespace {
 // The file chosen in the open-file dialog, or nothing (after saying so) when none was chosen.
 QString chooseSizeDistFile(Form1& f)
 {
-    const QString path =
-        tk::OpenFileDialog(&f, "Open a file", "Arcolux size distribution files (*.dis)", startFolder(".dis")).trimmed();
+    // A file named on the command line is taken as the dialog would take it.
+    QString path;
+    if (!f.GivenFiles.empty()) {
+        path = QString::fromStdString(f.GivenFiles.front());
+        f.GivenFiles.pop_front();
+    } else {
+        path = tk::OpenFileDialog(&f, "Open a file", "Arcolux size distribution files (*.dis)", startFolder(".dis"))
+                   .trimmed();
+    }
     if (path.isEmpty())
         tk::MsgBox("No file was selected", tk::OkOnly, "Open a file");
     else

@@ -37,10 +37,13 @@ void sizeLine(TextFileWriter& out, const TextExport& s, std::string_view caption
     out.endLine();
 }
 
-void coatedSphereLines(TextFileWriter& out, const CoatedSphereTexts& c)
+void coatedSphereLines(TextFileWriter& out, const TextExport& s)
 {
+    const CoatedSphereTexts& c = s.coated;
     out.text("Radius of core: ").text(c.coreRadius).text(TAB).text(" um").endLine();
     out.text("Total radius: ").text(c.mantleRadius).text(TAB).text(" um").endLine();
+    // The size parameter of the whole particle in the medium, 2 pi r n / lambda.
+    out.text("Size parameter x: ").text(TAB).number(RoundDecimals(s.sizeParameter, 4)).endLine();
     out.text("Refractive index of core: ").text(c.core).endLine();
     out.text("Refractive index of coating: ").text(c.shell).endLine();
     out.text("Refractive index of medium: ").text(c.medium).endLine();
@@ -50,7 +53,7 @@ void coatedSphereLines(TextFileWriter& out, const CoatedSphereTexts& c)
 void particleLines(TextFileWriter& out, const TextExport& s)
 {
     if (kinds::hasCoreAndMantle(s.calcMethod)) {
-        coatedSphereLines(out, s.coated);
+        coatedSphereLines(out, s);
     } else if (s.monodisperse) {
         const bool oneWavelength = s.wavelengthCount == 1;
         if (s.sizeRadius)

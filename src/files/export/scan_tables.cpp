@@ -19,6 +19,9 @@ namespace textexport {
 
 namespace {
 
+constexpr std::string_view kRelativeIndexLine =
+    "Ref Index: the sphere's refractive index relative to the medium's, n(sphere) / n(medium)";
+
 // What a row of the scan holds.
 struct RowLayout {
     bool header = false;            // a header line is written
@@ -101,6 +104,9 @@ void angleLine(ExportContext& e)
 
 void headerLine(TextFileWriter& out, const std::string& caption, const RowLayout& r)
 {
+    // The rows' indices are the sphere's relative to the medium's, as the series take them.
+    if (r.refractiveIndex)
+        out.line(kRelativeIndexLine);
     out.text(caption);
     if (r.refractiveIndex)
         out.text(TAB).text("Ref Index (real)").text(TAB).text("Ref Index (imaginary)");

@@ -148,9 +148,9 @@ files::BatchRecord batchRecordOf(Form1& f)
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         // The medium the layers were computed in (the run keeps it in the dialog's value).
         r.refractMedium = v.mediumIndex;
-        if (f.dialog<dlogCoatedSphere>().absorbing(v))
-            r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
-                                                        v.overallRadius, v.coating.real, v.coating.imag};
+        // The layers are named whatever their indices: the sphere's boxes hold neither.
+        r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
+                                                    v.overallRadius, v.coating.real, v.coating.imag};
     }
     const double step = runStep(f);
     if (kinds::isAngleGraph(f.GraphType))

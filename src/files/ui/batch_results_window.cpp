@@ -199,6 +199,7 @@ bool readBatchResultFile(Form1& f, std::string_view bytes)
                    overplot ? "Overplot from file" : "Read previous results");
     bool any = false;
     for (const auto& [k, r] : drawn) {
+        f.ResultsAsRecorded = true;
         if (!applyCheckedResultFile(f, r))
             break;
         any = true;

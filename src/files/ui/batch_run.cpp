@@ -404,8 +404,12 @@ bool runScript(Form1& f, const BatchScript& script, const std::string& path, con
     }
     if (written)
         outcome.endPart(out.out());
-    if (written && out.commit())
+    if (written && out.commit()) {
+        // The results on show are the last record's, written in the file: nothing to save.
+        if (outcome.records() > before)
+            f.ShownUnsaved = false;
         return true;
+    }
     const std::string reason = out.error();
     out.abandon();
     reportWriteFailure(name, reason);

@@ -1,4 +1,5 @@
 #include "files/ui/recent_files.h"
+#include "files/ui/save_commands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ void mnuRecentFile_Click(Form1& f, int index)
     }
     if (opensAsBatch(path))
         runBatchFile(f, path);
-    else
+    else if (mayReadInPlaceOfUnsaved(f))
         Read_File(f, path);
 }
 

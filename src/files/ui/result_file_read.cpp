@@ -28,6 +28,7 @@
 #include "colour/wavelength_grid.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
+#include "files/ui/save_commands.h"
 #include "settings/settings_file.h"
 #include "settings/window_ids.h"
 #include "mainwindow/window_values.h"
@@ -1072,6 +1073,7 @@ void prepareToRead(Form1& f)
     f.SimulationCapture = 0;
     f.LoadingFile = 1;
     f.InputsChanged = 1;
+    f.ResultsAsRecorded = false;
     if (f.values().fft)
         control::services().mnuFFT_Click(f);
     if (f.values().sizeUnit != settings::SizeUnit::Radius)
@@ -1167,7 +1169,13 @@ bool applyCheckedResultFile(Form1& f, const ResultFile& r)
     return true;
 }
 
-void mnuRead_Click(Form1& f) { Read_File(f); }
+// A file read in place of results computed and not saved asks first, as leaving does (a file
+// drawn over them keeps them on show: Overplot from file asks nothing).
+void mnuRead_Click(Form1& f)
+{
+    if (mayReadInPlaceOfUnsaved(f))
+        Read_File(f);
+}
 
 void mnuOverplot_Click(Form1& f)
 {

@@ -95,7 +95,7 @@ std::optional<bool> curvesTableOffer(Form1& f, TableOfferFor kind)
 // Writes the curves on show as one table to `path`; once written, every result on show is saved.
 bool writeCurvesTableFile(Form1& f, const std::string& path)
 {
-    const std::string text = graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f));
+    const std::string text = graph::curvesTable(f.ShownAxes, shownCurvesToCopy(f), shownLegends(f));
     std::string error;
     const auto lines = [&](TextFileWriter& out) {
         std::size_t from = 0;
@@ -119,6 +119,25 @@ bool writeCurvesTableFile(Form1& f, const std::string& path)
 }
 
 } // namespace
+
+bool mayReplaceUnsaved(Form1& f, const QString& title, const QString& question)
+{
+    if (!f.ShownUnsaved || f.CalculationRunning)
+        return true;
+    const int answer = tk::MsgBox("The results on show have not been saved." + QString(QChar(13)) + QChar(13) + question,
+                                  tk::YesNoCancel | tk::IconQuestion, title);
+    if (answer == tk::No)
+        return true;
+    if (answer != tk::Yes)
+        return false;
+    mnuSave_Click(f);
+    return !f.ShownUnsaved;
+}
+
+bool mayReadInPlaceOfUnsaved(Form1& f)
+{
+    return mayReplaceUnsaved(f, "Read previous results", "Save them before reading a file in their place?");
+}
 
 void mnuSave_Click(Form1& f)
 {

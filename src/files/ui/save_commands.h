@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include <QString>
+
 #include "files/ui/save_file_name.h"
 
 class Form1;
@@ -23,6 +25,13 @@ bool SaveDispatch(Form1& f);  // true when the file was written
 
 // The commands that save.
 void mnuSave_Click(Form1& f);      // "Save results as ..."
+
+// Before results computed and not saved are replaced (the window closed, a result file read in
+// their place) the user is asked, under `title`, whether to save them first: Yes saves them (and
+// goes on only once they are saved), No goes on without them, Cancel stays. True to go on.
+bool mayReplaceUnsaved(Form1& f, const QString& title, const QString& question);
+// The same before a result file is read in their place ("Read previous results", a recent file).
+bool mayReadInPlaceOfUnsaved(Form1& f);
 void mnuSaveText_Click(Form1& f);  // "Save numerical results as text file"
 void Save_ImpulsePlot1(Form1& f);  // "Save as text file" of the impulse-response window
 

@@ -47,6 +47,9 @@ struct ControlState {
     // Set when the user answers Yes to Stop during a run (cleared as a run starts): a run that
     // ends at a stop without it was refused from inside.
     bool StopAsked = false;
+    // Set when the user closes the window during a run and agrees to stop it: the window is
+    // closed as the run ends.
+    bool LeaveWhenRunEnds = false;
 
     // ---- Method.
     kinds::Method CalcMethod = kinds::Method::None;

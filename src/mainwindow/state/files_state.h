@@ -22,6 +22,10 @@ struct FilesState {
 
     // The version code of the result file being read (0 while its first line is unknown).
     std::int16_t FileVersion = 0;
+    // The results in memory are a batch record's: drawn as its file holds them (a batch with the
+    // sun's disc and the spectrum weighting wrote them already weighted), with no smoothing over
+    // the sun's disc added whatever the light source chosen. A run or another file read ends it.
+    bool ResultsAsRecorded = false;
 
     // The batch run. BatchInputName is the chosen batch file (in list mode the list), the name
     // in the caption of every batch message; BatchOutputName the chosen result file of a single

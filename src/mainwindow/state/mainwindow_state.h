@@ -24,6 +24,9 @@ struct MainWindowState {
     std::int16_t ExpertKeyState = 0;    // progress of the hidden key sequence (0, 1, 2)
     std::int16_t YLogDefault = 0;       // 1: the logarithmic y scale is the one to come back to
     float LambdaMin = 0, LambdaMax = 0; // wavelength band of white-light calculations, um
+    // True while the user's values that a graph hid or forced are given back: a count of
+    // wavelengths given back keeps the brightness given back with it.
+    bool GivingBackValues = false;
 
     // Screen size in pixels, rounded from twips.
     std::int16_t ScreenWidthPx = 0;

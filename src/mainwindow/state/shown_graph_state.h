@@ -50,8 +50,10 @@ struct ShownCurve {
 // What a drawing of curves was computed from, as the window showed it then: the texts that name
 // it, and the relative index of its sphere (0 where several wavelengths give it several).
 struct ShownSource {
-    std::string method, size, wavelength, index, file;
+    std::string method, size, wavelength, index, light, file;
     double relativeIndex = 0;
+    double sizeParameter = 0;  // of a drop of one wavelength: the maxima read smooth its ripple
+    double lambda = 0;         // its one wavelength (micrometres): the colour of its light
     std::uint32_t run = 0;  // the run (ShownRunCount) that drew it
 };
 
@@ -81,6 +83,15 @@ struct ShownImage {
 struct ShownGraphState {
     ShownFrame ShownAxes;
     std::vector<ShownCurve> ShownCurves;
+    // The curves of the drawings on show that the display leaves out now (another polarisation
+    // chosen): kept with them, so that a later Replot of the graph on show draws them again.
+    std::vector<ShownCurve> ShownAside;
+    // The curves of a graph's further panels, each in a frame of its own (the ratios of the
+    // scattering matrix beside S11): not drawn again with the main graph's, but copied (Copy
+    // curves, the table saved) and read out beside them.
+    std::vector<ShownCurve> ShownPanels;
+    // The name of the panel being drawn (its curve's name), while a graph of such panels draws.
+    std::string ShownPanelName;
     std::vector<ShownSource> ShownSources;  // one per drawing
     // The lower panel of a two-panel display ("Intensity + Phase", "Intensity + Polarisation"):
     // its frame and the curves drawn in it, by drawing as the main graph's. The readout, the
@@ -110,6 +121,6 @@ struct ShownGraphState {
     // it leaves them.
     bool ShownUnsaved = false;
     ShownFrame RedrawAxes, RedrawLowerAxes;
-    std::vector<ShownCurve> RedrawCurves, RedrawLowerCurves;
+    std::vector<ShownCurve> RedrawCurves, RedrawLowerCurves, RedrawAside;
     std::vector<ShownSource> RedrawSources;
 };

@@ -19,6 +19,8 @@
 
 #include "scattering/mie/mie_series.h"
 
+#include "numeric/constants.h"
+
 namespace mie {
 
 struct SphereEfficiencies {
@@ -48,5 +50,10 @@ void sphereEfficienciesOfMany(std::span<const double> x, std::span<const std::co
 // (the terms summed) are set, nothing else. For the roads that show efficiencies alone; the
 // input's limit test has been made by whoever formed it.
 MieSeriesResult seriesEfficiencies(const MieSeriesInput& in);
+
+// The radar (backscattering) efficiency from the backscattering efficiency above: the radar
+// cross-section 4 pi dCsca/dOmega at 180 degrees over pi r^2, that is 4 pi Qback =
+// |sum (2n+1)(-1)^n (a_n - b_n)|^2 / x^2 (4 x^4 |(m^2 - 1)/(m^2 + 2)|^2 for a small sphere).
+inline double radarEfficiency(double qback) { return 4 * kPi * qback; }
 
 } // namespace mie

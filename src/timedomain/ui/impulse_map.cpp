@@ -14,6 +14,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
 #include "parallel/ui/run_jobs.h"
+#include "platform/core/memory_limits.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
 #include "timedomain/impulse_memory.h"
@@ -213,12 +214,7 @@ void stopped(Form1& f)
     tk::releaseFreedMemory();
 }
 
-QString memoryText(double bytes)
-{
-    if (bytes >= 1e9)
-        return qs(formatNumber(bytes / 1e9, "#,##0.0")) + " GB";
-    return qs(formatNumber(std::ceil(bytes / 1e6), "#,##0")) + " MB";
-}
+QString memoryText(double bytes) { return qs(memory_limits::bytesText(bytes)); }
 
 // What a run of the window's settings needs, what the machine can give now and what the arrays
 // of the last result hold (bytes).

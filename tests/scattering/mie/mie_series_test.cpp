@@ -4,6 +4,7 @@
 #include <random>
 
 #include "numeric/constants.h"
+#include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "reference_cases.h"
@@ -279,4 +280,23 @@ TEST(MieSeries, TrackIndexOutsideTheGridRecordsNothing)
         EXPECT_TRUE(r.complete);
         EXPECT_TRUE(r.trackPerp.empty()) << k;
     }
+}
+
+// The radar efficiency is 4 pi times the backscattering efficiency: for a small sphere it tends to
+// the Rayleigh limit 4 x^4 |(m^2 - 1)/(m^2 + 2)|^2 (Bohren and Huffman, section 5.2, with
+// corrections of order x^2), and for any sphere it is |S1(180 deg)|^2 4 / x^2.
+TEST(MieSeries, RadarEfficiencyIsFourPiTimesBackscattering)
+{
+    const std::complex<double> m(1.5, 0);
+    const std::complex<double> k = (m * m - 1.0) / (m * m + 2.0);
+    for (const double x : {0.01, 0.05}) {
+        SCOPED_TRACE(x);
+        const mie::SphereEfficiencies e = mie::sphereEfficiencies(x, m);
+        ASSERT_TRUE(e.withinLimit);
+        const double rayleigh = 4 * std::pow(x, 4) * std::norm(k);
+        EXPECT_NEAR(mie::radarEfficiency(e.qback), rayleigh, 5 * x * x * rayleigh);
+    }
+    const MieSeriesResult r = SumMieSeries(FullRangeMieInput(10, m, 91));
+    ASSERT_TRUE(r.complete);
+    EXPECT_NEAR(mie::radarEfficiency(r.qback), 4 * std::norm(r.s1.back()) / 100, 1e-12 * mie::radarEfficiency(r.qback));
 }

@@ -314,7 +314,9 @@ void CoatedLayerIndices(Form1& f, double wavelength)
         l.real = value->n;
         l.imag = value->k;
     }
-    // The medium the layers lie in, at the same wavelength.
-    if (const auto medium = MediumIndexAt(f, wavelength))
+    // The medium the layers lie in, at the same wavelength: the dialog shows it and keeps it.
+    if (const auto medium = MediumIndexAt(f, wavelength)) {
         f.RefractMedium = *medium;
+        f.dialog<dlogCoatedSphere>().showMedium(wavelength);
+    }
 }

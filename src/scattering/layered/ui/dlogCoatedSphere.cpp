@@ -5,11 +5,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <variant>
 #include <optional>
 
 #include "control/method_caption.h"
+#include "control/run_state.h"
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
@@ -78,7 +80,7 @@ dlogCoatedSphere::dlogCoatedSphere(Form1& f) : tk::Dialog("dlogCoatedSphere", &f
     text(txtRIshell, c, 5400, 1080, 735, "1.3333");
     text(txtRIshellImag, c, 6300, 1080, 735, "0");
     txtRIshellImag.setToolTipText("Imaginary part of the coating's refractive index (absorption)");
-    label(lblMedium, c, 120, 1695, 855, 240, "Medium");
+    label(lblMedium, c, 120, 1695, 3200, 240, "Medium");
     editable(cboRImedium, c, 1920, 1680, 1095, "Vacuum");
     cboRImedium.setVisible(false);
     text(txtRImedium, c, 5400, 1680, 735, "1");
@@ -280,7 +282,7 @@ void dlogCoatedSphere::setValues(const CoatedValues& v)
             boxes.first->setVisible(true);
             boxes.second->setVisible(true);
         }
-    txtRImedium.setVisible(cboRImedium.text() == "Fixed");
+    txtRImedium.setVisible(cboRImedium.text() == "Fixed" || txtRImedium.locked());
     if (v.range == 1) {
         cboMin.setVisible(true);
         cboMax.setVisible(true);
@@ -341,9 +343,25 @@ void dlogCoatedSphere::showAbsorbing()
     fitToView();
 }
 
+void dlogCoatedSphere::showMedium(double wavelength)
+{
+    const refractive::IndexOutcome out = refractive::evaluate_medium(indexSourcesOf(f_), wavelength);
+    if (!out.mediumEvaluated || out.refused || !(out.medium > 0) || !std::isfinite(out.medium))
+        return;
+    const bool was = writing_;
+    writing_ = true;
+    txtRImedium.setText(qs(plainText(RoundDecimals(out.medium, 6))));
+    writing_ = was;
+    lblMedium.setCaption("Medium (" + qs(f_.MediumName) + ")");
+    txtRImedium.setLocked(true);
+    txtRImedium.setVisible(true);
+}
+
 void dlogCoatedSphere::showEvent(QShowEvent* event)
 {
     tk::Dialog::showEvent(event);
+    // The medium of the main window at the wavelength of its box: what a run will take.
+    showMedium(textValue(f_.values().lambda));
     opened_ = values();
     cancelled_ = false;
 }
@@ -371,7 +389,10 @@ void dlogCoatedSphere::OKButton_Click()
 
 void dlogCoatedSphere::describeInWindow()
 {
-    showCoatedCaptions(f_, values());
+    // The layers' rows describe the graph on show: a run names them (its driver), a dialog
+    // answered outside a run leaves them to the next run.
+    if (CalculationIsRunning(f_))
+        showCoatedCaptions(f_, values());
     setTitleCaption(f_, "Coated sphere");
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
     // The outer radius the user confirmed is the user's drop, even where it is the one the graph
@@ -457,7 +478,7 @@ void dlogCoatedSphere::cboRIshell_Click() { layerMaterialChosen(2, cboRIshell, t
 void dlogCoatedSphere::cboRImedium_Click()
 {
     if (!writing_)
-        txtRImedium.setVisible(cboRImedium.text() == "Fixed");
+        txtRImedium.setVisible(cboRImedium.text() == "Fixed" || txtRImedium.locked());
 }
 
 void dlogCoatedSphere::chkDebye_Click()

@@ -39,8 +39,8 @@ public:
     tk::TextBox txtRIshell;
     tk::TextBox txtRIshellImag;
     tk::Label lblMedium;
-    tk::ComboBox cboRImedium;    // never shown
-    tk::TextBox txtRImedium;
+    tk::ComboBox cboRImedium;    // never shown: the medium's name
+    tk::TextBox txtRImedium;     // the medium's index the run takes (locked: the main window sets it)
     tk::CommandButton OKButton;
     tk::CommandButton CancelButton;
     tk::CheckBox chkDebye;       // Debye ray paths instead of the whole series
@@ -80,6 +80,9 @@ public:
     // Writes a whole value into the controls. The handlers do not run while it is written;
     // what they would show or hide follows the value afterwards.
     void setValues(const layered::CoatedValues& v);
+    // The medium the layers lie in, as a run takes it: the main window's medium (its menus) at
+    // `wavelength` (micrometres), shown in the dialog and kept in its value.
+    void showMedium(double wavelength);
 
     // The source of a layer's index (1 core, 2 coating) as the value holds it; nothing for a
     // material the list does not know.

@@ -85,11 +85,14 @@ void Mueller(Form1& f)
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Panel p = panels[i];
         f.KeepYLimits = i == 0 ? 0 : 1;
+        // Each panel's curve is kept under its element's name: copied and read out as such.
+        f.ShownPanelName = p.label;
         LineColour(f);
         std::int32_t count = f.AngleCount;
         double x0 = f.XMin, x1 = f.XMax;
         Plot(f, count, *p.series, p.left, p.right, p.top, p.bottom, x0, x1, p.yMin, p.yMax);
     }
+    f.ShownPanelName.clear();
     f.KeepYLimits = 0;
     tk::Canvas& c = f.surface();
     c.setFontSize(16);

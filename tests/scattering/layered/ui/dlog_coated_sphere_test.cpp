@@ -14,7 +14,11 @@
 #include "support/layout_check.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/index_menu.h"
+#include "platform/core/numbers.h"
+#include "refractive/ui/refractive_dialogs.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -243,13 +247,18 @@ TEST_F(CoatedSphereDialog, PQAndRangeHandlers)
 
 TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
 {
-    // The layers' rows are shown while the coated sphere is the method, which opens the dialog.
+    // The layers' rows are shown once a run of the coated sphere draws its graph: the dialog's OK
+    // leaves the graph on show (the start-up Mie curve) described.
     script().expectDialog("dlogCoatedSphere", [this](QWidget&) { d().OKButton.userClick(); });
+    const QString mieSphere = lblSphere(*f).caption();
     chooseMethod("Coated sphere");
     dlogCoatedSphere& c = d();
     c.showModeless();
     c.OKButton.userClick();
     EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(lblSphere(*f).caption(), mieSphere);
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(f->RunState, kRunNewPlot);
     EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
     EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.3333");
     EXPECT_EQ(nextTitleCaption(*f), "Coated sphere");  // the title of the next run's graph
@@ -272,7 +281,7 @@ TEST_F(CoatedSphereDialog, OkDescribesTheSphere)
     EXPECT_EQ(timePlot.txtQ.text(), "4");
     EXPECT_EQ(timePlot.txtB.text(), "4");
     EXPECT_EQ(c.txtDegen.text(), "3");
-    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 9.99 " + kMicro + "m, n1 = 1.5");
+    EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5") << "the graph on show";
 
     // By P and Q: nothing copied, the count left as it was.
     c.optPQ.setValue(true);
@@ -320,11 +329,11 @@ TEST_F(CoatedSphereDialog, CancelPutsBackWhatWasTyped)
     EXPECT_EQ(lblSphere(*f).caption(), described);
 }
 
-// The Information panel describes a coated sphere in one wording whoever writes it: the
-// dialog's OK and then New plot with the same layers leave the same two lines (the core's on
-// the sphere's line, the coating's on the medium's), for typed, absorbing and material layers
-// and for several wavelengths.
-TEST_F(CoatedSphereDialog, OkAndTheRunDescribeTheSphereAlike)
+// The Information panel describes the graph on show: the dialog's OK leaves the graph drawn
+// before (the start-up Mie curve) described, and New plot with the layers describes the coated
+// sphere in two lines (the core's on the sphere's line, the coating's on the medium's), for
+// typed, absorbing and material layers and for several wavelengths.
+TEST_F(CoatedSphereDialog, TheRunDescribesTheSphereItsOkLeavesTheGraphOnShowDescribed)
 {
     const struct Case {
         const char* wavelengths;
@@ -363,8 +372,15 @@ TEST_F(CoatedSphereDialog, OkAndTheRunDescribeTheSphereAlike)
             }
             d().OKButton.userClick();
         });
+        const QString sphereBefore = lblSphere(*f).caption(), mediumBefore = lblRI_Medium(*f).caption();
         chooseMethod("Coated sphere");
         ASSERT_TRUE(script().shown().empty());
+        EXPECT_EQ(lblSphere(*f).caption(), sphereBefore) << "the Mie curve on show";
+        EXPECT_EQ(lblRI_Medium(*f).caption(), mediumBefore);
+
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->RunState, kRunNewPlot);
+        EXPECT_TRUE(script().shown().empty());
         const QString core = lblSphere(*f).caption(), coating = lblRI_Medium(*f).caption();
         if (*c.coreLine) {
             EXPECT_EQ(core, QString::fromUtf8(c.coreLine));
@@ -374,12 +390,6 @@ TEST_F(CoatedSphereDialog, OkAndTheRunDescribeTheSphereAlike)
             EXPECT_TRUE(coating.startsWith("Coating: r2 = " + QString(c.overall) + " " + kMicro + "m, n2 = "))
                 << coating.toStdString();
         }
-
-        cmdNewPlot(*f).userClick();
-        ASSERT_EQ(f->RunState, kRunNewPlot);
-        EXPECT_TRUE(script().shown().empty());
-        EXPECT_EQ(lblSphere(*f).caption(), core);
-        EXPECT_EQ(lblRI_Medium(*f).caption(), coating);
     }
 }
 
@@ -403,4 +413,26 @@ TEST_F(CoatedSphereDialog, ARunLooksUpAMaterialLayerBesideAFixedCore)
     EXPECT_EQ(d().txtRIshell.text(), "1.335601");
     EXPECT_EQ(lblRI_Medium(*f).caption(), "Coating: r2 = 10 " + kMicro + "m, n2 = 1.335601");
     EXPECT_EQ(lblSphere(*f).caption(), "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
+}
+
+// The dialog shows the medium the run takes, the main window's at the wavelength of its box
+// (water, not the "1" the dialog started with), and a run keeps it in the dialog's value, which
+// the text export and the batch records name.
+TEST_F(CoatedSphereDialog, TheMediumShownIsTheOneTheRunTakes)
+{
+    script().expectDialog("dlogTemp2", [this](QWidget&) { f->dialog<dlogTemp2>().OKButton.userClick(); });
+    mnuRI_IAPWS2(*f).userClick();
+    const double water = f->RefractMedium;
+    ASSERT_GT(water, 1.3);
+    script().expectDialog("dlogCoatedSphere", [this, water](QWidget&) {
+        EXPECT_TRUE(d().txtRImedium.seen());
+        EXPECT_NEAR(textValue(d().txtRImedium.text().toStdString()), water, 1e-6);
+        d().OKButton.userClick();
+    });
+    const int i = cboType(*f).items().indexOf("Coated sphere");
+    ASSERT_GE(i, 0);
+    cboType(*f).userSelect(i);
+    cmdNewPlot(*f).userClick();
+    EXPECT_NEAR(textValue(d().values().mediumIndex), f->RefractMedium, 1e-6);
+    EXPECT_NEAR(f->RefractMedium, water, 1e-3);
 }

@@ -1,0 +1,134 @@
+// The run of the window's settings against the memory this process may use, before anything is
+// sized: the estimate is control/run_memory.h's, the room platform/core/memory_limits.h's.
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "control/commands.h"
+#include "control/form_access.h"
+#include "control/run_memory.h"
+#include "control/run_refusals.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/range_controls.h"
+#include "mainwindow/controls/second_range_controls.h"
+#include "mainwindow/controls/size_controls.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/run_numbers.h"
+#include "parallel/job_control.h"
+#include "platform/core/memory_limits.h"
+#include "platform/environment.h"
+#include "settings/kind_traits.h"
+
+namespace control {
+
+namespace {
+
+template <class... Arrays>
+double heldBytes(const Arrays&... arrays)
+{
+    return ((static_cast<double>(arrays.capacity()) * sizeof(arrays.data()[0])) + ...);
+}
+
+HeldArrayBytes heldArrays(const WindowState& s)
+{
+    HeldArrayBytes h;
+    h.perPoint = heldBytes(s.XValues, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, s.PlotPerp, s.PlotPara,
+                           s.PlotUnpol);
+    h.angular = heldBytes(s.AngleCos, s.AngularPi, s.AngularPi0, s.AngularPi1, s.AngularTau);
+    h.sunDisc = heldBytes(s.SunDiscWeights);
+    h.amplitude = heldBytes(s.AmplitudeS1, s.AmplitudeS2);
+    h.partialPairs = heldBytes(s.PartialS1, s.PartialS2);
+    h.storedPairs = heldBytes(s.StoredPairA, s.StoredPairB);
+    h.image = heldBytes(s.LeeComp1Perp, s.LeeComp1Para, s.LeeComp2Perp, s.LeeComp2Para, s.LeeComp3Perp,
+                        s.LeeComp3Para, s.LeeOut1Perp, s.LeeOut1Para, s.LeeOut2Perp, s.LeeOut2Para, s.LeeOut3Perp,
+                        s.LeeOut3Para);
+    h.stepValues = heldBytes(s.LeeStepValues);
+    h.waveIntensity = heldBytes(s.WaveIntensityPerp, s.WaveIntensityPara);
+    h.waveIntensityUnpol = heldBytes(s.WaveIntensityUnpol);
+    return h;
+}
+
+RunMemoryInputs runMemoryInputs(Form1& f)
+{
+    const auto& s = st(f);
+    RunMemoryInputs in;
+    in.sizing = resultArraySizingInputs(f);
+    in.held = heldArrays(s);
+    in.threads = parallel::threadCount();
+    const bool disperse = f.values().sizes == settings::Sizes::Disperse;
+    const double samples = disperse ? std::max(runValue(f, &settings::WindowValues::sizeCount), 1.0) : 1.0;
+    const double wavelengths = std::max<double>(s.WavelengthCount, 1);
+    // A Lee diagram's steps run ahead on the workers; the window takes each as it comes.
+    const double steps = kinds::isLeeDiagram(s.GraphType) ? in.threads + 1.0 : 1.0;
+    in.seriesAtOnce = static_cast<std::int32_t>(std::min(wavelengths * samples * steps, 1e9));
+    in.bandFirst = s.TimeIndexFirst;
+    in.bandLast = s.TimeIndexLast;
+    // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
+    in.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
+    return in;
+}
+
+// What the refusal asks of a size that fits, and the box that holds it.
+std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, double value)
+{
+    const auto whole = [](double v) { return qs(formatNumber(v, "#,##0")); };
+    switch (size) {
+    case RunSize::AngleStep:
+        return std::pair{boxCaption(Label5(f)) + ": enter a step of at least " + qs(plainText(value)) +
+                             " degrees (a step that divides 90)",
+                         static_cast<tk::Control*>(&cboStep(f))};
+    case RunSize::ScanStep:
+        return std::pair{boxCaption(Label5(f)) + ": enter at least " + qs(plainText(value)),
+                         static_cast<tk::Control*>(&cboStep(f))};
+    case RunSize::ScanPoints:
+    case RunSize::InnerSteps:
+        return std::pair{boxCaption(Label5(f)) + ": enter at most " + whole(value),
+                         static_cast<tk::Control*>(&cboStep(f))};
+    case RunSize::RadiusSteps:
+        return std::pair{boxCaption(Label25(f)) + ": enter at most " + whole(value),
+                         static_cast<tk::Control*>(&txtRstep(f))};
+    case RunSize::MapSteps:
+        return std::pair{boxCaption(Label35(f)) + ": enter at most " + whole(value),
+                         static_cast<tk::Control*>(&txtF9_step(f))};
+    case RunSize::None: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Refusal> memoryRefusal(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.CalculationRunning || s.LoadingFile != 0)
+        return std::nullopt;
+    const RunMemoryInputs in = runMemoryInputs(f);
+    const auto room = memory_limits::roomLeftHere(in.held.total());
+    if (!room)
+        return std::nullopt;
+    const double needed = runBytes(in).total();
+    if (needed <= *room)
+        return std::nullopt;
+    Refusal r;
+    r.title = "Not enough memory";
+    r.prompt = "This run would need about " + qs(memory_limits::bytesText(needed)) +
+               " of memory; Arcolux may use about " + qs(memory_limits::bytesText(*room)) + " here.";
+    // The box of the main size is named and marked; the other size that would do alone follows.
+    std::vector<std::pair<QString, tk::Control*>> asks;
+    for (const RunSize size : {mainSizeOf(in), secondSizeOf(in)})
+        if (const auto v = sizeThatFits(in, size, *room))
+            if (auto ask = askFor(f, size, *v))
+                asks.push_back(*ask);
+    if (asks.empty()) {
+        r.prompt += "\rChoose a smaller range or a coarser step.";
+        return r;
+    }
+    r.marks = asks.front().second;
+    r.prompt += "\r" + asks.front().first + ".";
+    if (asks.size() > 1)
+        r.prompt += "\rOr " + asks.back().first + ".";
+    return r;
+}
+
+} // namespace control
