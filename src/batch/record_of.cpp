@@ -89,13 +89,29 @@ void variableGraph(const ScriptState& state, const engine::RunResult& result, fi
 
 } // namespace
 
+bool recordHeldAgainstWindow(kinds::Method m)
+{
+    using M = kinds::Method;
+    switch (m) {
+    case M::Mie:
+    case M::Debye:
+    case M::Rayleigh:
+    case M::Diffraction:
+    case M::Airy:
+    case M::Descartes:
+    case M::Young:
+    case M::YoungMod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request)
 {
     const settings::WindowValues& v = state.settings().window;
     const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
-    // The records of the sphere's series are held against the window's; another method's runs on
-    // the engine wait for theirs.
-    return kinds::isSphereSeries(request.method) && request.light.wavelengths.size() == 1 &&
+    return recordHeldAgainstWindow(request.method) && request.light.wavelengths.size() == 1 &&
            !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 

@@ -6,13 +6,19 @@
 
 #include "engine/result.h"
 #include "files/batch_record.h"
+#include "settings/kinds.h"
 
 namespace batch {
 
 class ScriptState;
 
-// Whether the record of a run of this request is written from the result alone: Mie or the Debye
-// series, one wavelength and no solar weighting (whose record weighs the intensities over the
+// The methods whose records written from the engine's result are held byte for byte against the
+// window's own (tests/batch/runner_against_window_test.cpp); a run of another method, even one the
+// engine computes, goes to the window.
+bool recordHeldAgainstWindow(kinds::Method m);
+
+// Whether the record of a run of this request is written from the result alone: a method whose
+// record is held against the window's, one wavelength and no solar weighting (whose record weighs the intensities over the
 // sun's disc, in the window).
 bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request);
 

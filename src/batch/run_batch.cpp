@@ -88,6 +88,11 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = "the script's run " + std::to_string(run + 1) + " has an entry the window refuses, which it reports";
             return false;
         }
+        if (const auto says = s.methodSays()) {
+            why = "the script's run " + std::to_string(run + 1) + " has settings of which the window says \"" + *says +
+                  "\"";
+            return false;
+        }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
         if (!r.request || !r.messages.empty()) {
             why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";

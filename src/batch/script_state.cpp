@@ -272,6 +272,17 @@ std::optional<std::string> ScriptState::judgeEntries()
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
 }
 
+std::optional<std::string> ScriptState::methodSays() const
+{
+    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    for (const input_rules::Verdict& v :
+         {input_rules::airyOrders(in), input_rules::diffraction(in), input_rules::rayleighWarning(in)})
+        if (v)
+            return v->prompt;
+    return std::nullopt;
+}
+
 void ScriptState::ran(const engine::RunRequest& request)
 {
     // New plot looks the indices up at the run's wavelength and shows them in their boxes; a

@@ -65,6 +65,9 @@ public:
     // Before each run: the number boxes judged as New plot judges them (their texts tidied); the
     // refusal of an entry, when one is refused.
     std::optional<std::string> judgeEntries();
+    // Then what New plot says of the ray method's own settings (an order below the method's, an
+    // index it cannot take, a radius beyond the approximation): its message, when it says one.
+    std::optional<std::string> methodSays() const;
     // After a run that the engine computed from this state's request: what the window's New plot
     // leaves in the settings (the indices it looked up in their boxes).
     void ran(const engine::RunRequest& request);

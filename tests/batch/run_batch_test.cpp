@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "batch/record_of.h"
 #include "batch/run_batch.h"
 #include "files/batch_script.h"
 #include "platform/core/text_file.h"
+#include "settings/kinds_rows.h"
 #include "support/scratch.h"
 
 namespace {
@@ -49,7 +51,17 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
          "the script's run 2 asks for Intensity v. wavelength/Mie, which runs in the window"},
         {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "run"},
          "the script's run 4 asks for Intensity v. wavelength/Mie, which runs in the window"},
-        {{"Airy", "run"}, "the script's run 1 asks for Intensity v. scattering angle/Airy, which runs in the window"},
+        // The ray methods whose records are held against the window's run without it, but not
+        // where the window refuses or warns.
+        {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},
+         std::nullopt},
+        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "run", "Diffraction", "run"}, std::nullopt},
+        {{"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"},
+         "the script's run 2 has settings of which the window says \"Airy theory is valid only for p > 1\""},
+        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"},
+         "the script's run 3 has settings of which the window says \"Rayleigh approximation is valid only when r << wavelength\""},
+        {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
+         "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
         {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
         {{"Normal", "Disperse", "run"}, "the script's run 1 asks for a size distribution, which runs in the window"},
         {{"Wavelength, -0.65", "run"},
@@ -64,6 +76,19 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
 }
 
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.
+// Every method a script can name has its records held against the window's (the scripts of
+// tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to.
+TEST(BatchWithoutWindow, TakesEveryMethodAScriptCanName)
+{
+    for (std::int16_t code = kinds::codeOf(kinds::Method::Mie); code <= kinds::codeOf(kinds::Method::Inhomogeneous); ++code) {
+        const kinds::Method m = *kinds::methodOfCode(code);
+        const std::string name(kinds::rowOf(m).name);
+        TextFileReader in = TextFileReader::fromBytes(scriptText({name}));
+        const bool named = std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
+        EXPECT_EQ(batch::recordHeldAgainstWindow(m), named) << name;
+    }
+}
+
 TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
 {
     const fs::path dir = scratchPath("batchnoqt");

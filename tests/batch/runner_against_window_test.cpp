@@ -137,3 +137,46 @@ TEST_F(RunnerAgainstWindow, ScansAgainstSizeAndIndex)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The ray methods a script can choose on the angle graphs, each over its own ways of stepping:
+// radius, wavelength, angle range and, where the method sums rays, the ray orders.
+struct RayScript {
+    const char* name;
+    std::vector<std::string> items;
+};
+
+class RayMethodAgainstWindow : public RunnerAgainstWindow, public ::testing::WithParamInterface<RayScript> {};
+
+TEST_P(RayMethodAgainstWindow, SameRecordsAsTheWindow) { compare(GetParam().items); }
+
+std::vector<std::string> overSizeAndLight(const char* method, const char* from, const char* to, const char* radius = "50")
+{
+    return {method, "RIreal, 1.333", "RIimag, 0", "Wavelength, 0.5", std::string("Radius, ") + radius,
+            std::string("xmin, ") + from, std::string("xmax, ") + to, "xstep, 0.5", "run",
+            std::string("Step, Radius, ") + radius + ", " + radius + "0, " + radius, "run",
+            "Step, Wavelength, 0.45, 0.65, 0.1", "run"};
+}
+
+std::vector<std::string> withOrders(std::vector<std::string> items)
+{
+    items.insert(items.begin() + 1, "P, 2");
+    for (const char* more : {"P, 3", "run", "Step, P, 2, 3, 1", "run"})
+        items.emplace_back(more);
+    return items;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, RayMethodAgainstWindow,
+    ::testing::Values(RayScript{"Rayleigh", overSizeAndLight("Rayleigh", "0", "40", "0.01")},
+                      RayScript{"Diffraction", overSizeAndLight("Diffraction", "0", "10")},
+                      RayScript{"Descartes", withOrders(overSizeAndLight("Descartes", "130", "150"))},
+                      RayScript{"Young", withOrders(overSizeAndLight("Young", "130", "150"))},
+                      RayScript{"YoungMod", withOrders(overSizeAndLight("Young mod", "130", "150"))},
+                      RayScript{"Airy", withOrders(overSizeAndLight("Airy", "130", "150"))},
+                      RayScript{"AngleSteps", {"Airy", "RIreal, 1.333", "RIimag, 0", "P, 2", "Radius, 100", "xstep, 0.2", "Step, Angle, 135, 145, 5", "run",
+                                               "Young", "run", "Descartes", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
