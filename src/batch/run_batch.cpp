@@ -94,7 +94,12 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             return false;
         }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
-        if (!r.request || !r.messages.empty()) {
+        // A method without absorption and an index with an imaginary part: the window asks whether
+        // to drop it (the water's), which a run here could only refuse.
+        const auto absorbing = [](const engine::RunRequest& q) {
+            return kinds::rowOf(q.method).realIndexOnly && !q.sphere.index.empty() && q.sphere.index.front().k != 0;
+        };
+        if (!r.request || !r.messages.empty() || absorbing(*r.request)) {
             why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }

@@ -60,6 +60,7 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
          "the script's run 2 has settings of which the window says \"Airy theory is valid only for p > 1\""},
         {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"},
          "the script's run 3 has settings of which the window says \"Rayleigh approximation is valid only when r << wavelength\""},
+        {{"P, 2", "Airy", "run"}, "the script's run 1 has a refractive index the window reports on"},
         {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
          "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
         {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
