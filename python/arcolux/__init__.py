@@ -21,6 +21,7 @@ its place, before any work is done.
 """
 
 import collections
+import math
 
 import numpy as np
 
@@ -34,7 +35,8 @@ __all__ = [
     "coated_efficiencies", "coated_amplitudes", "LayeredSphere", "layered_sphere", "gaussian_beam_amplitudes",
     "RAY_METHODS", "ray_optics_amplitudes", "airy_rainbow_amplitudes", "SizeDistribution", "size_distribution",
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
-    "read_batch_records", "write_batch_records", "RunRequest", "RunResult", "Curve", "request",
+    "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
+    "RunResult", "Curve", "request",
     "request_of_result_file", "covers", "run",
 ]
 
@@ -720,31 +722,154 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     """
 
 
+ScanRange = _kernels.ScanRange
+ScanRange.__doc__ = """The points of a graph against an x quantity (keyword arguments, each also an attribute).
+
+min, max, step: the range of the x quantity in its unit (the wavelength in nm, the radius and
+the diameter in micrometres, the size parameter, the sphere's real index); point i (1 = min)
+lies at min + (i - 1) step, or with logarithmic=True at min r^(i - 1), r = (max / min)^(1 / step),
+step then being the number of steps. angle: the fixed scattering angle (degrees) of the graphs
+of intensity. power: (minimum, maximum, step) of the scattering angles (degrees) the graphs of
+scattered power sum over. constant_volume: values per cubic centimetre of sphere material.
+"""
+RayOptions = _kernels.RayOptions
+RayOptions.__doc__ = """The options of the ray and approximation methods (each an attribute).
+
+orders: the ray orders p summed (a list; p = 0 the reflection, p = 1 the transmission, p the
+rays with p - 1 internal reflections); highest_order: the highest order the sums visit (set
+with orders, -1 for none); diffraction: the diffraction term added to the ray sums; variant:
+"disc" (the pattern of a disc) or "partial waves" (the sum over partial waves); conjugate: the
+central beam, each ray with its complex conjugate; count: Huygens' rays or the aperture's
+strips (0: none given); glory_min, glory_max: the two coefficients of the van de Hulst glory
+(None: not given); surface: the surface waves (SurfaceWaves).
+"""
+SurfaceWaves = _kernels.SurfaceWaves
+SurfaceWaves.__doc__ = """The options of the surface waves (each an attribute).
+
+p: the chord crossings (0 for multiple); q_min, q_max: the mode orders (those outside 1 .. 25
+are left out); factor: Khare's factor; form: "Khare", "Lock", "Nussenzveig" or "exponential";
+paths: "short", "long" or "both"; phase_correction: the phase correction applied.
+"""
+
+
+def _scan_checked(r, graph, scan):
+    """The scan of a graph against an x quantity, or a ValueError that names what is wrong."""
+    if not r.scanned:
+        if scan is not None:
+            raise ValueError("scan: the graph %r is drawn against the scattering angle; give angles, not scan"
+                             % (graph,))
+        return
+    if scan is None:
+        raise ValueError("scan: the graph %r is drawn against the %s; give scan=arcolux.ScanRange(min=, max=, step=)"
+                         % (graph, r.scanned))
+    if not isinstance(scan, ScanRange):
+        raise ValueError("scan: an arcolux.ScanRange, not %s" % type(scan).__name__)
+    for name in ("min", "max", "step", "angle"):
+        if not math.isfinite(getattr(scan, name)):
+            raise ValueError("scan.%s = %r is not a finite number" % (name, getattr(scan, name)))
+    if not (scan.step > 0 and scan.min <= scan.max):
+        raise ValueError("scan: min <= max and step > 0 are needed, not min=%r, max=%r, step=%r"
+                         % (scan.min, scan.max, scan.step))
+    if r.scanned == "wavelength" and not scan.min > 0:
+        raise ValueError("scan.min = %r: the wavelengths (nm) must be above 0" % (scan.min,))
+    if r.integrates_over_angles:
+        lo, hi, step = scan.power
+        if not (0 <= lo < hi <= 180 and step > 0):
+            raise ValueError("scan.power: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 "
+                             "and step > 0, not %r" % (scan.power,))
+    elif not 0 <= scan.angle <= 180:
+        raise ValueError("scan.angle = %r: the scattering angle is given in degrees from 0 to 180" % (scan.angle,))
+    r.scan = scan
+
+
+def _index_at(name, value, wavelength, check):
+    """An index given as a number, or as a function of the vacuum wavelength (micrometres)."""
+    if callable(value):
+        where = "%s(%r)" % (name, wavelength)
+        return check(where, value(wavelength))
+    return check(name, value)
+
+
 @_with_convention
-def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength, radius, m_sphere,
-            n_medium=1.0, angles=(0.0, 180.0, 0.1), ray_orders=None, sun_disc=False,
+def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere,
+            n_medium=1.0, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0)):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
-    (minimum, maximum, step in degrees), the Debye series' ray orders p (a list), the sun's disc,
-    moduli |S| instead of intensities |S|^2, intensities divided by the medium's wave number
-    squared, and the incident light of the Watts graph (distance in m, irradiance in W/m2).
+    (minimum, maximum, step in degrees), the ray orders p (a list: the Debye series' orders, or
+    those of the ray sums of a ray method), the sun's disc, moduli |S| instead of intensities
+    |S|^2, intensities divided by the medium's wave number squared, and the incident light of
+    the Watts graph (distance in m, irradiance in W/m2).
+
+    A graph against an x quantity takes scan (ScanRange) instead of angles. Against size its
+    points give the size, and radius is not given; the scattered power against wavelength takes
+    the radius. Against wavelength the points give the wavelengths (wavelength is not given) and
+    m_sphere and n_medium are a number (the same at every point) or a function of the vacuum
+    wavelength in micrometres giving the index there. Against the sphere's index the points give
+    its real part (the request holds the first point's); m_sphere gives its imaginary part.
+
+    The ray and approximation methods take rays (RayOptions): their ray orders (ray_orders sets
+    those alone), the diffraction term, the counts and the coefficients of the methods that read
+    them.
     """
     r = RunRequest()
     r.graph = graph
     r.method = method
-    r.wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
-    r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
-    r.index = [complex(_a.index("m_sphere", m_sphere))]
-    r.medium = [float(_a.positive_real("n_medium", n_medium, "the (real) refractive index of the medium"))]
-    lo, hi, step = (float(v) for v in angles)
-    if not (0 <= lo < hi <= 180 and step > 0):
-        raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
-                         "step > 0, not %r" % (angles,))
-    r.angles = (lo, hi, step)
+    _scan_checked(r, graph, scan)
+    along_wavelength = r.scanned == "wavelength"
+    if along_wavelength:
+        if wavelength is not None:
+            raise ValueError("wavelength: the graph %r takes its wavelengths from scan (nm); give no wavelength"
+                             % (graph,))
+        wavelengths = _kernels.scan_wavelengths(r)
+        if not wavelengths:
+            raise ValueError("scan: the range and step give no point")
+    else:
+        if wavelength is None:
+            raise ValueError("wavelength: the vacuum wavelength in micrometres is needed")
+        wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
+        for name, value in (("m_sphere", m_sphere), ("n_medium", n_medium)):
+            if callable(value):
+                raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
+                                 "give the index at %r um" % (name, wavelengths[0]))
+    reads_radius = not (r.scanned and r.against_size)
+    if reads_radius:
+        if radius is None:
+            raise ValueError("radius: the radius in micrometres is needed")
+        r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    elif radius is not None:
+        raise ValueError("radius: the points of the graph %r give the size; give no radius" % (graph,))
+    r.wavelengths = wavelengths
+    r.index = [complex(_index_at("m_sphere", m_sphere, w, _a.index)) for w in wavelengths]
+    r.medium = [float(_index_at("n_medium", n_medium, w,
+                                lambda name, v: _a.positive_real(name, v, "the (real) refractive index of the medium")))
+                for w in wavelengths]
+    if r.scanned == "refractive index":
+        r.index = [complex(r.scan.min, r.index[0].imag)]
+    if not r.scanned:
+        lo, hi, step = (float(v) for v in angles)
+        if not (0 <= lo < hi <= 180 and step > 0):
+            raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
+                             "step > 0, not %r" % (angles,))
+        r.angles = (lo, hi, step)
+    if rays is not None:
+        if not isinstance(rays, RayOptions):
+            raise ValueError("rays: an arcolux.RayOptions, not %s" % type(rays).__name__)
+        if not r.ray_method:
+            raise ValueError("rays: the method %r is no ray or approximation method" % (method,))
+        r.rays = rays
     if ray_orders is not None:
-        r.ray_orders = [int(p) for p in ray_orders]
+        orders = [int(p) for p in ray_orders]
+        if r.ray_method:
+            if not r.reads_ray_orders:
+                raise ValueError("ray_orders: the method %r sums no ray orders" % (method,))
+            try:
+                r.rays.orders = orders
+            except ValueError as e:
+                raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
+        else:
+            r.ray_orders = orders
     r.sun_disc = bool(sun_disc)
     r.moduli = bool(moduli)
     r.over_k_squared = bool(over_k_squared)

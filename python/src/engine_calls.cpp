@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
+#include "scattering/rays/angle_window.h"
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "settings/settings_file.h"
 
 namespace py = pybind11;
@@ -108,6 +110,160 @@ py::dict runRequest(const engine::RunRequest& request)
     return d;
 }
 
+// The orders p summed, as a list, from the request's flags indexed by p.
+std::vector<int> ordersOf(const std::vector<std::int16_t>& flags)
+{
+    std::vector<int> p;
+    for (std::size_t k = 0; k < flags.size(); ++k)
+        if (flags[k] == 1)
+            p.push_back(static_cast<int>(k));
+    return p;
+}
+
+// The flags of a list of orders p (at least 0 .. 50, as the ray-order list holds them) and the
+// highest order the sums visit (-1 for none).
+void setOrders(const char* name, const std::vector<int>& orders, std::vector<std::int16_t>& flags,
+               std::int32_t& highest)
+{
+    int top = 50;
+    for (const int p : orders) {
+        if (p < 0 || p > 100000)
+            throw py::value_error(std::string(name) + ": " + std::to_string(p) + " lies outside 0 .. 100000");
+        top = std::max(top, p);
+    }
+    flags.assign(static_cast<std::size_t>(top) + 1, 0);
+    highest = -1;
+    for (const int p : orders) {
+        flags[static_cast<std::size_t>(p)] = 1;
+        highest = std::max(highest, p);
+    }
+}
+
+const char* scannedText(kinds::Scanned s)
+{
+    switch (s) {
+    case kinds::Scanned::Wavelength: return "wavelength";
+    case kinds::Scanned::Radius: return "radius";
+    case kinds::Scanned::SizeParameter: return "size parameter";
+    case kinds::Scanned::Diameter: return "diameter";
+    case kinds::Scanned::RefractiveIndex: return "refractive index";
+    case kinds::Scanned::Terms: return "terms";
+    case kinds::Scanned::None: break;
+    }
+    return "";
+}
+
+template <typename E>
+struct Named {
+    E value;
+    const char* text;
+};
+constexpr Named<rays::SurfaceWaveForm> kForms[] = {{rays::SurfaceWaveForm::Khare, "Khare"},
+                                                   {rays::SurfaceWaveForm::Lock, "Lock"},
+                                                   {rays::SurfaceWaveForm::Nussenzveig, "Nussenzveig"},
+                                                   {rays::SurfaceWaveForm::Exponential, "exponential"}};
+constexpr Named<rays::SurfacePaths> kPaths[] = {
+    {rays::SurfacePaths::Short, "short"}, {rays::SurfacePaths::Long, "long"}, {rays::SurfacePaths::Both, "both"}};
+constexpr Named<engine::DiffractionKind> kVariants[] = {{engine::DiffractionKind::Disc, "disc"},
+                                                        {engine::DiffractionKind::PartialWaves, "partial waves"}};
+
+template <typename E, std::size_t N>
+const char* textOf(const Named<E> (&names)[N], E value)
+{
+    for (const Named<E>& n : names)
+        if (n.value == value)
+            return n.text;
+    return "";
+}
+
+template <typename E, std::size_t N>
+E valueOf(const char* field, const Named<E> (&names)[N], const std::string& text)
+{
+    std::string known;
+    for (const Named<E>& n : names) {
+        if (text == n.text)
+            return n.value;
+        known += std::string(known.empty() ? "'" : ", '") + n.text + "'";
+    }
+    throw py::value_error(std::string(field) + ": '" + text + "' is none of " + known);
+}
+
+void addScanAndRays(py::module_& m)
+{
+    py::class_<engine::ScanRange>(m, "ScanRange")
+        .def(py::init([](double min, double max, double step, bool logarithmic, double angle,
+                         const std::tuple<double, double, double>& power, bool constantVolume) {
+                 return engine::ScanRange{min,   max, step, logarithmic,
+                                          angle, {std::get<0>(power), std::get<1>(power), std::get<2>(power)},
+                                          constantVolume};
+             }),
+             py::kw_only(), py::arg("min") = 0.0, py::arg("max") = 0.0, py::arg("step") = 0.0,
+             py::arg("logarithmic") = false, py::arg("angle") = 0.0,
+             py::arg("power") = std::make_tuple(0.0, 0.0, 0.0), py::arg("constant_volume") = false)
+        .def_readwrite("min", &engine::ScanRange::min)
+        .def_readwrite("max", &engine::ScanRange::max)
+        .def_readwrite("step", &engine::ScanRange::step)
+        .def_readwrite("logarithmic", &engine::ScanRange::logarithmic)
+        .def_readwrite("angle", &engine::ScanRange::angle)
+        .def_property(
+            "power", [](const engine::ScanRange& s) { return py::make_tuple(s.power.min, s.power.max, s.power.step); },
+            [](engine::ScanRange& s, const std::tuple<double, double, double>& a) {
+                s.power = {std::get<0>(a), std::get<1>(a), std::get<2>(a)};
+            })
+        .def_readwrite("constant_volume", &engine::ScanRange::constantVolume)
+        .def("__eq__", [](const engine::ScanRange& a, const engine::ScanRange& b) { return a == b; })
+        .def("__repr__", [](const engine::ScanRange& s) {
+            return "ScanRange(min=" + py::repr(py::float_(s.min)).cast<std::string>() +
+                   ", max=" + py::repr(py::float_(s.max)).cast<std::string>() +
+                   ", step=" + py::repr(py::float_(s.step)).cast<std::string>() +
+                   ", logarithmic=" + (s.logarithmic ? "True" : "False") +
+                   ", angle=" + py::repr(py::float_(s.angle)).cast<std::string>() + ", power=(" +
+                   py::repr(py::float_(s.power.min)).cast<std::string>() + ", " +
+                   py::repr(py::float_(s.power.max)).cast<std::string>() + ", " +
+                   py::repr(py::float_(s.power.step)).cast<std::string>() +
+                   "), constant_volume=" + (s.constantVolume ? "True" : "False") + ")";
+        });
+
+    py::class_<engine::RayOptions::Surface>(m, "SurfaceWaves")
+        .def(py::init<>())
+        .def_readwrite("p", &engine::RayOptions::Surface::p)
+        .def_readwrite("q_min", &engine::RayOptions::Surface::qMin)
+        .def_readwrite("q_max", &engine::RayOptions::Surface::qMax)
+        .def_readwrite("factor", &engine::RayOptions::Surface::factor)
+        .def_property(
+            "form", [](const engine::RayOptions::Surface& s) { return std::string(textOf(kForms, s.form)); },
+            [](engine::RayOptions::Surface& s, const std::string& t) { s.form = valueOf("form", kForms, t); })
+        .def_property(
+            "paths", [](const engine::RayOptions::Surface& s) { return std::string(textOf(kPaths, s.paths)); },
+            [](engine::RayOptions::Surface& s, const std::string& t) { s.paths = valueOf("paths", kPaths, t); })
+        .def_readwrite("phase_correction", &engine::RayOptions::Surface::phaseCorrection)
+        .def("__eq__", [](const engine::RayOptions::Surface& a, const engine::RayOptions::Surface& b) { return a == b; });
+
+    py::class_<engine::RayOptions>(m, "RayOptions")
+        .def(py::init<>())
+        .def_property(
+            "orders", [](const engine::RayOptions& o) { return ordersOf(o.orders); },
+            [](engine::RayOptions& o, const std::vector<int>& p) { setOrders("orders", p, o.orders, o.highestOrder); })
+        .def_readwrite("highest_order", &engine::RayOptions::highestOrder)
+        .def_readwrite("diffraction", &engine::RayOptions::diffraction)
+        .def_property(
+            "variant", [](const engine::RayOptions& o) { return std::string(textOf(kVariants, o.variant)); },
+            [](engine::RayOptions& o, const std::string& t) { o.variant = valueOf("variant", kVariants, t); })
+        .def_readwrite("conjugate", &engine::RayOptions::conjugate)
+        .def_property(
+            "count", [](const engine::RayOptions& o) { return o.count; },
+            [](engine::RayOptions& o, std::int32_t n) {
+                if (n < 0 || n > rays::kMostRaysOrStrips)
+                    throw py::value_error("count: " + std::to_string(n) + " lies outside 0 .. " +
+                                          std::to_string(rays::kMostRaysOrStrips));
+                o.count = n;
+            })
+        .def_readwrite("glory_min", &engine::RayOptions::gloryMin)
+        .def_readwrite("glory_max", &engine::RayOptions::gloryMax)
+        .def_readwrite("surface", &engine::RayOptions::surface)
+        .def("__eq__", [](const engine::RayOptions& a, const engine::RayOptions& b) { return a == b; });
+}
+
 engine::RunRequest requestOfFile(const std::string& path)
 {
     const files::ResultFile f = resultFileAt(path);
@@ -123,6 +279,7 @@ engine::RunRequest requestOfFile(const std::string& path)
 
 void addEngineCalls(py::module_& m)
 {
+    addScanAndRays(m);
     py::class_<engine::RunRequest> request(m, "RunRequest");
     request.def(py::init<>())
         .def_property(
@@ -173,28 +330,25 @@ void addEngineCalls(py::module_& m)
             "over_k_squared", [](const engine::RunRequest& r) { return r.curves.inverseWavelength; },
             [](engine::RunRequest& r, bool v) { r.curves.inverseWavelength = v; })
         .def_property(
-            "ray_orders",
-            [](const engine::RunRequest& r) {
-                std::vector<int> p;
-                for (std::size_t k = 0; k < r.debye.orders.size(); ++k)
-                    if (r.debye.orders[k] == 1)
-                        p.push_back(static_cast<int>(k));
-                return p;
-            },
+            "ray_orders", [](const engine::RunRequest& r) { return ordersOf(r.debye.orders); },
             [](engine::RunRequest& r, const std::vector<int>& orders) {
-                int top = 50;
-                for (const int p : orders) {
-                    if (p < 0 || p > 100000)
-                        throw py::value_error("ray_orders: " + std::to_string(p) + " lies outside 0 .. 100000");
-                    top = std::max(top, p);
-                }
-                r.debye.orders.assign(static_cast<std::size_t>(top) + 1, 0);
-                r.debye.highestOrder = -1;
-                for (const int p : orders) {
-                    r.debye.orders[static_cast<std::size_t>(p)] = 1;
-                    r.debye.highestOrder = std::max(r.debye.highestOrder, p);
-                }
+                setOrders("ray_orders", orders, r.debye.orders, r.debye.highestOrder);
             })
+        // The request's own scan and options (not copies): request.rays.orders = [2] changes the request.
+        .def_readwrite("scan", &engine::RunRequest::scan)
+        .def_readwrite("rays", &engine::RunRequest::rays)
+        .def_property_readonly("scanned",
+                               [](const engine::RunRequest& r) { return std::string(scannedText(kinds::scannedOf(r.graph))); })
+        .def_property_readonly("ray_method", [](const engine::RunRequest& r) { return engine::isRayMethod(r.method); })
+        .def_property_readonly("reads_ray_orders",
+                               [](const engine::RunRequest& r) { return kinds::rowOf(r.method).rayOrders; })
+        .def_property_readonly("against_size",
+                               [](const engine::RunRequest& r) {
+                                   const kinds::GraphRow& row = kinds::rowOf(r.graph);
+                                   return kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
+                               })
+        .def_property_readonly("integrates_over_angles",
+                               [](const engine::RunRequest& r) { return kinds::integratesOverAngles(kinds::rowOf(r.graph).family); })
         .def_property(
             "threads", [](const engine::RunRequest& r) { return r.threads; },
             [](engine::RunRequest& r, int v) { r.threads = v; })
@@ -203,6 +357,8 @@ void addEngineCalls(py::module_& m)
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("request_of_result_file", &requestOfFile, py::arg("path"));
+    m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },
+          py::arg("request"));
 }
 
 } // namespace pyarcolux

@@ -185,15 +185,11 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
         out.setting = "xmin";
         return false;
     };
-    const control::ScanPoints points =
-        control::scanPoints(family, variant, scan.min, scan.max, scan.step, scan.logarithmic, scan.min, scan.max);
-    const bool logarithmic = control::logarithmicPoints(family, variant, scan.logarithmic);
     const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
-    for (std::int32_t i = points.first; i <= points.last; ++i) {
-        const double lambda = control::xValue(scan.min, scan.step, points.count.logStepRatio, i, logarithmic) / 1000;
+    for (const double lambda : wavelengthsOfScan(r.graph, scan)) {
         if (!(lambda > 0) || !std::isfinite(lambda))
             return refuse("The wavelength must be a number greater than 0", "Input error");
         // The power graph looks the indices up as for a wavelength typed in the box, which its
@@ -215,6 +211,19 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
 }
 
 } // namespace
+
+std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
+{
+    const kinds::GraphRow& row = kinds::rowOf(graph);
+    const std::int16_t variant = row.variant.value_or(kinds::kFirstVariant);
+    const control::ScanPoints points = control::scanPoints(row.family, variant, scan.min, scan.max, scan.step,
+                                                           scan.logarithmic, scan.min, scan.max);
+    const bool logarithmic = control::logarithmicPoints(row.family, variant, scan.logarithmic);
+    std::vector<double> wavelengths;
+    for (std::int32_t i = points.first; i <= points.last; ++i)
+        wavelengths.push_back(control::xValue(scan.min, scan.step, points.count.logStepRatio, i, logarithmic) / 1000);
+    return wavelengths;
+}
 
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w)
 {

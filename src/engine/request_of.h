@@ -39,6 +39,11 @@ struct RequestOf {
     std::vector<refractive::IndexProblem> messages;
 };
 
+// The vacuum wavelengths (um) of the points of a graph against wavelength, in point order: the
+// scan's x values (nm) as the run forms them, so that each point finds its indices in the request.
+// Empty where the range and step give no point.
+std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan);
+
 // The surface waves' formulation and paths as the Advanced menu's check marks choose them.
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
