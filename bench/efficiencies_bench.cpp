@@ -65,7 +65,7 @@ Rate BatchRate(const std::vector<double>& x, std::complex<double> m, int threads
     return best;
 }
 
-void RunSet(double xMax, std::size_t count, int repeat, const char* issueFigure)
+void RunSet(double xMax, std::size_t count, int repeat, const char* pythonFigure)
 {
     const std::complex<double> m(1.5, 0.01);
     std::mt19937_64 random(2026);
@@ -92,7 +92,8 @@ void RunSet(double xMax, std::size_t count, int repeat, const char* issueFigure)
     // What the workers add to the work: on a machine with the cores free the speed-up is the
     // cores over this ratio; on a busy one the wall-clock speed-up above falls short of it.
     std::printf("  processor time on %d threads / on one: %.3f\n", cores, everyRate.processor / oneRate.processor);
-    std::printf("  the issue's figure for a JIT-compiled Python code on one core (not run here): %s\n", issueFigure);
+    std::printf("  a JIT-compiled Python code on one core of this machine, measured before (not run here): %s\n",
+                pythonFigure);
 }
 
 } // namespace
