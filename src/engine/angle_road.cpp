@@ -144,6 +144,18 @@ bool withinTermLimit(RunResult& out, double absMx, const SeriesLength& len, cons
     return true;
 }
 
+// The sphere and the grid's window, as both series take them.
+template <class SeriesInput>
+void seriesOverTheWindow(SeriesInput& in, double x, std::complex<double> m, const AngleGrid& g, std::int32_t terms)
+{
+    in.x = x;
+    in.m = m;
+    in.nang = g.angleCount;
+    in.jMin = g.firstComputed;
+    in.jMax = g.lastComputed;
+    in.termCount = terms;
+}
+
 // The plane-wave Mie series over the grid's window.
 Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress)
@@ -154,12 +166,7 @@ Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
         return Series::Refused;
 
     MieSeriesInput in;
-    in.x = x;
-    in.m = m;
-    in.nang = g.angleCount;
-    in.jMin = g.firstComputed;
-    in.jMax = g.lastComputed;
-    in.termCount = len.termCount;
+    seriesOverTheWindow(in, x, m, g, len.termCount);
     in.logDerivativeTop = len.nMx;
     in.divideBySize = r.curves.divideBySize;
 
@@ -205,12 +212,7 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
     }
 
     DebyeSeriesInput in;
-    in.x = x;
-    in.m = m;
-    in.nang = g.angleCount;
-    in.jMin = g.firstComputed;
-    in.jMax = g.lastComputed;
-    in.termCount = len.termCount;
+    seriesOverTheWindow(in, x, m, g, len.termCount);
     in.rayFlags = r.debye.orders;
     in.rayOrderMax = r.debye.highestOrder;
     if (r.debye.partialWaves) {
