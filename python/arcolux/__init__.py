@@ -81,6 +81,9 @@ def _check_series(m, x, shape, debye=False):
 
 
 def _sphere(m, x):
+    one = _a.one_sphere(m, x)
+    if one is not None:
+        return (), one[0], one[1]
     m = _a.index("m", m)
     x = _a.size_parameter("x", x)
     shape, (mf, xf) = _a.broadcast(m=m, x=x)
