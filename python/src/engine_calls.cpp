@@ -253,17 +253,6 @@ void addScanAndRays(py::module_& m)
         .def("__eq__", [](const engine::RayOptions& a, const engine::RayOptions& b) { return a == b; });
 }
 
-engine::RunRequest requestOfFile(const std::string& path)
-{
-    const files::ResultFile f = resultFileAt(path);
-    settings::Settings s;
-    settings::readSettingsBlocks(f, s);
-    const engine::RequestOf r = engine::requestOf(s, {});
-    if (!r.request)
-        throw py::value_error(path + ": " + r.reason + " (" + r.setting + ")");
-    return *r.request;
-}
-
 } // namespace
 
 void addEngineCalls(py::module_& m)
@@ -345,7 +334,6 @@ void addEngineCalls(py::module_& m)
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
-    m.def("request_of_result_file", &requestOfFile, py::arg("path"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },
           py::arg("request"));
 }
