@@ -73,6 +73,7 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
          "refractive index"},
         {"order", {"xmin, 100\r\nxmax, 50", "run", "xmax, 120", "run"}, ""},
         {"beyond", {"xmin, 100\r\nxmax, 200", "run", "xmax, 120", "run"}, ""},
+        {"start", {"xmin, 190\r\nxmax, 200", "run", "xmin, 100\r\nxmax, 120", "run"}, ""},
         {"step", {"xmin, 100\r\nxstep, 0.7", "run", "xstep, 0.5", "run"}, ""},
         {"radii", {"Intensity v. radius\r\nxmin, 5\r\nxmax, 2", "run", "xmax, 5.5", "run"}, ""},
     };
