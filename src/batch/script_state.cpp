@@ -9,7 +9,6 @@
 #include "mainwindow/graph_values.h"
 #include "mainwindow/index_boxes.h"
 #include "mainwindow/input_rules.h"
-#include "settings/layout_of.h"
 #include "platform/core/numbers.h"
 #include "refractive/index_sources.h"
 #include "refractive/source_names.h"
@@ -324,25 +323,16 @@ std::optional<ScriptState::CheckSays> ScriptState::checksSay() const
     return std::nullopt;
 }
 
-// The caption the layout gives a main window's box, as a refusal names it (without a closing
-// colon); empty for a box whose caption the layout does not give.
+// The caption the layout gives a main window's box, as a refusal names it; empty for a box
+// whose caption the layout does not give.
 std::string ScriptState::captionOf(input_rules::Field field) const
 {
     using F = input_rules::Field;
-    using window_layout::ControlId;
-    const window_layout::WindowLayout l = window_layout::layoutOf(choices());
-    const auto text = [&](ControlId id) {
-        std::string t = l[id].caption;
-        while (!t.empty() && (t.back() == ':' || t.back() == ' '))
-            t.pop_back();
-        while (!t.empty() && t.front() == ' ')
-            t.erase(t.begin());
-        return t;
-    };
+    const window_layout::LayoutFacts l = window_layout::layoutFactsOf(choices());
     switch (field) {
-    case F::Xmin: return text(ControlId::Label3);
-    case F::Xmax: return text(ControlId::Label2);
-    case F::Step: return text(ControlId::Label5);
+    case F::Xmin: return l.xminCaption;
+    case F::Xmax: return l.xmaxCaption;
+    case F::Step: return l.stepCaption;
     default: return {};
     }
 }
