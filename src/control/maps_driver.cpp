@@ -470,32 +470,6 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
     return preparedStepsOnWorkers(f, h, p);
 }
 
-// The plane-wave Mie input of a step or cell (size parameter x, relative index mRe + i mIm) as
-// PlaneWaveMieInput forms it, without the window, so that a worker can form it: nothing when the
-// series would pass the term limit.
-std::optional<MieSeriesInput> windowMieInput(double x, double mRe, double mIm, std::int32_t nang, std::int32_t first,
-                                             std::int32_t last, bool divideBySize)
-{
-    double absMx = 0;
-    ComplexAbs(x * mRe, x * mIm, absMx);
-    if (absMx > kTermCountLimit)
-        return std::nullopt;
-    const SeriesLength length = MieSeriesLength(x, absMx, false);
-    if (length.tooLong)
-        return std::nullopt;
-    MieSeriesInput in;
-    in.x = x;
-    in.m = {mRe, mIm};
-    in.nang = std::max(nang, 2);
-    in.jMin = first;
-    in.jMax = last;
-    in.termCount = length.termCount;
-    in.logDerivativeTop = length.nMx;
-    in.divideBySize = divideBySize;
-    in.windowOnly = true;
-    return in;
-}
-
 // The impulse response's set-up, on the worker threads while the window shows its progress and
 // answers Stop: its large arrays are sized with their elements unset (the time rows by Array_Size,
 // the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
@@ -554,7 +528,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
                 relativeIndexOf(v);
                 sizeAndWaveNumber(v);
                 if (const auto in =
-                        windowMieInput(v.sizeParameter, v.relIndexRe, v.relIndexIm, nang, first, last, divideBySize))
+                        planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, nang, first, last, divideBySize))
                     p.inputs[k] = *in;
                 else
                     refused[k] = 1;
@@ -854,7 +828,7 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             if (control.stopRequested())
                 return false;
             const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
-            const auto in = windowMieInput(c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle,
+            const auto in = planeWaveWindowInput(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang, m.angle, m.angle,
                                            divideBySize);
             if (!in) {
                 out.refusedCell = j;

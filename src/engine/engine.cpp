@@ -69,9 +69,21 @@ bool scanRoadGraph(kinds::Graph g)
     }
 }
 
+// The angle maps the map road draws, a sphere in each column: against the sphere's or the medium's
+// index, the imaginary index and the radius. (Against wavelength the window's road looks the
+// indices up column by column into its boxes.)
+bool mapRoadGraph(kinds::Graph g)
+{
+    using G = kinds::Graph;
+    return g == G::MapAngleSphereIndex || g == G::MapAngleMediumIndex || g == G::MapAngleImaginaryIndex ||
+           g == G::MapAngleRadius;
+}
+
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
+    if (r.graph == kinds::Graph::MapAngleRadius)
+        return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     return !scanRoadGraph(r.graph) || !kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
 }
@@ -119,6 +131,9 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (mapRoadGraph(r.graph))
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -143,6 +158,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (mapRoadGraph(request.graph))
+        return mapRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -175,6 +192,9 @@ std::string describe(const RunRequest& r)
           << r.scan.power.max << " step " << r.scan.power.step << "\nscan.constantVolume = " << r.scan.constantVolume
           << '\n';
     }
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+        o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
+          << '\n';
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

@@ -52,4 +52,7 @@ rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
 // underneath).
 RequestOf requestOf(const settings::Settings& s, const IndexData& data);
 
+// The second axis of an angle map from the map's boxes, and the radius its columns read.
+void mapRangeOf(const settings::Settings& s, RunRequest& r);
+
 } // namespace engine
