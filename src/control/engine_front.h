@@ -17,8 +17,10 @@ namespace control {
 engine::RequestOf runRequestOf(Form1& f);
 
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
-// events, shows the progress and passes Stop on. Returns when the run has ended.
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
+// events, shows the progress and passes Stop on. Returns when the run has ended. A road that
+// draws its own progress (the maps) is handed the part done in `shown`.
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& shown = {});
 
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).

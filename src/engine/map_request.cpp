@@ -20,6 +20,16 @@ void mapRangeOf(const settings::Settings& s, RunRequest& r)
         r.sphere.radius = 0;
     else if (kinds::radiusInAngleBox(kinds::rowOf(r.graph).family))
         r.sphere.radius = textValue(w.angle);
+    // The columns give the part of the index they step, the fixed box the other part: the request
+    // holds the first column's index (the boxes of the stepped index are not read).
+    if (r.sphere.index.empty() || r.sphere.medium.empty())
+        return;
+    switch (r.graph) {
+    case kinds::Graph::MapAngleSphereIndex: r.sphere.index.front() = {r.map.min, r.map.fixed}; break;
+    case kinds::Graph::MapAngleMediumIndex: r.sphere.medium.front() = r.map.min; break;
+    case kinds::Graph::MapAngleImaginaryIndex: r.sphere.index.front() = {r.map.fixed, r.map.min}; break;
+    default: break;
+    }
 }
 
 } // namespace engine

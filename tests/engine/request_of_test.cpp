@@ -524,11 +524,12 @@ TEST(RequestOf, AnAngleMapTakesItsSecondAxisFromTheMapBoxes)
          [](RunRequest& r) {
              r.graph = kinds::Graph::MapAngleImaginaryIndex;
              r.sphere.radius = 20;
+             r.sphere.index = {{1.5, 0}};
              r.map = {0, 0.01, 4, 1.5};
          }},
         {"against the medium, a diameter typed",
          [&](Settings& s, engine::IndexData& d) {
-             map("Map: angle v. RI of medium", "1", "1.5", "100", "")(s, d);
+             map("Map: angle v. RI of medium", "1.1", "1.5", "100", "")(s, d);
              s.window.sizeUnit = settings::SizeUnit::Diameter;
              s.window.radius = "7";
              s.window.angle = "5";
@@ -539,8 +540,19 @@ TEST(RequestOf, AnAngleMapTakesItsSecondAxisFromTheMapBoxes)
          [](RunRequest& r) {
              r.graph = kinds::Graph::MapAngleMediumIndex;
              r.sphere.radius = 5;
-             r.map = {1, 1.5, 100, 0};
+             r.sphere.medium = {1.1};
+             r.map = {1.1, 1.5, 100, 0};
              r.angles = {130, 145, 0.01};
+         }},
+        {"against the sphere's index",
+         [&](Settings& s, engine::IndexData& d) {
+             map("Map: angle v. RI of sphere", "1.4", "1.6", "20", "0.001")(s, d);
+             s.window.angle = "10";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleSphereIndex;
+             r.sphere.index = {{1.4, 0.001}};
+             r.map = {1.4, 1.6, 20, 0.001};
          }},
         {"against wavelength", [&](Settings& s, engine::IndexData& d) {
              map("Map: angle v. wavelength", "400", "700", "30", "")(s, d);
