@@ -34,7 +34,8 @@ engine::RequestOf runRequestOf(Form1& f)
     return engine::requestOf(s, indexDataOf(f));
 }
 
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request, const std::function<void(double done)>& shown)
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& shown)
 {
     if (requestHook)
         requestHook(request);

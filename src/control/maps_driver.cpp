@@ -525,9 +525,12 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         drawAngleColumn(f);
         // The events run after each column drawn, as they did after each column computed on the
         // window thread: the window repaints, and a Stop ends the drawing with the columns drawn.
-        tk::DoEvents();
-        if (s.RunState == kRunStop)
-            return false;
+        // (The columns complete before a Stop that came during the series are drawn at once.)
+        if (r.complete()) {
+            tk::DoEvents();
+            if (s.RunState == kRunStop)
+                return false;
+        }
     }
     if (!r.complete())
         s.RunState = kRunStop;
@@ -617,7 +620,8 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
                 relativeIndexOf(v);
                 sizeAndWaveNumber(v);
                 if (const auto in =
-                        planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, nang, first, last, divideBySize))
+                        planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, nang, first, last,
+                                             divideBySize))
                     p.inputs[k] = *in;
                 else
                     refused[k] = 1;
@@ -917,8 +921,8 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             if (control.stopRequested())
                 return false;
             const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
-            const auto in = planeWaveWindowInput(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang, m.angle, m.angle,
-                                           divideBySize);
+            const auto in = planeWaveWindowInput(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang, m.angle,
+                                                 m.angle, divideBySize);
             if (!in) {
                 out.refusedCell = j;
                 return true;
