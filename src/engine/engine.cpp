@@ -74,15 +74,20 @@ bool scanRoadGraph(kinds::Graph g)
 // indices up column by column into its boxes.)
 bool mapRoadGraph(kinds::Graph g)
 {
-    using G = kinds::Graph;
-    return g == G::MapAngleSphereIndex || g == G::MapAngleMediumIndex || g == G::MapAngleImaginaryIndex ||
-           g == G::MapAngleRadius;
+    return kinds::isAngleMap(kinds::rowOf(g).family) && kinds::axesOf(g).x != kinds::XTitle::Wavelength;
+}
+
+// The angle map whose columns give the drop's radius (the others hold it in the angle box).
+bool mapOverRadius(kinds::Graph g)
+{
+    const kinds::GraphFamily family = kinds::rowOf(g).family;
+    return kinds::isAngleMap(family) && !kinds::radiusInAngleBox(family);
 }
 
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
-    if (r.graph == kinds::Graph::MapAngleRadius)
+    if (mapOverRadius(r.graph))
         return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     return !scanRoadGraph(r.graph) || !kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
