@@ -17,10 +17,12 @@ namespace control {
 engine::RequestOf runRequestOf(Form1& f);
 
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
-// events, shows the progress and passes Stop on. Returns when the run has ended. A road that
-// draws its own progress (the maps) is handed the part done in `shown`.
+// events, shows the progress and passes Stop on. Returns when the run has ended.
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
+// The same, calling `polled` with the part done each time the window thread looks at the run
+// (before it shows the progress): a road's own counters and labels.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& shown = {});
+                              const std::function<void(double done)>& polled);
 
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).

@@ -90,6 +90,9 @@ bool readsRadius(const RunRequest& r)
     if (mapOverRadius(r.graph))
         return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    // A size distribution's samples give the sizes.
+    if (!r.distribution.samples.empty())
+        return false;
     return !scanRoadGraph(r.graph) || !kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
 }
 
@@ -136,6 +139,10 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // A size distribution: the angle graphs by the Mie series, one wavelength, plane wave.
+    if (!r.distribution.samples.empty())
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1;
@@ -163,6 +170,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (!request.distribution.samples.empty())
+        return distributionRoad(request, progress);
     if (mapRoadGraph(request.graph))
         return mapRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
@@ -229,6 +238,12 @@ std::string describe(const RunRequest& r)
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
     o << "threads = " << r.threads << '\n';
+    if (!r.distribution.samples.empty()) {
+        o << "distribution.divisor = " << r.distribution.divisor << '\n';
+        for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)
+            o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
+              << r.distribution.samples[i].weight << '\n';
+    }
     return o.str();
 }
 
