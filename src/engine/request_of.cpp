@@ -424,6 +424,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
     else if (!scanOf(s, data, r, out))
         return out;
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+        mapRangeOf(s, r);
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;
