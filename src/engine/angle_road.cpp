@@ -275,6 +275,8 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
 
 } // namespace
 
+AngleGrid angleGridOf(const RunRequest& r) { return gridOf(r); }
+
 RunResult angleRoad(const RunRequest& r, Progress& progress)
 {
     RunResult out;

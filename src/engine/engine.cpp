@@ -119,6 +119,8 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (r.light.white())
+        return whiteLightCovers(r);
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -143,6 +145,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.light.white())
+        return whiteLightRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -168,6 +172,14 @@ std::string describe(const RunRequest& r)
     }
     o << "light.illumination = " << static_cast<int>(r.light.illumination) << '\n';
     o << "light.sunDisc = " << r.light.sunDisc << "\nlight.sunRectangular = " << r.light.sunRectangular << '\n';
+    if (r.light.white()) {
+        const Light::Spectrum& sp = r.light.spectrum;
+        for (std::size_t i = 0; i < sp.weights.size(); ++i)
+            o << "light.spectrum[" << i << "] = " << sp.weights[i] << " (" << (i < sp.red.size() ? sp.red[i] : NAN)
+              << ", " << (i < sp.green.size() ? sp.green[i] : NAN) << ", " << (i < sp.blue.size() ? sp.blue[i] : NAN)
+              << ")\n";
+        o << "light.spectrum.components = " << sp.components << '\n';
+    }
     o << "angles = " << r.angles.min << " .. " << r.angles.max << " step " << r.angles.step << '\n';
     if (kinds::scannedOf(r.graph) != kinds::Scanned::None) {
         o << "scan = " << r.scan.min << " .. " << r.scan.max << (r.scan.logarithmic ? " steps " : " step ")

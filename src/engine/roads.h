@@ -26,6 +26,15 @@ RunResult angleRoad(const RunRequest& r, Progress& progress);
 // Qback and Qradar against size and wavelength; asymmetry, albedo, scattered power.
 RunResult scanRoad(const RunRequest& r, Progress& progress);
 
+// White light on the angle graphs: one sphere in a plane wave by the Mie series at every
+// wavelength of the request's spectrum, the rows summed in wavelength order, the colours.
+bool whiteLightCovers(const RunRequest& r);
+RunResult whiteLightRoad(const RunRequest& r, Progress& progress);
+
+// The grid of an angle graph's range and the window of indices its series computes (the range
+// shown, widened by the sun's disc).
+AngleGrid angleGridOf(const RunRequest& r);
+
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);
 
