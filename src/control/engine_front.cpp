@@ -34,7 +34,7 @@ engine::RequestOf runRequestOf(Form1& f)
     return engine::requestOf(s, indexDataOf(f));
 }
 
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request, const std::function<void(double done)>& shown)
 {
     if (requestHook)
         requestHook(request);
@@ -78,6 +78,8 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
         s.ProgressDone = progress.done() * s.ProgressTotal;
         s.XScanFraction = static_cast<float>(progress.done());
         Progress(f);
+        if (shown)
+            shown(progress.done());
         tk::DoEvents();
         if (s.RunState == kRunStop)
             progress.requestStop();

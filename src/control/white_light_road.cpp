@@ -147,9 +147,8 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
 }
 
 // The line "Wavelength # j = ..." beside the graph.
-void printWavelengthLine(Form1& f, std::int32_t j)
+void printWavelengthLine(Form1& f, std::int32_t j, double wavelength)
 {
-    auto& s = st(f);
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 1150, 12000, 1350);
@@ -157,7 +156,7 @@ void printWavelengthLine(Form1& f, std::int32_t j)
     canvas.setCurrentY(1150);
     canvas.setForeColor(tk::kBlack);
     canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
-                 tk::printedNumber(RoundDecimals(s.Wavelength, 6)));
+                 tk::printedNumber(RoundDecimals(wavelength, 6)));
 }
 
 // The wavelength's line, then the progress display.
@@ -165,7 +164,7 @@ void wavelengthLine(Form1& f, std::int32_t j)
 {
     if (st(f).WavelengthCount == 1)
         return;
-    printWavelengthLine(f, j);
+    printWavelengthLine(f, j, st(f).Wavelength);
     Progress(f);
 }
 
@@ -187,11 +186,7 @@ public:
     {
         if (line_ == 0)
             return;
-        auto& s = st(f);
-        const double wavelength = s.Wavelength;
-        s.Wavelength = wavelength_;
-        printWavelengthLine(f, line_);
-        s.Wavelength = wavelength;
+        printWavelengthLine(f, line_, wavelength_);
         progress_.show(f);
         line_ = 0;
     }
@@ -463,7 +458,16 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     const engine::RequestOf made = runRequestOf(f);
     if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
         return std::nullopt;
-    const engine::RunResult r = runOnEngine(f, *made.request);
+    // The line of the last wavelength done, as the loop shows each one it adds.
+    const std::int32_t count = s.WavelengthCount;
+    std::int32_t lineShown = 0;
+    const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
+        const auto j = static_cast<std::int32_t>(std::clamp(done, 0.0, 1.0) * count);
+        if (j < 1 || j == lineShown)
+            return;
+        lineShown = j;
+        printWavelengthLine(f, j, s.Wavelengths[static_cast<std::size_t>(j)]);
+    });
     if (r.outcome == engine::Outcome::Refused)
         return std::nullopt;
     if (r.outcome == engine::Outcome::Stopped || s.RunState == kRunStop || !r.whiteLight) {
@@ -471,7 +475,6 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
         return LoopEnd::StoppedDuring;
     }
     takeWhiteLight(f, *r.whiteLight);
-    const std::int32_t count = s.WavelengthCount;
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count))
         return LoopEnd::StoppedBetween;
