@@ -458,14 +458,16 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     const engine::RequestOf made = runRequestOf(f);
     if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
         return std::nullopt;
-    // The line of the last wavelength done, as the loop shows each one it adds.
+    // The counters and the line of the last wavelength done, as the loop shows each one it adds.
     const std::int32_t count = s.WavelengthCount;
     std::int32_t lineShown = 0;
     const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
-        const auto j = static_cast<std::int32_t>(std::clamp(done, 0.0, 1.0) * count);
+        const auto j = static_cast<std::int32_t>(std::lround(std::clamp(done, 0.0, 1.0) * count));
         if (j < 1 || j == lineShown)
             return;
         lineShown = j;
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
         printWavelengthLine(f, j, s.Wavelengths[static_cast<std::size_t>(j)]);
     });
     if (r.outcome == engine::Outcome::Refused)
