@@ -16,6 +16,7 @@
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/rays/surface_waves.h"
+#include "distributions/sample_set.h"
 
 namespace engine {
 
@@ -163,6 +164,9 @@ struct RunRequest {
     RayOptions rays;     // the ray and approximation methods only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
+    // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
+    // sample order. Empty: one drop of the sphere's radius.
+    distributions::SampleSet distribution;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 
