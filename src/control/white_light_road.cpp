@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
+#include "control/scan_point_state.h"
 #include "control/held_progress.h"
 #include "control/form_access.h"
 #include "control/method_dispatch.h"
@@ -144,9 +147,8 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
 }
 
 // The line "Wavelength # j = ..." beside the graph.
-void printWavelengthLine(Form1& f, std::int32_t j)
+void printWavelengthLine(Form1& f, std::int32_t j, double wavelength)
 {
-    auto& s = st(f);
     auto& canvas = surface(f);
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 1150, 12000, 1350);
@@ -154,7 +156,7 @@ void printWavelengthLine(Form1& f, std::int32_t j)
     canvas.setCurrentY(1150);
     canvas.setForeColor(tk::kBlack);
     canvas.print("Wavelength #" + tk::printedNumber(static_cast<std::int16_t>(j)) + " = " +
-                 tk::printedNumber(RoundDecimals(s.Wavelength, 6)));
+                 tk::printedNumber(RoundDecimals(wavelength, 6)));
 }
 
 // The wavelength's line, then the progress display.
@@ -162,7 +164,7 @@ void wavelengthLine(Form1& f, std::int32_t j)
 {
     if (st(f).WavelengthCount == 1)
         return;
-    printWavelengthLine(f, j);
+    printWavelengthLine(f, j, st(f).Wavelength);
     Progress(f);
 }
 
@@ -184,11 +186,7 @@ public:
     {
         if (line_ == 0)
             return;
-        auto& s = st(f);
-        const double wavelength = s.Wavelength;
-        s.Wavelength = wavelength_;
-        printWavelengthLine(f, line_);
-        s.Wavelength = wavelength;
+        printWavelengthLine(f, line_, wavelength_);
         progress_.show(f);
         line_ = 0;
     }
@@ -411,6 +409,97 @@ LoopEnd wavelengthsComputedAhead(Form1& f, LeeStepsAhead& ahead)
     return LoopEnd::Done;
 }
 
+// Whether the request's light is the one the window set up for the run: its wavelengths, their
+// powers and colour weights, and the rows.
+bool sameLight(const Form1& f, const engine::RunRequest& r)
+{
+    const auto& s = st(f);
+    const engine::Light::Spectrum& sp = r.light.spectrum;
+    const auto n = static_cast<std::size_t>(s.WavelengthCount);
+    if (r.light.wavelengths.size() != n || sp.weights.size() != n || sp.components != (s.WaveRowsPerWavelength == 1))
+        return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (r.light.wavelengths[k] != s.Wavelengths[k + 1] || sp.weights[k] != s.SpectrumWeight[k + 1] ||
+            sp.red[k] != s.RedWeights[k + 1] || sp.green[k] != s.GreenWeights[k + 1] ||
+            sp.blue[k] != s.BlueWeights[k + 1])
+            return false;
+    return true;
+}
+
+// The engine's rows over the angle window into the window's tables, and the moduli the colour
+// sums leave.
+void takeWhiteLight(Form1& f, const engine::WhiteLight& w)
+{
+    auto& s = st(f);
+    const std::int32_t last =
+        static_cast<std::int32_t>(std::min<std::int64_t>({s.LastCalcIndex, s.WaveIntensityPerp.upper2(), w.columns - 1}));
+    for (std::int32_t a = std::max(s.FirstCalcIndex, 0); a <= last; ++a) {
+        for (std::int32_t row = 0; row < w.rows && row <= s.WaveIntensityPerp.upper1(); ++row) {
+            s.WaveIntensityPerp(row, a) = w.at(w.perp, row, a);
+            s.WaveIntensityPara(row, a) = w.at(w.para, row, a);
+        }
+        if (!w.perWavelength && a <= s.IntensityPerp.upper() && a <= s.IntensityPara.upper()) {
+            s.IntensityPerp[a] = w.modulusPerp[static_cast<std::size_t>(a)];
+            s.IntensityPara[a] = w.modulusPara[static_cast<std::size_t>(a)];
+        }
+    }
+}
+
+// The wavelengths on the engine, where it computes the run's light: its rows into the tables,
+// then the last wavelength set up once more on the window thread (its indices into the boxes, its
+// series' counts) and given the engine's amplitudes, so that the window holds what its own loop
+// leaves. Nothing where the engine does not compute the run: the window's loop runs it and says
+// what it has to say (an index's warning, the term limit).
+std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
+{
+    auto& s = st(f);
+    if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType))
+        return std::nullopt;
+    const engine::RequestOf made = runRequestOf(f);
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+        return std::nullopt;
+    // The counters and the line of the last wavelength done, as the loop shows each one it adds.
+    const std::int32_t count = s.WavelengthCount;
+    std::int32_t lineShown = 0;
+    const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
+        const auto j = static_cast<std::int32_t>(std::lround(std::clamp(done, 0.0, 1.0) * count));
+        if (j < 1 || j == lineShown)
+            return;
+        lineShown = j;
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        printWavelengthLine(f, j, s.Wavelengths[static_cast<std::size_t>(j)]);
+    });
+    if (r.outcome == engine::Outcome::Refused)
+        return std::nullopt;
+    if (r.outcome == engine::Outcome::Stopped || s.RunState == kRunStop || !r.whiteLight) {
+        s.RunState = kRunStop;
+        return LoopEnd::StoppedDuring;
+    }
+    takeWhiteLight(f, *r.whiteLight);
+    s.WavelengthIndex = static_cast<std::int16_t>(count);
+    if (!wavelengthValues(f, count))
+        return LoopEnd::StoppedBetween;
+    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                           s.LastCalcIndex))
+        return LoopEnd::StoppedBetween;
+    WorkerSeries last;
+    last.qext = r.efficiencies.qext;
+    last.qsca = r.efficiencies.qsca;
+    last.qback = r.efficiencies.qback;
+    last.g = r.efficiencies.g;
+    for (std::int32_t j = s.FirstCalcIndex; j <= s.LastCalcIndex; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        last.s1.push_back(k < r.angles.s1.size() ? r.angles.s1[k] : std::complex<double>());
+        last.s2.push_back(k < r.angles.s2.size() ? r.angles.s2[k] : std::complex<double>());
+    }
+    takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, last);
+    s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
+    s.ProgressDone = 0;
+    wavelengthLine(f, count);
+    return LoopEnd::Done;
+}
+
 // The wavelengths' values and series inputs in wavelength order on the window thread, the
 // series on the workers, each wavelength added on the window thread in wavelength order.
 LoopEnd wavelengthsOnWorkers(Form1& f)
@@ -418,6 +507,8 @@ LoopEnd wavelengthsOnWorkers(Form1& f)
     auto& s = st(f);
     if (stepsAhead != nullptr && kinds::isLeeDiagram(s.GraphType))
         return wavelengthsComputedAhead(f, *stepsAhead);
+    if (const std::optional<LoopEnd> end = wavelengthsOnEngine(f))
+        return *end;
     const std::int32_t count = s.WavelengthCount;
     SeriesBatch batch;
     // The wavelengths before the last take their indices from the models without writing them to

@@ -139,6 +139,9 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // White light of one sphere (under white light a size distribution is the window's own).
+    if (r.light.white())
+        return r.distribution.samples.empty() && whiteLightCovers(r);
     // A size distribution: the angle graphs by the Mie series, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
@@ -170,6 +173,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.light.white())
+        return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
         return distributionRoad(request, progress);
     if (mapRoadGraph(request.graph))
@@ -199,6 +204,14 @@ std::string describe(const RunRequest& r)
     }
     o << "light.illumination = " << static_cast<int>(r.light.illumination) << '\n';
     o << "light.sunDisc = " << r.light.sunDisc << "\nlight.sunRectangular = " << r.light.sunRectangular << '\n';
+    if (r.light.white()) {
+        const Light::Spectrum& sp = r.light.spectrum;
+        for (std::size_t i = 0; i < sp.weights.size(); ++i)
+            o << "light.spectrum[" << i << "] = " << sp.weights[i] << " (" << (i < sp.red.size() ? sp.red[i] : NAN)
+              << ", " << (i < sp.green.size() ? sp.green[i] : NAN) << ", " << (i < sp.blue.size() ? sp.blue[i] : NAN)
+              << ")\n";
+        o << "light.spectrum.components = " << sp.components << '\n';
+    }
     o << "angles = " << r.angles.min << " .. " << r.angles.max << " step " << r.angles.step << '\n';
     if (kinds::scannedOf(r.graph) != kinds::Scanned::None) {
         o << "scan = " << r.scan.min << " .. " << r.scan.max << (r.scan.logarithmic ? " steps " : " step ")

@@ -35,6 +35,19 @@ struct Light {
     // computes the angles the smoothing reaches beyond the range shown.
     bool sunDisc = false;
     bool sunRectangular = false;  // the disc's brightness profile: flat (true) or limb-darkened
+
+    // White light (several wavelengths, or the "Number of wavelengths" box's one): each
+    // wavelength's share of the source's power and its colour weights, in the order of
+    // `wavelengths`. Empty for monochromatic light.
+    struct Spectrum {
+        std::vector<double> weights;
+        std::vector<double> red, green, blue;
+        // One row per wavelength ("Show components", at most 7 wavelengths) instead of the red,
+        // green and blue sums.
+        bool components = false;
+        friend bool operator==(const Spectrum&, const Spectrum&) = default;
+    } spectrum;
+    bool white() const { return !spectrum.weights.empty(); }
     friend bool operator==(const Light&, const Light&) = default;
 };
 

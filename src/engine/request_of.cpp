@@ -368,6 +368,14 @@ refractive::IndexSources indexSourcesOf(const settings::Settings& s, const Index
     return src;
 }
 
+void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out)
+{
+    out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
+                                         : looked.messages.back().prompt;
+    out.title = looked.messages.empty() ? "Refractive index error" : looked.messages.back().title;
+    out.setting = setting;
+}
+
 RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable)
 {
     const settings::WindowValues& w = s.window;
@@ -394,10 +402,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);
     out.messages = looked.messages;
     if (!looked.values) {
-        out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
-                                             : looked.messages.back().prompt;
-        out.title = looked.messages.empty() ? "Refractive index error" : looked.messages.back().title;
-        out.setting = "lambda";
+        refuseIndex(looked, "lambda", out);
         return out;
     }
     ComplexIndex index;
@@ -435,6 +440,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
+        return out;
+    if (!whiteLightOf(s, data, r, out))
         return out;
     if (!distributionOf(s, r, sizeTable, out))
         return out;

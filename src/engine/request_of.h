@@ -21,6 +21,10 @@ struct IndexData {
     double previousMedium = 1;
     bool sphereTyped = false, mediumTyped = false;
     std::string sphereMaterial;  // named in the messages of the Sellmeier range
+
+    // The samples of the spectrum file read in (nm, rising, with their values): the light source
+    // "File" of white light.
+    std::vector<double> spectrumFileWavelengths, spectrumFileValues;
 };
 
 // Whether the sphere's source has its index at a wavelength (um) typed in the box: water by the
@@ -47,6 +51,19 @@ std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
 // The surface waves' formulation and paths as the Advanced menu's check marks choose them.
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
+
+// The refusal of an index with no value at a wavelength: its last message, or a message of our
+// own where the look-up said nothing; `setting` is the setting it concerns.
+void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out);
+
+// The most wavelengths white light takes.
+inline constexpr std::int32_t kMostWavelengths = 2000;
+
+// White light on an angle graph: the wavelengths of the "Number of wavelengths" box over the
+// colour band, each with the sphere's and the medium's index, its share of the light source's
+// power and its colour weights (`light.spectrum`). False, with the reason in `out`, where an
+// index has no value at a wavelength. Requests of one wavelength are left as they are.
+bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath). A size distribution read from a file comes in `sizeTable` (the settings name the

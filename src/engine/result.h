@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/colour_sums.h"
 #include "control/xscan_points.h"
 #include "engine/request.h"
 #include "scattering/mie/debye_series.h"
@@ -122,6 +123,30 @@ struct SeriesFacts {
     friend bool operator==(const SeriesFacts&, const SeriesFacts&) = default;
 };
 
+// White light on an angle graph: the wavelengths' sums by angle index (first index: the row) and
+// the colour of each angle shown, before any brightness scale, gamma or saturation (which belong
+// to the drawing).
+struct WhiteLight {
+    // Rows 0 .. 7, `columns` angle indices each, stored row after row: row j (1 .. n) holds
+    // wavelength j's intensity times its share of the power, divided by k^2 (one row per
+    // wavelength), or rows 1, 2, 3 the red, green and blue sums over every wavelength; row 0 is
+    // the total over them.
+    bool perWavelength = false;
+    std::int32_t rows = 8;
+    std::int64_t columns = 0;
+    std::vector<double> perp, para;
+    // The moduli |S1|, |S2| of the last wavelength, where the colour sums took them.
+    std::vector<double> modulusPerp, modulusPara;
+    // The colour (red, green, blue sums) of each angle index of the range shown, smoothed over
+    // the sun's disc where it is the light source; 0 elsewhere.
+    std::vector<colour::Rgb> colourPerp, colourPara;
+
+    double at(const std::vector<double>& table, std::int32_t row, std::int64_t a) const
+    {
+        return table[static_cast<std::size_t>(row * columns + a)];
+    }
+};
+
 struct RunResult {
     RunRequest request;
     Outcome outcome = Outcome::Complete;
@@ -141,6 +166,9 @@ struct RunResult {
     // Huygens: the rays of the last order traced, which the window draws and lists.
     std::optional<rays::HuygensRays> huygensRays;
     MapColumns map;  // the angle maps
+
+    // White light: the wavelengths' sums and the colours.
+    std::optional<WhiteLight> whiteLight;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -31,6 +31,11 @@ RunResult scanRoad(const RunRequest& r, Progress& progress);
 // the angle grid for each step of the map's second axis.
 RunResult mapRoad(const RunRequest& r, Progress& progress);
 
+// White light on the angle graphs: one sphere in a plane wave by the Mie series at every
+// wavelength of the request's spectrum, the rows summed in wavelength order, the colours.
+bool whiteLightCovers(const RunRequest& r);
+RunResult whiteLightRoad(const RunRequest& r, Progress& progress);
+
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);
 

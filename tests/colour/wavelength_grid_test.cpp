@@ -5,7 +5,7 @@
 
 #include "colour/colour_of_wavelength.h"
 #include "colour/wavelength_grid.h"
-#include "mainwindow/state/solar_tables.h"
+#include "colour/solar_tables.h"
 #include "numeric/fixture_table.h"
 
 using namespace colour;

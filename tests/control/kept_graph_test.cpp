@@ -156,7 +156,8 @@ Leftovers leftoversOf(Form1& w, double captionRight)
 TEST_F(KeptGraph, AStoppedWhiteLightRunLeavesNoProgressOnScreen)
 {
     cboWave(*f).setText("30");
-    txtRadius(*f).userType("40");
+    // A drop large enough that the run lasts over several passes of the events.
+    txtRadius(*f).userType("400");
     // Stop once the run shows its progress and the line of a wavelength.
     Leftovers during;
     tk::setDoEventsHook([&] {

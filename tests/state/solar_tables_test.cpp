@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "mainwindow/state/solar_tables.h"
+#include "colour/solar_tables.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/state/solar_tables.h"
+#include "colour/solar_tables.h"
 #include "settings/kinds.h"
 #include "settings/layout_state.h"
 

@@ -172,6 +172,13 @@ engine::IndexData indexDataOf(Form1& f)
     d.sphereTyped = lblSphere(f).caption() == typedIndexCaption(IndexSide::Sphere);
     d.mediumTyped = lblRI_Medium(f).caption() == typedIndexCaption(IndexSide::Medium);
     d.sphereMaterial = f.SphereMaterial;
+    if (f.SpectrumFileLoaded != 0 && f.SpectrumFilePoints > 0) {
+        const auto points = static_cast<std::size_t>(f.SpectrumFilePoints);
+        const double* lambda = f.SpectrumFileWavelengths.data() + 1;
+        const double* value = f.SpectrumFileValues.data() + 1;
+        d.spectrumFileWavelengths.assign(lambda, lambda + points);
+        d.spectrumFileValues.assign(value, value + points);
+    }
     return d;
 }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/state/solar_tables.h"
+#include "colour/solar_tables.h"
 
 #include <algorithm>
 

@@ -1,0 +1,253 @@
+// The angle graphs under white light: one sphere, the Mie series at every wavelength of the
+// light on the workers, their intensities added in wavelength order into the white-light rows,
+// the totals per angle and the colour of every angle shown.
+#include "engine/roads.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "colour/colour_sums.h"
+#include "colour/sun_disc.h"
+#include "control/white_light.h"
+#include "numeric/complex_arithmetic.h"
+#include "numeric/constants.h"
+#include "numeric/sphere_size.h"
+#include "parallel/jobs.h"
+#include "refractive/relative_index.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+// One wavelength of the light: its size parameter, relative index, wave number and series.
+struct Wavelength {
+    double x = 0;
+    std::complex<double> m;
+    double waveNumberSq = 1;
+    MieSeriesInput series;
+};
+
+// The amplitudes of one wavelength by angle index over the grid's window, as the rows read them.
+struct Parts {
+    std::vector<double> s1re, s1im, s2re, s2im;
+    control::AmplitudeParts view() const { return {s1re, s1im, s2re, s2im}; }
+};
+
+Parts partsOf(const MieSeriesResult& s, const AngleGrid& g)
+{
+    Parts p;
+    const auto n = static_cast<std::size_t>(g.lastComputed) + 1;
+    for (auto* v : {&p.s1re, &p.s1im, &p.s2re, &p.s2im})
+        v->assign(n, 0.0);
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto k = static_cast<std::size_t>(j - g.firstComputed);
+        const auto at = static_cast<std::size_t>(j);
+        if (k < s.s1.size()) {
+            p.s1re[at] = s.s1[k].real();
+            p.s1im[at] = s.s1[k].imag();
+        }
+        if (k < s.s2.size()) {
+            p.s2re[at] = s.s2[k].real();
+            p.s2im[at] = s.s2[k].imag();
+        }
+    }
+    return p;
+}
+
+// The weights of wavelength k (0-based) as the rows take them.
+control::WavelengthTerm termOf(const RunRequest& r, std::size_t k, double waveNumberSq)
+{
+    const Light::Spectrum& s = r.light.spectrum;
+    control::WavelengthTerm t;
+    t.perWavelength = s.components;
+    t.row = static_cast<std::int32_t>(k) + 1;
+    t.spectrumWeight = s.weights[k];
+    t.waveNumberSq = waveNumberSq;
+    t.red = s.red[k];
+    t.green = s.green[k];
+    t.blue = s.blue[k];
+    t.wavelengthCount = static_cast<std::int32_t>(r.light.wavelengths.size());
+    return t;
+}
+
+// The colours of the angles shown, smoothed over the sun's disc where it is the light source.
+void coloursOf(const RunRequest& r, const AngleGrid& g, WhiteLight& w)
+{
+    const Light::Spectrum& s = r.light.spectrum;
+    const auto n = static_cast<std::int32_t>(s.weights.size());
+    // The kernels read the colour weights of wavelength k at index k.
+    std::vector<double> red{0}, green{0}, blue{0};
+    red.insert(red.end(), s.red.begin(), s.red.end());
+    green.insert(green.end(), s.green.begin(), s.green.end());
+    blue.insert(blue.end(), s.blue.begin(), s.blue.end());
+    const colour::SunDiscWeights disc = colour::sunDiscWeights(g.step, r.light.sunRectangular);
+    colour::ColourSumRules rules;
+    rules.rows = n == 1 ? colour::WaveRows::OneWavelength
+                 : w.perWavelength ? colour::WaveRows::SingleWavelengths
+                                   : colour::WaveRows::ColourSums;
+    rules.wavelengthCount = n;
+    rules.red = red;
+    rules.green = green;
+    rules.blue = blue;
+    rules.sun = r.light.sunDisc;
+    rules.disc.steps = disc.steps;
+    rules.disc.weights = disc.weights;
+    rules.disc.weightSum = disc.weightSum;
+    rules.disc.anglePoints = static_cast<std::int64_t>(g.anglePoints);
+    const colour::WaveTable perp{w.perp.data(), w.rows, w.columns};
+    const colour::WaveTable para{w.para.data(), w.rows, w.columns};
+    w.colourPerp.assign(static_cast<std::size_t>(w.columns), {});
+    w.colourPara.assign(static_cast<std::size_t>(w.columns), {});
+    const std::int64_t last = std::min<std::int64_t>({g.lastPoint, g.lastComputed, w.columns - 1});
+    for (std::int64_t j = std::max(g.firstPoint, g.firstComputed); j <= last; ++j) {
+        w.colourPerp[static_cast<std::size_t>(j)] = colour::colourAt(perp, rules, j);
+        w.colourPara[static_cast<std::size_t>(j)] = colour::colourAt(para, rules, j);
+    }
+}
+
+// The curves of the totals over the range shown.
+void totalCurves(const AngleGrid& g, const WhiteLight& w, RunResult& out)
+{
+    Curve perp{"Perpendicular", {}, {}}, para{"Parallel", {}, {}}, unpol{"Unpolarised", {}, {}};
+    const std::int64_t last = std::min<std::int64_t>(g.lastPoint, w.columns - 1);
+    for (std::int64_t j = std::max(g.firstPoint, 1); j <= last; ++j) {
+        const double x = static_cast<double>(j - 1) * g.step;
+        const double p = w.at(w.perp, 0, j), q = w.at(w.para, 0, j);
+        for (Curve* c : {&perp, &para, &unpol})
+            c->x.push_back(x);
+        perp.y.push_back(p);
+        para.y.push_back(q);
+        unpol.y.push_back((p + q) / 2);
+    }
+    out.curves = {std::move(perp), std::move(para), std::move(unpol)};
+}
+
+} // namespace
+
+bool whiteLightCovers(const RunRequest& r)
+{
+    const Light::Spectrum& s = r.light.spectrum;
+    const std::size_t n = r.light.wavelengths.size();
+    const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
+                          (!s.components || n <= 7);
+    return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+           kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
+}
+
+RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    out.x = {"Scattering angle", "deg"};
+    out.y = axisOfAngleGraph(r);
+    AngleGrid g = angleGridOf(r);
+    if (!(g.step > 0) || g.angleCount < 2)
+        return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
+
+    // Every wavelength's series, set up in wavelength order before any is summed.
+    const std::size_t count = r.light.wavelengths.size();
+    std::vector<Wavelength> waves(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double lambda = r.light.wavelengths[k];
+        const double medium = r.sphere.medium[k];
+        const refractive::RelativeIndex rel = refractive::relative_index(r.sphere.index[k].n, r.sphere.index[k].k, medium);
+        Wavelength& w = waves[k];
+        w.x = sizeParameterFor(r.sphere.radius, lambda, medium);
+        w.m = {rel.re, rel.im};
+        const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
+        w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
+        double absMx = 0;
+        ComplexAbs(w.x * rel.re, w.x * rel.im, absMx);
+        const SeriesLength len = MieSeriesLength(w.x, absMx, false);
+        if (!std::isfinite(w.x) || absMx > kTermCountLimit || len.tooLong)
+            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
+        MieSeriesInput& in = w.series;
+        in.x = w.x;
+        in.m = w.m;
+        in.nang = g.angleCount;
+        in.jMin = g.firstComputed;
+        in.jMax = g.lastComputed;
+        in.termCount = len.termCount;
+        in.logDerivativeTop = len.nMx;
+        in.divideBySize = r.curves.divideBySize;
+        in.windowOnly = true;
+    }
+
+    // The series on the workers, each wavelength's amplitudes kept by its index.
+    std::vector<MieSeriesResult> series(count);
+    std::vector<std::uint8_t> whole(count, 0);
+    std::atomic<std::int32_t> done{0};
+    progress.stage("Mie series");
+    const auto jobs = static_cast<std::int32_t>(count);
+    const parallel::JobsResult ran = parallel::runJobs(
+        jobs,
+        [&](std::int32_t k, parallel::JobControl& control) {
+            const auto i = static_cast<std::size_t>(k);
+            series[i] = SumMieSeries(waves[i].series, TermHook::Of(control));
+            if (control.stopped() || !series[i].complete)
+                return;
+            whole[i] = 1;
+            done.fetch_add(1, std::memory_order_relaxed);
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &done, jobs](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / jobs);
+        },
+        r.threads > 0 ? r.threads : parallel::threadCount());
+    for (std::size_t k = 0; k < count; ++k)
+        if (!whole[k] || ran.stopped) {
+            // A white light of some wavelengths only is no white light: nothing is kept.
+            out.outcome = Outcome::Stopped;
+            out.reason = "The calculation was stopped";
+            return out;
+        }
+
+    // The rows, wavelength after wavelength in their order: the same sums for any thread count.
+    WhiteLight w;
+    w.perWavelength = r.light.spectrum.components;
+    w.columns = static_cast<std::int64_t>(std::max<double>(g.anglePoints, g.lastComputed)) + 1;
+    const auto cells = static_cast<std::size_t>(w.rows * w.columns);
+    w.perp.assign(cells, 0.0);
+    w.para.assign(cells, 0.0);
+    w.modulusPerp.assign(static_cast<std::size_t>(w.columns), 0.0);
+    w.modulusPara.assign(static_cast<std::size_t>(w.columns), 0.0);
+    const control::WaveSums perp{w.perp.data(), w.rows, w.columns};
+    const control::WaveSums para{w.para.data(), w.rows, w.columns};
+    for (std::size_t k = 0; k < count; ++k) {
+        const Parts parts = partsOf(series[k], g);
+        control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
+                               perp, para, w.modulusPerp, w.modulusPara);
+    }
+    control::formTotals(perp, para, w.perWavelength, static_cast<std::int32_t>(count), g.firstComputed,
+                        g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+    coloursOf(r, g, w);
+
+    // The last wavelength's series, as a run of it alone leaves them.
+    const MieSeriesResult& last = series.back();
+    out.series.sizeParameter = waves.back().x;
+    out.series.relativeIndex = waves.back().m;
+    out.series.lastTerm = last.lastTerm;
+    out.series.termCount = waves.back().series.termCount;
+    out.series.nMx = waves.back().series.logDerivativeTop;
+    out.efficiencies = {last.qext, last.qsca, last.qext - last.qsca, last.qback, last.g};
+    g.s1.assign(static_cast<std::size_t>(2 * g.angleCount), {});
+    g.s2.assign(static_cast<std::size_t>(2 * g.angleCount), {});
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto k = static_cast<std::size_t>(j - g.firstComputed);
+        if (k < last.s1.size() && static_cast<std::size_t>(j) < g.s1.size()) {
+            g.s1[static_cast<std::size_t>(j)] = last.s1[k];
+            g.s2[static_cast<std::size_t>(j)] = last.s2[k];
+        }
+    }
+    g.mediumWaveNumberSq = waves.back().waveNumberSq;
+    out.angles = std::move(g);
+    totalCurves(out.angles, w, out);
+    out.whiteLight = std::move(w);
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+// White light driven in the real window: the request the window hands the engine against the
+// request of the same choices typed into a settings value with no window, and the window's
+// white-light tables, moduli and last wavelength's amplitudes against the engine's result of that
+// request, bit for bit. (The moduli the colour sums leave are drawn over by the curves.)
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+// One white-light run as the user sets it up.
+struct WhiteChoice {
+    std::string wavelengths = "RGB";
+    std::string size = "2", xmin = "130", xmax = "145", step = "0.5";
+    bool sun = false, flat = false;
+};
+
+class WhiteFront : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const WhiteChoice& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        if (c.flat)
+            mnuSpectrumFlat(*f).userClick();
+        cboWave(*f).userType(QString::fromStdString(c.wavelengths));
+        txtRadius(*f).userType(QString::fromStdString(c.size));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        (c.sun ? optSun(*f) : optPoint(*f)).userClick();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    static settings::Settings valueOf(const WhiteChoice& c)
+    {
+        settings::Settings s;
+        s.window.wavelengths = c.wavelengths;
+        s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
+        s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
+        s.window.radius = c.size;
+        s.window.xmin = c.xmin;
+        s.window.xmax = c.xmax;
+        s.window.step = c.step;
+        // Several wavelengths show their intensities over k^2.
+        s.window.inverseWavelength = true;
+        return s;
+    }
+
+    void expectSameRun(const WhiteChoice& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        ASSERT_TRUE(r.whiteLight) << what;
+        const engine::WhiteLight& w = *r.whiteLight;
+        const Form1& s = *f;
+        ASSERT_EQ(s.WaveRowsPerWavelength == 1, w.perWavelength) << what;
+        const std::int32_t rows = w.perWavelength ? s.WavelengthCount : 3;
+        for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a) {
+            for (std::int32_t row = 0; row <= rows; ++row) {
+                ASSERT_EQ(s.WaveIntensityPerp(row, a), w.at(w.perp, row, a)) << what << " row " << row << " a=" << a;
+                ASSERT_EQ(s.WaveIntensityPara(row, a), w.at(w.para, row, a)) << what << " row " << row << " a=" << a;
+            }
+            ASSERT_EQ(s.AmplitudeS1(0, a), r.angles.s1[static_cast<std::size_t>(a)].real()) << what << " a=" << a;
+            ASSERT_EQ(s.AmplitudeS2(1, a), r.angles.s2[static_cast<std::size_t>(a)].imag()) << what << " a=" << a;
+        }
+        // The window holds the last wavelength as after its own loop.
+        EXPECT_EQ(s.Wavelength, r.request.light.wavelengths.back()) << what;
+        EXPECT_EQ(s.SizeParameter, r.series.sizeParameter) << what;
+        EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
+    }
+};
+
+TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
+{
+    WhiteChoice rgb;
+    WhiteChoice water7;
+    water7.wavelengths = "7";
+    // "High" for a drop of 20 um: 6000 / 20 = 300 wavelengths, the whole range at 0.25 degrees.
+    WhiteChoice high;
+    high.wavelengths = "High";
+    high.size = "20";
+    high.xmin = "0";
+    high.xmax = "180";
+    high.step = "0.25";
+    WhiteChoice sunFlat;
+    sunFlat.wavelengths = "12";
+    sunFlat.sun = true;
+    sunFlat.flat = true;
+    sunFlat.step = "0.05";
+    sunFlat.xmin = "135";
+    sunFlat.xmax = "142";
+    for (const auto& [what, c] :
+         {std::pair{"RGB of water", rgb}, {"7 of water", water7}, {"high", high}, {"12 flat, sun", sunFlat}})
+        expectSameRun(c, what);
+}
+
+} // namespace

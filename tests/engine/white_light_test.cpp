@@ -1,0 +1,304 @@
+// White light on the angle graphs: the rows against single-wavelength runs of the engine (one
+// wavelength is the drop's own run; the sums are linear in the wavelengths' intensities), the
+// colours against mpmath (tests/fixtures/colour/white_light.txt, tools/white_light_colour_reference.py),
+// the same bits on any thread count, Stop and refusals; and the light of a settings value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arcolux_paths.h"
+#include "colour/wavelength_grid.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "settings/kinds_rows.h"
+#include "stop_after.h"
+
+namespace {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+
+// A sphere in vacuum under light of the given wavelengths and powers, each with the colour
+// weights of its hue, on a grid of one degree.
+RunRequest whiteRequest(const std::vector<double>& lambdas, const std::vector<double>& powers, bool components,
+                        engine::ComplexIndex index = {1.33, 0}, double radius = 3)
+{
+    RunRequest r;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.method = kinds::Method::Mie;
+    r.sphere.radius = radius;
+    r.angles = {0, 180, 1};
+    r.light.wavelengths = lambdas;
+    r.light.spectrum.components = components;
+    for (std::size_t k = 0; k < lambdas.size(); ++k) {
+        r.sphere.index.push_back(index);
+        r.sphere.medium.push_back(1);
+        const colour::WavelengthColour c = colour::wavelengthColourOf(lambdas[k]);
+        r.light.spectrum.weights.push_back(powers[k]);
+        r.light.spectrum.red.push_back(c.weights.red);
+        r.light.spectrum.green.push_back(c.weights.green);
+        r.light.spectrum.blue.push_back(c.weights.blue);
+    }
+    return r;
+}
+
+// The same sphere in the monochromatic light of wavelength k alone.
+RunRequest oneOf(const RunRequest& white, std::size_t k)
+{
+    RunRequest r = white;
+    r.light.wavelengths = {white.light.wavelengths[k]};
+    r.sphere.index = {white.sphere.index[k]};
+    r.sphere.medium = {white.sphere.medium[k]};
+    r.light.spectrum = {};
+    return r;
+}
+
+double near(double expected) { return 1e-12 * std::abs(expected) + 1e-300; }
+
+TEST(WhiteLight, OneWavelengthIsTheDropsOwnRun)
+{
+    for (const bool inverse : {false, true}) {
+        RunRequest white = whiteRequest({0.55}, {1}, true, {1.5, 0.01});
+        white.curves.inverseWavelength = inverse;
+        const RunResult w = engine::run(white);
+        const RunResult one = engine::run(oneOf(white, 0));
+        ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+        ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+        ASSERT_TRUE(w.whiteLight);
+        const engine::WhiteLight& t = *w.whiteLight;
+        const double k2 = one.angles.mediumWaveNumberSq;
+        for (std::int32_t j = 1; j <= 181; ++j) {
+            const double perp = one.angles.perp[j] / k2, para = one.angles.para[j] / k2;
+            EXPECT_NEAR(t.at(t.perp, 1, j), perp, near(perp)) << j;
+            EXPECT_NEAR(t.at(t.para, 1, j), para, near(para)) << j;
+            EXPECT_EQ(t.at(t.perp, 0, j), t.at(t.perp, 1, j));
+            // One wavelength has no hue: each component is its intensity.
+            EXPECT_EQ(t.colourPerp[j].red, t.at(t.perp, 1, j));
+            EXPECT_EQ(t.colourPerp[j].blue, t.at(t.perp, 1, j));
+        }
+        EXPECT_EQ(w.curves.at(0).y, std::vector<double>(t.perp.begin() + t.columns + 1,
+                                                        t.perp.begin() + t.columns + 182));
+        EXPECT_EQ(w.efficiencies, one.efficiencies);
+    }
+}
+
+TEST(WhiteLight, TheSumsAreTheWeightedSumsOfSingleWavelengthRuns)
+{
+    const std::vector<double> lambdas{0.41, 0.47, 0.53, 0.6, 0.68};
+    const std::vector<double> powers{0.3, 1, 0.7, 0.2, 0.9};
+    for (const bool components : {true, false}) {
+        RunRequest white = whiteRequest(lambdas, powers, components, {1.33, 0.002}, 2.5);
+        white.curves.inverseWavelength = true;
+        const RunResult w = engine::run(white);
+        ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+        const engine::WhiteLight& t = *w.whiteLight;
+        std::vector<RunResult> single;
+        for (std::size_t k = 0; k < lambdas.size(); ++k)
+            single.push_back(engine::run(oneOf(white, k)));
+        const double n = static_cast<double>(lambdas.size());
+        for (std::int32_t j = 1; j <= 181; j += 4) {
+            double total = 0;
+            colour::Rgb colour;
+            for (std::size_t k = 0; k < lambdas.size(); ++k) {
+                const double i = powers[k] * single[k].angles.perp[j] / single[k].angles.mediumWaveNumberSq;
+                const double share = components ? i : i / n;
+                const colour::Rgb c{white.light.spectrum.red[k], white.light.spectrum.green[k],
+                                    white.light.spectrum.blue[k]};
+                colour.red += c.red * share;
+                colour.green += c.green * share;
+                colour.blue += c.blue * share;
+                total += components ? share : (c.red + c.green + c.blue) * share;
+                if (components)
+                    EXPECT_NEAR(t.at(t.perp, static_cast<std::int32_t>(k) + 1, j), share, near(share));
+            }
+            EXPECT_NEAR(t.at(t.perp, 0, j), total, near(total)) << j;
+            EXPECT_NEAR(t.colourPerp[j].red, colour.red, near(colour.red)) << j;
+            EXPECT_NEAR(t.colourPerp[j].green, colour.green, near(colour.green)) << j;
+            EXPECT_NEAR(t.colourPerp[j].blue, colour.blue, near(colour.blue)) << j;
+        }
+    }
+}
+
+struct ReferenceLight {
+    std::vector<double> lambdas;
+    std::map<std::int32_t, std::vector<double>> colours;  // by angle index: perp r g b, para r g b
+};
+
+std::map<std::string, ReferenceLight> readReference()
+{
+    std::map<std::string, ReferenceLight> out;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/colour/white_light.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        std::string first;
+        s >> first;
+        if (first == "lambda") {
+            std::string name;
+            double lambda = 0;
+            s >> name >> lambda;
+            out[name].lambdas.push_back(lambda);
+            continue;
+        }
+        std::int32_t j = 0;
+        double degrees = 0;
+        s >> j >> degrees;
+        std::vector<double> v(6);
+        for (double& c : v)
+            s >> c;
+        out[first].colours[j] = v;
+    }
+    return out;
+}
+
+TEST(WhiteLight, ColoursAgreeWithTheReference)
+{
+    const std::map<std::string, ReferenceLight> ref = readReference();
+    ASSERT_EQ(ref.size(), 2u);
+    for (const auto& [name, light] : ref) {
+        const bool band = name == "band";
+        RunRequest r = whiteRequest(light.lambdas, std::vector<double>(light.lambdas.size(), 1.0), !band);
+        r.curves.inverseWavelength = band;
+        const RunResult w = engine::run(r);
+        ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+        const engine::WhiteLight& t = *w.whiteLight;
+        ASSERT_FALSE(light.colours.empty());
+        for (const auto& [j, v] : light.colours) {
+            const colour::Rgb p = t.colourPerp[j], q = t.colourPara[j];
+            const double got[6] = {p.red, p.green, p.blue, q.red, q.green, q.blue};
+            const double scale = *std::max_element(v.begin(), v.end());
+            for (int c = 0; c < 6; ++c)
+                EXPECT_NEAR(got[c], v[c], 1e-9 * scale) << name << " J=" << j << " component " << c;
+        }
+    }
+}
+
+TEST(WhiteLight, SameBitsOnAnyThreadCount)
+{
+    std::vector<double> lambdas;
+    for (int k = 0; k < 24; ++k)
+        lambdas.push_back(0.39 + 0.013 * k);
+    RunRequest r = whiteRequest(lambdas, std::vector<double>(lambdas.size(), 0.8), false, {1.33, 0}, 20);
+    r.light.sunDisc = true;
+    r.angles = {120, 160, 0.05};
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 4;
+    const RunResult four = engine::run(r);
+    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.whiteLight->perp, four.whiteLight->perp);
+    EXPECT_EQ(one.whiteLight->para, four.whiteLight->para);
+    EXPECT_EQ(one.whiteLight->colourPerp, four.whiteLight->colourPerp);
+    EXPECT_EQ(one.curves, four.curves);
+}
+
+TEST(WhiteLight, StopAndRefusals)
+{
+    const RunRequest r = whiteRequest({0.45, 0.55, 0.65}, {1, 1, 1}, true);
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    RunRequest huge = whiteRequest({0.45, 0.55}, {1, 1}, true, {1.33, 0}, 1e6);
+    const RunResult big = engine::run(huge);
+    EXPECT_EQ(big.outcome, Outcome::Refused);
+    EXPECT_EQ(big.setting, "radius");
+
+    // Every wavelength needs its power and colour; a row each holds at most 7 wavelengths.
+    RunRequest missing = r;
+    missing.light.spectrum.red.pop_back();
+    EXPECT_FALSE(engine::covers(missing));
+    RunRequest rows = whiteRequest(std::vector<double>(8, 0.5), std::vector<double>(8, 1.0), true);
+    EXPECT_FALSE(engine::covers(rows));
+    RunRequest debye = r;
+    debye.method = kinds::Method::Debye;
+    EXPECT_FALSE(engine::covers(debye));
+    EXPECT_EQ(engine::run(debye).outcome, Outcome::Refused);
+}
+
+// ---- The light of a settings value, written out by hand.
+
+settings::Settings fixedSphere(const char* wavelengths)
+{
+    settings::Settings s;
+    s.window.wavelengths = wavelengths;
+    s.window.sphereIndex = settings::SphereIndex::Fixed;
+    s.window.refractReal = "1.33";
+    s.window.refractImag = "0";
+    s.window.spectrum = settings::Spectrum::Flat;
+    return s;
+}
+
+TEST(WhiteLightRequestOf, TheBoxAndTheSpectrumReachTheLight)
+{
+    // "RGB": 0.65, 0.51 and 0.44 um in single precision, red, green and blue (0.51 and 0.44 lie a
+    // hair inside the ramps towards blue and red), a row each, the sphere's box index at each.
+    engine::RequestOf rgb = engine::requestOf(fixedSphere("RGB"), {});
+    ASSERT_TRUE(rgb.request) << rgb.reason;
+    const engine::Light& l = rgb.request->light;
+    EXPECT_EQ(l.wavelengths, (std::vector<double>{0.6499999761581421, 0.5099999904632568, 0.4399999976158142}));
+    EXPECT_EQ(l.spectrum.weights, (std::vector<double>{1, 1, 1}));
+    EXPECT_TRUE(l.spectrum.components);
+    const double red[] = {1, 0, 1.25 * 0.016666 * (440 - 439.9999976158142)};
+    const double green[] = {0, 1, 0};
+    const double blue[] = {0, 0.05 * (510 - 509.9999904632568), 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(l.spectrum.red[k], red[k], 1e-12) << k;
+        EXPECT_NEAR(l.spectrum.green[k], green[k], 1e-12) << k;
+        EXPECT_NEAR(l.spectrum.blue[k], blue[k], 1e-12) << k;
+    }
+    EXPECT_EQ(rgb.request->sphere.index, (std::vector<engine::ComplexIndex>(3, {1.33, 0})));
+    EXPECT_EQ(rgb.request->sphere.medium, (std::vector<double>(3, 1.0)));
+    EXPECT_TRUE(engine::covers(*rgb.request));
+
+    // "12" over the band 400 .. 600 nm of a black body at 5000 K: the centres of 12 parts, the
+    // colour sums; Planck's law over its value at the Wien peak (0.5796 um).
+    settings::Settings s = fixedSphere("12");
+    s.band = {"400", "600"};
+    s.window.spectrum = settings::Spectrum::BlackBody;
+    s.blackBody.temperature = "5000";
+    const engine::RequestOf band = engine::requestOf(s, {});
+    ASSERT_TRUE(band.request) << band.reason;
+    const engine::Light& b = band.request->light;
+    ASSERT_EQ(b.wavelengths.size(), 12u);
+    EXPECT_FALSE(b.spectrum.components);
+    auto planck = [](double l) { return 1 / (std::pow(l, 5) * (std::exp(14398.261 / (5000 * l)) - 1)); };
+    for (int k = 0; k < 12; ++k) {
+        const double lambda = 0.4 + (k + 0.5) * 0.2 / 12;
+        EXPECT_NEAR(b.wavelengths[k], lambda, 1e-7) << k;
+        EXPECT_NEAR(b.spectrum.weights[k], planck(lambda) / planck(0.5796), 1e-6) << k;
+    }
+
+    // "Low" for a drop of 10 um: 1000 / 10 = 100 wavelengths.
+    const engine::RequestOf low = engine::requestOf(fixedSphere("Low"), {});
+    ASSERT_TRUE(low.request);
+    EXPECT_EQ(low.request->light.wavelengths.size(), 100u);
+
+    // One wavelength, and the graphs against a variable, keep the wavelength box's light.
+    const engine::RequestOf one = engine::requestOf(fixedSphere("1"), {});
+    ASSERT_TRUE(one.request);
+    EXPECT_FALSE(one.request->light.white());
+    EXPECT_EQ(one.request->light.wavelengths, std::vector<double>{0.65});
+    settings::Settings scan = fixedSphere("RGB");
+    scan.window.graph = kinds::rowOf(kinds::Graph::QRadius).text;
+    const engine::RequestOf q = engine::requestOf(scan, {});
+    ASSERT_TRUE(q.request) << q.reason;
+    EXPECT_FALSE(q.request->light.white());
+
+    // More wavelengths than the tables hold.
+    const engine::RequestOf many = engine::requestOf(fixedSphere("2001"), {});
+    EXPECT_FALSE(many.request);
+    EXPECT_EQ(many.setting, "wavelengths");
+}
+
+} // namespace
