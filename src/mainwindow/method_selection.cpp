@@ -240,6 +240,7 @@ static bool coatedLayersGiven(Form1& f, kinds::Method previous)
 void cboType_click(Form1& f)
 {
     const auto previous = f.CalcMethod;
+    const settings::WindowValues beforeLayers = f.values();
     if (!coatedLayersGiven(f, previous))
         return;
     // The sources of the method before, kept for the method after the inhomogeneous sphere, as
@@ -254,6 +255,12 @@ void cboType_click(Form1& f)
     const bool fromAFile = f.LoadingFile != 0;
     if (m != previous && !fromAFile)
         f.boundValues().changeTo(f.valuesAside().leave(f.values(), settings::Hider::Method));
+    // The coated sphere's outer radius, written by its dialog above, hides the user's drop until
+    // the method is left (the method before is left first, so that it gives nothing back over it).
+    if (kinds::hasCoreAndMantle(m) && !kinds::hasCoreAndMantle(previous) && !fromAFile) {
+        constexpr settings::Held kDrop[] = {settings::Held::Radius};
+        f.valuesAside().displaced(beforeLayers, f.values(), settings::Hider::Method, kDrop);
+    }
     setTitleCaption(f, "");
     if (kinds::hasRadialProfile(m) && !kinds::hasRadialProfile(previous))
         f.SourcesTakenOver = sourcesBefore;

@@ -61,9 +61,9 @@ public:
     // an option clicked): each held member the edit changed is the user's value now, whatever
     // it is (also the very value a graph or method wrote), and no longer held.
     void edited(const WindowValues& before, const WindowValues& after);
-    // The user confirmed `members` in a dialog that writes them to the window (the coated
-    // sphere's OK writes its outer radius as the drop): each is the user's value now, also where
-    // the dialog confirmed the very value a graph or method wrote, and no longer held.
+    // The user confirmed `members` in a dialog that writes them to the window: each is the user's
+    // value now, also where the dialog confirmed the very value a graph or method wrote, and no
+    // longer held.
     void chosen(std::span<const Held> members);
     // The members the last `leave` gave back.
     const std::vector<Held>& givenBack() const { return givenBack_; }
@@ -73,6 +73,10 @@ public:
 private:
     WindowValues user_, written_;
     std::map<Held, Hider> held_;
+    // A method's value laid over a graph's (held_ names the graph): the method and the graph's
+    // value under it.
+    WindowValues under_;
+    std::map<Held, Hider> over_;
     std::vector<Held> givenBack_;
 };
 

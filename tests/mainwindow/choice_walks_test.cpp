@@ -351,10 +351,10 @@ TEST_F(ChoiceWalks, TheMapAgainstTheImaginaryIndexFixesTheWatersRealPartUnderThe
     }
 }
 
-// The coated sphere's OK writes its outer radius as the drop: that is the user's drop, also where
-// it is the very radius the graph on show wrote (Qback v. diameter's 10 over a batch's 3), so
-// leaving the graph for the scattering matrix keeps 10 rather than giving the batch's 3 back.
-TEST_F(ChoiceWalks, TheCoatedSpheresConfirmedRadiusIsTheUsersDrop)
+// The coated sphere's OK writes its outer radius as the drop, the coated sphere's own like its
+// layers: over the radius the graph on show wrote (Qback v. diameter's 10 over a batch's 3) it
+// leaves with the method, and leaving the graph for the scattering matrix gives the batch's 3 back.
+TEST_F(ChoiceWalks, TheCoatedSpheresOuterRadiusLeavesWithTheMethod)
 {
     for (unsigned seed : {10144u}) {
         const std::string failure =

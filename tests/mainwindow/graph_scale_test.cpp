@@ -214,14 +214,24 @@ TEST(GraphScale, RandomGraphChoicesShowTheUsersDropWhereTheGraphOnShowWritesNone
                 const std::size_t chosen = random() % std::size(graphs);
                 const char* const drop = graphs[chosen].drop;
                 road.steps += " graph \"" + std::string(kinds::rowOf(graphs[chosen].graph).text) + "\"";
-                if (selection::givesBackWhatTheGraphHid(graphs[chosen].graph, graphs[onShow].graph, Why::User))
+                if (selection::givesBackWhatTheGraphHid(graphs[chosen].graph, graphs[onShow].graph, Why::User)) {
                     road.v = road.aside.leave(road.v, settings::Hider::Graph);
+                    // A method's drop over the graph's stays, over the user's.
+                    if (road.over == DropOver::MethodOverGraph)
+                        road.over = DropOver::Method;
+                }
                 onShow = chosen;
                 const settings::WindowValues given = road.v;
                 if (drop)
                     road.v.radius = drop;
                 road.aside.displaced(given, road.v, settings::Hider::Graph, settings::kGraphHides);
-                if (!drop) {
+                if (road.over == DropOver::MethodOverGraph) {
+                    // The graph's drop takes the method's place over the user's.
+                    if (drop && drop != road.shown) {
+                        road.over = DropOver::Graph;
+                        road.shown = drop;
+                    }
+                } else if (!drop) {
                     if (road.over == DropOver::Graph) {
                         road.shown = road.users;
                         road.over = DropOver::Nothing;

@@ -112,3 +112,36 @@ TEST_F(UserChoicesKept, TheBrightnessComesBackAfterTheImpulseResponse)
     cboBright(*fresh).userType("2");
     EXPECT_EQ(cboBright(*f).text(), cboBright(*fresh).text());
 }
+
+// The coated sphere's outer radius is the coated sphere's own, as its layers are: a drop of 25 um,
+// the coated sphere (its dialog answered OK as it stands, or with another outer radius) and back to
+// Mie: the drop of a fresh window brought straight to Mie and 25 um.
+TEST_F(UserChoicesKept, TheDropComesBackAfterTheCoatedSphere)
+{
+    struct Case {
+        const char* name;
+        QString outerRadius;  // typed in the dialog; empty: OK as it stands
+    };
+    const Case cases[] = {{"OK unchanged", ""}, {"another outer radius", "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseMethod("Mie");
+        txtRadius(*f).userType("25");
+        script().expectDialog("dlogCoatedSphere", [&c](QWidget& w) {
+            auto& d = static_cast<dlogCoatedSphere&>(w);
+            if (!c.outerRadius.isEmpty())
+                d.txtMantleRadius.userType(c.outerRadius);
+            d.OKButton.userClick();
+        });
+        chooseMethod("Coated sphere");
+        ASSERT_NE(txtRadius(*f).text(), "25") << "the window shows the outer radius";
+        if (!c.outerRadius.isEmpty()) {
+            EXPECT_EQ(txtRadius(*f).text(), c.outerRadius);
+        }
+        chooseMethod("Mie");
+        auto fresh = freshWindow();
+        txtRadius(*fresh).userType("25");
+        EXPECT_EQ(txtRadius(*f).text(), txtRadius(*fresh).text());
+        EXPECT_EQ(f->values().sizeUnit, fresh->values().sizeUnit);
+    }
+}

@@ -28,7 +28,6 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
-#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
@@ -610,13 +609,9 @@ bool UserWalk::take(const Step& s)
         for (const auto& [key, value] : sourcesOf(w))
             typed.insert(key);
     noteLeftovers(before, s);
-    // The coated sphere's dialog, answered OK, writes its outer radius into the size box: what
-    // the user confirmed there, given back as such when a graph that hid it is left.
+    // The coated sphere's dialog, answered OK, writes its outer radius into the size box: the
+    // coated sphere's own, as its layers are, not a drop the user typed.
     const bool coatedAsked = walk_.asked.mid(askedBefore).contains("dialog dlogCoatedSphere");
-    if (coatedAsked) {
-        typed.insert("text:txtRadius");
-        typedAs["text:txtRadius"] = txtRadius(w).text();
-    }
     const bool runStep =
         s.kind == Kind::NewPlot || s.kind == Kind::Stop || s.kind == Kind::Refused || s.kind == Kind::RefusedBatch;
     noteLayerRows(typed, w, rowsBefore, runStep, coatedAsked, ran);
@@ -855,7 +850,6 @@ Fresh freshWindow(const Choices& c)
     if (!c.wavesAfterGraph && cboWave(w).text() != c.waves && offered(cboWave(w)))
         pick(*fresh, cboWave(w), c.waves);
     const Picture beforeChoices = window_picture::textsOf(w);
-    const qsizetype askedBefore = fresh->asked.size();
     fresh->choose(cboGraph(w), c.graph, c.file.isEmpty());
     if (c.keep && !mnuKeepParameters(w).checked())
         mnuKeepParameters(w).userClick();
@@ -876,8 +870,6 @@ Fresh freshWindow(const Choices& c)
     tk::uiScript().clear();
     for (const std::string& key : changedTexts(beforeChoices, window_picture::textsOf(w)))
         result.typed.erase(key);
-    if (fresh->asked.mid(askedBefore).contains("dialog dlogCoatedSphere"))
-        result.typed.insert("text:txtRadius");
     return result;
 }
 

@@ -12,11 +12,12 @@
 
 struct DropRoad {
     // What wrote the drop on show over the user's.
-    enum class Over { Nothing, Graph, Method };
+    enum class Over { Nothing, Graph, Method, MethodOverGraph };
 
     settings::ValuesAside aside;
     settings::WindowValues v;
     std::string users = v.radius, shown = v.radius, steps;
+    std::string graphs;  // the graph's drop under a method's (Over::MethodOverGraph)
     Over over = Over::Nothing;
 
     // The user types `drop`: the window tells the aside, whatever drop it is. Typing the drop on
@@ -41,8 +42,16 @@ struct DropRoad {
         v.radius = drop;
         aside.displaced(before, v, by, graph ? std::span<const settings::Held>(settings::kGraphHides)
                                              : std::span<const settings::Held>(settings::kMethodHides));
-        if (drop != shown && (graph || over == Over::Nothing))
-            over = graph ? Over::Graph : Over::Method;
+        if (drop != shown) {
+            if (graph)
+                over = Over::Graph;
+            else if (over == Over::Nothing)
+                over = Over::Method;
+            else if (over == Over::Graph) {
+                over = Over::MethodOverGraph;
+                graphs = shown;
+            }
+        }
         shown = drop;
     }
 
@@ -52,7 +61,14 @@ struct DropRoad {
         const bool graph = by == settings::Hider::Graph;
         steps += graph ? " graph left" : " method left";
         v = aside.leave(v, by);
-        if (over == (graph ? Over::Graph : Over::Method)) {
+        if (over == Over::MethodOverGraph) {
+            if (graph)
+                over = Over::Method;
+            else {
+                shown = graphs;
+                over = Over::Graph;
+            }
+        } else if (over == (graph ? Over::Graph : Over::Method)) {
             shown = users;
             over = Over::Nothing;
         }

@@ -18,6 +18,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/selection_lists.h"
 #include "numeric/elementary.h"
+#include "settings/kind_traits.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 #include "platform/environment.h"
@@ -394,11 +395,15 @@ void dlogCoatedSphere::describeInWindow()
     if (CalculationIsRunning(f_))
         showCoatedCaptions(f_, values());
     setTitleCaption(f_, "Coated sphere");
+    const settings::WindowValues before = f_.values();
     f_.boundValues().change(&settings::WindowValues::radius, txtMantleRadius.text().toStdString());
-    // The outer radius the user confirmed is the user's drop, even where it is the one the graph
-    // or method on show wrote: leaving them gives back no older drop over it.
-    constexpr settings::Held kOuterRadius[] = {settings::Held::Radius};
-    f_.valuesAside().chosen(kOuterRadius);
+    // The outer radius is the coated sphere's own, as its layers are: the homogeneous drop it
+    // shows over comes back when the method is left. While the coated sphere is being chosen the
+    // method's choice holds the drop aside itself, after the method before has been left.
+    if (kinds::hasCoreAndMantle(f_.CalcMethod)) {
+        constexpr settings::Held kOuterRadius[] = {settings::Held::Radius};
+        f_.valuesAside().displaced(before, f_.values(), settings::Hider::Method, kOuterRadius);
+    }
     if (optRAB.value()) {
         txtDegen.setVisible(true);
         txtDegen.setText("1");
