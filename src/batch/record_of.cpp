@@ -17,13 +17,6 @@ namespace {
 
 using kinds::GraphFamily;
 
-// The curve of the result with this legend, or nothing.
-const engine::Curve* curveOf(const engine::RunResult& r, const char* legend)
-{
-    const auto c = std::find_if(r.curves.begin(), r.curves.end(), [legend](const engine::Curve& c) { return c.legend == legend; });
-    return c == r.curves.end() ? nullptr : &*c;
-}
-
 double at(const std::vector<double>& v, std::int64_t n)
 {
     return n >= 0 && n < static_cast<std::int64_t>(v.size()) ? v[static_cast<std::size_t>(n)] : 0.0;
@@ -51,8 +44,9 @@ void angleGraph(const engine::RunResult& result, files::BatchRecord& r)
     }
 }
 
-// A graph against a variable: the rows at the x values the boxes give, the intensities of the
-// result's curves, the relative index at each row's wavelength where the rows carry it.
+// A graph against a variable: the rows at the x values the boxes give, the values of the scan's
+// points (the intensities at the fixed angle, the efficiencies or cross-sections, g or the
+// albedo, the powers), the relative index at each row's wavelength where the rows carry it.
 void variableGraph(const ScriptState& state, const engine::RunResult& result, files::BatchRecord& r)
 {
     const settings::WindowValues& v = state.settings().window;
@@ -60,22 +54,23 @@ void variableGraph(const ScriptState& state, const engine::RunResult& result, fi
     const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);
     const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
     const files::BatchXAxis axis{v.logSteps, xmin, step, xmax, last};
-    const engine::Curve* perp = curveOf(result, "Perpendicular");
-    const engine::Curve* para = curveOf(result, "Parallel");
-    const engine::Curve* unpol = curveOf(result, "Unpolarised");
-    if (perp == nullptr || para == nullptr || unpol == nullptr)
-        return;
+    const engine::ScanColumns& c = result.scan;
+    // The power graph keeps its powers in the second set (the first holds the angular values of
+    // its last point).
+    const bool power = kinds::integratesOverAngles(r.graphType);
+    const std::vector<double>& perp = power ? c.plotPerp : c.perp;
+    const std::vector<double>& para = power ? c.plotPara : c.para;
+    const std::vector<double>& unpol = power ? c.plotUnpol : c.unpol;
     const bool index = files::batchRowsCarryIndex(r.graphType, r.graphSubtype);
     std::optional<refractive::IndexSources> sources;
     if (index)
         sources = engine::indexSourcesOf(state.settings(), state.indexData(), 1);
-    const std::int64_t held = static_cast<std::int64_t>(std::min({perp->y.size(), para->y.size(), unpol->y.size()}));
-    for (std::int64_t n = 1; n <= std::min<std::int64_t>(last, held); ++n) {
+    for (std::int64_t n = 1; n <= std::min<std::int64_t>(last, c.complete); ++n) {
         files::BatchVariableRow row;
         row.x = files::batchXValue(axis, static_cast<std::int32_t>(n));
-        row.perp = at(perp->y, n - 1);
-        row.para = at(para->y, n - 1);
-        row.unpol = at(unpol->y, n - 1);
+        row.perp = at(perp, n);
+        row.para = at(para, n);
+        row.unpol = at(unpol, n);
         if (index) {
             const refractive::IndexOutcome m = refractive::evaluate_indices(*sources, row.x / 1000);
             if (m.values) {
@@ -111,8 +106,14 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
 {
     const settings::WindowValues& v = state.settings().window;
     const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
-    return recordHeldAgainstWindow(request.method) && request.light.wavelengths.size() == 1 &&
-           !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
+    // The efficiencies, the asymmetry parameter, the albedo and the power against wavelength
+    // hold each point's wavelength in the request.
+    const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
+    const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength &&
+                                   (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) ||
+                                    kinds::integratesOverAngles(family));
+    return recordHeldAgainstWindow(request.method) && (request.light.wavelengths.size() == 1 || scanOfWavelengths) &&
+           !(kinds::isAngleGraph(family) && weighting);
 }
 
 files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime)

@@ -79,6 +79,7 @@ public:
     }
     void sizeUnit(SizeUnit unit) override { s_.sizeUnit(unit); }
     void wavelengthChanged() override { s_.lambdaChanged(); }
+    void oneWavelength() override { s_.side_.wavelengthCount = 1; }
     void linearScaleClicked() override
     {
         settings::WindowValues& v = s_.settings_.window;
@@ -94,7 +95,18 @@ public:
         case kinds::GraphFamily::Wavelength:
         case kinds::GraphFamily::Radius:
         case kinds::GraphFamily::RefractiveIndex:
-        case kinds::GraphFamily::Convergence: return;
+        case kinds::GraphFamily::Convergence:
+        case kinds::GraphFamily::EfficiencyRadius:
+        case kinds::GraphFamily::Asymmetry:
+        case kinds::GraphFamily::Albedo:
+        // The power graph's dialog asks for the incident power density, which no keyword sets: the
+        // value it shows stays.
+        case kinds::GraphFamily::ScatteredPower: return;
+        // The impulse response of the efficiencies sets its band in its own dialog.
+        case kinds::GraphFamily::EfficiencyWavelength:
+            if (kinds::efficiencyOf(c.now.graph) != kinds::Efficiency::Impulse)
+                return;
+            [[fallthrough]];
         // The defaults of the other families are the window's own steps (graph_defaults.cpp):
         // their runs go to the window.
         default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);

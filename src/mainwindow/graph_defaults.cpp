@@ -75,40 +75,14 @@ void secondParameter(Form1& f, const char* fixed, const char* minimum, const cha
     putDefault(f, &WindowInputs::f9step, steps);
 }
 
-// ---- Efficiencies, asymmetry and albedo (14 to 17).
-
 void singleSizes(Form1& f)
 {
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    putDefault(f, &WindowInputs::distribution, "Log-normal");
+    FormValues t(f);
+    singleSizes(t);
 }
 
-void efficienciesAgainstSize(Step& s)
-{
-    Form1& f = s.f;
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    f.WavelengthCount = 1;
-    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
-    putDefault(f, &WindowInputs::logSteps, true);
-    // The range and scale are written on entering the family, kept parameters or not; within the
-    // family they stay.
-    if (s.rule.newFamily) {
-        switch (axisOf(s.now.graph)) {
-        case Axis::SizeParameter: range(f, "0.1", "1000", "1000"); break;
-        case Axis::Diameter: range(f, "0.02", "200", "1000"); break;
-        default: range(f, "0.01", "100", "1000"); break;
-        }
-    }
-    if (s.rule.own) {
-        waterAndVacuum(f);
-        defaultWavelength(f);
-        putDefault(f, &WindowInputs::radius, "10");
-    }
-    putDefault(f, &WindowInputs::angle, "0");
-    singleSizes(f);
-    putDefault(f, &WindowInputs::polarisation, "All 3");
-    overplotOverTheSameGraph(f);
-}
+// ---- Efficiencies, asymmetry and albedo (14 to 17); the scattered power (18). Their values are
+// written by the shared rules (graph_values.cpp); here the window's steps that follow them.
 
 // The band of the impulse response's Q calculation from the impulse set-up; a set-up without a
 // window keeps the previous band.
@@ -142,75 +116,16 @@ void impulseOfEfficiencies(Step& s)
     putDefault(f, &WindowInputs::step, "1");
 }
 
-void efficienciesAgainstWavelength(Step& s)
-{
-    Form1& f = s.f;
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    f.WavelengthCount = 1;
-    putDefault(f, &WindowInputs::logSteps, true);
-    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
-    putDefault(f, &WindowInputs::minorGridX, true);
-    if (s.rule.newAxis) {
-        range(f, "200", "1000", "1000");
-        radiusUnit(f);
-        putDefault(f, &WindowInputs::radius, "1");
-        waterAndVacuum(f);
-    }
-    putDefault(f, &WindowInputs::angle, "0");
-    singleSizes(f);
-    putDefault(f, &WindowInputs::polarisation, "All 3");
-    if (kinds::hasCoreAndMantle(s.now.method))
-        tk::showModal(f.dialog<dlogCoatedSphere>());
-    if (kinds::efficiencyOf(s.now.graph) == kinds::Efficiency::Impulse)
-        impulseOfEfficiencies(s);
-}
-
-void asymmetryAndAlbedo(Step& s)
-{
-    Form1& f = s.f;
-    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
-    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
-    const bool wavelength = scanned == kinds::Scanned::Wavelength;
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    f.WavelengthCount = 1;
-    putDefault(f, &WindowInputs::angle, "0");
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-    putDefault(f, &WindowInputs::logSteps, true);
-    putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
-    if (sizeParameter) {
-        if (f.values().sizeUnit != settings::SizeUnit::SizeParameter)
-            s.s.mnuRadiusX_Click(f);
-    } else {
-        radiusUnit(f);
-    }
-    if (s.rule.newAxis) {
-        if (sizeParameter)
-            range(f, "0.1", "1000", "1000");
-        else if (wavelength)
-            range(f, "10", "10000", "2000");
-        else
-            range(f, "0.01", "100", "1000");
-        putDefault(f, &WindowInputs::radius, wavelength ? "1" : "10");
-        waterAndVacuum(f);
-        if (!sizeParameter && !wavelength)
-            defaultWavelength(f);
-    }
-    if (!wavelength) {
-        putDefault(f, &WindowInputs::lambda, "0.65");
-        s.s.txtLambda_change(f);
-        putDefault(f, &WindowInputs::minorGridX, true);
-        return;
-    }
-    putDefault(f, &WindowInputs::polarisation, "All 3");
-}
-
 void efficiencyGraphs(Step& s)
 {
     switch (s.family()) {
-    case GraphFamily::EfficiencyRadius: return efficienciesAgainstSize(s);
-    case GraphFamily::EfficiencyWavelength: return efficienciesAgainstWavelength(s);
-    case GraphFamily::Asymmetry:
-    case GraphFamily::Albedo: return asymmetryAndAlbedo(s);
+    case GraphFamily::EfficiencyRadius: overplotOverTheSameGraph(s.f); return;
+    case GraphFamily::EfficiencyWavelength:
+        if (kinds::hasCoreAndMantle(s.now.method))
+            tk::showModal(s.f.dialog<dlogCoatedSphere>());
+        if (kinds::efficiencyOf(s.now.graph) == kinds::Efficiency::Impulse)
+            impulseOfEfficiencies(s);
+        return;
     default: return;
     }
 }
@@ -220,44 +135,9 @@ void efficiencyGraphs(Step& s)
 void power(Step& s)
 {
     Form1& f = s.f;
-    const kinds::Scanned scanned = kinds::scannedOf(s.now.graph);
-    const bool wavelengthAxis = scanned == kinds::Scanned::Wavelength;
-    // The unit handler runs whatever the unit is: it also sets what goes with it.
-    if (scanned == kinds::Scanned::Radius)
-        s.s.mnuRadius_Click(f);
-    else
-        s.s.mnuDiameter_Click(f);
-    if (!wavelengthAxis) {
-        putDefault(f, &WindowInputs::xScale, settings::Scale::Log);
-        putDefault(f, &WindowInputs::logSteps, true);
-        putDefault(f, &WindowInputs::minorGridX, true);
-    } else {
-        // The drop radius goes into the angle box.
-        if (s.byTheUser())
-            putDefault(f, &WindowInputs::angle, "10");
+    if (kinds::scannedOf(s.now.graph) == kinds::Scanned::Wavelength)
         txtAngle(f).setBackColor(tk::kWhite);
-        putDefault(f, &WindowInputs::xScale, settings::Scale::Linear);
-        putDefault(f, &WindowInputs::logSteps, false);
-    }
-    if (s.rule.newAxis) {
-        waterAndVacuum(f);
-        defaultWavelength(f);
-    }
-    singleSizes(f);
-    putDefault(f, &WindowInputs::polarisation, "All 3");
-    putDefault(f, &WindowInputs::wavelengths, "1");
     overplotOverTheSameGraph(f);
-    // The scattering angles over which the power is collected.
-    putDefault(f, &WindowInputs::f9min, "90");
-    putDefault(f, &WindowInputs::f9max, "180");
-    putDefault(f, &WindowInputs::f9step, "0.1");
-    if (s.rule.newAxis) {
-        const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
-        const auto& r = ranges[wavelengthAxis ? 2 : scanned == kinds::Scanned::Diameter ? 1 : 0];
-        range(f, r[0], r[1], r[2]);
-    }
-    s.s.txtLambda_change(f);
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
     colourImageSize(f);
     // The incident power density; the distance has no meaning for a power.
     dlogIncident& d = f.dialog<dlogIncident>();

@@ -159,6 +159,128 @@ void convergence(ValuesTarget& t, const GraphChoice& c)
     put(t, &WindowInputs::polarisation, "Both");
 }
 
+// ---- Efficiencies, asymmetry and albedo (14 to 17); the scattered power (18). Their x axes are
+// logarithmic over decades, the step box holding the number of steps, except the power against
+// wavelength over the visible band.
+
+void efficienciesAgainstSize(ValuesTarget& t, const GraphChoice& c)
+{
+    put(t, &WindowInputs::wavelengths, "1");
+    t.oneWavelength();
+    put(t, &WindowInputs::xScale, settings::Scale::Log);
+    put(t, &WindowInputs::logSteps, true);
+    // The range and scale are written on entering the family, kept parameters or not; within the
+    // family they stay.
+    if (c.rule.newFamily) {
+        switch (axisOf(c.now.graph)) {
+        case Axis::SizeParameter: range(t, "0.1", "1000", "1000"); break;
+        case Axis::Diameter: range(t, "0.02", "200", "1000"); break;
+        default: range(t, "0.01", "100", "1000"); break;
+        }
+    }
+    if (c.rule.own) {
+        waterAndVacuum(t);
+        defaultWavelength(t);
+        put(t, &WindowInputs::radius, "10");
+    }
+    put(t, &WindowInputs::angle, "0");
+    singleSizes(t);
+    put(t, &WindowInputs::polarisation, "All 3");
+}
+
+void efficienciesAgainstWavelength(ValuesTarget& t, const GraphChoice& c)
+{
+    put(t, &WindowInputs::wavelengths, "1");
+    t.oneWavelength();
+    put(t, &WindowInputs::logSteps, true);
+    put(t, &WindowInputs::xScale, settings::Scale::Log);
+    put(t, &WindowInputs::minorGridX, true);
+    if (c.rule.newAxis) {
+        range(t, "200", "1000", "1000");
+        radiusUnit(t);
+        put(t, &WindowInputs::radius, "1");
+        waterAndVacuum(t);
+    }
+    put(t, &WindowInputs::angle, "0");
+    singleSizes(t);
+    put(t, &WindowInputs::polarisation, "All 3");
+}
+
+void asymmetryAndAlbedo(ValuesTarget& t, const GraphChoice& c)
+{
+    const kinds::Scanned scanned = kinds::scannedOf(c.now.graph);
+    const bool sizeParameter = scanned == kinds::Scanned::SizeParameter;
+    const bool wavelength = scanned == kinds::Scanned::Wavelength;
+    put(t, &WindowInputs::wavelengths, "1");
+    t.oneWavelength();
+    put(t, &WindowInputs::angle, "0");
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    put(t, &WindowInputs::logSteps, true);
+    put(t, &WindowInputs::xScale, settings::Scale::Log);
+    if (sizeParameter) {
+        if (t.values().sizeUnit != settings::SizeUnit::SizeParameter)
+            t.sizeUnit(settings::SizeUnit::SizeParameter);
+    } else {
+        radiusUnit(t);
+    }
+    if (c.rule.newAxis) {
+        if (sizeParameter)
+            range(t, "0.1", "1000", "1000");
+        else if (wavelength)
+            range(t, "10", "10000", "2000");
+        else
+            range(t, "0.01", "100", "1000");
+        put(t, &WindowInputs::radius, wavelength ? "1" : "10");
+        waterAndVacuum(t);
+        if (!sizeParameter && !wavelength)
+            defaultWavelength(t);
+    }
+    if (!wavelength) {
+        put(t, &WindowInputs::lambda, "0.65");
+        t.wavelengthChanged();
+        put(t, &WindowInputs::minorGridX, true);
+        return;
+    }
+    put(t, &WindowInputs::polarisation, "All 3");
+}
+
+void power(ValuesTarget& t, const GraphChoice& c)
+{
+    const kinds::Scanned scanned = kinds::scannedOf(c.now.graph);
+    const bool wavelengthAxis = scanned == kinds::Scanned::Wavelength;
+    // The unit is chosen whatever it is: the choice also sets what goes with it.
+    t.sizeUnit(scanned == kinds::Scanned::Radius ? settings::SizeUnit::Radius : settings::SizeUnit::Diameter);
+    if (!wavelengthAxis) {
+        put(t, &WindowInputs::xScale, settings::Scale::Log);
+        put(t, &WindowInputs::logSteps, true);
+        put(t, &WindowInputs::minorGridX, true);
+    } else {
+        // The drop radius goes into the angle box.
+        if (c.why == Why::User || c.why == Why::Start)
+            put(t, &WindowInputs::angle, "10");
+        put(t, &WindowInputs::xScale, settings::Scale::Linear);
+        put(t, &WindowInputs::logSteps, false);
+    }
+    if (c.rule.newAxis) {
+        waterAndVacuum(t);
+        defaultWavelength(t);
+    }
+    singleSizes(t);
+    put(t, &WindowInputs::polarisation, "All 3");
+    put(t, &WindowInputs::wavelengths, "1");
+    // The scattering angles over which the power is collected.
+    put(t, &WindowInputs::f9min, "90");
+    put(t, &WindowInputs::f9max, "180");
+    put(t, &WindowInputs::f9step, "0.1");
+    if (c.rule.newAxis) {
+        const char* ranges[][3] = {{"0.01", "100", "4"}, {"0.02", "200", "4"}, {"400", "700", "100"}};
+        const auto& r = ranges[wavelengthAxis ? 2 : scanned == kinds::Scanned::Diameter ? 1 : 0];
+        range(t, r[0], r[1], r[2]);
+    }
+    t.wavelengthChanged();
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+}
+
 // Each family's own defaults: those written here, then the window's own.
 void familyDefaults(ValuesTarget& t, const GraphChoice& c)
 {
@@ -168,6 +290,11 @@ void familyDefaults(ValuesTarget& t, const GraphChoice& c)
     case GraphFamily::Radius: againstSize(t, c); break;
     case GraphFamily::RefractiveIndex: againstIndex(t, c); break;
     case GraphFamily::Convergence: convergence(t, c); break;
+    case GraphFamily::EfficiencyRadius: efficienciesAgainstSize(t, c); break;
+    case GraphFamily::EfficiencyWavelength: efficienciesAgainstWavelength(t, c); break;
+    case GraphFamily::Asymmetry:
+    case GraphFamily::Albedo: asymmetryAndAlbedo(t, c); break;
+    case GraphFamily::ScatteredPower: power(t, c); break;
     default: break;
     }
     t.otherFamilies(c);
@@ -215,6 +342,12 @@ void giveBackForced(ValuesTarget& t, const GraphChoice& c)
 }
 
 } // namespace
+
+void singleSizes(ValuesTarget& t)
+{
+    put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
+    put(t, &WindowInputs::distribution, "Log-normal");
+}
 
 void waterAndVacuum(ValuesTarget& t)
 {

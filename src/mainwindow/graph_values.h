@@ -5,9 +5,10 @@
 // settings value of a batch that has no window (batch/script_state.h). Qt-free.
 //
 // The families whose defaults a batch script can reach by its graph keywords are here: the graphs
-// against scattering angle and those against wavelength, size and index, with the convergence.
-// The other families' defaults show dialogs of their own and stay in the window
-// (ValuesTarget::otherFamilies).
+// against scattering angle and those against wavelength, size and index, with the convergence;
+// the efficiencies, the asymmetry parameter, the albedo and the scattered power. What the window
+// does beyond their values (their dialogs, the overplot offered) and the other families' defaults,
+// which show dialogs of their own, stay in the window (ValuesTarget::otherFamilies).
 #include <type_traits>
 #include <utility>
 
@@ -51,12 +52,15 @@ public:
     virtual void sizeUnit(settings::SizeUnit unit) = 0;
     // The wavelength box was written: the wavelength is taken from it and the indices looked up.
     virtual void wavelengthChanged() = 0;
+    // One wavelength computed from here on (the count the look-ups take), whatever the box held.
+    virtual void oneWavelength() = 0;
     // "Linear" of the vertical scale clicked while it is selected.
     virtual void linearScaleClicked() = 0;
     // The Debye analysis' own step: its dialog's angle and the size parameter as the size unit.
     virtual void debyeAnalysis(const GraphChoice& c) = 0;
-    // The defaults of the families that are not written here (efficiencies, power, impulse
-    // response, Lee diagrams, maps).
+    // The window's steps after the values written here (the dialogs of the efficiencies and the
+    // power), and the defaults of the families that are not written here (impulse response, Lee
+    // diagrams, maps).
     virtual void otherFamilies(const GraphChoice& c) = 0;
 };
 
@@ -77,6 +81,8 @@ void waterAndVacuum(ValuesTarget& t);
 void defaultWavelength(ValuesTarget& t);
 // The radius as the size unit, unless it already is.
 void radiusUnit(ValuesTarget& t);
+// Drops of one size (the distribution offered next: log-normal).
+void singleSizes(ValuesTarget& t);
 
 // The user's values the graph before hid come back when a graph of another family or axis is
 // chosen, before it writes its own (a two-angle contour's single sizes do not stay over the watts

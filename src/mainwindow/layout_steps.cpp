@@ -42,6 +42,7 @@ void FormValues::wavelengthChanged()
     services().txtLambda_change(f);
 }
 
+void FormValues::oneWavelength() { f.WavelengthCount = 1; }
 void FormValues::linearScaleClicked() { optLinear_Click(f); }
 
 void waterAndVacuum(Form1& f)

@@ -23,6 +23,7 @@ public:
     void fixedSphereIndex() override;
     void sizeUnit(settings::SizeUnit unit) override;
     void wavelengthChanged() override;
+    void oneWavelength() override;
     void linearScaleClicked() override;
     void debyeAnalysis(const GraphChoice&) override {}
     void otherFamilies(const GraphChoice&) override {}

@@ -139,7 +139,7 @@ namespace {
 // which says so in one line.
 TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
 {
-    int named = 0;
+    int named = 0, taken = 0;
     for (const kinds::GraphRow& row : kinds::graphRows()) {
         const std::int16_t code = kinds::codeOf(row.family);
         if (row.offered != kinds::Offered::Startup || code < 14 || code > 28)
@@ -152,10 +152,23 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         ASSERT_EQ(script.items.size(), 2u);
         EXPECT_EQ(script.items[0].keyword, files::BatchKeyword::Graph) << text;
         EXPECT_EQ(script.items[0].text, text);
-        EXPECT_EQ(batch::windowReason(script), "the script's run 1 asks for " + text + ", which runs in the window");
+        // The efficiencies, asymmetry, albedo and power graphs run here (their records held against
+        // the window's); the impulse response and the families after them in the window.
+        const bool here = code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse;
+        // Over the default 10 nm to 10 um, the water's index is the window's to report on.
+        const bool indexReported = here && kinds::dropQuantityOf(row.family) != kinds::DropQuantity::None &&
+                                   kinds::scannedOf(row.graph) == kinds::Scanned::Wavelength;
+        if (indexReported)
+            EXPECT_EQ(batch::windowReason(script), "the script's run 1 has a refractive index the window reports on");
+        else if (here)
+            EXPECT_EQ(batch::windowReason(script), std::nullopt) << text;
+        else
+            EXPECT_EQ(batch::windowReason(script), "the script's run 1 asks for " + text + ", which runs in the window");
+        taken += here ? 1 : 0;
         ++named;
     }
     EXPECT_EQ(named, 38);
+    EXPECT_EQ(taken, 25);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // file byte for byte. The window is the oracle: the runner calls none of its code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "batch/run_batch.h"
 #include "files/batch_script.h"
+#include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
@@ -62,19 +64,23 @@ protected:
     }
 
     // The record file the window's Batch file writes for the script, from a fresh start.
-    std::string window(const fs::path& scriptFile)
+    std::string window(const fs::path& scriptFile, int powerDialogs)
     {
         auto f = startedWindow(1024, 768);
         EXPECT_NE(f, nullptr);
         script().expectOpenFile(QString::fromStdString(scriptFile.string()));
         script().expectSaveFile(QString::fromStdString((dir_ / "window").string()));
+        for (int n = 0; n < powerDialogs; ++n)
+            script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
         mnuBatchFile(*f).userClick();
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
         script().clear();
         return bytesOf(dir_ / "window.mut");
     }
 
-    void compare(const std::vector<std::string>& items)
+    // `powerDialogs`: the times the window asks for the incident power density (the power graph's
+    // keyword), each answered with the value it shows, which the runner keeps.
+    void compare(const std::vector<std::string>& items, int powerDialogs = 0)
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
@@ -83,7 +89,7 @@ protected:
         EXPECT_FALSE(why) << *why;
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
-        const std::string windowRecords = window(file);
+        const std::string windowRecords = window(file, powerDialogs);
         std::ostringstream out, err;
         const int status = batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
                                                         out, err);
@@ -177,6 +183,42 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"Airy", withOrders(overSizeAndLight("Airy", "130", "150"))},
                       RayScript{"AngleSteps", {"Airy", "RIreal, 1.333", "RIimag, 0", "P, 2", "Radius, 100", "xstep, 0.2", "Step, Angle, 135, 145, 5", "run",
                                                "Young", "run", "Descartes", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The efficiencies, the asymmetry parameter, the albedo and the scattered power against size and
+// wavelength: each graph's defaults as the window writes them (logarithmic steps, the step box
+// holding their number, the power's angles), then ranges of the script's within the family.
+class ScanFamilyAgainstWindow : public RunnerAgainstWindow, public ::testing::WithParamInterface<RayScript> {};
+
+TEST_P(ScanFamilyAgainstWindow, SameRecordsAsTheWindow)
+{
+    const std::vector<std::string>& items = GetParam().items;
+    compare(items, static_cast<int>(std::count_if(items.begin(), items.end(), [](const std::string& i) {
+                return i.starts_with("Scattered power v.");
+            })));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, ScanFamilyAgainstWindow,
+    ::testing::Values(
+        RayScript{"EfficienciesAgainstSize",
+                  {"Qext/Qsca/Qabs v. radius", "run", "Cext/Csca/Cabs v. diameter", "xmin, 1", "xmax, 10", "xstep, 50",
+                   "run", "Qback v. size x", "run", "Qradar v. radius", "RIreal, 1.5", "RIimag, 0.01", "run",
+                   "Cext/Csca/Cabs v. size x", "run"}},
+        RayScript{"EfficienciesAgainstWavelength",
+                  {"Qext/Qsca/Qabs v. wavelength", "run", "Cext/Csca/Cabs v. wavelength", "Radius, 0.5", "xstep, 40",
+                   "run", "Qback v. wavelength", "run", "Qradar v. wavelength", "run"}},
+        RayScript{"AsymmetryAndAlbedo",
+                  {"Asymmetry g v. radius", "run", "Albedo v. size x", "RIimag, 0.001", "xstep, 100", "run",
+                   "Albedo v. radius", "run", "Asymmetry g v. wavelength", "xmin, 300", "xmax, 900", "xstep, 60", "run",
+                   "Albedo v. wavelength", "run", "Asymmetry g v. size x", "run"}},
+        RayScript{"Power",
+                  {"Scattered power v. radius", "run", "Scattered power v. diameter", "xmin, 1", "xmax, 10", "run",
+                   "Scattered power v. wavelength", "Angle, 2", "xstep, 50", "run", "Angle, 0.5", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

@@ -228,3 +228,18 @@ TEST_F(ScriptStateAgainstWindow, RangesBelongToTheGraphOfTheirRun)
 }
 
 } // namespace
+
+namespace {
+
+// The efficiency, asymmetry and albedo graphs write their defaults into the value as into the
+// window (logarithmic steps, the step box as their number, the size unit, one wavelength), and an
+// angle graph after them takes back what they hid.
+TEST_F(ScriptStateAgainstWindow, EfficiencyAsymmetryAndAlbedoGraphs)
+{
+    compareEveryCut({"Qext/Qsca/Qabs v. radius", "xstep, 20", "run", "Qback v. size x", "run",
+                     "Cext/Csca/Cabs v. wavelength", "xstep, 20", "run", "Asymmetry g v. size x", "xstep, 20", "run",
+                     "Albedo v. wavelength", "xmin, 300", "xmax, 900", "xstep, 20", "run",
+                     "Intensity v. scattering angle", "run"});
+}
+
+} // namespace

@@ -105,13 +105,19 @@ void variableGraph(Form1& f, files::BatchRecord& r, double step)
     if (index)
         sources = indexSourcesOf(f);
     std::optional<refractive::IndexProblem> problem;
-    const auto [first, held] = heldRange(1, last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+    // The power graph keeps its powers in the plot arrays; its intensity arrays hold the angular
+    // values of its last point, by angle.
+    const bool power = kinds::integratesOverAngles(f.GraphType);
+    const Array1<double>& perp = power ? f.PlotPerp : f.IntensityPerp;
+    const Array1<double>& para = power ? f.PlotPara : f.IntensityPara;
+    const Array1<double>& unpol = power ? f.PlotUnpol : f.IntensityUnpol;
+    const auto [first, held] = heldRange(1, last, perp, para, unpol);
     for (std::int64_t n = first; n <= held; ++n) {
         files::BatchVariableRow row;
         row.x = files::batchXValue(axis, static_cast<std::int32_t>(n));
-        row.perp = f.IntensityPerp[n];
-        row.para = f.IntensityPara[n];
-        row.unpol = f.IntensityUnpol[n];
+        row.perp = perp[n];
+        row.para = para[n];
+        row.unpol = unpol[n];
         if (index) {
             const refractive::IndexOutcome m = refractive::evaluate_indices(*sources, row.x / 1000);
             if (m.values) {
