@@ -187,6 +187,30 @@ TEST_F(HelpBatchExamples, EfficienciesAndAlbedoOfASmallSphereAgainstWavelength)
     }
 }
 
+// A sphere much smaller than the wavelength scatters |S1|^2 alike at every angle and |S2|^2 as
+// cos^2 theta: over 90 to 180 degrees the perpendicular power is 3/4 of Csca, the parallel 1/4
+// and the unpolarised half (1 W/m^2 incident), with corrections of the order x^2.
+TEST_F(HelpBatchExamples, PowerThatSmallSpheresScatterBackwards)
+{
+    const std::vector<Record> records = runExample("power");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].graph, "Scattered power v. radius");
+    ASSERT_EQ(records[0].rows.size(), 5u);
+    const double m2 = 1.5 * 1.5, k = (m2 - 1) / (m2 + 2);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::vector<double>& p = records[0].rows[i];
+        const double radius = 0.01 * std::pow(5.0, static_cast<double>(i) / 4);
+        ASSERT_EQ(p.size(), 4u);
+        EXPECT_NEAR(p[0], radius, 0.5e-4);
+        const double x = 2 * kPi * radius / 0.5;
+        const double csca = 8.0 / 3.0 * std::pow(x, 4) * k * k * kPi * std::pow(radius * 1e-6, 2);
+        const std::string at = " at r = " + std::to_string(radius);
+        near(p[1], 0.75 * csca, x * x, "perpendicular" + at);
+        near(p[2], 0.25 * csca, x * x, "parallel" + at);
+        near(p[3], 0.5 * csca, x * x, "unpolarised" + at);
+    }
+}
+
 // The example of a graph that runs in the window is a script that names it.
 TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsInTheWindow)
 {
