@@ -1440,9 +1440,12 @@ TEST_F(ImpulseMapDrawn, AfterStopEveryViewReadsTheCompleteRun)
     const QString samplesRow = lblDistance(w).caption();
     ASSERT_TRUE(samplesRow.simplified().startsWith("Number of samples: " + QString::number(samples))) << samplesRow.toStdString();
 
-    // Sixteen times the samples, then New plot stopped in its steps.
+    // Sixteen times the samples at twice the sampling factor, then New plot stopped in its steps.
+    const float spacing = w.SampleIntervalFs;
     f->dialog<dlogImpulse>().cboFFT.setText(QString::number(16 * samples));
+    f->dialog<dlogImpulse>().cboN.setText("2");
     ASSERT_EQ(w.FFTPoints, 16 * samples);
+    ASSERT_FLOAT_EQ(w.SampleIntervalFs, spacing / 2);
     newPlotStoppedInItsSteps();
     ASSERT_TRUE(w.RunStopped);
     EXPECT_TRUE(w.surface().image() == atThree) << "the complete map stays on show";
