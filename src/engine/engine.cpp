@@ -119,6 +119,8 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -143,6 +145,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.graph == kinds::Graph::ImpulseResponse)
+        return impulseRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -203,6 +207,11 @@ std::string describe(const RunRequest& r)
           << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        o << "impulse = shape " << static_cast<int>(r.impulse.shape) << ", wavelength " << r.impulse.wavelength
+          << ", duration " << r.impulse.durationFs << " fs, sampling " << r.impulse.samplingFactor << ", N "
+          << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero
+          << '\n';
     o << "threads = " << r.threads << '\n';
     return o.str();
 }

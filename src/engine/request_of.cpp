@@ -1,4 +1,5 @@
 #include "engine/request_of.h"
+#include "engine/impulse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,6 +378,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     if (kinds::scannedOf(r.graph) == kinds::Scanned::None)
         r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
     else if (!scanOf(s, data, r, out))
+        return out;
+    if (r.graph == kinds::Graph::ImpulseResponse && !impulseOf(s, data, r, out))
         return out;
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;

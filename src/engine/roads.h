@@ -26,6 +26,13 @@ RunResult angleRoad(const RunRequest& r, Progress& progress);
 // Qback and Qradar against size and wavelength; asymmetry, albedo, scattered power.
 RunResult scanRoad(const RunRequest& r, Progress& progress);
 
+// The impulse response of one sphere in a plane wave by the Mie series: the band's frequency
+// samples on the workers, then each angle's response in time.
+RunResult impulseRoad(const RunRequest& r, Progress& progress);
+
+// The grid of the request's angle range and the window of indices its series computes.
+AngleGrid angleGridOf(const RunRequest& r);
+
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);
 
