@@ -34,8 +34,8 @@ engine::ImpulseOptions pulse(std::int32_t n)
     return o;
 }
 
-// A water drop of 1 um in air, backward angles 170 to 180 degrees, under the pulse: the light's
-// wavelengths are the band's, the index the same at each.
+// A drop of 1 um, index 1.33 in a medium of 1.2, backward angles 170 to 180 degrees, under the
+// pulse: the light's wavelengths are the band's, the indices the same at each.
 RunRequest impulseRequest(std::int32_t n = 256)
 {
     RunRequest r;
@@ -45,7 +45,7 @@ RunRequest impulseRequest(std::int32_t n = 256)
     r.light.wavelengths = engine::impulseBandWavelengths(r.impulse);
     r.sphere.radius = 1;
     r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0});
-    r.sphere.medium.assign(r.light.wavelengths.size(), 1.0);
+    r.sphere.medium.assign(r.light.wavelengths.size(), 1.2);
     r.angles = {170, 180, 1};
     return r;
 }
@@ -98,6 +98,10 @@ TEST(ImpulseRoad, ResponseIsTheDirectTransformOfTheAngleRoadsSpectrum)
     ASSERT_EQ(map.n, 256);
     ASSERT_EQ(map.bandLast - map.bandFirst + 1, static_cast<std::int32_t>(r.light.wavelengths.size()));
     ASSERT_EQ(map.rows(), 11);
+    // The spacing a quarter of the carrier's period (0.6 um / 0.3 um/fs), the pulse's centre
+    // (sample N/2) at the time light takes across the drop in the medium (2 r n / c).
+    EXPECT_FLOAT_EQ(map.sampleIntervalFs, 0.6 / 0.3 / 4);
+    EXPECT_EQ(map.shift, std::nearbyint(256 / 2.0 - 2 * 1 * 1.2 / 0.3 / (0.6 / 0.3 / 4)));
     const auto spectra = spectrumFromTheAngleRoad(r, map);
     const auto width = static_cast<std::size_t>(map.n) + 1;
     for (std::int32_t row : {0, 5, map.rows() - 1}) {
