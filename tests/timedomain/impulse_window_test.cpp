@@ -27,7 +27,9 @@
 
 #include "control/commands.h"
 #include "control/method_caption.h"
+#include "control/engine_front.h"
 #include "control/services.h"
+#include "engine/impulse.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves.h"
 #include "parallel/job_control.h"
@@ -70,6 +72,7 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmin.h"
 
 using kinds::Method;
@@ -1516,4 +1519,63 @@ TEST_F(ImpulseMapDrawn, StopShowsTheCompleteMapWhileAskedAndAfter)
     mnuGrey(w).userClick();
     mnuDefault(w).userClick();
     EXPECT_TRUE(w.surface().image() == complete) << "and drawn again from its rows";
+}
+
+// The engine's impulse response against the window's: the impulse response chosen and run in the
+// real window, the request of its run against the request of the same choices typed into a
+// settings value with no window, and the window's time rows against the engine's result of that
+// request, bit for bit.
+TEST_F(ImpulseWindow, TheEngineGivesTheWindowsMapForTheSameChoices)
+{
+    Form1& w = *f;
+    const std::string typedLambda = "0.65";
+    chooseImpulse([](dlogImpulse& d) {
+        d.cboFFT.setText("512");
+        d.cboPulseDuration.setText("20");
+        d.cboN.setText("2");
+    });
+    txtRadius(w).userType("3");
+    txtXmin(w).userType("150");
+    txtXmax(w).userType("180");
+    cboStep(w).userType("0.5");
+    cmdNewPlot(w).userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+
+    settings::Settings typed;
+    typed.window.graph = "Impulse response";
+    typed.window.radius = "3";
+    typed.window.lambda = typedLambda;
+    typed.window.xmin = "150";
+    typed.window.xmax = "180";
+    typed.window.step = "0.5";
+    typed.impulse.wavelength = typedLambda;
+    typed.impulse.fftPoints = "512";
+    typed.impulse.pulseDuration = "20";
+    typed.impulse.sampling = "2";
+    const engine::RequestOf built = engine::requestOf(typed, {});
+    ASSERT_TRUE(built.request) << built.reason;
+    const engine::RequestOf ofRun = control::runRequestOf(w);
+    ASSERT_TRUE(ofRun.request) << ofRun.reason;
+    EXPECT_EQ(*ofRun.request, *built.request) << "window:\n"
+                                              << engine::describe(*ofRun.request) << "built:\n"
+                                              << engine::describe(*built.request);
+
+    const engine::RunResult r = engine::run(*built.request);
+    ASSERT_TRUE(r.complete()) << r.reason;
+    const engine::ImpulseMap& map = r.impulse;
+    ASSERT_EQ(map.n, w.MapFFTPoints);
+    EXPECT_EQ(map.sampleIntervalFs, w.MapSampleIntervalFs);
+    ASSERT_EQ(map.firstAngle, w.FirstCalcIndex);
+    ASSERT_EQ(map.lastAngle, w.LastCalcIndex);
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    std::size_t differ = 0, first = width * static_cast<std::size_t>(map.rows());
+    for (std::int32_t a = 0; a < map.rows(); ++a)
+        for (std::int32_t t = 0; t <= map.n; ++t) {
+            const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
+            if (map.perp[i] != w.LeeComp1Perp(a, t) || map.para[i] != w.LeeComp1Para(a, t)) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        }
+    EXPECT_EQ(differ, 0u) << "first at row " << first / width << ", sample " << first % width;
 }
