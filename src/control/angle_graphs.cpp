@@ -141,12 +141,7 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
     runScatteringRoutine(f, first, last);
 }
 
-namespace {
-
-// A run of one sphere at one wavelength whose graph and method the engine computes: its request,
-// or nothing (the road's own routines compute it). An overplot is drawn on the axes of the graph
-// underneath (`shown`): its request asks for the angles of that range.
-std::optional<engine::RunRequest> engineRequest(Form1& f, const engine::AngleRange& shown)
+std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
     if (s.OverplotFromFile == 1 || f.values().illumination != kinds::Illumination::PlaneWave ||
@@ -166,6 +161,8 @@ std::optional<engine::RunRequest> engineRequest(Form1& f, const engine::AngleRan
     }
     return std::move(r.request);
 }
+
+namespace {
 
 // The method's window routine around the engine's run of its amplitudes.
 bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
@@ -203,7 +200,7 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
 // run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
 std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& shown)
 {
-    const std::optional<engine::RunRequest> request = engineRequest(f, shown);
+    const std::optional<engine::RunRequest> request = angleEngineRequest(f, shown);
     if (!request)
         return std::nullopt;
     auto& s = st(f);

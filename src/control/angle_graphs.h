@@ -5,6 +5,7 @@
 // the scattering routine of the method and turns its amplitudes into the graph's curves.
 
 #include <cstdint>
+#include <optional>
 
 #include "control/services.h"
 #include "engine/result.h"
@@ -38,6 +39,11 @@ void angleGraphResults(Form1& f);
 
 // The curves of an angle graph the engine computed, kept in the window's arrays and drawn.
 void showAngleResult(Form1& f, const engine::RunResult& r);
+
+// The request of a run of the angle graphs that the engine computes (one sphere or a size
+// distribution, one wavelength, plane wave), or nothing (the window's own road). An overplot is
+// drawn on the axes of the graph underneath (`shown`): its request asks for the angles of that range.
+std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown);
 
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
 // (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.

@@ -9,6 +9,7 @@
 
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "distributions/ui/distributions.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/window_values.h"
 #include "platform/events.h"
@@ -31,10 +32,13 @@ engine::RequestOf runRequestOf(Form1& f)
 {
     settings::Settings s = settingsOf(f);
     s.window = f.run();
-    return engine::requestOf(s, indexDataOf(f));
+    return engine::requestOf(s, indexDataOf(f), sizeTableOf(f));
 }
 
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
+
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& polled)
 {
     if (requestHook)
         requestHook(request);
@@ -77,6 +81,8 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)
         s.LoopIndexN = static_cast<std::int32_t>(progress.done() * s.TermCount);
         s.ProgressDone = progress.done() * s.ProgressTotal;
         s.XScanFraction = static_cast<float>(progress.done());
+        if (polled)
+            polled(progress.done());
         Progress(f);
         tk::DoEvents();
         if (s.RunState == kRunStop)

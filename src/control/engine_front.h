@@ -19,6 +19,10 @@ engine::RequestOf runRequestOf(Form1& f);
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
 // events, shows the progress and passes Stop on. Returns when the run has ended.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
+// The same, calling `polled` with the part done each time the window thread looks at the run
+// (before it shows the progress): a road's own counters and labels.
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& polled);
 
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).

@@ -159,22 +159,34 @@ void seriesOverTheWindow(SeriesInput& in, double x, std::complex<double> m, cons
     in.termCount = terms;
 }
 
-// The plane-wave Mie series over the grid's window.
-Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                     Progress& progress)
+} // namespace
+
+bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const AngleGrid& g, RunResult& out,
+                MieSeriesInput& in)
 {
     const double absMx = std::abs(m * x);
     const SeriesLength len = MieSeriesLength(x, absMx, false);
     if (!withinTermLimit(out, absMx, len, "Error in BHMIE sub-routine"))
-        return Series::Refused;
-
-    MieSeriesInput in;
+        return false;
+    in = MieSeriesInput{};
     seriesOverTheWindow(in, x, m, g, len.termCount);
     in.logDerivativeTop = len.nMx;
     in.divideBySize = r.curves.divideBySize;
+    return true;
+}
+
+namespace {
+
+// The plane-wave Mie series over the grid's window.
+Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                     Progress& progress)
+{
+    MieSeriesInput in;
+    if (!mieInputOf(r, x, m, g, out, in))
+        return Series::Refused;
 
     progress.stage("Mie series");
-    const double terms = std::max(len.termCount, 1);
+    const double terms = std::max(in.termCount, 1);
     auto term = [&progress, terms](std::int32_t n) {
         progress.fraction(n / terms);
         return !progress.stopRequested();
@@ -278,12 +290,18 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
 
 } // namespace
 
-RunResult angleRoad(const RunRequest& r, Progress& progress)
+RunResult angleResultOf(const RunRequest& r)
 {
     RunResult out;
     out.request = r;
     out.x = {"Scattering angle", "deg"};
     out.y = axisOfAngleGraph(r);
+    return out;
+}
+
+RunResult angleRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out = angleResultOf(r);
     const double lambda = r.light.wavelengths.front();
     const double medium = r.sphere.medium.front();
     const ComplexIndex index = r.sphere.index.front();
@@ -320,5 +338,14 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     progress.fraction(1);
     return out;
 }
+
+AngleGrid angleGridOf(const RunRequest& r) { return gridOf(r); }
+
+void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium)
+{
+    variantCurves(r, g, wavelength, medium);
+}
+
+void angleShownCurves(const RunRequest& r, RunResult& out) { shownCurves(r, out); }
 
 } // namespace engine

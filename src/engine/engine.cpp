@@ -73,6 +73,9 @@ bool scanRoadGraph(kinds::Graph g)
 bool readsRadius(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    // A size distribution's samples give the sizes.
+    if (!r.distribution.samples.empty())
+        return false;
     return !scanRoadGraph(r.graph) || !kinds::isAgainstSize(row.family, row.variant.value_or(kinds::kFirstVariant));
 }
 
@@ -121,6 +124,10 @@ bool covers(const RunRequest& r)
 {
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
+    // A size distribution: the angle graphs by the Mie series, one wavelength, plane wave.
+    if (!r.distribution.samples.empty())
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -147,6 +154,8 @@ RunResult run(const RunRequest& request, Progress& progress)
                        "Option not available", "method");
     if (request.graph == kinds::Graph::ImpulseResponse)
         return impulseRoad(request, progress);
+    if (!request.distribution.samples.empty())
+        return distributionRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -213,6 +222,12 @@ std::string describe(const RunRequest& r)
           << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero
           << '\n';
     o << "threads = " << r.threads << '\n';
+    if (!r.distribution.samples.empty()) {
+        o << "distribution.divisor = " << r.distribution.divisor << '\n';
+        for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)
+            o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
+              << r.distribution.samples[i].weight << '\n';
+    }
     return o.str();
 }
 

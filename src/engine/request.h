@@ -17,6 +17,7 @@
 #include "settings/kinds.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
+#include "distributions/sample_set.h"
 
 namespace engine {
 
@@ -167,6 +168,9 @@ struct RunRequest {
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
     ImpulseOptions impulse;  // the impulse response only
+    // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
+    // sample order. Empty: one drop of the sphere's radius.
+    distributions::SampleSet distribution;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

@@ -211,7 +211,53 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     return true;
 }
 
+// The samples of a size distribution (sizes "Disperse"; a colour image is computed for single
+// drops and spread as it is drawn); false (with the reason in `out`) where they give none.
+bool distributionOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable,
+                    RequestOf& out)
+{
+    if (s.window.sizes != settings::Sizes::Disperse || kinds::isColourImage(kinds::rowOf(r.graph).family))
+        return true;
+    distributions::SampleSetOf made = engine::distributionOf(s, r.sphere.radius, sizeTable);
+    if (made.set.samples.empty()) {
+        out.reason = std::move(made.problem);
+        out.title = "Input error";
+        out.setting = "distribution";
+        return false;
+    }
+    r.distribution = std::move(made.set);
+    return true;
+}
+
 } // namespace
+
+distributions::SampleSetOf distributionOf(const settings::Settings& s, double radius,
+                                          const distributions::SizeTable& sizeTable)
+{
+    const settings::WindowValues& w = s.window;
+    distributions::SampleChoice c;
+    c.distribution = w.distribution;
+    c.median = radius;
+    // The gamma distribution's scale is the size box as typed.
+    c.gammaScale = textValue(w.radius);
+    c.deviation = textValue(w.deviation);
+    c.count = toInt16(textValue(w.sizeCount)).value_or(0);
+    const settings::MultiModalValues& m = s.multiModal;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::array<std::string, 3>& mode = k == 0 ? m.first : k == 1 ? m.second : m.third;
+        c.multimodal.modes[k] = {textValue(mode[0]), textValue(mode[1]), textValue(mode[2])};
+    }
+    // The first mode always counts; the third only with the second.
+    c.multimodal.activeModes = m.mode2 == 1 ? (m.mode3 == 1 ? 3 : 2) : 1;
+    c.multimodal.shape = m.kind == settings::ModeKind::Normal  ? distributions::ModeShape::Normal
+                         : m.kind == settings::ModeKind::Gamma ? distributions::ModeShape::Gamma
+                                                               : distributions::ModeShape::LogNormal;
+    c.multimodal.minRadius = textValue(m.minRadius);
+    c.multimodal.maxRadius = textValue(m.maxRadius);
+    c.multimodal.logSteps = m.bins != settings::Bins::Linear;
+    c.table = sizeTable;
+    return distributions::sampleSetOf(c);
+}
 
 std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
 {
@@ -323,7 +369,7 @@ refractive::IndexSources indexSourcesOf(const settings::Settings& s, const Index
     return src;
 }
 
-RequestOf requestOf(const settings::Settings& s, const IndexData& data)
+RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable)
 {
     const settings::WindowValues& w = s.window;
     RequestOf out;
@@ -390,6 +436,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
+        return out;
+    if (!distributionOf(s, r, sizeTable, out))
         return out;
     out.request = std::move(r);
     return out;

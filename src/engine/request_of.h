@@ -49,7 +49,13 @@ rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
 
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
-// underneath).
-RequestOf requestOf(const settings::Settings& s, const IndexData& data);
+// underneath). A size distribution read from a file comes in `sizeTable` (the settings name the
+// file but do not hold it).
+RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable = {});
+
+// The samples of the settings' size distribution (sizes "Disperse"), for a run whose sphere has
+// the radius `radius` (um); the problem where they give none.
+distributions::SampleSetOf distributionOf(const settings::Settings& s, double radius,
+                                          const distributions::SizeTable& sizeTable);
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/progress.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "scattering/mie/mie_series.h"
 
 namespace engine {
 
@@ -38,5 +39,25 @@ RunResult refused(RunResult out, std::string reason, std::string title, std::str
 
 // The vertical axis of an angle graph's variant.
 Axis axisOfAngleGraph(const RunRequest& r);
+
+// ---- Size distributions (engine/distribution_road.cpp), and what they share with the angle road.
+
+// The angle graphs of the request's size distribution at one wavelength in a plane wave by the Mie
+// series: each sample's series on the workers, their squared moduli summed with the weights in
+// sample order, divided by the distribution's divisor.
+RunResult distributionRoad(const RunRequest& r, Progress& progress);
+
+// An angle graph's result before its series: the request and its axes.
+RunResult angleResultOf(const RunRequest& r);
+// The grid of the request's angle range and the window of indices its series computes.
+AngleGrid angleGridOf(const RunRequest& r);
+// The plane-wave Mie series' input over the grid's window (its length kept in `out`); false, the
+// run refused in `out`, where the terms pass the limit.
+bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const AngleGrid& g, RunResult& out,
+                MieSeriesInput& in);
+// The curves of the graph's variant from the grid's intensities.
+void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium);
+// The result's curves over the range shown, with their legends.
+void angleShownCurves(const RunRequest& r, RunResult& out);
 
 } // namespace engine

@@ -487,4 +487,144 @@ TEST(RequestOf, AGraphOrMethodNotInTheListsGivesNoRequest)
     EXPECT_EQ(r.setting, "method");
 }
 
+// The samples of a size distribution, written out from what the boxes mean: "Normal" at the
+// offsets +-t of the 5-point table, r = (1 + t s) R; "Log-normal" r = (1 + s)^t R; a file's rows
+// as read; the sampled shapes' radii at the centres of their steps.
+struct DistributionCase {
+    const char* what;
+    std::function<void(Settings&)> choose;
+    distributions::SizeTable table;
+    std::vector<distributions::WeightedSample> samples;  // radius, weight
+    double divisor = 1;
+};
+
+TEST(RequestOfDistribution, TheBoxesMakeTheSamples)
+{
+    // The 5-point table's offsets: 0, 0.598808, 1.463362 and the negatives of the last two.
+    const DistributionCase cases[] = {
+        {"normal, 5 samples, 10 per cent about 10 um",
+         [](Settings& s) {
+             s.window.distribution = "Normal";
+             s.window.deviation = "10";
+             s.window.sizeCount = "5";
+         },
+         {},
+         {{10, 1}, {10.598808, 1}, {11.463362, 1}, {9.401192, 1}, {8.536638, 1}},
+         5},
+        {"normal about a diameter of 20 um",
+         [](Settings& s) {
+             s.window.distribution = "Normal";
+             s.window.deviation = "10";
+             s.window.sizeCount = "5";
+             s.window.sizeUnit = settings::SizeUnit::Diameter;
+             s.window.radius = "20";
+         },
+         {},
+         {{10, 1}, {10.598808, 1}, {11.463362, 1}, {9.401192, 1}, {8.536638, 1}},
+         5},
+        {"log-normal, 5 samples, 20 per cent about 10 um",
+         [](Settings& s) {
+             s.window.distribution = "Log-normal";
+             s.window.deviation = "20";
+             s.window.sizeCount = "5";
+         },
+         {},
+         {{10, 1}, {11.1535820, 1}, {13.0578245, 1}, {8.9657296, 1}, {7.6582435, 1}},
+         5},
+        {"a file's rows",
+         [](Settings& s) { s.window.distribution = "Special"; },
+         {{1.5, 2.5, 4}, {0.25, 0.5, 0.25}},
+         {{1.5, 0.25}, {2.5, 0.5}, {4, 0.25}},
+         1},
+    };
+    for (const DistributionCase& c : cases) {
+        Settings s;
+        s.window.sizes = settings::Sizes::Disperse;
+        c.choose(s);
+        const engine::RequestOf got = engine::requestOf(s, {}, c.table);
+        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+        const distributions::SampleSet& d = got.request->distribution;
+        EXPECT_EQ(d.divisor, c.divisor) << c.what;
+        ASSERT_EQ(d.samples.size(), c.samples.size()) << c.what;
+        for (std::size_t i = 0; i < c.samples.size(); ++i) {
+            EXPECT_NEAR(d.samples[i].radius, c.samples[i].radius, 2e-6 * c.samples[i].radius) << c.what << " " << i;
+            EXPECT_EQ(d.samples[i].weight, c.samples[i].weight) << c.what << " " << i;
+        }
+    }
+}
+
+TEST(RequestOfDistribution, TheSampledShapesSpanTheirRanges)
+{
+    Settings s;
+    s.window.sizes = settings::Sizes::Disperse;
+    s.window.distribution = "Multimodal";
+    s.window.sizeCount = "10";
+    // One log-normal mode over 0.01 .. 10 um in logarithmic steps: q = 1000^(1/10), the radii at
+    // 0.01 q^(i - 1/2).
+    s.multiModal.mode2 = 0;
+    s.multiModal.minRadius = "0.01";
+    s.multiModal.maxRadius = "10";
+    engine::RequestOf got = engine::requestOf(s, {});
+    ASSERT_TRUE(got.request) << got.reason;
+    const std::vector<distributions::WeightedSample> m = got.request->distribution.samples;
+    ASSERT_EQ(m.size(), 10u);
+    EXPECT_NEAR(m[0].radius, 0.01 * std::pow(1000.0, 0.05), 1e-6);
+    EXPECT_NEAR(m[9].radius, 0.01 * std::pow(1000.0, 0.95), 1e-5);
+    double sum = 0;
+    for (const auto& sample : m)
+        sum += sample.weight;
+    EXPECT_NEAR(sum, 1, 1e-12);
+    // The second mode's tick adds its drops (0.7 um, 60 per cent): the weights move.
+    s.multiModal.mode2 = 1;
+    got = engine::requestOf(s, {});
+    ASSERT_TRUE(got.request);
+    EXPECT_NE(got.request->distribution.samples[9].weight, m[9].weight);
+
+    // The cloud: 20 samples between 0.5 and 20 um.
+    s.window.distribution = "Cumulus cloud";
+    s.window.sizeCount = "20";
+    got = engine::requestOf(s, {});
+    ASSERT_TRUE(got.request) << got.reason;
+    const std::vector<distributions::WeightedSample> c = got.request->distribution.samples;
+    ASSERT_EQ(c.size(), 20u);
+    EXPECT_NEAR(c[0].radius, 0.5 * std::pow(40.0, 0.025), 1e-6);
+    EXPECT_NEAR(c[19].radius, 0.5 * std::pow(40.0, 0.975), 1e-5);
+
+    // The gamma distribution takes its scale from the size box as typed, whatever its unit.
+    s.window.distribution = "Gamma";
+    s.window.deviation = "2";
+    s.window.sizeCount = "10";
+    s.window.radius = "4";
+    got = engine::requestOf(s, {});
+    ASSERT_TRUE(got.request) << got.reason;
+    const distributions::SampledDistribution g = distributions::gammaSamples(2, 4, 10);
+    ASSERT_EQ(got.request->distribution.samples.size(), 10u);
+    EXPECT_EQ(got.request->distribution.samples[4].radius, g.radius[5]);
+    EXPECT_EQ(got.request->distribution.samples[4].weight, g.weight[5]);
+}
+
+TEST(RequestOfDistribution, OneDropOrNoSamples)
+{
+    Settings s;
+    s.window.distribution = "Normal";
+    // One drop: no samples.
+    EXPECT_TRUE(engine::requestOf(s, {}).request->distribution.samples.empty());
+    s.window.sizes = settings::Sizes::Disperse;
+    // A colour image is computed for single drops and spread as it is drawn.
+    s.window.graph = std::string(kinds::rowOf(kinds::Graph::LeeRadius).text);
+    EXPECT_TRUE(engine::requestOf(s, {}).request->distribution.samples.empty());
+    s.window.graph = std::string(kinds::rowOf(kinds::Graph::IntensityAngle).text);
+    // No 7-point table; no file read.
+    s.window.sizeCount = "7";
+    engine::RequestOf r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "distribution");
+    s.window.sizeCount = "5";
+    s.window.distribution = "Special";
+    r = engine::requestOf(s, {});
+    EXPECT_FALSE(r.request);
+    EXPECT_EQ(r.setting, "distribution");
+    EXPECT_EQ(r.reason, "No size distribution file has been read");
+}
+
 } // namespace

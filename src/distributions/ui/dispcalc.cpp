@@ -15,6 +15,7 @@
 
 #include "control/angle_graphs.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "distributions/polydisperse.h"
@@ -31,6 +32,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/mie/moduli_squared.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
 #include "control/method_caption.h"
@@ -62,11 +64,10 @@ SampleList DistributionSamples(Form1& f)
         return list;
     }
     case Shape::Special: {
-        const std::int32_t n = f.SizeFileCount;
-        f.NumberSamples = clampedInt16(n);
-        const Array1<float>& radii = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
-        for (std::int32_t i = 1; i <= n && radii.contains(i) && f.DistFileNumber.contains(i); ++i)
-            list.samples.push_back({radii[i], f.DistFileNumber[i]});
+        f.NumberSamples = clampedInt16(f.SizeFileCount);
+        const SizeTable table = sizeTableOf(f);
+        for (std::size_t i = 0; i < table.radius.size(); ++i)
+            list.samples.push_back({table.radius[i], table.number[i]});
         return list;
     }
     case Shape::Unknown:
@@ -80,6 +81,18 @@ SampleList DistributionSamples(Form1& f)
         return list;
     }
     }
+}
+
+SizeTable sizeTableOf(Form1& f)
+{
+    SizeTable table;
+    const std::int32_t n = f.SizeFileCount;
+    const Array1<float>& radii = f.DistFileUniform != 0 ? f.DistFileRadius : f.DistFileMidRadius;
+    for (std::int32_t i = 1; i <= n && radii.contains(i) && f.DistFileNumber.contains(i); ++i) {
+        table.radius.push_back(radii[i]);
+        table.number.push_back(f.DistFileNumber[i]);
+    }
+    return table;
 }
 
 namespace {
@@ -121,27 +134,6 @@ std::optional<std::string> DistributionInputRefusal(Form1& f)
 }
 
 namespace {
-
-// An angle graph's |S1|^2 and |S2|^2 of one sample over the angle window first..last, formed as
-// the window's sums form them from its amplitudes (the real part squared plus the imaginary
-// part squared).
-struct AngleModuliSquared {
-    std::vector<double> perp, para;
-};
-
-AngleModuliSquared angleModuliSquared(const MieSeriesResult& r, std::int32_t first, std::int32_t last)
-{
-    AngleModuliSquared q;
-    const auto end = std::min<std::int64_t>(static_cast<std::int64_t>(last) + 1,
-                                            static_cast<std::int64_t>(std::min(r.s1.size(), r.s2.size())));
-    for (std::int64_t j = first; j < end; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        const double re1 = r.s1[k].real(), im1 = r.s1[k].imag(), re2 = r.s2[k].real(), im2 = r.s2[k].imag();
-        q.perp.push_back(re1 * re1 + im1 * im1);
-        q.para.push_back(re2 * re2 + im2 * im2);
-    }
-    return q;
-}
 
 // The window and the point of the run, and the sums of the samples into the window-level arrays.
 class SampleSums {
@@ -201,8 +193,8 @@ public:
         }
     }
 
-    // Adds an angle graph's sample from the squared moduli its job formed (angleModuliSquared).
-    void addSquares(double w, const AngleModuliSquared& q)
+    // Adds an angle graph's sample from the squared moduli its job formed (moduliSquared).
+    void addSquares(double w, const ModuliSquared& q)
     {
         auto at = [this](const std::vector<double>& v, std::int32_t j) {
             const auto k = static_cast<std::size_t>(j - first_);
@@ -327,12 +319,84 @@ private:
     std::array<double, 6> scalars_{};
 };
 
+// An angle graph's New plot of a size distribution that the engine computes: its request, or
+// nothing (an overplot, which keeps the axes of the graph underneath, and what the engine does not
+// compute stay on the window's road).
+std::optional<engine::RunRequest> distributionRequest(Form1& f)
+{
+    if (!kinds::isAngleGraph(f.GraphType) || f.RunState == kRunOverplot)
+        return std::nullopt;
+    std::optional<engine::RunRequest> r = control::angleEngineRequest(f, {f.XMin, f.XMax, 0});
+    if (!r || r->distribution.samples.empty())
+        return std::nullopt;
+    return r;
+}
+
+// The samples' sums by the engine, the window's counters and label following its progress; the
+// window keeps what its own jobs leave (the last sample's amplitudes, efficiencies and size
+// parameter, the means and, on the intensity graph, the weighted sums). Nothing when refused (the
+// message shown) or stopped.
+std::optional<engine::RunResult> sumsOnEngine(Form1& f, const engine::RunRequest& request, const SampleList& list,
+                                              std::int32_t first, std::int32_t last, bool logNormal)
+{
+    const auto n = static_cast<std::int32_t>(list.samples.size());
+    std::int32_t shown = 0;
+    auto sample = [&](std::int32_t next) {
+        shown = next;
+        f.LoopIndexN = 0;
+        beginSample(f, next, list.samples[static_cast<std::size_t>(next - 1)].radius, logNormal);
+    };
+    // The counters and the label pass every sample the engine has begun since the last look, as
+    // the window's own loop does; a Stop pressed meanwhile ends the walk.
+    engine::RunResult result = control::runOnEngine(f, request, [&](double done) {
+        const std::int32_t next = std::clamp(static_cast<std::int32_t>(done * n) + 1, 1, n);
+        while (shown < next && f.RunState != kRunStop)
+            sample(shown + 1);
+    });
+    if (result.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(QString::fromStdString(result.reason), tk::OkOnly, QString::fromStdString(result.title));
+        f.RunState = kRunStop;
+        return std::nullopt;
+    }
+    // The counters pass the samples the last look missed; a Stop pressed as they pass them (the
+    // question answered) stops the run as between samples: nothing is kept.
+    while (result.complete() && shown < n && f.RunState != kRunStop)
+        sample(shown + 1);
+    if (!result.complete() || f.RunState == kRunStop)
+        return std::nullopt;
+    f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
+    const engine::AngleGrid& g = result.angles;
+    const auto computed = static_cast<std::int32_t>(std::min(g.s1.size(), g.s2.size()));
+    for (std::int32_t j = first; j <= last && j < computed && f.AmplitudeS1.contains(1, j); ++j) {
+        f.AmplitudeS1(0, j) = g.s1[j].real();
+        f.AmplitudeS1(1, j) = g.s1[j].imag();
+        f.AmplitudeS2(0, j) = g.s2[j].real();
+        f.AmplitudeS2(1, j) = g.s2[j].imag();
+    }
+    f.Qext = result.efficiencies.qext;
+    f.Qsca = result.efficiencies.qsca;
+    f.Qback = result.efficiencies.qback;
+    f.Asymmetry = result.efficiencies.g;
+    f.SizeParameter = result.series.sizeParameter;
+    const auto means = static_cast<std::int32_t>(std::min(g.perp.size(), g.curvePerp.size()));
+    for (std::int32_t j = first; j <= last && j < means && f.PlotPerp.contains(j) && f.IntensityUnpol.contains(j);
+         ++j) {
+        f.IntensityPerp[j] = g.perp[j];
+        f.IntensityPara[j] = g.para[j];
+        f.IntensityUnpol[j] = g.unpol[j];
+        f.PlotPerp[j] = g.curvePerp[j];
+        f.PlotPara[j] = g.curvePara[j];
+    }
+    return result;
+}
+
 // The plane-wave Mie series of every sample as jobs on worker threads. The sums take the
 // samples in sample order as soon as every sample before them has finished, and each result is
 // freed once added: the next series reuses its memory instead of touching fresh pages, and a run
 // holds only the results that finished ahead of an earlier sample. A stopped run puts back what
 // the sums wrote. False when stopped (or refused by the series' term limit).
-bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, SampleSums& sums, bool logNormal)
+bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, SampleSums& sums, bool logNormal,
+                const std::optional<engine::RunRequest>& request, std::optional<engine::RunResult>& fromEngine)
 {
     const auto n = static_cast<std::int32_t>(list.samples.size());
     std::vector<MieSeriesInput> inputs;
@@ -346,6 +410,10 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
         inputs.push_back(*in);
     }
     showMethodCaption(f, "Mie (plane wave)");
+    if (request) {
+        fromEngine = sumsOnEngine(f, *request, list, first, last, logNormal);
+        return fromEngine.has_value();
+    }
     WindowSnapshot before(f, first, last);
     f.AngleStep = kHalfPi / (std::max(f.AngleCount, 2) - 1);
     std::vector<MieSeriesResult> results(inputs.size());
@@ -353,7 +421,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     // An angle graph's samples bring their squared moduli, formed by their jobs: the window
     // thread only adds them, and only the last sample's amplitudes are written to the window.
     const bool angleGraph = kinds::isAngleGraph(f.GraphType);
-    std::vector<AngleModuliSquared> squares(angleGraph ? inputs.size() : 0);
+    std::vector<ModuliSquared> squares(angleGraph ? inputs.size() : 0);
     // The averages of Q and C, asymmetry and albedo need each sample's efficiencies alone.
     const bool efficienciesAlone = kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType);
     std::int32_t added = 0;
@@ -379,7 +447,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
             f.SizeParameter = inputs[k].x;
             if (angleGraph) {
                 sums.addSquares(list.samples[k].weight, squares[k]);
-                squares[k] = AngleModuliSquared{};
+                squares[k] = ModuliSquared{};
             } else {
                 sums.add(list.samples[k].weight);
             }
@@ -396,7 +464,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
             if (control.stopped())
                 return;
             if (angleGraph) {
-                squares[k] = angleModuliSquared(r, first, last);
+                squares[k] = moduliSquared(r, first, last);
                 if (i != n - 1) {
                     r.s1 = {};
                     r.s2 = {};
@@ -472,17 +540,22 @@ void DispCalc(Form1& f)
     SampleSums sums(f, first, last);
     f.ProgressTotal = n;
     const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian;
-    const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal)
+    const std::optional<engine::RunRequest> request = mieJobs ? distributionRequest(f) : std::nullopt;
+    std::optional<engine::RunResult> fromEngine;
+    const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
                                   : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
         // A stopped run leaves no progress on screen.
         showSampleRadius(f, window_layout::SampleRadius::Hidden);
         return;
     }
-    sums.mean(list.divisor);
+    if (!fromEngine)
+        sums.mean(list.divisor);
     if (angleGraph) {
         if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity)
             svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
+        else if (fromEngine)
+            control::showAngleResult(f, *fromEngine);
         else
             control::drawAngleGraph(f);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/services.h"
+#include "distributions/sample_set.h"
 #include "distributions/samples.h"
 
 class Form1;
@@ -42,6 +43,10 @@ struct SampleList {
     double divisor = 1;
 };
 SampleList DistributionSamples(Form1& f);
+
+// The size-distribution file's table as the run's samples take it: each row's radius (or its
+// bin's middle, as the file's numbers were taken) and number. Empty when no file was read.
+distributions::SizeTable sizeTableOf(Form1& f);
 
 // The polydisperse calculation: the method once per sample radius, the weighted sums and their
 // mean. For an angle graph (graph type 1) over the angle window, drawn at the end; for a graph

@@ -1,0 +1,196 @@
+// Size distributions in the real window: the request New plot hands the engine against `requestOf`
+// of the same choices typed into a settings value with no window (a file's table written out by
+// hand), the samples the window's picture takes against the request's, what the window shows
+// against the engine's result, and the same bits as the window's own road (an overplot of the same
+// choices, which stays there).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "distributions/ui/distributions.h"
+#include "distributions/ui/dlogDistOption.h"
+#include "distributions/ui/dlogMultiModal.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+struct DistributionChoice {
+    std::string graph = "Intensity v. scattering angle";
+    std::string distribution = "Normal", deviation = "10", count = "5";
+    std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
+    std::string distance = "1", irradiance = "1";
+    bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
+};
+
+class EngineFrontDistribution : public FrontWindow {
+protected:
+    // The file the "Special" distribution reads: three radii of 1, 2 and 3 um with 10, 30 and 60
+    // drops, taken as given and normalised to one.
+    static QString fileOfThreeRadii() { return QString(ARCOLUX_FIXTURES) + "/distributions/uniform-300.dis"; }
+    static distributions::SizeTable tableOfThreeRadii() { return {{1, 2, 3}, {0.1f, 0.3f, 0.6f}}; }
+
+    std::optional<engine::RunRequest> runInTheWindow(const DistributionChoice& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        if (c.watts())
+            answerIncident(c.distance, c.irradiance);
+        choose(QString::fromStdString(c.graph));
+        optDisp(*f).userClick();
+        if (c.distribution != f->values().distribution) {
+            if (c.distribution == "Multimodal")
+                script().expectDialog("dlogMultiModal",
+                                      [this](QWidget&) { f->dialog<dlogMultiModal>().OKButton.userClick(); });
+            if (c.distribution == "Special") {
+                script().expectDialog("dlogDistOption", [this](QWidget&) {
+                    f->dialog<dlogDistOption>().chkNormalise.setValue(0);
+                    f->dialog<dlogDistOption>().OKButton.userClick();
+                });
+                script().expectOpenFile(fileOfThreeRadii());
+            }
+            pick(cboDistrib(*f), QString::fromStdString(c.distribution));
+        }
+        cboSD(*f).userType(QString::fromStdString(c.deviation));
+        cboN(*f).userType(QString::fromStdString(c.count));
+        txtRadius(*f).userType(QString::fromStdString(c.size));
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    static settings::Settings valueOf(const DistributionChoice& c)
+    {
+        settings::Settings s;
+        s.window.graph = c.graph;
+        s.window.sizes = settings::Sizes::Disperse;
+        s.window.distribution = c.distribution;
+        s.window.deviation = c.deviation;
+        s.window.sizeCount = c.count;
+        s.window.radius = c.size;
+        s.window.lambda = c.lambda;
+        s.window.xmin = c.xmin;
+        s.window.xmax = c.xmax;
+        s.window.step = c.step;
+        s.window.inverseWavelength = c.watts();
+        s.incident.distance = c.distance;
+        s.incident.intensity = c.irradiance;
+        return s;
+    }
+
+    void expectSameRun(const DistributionChoice& c, const std::string& what)
+    {
+        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+        const distributions::SizeTable table =
+            c.distribution == "Special" ? tableOfThreeRadii() : distributions::SizeTable{};
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {}, table);
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        ASSERT_TRUE(handed) << what << ": the window handed the engine nothing";
+        EXPECT_EQ(*handed, *built.request) << what << "\nwindow:\n"
+                                           << engine::describe(*handed) << "built:\n"
+                                           << engine::describe(*built.request);
+        // The samples the window's picture takes are the request's.
+        const SampleList window = DistributionSamples(*f);
+        ASSERT_EQ(window.samples.size(), handed->distribution.samples.size()) << what;
+        EXPECT_EQ(window.divisor, handed->distribution.divisor) << what;
+        for (std::size_t i = 0; i < window.samples.size(); ++i) {
+            EXPECT_EQ(window.samples[i].radius, handed->distribution.samples[i].radius) << what << " " << i;
+            EXPECT_EQ(window.samples[i].weight, handed->distribution.samples[i].weight) << what << " " << i;
+        }
+
+        // What the window shows is the engine's result of that request.
+        const engine::RunResult r = engine::run(*built.request);
+        ASSERT_TRUE(r.complete()) << what << ": " << r.reason;
+        const bool intensity = c.graph == "Intensity v. scattering angle";
+        std::vector<double> perp, para, plot;
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
+            ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityUnpol[j], r.angles.unpol[j]) << what << " j=" << j;
+            ASSERT_EQ(f->PlotPerp[j], r.angles.curvePerp[j]) << what << " j=" << j;
+            if (!intensity)
+                ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
+            perp.push_back(f->IntensityPerp[j]);
+            para.push_back(f->IntensityPara[j]);
+            plot.push_back(f->PlotPerp[j]);
+        }
+        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
+
+        // The window's own road (an overplot of the same choices) gives the same bits.
+        std::optional<engine::RunRequest> overplot;
+        catchRequest(overplot);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_FALSE(overplot) << what << ": an overplot is the window's own road";
+        std::size_t k = 0;
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j, ++k) {
+            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", the window's road, j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", the window's road, j=" << j;
+            ASSERT_EQ(f->PlotPerp[j], plot[k]) << what << ", the window's road, j=" << j;
+        }
+    }
+};
+
+TEST_F(EngineFrontDistribution, EachDistributionAsksForTheRunOfItsValue)
+{
+    DistributionChoice normal;
+    DistributionChoice logNormal;
+    logNormal.distribution = "Log-normal";
+    logNormal.deviation = "20";
+    logNormal.count = "10";
+    logNormal.size = "3";
+    logNormal.graph = "Phase function";
+    DistributionChoice gamma;
+    gamma.distribution = "Gamma";
+    gamma.deviation = "2";
+    gamma.count = "20";
+    gamma.size = "1.5";
+    gamma.graph = "CPDF";
+    gamma.xmin = "100";
+    gamma.xmax = "170";
+    gamma.step = "0.1";
+    DistributionChoice cloud;
+    cloud.distribution = "Cumulus cloud";
+    cloud.count = "20";
+    cloud.xmin = "130";
+    cloud.xmax = "150";
+    cloud.step = "0.05";
+    DistributionChoice haze;
+    haze.distribution = "Haze";
+    haze.count = "50";
+    haze.size = "1.5";  // the size box, hidden, keeps the gamma's
+    haze.lambda = "0.45";
+    haze.graph = "Watts/sq. m. v. scattering angle";
+    haze.distance = "2";
+    haze.irradiance = "100";
+    DistributionChoice multimodal;
+    multimodal.distribution = "Multimodal";
+    multimodal.count = "20";
+    DistributionChoice special;
+    special.distribution = "Special";
+    special.lambda = "0.5";
+    // (The shapes without a median hide the size box: they come first, at the start-up size; the
+    // irradiance dialog keeps its values: the Watts graph comes last.)
+    for (const auto& [what, c] : {std::pair{"cloud", cloud}, {"multimodal", multimodal}, {"a file's table", special},
+                                  {"normal", normal}, {"log-normal, phase function", logNormal},
+                                  {"gamma, cpdf", gamma}, {"haze, watts", haze}})
+        expectSameRun(c, what);
+}
+
+} // namespace
