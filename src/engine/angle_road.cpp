@@ -339,8 +339,6 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     return out;
 }
 
-AngleGrid angleGridOf(const RunRequest& r) { return gridOf(r); }
-
 void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium)
 {
     variantCurves(r, g, wavelength, medium);

@@ -31,9 +31,6 @@ RunResult scanRoad(const RunRequest& r, Progress& progress);
 // samples on the workers, then each angle's response in time.
 RunResult impulseRoad(const RunRequest& r, Progress& progress);
 
-// The grid of the request's angle range and the window of indices its series computes.
-AngleGrid angleGridOf(const RunRequest& r);
-
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);
 
