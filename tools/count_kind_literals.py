@@ -284,7 +284,7 @@ EXCEPTIONS = [
     ('control/method_dispatch.cpp', 'comparesDebyeWithReference', "the Debye series' own comparison with a reference"),
     ('control/angle_graphs.cpp', 'beforeTheRoutine', "the Debye series' own dialog of partial waves"),
     ('control/angle_graphs.cpp', 'methodRoutineOnEngine', "each method's own window routine around the engine's run"),
-    ('control/angle_graphs.cpp', 'engineRequest', "the diffraction's own variant, which lingers in the window"),
+    ('control/angle_graphs.cpp', 'angleEngineRequest', "the diffraction's own variant, which lingers in the window"),
     ('control/maps_driver.cpp', 'stepLoop', "the Debye series' own dialog of partial waves"),
     ('control/term_limit.cpp', 'dropRefusal', "the Debye series' own size limit"),
     ('control/commands.cpp', 'checkBeforeRun', 'no method at all: nothing to compute'),

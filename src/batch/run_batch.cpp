@@ -93,6 +93,15 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
                   "\"";
             return false;
         }
+        // The window's later checks: a run they refuse is refused here with the window's words,
+        // unless the window does more than refuse it.
+        if (const auto says = s.checksSay()) {
+            if (!says->windowActs)
+                return true;
+            why = "the script's run " + std::to_string(run + 1) + " has settings of which the window says \"" +
+                  says->line + "\"";
+            return false;
+        }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
         // A method without absorption and an index with an imaginary part: the window asks whether
         // to drop it (the water's), which a run here could only refuse.
@@ -156,6 +165,8 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
         const char* outcome = "refused";
         if (const auto refusal = s.judgeEntries()) {
             said(where + *refusal);
+        } else if (const auto says = s.checksSay()) {
+            said(where + says->line);
         } else if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); !r.request) {
             said(where + r.reason);
         } else {

@@ -95,6 +95,8 @@ public:
         case kinds::GraphFamily::Radius:
         case kinds::GraphFamily::RefractiveIndex:
         case kinds::GraphFamily::Convergence: return;
+        // The defaults of the other families are the window's own steps (graph_defaults.cpp):
+        // their runs go to the window.
         default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);
         }
     }
@@ -281,6 +283,58 @@ std::optional<std::string> ScriptState::methodSays() const
         if (v)
             return v->prompt;
     return std::nullopt;
+}
+
+std::optional<ScriptState::CheckSays> ScriptState::checksSay() const
+{
+    const settings::WindowValues& w = settings_.window;
+    input_rules::Inputs in{w, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph), side_.method,
+                           static_cast<std::int16_t>(side_.wavelengthCount)};
+    // The x range and the amplitude limits as New plot reads them from their boxes; a limit
+    // that reads "Automatic" is not read.
+    in.xMin = textValue(w.xmin);
+    in.xMax = textValue(w.xmax);
+    if (w.ymin != "Automatic")
+        in.yMin = textValue(w.ymin);
+    if (w.ymax != "Automatic")
+        in.yMax = textValue(w.ymax);
+    in.lastMediumIndex = side_.medium;
+    in.sphereMaterial = side_.sphereMaterial;
+    in.mediumName = side_.mediumName;
+    using Rule = input_rules::Verdict (*)(const input_rules::Inputs&);
+    // The minimum of a logarithmic scale turns the window to the linear scale as it refuses.
+    const Rule corrects = input_rules::logScaleMinimum;
+    for (const Rule rule : {Rule{input_rules::stepPositive}, Rule{input_rules::debyeSeries}, Rule{input_rules::sizeGraphs},
+                            Rule{input_rules::wavelengthGraphs}, Rule{input_rules::variableGraphs},
+                            Rule{input_rules::angleRange}, corrects, Rule{input_rules::amplitudeLimits}}) {
+        const input_rules::Verdict v = rule(in);
+        if (!v)
+            continue;
+        CheckSays says;
+        says.windowActs = rule == corrects || v->severity != input_rules::Severity::Refuse ||
+                          v->opens != input_rules::Opens::Nothing;
+        const std::string caption = v->marks.empty() ? std::string() : captionOf(v->marks.front());
+        says.line = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
+        // A box whose caption the layout does not give is named by the window alone.
+        if (!v->accepts.empty() && caption.empty())
+            says.windowActs = true;
+        return says;
+    }
+    return std::nullopt;
+}
+
+// The caption the layout gives a main window's box, as a refusal names it; empty for a box
+// whose caption the layout does not give.
+std::string ScriptState::captionOf(input_rules::Field field) const
+{
+    using F = input_rules::Field;
+    const window_layout::LayoutFacts l = window_layout::layoutFactsOf(choices());
+    switch (field) {
+    case F::Xmin: return l.xminCaption;
+    case F::Xmax: return l.xmaxCaption;
+    case F::Step: return l.stepCaption;
+    default: return {};
+    }
 }
 
 void ScriptState::ran(const engine::RunRequest& request)

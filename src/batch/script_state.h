@@ -20,6 +20,7 @@
 #include "engine/request_of.h"
 #include "files/batch_keywords.h"
 #include "files/batch_script.h"
+#include "mainwindow/input_rules.h"
 #include "settings/choices.h"
 #include "settings/coated_values.h"
 #include "settings/settings.h"
@@ -68,6 +69,17 @@ public:
     // Then what New plot says of the ray method's own settings (an order below the method's, an
     // index it cannot take, a radius beyond the approximation): its message, when it says one.
     std::optional<std::string> methodSays() const;
+    // Then the window's checks that follow (the step, the Debye series, the x range of the graphs
+    // against a variable, the angle range, the amplitude limits), in New plot's order: what the
+    // first that speaks says, as the window's terminal line says it (the prompt's lines joined,
+    // a box named by its caption). `windowActs` where the window does more than refuse the run
+    // (a warning, a correction of a box, a dialog, a refusal that waits for the checks after
+    // it): the script runs there.
+    struct CheckSays {
+        std::string line;
+        bool windowActs = false;
+    };
+    std::optional<CheckSays> checksSay() const;
     // After a run that the engine computed from this state's request: what the window's New plot
     // leaves in the settings (the indices it looked up in their boxes).
     void ran(const engine::RunRequest& request);
@@ -93,6 +105,7 @@ private:
     void sizeUnit(settings::SizeUnit unit);
     void notFollowed(const files::BatchItem& item, const std::string& why);
     window_layout::Choices choices() const;
+    std::string captionOf(input_rules::Field field) const;
 
     friend class StateValues;
     settings::Settings settings_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/map_steps.h"
 #include "control/method_dispatch.h"
@@ -335,15 +337,17 @@ private:
 
 // The start of a step's column: progress, the step's values, fresh amplitudes, the colour
 // maxima at 0, the caption.
-void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v)
+void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v, bool stepProgress = true)
 {
     auto& s = st(f);
     // The impulse response's steps fill part of the bar; its set-up and its transforms back to
     // time the rest.
     const float steps = mapProgressPercent(s.StepIndex, s.StepIndexFirst, s.StepCount3);
-    mapProgress(f, kinds::isImpulseResponse(s.GraphType)
-                       ? std::floor(kImpulseSetUpPercent + (kImpulseStepsPercent - kImpulseSetUpPercent) / 100.0f * steps)
-                       : steps);
+    if (stepProgress)
+        mapProgress(f, kinds::isImpulseResponse(s.GraphType)
+                           ? std::floor(kImpulseSetUpPercent +
+                                        (kImpulseStepsPercent - kImpulseSetUpPercent) / 100.0f * steps)
+                           : steps);
     putPoint(v, s);
     s.AmplitudeS1.redim(1, s.LastCalcIndex);
     s.AmplitudeS2.redim(1, s.LastCalcIndex);
@@ -447,6 +451,92 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
     return true;
 }
 
+// The bar and the box of a run whose columns are done on the engine: the part of the columns
+// done, and the time left at the pace so far.
+void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
+{
+    auto& s = st(f);
+    const PartsProgress p = partsProgress(done, columns, seconds);
+    s.ProgressPercent = p.percent;
+    const QString text = qs(p.text);
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+    if (!(s.ProgressShown + 1 < p.percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = p.percent;
+}
+
+// The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
+std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
+{
+    if (kinds::isImpulseResponse(st(f).GraphType))
+        return std::nullopt;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    return std::move(r.request);
+}
+
+// The map's columns summed on the engine, off the window thread, while the window shows how many
+// are done and answers Stop; then each complete column taken into the window's arrays and drawn
+// in step order as the window's own columns are. False when stopped.
+bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    showMethodCaption(f, "Mie (plane wave)");
+    const auto columns = static_cast<std::int64_t>(p.values.size());
+    const auto start = std::chrono::steady_clock::now();
+    const engine::RunResult r = runOnEngine(f, request, [&](double done) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+    });
+    if (r.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
+        s.RunState = kRunStop;
+        return false;
+    }
+    const engine::MapColumns& m = r.map;
+    const std::int32_t complete = std::min<std::int32_t>(m.complete, static_cast<std::int32_t>(columns));
+    // The bar stays at the part computed while the box tells how far the drawing has come.
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    columnsProgress(f, complete, columns, seconds.count());
+    WorkerSeries w;
+    for (std::int32_t i = 0; i < complete; ++i) {
+        drawingProgress(f, 100.0 * i / complete);
+        s.StepIndex = s.StepIndexFirst + i;
+        beginColumn(f, h, p.values[static_cast<std::size_t>(i)], false);
+        w.s1.assign(static_cast<std::size_t>(std::max(last - first + 1, 0)), {});
+        w.s2.assign(w.s1.size(), {});
+        for (std::int32_t j = std::max(first, m.firstComputed); j <= std::min(last, m.lastComputed); ++j) {
+            w.s1[static_cast<std::size_t>(j - first)] = m.s1[m.at(i, j)];
+            w.s2[static_cast<std::size_t>(j - first)] = m.s2[m.at(i, j)];
+        }
+        const engine::Efficiencies& e = m.efficiencies[static_cast<std::size_t>(i)];
+        w.qext = e.qext;
+        w.qsca = e.qsca;
+        w.qback = e.qback;
+        w.g = e.g;
+        takeSeries(s, first, last, w);
+        drawAngleColumn(f);
+        // The events run after each column drawn, as they did after each column computed on the
+        // window thread: the window repaints, and a Stop ends the drawing with the columns drawn.
+        // (The columns complete before a Stop that came during the series are drawn at once.)
+        if (r.complete()) {
+            tk::DoEvents();
+            if (s.RunState == kRunStop)
+                return false;
+        }
+    }
+    if (!r.complete())
+        s.RunState = kRunStop;
+    return r.complete();
+}
+
 // The steps' values and series inputs in step order on the window thread, the series on the
 // workers. False when stopped.
 bool stepsOnWorkers(Form1& f, const StepHooks& h)
@@ -467,33 +557,9 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
         p.inputs.push_back(*in);
         p.inputs.back().windowOnly = true;
     }
+    if (const auto request = mapRequestOnEngine(f))
+        return preparedStepsOnEngine(f, h, p, *request);
     return preparedStepsOnWorkers(f, h, p);
-}
-
-// The plane-wave Mie input of a step or cell (size parameter x, relative index mRe + i mIm) as
-// PlaneWaveMieInput forms it, without the window, so that a worker can form it: nothing when the
-// series would pass the term limit.
-std::optional<MieSeriesInput> windowMieInput(double x, double mRe, double mIm, std::int32_t nang, std::int32_t first,
-                                             std::int32_t last, bool divideBySize)
-{
-    double absMx = 0;
-    ComplexAbs(x * mRe, x * mIm, absMx);
-    if (absMx > kTermCountLimit)
-        return std::nullopt;
-    const SeriesLength length = MieSeriesLength(x, absMx, false);
-    if (length.tooLong)
-        return std::nullopt;
-    MieSeriesInput in;
-    in.x = x;
-    in.m = {mRe, mIm};
-    in.nang = std::max(nang, 2);
-    in.jMin = first;
-    in.jMax = last;
-    in.termCount = length.termCount;
-    in.logDerivativeTop = length.nMx;
-    in.divideBySize = divideBySize;
-    in.windowOnly = true;
-    return in;
 }
 
 // The impulse response's set-up, on the worker threads while the window shows its progress and
@@ -554,7 +620,8 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
                 relativeIndexOf(v);
                 sizeAndWaveNumber(v);
                 if (const auto in =
-                        windowMieInput(v.sizeParameter, v.relIndexRe, v.relIndexIm, nang, first, last, divideBySize))
+                        planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, nang, first, last,
+                                             divideBySize))
                     p.inputs[k] = *in;
                 else
                     refused[k] = 1;
@@ -854,8 +921,8 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
             if (control.stopRequested())
                 return false;
             const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
-            const auto in = windowMieInput(c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle,
-                                           divideBySize);
+            const auto in = planeWaveWindowInput(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang, m.angle,
+                                                 m.angle, divideBySize);
             if (!in) {
                 out.refusedCell = j;
                 return true;

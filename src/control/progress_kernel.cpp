@@ -1,5 +1,6 @@
 #include "control/progress_kernel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/numbers.h"
@@ -23,6 +24,30 @@ bool methodCountsDoneSteps(kinds::Method m) { return kinds::rowOf(m).countsDoneS
 std::string progressText(double percent)
 {
     return plainText(percent) + "% complete";
+}
+
+PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds)
+{
+    PartsProgress p;
+    if (count <= 0 || done <= 0) {
+        p.text = progressText(0);
+        return p;
+    }
+    done = std::min(done, count);
+    p.percent = static_cast<float>(std::floor(100.0 * static_cast<double>(done) / static_cast<double>(count)));
+    p.text = progressText(p.percent);
+    if (done == count || !(seconds > 0))
+        return p;
+    const double left = seconds * static_cast<double>(count - done) / static_cast<double>(done);
+    std::string time;
+    if (left < 120)
+        time = plainText(std::max(1.0, std::ceil(left))) + " s";
+    else if (left < 7200)
+        time = plainText(std::ceil(left / 60)) + " min";
+    else
+        time = plainText(std::ceil(left / 360) / 10) + " h";
+    p.text += ", about " + time + " left";
+    return p;
 }
 
 namespace {

@@ -42,6 +42,15 @@ ProgressStep progressStep(const ProgressCounters& c);
 // The progress box's text for a percentage: the number in its shortest form, "% complete".
 std::string progressText(double percent);
 
+// The progress of a run of `count` parts of about equal cost (a map's columns) with `done` of them
+// complete after `seconds`: the whole percentage done, never 100 while a part remains, and once a
+// part is done the time left at the pace so far ("37% complete, about 12 s left").
+struct PartsProgress {
+    float percent = 0;
+    std::string text;
+};
+PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds);
+
 // The progress box's text while a run draws its image after its last step: the percentage of
 // the drawing done, "Drawing: NN%".
 std::string drawingProgressText(double percent);

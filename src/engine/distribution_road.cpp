@@ -16,6 +16,32 @@
 
 namespace engine {
 
+namespace {
+
+// Every sample's series input: each sample's length is judged before any is summed, the last
+// one's staying in the result. False with `out` refused.
+bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& g, RunResult& out,
+                  std::vector<MieSeriesInput>& inputs)
+{
+    const double lambda = r.light.wavelengths.front();
+    const double medium = r.sphere.medium.front();
+    const std::vector<distributions::WeightedSample>& samples = r.distribution.samples;
+    inputs.resize(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double x = sizeParameterFor(samples[i].radius, lambda, medium);
+        if (!(samples[i].radius > 0) || !std::isfinite(x)) {
+            out = refused(std::move(out), "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
+                          "Input error", "distribution");
+            return false;
+        }
+        if (!mieInputOf(r, x, m, g, out, inputs[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 RunResult distributionRoad(const RunRequest& r, Progress& progress)
 {
     RunResult out = angleResultOf(r);
@@ -38,17 +64,9 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
 
     const std::vector<distributions::WeightedSample>& samples = r.distribution.samples;
     const auto n = static_cast<std::int32_t>(samples.size());
-    std::vector<MieSeriesInput> inputs(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double x = sizeParameterFor(samples[i].radius, lambda, medium);
-        if (!(samples[i].radius > 0) || !std::isfinite(x))
-            return refused(std::move(out),
-                           "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
-                           "Input error", "distribution");
-        // Every sample's length is judged before any is summed; the last one's stays in the result.
-        if (!mieInputOf(r, x, m, g, out, inputs[i]))
-            return out;
-    }
+    std::vector<MieSeriesInput> inputs;
+    if (!sampleInputs(r, m, g, out, inputs))
+        return out;
 
     const std::int32_t first = g.firstComputed, last = g.lastComputed;
     const auto size = static_cast<std::size_t>(2 * g.angleCount);

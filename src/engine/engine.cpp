@@ -69,9 +69,26 @@ bool scanRoadGraph(kinds::Graph g)
     }
 }
 
+// The angle maps the map road draws, a sphere in each column: against the sphere's or the medium's
+// index, the imaginary index and the radius. (Against wavelength the window's road looks the
+// indices up column by column into its boxes.)
+bool mapRoadGraph(kinds::Graph g)
+{
+    return kinds::isAngleMap(kinds::rowOf(g).family) && kinds::axesOf(g).x != kinds::XTitle::Wavelength;
+}
+
+// The angle map whose columns give the drop's radius (the others hold it in the angle box).
+bool mapOverRadius(kinds::Graph g)
+{
+    const kinds::GraphFamily family = kinds::rowOf(g).family;
+    return kinds::isAngleMap(family) && !kinds::radiusInAngleBox(family);
+}
+
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
+    if (mapOverRadius(r.graph))
+        return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
     if (!r.distribution.samples.empty())
@@ -128,6 +145,9 @@ bool covers(const RunRequest& r)
     if (!r.distribution.samples.empty())
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
+    if (mapRoadGraph(r.graph))
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -156,6 +176,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return impulseRoad(request, progress);
     if (!request.distribution.samples.empty())
         return distributionRoad(request, progress);
+    if (mapRoadGraph(request.graph))
+        return mapRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -188,6 +210,9 @@ std::string describe(const RunRequest& r)
           << r.scan.power.max << " step " << r.scan.power.step << "\nscan.constantVolume = " << r.scan.constantVolume
           << '\n';
     }
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+        o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
+          << '\n';
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

@@ -154,6 +154,18 @@ struct ImpulseOptions {
     friend bool operator==(const ImpulseOptions&, const ImpulseOptions&) = default;
 };
 
+// The second axis of an angle map: the quantity its columns step (the graph says which: the
+// sphere's or the medium's real index, the imaginary index, the radius in um, the wavelength in
+// nm), from `min` to `max` in `steps` intervals (steps + 1 columns), and the other part of the
+// sphere's index where the columns step one part of it. A map against radius leaves
+// `sphere.radius` 0; against wavelength `sphere.radius` is the drop's (the angle box).
+struct MapRange {
+    double min = 0, max = 0;
+    std::int32_t steps = 0;
+    double fixed = 0;
+    friend bool operator==(const MapRange&, const MapRange&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -168,6 +180,7 @@ struct RunRequest {
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
     ImpulseOptions impulse;  // the impulse response only
+    MapRange map;  // the angle maps only
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;

@@ -427,6 +427,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (r.graph == kinds::Graph::ImpulseResponse && !impulseOf(s, data, r, out))
         return out;
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+        mapRangeOf(s, r);
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;

@@ -58,4 +58,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
 distributions::SampleSetOf distributionOf(const settings::Settings& s, double radius,
                                           const distributions::SizeTable& sizeTable);
 
+// The second axis of an angle map from the map's boxes, and the radius its columns read.
+void mapRangeOf(const settings::Settings& s, RunRequest& r);
+
 } // namespace engine

@@ -86,6 +86,29 @@ struct ScanColumns {
     control::XScanPoint lastPoint;
 };
 
+// An angle map: column c (0 .. columns - 1) is the sphere of step c of the second axis, its rows
+// the angle indices firstComputed .. lastComputed of the grid (the range shown, widened by the
+// sun's disc as the angle graphs are). Columns 0 .. complete - 1 were computed.
+struct MapColumns {
+    std::int32_t columns = 0, complete = 0;
+    std::int32_t angleCount = 0;  // angles from 0 to 90 degrees inclusive
+    double anglePoints = 0;
+    std::int32_t firstPoint = 0, lastPoint = 0, firstComputed = 0, lastComputed = 0;
+    double step = 0;  // degrees
+    std::vector<double> parameter;              // each column's value of the stepped quantity
+    std::vector<control::XScanPoint> spheres;   // each column's sphere and light
+    std::vector<Efficiencies> efficiencies;     // each column's (g and Qback included)
+    // S1, S2 and |S1|^2, |S2|^2 of column c at angle index j: at c * rows() + (j - firstComputed).
+    std::vector<std::complex<double>> s1, s2;
+    std::vector<double> perp, para;
+    std::int32_t rows() const { return lastComputed - firstComputed + 1; }
+    std::size_t at(std::int32_t column, std::int32_t j) const
+    {
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(rows()) +
+               static_cast<std::size_t>(j - firstComputed);
+    }
+};
+
 // How far the series went.
 struct SeriesFacts {
     // Whether the efficiencies were formed (the Debye series of an absorbing sphere forms none).
@@ -137,6 +160,7 @@ struct RunResult {
     // Huygens: the rays of the last order traced, which the window draws and lists.
     std::optional<rays::HuygensRays> huygensRays;
     ImpulseMap impulse;  // the impulse response
+    MapColumns map;  // the angle maps
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -30,6 +30,9 @@ RunResult scanRoad(const RunRequest& r, Progress& progress);
 // The impulse response of one sphere in a plane wave by the Mie series: the band's frequency
 // samples on the workers, then each angle's response in time.
 RunResult impulseRoad(const RunRequest& r, Progress& progress);
+// The angle maps of single spheres in a plane wave by the Mie series: a column of intensities over
+// the angle grid for each step of the map's second axis.
+RunResult mapRoad(const RunRequest& r, Progress& progress);
 
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);

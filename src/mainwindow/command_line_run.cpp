@@ -90,16 +90,12 @@ public:
     void watch(const Form1* f) { form_ = f; }
     void operator()(const QString& title, const QStringList& lines)
     {
-        const QString windowWords = QString::fromStdString(input_rules::incorrectEntryPrompt()).trimmed();
-        QStringList kept;
-        for (const QString& l : lines)
-            if (l.trimmed() != windowWords && !l.trimmed().isEmpty())
-                kept << l.trimmed();
+        const std::string said = input_rules::terminalLine(lines.join('\n').toStdString());
         std::string line;
         if (form_ != nullptr && form_->BatchShare.runLine > 0)
-            line = scriptPath() + ":" + std::to_string(form_->BatchShare.runLine) + ": " + kept.join(' ').toStdString();
+            line = scriptPath() + ":" + std::to_string(form_->BatchShare.runLine) + ": " + said;
         else
-            line = "arcolux: " + title.toStdString() + ": " + kept.join(' ').toStdString();
+            line = "arcolux: " + title.toStdString() + ": " + said;
         if (said_.insert(line).second)
             err_ << line << '\n';
     }

@@ -1,7 +1,9 @@
 #pragma once
 // What a settings value kept without a window takes from the layout of its choices (layout_of.h),
 // for code that names no control: the members that follow the menus the layout decides, whether
-// the radius box shows, which size units its menu offers.
+// the radius box shows, which size units its menu offers, the captions of the x range.
+#include <string>
+
 #include "settings/choices.h"
 #include "settings/settings.h"
 
@@ -11,6 +13,9 @@ struct LayoutFacts {
     bool radiusShown = true;
     bool sizeMenuShown = false;         // the menu of the size unit (radius, diameter)
     bool sizeParameterOffered = false;  // its item "size parameter"
+    // The captions of the x range's boxes (minimum, maximum, step), as a refusal names them: the
+    // label beside each without its closing colon.
+    std::string xminCaption = {}, xmaxCaption = {}, stepCaption = {};
 };
 LayoutFacts layoutFactsOf(const Choices& c);
 

@@ -305,7 +305,16 @@ WindowLayout commandLayoutOf(const Choices& c, const LayoutState& s)
 LayoutFacts layoutFactsOf(const Choices& c)
 {
     const WindowLayout l = layoutOf(c);
-    return {l[ControlId::txtRadius].visible, l[MenuId::mnuRadiusDiameter].visible, l[MenuId::mnuRadiusX].visible};
+    const auto caption = [&l](ControlId id) {
+        std::string t = l[id].caption;
+        while (!t.empty() && (t.back() == ':' || t.back() == ' '))
+            t.pop_back();
+        while (!t.empty() && t.front() == ' ')
+            t.erase(t.begin());
+        return t;
+    };
+    return {l[ControlId::txtRadius].visible, l[MenuId::mnuRadiusDiameter].visible, l[MenuId::mnuRadiusX].visible,
+            caption(ControlId::Label3), caption(ControlId::Label2), caption(ControlId::Label5)};
 }
 
 void followLayout(settings::WindowValues& v, const Choices& c)

@@ -130,3 +130,32 @@ TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
 }
 
 } // namespace
+
+namespace {
+
+// A script names every graph of the list that the window offers from the start, by its entry.
+// The defaults of the efficiencies, the asymmetry, the albedo, the scattered power, the impulse
+// response, the Lee diagrams and the maps are the window's steps: their runs go to the window,
+// which says so in one line.
+TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
+{
+    int named = 0;
+    for (const kinds::GraphRow& row : kinds::graphRows()) {
+        const std::int16_t code = kinds::codeOf(row.family);
+        if (row.offered != kinds::Offered::Startup || code < 14 || code > 28)
+            continue;
+        const std::string text(row.text);
+        TextFileReader in = TextFileReader::fromBytes(scriptText({text, "run"}));
+        const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
+        ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read)) << text;
+        const files::BatchScript& script = std::get<files::BatchScript>(read);
+        ASSERT_EQ(script.items.size(), 2u);
+        EXPECT_EQ(script.items[0].keyword, files::BatchKeyword::Graph) << text;
+        EXPECT_EQ(script.items[0].text, text);
+        EXPECT_EQ(batch::windowReason(script), "the script's run 1 asks for " + text + ", which runs in the window");
+        ++named;
+    }
+    EXPECT_EQ(named, 38);
+}
+
+} // namespace

@@ -373,6 +373,9 @@ TEST_F(MapsDriver, AtEveryRepaintTheCaptionIsTheLatestSteps)
 {
     choose("Map: angle v. radius");
     secondParameter("10", "1000", "200");
+    // Angles fine enough that drawing the columns outlasts several passes of the events: the
+    // columns are drawn after their series, and a drawing quicker than a pass is never repainted.
+    cboStep(*f).setText("0.01");
     struct Seen {
         std::int32_t step;
         QImage caption;

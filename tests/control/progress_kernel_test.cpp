@@ -156,3 +156,31 @@ TEST(Progress, PicturesDrawTheirOwnProgress)
         EXPECT_EQ(s.percent, 7.0f) << gt;
     }
 }
+
+// A run of equal parts: the percentage of the parts done, rounded down (never 100 while one
+// remains), and the time left at the pace so far, in seconds, minutes or hours.
+TEST(Progress, PartsDoneGiveThePercentageAndTheTimeLeft)
+{
+    struct Case {
+        std::int64_t done, count;
+        double seconds;
+        float percent;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 400, 3, 0, "0% complete"},
+        {1, 400, 2, 0, "0% complete, about 14 min left"},
+        {100, 400, 10, 25, "25% complete, about 30 s left"},
+        {399, 400, 399, 99, "99% complete, about 1 s left"},
+        {999999, 1000000, 5, 99, "99% complete, about 1 s left"},
+        {10, 100, 60, 10, "10% complete, about 9 min left"},
+        {1, 100, 3600, 1, "1% complete, about 99 h left"},
+        {400, 400, 40, 100, "100% complete"},
+        {5, 0, 1, 0, "0% complete"},
+    };
+    for (const Case& c : cases) {
+        const control::PartsProgress p = control::partsProgress(c.done, c.count, c.seconds);
+        EXPECT_EQ(p.percent, c.percent) << c.done << " of " << c.count;
+        EXPECT_EQ(p.text, c.text) << c.done << " of " << c.count;
+    }
+}

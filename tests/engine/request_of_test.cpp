@@ -37,6 +37,23 @@ struct Case {
     std::function<void(RunRequest&)> expect;
 };
 
+// Each case's request against the start-up request with the case's changes written out.
+template <std::size_t N>
+void expectRequests(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        Settings s;
+        engine::IndexData d;
+        c.choose(s, d);
+        RunRequest expected = startUpRequest();
+        c.expect(expected);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+        EXPECT_EQ(*got.request, expected) << c.what << "\n" << engine::describe(*got.request) << "expected:\n"
+                                          << engine::describe(expected);
+    }
+}
+
 TEST(RequestOf, EachSettingReachesItsField)
 {
     const Case cases[] = {
@@ -443,17 +460,7 @@ TEST(RequestOf, EachSettingReachesItsField)
              r.sphere.medium.assign(3, 1);
          }},
     };
-    for (const Case& c : cases) {
-        Settings s;
-        engine::IndexData d;
-        c.choose(s, d);
-        RunRequest expected = startUpRequest();
-        c.expect(expected);
-        const engine::RequestOf got = engine::requestOf(s, d);
-        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
-        EXPECT_EQ(*got.request, expected) << c.what << "\n" << engine::describe(*got.request) << "expected:\n"
-                                          << engine::describe(expected);
-    }
+    expectRequests(cases);
 }
 
 TEST(RequestOf, AnOrderThatCannotBeSelectedGivesNoRequest)
@@ -628,3 +635,74 @@ TEST(RequestOfDistribution, OneDropOrNoSamples)
 }
 
 } // namespace
+
+// The angle maps: the second axis from the map's boxes; the drop's radius from the columns
+// (against radius) or from the angle box in micrometres, whatever unit the size box has.
+TEST(RequestOf, AnAngleMapTakesItsSecondAxisFromTheMapBoxes)
+{
+    auto map = [](const char* graph, const char* min, const char* max, const char* steps, const char* fixed) {
+        return [=](Settings& s, engine::IndexData&) {
+            s.window.graph = graph;
+            s.window.f9min = min;
+            s.window.f9max = max;
+            s.window.f9step = steps;
+            s.window.f9fixed = fixed;
+        };
+    };
+    const Case cases[] = {
+        {"against radius", map("Map: angle v. radius", "5", "50", "9", ""),
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleRadius;
+             r.sphere.radius = 0;
+             r.map = {5, 50, 9, 0};
+         }},
+        {"against the imaginary index",
+         [&](Settings& s, engine::IndexData& d) {
+             map("Map: angle v. imaginary RI", "0", "0.01", "4", "1.5")(s, d);
+             s.window.angle = "20";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleImaginaryIndex;
+             r.sphere.radius = 20;
+             r.sphere.index = {{1.5, 0}};
+             r.map = {0, 0.01, 4, 1.5};
+         }},
+        {"against the medium, a diameter typed",
+         [&](Settings& s, engine::IndexData& d) {
+             map("Map: angle v. RI of medium", "1.1", "1.5", "100", "")(s, d);
+             s.window.sizeUnit = settings::SizeUnit::Diameter;
+             s.window.radius = "7";
+             s.window.angle = "5";
+             s.window.xmin = "130";
+             s.window.xmax = "145";
+             s.window.step = "0.01";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleMediumIndex;
+             r.sphere.radius = 5;
+             r.sphere.medium = {1.1};
+             r.map = {1.1, 1.5, 100, 0};
+             r.angles = {130, 145, 0.01};
+         }},
+        {"against the sphere's index",
+         [&](Settings& s, engine::IndexData& d) {
+             map("Map: angle v. RI of sphere", "1.4", "1.6", "20", "0.001")(s, d);
+             s.window.angle = "10";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleSphereIndex;
+             r.sphere.index = {{1.4, 0.001}};
+             r.map = {1.4, 1.6, 20, 0.001};
+         }},
+        {"against wavelength", [&](Settings& s, engine::IndexData& d) {
+             map("Map: angle v. wavelength", "400", "700", "30", "")(s, d);
+             s.window.angle = "250";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleWavelength;
+             r.sphere.radius = 250;
+             r.map = {400, 700, 30, 0};
+         }},
+    };
+    expectRequests(cases);
+}

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "scattering/mie/series_angle_sums.h"
 #include "scattering/mie/series_length.h"
@@ -361,4 +362,29 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
     r.qback = back > 0 ? back * back / (kPi * x * x) : 0;
     r.complete = true;
     return r;
+}
+
+std::optional<MieSeriesInput> planeWaveWindowInput(double x, std::complex<double> m, std::int32_t nang,
+                                                   std::int32_t first, std::int32_t last, bool divideBySize)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    double absMx = 0;
+    ComplexAbs(x * m.real(), x * m.imag(), absMx);
+    if (!(absMx <= kTermCountLimit))
+        return std::nullopt;
+    const SeriesLength length = MieSeriesLength(x, absMx, false);
+    if (length.tooLong)
+        return std::nullopt;
+    MieSeriesInput in;
+    in.x = x;
+    in.m = m;
+    in.nang = std::max(nang, 2);
+    in.jMin = first;
+    in.jMax = last;
+    in.termCount = length.termCount;
+    in.logDerivativeTop = length.nMx;
+    in.divideBySize = divideBySize;
+    in.windowOnly = true;
+    return in;
 }

@@ -8,6 +8,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "scattering/mie/term_hook.h"
@@ -70,3 +71,9 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
 // belongs in the window. The angular functions of the last term are kept at
 // the angles computed.
 MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook = {});
+
+// The plane-wave series of size parameter x and relative index m over the angle indices
+// first .. last of a grid of nang angles from 0 to 90 degrees (its window alone), with the term
+// counts of its length; nothing where x is no number or |m x| or the terms pass the limit.
+std::optional<MieSeriesInput> planeWaveWindowInput(double x, std::complex<double> m, std::int32_t nang,
+                                                   std::int32_t first, std::int32_t last, bool divideBySize);

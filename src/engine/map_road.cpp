@@ -1,0 +1,189 @@
+// The angle maps of single spheres in a plane wave by the Mie series: each column a sphere of the
+// map's second axis (its index, imaginary index, radius or wavelength), its intensities over the
+// angle grid. The columns' spheres are set up in column order with the window's arithmetic
+// (control/map_steps.h), their series summed on the workers, a job a column.
+#include "engine/roads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "colour/sun_disc.h"
+#include "control/angle_results.h"
+#include "control/map_steps.h"
+#include "parallel/jobs.h"
+#include "platform/core/numbers.h"
+#include "scattering/mie/mie_series.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+// The grid of the request's angle range as the maps lay it out: indices from 1 at 0 degrees, the
+// range shown widened on either side by the steps of the sun's disc.
+void gridOf(const RunRequest& r, MapColumns& m)
+{
+    const double step = r.angles.step;
+    m.step = step;
+    m.angleCount = clampedInt32(90 / step + 1);
+    m.anglePoints = 2.0 * m.angleCount - 1;
+    m.firstPoint = clampedInt32(r.angles.min / step + 1);
+    m.lastPoint = clampedInt32(r.angles.max / step + 1);
+    const control::AngleWindow w =
+        control::calculationWindow(m.firstPoint, m.lastPoint, colour::sunDiscSteps(step), m.anglePoints);
+    m.firstComputed = w.first;
+    m.lastComputed = w.last;
+}
+
+// The columns' spheres from the request: the stepped quantity over the values the request holds
+// for the others (a map against wavelength: each column's indices at its own wavelength).
+std::vector<control::MapStepValues> columnSpheres(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    control::AngleMapSettings a;
+    a.graphType = row.family;
+    a.graphSubtype = row.variant.value_or(kinds::kFirstVariant);
+    a.lo = r.map.min;
+    a.hi = r.map.max;
+    a.steps = r.map.steps;
+    a.fixed = r.map.fixed;
+    a.refractRealBox = r.sphere.index.front().n;
+    a.refractImagBox = r.sphere.index.front().k;
+    a.refractMediumBox = r.sphere.medium.front();
+    a.radiusBox = r.sphere.radius;
+    control::MapStepValues v;
+    v.wavelength = r.light.wavelengths.front();
+    v.radius = r.sphere.radius;
+    v.refractReal = a.refractRealBox;
+    v.refractImag = a.refractImagBox;
+    v.refractMedium = a.refractMediumBox;
+    control::relativeIndexOf(v);
+    std::vector<control::MapStepValues> spheres;
+    spheres.reserve(static_cast<std::size_t>(std::max(r.map.steps, 0)) + 1);
+    for (std::int32_t i = 0; i <= r.map.steps; ++i) {
+        if (control::angleMapParameter(a, i, v)) {
+            const auto k = std::min(static_cast<std::size_t>(i), r.light.wavelengths.size() - 1);
+            v.refractReal = r.sphere.index[k].n;
+            v.refractImag = r.sphere.index[k].k;
+            v.refractMedium = r.sphere.medium[k];
+            control::relativeIndexOf(v);
+        }
+        control::sizeAndWaveNumber(v);
+        spheres.push_back(v);
+    }
+    return spheres;
+}
+
+// The plane-wave series of a column over the grid's window; nothing where |m x| or the terms pass
+// the limit.
+std::optional<MieSeriesInput> columnSeries(const RunRequest& r, const control::MapStepValues& v, const MapColumns& m)
+{
+    return planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, m.angleCount, m.firstComputed,
+                                m.lastComputed, r.curves.divideBySize);
+}
+
+Axis columnAxisOf(const RunRequest& r)
+{
+    switch (kinds::axesOf(r.graph).x) {
+    case kinds::XTitle::Radius: return {"Radius", "um"};
+    case kinds::XTitle::Wavelength: return {"Wavelength", "nm"};
+    case kinds::XTitle::ImaginaryIndex: return {"Imaginary refractive index", ""};
+    default:
+        return {kinds::indexAxisOf(r.graph) == kinds::IndexAxis::Sphere ? "Refractive index of sphere"
+                                                                         : "Refractive index of medium",
+                ""};
+    }
+}
+
+} // namespace
+
+RunResult mapRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    out.x = columnAxisOf(r);
+    out.y = {"Scattering angle", "deg"};
+    MapColumns& m = out.map;
+    if (!(r.angles.step > 0) || !std::isfinite(r.angles.step))
+        return refused(std::move(out), "Step size must be greater than zero", "Input error", "step");
+    if (r.map.steps < 0)
+        return refused(std::move(out), "The number of steps must be 0 or more", "Input error", "f9step");
+    gridOf(r, m);
+    if (m.lastComputed < m.firstComputed)
+        return refused(std::move(out), "The angle range holds no angle", "Input error", "xmax");
+
+    m.spheres = columnSpheres(r);
+    m.columns = static_cast<std::int32_t>(m.spheres.size());
+    std::vector<MieSeriesInput> inputs;
+    inputs.reserve(m.spheres.size());
+    for (const control::MapStepValues& v : m.spheres) {
+        const std::optional<MieSeriesInput> in = columnSeries(r, v, m);
+        if (!in)
+            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
+                           "radius");
+        inputs.push_back(*in);
+    }
+    m.parameter.resize(m.spheres.size());
+    for (std::int32_t i = 0; i < m.columns; ++i)
+        m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
+
+    const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(m.rows());
+    m.s1.assign(cells, {});
+    m.s2.assign(cells, {});
+    m.perp.assign(cells, 0.0);
+    m.para.assign(cells, 0.0);
+    m.efficiencies.assign(m.spheres.size(), {});
+    std::vector<std::uint8_t> whole(m.spheres.size(), 0);
+    std::atomic<std::int32_t> columnsDone{0};
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    progress.stage("Mie series");
+    // Each column's series writes its own cells only, so the map is the same for any thread count.
+    const bool stopped =
+        parallel::runJobs(
+            m.columns,
+            [&](std::int32_t c, parallel::JobControl& control) {
+                const auto k = static_cast<std::size_t>(c);
+                const MieSeriesResult s = SumMieSeries(inputs[k], TermHook::Of(control));
+                if (!s.complete || control.stopped())
+                    return;
+                for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                    const auto n = static_cast<std::size_t>(j - m.firstComputed);
+                    const std::complex<double> a1 = n < s.s1.size() ? s.s1[n] : std::complex<double>();
+                    const std::complex<double> a2 = n < s.s2.size() ? s.s2[n] : std::complex<double>();
+                    const std::size_t at = m.at(c, j);
+                    m.s1[at] = a1;
+                    m.s2[at] = a2;
+                    m.perp[at] = a1.real() * a1.real() + a1.imag() * a1.imag();
+                    m.para[at] = a2.real() * a2.real() + a2.imag() * a2.imag();
+                }
+                m.efficiencies[k] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+                whole[k] = 1;
+                columnsDone.fetch_add(1, std::memory_order_relaxed);
+            },
+            [&progress] { return progress.stopRequested(); },
+            [&progress, &columnsDone, &m](std::int32_t, std::int32_t) {
+                progress.fraction(static_cast<double>(columnsDone.load(std::memory_order_relaxed)) / m.columns);
+            },
+            threads)
+            .stopped;
+    m.complete = static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
+    if (stopped || m.complete < m.columns) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        return out;
+    }
+    const Efficiencies& last = m.efficiencies.back();
+    out.efficiencies = last;
+    out.series.sizeParameter = inputs.back().x;
+    out.series.relativeIndex = inputs.back().m;
+    out.series.termCount = inputs.back().termCount;
+    out.series.nMx = inputs.back().logDerivativeTop;
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,201 @@
+// The worked examples of the help's page on batch runs, run as they stand there: each script is
+// taken from the page, run as arcolux --batch runs it (without a window where the engine computes
+// every run, else in a window never shown), and its records checked against closed forms (the
+// efficiencies of a sphere much smaller than the wavelength, to the first order in which each
+// appears: Qabs = 4 x Im K, Qsca = 8/3 x^4 |K|^2, the radar efficiency 4 x^4 |K|^2,
+// K = (m^2 - 1)/(m^2 + 2); Bohren and Huffman, Absorption and Scattering of Light by Small
+// Particles, 5.2 and 4.6; Qback is the radar efficiency over 4 pi, as the help's definitions say).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arcolux_paths.h"
+#include "batch/run_batch.h"
+#include "files/batch_script.h"
+#include "mainwindow/command_line_run.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/core/text_file.h"
+#include "platform/messages.h"
+#include "support/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::complex<double> kIndex{1.5, 0.1};
+constexpr double kPi = 3.14159265358979323846;
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The script of the example `id` of the page, as a batch file (CR LF lines).
+std::string exampleScript(const std::string& id)
+{
+    const std::string html = fileText(fs::path(ARCOLUX_DATA_DIR) / "help" / "batch-runs.html");
+    const std::string open = "<pre class=\"example\" id=\"" + id + "\">";
+    const std::size_t from = html.find(open);
+    if (from == std::string::npos)
+        return {};
+    const std::size_t start = from + open.size(), end = html.find("</pre>", start);
+    std::istringstream lines(html.substr(start, end - start));
+    std::string script;
+    for (std::string l; std::getline(lines, l);)
+        if (!l.empty())
+            script += l + "\r\n";
+    return script;
+}
+
+// A record of the file: its graph's name and its rows of numbers.
+struct Record {
+    std::string graph;
+    std::vector<std::vector<double>> rows;
+};
+
+std::vector<Record> recordsOf(const std::string& text)
+{
+    std::vector<Record> records(1);
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.rfind("Graph type: \t", 0) == 0)
+            records.back().graph = l.substr(13);
+        else if (l == std::string(42, '*'))
+            records.emplace_back();
+        else if (!records.back().graph.empty() && !l.empty() && (l[0] == ' ' || l[0] == '-') &&
+                 l.find('\t') != std::string::npos) {
+            std::vector<double> row;
+            std::istringstream items(l);
+            for (std::string item; std::getline(items, item, '\t');)
+                row.push_back(std::stod(item));
+            records.back().rows.push_back(row);
+        }
+    }
+    records.pop_back();
+    return records;
+}
+
+// Runs the example as arcolux --batch runs it: its records.
+std::vector<Record> runExample(const std::string& id)
+{
+    const fs::path dir = scratchPath("helpexamples");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script = exampleScript(id);
+    EXPECT_FALSE(script.empty()) << id;
+    const fs::path file = dir / (id + ".min");
+    std::ofstream(file, std::ios::binary) << script;
+    TextFileReader in = TextFileReader::fromBytes(script);
+    const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
+    EXPECT_TRUE(std::holds_alternative<files::BatchScript>(read)) << id;
+    if (!std::holds_alternative<files::BatchScript>(read))
+        return {};
+    const BatchCommand c{file.string(), dir.string(), 0, 0, true, true, false, {}};
+    std::ostringstream out, err;
+    const int status = batch::windowReason(std::get<files::BatchScript>(read)) ? runBatchCommand(c, out, err)
+                                                                               : batch::runBatchWithoutWindow(c, out, err);
+    tk::useUnattendedUi({});
+    EXPECT_EQ(status, 0) << err.str();
+    const std::vector<Record> records = recordsOf(fileText(dir / (id + ".mut")));
+    fs::remove_all(dir);
+    return records;
+}
+
+class HelpBatchExamples : public UiTest {
+protected:
+    void TearDown() override
+    {
+        tk::useUnattendedUi({});
+        UiTest::TearDown();
+    }
+};
+
+struct Small {
+    double qabs, qsca, qradar;
+};
+Small smallSphere(double x)
+{
+    const std::complex<double> m2 = kIndex * kIndex;
+    const std::complex<double> k = (m2 - 1.0) / (m2 + 2.0);
+    return {4 * x * k.imag(), 8.0 / 3.0 * std::pow(x, 4) * std::norm(k), 4 * std::pow(x, 4) * std::norm(k)};
+}
+
+void near(double value, double expected, double relative, const std::string& what)
+{
+    EXPECT_NEAR(value, expected, relative * std::abs(expected)) << what;
+}
+
+TEST_F(HelpBatchExamples, EfficienciesOfSmallSpheresAgainstTheirSize)
+{
+    const std::vector<Record> records = runExample("efficiencies");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].graph, "Qext/Qsca/Qabs v. size x");
+    EXPECT_EQ(records[1].graph, "Qback v. size x");
+    EXPECT_EQ(records[2].graph, "Qradar v. size x");
+    for (const Record& r : records)
+        ASSERT_EQ(r.rows.size(), 5u) << r.graph;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::vector<double>& q = records[0].rows[i];
+        // Four logarithmic steps from 0.01 to 0.05; the record rounds x to four decimals.
+        const double x = 0.01 * std::pow(5.0, static_cast<double>(i) / 4);
+        ASSERT_EQ(q.size(), 4u);
+        EXPECT_NEAR(q[0], x, 0.5e-4);
+        const Small s = smallSphere(x);
+        // The first corrections are of the order x^2 (Qabs) and x (Qsca).
+        near(q[3], s.qabs, 0.02, "Qabs at x = " + std::to_string(x));
+        near(q[2], s.qsca, 0.1, "Qsca at x = " + std::to_string(x));
+        near(q[1], s.qabs + s.qsca, 0.02, "Qext at x = " + std::to_string(x));
+        near(records[1].rows[i][1], s.qradar / (4 * kPi), 0.1, "Qback at x = " + std::to_string(x));
+        near(records[2].rows[i][1], s.qradar, 0.1, "Qradar at x = " + std::to_string(x));
+    }
+}
+
+TEST_F(HelpBatchExamples, EfficienciesAndAlbedoOfASmallSphereAgainstWavelength)
+{
+    const std::vector<Record> records = runExample("wavelength");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].graph, "Qext/Qsca/Qabs v. wavelength");
+    EXPECT_EQ(records[1].graph, "Albedo v. wavelength");
+    ASSERT_EQ(records[0].rows.size(), 4u);
+    ASSERT_EQ(records[1].rows.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::vector<double>& q = records[0].rows[i];
+        // Three logarithmic steps from 400 to 700 nm.
+        const double nm = 400 * std::pow(700.0 / 400.0, static_cast<double>(i) / 3);
+        ASSERT_EQ(q.size(), 6u);
+        EXPECT_NEAR(q[0], nm, 0.5e-4);
+        // The relative index at the row's wavelength: the one typed, in a vacuum.
+        EXPECT_EQ(q[1], 1.5);
+        EXPECT_EQ(q[2], 0.1);
+        const double x = 2 * kPi * 0.005 / (nm / 1000);
+        const Small s = smallSphere(x);
+        near(q[5], s.qabs, 0.03, "Qabs at " + std::to_string(nm) + " nm");
+        near(q[4], s.qsca, 0.2, "Qsca at " + std::to_string(nm) + " nm");
+        near(records[1].rows[i][1], s.qsca / (s.qabs + s.qsca), 0.2, "albedo at " + std::to_string(nm) + " nm");
+    }
+}
+
+// The example of a graph that runs in the window is a script that names it.
+TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsInTheWindow)
+{
+    const std::string script = exampleScript("lee");
+    TextFileReader in = TextFileReader::fromBytes(script);
+    const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
+    ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read));
+    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)),
+              "the script's run 1 asks for Lee diagram: radius, which runs in the window");
+}
+
+} // namespace

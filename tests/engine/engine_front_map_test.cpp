@@ -1,0 +1,179 @@
+// The angle maps: the request the window hands the engine against the request of the same choices
+// typed into a settings value with no window, and every column the window paints against the
+// engine's result of that request. A handler that binds the wrong box, a run that reads the
+// radius from another box or unit, or a window that computes a column beside the engine fails
+// here.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/services.h"
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_fixed.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+// One angle map as the user sets it up: the angle range, the second axis, the drop (its radius in
+// the angle box but for the map against radius), the wavelength and a typed index.
+struct AngleMap {
+    std::string graph;
+    std::string xmin, xmax, step;
+    std::string f9min, f9max, f9step, f9fixed = "";
+    std::string angle = "10", lambda = "0.65", radius = "10";
+    std::string real = "1.33", imag = "0", medium = "1";
+};
+
+class EngineFrontMaps : public FrontWindow {
+protected:
+    void SetUp() override
+    {
+        FrontWindow::SetUp();
+        auto& svc = control::services();
+        paint_ = svc.PlotBow;
+        svc.PlotBow = [this](Form1& w) {
+            std::vector<double> perp, para;
+            for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
+                perp.push_back(w.WaveIntensityPerp(1, j));
+                para.push_back(w.WaveIntensityPara(1, j));
+            }
+            painted_.push_back({w.StepIndex, std::move(perp), std::move(para)});
+            paint_(w);
+        };
+    }
+    void TearDown() override
+    {
+        control::resetServices();
+        FrontWindow::TearDown();
+    }
+
+    std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod("Mie");
+        mnuRadius(*f).userClick();
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        txtRadius(*f).userType(QString::fromStdString(c.radius));
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).userType(QString::fromStdString(c.real));
+        txtRefractImag(*f).userType(QString::fromStdString(c.imag));
+        mnuRI_Fixed2(*f).userClick();
+        txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        if (txtAngle(*f).visible())
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
+        txtF9_min(*f).userType(QString::fromStdString(c.f9min));
+        txtF9_max(*f).userType(QString::fromStdString(c.f9max));
+        txtF9_step(*f).userType(QString::fromStdString(c.f9step));
+        if (txtF9_fixed(*f).visible())
+            txtF9_fixed(*f).userType(QString::fromStdString(c.f9fixed));
+        painted_.clear();
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
+        return handed;
+    }
+
+    static settings::Settings valueOf(const AngleMap& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = c.graph;
+        w.method = "Mie";
+        w.sizeUnit = settings::SizeUnit::Radius;
+        w.radius = c.radius;
+        w.lambda = c.lambda;
+        w.xmin = c.xmin;
+        w.xmax = c.xmax;
+        w.step = c.step;
+        w.angle = c.angle;
+        w.sphereIndex = settings::SphereIndex::Fixed;
+        w.refractReal = c.real;
+        w.refractImag = c.imag;
+        w.mediumIndex = settings::MediumIndex::Fixed;
+        w.refractMedium = c.medium;
+        w.f9min = c.f9min;
+        w.f9max = c.f9max;
+        w.f9step = c.f9step;
+        w.f9fixed = c.f9fixed;
+        return s;
+    }
+
+    void expectSameMap(const AngleMap& c, const std::string& what)
+    {
+        engine::IndexData typed;
+        typed.sphereTyped = true;
+        typed.mediumTyped = true;
+        typed.previousMedium = std::stod(c.medium);
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, typed);
+        if (!run)
+            return;
+        const engine::MapColumns& m = run->map;
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns) << what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const Painted& p = painted_[static_cast<std::size_t>(i)];
+            ASSERT_EQ(p.step, i) << what;
+            ASSERT_EQ(static_cast<std::int32_t>(p.perp.size()), m.rows()) << what << " column " << i;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                const auto k = static_cast<std::size_t>(j - m.firstComputed);
+                ASSERT_EQ(p.perp[k], m.perp[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                ASSERT_EQ(p.para[k], m.para[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+            }
+        }
+        EXPECT_EQ(f->FirstCalcIndex, m.firstComputed) << what;
+        EXPECT_EQ(f->SizeParameter, m.spheres.back().sizeParameter) << what;
+        EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+    }
+
+    struct Painted {
+        std::int32_t step = 0;
+        std::vector<double> perp, para;
+    };
+    std::vector<Painted> painted_;
+    std::function<void(Form1&)> paint_;
+};
+
+TEST_F(EngineFrontMaps, NamedChoicesAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"against radius",
+         {.graph = "Map: angle v. radius", .xmin = "130", .xmax = "145", .step = "0.05", .f9min = "10",
+          .f9max = "20", .f9step = "20"}},
+        {"against the sphere's index in water",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "0", .xmax = "180", .step = "0.5", .f9min = "1.4",
+          .f9max = "1.6", .f9step = "8", .f9fixed = "0.001", .angle = "3", .medium = "1.33"}},
+        {"against the medium",
+         {.graph = "Map: angle v. RI of medium", .xmin = "170", .xmax = "180", .step = "0.1", .f9min = "1",
+          .f9max = "1.2", .f9step = "5", .angle = "4", .real = "1.5", .imag = "0.01"}},
+        {"against the imaginary index",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "20", .xmax = "60", .step = "0.25", .f9min = "0",
+          .f9max = "0.05", .f9step = "10", .f9fixed = "1.45", .angle = "2.5", .lambda = "0.5"}},
+    };
+    for (const auto& [what, c] : maps)
+        expectSameMap(c, what);
+}
+
+} // namespace
