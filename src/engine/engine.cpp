@@ -139,6 +139,8 @@ Axis axisOfAngleGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // White light of one sphere (under white light a size distribution is the window's own).
     if (r.light.white())
         return r.distribution.samples.empty() && whiteLightCovers(r);
@@ -173,6 +175,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.graph == kinds::Graph::ImpulseResponse)
+        return impulseRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
@@ -250,6 +254,11 @@ std::string describe(const RunRequest& r)
           << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        o << "impulse = shape " << static_cast<int>(r.impulse.shape) << ", wavelength " << r.impulse.wavelength
+          << ", duration " << r.impulse.durationFs << " fs, sampling " << r.impulse.samplingFactor << ", N "
+          << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero
+          << '\n';
     o << "threads = " << r.threads << '\n';
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';

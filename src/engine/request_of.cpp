@@ -1,4 +1,5 @@
 #include "engine/request_of.h"
+#include "engine/impulse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -428,6 +429,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (kinds::scannedOf(r.graph) == kinds::Scanned::None)
         r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
     else if (!scanOf(s, data, r, out))
+        return out;
+    if (r.graph == kinds::Graph::ImpulseResponse && !impulseOf(s, data, r, out))
         return out;
     if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
         mapRangeOf(s, r);

@@ -27,6 +27,9 @@ RunResult angleRoad(const RunRequest& r, Progress& progress);
 // Qback and Qradar against size and wavelength; asymmetry, albedo, scattered power.
 RunResult scanRoad(const RunRequest& r, Progress& progress);
 
+// The impulse response of one sphere in a plane wave by the Mie series: the band's frequency
+// samples on the workers, then each angle's response in time.
+RunResult impulseRoad(const RunRequest& r, Progress& progress);
 // The angle maps of single spheres in a plane wave by the Mie series: a column of intensities over
 // the angle grid for each step of the map's second axis.
 RunResult mapRoad(const RunRequest& r, Progress& progress);
