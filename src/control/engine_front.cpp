@@ -13,6 +13,8 @@
 #include "mainwindow/window_values.h"
 #include "platform/events.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/kind_traits.h"
 
 namespace control {
 
@@ -31,7 +33,11 @@ engine::RequestOf runRequestOf(Form1& f)
 {
     settings::Settings s = settingsOf(f);
     s.window = f.run();
-    return engine::requestOf(s, indexDataOf(f));
+    engine::IndexData data = indexDataOf(f);
+    // The Sellmeier materials the coated sphere's layers may name, as its dialog read them.
+    if (kinds::hasCoreAndMantle(st(f).CalcMethod))
+        data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
+    return engine::requestOf(s, data);
 }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request)

@@ -15,6 +15,7 @@
 
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
+#include "scattering/layered/coated_functions.h"
 #include "scattering/rays/surface_waves.h"
 
 namespace engine {
@@ -137,6 +138,18 @@ struct RayOptions {
 // sums of geometrical optics, Huygens, the aperture, the surface waves and the van de Hulst glory.
 bool isRayMethod(kinds::Method m);
 
+// The layers of a coated sphere, from the centre outwards (the core, then its coating): each
+// layer's outer radius (um) and its complex index at each wavelength of the light, in its order,
+// already taken from the layer's source. The medium around it is the sphere's (`Sphere::medium`),
+// and the series takes the layers' indices relative to it. Empty for a sphere of one index.
+struct Layers {
+    std::vector<double> radii;
+    std::vector<std::vector<ComplexIndex>> index;  // index[layer][wavelength]
+    layered::Recursion recursion = layered::Recursion::Automatic;  // of the j_n at the core's surface
+    bool debyePaths = false;  // terms of the Debye series' ray paths instead of the whole series
+    friend bool operator==(const Layers&, const Layers&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -150,6 +163,7 @@ struct RunRequest {
     RayOptions rays;     // the ray and approximation methods only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
+    Layers layers;  // the coated sphere only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

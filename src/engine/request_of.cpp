@@ -347,7 +347,9 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     // The indices at the wavelength, as the boxes show them once they are looked up.
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);
     out.messages = looked.messages;
-    if (!looked.values) {
+    // (A coated sphere's indices are its layers', looked up below.)
+    const bool coated = kinds::hasCoreAndMantle(r.method);
+    if (!looked.values && !coated) {
         out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
                                              : looked.messages.back().prompt;
         out.title = looked.messages.empty() ? "Refractive index error" : looked.messages.back().title;
@@ -356,7 +358,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     }
     ComplexIndex index;
     double medium = 0;
-    if (looked.fromBoxes) {
+    if (looked.fromBoxes || coated) {
         index = {textValue(w.refractReal), textValue(w.refractImag)};
         medium = textValue(w.refractMedium);
     } else {
@@ -387,6 +389,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data)
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
+        return out;
+    if (coated && !layersOf(s, data, r, out))
         return out;
     out.request = std::move(r);
     return out;

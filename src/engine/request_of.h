@@ -8,6 +8,7 @@
 
 #include "engine/request.h"
 #include "refractive/index_sources.h"
+#include "refractive/sellmeier_file.h"
 #include "settings/settings.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct IndexData {
     double previousMedium = 1;
     bool sphereTyped = false, mediumTyped = false;
     std::string sphereMaterial;  // named in the messages of the Sellmeier range
+    // The Sellmeier materials the coated sphere's layer lists offer (from the materials file).
+    std::vector<refractive::SellmeierMaterial> layerSellmeier;
 };
 
 // Whether the sphere's source has its index at a wavelength (um) typed in the box: water by the
@@ -47,6 +50,11 @@ std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
 // The surface waves' formulation and paths as the Advanced menu's check marks choose them.
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
+
+// The coated sphere's layers of `s` (settings::Settings::coated) at each wavelength of the request's
+// light, with the medium there as the layers see it: into `r.layers` and `r.sphere`. False (and
+// the reason in `out`) where a layer's source has no index at a wavelength or the medium refuses.
+bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath).
