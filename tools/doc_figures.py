@@ -100,7 +100,7 @@ def main():
 
     ticks, tick_files = numbers(r"ticks and option buttons, all files but the binding: (\d+) in (\d+) files", out,
                                 "count_settings_reads.py")
-    doc = numbers(r"in\s+every\s+file\s+but\s+the\s+binding:.*?,\s+(\d+)\s+in\s+(\d+)\s+files\s+now",
+    doc = numbers(r"in\s+every\s+file\s+but\s+the\s+binding:\s+(\d+)\s+in\s+(\d+)\s+files\s+now",
                   page("docs/state_and_settings.md"), "docs/state_and_settings.md")
     checks.append(("reads of the window's ticks and option buttons (docs/state_and_settings.md)", doc,
                    [ticks, tick_files]))

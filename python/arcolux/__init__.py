@@ -81,6 +81,9 @@ def _check_series(m, x, shape, debye=False):
 
 
 def _sphere(m, x):
+    one = _a.one_sphere(m, x)
+    if one is not None:
+        return (), one[0], one[1]
     m = _a.index("m", m)
     x = _a.size_parameter("x", x)
     shape, (mf, xf) = _a.broadcast(m=m, x=x)
@@ -877,9 +880,19 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     return r
 
 
-def request_of_result_file(path):
-    """The run request of the settings a result file (.mie) holds, as New plot would make it."""
-    return _kernels.request_of_result_file(str(path))
+def request_of_result_file(path, *, sphere_file=None, medium_file=None):
+    """The run request of the settings a result file (.mie) holds, as New plot would make it
+    once the window has opened the file.
+
+    The indices are looked up as the window looks them up: in the program's water tables, in
+    the user's tables the file holds, and in a data file (.rix) where the sphere's or the
+    medium's index came from one; a result file names only that file's material, so its path
+    is given as sphere_file or medium_file (and read with the program's reader; unused
+    otherwise). A data file that is needed and not given, or cannot be found or read, raises a
+    ValueError that names it.
+    """
+    return _kernels.request_of_result_file(str(path), "" if sphere_file is None else str(sphere_file),
+                                           "" if medium_file is None else str(medium_file))
 
 
 def covers(run_request):

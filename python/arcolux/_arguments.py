@@ -27,7 +27,7 @@ def _number_array(name, value, dtype):
         raise ValueError("%s must be real, not %r" % (name, value))
     try:
         array = np.asarray(value, dtype=dtype)
-    except (TypeError, ValueError):
+    except (TypeError, ValueError, OverflowError):
         kind = "complex numbers" if dtype is np.complex128 else "real numbers"
         raise ValueError("%s must be a number or an array of %s, not %r" % (name, kind, value)) from None
     return array
@@ -56,6 +56,26 @@ def index(name, value):
     return m
 
 
+_REALS = (float, int)
+_NUMBERS = (float, int, complex)
+
+
+def one_sphere(m, x):
+    """One sphere given as two plain numbers that pass the checks of index and size_parameter:
+    its m and x as arrays of one element, formed without the arrays of the checks (a call on one
+    sphere is often short); None for anything else, which then takes the full checks."""
+    if type(m) not in _NUMBERS or type(x) not in _REALS:
+        return None
+    try:
+        mc, xf = complex(m), float(x)
+    except OverflowError:
+        return None
+    if not (math.isfinite(mc.real) and math.isfinite(mc.imag) and mc.real > 0 and mc.imag >= 0
+            and math.isfinite(xf) and xf >= 0):
+        return None
+    return np.array([mc]), np.array([xf])
+
+
 def positive_real(name, value, what, zero_allowed=False):
     """A real quantity (or an array of them): finite and above 0 (or 0 and above)."""
     a = _number_array(name, value, np.float64)
@@ -75,6 +95,9 @@ def size_parameter(name, value):
 def angles(name, value):
     """Scattering angles in degrees, 0 to 180."""
     theta = _number_array(name, value, np.float64)
+    # Two passes where all is well (a NaN fails both comparisons); the place of a fault otherwise.
+    if theta.size and theta.min() >= 0 and theta.max() <= 180:
+        return theta
     _refuse_non_finite(name, theta)
     bad = (theta < 0) | (theta > 180)
     if np.any(bad):

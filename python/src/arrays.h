@@ -46,6 +46,24 @@ inline void writeEfficiencies(double* row, double qext, double qsca, double qabs
     row[4] = g;
 }
 
+// The numbers of `values` from `offset` on as a numpy array of the given shape that owns them:
+// the vector is moved into the array's base object and freed with the last array that reads it,
+// so that a result is handed over without a copy. Call with the interpreter's lock held.
+template <typename T>
+py::array_t<T> arrayOwning(std::vector<T>&& values, std::vector<py::ssize_t> shape, std::size_t offset = 0)
+{
+    auto* owned = new std::vector<T>(std::move(values));
+    const py::capsule owner(owned, [](void* p) { delete static_cast<std::vector<T>*>(p); });
+    return py::array_t<T>(std::move(shape), owned->data() + offset, owner);
+}
+
+template <typename T>
+py::array_t<T> arrayOwning(std::vector<T>&& values)
+{
+    const auto n = static_cast<py::ssize_t>(values.size());
+    return arrayOwning(std::move(values), {n});
+}
+
 // A copy of the numbers as a numpy array.
 inline py::array_t<double> arrayOf(const std::vector<double>& v)
 {

@@ -82,7 +82,8 @@ py::tuple gaussianBeam(const Complexes& m, const Reals& x, const Reals& degrees,
         }
         return true;
     });
-    return py::make_tuple(table.s1, table.s2, status);
+    const AmplitudeTable::Rows rows = table.take();
+    return py::make_tuple(rows.s1, rows.s2, status);
 }
 
 } // namespace

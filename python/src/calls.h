@@ -16,6 +16,7 @@ void addRayCalls(pybind11::module_& m);
 void addDistributionCalls(pybind11::module_& m);
 void addFileCalls(pybind11::module_& m);
 void addEngineCalls(pybind11::module_& m);
+void addResultFileRequest(pybind11::module_& m);
 
 // A result file read whole, or a ValueError that names the file, the line and what is wrong.
 files::ResultFile resultFileAt(const std::string& path);

@@ -53,24 +53,13 @@ const char* outcomeText(engine::Outcome o)
 // The run of a request, off the interpreter's lock; Ctrl+C stops it at its next term.
 class InterruptibleProgress : public engine::Progress {
 public:
-    // Asked at every term, also by the workers: the signals are looked at now and then only, as
-    // taking the interpreter's lock at every term would cost more than the term.
-    bool stopRequested() const override
-    {
-        if (stopped_.load(std::memory_order_relaxed))
-            return true;
-        if (calls_.fetch_add(1, std::memory_order_relaxed) % 4096 != 4095)
-            return false;
-        const py::gil_scoped_acquire held;
-        if (PyErr_CheckSignals() != 0)
-            stopped_.store(true);
-        return stopped_.load();
-    }
-    bool interrupted() const { return stopped_.load(); }
+    // Asked at every term (also by the workers) or, by the thread that waits for the workers,
+    // every 20 ms: the clock is read every 16th time.
+    bool stopRequested() const override { return poll_(); }
+    bool interrupted() const { return poll_.interrupted(); }
 
 private:
-    mutable std::atomic<bool> stopped_{false};
-    mutable std::atomic<unsigned> calls_{0};
+    InterruptPoll poll_{16};
 };
 
 py::dict runRequest(const engine::RunRequest& request)
@@ -91,8 +80,8 @@ py::dict runRequest(const engine::RunRequest& request)
     d["x_axis"] = py::make_tuple(r.x.title, r.x.unit);
     d["y_axis"] = py::make_tuple(r.y.title, r.y.unit);
     py::list curves;
-    for (const engine::Curve& c : r.curves)
-        curves.append(py::make_tuple(c.legend, arrayOf(c.x), arrayOf(c.y)));
+    for (engine::Curve& c : r.curves)
+        curves.append(py::make_tuple(c.legend, arrayOwning(std::move(c.x)), arrayOwning(std::move(c.y))));
     d["curves"] = curves;
     py::dict q;
     if (r.complete() && r.series.efficiencies) {
@@ -264,17 +253,6 @@ void addScanAndRays(py::module_& m)
         .def("__eq__", [](const engine::RayOptions& a, const engine::RayOptions& b) { return a == b; });
 }
 
-engine::RunRequest requestOfFile(const std::string& path)
-{
-    const files::ResultFile f = resultFileAt(path);
-    settings::Settings s;
-    settings::readSettingsBlocks(f, s);
-    const engine::RequestOf r = engine::requestOf(s, {});
-    if (!r.request)
-        throw py::value_error(path + ": " + r.reason + " (" + r.setting + ")");
-    return *r.request;
-}
-
 } // namespace
 
 void addEngineCalls(py::module_& m)
@@ -356,7 +334,6 @@ void addEngineCalls(py::module_& m)
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
-    m.def("request_of_result_file", &requestOfFile, py::arg("path"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },
           py::arg("request"));
 }

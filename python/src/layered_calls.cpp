@@ -61,7 +61,8 @@ py::tuple coated(const Complexes& mCore, const Complexes& mCoating, const Reals&
     for (std::int64_t i = 0; i < n; ++i)
         if (sp[i] != 0)
             std::fill(qp + 5 * i, qp + 5 * i + 5, kNaN);
-    return py::make_tuple(table.s1, table.s2, q, status);
+    const AmplitudeTable::Rows rows = table.take();
+    return py::make_tuple(rows.s1, rows.s2, q, status);
 }
 
 // The inhomogeneous sphere of the layers m_1 (centre) .. m_N (surface), radius and vacuum
@@ -103,7 +104,8 @@ py::tuple inhomogeneous(const Reals& layers, double radius, double wavelength, b
         }
         return true;
     });
-    return py::make_tuple(table.s1, table.s2, x, py::array_t<Complex>(static_cast<py::ssize_t>(an.size()), an.data()),
+    const AmplitudeTable::Rows rows = table.take();
+    return py::make_tuple(rows.s1, rows.s2, x, py::array_t<Complex>(static_cast<py::ssize_t>(an.size()), an.data()),
                           py::array_t<Complex>(static_cast<py::ssize_t>(bn.size()), bn.data()), status.load());
 }
 

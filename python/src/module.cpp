@@ -12,4 +12,5 @@ PYBIND11_MODULE(_kernels, m)
     pyarcolux::addDistributionCalls(m);
     pyarcolux::addFileCalls(m);
     pyarcolux::addEngineCalls(m);
+    pyarcolux::addResultFileRequest(m);
 }

@@ -61,19 +61,15 @@ py::array_t<double> efficiencies(const Complexes& m, const Reals& x, int threads
                                      all.subspan(3 * n, n), all.subspan(4 * n, n)};
     mie::BatchOptions options;
     options.threads = threadsOf(threads);
-    bool interrupted = false;
-    options.stopRequested = [&interrupted] {
-        const py::gil_scoped_acquire held;
-        if (PyErr_CheckSignals() != 0)
-            interrupted = true;
-        return interrupted;
-    };
+    // Asked before each job and each few spheres, never at a term.
+    const InterruptPoll poll(1);
+    options.stopRequested = [&poll] { return poll(); };
     {
         const py::gil_scoped_release released;
         mie::sphereEfficienciesBatch(std::span<const double>(x.data(), n),
                                      std::span<const Complex>(m.data(), n), out, options);
     }
-    if (interrupted)
+    if (poll.interrupted())
         throw py::error_already_set();
     py::array_t<double> rows = zeros<double>({static_cast<py::ssize_t>(n), 5});
     double* q = rows.mutable_data();
@@ -87,9 +83,7 @@ py::array_t<double> efficiencies(const Complexes& m, const Reals& x, int threads
 py::tuple mieAmplitudes(const Complexes& m, const Reals& x, const Reals& degrees, int threads)
 {
     const std::int64_t n = countOf(x);
-    // The grid is cut along its forward half: a part sums forward indices and their supplements.
-    const AngleSet probe = angleSetOf({degrees.data(), static_cast<std::size_t>(degrees.size())});
-    AmplitudeTable table(n, degrees, threads, probe.grid() ? probe.nang : -1);
+    AmplitudeTable table(n, degrees, threads, AmplitudeTable::Cut::GridHalf);
     const AngleSet& angles = table.angles;
     auto q = zeros<double>({static_cast<py::ssize_t>(n), 5});
     const Complex* mp = m.data();
@@ -97,11 +91,9 @@ py::tuple mieAmplitudes(const Complexes& m, const Reals& x, const Reals& degrees
     double* qp = q.mutable_data();
     table.run([&](const AmplitudeTable::Piece& piece, parallel::JobControl& control) {
         const std::int64_t i = piece.sphere;
-        Complex* row1 = table.row1(i);
-        Complex* row2 = table.row2(i);
         if (!SeriesWithinTermLimit(xp[i], std::abs(mp[i] * xp[i]), false)) {
-            std::fill(row1, row1 + table.angleCount(), Complex(kNaN, kNaN));
-            std::fill(row2, row2 + table.angleCount(), Complex(kNaN, kNaN));
+            std::fill(table.row1(i), table.row1(i) + table.angleCount(), Complex(kNaN, kNaN));
+            std::fill(table.row2(i), table.row2(i) + table.angleCount(), Complex(kNaN, kNaN));
             std::fill(qp + 5 * i, qp + 5 * i + 5, kNaN);
             return true;
         }
@@ -114,10 +106,17 @@ py::tuple mieAmplitudes(const Complexes& m, const Reals& x, const Reals& degrees
         } else {
             in.cosines.assign(angles.cosines.begin() + piece.lo, angles.cosines.begin() + piece.hi);
         }
-        const MieSeriesResult res = SumMieSeries(in, TermHook::Of(control));
+        MieSeriesResult res = SumMieSeries(in, TermHook::Of(control));
         if (!res.complete)
             return false;
-        if (angles.grid()) {
+        if (piece.part == 0)
+            writeEfficiencies(qp + 5 * i, res.qext, res.qsca, res.qext - res.qsca, res.qback, res.g);
+        if (table.keepsWholeRows()) {
+            // The series' own vectors become the rows: on the grid index j is entry j - 1.
+            table.keep(std::move(res.s1), std::move(res.s2), angles.grid() ? 1 : 0);
+        } else if (angles.grid()) {
+            Complex* row1 = table.row1(i);
+            Complex* row2 = table.row2(i);
             // Grid index j is entry j - 1: the forward indices of the piece and their
             // supplements 2 NANG - j.
             for (std::int64_t j = piece.lo + 1; j <= piece.hi; ++j) {
@@ -128,16 +127,17 @@ py::tuple mieAmplitudes(const Complexes& m, const Reals& x, const Reals& degrees
                 row2[jj - 1] = res.s2[static_cast<std::size_t>(jj)];
             }
         } else {
+            Complex* row1 = table.row1(i);
+            Complex* row2 = table.row2(i);
             // Without angles the series sums the grid of 0 and 180 degrees for the efficiencies
             // alone: nothing of it is copied.
             std::copy_n(res.s1.begin(), piece.hi - piece.lo, row1 + piece.lo);
             std::copy_n(res.s2.begin(), piece.hi - piece.lo, row2 + piece.lo);
         }
-        if (piece.part == 0)
-            writeEfficiencies(qp + 5 * i, res.qext, res.qsca, res.qext - res.qsca, res.qback, res.g);
         return true;
     });
-    return py::make_tuple(table.s1, table.s2, q);
+    const AmplitudeTable::Rows rows = table.take();
+    return py::make_tuple(rows.s1, rows.s2, q);
 }
 
 // S1 and S2 of the ray orders of the Debye series (summed over the orders given) at every angle;
@@ -188,7 +188,8 @@ py::tuple debyeAmplitudes(const Complexes& m, const Reals& x, const Reals& degre
         std::copy_n(res.s2.begin(), piece.hi - piece.lo, table.row2(i) + piece.lo);
         return true;
     });
-    return py::make_tuple(table.s1, table.s2, refused);
+    const AmplitudeTable::Rows rows = table.take();
+    return py::make_tuple(rows.s1, rows.s2, refused);
 }
 
 // S11 and S12/S11, S33/S11, S34/S11 of amplitudes S1, S2 (arrays of one shape).

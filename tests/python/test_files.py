@@ -143,3 +143,59 @@ def test_damaged_files_are_refused_with_their_line(tmp_path, fixtures):
     mut.write_bytes((fixtures / "files" / "batch-records.mut").read_bytes().replace(b" .5 \t 1 \t .75", b" x \t 1 \t .75"))
     with pytest.raises(ValueError, match="line"):
         arcolux.read_batch_records(mut)
+
+
+# A glass of three rows, in the program's data file layout; its index at 0.6 um is a row's.
+GLASS_RIX = ("Arcolux 300\n" + "".join("comment %d\n" % k for k in range(2, 13)) +
+             "Glass\num\nComplex\n3\n0.5, 1.52, 0.001\n0.6, 1.51, 0.002\n0.7, 1.50, 0.003\n")
+USER_TABLE = dict(material="Glass, BK7", wavelength=[0.4, 0.5, 0.6, 0.7], index=[1.53, 1.52, 1.515, 1.5125])
+BRINE_TABLE = dict(material="Brine", wavelength=[0.4, 0.5, 0.6, 0.7], index=[1.34, 1.339, 1.338, 1.337])
+# A sphere of 2 um at 0.6 um with the index boxes at 1.333 and 1, which a tabulated index
+# replaces: the file's settings, and the sphere's and the medium's index at 0.6 um (the
+# medium's as its 32-bit table holds it; the program's quotient m / n_medium then differs from
+# the one formed here in the eighth digit, which moves these intensities by some 1e-5).
+TABULATED = {
+    "user's table": (dict(sphere_material="Glass, BK7", user_sphere=USER_TABLE, sphere_index=["User1"],
+                          medium_index=["Vacuum2"]), 1.515, 1.0),
+    "data file": (dict(sphere_material="Glass", sphere_index=["File: Glass"], medium_index=["Vacuum2"]),
+                  1.51 + 0.002j, 1.0),
+    "medium's table": (dict(sphere_material="Sphere of fixed RI", sphere_index=["Fixed1", "1.333", "0"],
+                            medium_name="Brine", user_medium=BRINE_TABLE, medium_index=["User2"]), 1.333, float(np.float32(1.338))),
+}
+
+
+@pytest.mark.parametrize("name", list(TABULATED))
+def test_a_result_file_with_a_tabulated_index_runs_with_the_table_s_index(golden, tmp_path, name):
+    changes, index, medium = TABULATED[name]
+    (tmp_path / "glass.rix").write_text(GLASS_RIX)
+    theta = np.array([130.0, 130.5, 131.0, 131.5])
+    # The file's curve: the series at the tables' indices (the file keeps it in single precision).
+    curve = arcolux.intensities(index / medium, arcolux.size_parameter(2, 0.6, medium), theta)
+    rows = [[float(p), float(q), float(u)] for p, q, u in zip(*curve)]
+    fixture = golden.base(method=1, method_text="Mie", real="1.333", imag="0", size="2", rows=rows,
+                          **{"lambda": "0.6"}, **changes)
+    path = tmp_path / "glass.mie"
+    path.write_bytes(golden.write_result(fixture).bytes())
+    request = arcolux.request_of_result_file(path, sphere_file=tmp_path / "glass.rix")
+    assert request.index == [pytest.approx(index, rel=1e-7)]
+    assert request.medium == [pytest.approx(medium, rel=1e-7)]
+    result = arcolux.run(request)
+    assert result.outcome == "complete"
+    stored = arcolux.read_result_file(path)
+    for curve, key in zip(result.curves, ("perpendicular", "parallel", "unpolarised")):
+        assert np.allclose(curve.x, theta, rtol=0, atol=1e-12)
+        assert np.allclose(curve.y, stored[key], rtol=1e-6 if medium == 1 else 1e-4, atol=0), key
+
+
+@pytest.mark.parametrize("sphere_file, parts", [
+    (None, ["glass.mie", "data file of \"Glass\"", "sphere_file"]),
+    ("nothere.rix", ["sphere_file = ", "nothere.rix", "no such index data file"]),
+    ("glass.mie", ["sphere_file: Error in refractive index data file", "\"Arcolux 300\""]),
+])
+def test_a_data_file_not_given_or_unreadable_is_a_value_error(golden, tmp_path, sphere_file, parts):
+    path = tmp_path / "glass.mie"
+    path.write_bytes(golden.write_result(golden.base(sphere_material="Glass", sphere_index=["File: Glass"])).bytes())
+    with pytest.raises(ValueError) as e:
+        arcolux.request_of_result_file(path, sphere_file=None if sphere_file is None else tmp_path / sphere_file)
+    for part in parts:
+        assert part in str(e.value)

@@ -248,3 +248,26 @@ def test_distribution_samples_have_the_densities_moments(fixtures):
             assert np.dot(w, d.radius ** k) == pytest.approx(want, rel=2e-2), (words[0], k)
         checked += 1
     assert checked >= 3
+
+
+@pytest.mark.parametrize("on_grid", [True, False], ids=["grid", "any angles"])
+def test_a_lone_sphere_s_amplitudes_outlive_the_call(fixtures, on_grid):
+    # One sphere on one thread: the arrays are the series' own, and stay whole after the call
+    # while the calls after it take and free memory of their size.
+    (case,) = read_cases(fixtures / "mie" / "mie_x1000_m1.33.txt")
+    x, mr, mi, _ = (float(v) for v in case["case"])
+    rows = np.array(case["rows"])
+    want_theta, want1, want2 = rows[:, 1], rows[:, 2] + 1j * rows[:, 3], rows[:, 4] + 1j * rows[:, 5]
+    if on_grid:
+        theta = np.linspace(0, 180, 1801)
+        at = np.rint(want_theta * 10).astype(int)
+    else:
+        theta = want_theta[::-1].copy()
+        at = np.arange(len(theta))[::-1]
+    s1, s2 = arcolux.amplitudes(complex(mr, mi), x, theta, threads=1)
+    for k in range(8):
+        arcolux.amplitudes(1.5 + 0.1j * k, x / 2, theta, threads=1)
+        np.full(2 * len(theta) + 4, -7.0 - 7j)
+    peak = abs(want1[0])
+    assert np.all(np.abs(s1[at] - want1) <= 1e-9 * np.abs(want1) + 1e-12 * peak)
+    assert np.all(np.abs(s2[at] - want2) <= 1e-9 * np.abs(want2) + 1e-12 * peak)

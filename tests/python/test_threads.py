@@ -2,6 +2,8 @@
 count; the interpreter runs other threads while a call computes; Ctrl+C stops a long call."""
 import os
 import signal
+import subprocess
+import sys
 import threading
 
 import numpy as np
@@ -70,3 +72,32 @@ def test_ctrl_c_stops_a_long_call(threads):
             arcolux.amplitudes(1.33, np.full(1024, 40000.0), np.linspace(0, 180, 2001), threads=threads)
     finally:
         timer.cancel()
+
+
+# Calls that would run for many minutes on any machine (one such sphere sums some 10^5 terms).
+ENDLESS = {
+    "amplitudes, one thread": "arcolux.amplitudes(1.33, np.full(400000, 1e5), [0.0, 90.0], threads=1)",
+    "amplitudes, four threads": "arcolux.amplitudes(1.33, np.full(400000, 1e5), [0.0, 90.0], threads=4)",
+    "efficiencies, one thread": "arcolux.efficiencies(1.33, np.full(400000, 1e5), threads=1)",
+    "efficiencies, four threads": "arcolux.efficiencies(1.33, np.full(400000, 1e5), threads=4)",
+}
+
+
+@pytest.mark.parametrize("call", list(ENDLESS.values()), ids=list(ENDLESS))
+def test_ctrl_c_ends_the_call_itself_not_only_after_it(call):
+    # In a process of its own, so that a call that does not look at the signals is ended by
+    # the test rather than holding it for the whole work.
+    code = ("import sys\nimport numpy as np\nimport arcolux\nprint('started', flush=True)\n"
+            "try:\n    %s\nexcept KeyboardInterrupt:\n    print('interrupted', flush=True)\n"
+            "    sys.exit(0)\nprint('finished', flush=True)\n" % call)
+    process = subprocess.Popen([sys.executable, "-c", code], stdout=subprocess.PIPE, text=True)
+    try:
+        assert process.stdout.readline().strip() == "started"
+        threading.Event().wait(0.5)
+        process.send_signal(signal.SIGINT)
+        out, _ = process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        pytest.fail("the call went on for a minute after Ctrl+C")
+    assert out.strip() == "interrupted"

@@ -1,0 +1,112 @@
+// The run request of a result file with the index data a window holds once it has opened the
+// file: the sphere's and the medium's user tables the file carries, the material's name, and
+// the data files the caller names for an index that came from a data file (a result file names
+// only the file's material). The built-in water tables come with every request.
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "arrays.h"
+#include "calls.h"
+#include "engine/request_of.h"
+#include "files/result_file.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text_file.h"
+#include "refractive/rix_file.h"
+#include "settings/settings_file.h"
+
+namespace pyarcolux {
+
+namespace {
+
+// A table of the file as its dialog holds it: each value shown as text and read back from the
+// box, as the window's run reads it.
+refractive::UserTable userTableOf(const files::UserTable& t)
+{
+    refractive::UserTable u;
+    for (std::size_t j = 0; j < 4; ++j) {
+        u.lambda[j] = static_cast<float>(textValue(plainText(t.wavelength[j])));
+        u.index[j] = static_cast<float>(textValue(plainText(t.index[j])));
+    }
+    return u;
+}
+
+// A data file read with the program's reader, or a ValueError that names it and what is wrong.
+refractive::RixTable dataFileAt(const std::string& path, const char* argument, bool medium)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        throw py::value_error(std::string(argument) + " = " + path + ": there is no such index data file");
+    TextFileReader file(path);
+    auto read = refractive::read_rix(file);
+    if (const auto* refusal = std::get_if<refractive::RixError>(&read)) {
+        // The message box's lines as one line: its head (which names the file), then the rest.
+        std::istringstream lines(refractive::rix_error_message(*refusal, path, medium));
+        std::string text, part;
+        bool head = true;
+        while (std::getline(lines, part, '\r')) {
+            if (part.empty())
+                continue;
+            text += (text.empty() ? "" : head ? ": " : " ") + part;
+            head = text == part;
+        }
+        throw py::value_error(std::string(argument) + ": " + text);
+    }
+    return std::get<refractive::RixTable>(std::move(read));
+}
+
+refractive::DataFileSource sourceOf(const refractive::RixTable& t)
+{
+    return {{t.lambda, t.n, t.k}, t.count};
+}
+
+engine::RunRequest requestOfFile(const std::string& path, const std::string& sphereFile, const std::string& mediumFile)
+{
+    const files::ResultFile f = resultFileAt(path);
+    settings::Settings s;
+    settings::readSettingsBlocks(f, s);
+    engine::IndexData data;
+    data.sphereMaterial = f.sphereMaterial;
+    const bool sphereUser = s.window.sphereIndex == settings::SphereIndex::User;
+    const bool mediumUser = s.window.mediumIndex == settings::MediumIndex::User;
+    if ((sphereUser && !f.userSphere) || (mediumUser && !f.userMedium))
+        throw py::value_error(path + ": the " + (sphereUser && !f.userSphere ? "sphere's" : "medium's") +
+                              " index comes from a user's table that the file does not hold");
+    if (sphereUser)
+        data.sphereUser = userTableOf(*f.userSphere);
+    if (mediumUser)
+        data.mediumUser = userTableOf(*f.userMedium);
+    // The tables live until the request is made: it holds the indices looked up in them.
+    std::optional<refractive::RixTable> sphereTable, mediumTable;
+    const auto fileOf = [&path](bool used, const std::string& given, bool medium, const std::string& material,
+                                std::optional<refractive::RixTable>& table) -> std::optional<refractive::DataFileSource> {
+        if (!used)
+            return std::nullopt;
+        const char* argument = medium ? "medium_file" : "sphere_file";
+        if (given.empty())
+            throw py::value_error(path + ": the " + (medium ? "medium's" : "sphere's") +
+                                  " index comes from the data file of \"" + material +
+                                  "\", which a result file does not name; give its path as " + argument);
+        table = dataFileAt(given, argument, medium);
+        return sourceOf(*table);
+    };
+    data.sphereFile = fileOf(s.window.sphereIndex == settings::SphereIndex::File, sphereFile, false, f.sphereMaterial,
+                             sphereTable);
+    data.mediumFile = fileOf(s.window.mediumIndex == settings::MediumIndex::File, mediumFile, true, f.mediumName,
+                             mediumTable);
+    const engine::RequestOf r = engine::requestOf(s, data);
+    if (!r.request)
+        throw py::value_error(path + ": " + r.reason + " (" + r.setting + ")");
+    return *r.request;
+}
+
+} // namespace
+
+void addResultFileRequest(py::module_& m)
+{
+    m.def("request_of_result_file", &requestOfFile, py::arg("path"), py::arg("sphere_file"), py::arg("medium_file"));
+}
+
+} // namespace pyarcolux
