@@ -34,9 +34,11 @@ engine::RequestOf runRequestOf(Form1& f)
     settings::Settings s = settingsOf(f);
     s.window = f.run();
     engine::IndexData data = indexDataOf(f);
-    // The Sellmeier materials the coated sphere's layers may name, as its dialog read them.
-    if (kinds::hasCoreAndMantle(st(f).CalcMethod))
+    // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
+    if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {
+        data.coated = f.dialog<dlogCoatedSphere>().values();
         data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
+    }
     return engine::requestOf(s, data);
 }
 

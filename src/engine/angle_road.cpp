@@ -294,7 +294,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
     const double k = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     g.mediumWaveNumberSq = r.curves.amplitude ? k : k * k;
-    const bool coated = r.method == kinds::Method::CoatedSphere;
+    const bool coated = kinds::hasCoreAndMantle(r.method);
     if (coated)
         g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 

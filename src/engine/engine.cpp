@@ -120,7 +120,7 @@ Axis axisOfAngleGraph(const RunRequest& r)
 // The coated sphere's whole series, its two layers given at the one wavelength of the light.
 bool coatedSeries(const RunRequest& r)
 {
-    return r.method == Method::CoatedSphere && !r.layers.debyePaths && r.layers.radii.size() == 2 &&
+    return kinds::hasCoreAndMantle(r.method) && !r.layers.debyePaths && r.layers.radii.size() == 2 &&
            r.layers.index.size() == 2 && r.layers.index[0].size() == 1 && r.layers.index[1].size() == 1 &&
            r.sphere.medium.size() == 1;
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
 {
-    const layered::CoatedValues& v = s.coated;
+    const layered::CoatedValues& v = data.coated;
     Layers layers;
     layers.radii = {textValue(v.coreRadius), textValue(v.overallRadius)};
     layers.recursion = v.recursion;

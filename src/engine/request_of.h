@@ -9,6 +9,7 @@
 #include "engine/request.h"
 #include "refractive/index_sources.h"
 #include "refractive/sellmeier_file.h"
+#include "settings/coated_values.h"
 #include "settings/settings.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ struct IndexData {
     double previousMedium = 1;
     bool sphereTyped = false, mediumTyped = false;
     std::string sphereMaterial;  // named in the messages of the Sellmeier range
-    // The Sellmeier materials the coated sphere's layer lists offer (from the materials file).
+    // The coated sphere's dialog value (its own owner, as a result file's block of the layers is),
+    // and the Sellmeier materials its layer lists offer (from the materials file).
+    layered::CoatedValues coated;
     std::vector<refractive::SellmeierMaterial> layerSellmeier;
 };
 
@@ -51,7 +54,7 @@ std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
 
-// The coated sphere's layers of `s` (settings::Settings::coated) at each wavelength of the request's
+// The coated sphere's layers (`data.coated`) at each wavelength of the request's
 // light, with the medium there as the layers see it: into `r.layers` and `r.sphere`. False (and
 // the reason in `out`) where a layer's source has no index at a wavelength or the medium refuses.
 bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);

@@ -13,7 +13,6 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
-#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/dlogP.h"
@@ -388,10 +387,6 @@ Settings settingsOf(Form1& f)
         if (dialog)
             s.*member = dialog->values();
     });
-    // The coated sphere's dialog is read, not put back here: it and a result file's block of the
-    // layers restore it themselves.
-    if (const auto* coated = existing<dlogCoatedSphere>(f.findChildren<tk::Dialog*>(Qt::FindDirectChildrenOnly)))
-        s.coated = coated->values();
     return s;
 }
 

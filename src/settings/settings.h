@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/coated_values.h"
 #include "settings/kinds.h"
 
 namespace settings {
@@ -416,9 +415,6 @@ struct Settings {
     DropShapeValues dropShape;
     ImpulsePlotValues impulsePlot;
     SkyValues sky;
-    // The coated sphere's dialog, as it stands (its owners, the dialog and a result file's block
-    // of the layers, put it back).
-    layered::CoatedValues coated;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -65,7 +65,7 @@ protected:
         return handed;
     }
 
-    // The same choices as a settings value, typed member by member.
+    // The same choices as a settings value and the coated dialog's value, typed member by member.
     static settings::Settings valueOf(const Coated& c)
     {
         settings::Settings s;
@@ -77,20 +77,26 @@ protected:
         s.window.xmin = c.xmin;
         s.window.xmax = c.xmax;
         s.window.step = c.step;
-        s.coated.coreRadius = c.core;
-        s.coated.overallRadius = c.overall;
-        s.coated.core.real = c.coreN;
-        s.coated.core.imag = c.coreK;
-        s.coated.coating.real = c.coatN;
-        s.coated.coating.imag = c.coatK;
-        s.coated.recursion = c.secondRecursion ? layered::Recursion::Downward : layered::Recursion::Automatic;
         return s;
+    }
+    static layered::CoatedValues layersOf(const Coated& c)
+    {
+        layered::CoatedValues v;
+        v.coreRadius = c.core;
+        v.overallRadius = c.overall;
+        v.core.real = c.coreN;
+        v.core.imag = c.coreK;
+        v.coating.real = c.coatN;
+        v.coating.imag = c.coatK;
+        v.recursion = c.secondRecursion ? layered::Recursion::Downward : layered::Recursion::Automatic;
+        return v;
     }
 
     void expectSameRun(const Coated& c, const std::string& what)
     {
         engine::IndexData data;
         data.mediumTyped = !c.medium.empty();
+        data.coated = layersOf(c);
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
         if (!run)
             return;

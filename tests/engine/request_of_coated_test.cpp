@@ -1,5 +1,5 @@
-// The request of a coated sphere's settings, case by case: the layers written out here from what
-// the coated-sphere dialog's value means (the radii as typed, each layer's index from its
+// The request of a coated sphere's settings and dialog value, case by case: the layers written out
+// here from what the coated-sphere dialog's value means (the radii as typed, each layer's index from its
 // material at the wavelength, the medium's from the window's), not from the function under test.
 #include <gtest/gtest.h>
 
@@ -50,15 +50,15 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
     const CoatedCase cases[] = {
         {"start-up", [](Settings&, engine::IndexData&) {}, [](RunRequest&) {}},
         {"absorbing layers typed, in a typed medium, the second recursion, Debye paths",
-         [](Settings& s, engine::IndexData&) {
-             s.coated.coreRadius = "0.2";
-             s.coated.overallRadius = "0.5";
-             s.coated.core.real = "1.8";
-             s.coated.core.imag = "0.6";
-             s.coated.coating.real = "1.33";
-             s.coated.coating.imag = "0.002";
-             s.coated.recursion = layered::Recursion::Downward;
-             s.coated.debye = 1;
+         [](Settings& s, engine::IndexData& d) {
+             d.coated.coreRadius = "0.2";
+             d.coated.overallRadius = "0.5";
+             d.coated.core.real = "1.8";
+             d.coated.core.imag = "0.6";
+             d.coated.coating.real = "1.33";
+             d.coated.coating.imag = "0.002";
+             d.coated.recursion = layered::Recursion::Downward;
+             d.coated.debye = 1;
              s.window.mediumIndex = settings::MediumIndex::Fixed;
              s.window.refractMedium = "1.33";
          },
@@ -79,9 +79,9 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
          },
          [](RunRequest& r) { r.light.wavelengths = {0.5}; }},
         {"a coating of vacuum, a core of a Sellmeier material of the materials file",
-         [](Settings& s, engine::IndexData& d) {
-             s.coated.coating.material = "Vacuum";
-             s.coated.core.material = "Half air";
+         [](Settings&, engine::IndexData& d) {
+             d.coated.coating.material = "Vacuum";
+             d.coated.core.material = "Half air";
              // n^2 = 1 + L / L: the square root of 2 at every wavelength.
              d.layerSellmeier = {{"Other", {0.5, 0, 0, 0, 0, 0}, 0, 0}, {"Half air", {1, 0, 0, 0, 0, 0}, 0, 0}};
          },
@@ -90,9 +90,9 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
              r.sphere.index = {{1, 0}};
          }},
         {"a layer's data file",
-         [](Settings& s, engine::IndexData&) {
-             s.coated.core.material = "File: soot";
-             s.coated.core.table = {{0.5f, 0.8f}, {1.75f, 1.75f}, {0.4f, 0.4f}, 0.5f, 0.8f};
+         [](Settings&, engine::IndexData& d) {
+             d.coated.core.material = "File: soot";
+             d.coated.core.table = {{0.5f, 0.8f}, {1.75f, 1.75f}, {0.4f, 0.4f}, 0.5f, 0.8f};
          },
          [](RunRequest& r) { r.layers.index[0] = {{1.75, static_cast<double>(0.4f)}}; }},
         {"angle range and graph",
@@ -125,9 +125,10 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
 TEST(RequestOfCoated, AGlassLayerTakesBk7)
 {
     Settings s = coatedSettings();
-    s.coated.coating.material = "Glass";
+    engine::IndexData d;
+    d.coated.coating.material = "Glass";
     s.window.lambda = "0.5875618";
-    const engine::RequestOf got = engine::requestOf(s, {});
+    const engine::RequestOf got = engine::requestOf(s, d);
     ASSERT_TRUE(got.request) << got.reason;
     EXPECT_NEAR(got.request->layers.index[1][0].n, 1.5168, 5e-5);
     EXPECT_EQ(got.request->layers.index[1][0].k, 0);
@@ -137,21 +138,22 @@ TEST(RequestOfCoated, ALayerWithNoIndexAtTheWavelengthIsRefused)
 {
     struct Refusal {
         const char* what;
-        std::function<void(Settings&)> choose;
+        std::function<void(Settings&, engine::IndexData&)> choose;
         const char* setting;
     };
     const Refusal cases[] = {
-        {"gold beyond its table", [](Settings& s) {
-             s.coated.core.material = "Gold";
+        {"gold beyond its table", [](Settings& s, engine::IndexData& d) {
+             d.coated.core.material = "Gold";
              s.window.lambda = "5";
          }, "coated.core"},
-        {"a data file of no rows", [](Settings& s) { s.coated.coating.material = "File: empty"; }, "coated.coating"},
-        {"a material no list knows", [](Settings& s) { s.coated.coating.material = "Unobtainium"; }, "coated.coating"},
+        {"a data file of no rows", [](Settings&, engine::IndexData& d) { d.coated.coating.material = "File: empty"; }, "coated.coating"},
+        {"a material no list knows", [](Settings&, engine::IndexData& d) { d.coated.coating.material = "Unobtainium"; }, "coated.coating"},
     };
     for (const Refusal& c : cases) {
         Settings s = coatedSettings();
-        c.choose(s);
-        const engine::RequestOf got = engine::requestOf(s, {});
+        engine::IndexData d;
+        c.choose(s, d);
+        const engine::RequestOf got = engine::requestOf(s, d);
         EXPECT_FALSE(got.request) << c.what;
         EXPECT_EQ(got.setting, c.setting) << c.what;
         EXPECT_NE(got.reason.find("is not known at this wavelength"), std::string::npos) << c.what << ": " << got.reason;
