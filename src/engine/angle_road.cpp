@@ -315,8 +315,12 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
     const double k = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     g.mediumWaveNumberSq = r.curves.amplitude ? k : k * k;
+    const bool coated = kinds::hasCoreAndMantle(r.method);
+    if (coated)
+        g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
-    const Series series = r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
+    const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
+                          : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
     if (series == Series::Refused)

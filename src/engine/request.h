@@ -15,6 +15,7 @@
 
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
+#include "scattering/layered/coated_functions.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
@@ -179,6 +180,18 @@ struct MapRange {
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 
+// The layers of a coated sphere, from the centre outwards (the core, then its coating): each
+// layer's outer radius (um) and its complex index at each wavelength of the light, in its order,
+// already taken from the layer's source. The medium around it is the sphere's (`Sphere::medium`),
+// and the series takes the layers' indices relative to it. Empty for a sphere of one index.
+struct Layers {
+    std::vector<double> radii;
+    std::vector<std::vector<ComplexIndex>> index;  // index[layer][wavelength]
+    layered::Recursion recursion = layered::Recursion::Automatic;  // of the j_n at the core's surface
+    bool debyePaths = false;  // terms of the Debye series' ray paths instead of the whole series
+    friend bool operator==(const Layers&, const Layers&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -197,6 +210,7 @@ struct RunRequest {
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
+    Layers layers;  // the coated sphere only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/request.h"
 #include "engine/result.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/layered/coated_sphere.h"
 
 namespace engine {
 
@@ -18,6 +19,11 @@ enum class Series { Complete, Stopped, Refused };
 // indices, with their efficiencies where the method forms them.
 Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress);
+
+// The coated sphere's series (the request's `layers`) over the grid's window, the angles on the
+// workers, with its efficiencies; and the kernel's input for the request and grid.
+Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);
+layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g);
 
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);
