@@ -77,6 +77,63 @@ PulseSpectrum pulseSpectrum(const ImpulseOptions& o)
     return s;
 }
 
+namespace {
+
+// Each frequency sample's series input over the grid's window and its wave number in the medium.
+// False where a sample's size is past the term limit.
+bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesInput>& inputs,
+                std::vector<double>& waveNumbers)
+{
+    const std::size_t bandSize = r.light.wavelengths.size();
+    inputs.assign(bandSize, MieSeriesInput{});
+    waveNumbers.assign(bandSize, 0.0);
+    for (std::size_t b = 0; b < bandSize; ++b) {
+        const double lambda = r.light.wavelengths[b], medium = r.sphere.medium[b];
+        const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
+        const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
+        const SeriesLength len = MieSeriesLength(x, std::abs(m * x), false);
+        if (std::abs(m * x) > kTermCountLimit || len.tooLong)
+            return false;
+        MieSeriesInput& in = inputs[b];
+        in.x = x;
+        in.m = m;
+        in.nang = g.angleCount;
+        in.jMin = g.firstComputed;
+        in.jMax = g.lastComputed;
+        in.termCount = len.termCount;
+        in.logDerivativeTop = len.nMx;
+        in.windowOnly = true;
+        waveNumbers[b] = mediumWaveNumber(medium, lambda);
+    }
+    return true;
+}
+
+// The map's frame: its samples and their spacing, the shift that puts time 0 where the options
+// say, the band and the grid's rows.
+void frameOf(const RunRequest& r, const PulseSpectrum& pulse, const AngleGrid& g, ImpulseMap& map)
+{
+    const ImpulseOptions& o = r.impulse;
+    const std::int32_t first = pulse.band.first, last = pulse.band.last;
+    const auto bandSize = static_cast<std::size_t>(last - first + 1);
+    map.n = o.n;
+    const double dtFs = timedomain::sampleIntervalSec(o.wavelength, o.samplingFactor) * 1e15;
+    map.sampleIntervalFs = static_cast<float>(dtFs);
+    map.timeWindowFs = map.sampleIntervalFs * static_cast<float>(o.n);
+    // The light's time across the drop in the medium, at the carrier's sample.
+    const auto carrier = static_cast<std::size_t>(
+        std::clamp<double>(std::nearbyint(pulse.band.carrierBin) - first, 0, static_cast<double>(bandSize - 1)));
+    const double crossing = 2 * r.sphere.radius / timedomain::kLightMicronsPerFs * r.sphere.medium[carrier];
+    map.shift = timedomain::responseShift(o.n, crossing, map.sampleIntervalFs, o.timeReferenceZero);
+    map.bandFirst = first;
+    map.bandLast = last;
+    map.carrierBin = pulse.band.carrierBin;
+    map.firstAngle = g.firstComputed;
+    map.lastAngle = g.lastComputed;
+    map.step = g.step;
+}
+
+} // namespace
+
 RunResult impulseRoad(const RunRequest& r, Progress& progress)
 {
     RunResult out;
@@ -102,26 +159,10 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
     // Each sample's series input; a size past the term limit refuses the run before any series.
-    std::vector<MieSeriesInput> inputs(bandSize);
-    std::vector<double> waveNumbers(bandSize);
-    for (std::size_t b = 0; b < bandSize; ++b) {
-        const double lambda = r.light.wavelengths[b], medium = r.sphere.medium[b];
-        const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
-        const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
-        const SeriesLength len = MieSeriesLength(x, std::abs(m * x), false);
-        if (std::abs(m * x) > kTermCountLimit || len.tooLong)
-            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-        MieSeriesInput& in = inputs[b];
-        in.x = x;
-        in.m = m;
-        in.nang = g.angleCount;
-        in.jMin = g.firstComputed;
-        in.jMax = g.lastComputed;
-        in.termCount = len.termCount;
-        in.logDerivativeTop = len.nMx;
-        in.windowOnly = true;
-        waveNumbers[b] = mediumWaveNumber(medium, lambda);
-    }
+    std::vector<MieSeriesInput> inputs;
+    std::vector<double> waveNumbers;
+    if (!bandInputs(r, g, inputs, waveNumbers))
+        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
@@ -169,21 +210,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     }
 
     ImpulseMap& map = out.impulse;
-    map.n = o.n;
-    const double dtFs = timedomain::sampleIntervalSec(o.wavelength, o.samplingFactor) * 1e15;
-    map.sampleIntervalFs = static_cast<float>(dtFs);
-    map.timeWindowFs = map.sampleIntervalFs * static_cast<float>(o.n);
-    // The light's time across the drop in the medium, at the carrier's sample.
-    const auto carrier = static_cast<std::size_t>(
-        std::clamp<double>(std::nearbyint(pulse.band.carrierBin) - first, 0, static_cast<double>(bandSize - 1)));
-    const double crossing = 2 * r.sphere.radius / timedomain::kLightMicronsPerFs * r.sphere.medium[carrier];
-    map.shift = timedomain::responseShift(o.n, crossing, map.sampleIntervalFs, o.timeReferenceZero);
-    map.bandFirst = first;
-    map.bandLast = last;
-    map.carrierBin = pulse.band.carrierBin;
-    map.firstAngle = g.firstComputed;
-    map.lastAngle = g.lastComputed;
-    map.step = g.step;
+    frameOf(r, pulse, g, map);
     const auto width = static_cast<std::size_t>(o.n) + 1;
     map.perp.assign(static_cast<std::size_t>(rows) * width, 0.0f);
     map.para.assign(map.perp.size(), 0.0f);
