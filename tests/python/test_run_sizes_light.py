@@ -242,17 +242,6 @@ def _result_file(golden, tmp_path, name, fixture):
     return path
 
 
-@pytest.fixture(scope="module")
-def golden():
-    import importlib.util
-    import pathlib
-    path = pathlib.Path(__file__).resolve().parents[2] / "tools" / "make_result_fixtures.py"
-    spec = importlib.util.spec_from_file_location("make_result_fixtures", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
 DIS = "Arcolux 301\n" + "".join("Line %d: free text\n" % k for k in range(2, 14)) + \
       "radius\num\nUniform\n3\n2, 1\n3, 4\n5, 2.5\n"
 
