@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <span>
+#include <optional>
 #include <vector>
 
 #include "numeric/sphere_size.h"
@@ -91,18 +92,11 @@ bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesIn
         const double lambda = r.light.wavelengths[b], medium = r.sphere.medium[b];
         const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
         const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
-        const SeriesLength len = MieSeriesLength(x, std::abs(m * x), false);
-        if (std::abs(m * x) > kTermCountLimit || len.tooLong)
+        const std::optional<MieSeriesInput> in =
+            planeWaveWindowInput(x, m, g.angleCount, g.firstComputed, g.lastComputed, false);
+        if (!in)
             return false;
-        MieSeriesInput& in = inputs[b];
-        in.x = x;
-        in.m = m;
-        in.nang = g.angleCount;
-        in.jMin = g.firstComputed;
-        in.jMax = g.lastComputed;
-        in.termCount = len.termCount;
-        in.logDerivativeTop = len.nMx;
-        in.windowOnly = true;
+        inputs[b] = *in;
         waveNumbers[b] = mediumWaveNumber(medium, lambda);
     }
     return true;
