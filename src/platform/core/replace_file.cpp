@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -115,7 +116,11 @@ OutputLock::OutputLock(const std::string& target) : path_(besideHidden(target, "
                 path_.clear();
                 return;
             }
-            const std::string holder = why == EWOULDBLOCK ? holderIn(fd) : std::string();
+            // The holder writes its name just after it takes the lock: a writer refused in between
+            // reads an empty file, and looks again for a moment before it gives the reason without it.
+            std::string holder;
+            for (int look = 0; why == EWOULDBLOCK && look < 100 && (holder = holderIn(fd)).empty(); ++look)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ::close(fd);
             if (why == EWOULDBLOCK)
                 error_ = target + " is being written by another process" +
