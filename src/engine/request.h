@@ -163,6 +163,19 @@ struct MapRange {
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 
+// The maps over two parameters: the columns step `map` (from `map.min` to `map.max` in `map.steps`
+// intervals; `map.fixed` the quantity held, as the map's fixed box says), the cells of a column
+// the rows' quantity (the size parameter, or the imaginary index against the real index) over the
+// x range's boxes from `min` to `max` in `steps`, by equal factors where `logarithmic` (the maps
+// at one angle on a logarithmic x scale). The maps at one angle compute at `angle` degrees; the
+// medium's index is `sphere.medium`, the cells give the sizes and indices.
+struct CellRange {
+    double min = 0, max = 0, steps = 0;
+    bool logarithmic = false;
+    double angle = 0;
+    friend bool operator==(const CellRange&, const CellRange&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -180,6 +193,7 @@ struct RunRequest {
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
+    CellRange cells;  // the maps over two parameters only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 
