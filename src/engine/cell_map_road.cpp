@@ -141,8 +141,10 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
         out.reason = "The calculation was stopped";
         return out;
     }
-    if (cells > 0)
+    if (cells > 0) {
         out.efficiencies = m.efficiencies.back();
+        m.lastCell = control::qMapCellInput(grid, layout, m.parameter.back(), m.cells - 1);
+    }
     progress.fraction(1);
     return out;
 }

@@ -124,6 +124,7 @@ struct CellMapCells {
     std::vector<control::QMapCell> values;
     std::vector<Efficiencies> efficiencies;
     std::vector<std::complex<double>> s1, s2;
+    control::QMapCellInput lastCell;  // the sphere of the last column's last cell
     std::int32_t refusedColumn = -1, refusedCell = -1;
     std::size_t at(std::int32_t column, std::int32_t cell) const
     {

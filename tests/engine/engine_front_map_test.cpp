@@ -184,6 +184,10 @@ protected:
         }
         EXPECT_EQ(f->Qext, m.efficiencies.back().qext) << what;
         EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+        // The window's own grid (its last cell, set up from its boxes) is the engine's.
+        EXPECT_EQ(f->SizeParameter, m.lastCell.sizeParameter) << what;
+        EXPECT_EQ(f->RelIndexRe, m.lastCell.relIndexRe) << what;
+        EXPECT_EQ(f->RelIndexIm, m.lastCell.relIndexIm) << what;
     }
 
     struct Painted {
