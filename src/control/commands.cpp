@@ -156,7 +156,8 @@ auto waitingCaptionsOf(ControlState& s)
 // A run describes what it computes as it starts: the captions a choice left waiting go up, and
 // the rows of a result follow its choices. A run of an angle graph that was stopped (by the user,
 // or refused from inside) leaves the graph on show as it was, and with it the frame and the title
-// that describe it; the captions wait again for the next run.
+// that describe it; the captions wait again for the next run. So does a response in time
+// stopped by the user, whose drawing on show is the last complete map (its pulse and samples).
 class InformationOfTheGraphOnShow {
 public:
     explicit InformationOfTheGraphOnShow(Form1& f)
@@ -168,7 +169,9 @@ public:
     void afterRun()
     {
         auto& s = st(f_);
-        if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
+        const bool keepsGraphOnShow =
+            roadOf(s.GraphType, s.GraphSubtype) == Road::Angle || kinds::isImpulseResponse(s.GraphType);
+        if (!s.RunStopped || !keepsGraphOnShow)
             return;
         showInformationPanel(f_, shown_);
         f_.setWindowTitle(title_);
@@ -302,6 +305,8 @@ public:
     // Put back or not, the drawing's image goes back to the surface for the next New plot to
     // draw in.
     ~DrawingOnShow() { canvas_.giveBack(std::move(drawing_)); }
+    // Only the picture, while the user is asked whether to stop: the run's state stays its own.
+    void showPicture() const { canvas_.restore(drawing_); }
     void putBack(Form1& f) const
     {
         tk::Canvas& c = surface(f);
@@ -332,19 +337,24 @@ private:
     ShownGraphState shown_;
 };
 
+// The graph on show that a run put aside and puts back if it is stopped, where the question
+// whether to stop shows it instead of the run's half-made picture.
+const DrawingOnShow* shownWhileAsked = nullptr;
+
 // The complete impulse-response map in memory, held aside while a new run computes: its time
 // rows and their column maxima (moved, not copied), the values it is read with (the angles,
 // times and scale of its run, taken before the command writes the new run's) and the inputs of
 // its run. A run that ends stopped (or refused from inside) puts them back with the drawing, so
 // that Replot, a new graph size and the response of an angle read the map on show. Only what the
 // map needs is held, and only where the machine can give the run its own arrays beside it; a
-// completed run lets it go.
+// completed run lets it go. A pulse chosen since the map was made (the pulse is then "ready", no
+// longer "map done") leaves the map on show all the same: it is held too.
 class ImpulseMapAside {
 public:
     explicit ImpulseMapAside(Form1& f)
     {
         const auto& s = st(f);
-        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 2 && s.MapFFTPoints > 0 &&
+        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState >= 1 && s.MapFFTPoints > 0 &&
             s.LeeComp1Perp.upper2() == s.MapFFTPoints && s.LeeComp1Para.upper2() == s.MapFFTPoints)
             values_.emplace(Values{s, f.run(), s.MapColumnWidth});
     }
@@ -361,6 +371,7 @@ public:
             a->redim(1, 1);
         }
     }
+    bool held() const { return rows_.has_value(); }
     void putBack(Form1& f)
     {
         if (!rows_)
@@ -559,6 +570,12 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
     const auto gt = s.GraphType;
     const DrawingOnShow shown(f);
     map.hold(f);
+    // A response in time shows its complete map, not the half-made one, while Stop is asked.
+    const auto asked = kinds::isImpulseResponse(gt) ? &shown : nullptr;
+    struct WhileAsked {
+        const DrawingOnShow* before;
+        ~WhileAsked() { shownWhileAsked = before; }
+    } whileAsked{std::exchange(shownWhileAsked, asked)};
     struct PutBack {
         Form1& f;
         const DrawingOnShow& shown;
@@ -569,8 +586,17 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map)
             // A run that meets the end of the memory leaves through here too.
             const bool stopped = s.RunState == kRunStop || s.RunStopped || std::uncaught_exceptions() > 0;
             if (stopped && (!s.StopAsked || kinds::isImpulseResponse(s.GraphType))) {
+                const bool held = map.held();
                 shown.putBack(f);
                 map.putBack(f);
+                // Stopped as its map was drawn, with no earlier map held to come back: the run's
+                // own rows go as a half-made map's do, since the drawing on show is not theirs.
+                auto& state = st(f);
+                if (!held && kinds::isImpulseResponse(state.GraphType) && state.ImpulseState == 2 &&
+                    services().impulseMapHooks.stopped) {
+                    state.ImpulseState = 1;
+                    services().impulseMapHooks.stopped(f);
+                }
             }
         }
     } putBack{f, shown, map};
@@ -772,10 +798,19 @@ void cmdStop_Click(Form1& f)
     // The jobs on the workers hold while the user decides: the run takes no more memory or
     // time, and after Yes none of them begins again.
     parallel::holdWorkers();
+    // Nothing half-made on screen while the user decides: the graph on show the run would put
+    // back stands there, and No gives the run its picture again.
+    std::optional<tk::Canvas::Drawing> running;
+    if (shownWhileAsked) {
+        running = surface(f).drawing();
+        shownWhileAsked->showPicture();
+    }
     const int answer =
         tk::MsgBox("Do you want to stop the calculation?", tk::YesNo, "Calculation in progress!");
     s.TempText2 = plainText(static_cast<std::int16_t>(answer));
     if (answer != tk::Yes) {
+        if (running)
+            surface(f).restore(*running);
         parallel::releaseWorkers(false);
         return;
     }
