@@ -847,18 +847,25 @@ struct CellRun {
 // the others wait.
 constexpr std::int32_t kCellRunsPerColumn = 4;
 
+// The window's term counts left as the last cell's input sets them, before the cells run off the
+// window thread; false (the term-limit message said) when that cell's series is beyond the limit.
+bool lastCellWithinLimit(Form1& f, const CellMap& m)
+{
+    if (m.columns <= 0 || m.cells <= 0)
+        return true;
+    const QMapCellInput last = qMapCellInput(m.grid, m.columnValue(m.columns - 1), m.cells - 1);
+    return PlaneWaveMieInput(f, last.sizeParameter, last.relIndexRe, last.relIndexIm, st(f).AngleCount, m.angle,
+                             m.angle)
+        .has_value();
+}
+
 bool cellsOnWorkers(Form1& f, const CellMap& m)
 {
     auto& s = st(f);
-    // The cells' series inputs are formed on the workers, each by its job. The window's term
-    // counts are left as the last cell's input sets them (a series beyond the term limit was
-    // refused before the run; a cell refused here is refused when its column's turn comes).
-    if (m.columns > 0 && m.cells > 0) {
-        const QMapCellInput last = qMapCellInput(m.grid, m.columnValue(m.columns - 1), m.cells - 1);
-        if (!PlaneWaveMieInput(f, last.sizeParameter, last.relIndexRe, last.relIndexIm, s.AngleCount, m.angle,
-                               m.angle))
-            return false;
-    }
+    // The cells' series inputs are formed on the workers, each by its job (a cell refused there is
+    // refused when its column's turn comes).
+    if (!lastCellWithinLimit(f, m))
+        return false;
     const QMapLayout layout = qMapLayoutOf(m.grid);
     const std::int32_t nang = s.AngleCount;
     const bool divideBySize = f.values().size;
@@ -941,6 +948,68 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
     return columnsOnWorkers(f, m.columns * runs, compute, draw);
 }
 
+// The cells summed on the engine, off the window thread, while the window shows how many columns
+// are done and answers Stop; then each complete column taken into the window's tables and drawn
+// in column order as the window's own columns are, a cell past the term limit refused with its own
+// message when its column's turn comes. False when stopped or refused.
+bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    if (!lastCellWithinLimit(f, m))
+        return false;
+    showMethodCaption(f, "Mie (plane wave)");
+    const auto columns = static_cast<std::int64_t>(m.columns);
+    const auto start = std::chrono::steady_clock::now();
+    const engine::RunResult r = runOnEngine(f, request, [&](double done) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+    });
+    const engine::CellMapCells& c = r.cellMap;
+    if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {
+        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
+        s.RunState = kRunStop;
+        return false;
+    }
+    const QMapLayout layout = qMapLayoutOf(m.grid);
+    const std::int32_t complete = std::min(c.complete, m.columns);
+    std::vector<QMapCell> cells;
+    std::vector<double> qsca;
+    for (std::int32_t i = 0; i < complete && c.cells == m.cells; ++i) {
+        cells.assign(c.values.begin() + static_cast<std::ptrdiff_t>(c.at(i, 0)),
+                     c.values.begin() + static_cast<std::ptrdiff_t>(c.at(i, 0) + static_cast<std::size_t>(m.cells)));
+        qsca.clear();
+        for (std::int32_t j = 0; j < m.cells; ++j)
+            qsca.push_back(c.efficiencies[c.at(i, j)].qsca);
+        beginCellColumn(f, m, i);
+        if (m.cells > 0) {
+            putCell(s, qMapCellInput(m.grid, layout, m.columnValue(i), m.cells - 1));
+            const engine::Efficiencies& e = c.efficiencies[c.at(i, m.cells - 1)];
+            s.Qext = e.qext;
+            s.Qsca = e.qsca;
+            s.Qback = e.qback;
+            s.Asymmetry = e.g;
+        }
+        drawCellColumn(f, m.kind, cells, qsca);
+        // The events run after each column drawn: the window repaints, and a Stop ends the drawing
+        // with the columns drawn.
+        if (r.complete()) {
+            tk::DoEvents();
+            if (s.RunState == kRunStop)
+                return false;
+        }
+    }
+    if (c.refusedColumn >= 0) {
+        // The term-limit message of the cell's own input, on the window thread.
+        const QMapCellInput cell = qMapCellInput(m.grid, layout, m.columnValue(c.refusedColumn), c.refusedCell);
+        PlaneWaveMieInput(f, cell.sizeParameter, cell.relIndexRe, cell.relIndexIm, s.AngleCount, m.angle, m.angle);
+        s.RunState = kRunStop;
+        return false;
+    }
+    if (!r.complete())
+        s.RunState = kRunStop;
+    return r.complete();
+}
+
 // The branch of the maps over two parameters. False when stopped or refused.
 bool cellMap(Form1& f)
 {
@@ -981,7 +1050,11 @@ bool cellMap(Form1& f)
 
     s.RefractMedium = m.grid.mediumIndex;
     HeldCaption caption(f);
-    return seriesOnWorkers(f) ? cellsOnWorkers(f, m) : cellsOnWindowThread(f, m);
+    if (!seriesOnWorkers(f))
+        return cellsOnWindowThread(f, m);
+    if (const auto request = mapRequestOnEngine(f))
+        return cellsOnEngine(f, m, *request);
+    return cellsOnWorkers(f, m);
 }
 
 } // namespace

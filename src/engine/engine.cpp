@@ -77,6 +77,9 @@ bool mapRoadGraph(kinds::Graph g)
     return kinds::isAngleMap(kinds::rowOf(g).family) && kinds::axesOf(g).x != kinds::XTitle::Wavelength;
 }
 
+// The maps over two parameters.
+bool cellMapRoadGraph(kinds::Graph g) { return kinds::isTwoParameterMap(kinds::rowOf(g).family); }
+
 // The angle map whose columns give the drop's radius (the others hold it in the angle box).
 bool mapOverRadius(kinds::Graph g)
 {
@@ -87,7 +90,7 @@ bool mapOverRadius(kinds::Graph g)
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
-    if (mapOverRadius(r.graph))
+    if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph))
         return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
@@ -159,6 +162,10 @@ bool covers(const RunRequest& r)
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1;
+    // The maps over two parameters: Mie, plane wave (their cells give the spheres).
+    if (cellMapRoadGraph(r.graph))
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
@@ -191,6 +198,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return distributionRoad(request, progress);
     if (mapRoadGraph(request.graph))
         return mapRoad(request, progress);
+    if (cellMapRoadGraph(request.graph))
+        return cellMapRoad(request, progress);
     return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
@@ -277,6 +286,10 @@ std::string describe(const RunRequest& r)
         o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
           << r.layers.debyePaths << '\n';
     o << "threads = " << r.threads << '\n';
+    if (cellMapRoadGraph(r.graph))
+        o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed
+          << "\ncells = " << r.cells.min << " .. " << r.cells.max << " in " << r.cells.steps
+          << (r.cells.logarithmic ? " by factors" : "") << ", angle " << r.cells.angle << '\n';
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';
         for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)

@@ -7,13 +7,15 @@
 
 namespace engine {
 
+MapRange mapBoxesOf(const settings::WindowValues& w)
+{
+    return {textValue(w.f9min), textValue(w.f9max), clampedInt32(textValue(w.f9step)), textValue(w.f9fixed)};
+}
+
 void mapRangeOf(const settings::Settings& s, RunRequest& r)
 {
     const settings::WindowValues& w = s.window;
-    r.map.min = textValue(w.f9min);
-    r.map.max = textValue(w.f9max);
-    r.map.steps = clampedInt32(textValue(w.f9step));
-    r.map.fixed = textValue(w.f9fixed);
+    r.map = mapBoxesOf(w);
     // The columns give the radius of a map against radius; the other angle maps hold the drop's
     // radius in the angle box.
     if (kinds::radiusInAngleBox(kinds::rowOf(r.graph).family))

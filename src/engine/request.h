@@ -180,6 +180,19 @@ struct MapRange {
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 
+// The maps over two parameters: the columns step `map` (from `map.min` to `map.max` in `map.steps`
+// intervals; `map.fixed` the quantity held, as the map's fixed box says), the cells of a column
+// the rows' quantity (the size parameter, or the imaginary index against the real index) over the
+// x range's boxes from `min` to `max` in `steps`, by equal factors where `logarithmic` (the maps
+// at one angle on a logarithmic x scale). The maps at one angle compute at `angle` degrees; the
+// medium's index is `sphere.medium`, the cells give the sizes and indices.
+struct CellRange {
+    double min = 0, max = 0, steps = 0;
+    bool logarithmic = false;
+    double angle = 0;
+    friend bool operator==(const CellRange&, const CellRange&) = default;
+};
+
 // The layers of a coated sphere, from the centre outwards (the core, then its coating): each
 // layer's outer radius (um) and its complex index at each wavelength of the light, in its order,
 // already taken from the layer's source. The medium around it is the sphere's (`Sphere::medium`),
@@ -211,6 +224,7 @@ struct RunRequest {
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
     Layers layers;  // the coated sphere only
+    CellRange cells;  // the maps over two parameters only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

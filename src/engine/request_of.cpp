@@ -436,6 +436,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
         mapRangeOf(s, r);
+    else if (kinds::isTwoParameterMap(kinds::rowOf(r.graph).family))
+        cellRangeOf(s, r);
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;

@@ -89,5 +89,10 @@ distributions::SampleSetOf distributionOf(const settings::Settings& s, double ra
 
 // The second axis of an angle map from the map's boxes, and the radius its columns read.
 void mapRangeOf(const settings::Settings& s, RunRequest& r);
+// The map's boxes: the first and last value of the columns, the steps, the fixed box.
+MapRange mapBoxesOf(const settings::WindowValues& w);
+// The maps over two parameters' part of a request: the columns' range, the cells' range, the
+// fixed angle, the medium's index as its box holds it.
+void cellRangeOf(const settings::Settings& s, RunRequest& r);
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "colour/colour_sums.h"
+#include "control/map_steps.h"
 #include "control/xscan_points.h"
 #include "engine/request.h"
 #include "scattering/mie/debye_series.h"
@@ -110,6 +111,27 @@ struct MapColumns {
     }
 };
 
+// A map over two parameters: column c (0 .. columns - 1) is step c of the map's second axis, its
+// cells j = 0 .. cells - 1 the spheres `control::qMapCellInput` gives. Cell (c, j), at
+// c * cells + j: its two values as the map draws them, its efficiencies, S1 and S2 at the map's
+// angle (angle index `angleIndex` of a grid of `angleCount` angles to 90 degrees). Columns
+// 0 .. complete - 1 were computed. A cell whose series would pass the term limit refuses the run:
+// `refusedColumn`, `refusedCell` the first such in column order (the columns before it kept).
+struct CellMapCells {
+    std::int32_t columns = 0, cells = 0, complete = 0;
+    std::int32_t angleIndex = 1, angleCount = 2;
+    std::vector<double> parameter;  // each column's value of the stepped quantity
+    std::vector<control::QMapCell> values;
+    std::vector<Efficiencies> efficiencies;
+    std::vector<std::complex<double>> s1, s2;
+    control::QMapCellInput lastCell;  // the sphere of the last column's last cell
+    std::int32_t refusedColumn = -1, refusedCell = -1;
+    std::size_t at(std::int32_t column, std::int32_t cell) const
+    {
+        return static_cast<std::size_t>(column) * static_cast<std::size_t>(cells) + static_cast<std::size_t>(cell);
+    }
+};
+
 // How far the series went.
 struct SeriesFacts {
     // Whether the efficiencies were formed (the Debye series of an absorbing sphere forms none).
@@ -189,6 +211,8 @@ struct RunResult {
 
     // White light: the wavelengths' sums and the colours.
     std::optional<WhiteLight> whiteLight;
+
+    CellMapCells cellMap;  // the maps over two parameters
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -40,6 +40,10 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress);
 // the angle grid for each step of the map's second axis.
 RunResult mapRoad(const RunRequest& r, Progress& progress);
 
+// The maps over two parameters of single spheres in a plane wave by the Mie series: each cell's
+// efficiencies (and S1, S2 at the maps' angle) on the workers, a job a column.
+RunResult cellMapRoad(const RunRequest& r, Progress& progress);
+
 // White light on the angle graphs: one sphere in a plane wave by the Mie series at every
 // wavelength of the request's spectrum, the rows summed in wavelength order, the colours.
 bool whiteLightCovers(const RunRequest& r);

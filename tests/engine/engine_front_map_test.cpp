@@ -1,6 +1,6 @@
-// The angle maps: the request the window hands the engine against the request of the same choices
-// typed into a settings value with no window, and every column the window paints against the
-// engine's result of that request. A handler that binds the wrong box, a run that reads the
+// The angle maps and the maps over two parameters: the request the window hands the engine against
+// the request of the same choices typed into a settings value with no window, and every column the
+// window paints against the engine's result of that request. A handler that binds the wrong box, a run that reads the
 // radius from another box or unit, or a window that computes a column beside the engine fails
 // here.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/map_steps.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"
@@ -54,6 +55,15 @@ protected:
             for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
                 perp.push_back(w.WaveIntensityPerp(1, j));
                 para.push_back(w.WaveIntensityPara(1, j));
+            }
+            // A map over two parameters paints a column of cells (rows 1 .. cells).
+            if (kinds::isTwoParameterMap(w.GraphType)) {
+                perp.clear();
+                para.clear();
+                for (std::int32_t j = 1; j <= control::qMapCellCount(w.MapXStep); ++j) {
+                    perp.push_back(w.WaveIntensityPerp(1, j));
+                    para.push_back(w.WaveIntensityPara(1, j));
+                }
             }
             painted_.push_back({w.StepIndex, std::move(perp), std::move(para)});
             paint_(w);
@@ -122,13 +132,19 @@ protected:
         return s;
     }
 
-    void expectSameMap(const AngleMap& c, const std::string& what)
+    // The map run in the window, its request held against that of the value, and that run.
+    std::optional<engine::RunResult> runBothWays(const AngleMap& c, const std::string& what)
     {
         engine::IndexData typed;
         typed.sphereTyped = true;
         typed.mediumTyped = true;
         typed.previousMedium = std::stod(c.medium);
-        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, typed);
+        return sameRequestRun(runInTheWindow(c), valueOf(c), what, typed);
+    }
+
+    void expectSameMap(const AngleMap& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = runBothWays(c, what);
         if (!run)
             return;
         const engine::MapColumns& m = run->map;
@@ -146,6 +162,32 @@ protected:
         EXPECT_EQ(f->FirstCalcIndex, m.firstComputed) << what;
         EXPECT_EQ(f->SizeParameter, m.spheres.back().sizeParameter) << what;
         EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+    }
+
+    // Every cell the window paints against the engine's cells, bit for bit.
+    void expectSameCellMap(const AngleMap& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = runBothWays(c, what);
+        if (!run)
+            return;
+        const engine::CellMapCells& m = run->cellMap;
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns) << what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const Painted& p = painted_[static_cast<std::size_t>(i)];
+            ASSERT_EQ(p.step, i) << what;
+            ASSERT_EQ(static_cast<std::int32_t>(p.perp.size()), m.cells) << what << " column " << i;
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                const control::QMapCell& v = m.values[m.at(i, j)];
+                ASSERT_EQ(p.perp[static_cast<std::size_t>(j)], v.first) << what << " column " << i << " cell " << j;
+                ASSERT_EQ(p.para[static_cast<std::size_t>(j)], v.second) << what << " column " << i << " cell " << j;
+            }
+        }
+        EXPECT_EQ(f->Qext, m.efficiencies.back().qext) << what;
+        EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+        // The window's own grid (its last cell, set up from its boxes) is the engine's.
+        EXPECT_EQ(f->SizeParameter, m.lastCell.sizeParameter) << what;
+        EXPECT_EQ(f->RelIndexRe, m.lastCell.relIndexRe) << what;
+        EXPECT_EQ(f->RelIndexIm, m.lastCell.relIndexIm) << what;
     }
 
     struct Painted {
@@ -174,6 +216,27 @@ TEST_F(EngineFrontMaps, NamedChoicesAskForTheRunOfTheirValue)
     };
     for (const auto& [what, c] : maps)
         expectSameMap(c, what);
+}
+
+// The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.
+TEST_F(EngineFrontMaps, MapsOverTwoParametersAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Q over index and size",
+         {.graph = "Map: Q v. RI & size x", .xmin = "0.5", .xmax = "40", .step = "30", .f9min = "1.2",
+          .f9max = "1.8", .f9step = "12", .f9fixed = "0.001"}},
+        {"intensities at one angle in water",
+         {.graph = "Map: RI v. size x", .xmin = "1", .xmax = "30", .step = "20", .f9min = "1.4", .f9max = "1.6",
+          .f9step = "8", .f9fixed = "0", .angle = "140", .medium = "1.33"}},
+        {"Q over imaginary index and size",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "1", .xmax = "25", .step = "16", .f9min = "0",
+          .f9max = "0.2", .f9step = "10", .f9fixed = "1.5"}},
+        {"Q over real and imaginary index",
+         {.graph = "Map: Q v. Real RI & Imag RI", .xmin = "0.001", .xmax = "1", .step = "10", .f9min = "1.1",
+          .f9max = "1.9", .f9step = "8", .f9fixed = "15"}},
+    };
+    for (const auto& [what, c] : maps)
+        expectSameCellMap(c, what);
 }
 
 } // namespace

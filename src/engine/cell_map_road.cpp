@@ -1,0 +1,152 @@
+// The maps over two parameters of single spheres in a plane wave by the Mie series: the maps of
+// Qext and Qsca (or Qext / x and (1 - g) Qsca) over the index and the size parameter, over the
+// imaginary index and the size parameter, over the real and imaginary index, and the map of the
+// intensities at one angle over the index and the size parameter. Every cell is one short series
+// over one angle, the same kernel and the same input the window's cells have always had, summed on
+// the workers a column a job: each job writes its own cells, so the map is the same bits for any
+// thread count.
+#include "engine/roads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "control/angle_grid.h"
+#include "control/map_steps.h"
+#include "parallel/jobs.h"
+#include "scattering/mie/mie_series.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+// The cells' grid from the request. The factors of the geometric steps are formed as the window
+// forms them (the imaginary index's in single precision); each is read only by the maps whose rows
+// step that way.
+control::QMapGrid cellGridOf(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    control::QMapGrid g;
+    g.graphType = row.family;
+    g.graphSubtype = row.variant.value_or(kinds::kFirstVariant);
+    g.logarithmicX = r.cells.logarithmic;
+    g.innerMin = r.cells.min;
+    g.innerMax = r.cells.max;
+    g.innerSteps = r.cells.steps;
+    g.factor = control::geometricFactor(r.cells.max, r.cells.min, r.cells.steps);
+    g.indexRatio = static_cast<float>(g.factor);
+    g.fixed = r.map.fixed;
+    g.mediumIndex = r.sphere.medium.front();
+    return g;
+}
+
+Axis cellColumnAxisOf(const RunRequest& r)
+{
+    if (kinds::axesOf(r.graph).x == kinds::XTitle::ImaginaryIndex)
+        return {"Imaginary refractive index", ""};
+    return {"Refractive index of sphere", ""};
+}
+
+} // namespace
+
+RunResult cellMapRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    out.x = cellColumnAxisOf(r);
+    const control::QMapGrid grid = cellGridOf(r);
+    const control::QMapLayout layout = control::qMapLayoutOf(grid);
+    out.y = layout.sizeRows ? Axis{"Size parameter", ""} : Axis{"Imaginary refractive index", ""};
+    CellMapCells& m = out.cellMap;
+    // The columns are lo + (hi - lo) i / steps: no steps would give columns of no value.
+    if (r.map.steps < 1)
+        return refused(std::move(out), "The number of steps must be 1 or more", "Input error", "f9step");
+    if (!(r.cells.steps > 0) || !std::isfinite(r.cells.steps))
+        return refused(std::move(out), "Step size must be greater than zero", "Input error", "step");
+    const control::QMapKind kind = control::qMapKindOf(grid.graphType, grid.graphSubtype);
+    if (kind == control::QMapKind::FixedAngle) {
+        const auto fit = control::alignAngleGrid(r.cells.angle);
+        if (!fit) {
+            std::ostringstream text;
+            text << "No angle grid holds the scattering angle " << r.cells.angle
+                 << " degrees.\rPlease type an angle with fewer decimals.";
+            return refused(std::move(out), text.str(), "Input error", "angle");
+        }
+        m.angleIndex = fit->fixedAngleIndex;
+        m.angleCount = fit->angleCount;
+    }
+    m.columns = r.map.steps + 1;
+    m.cells = control::qMapCellCount(r.cells.steps);
+    m.parameter.resize(static_cast<std::size_t>(m.columns));
+    for (std::int32_t i = 0; i < m.columns; ++i)
+        m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
+    const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
+    m.values.assign(cells, {});
+    m.efficiencies.assign(cells, {});
+    m.s1.assign(cells, {});
+    m.s2.assign(cells, {});
+
+    // Per column: 1 complete, 0 not reached or stopped, -1 - j refused at cell j.
+    std::vector<std::int32_t> state(static_cast<std::size_t>(m.columns), 0);
+    std::atomic<std::int32_t> columnsDone{0};
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    progress.stage("Mie series");
+    const bool stopped =
+        parallel::runJobs(
+            m.columns,
+            [&](std::int32_t c, parallel::JobControl& control) {
+                const double column = m.parameter[static_cast<std::size_t>(c)];
+                for (std::int32_t j = 0; j < m.cells; ++j) {
+                    // A cell is one short series: Stop is answered between cells.
+                    if (control.stopRequested())
+                        return;
+                    const control::QMapCellInput c0 = control::qMapCellInput(grid, layout, column, j);
+                    const auto in = planeWaveWindowInput(c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm}, m.angleCount,
+                                                         m.angleIndex, m.angleIndex, r.curves.divideBySize);
+                    if (!in) {
+                        state[static_cast<std::size_t>(c)] = -1 - j;
+                        return;
+                    }
+                    const MieSeriesResult s = SumMieSeries(*in);
+                    const std::complex<double> s1 = s.s1.empty() ? std::complex<double>() : s.s1.front();
+                    const std::complex<double> s2 = s.s2.empty() ? std::complex<double>() : s.s2.front();
+                    const std::size_t at = m.at(c, j);
+                    m.values[at] = control::qMapCell(kind, s.qext, s.qsca, s.g, in->x, s1, s2);
+                    m.efficiencies[at] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+                    m.s1[at] = s1;
+                    m.s2[at] = s2;
+                }
+                state[static_cast<std::size_t>(c)] = 1;
+                columnsDone.fetch_add(1, std::memory_order_relaxed);
+            },
+            [&progress] { return progress.stopRequested(); },
+            [&progress, &columnsDone, &m](std::int32_t, std::int32_t) {
+                progress.fraction(static_cast<double>(columnsDone.load(std::memory_order_relaxed)) / m.columns);
+            },
+            threads)
+            .stopped;
+    const auto firstUnfinished = std::find_if(state.begin(), state.end(), [](std::int32_t v) { return v != 1; });
+    m.complete = static_cast<std::int32_t>(firstUnfinished - state.begin());
+    if (firstUnfinished != state.end() && *firstUnfinished < 0) {
+        m.refusedColumn = m.complete;
+        m.refusedCell = -1 - *firstUnfinished;
+        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "xmax");
+    }
+    if (stopped || m.complete < m.columns) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        return out;
+    }
+    if (cells > 0) {
+        out.efficiencies = m.efficiencies.back();
+        m.lastCell = control::qMapCellInput(grid, layout, m.parameter.back(), m.cells - 1);
+    }
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine
