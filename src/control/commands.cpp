@@ -303,6 +303,8 @@ public:
     // Put back or not, the drawing's image goes back to the surface for the next New plot to
     // draw in.
     ~DrawingOnShow() { canvas_.giveBack(std::move(drawing_)); }
+    // Only the picture, while the user is asked whether to stop: the run's state stays its own.
+    void showPicture() const { canvas_.restore(drawing_); }
     void putBack(Form1& f) const
     {
         tk::Canvas& c = surface(f);
@@ -395,6 +397,10 @@ private:
 
 // ---- The complete angle map held aside while a new one computes.
 
+// The drawing of the complete map that a stopped map run puts back, shown instead of the run's
+// half-made columns while the user is asked whether to stop.
+const DrawingOnShow* completeMapWhileAsked = nullptr;
+
 // The complete angle map on show, held aside while a new map of the same kind computes: its image
 // rows (moved, not copied), the values it is drawn and read with (taken before the command writes
 // the new run's) and the Information panel that describes it. A run the user stops puts it back
@@ -426,6 +432,7 @@ public:
         if (room && bytes > *room / 4)
             return;
         kept_.emplace();
+        s.CompleteMapAside = true;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             (*kept_)[i] = std::move(*rows[i]);
             *rows[i] = {};
@@ -438,10 +445,16 @@ public:
         UntilRunEnds(Form1& f, const DrawingOnShow& shown, AngleMapAside& aside)
             : f_(f), shown_(shown), aside_(aside)
         {
+            if (aside.held())
+                completeMapWhileAsked = &shown;
         }
         UntilRunEnds(const UntilRunEnds&) = delete;
         UntilRunEnds& operator=(const UntilRunEnds&) = delete;
-        ~UntilRunEnds() { aside_.putBackIfStopped(f_, shown_); }
+        ~UntilRunEnds()
+        {
+            completeMapWhileAsked = nullptr;
+            aside_.putBackIfStopped(f_, shown_);
+        }
 
     private:
         Form1& f_;
@@ -450,9 +463,11 @@ public:
     };
 
 private:
+    bool held() const { return kept_.has_value(); }
     void putBackIfStopped(Form1& f, const DrawingOnShow& shown)
     {
         auto& s = st(f);
+        s.CompleteMapAside = false;
         if (!kept_ || !s.StopAsked || !(s.RunState == kRunStop || s.RunStopped))
             return;
         shown.putBack(f);
@@ -874,10 +889,19 @@ void cmdStop_Click(Form1& f)
     // The jobs on the workers hold while the user decides: the run takes no more memory or
     // time, and after Yes none of them begins again.
     parallel::holdWorkers();
+    // A map with a complete one to come back shows that one while the user decides, and No gives
+    // the run its own picture again.
+    std::optional<tk::Canvas::Drawing> mapRunning;
+    if (completeMapWhileAsked) {
+        mapRunning = surface(f).drawing();
+        completeMapWhileAsked->showPicture();
+    }
     const int answer =
         tk::MsgBox("Do you want to stop the calculation?", tk::YesNo, "Calculation in progress!");
     s.TempText2 = plainText(static_cast<std::int16_t>(answer));
     if (answer != tk::Yes) {
+        if (mapRunning)
+            surface(f).restore(*mapRunning);
         parallel::releaseWorkers(false);
         return;
     }

@@ -246,12 +246,13 @@ TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
     EXPECT_TRUE(f->grab().save(picturePath("stopped_map_window.png")));
 }
 
-// The three panels of a map with the colour scale above them, as drawn now.
-QImage mapPanels(Form1& w)
+// The three panels of a map with the colour scale above them (or without, from the panels'
+// top), as drawn now or in `image`.
+QImage mapPanels(Form1& w, const QImage& image = {}, bool withScale = true)
 {
-    const int l = static_cast<int>(w.PlotLeft / 15), t = static_cast<int>((w.PlotTop - 1300) / 15);
+    const int l = static_cast<int>(w.PlotLeft / 15), t = static_cast<int>((w.PlotTop - (withScale ? 1300 : 0)) / 15);
     const int r = static_cast<int>(3 * w.MapPanelWidth / 15), b = static_cast<int>(w.PlotBottom / 15);
-    return w.surface().image().copy(l, t, r - l, b - t);
+    return (image.isNull() ? w.surface().image() : image).copy(l, t, r - l, b - t).convertToFormat(QImage::Format_RGB32);
 }
 
 std::vector<float> rowsOf(const Array2<float>& a) { return {a.data(), a.data() + a.size()}; }
@@ -305,7 +306,9 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
                 cmdStop(*f).userClick();
             }
         });
-        script().expectMessage("Calculation in progress!", tk::Yes);
+        // While the question waits, the complete map is on show, not the run's columns.
+        QImage whileAsked;
+        script().expectMessage("Calculation in progress!", tk::Yes, [&] { whileAsked = f->surface().image().copy(); });
         {
             OneThread one;
             cmdNewPlot(*f).userClick();
@@ -314,6 +317,10 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
         ASSERT_TRUE(asked);
         ASSERT_TRUE(f->RunStopped);
         EXPECT_FALSE(f->CalculationRunning);
+        // (The image is cut as the complete map's; the run's step line stands above the panels.)
+        EXPECT_TRUE(mapPanels(*f, whileAsked, false) == mapPanels(*f, {}, false))
+            << "the complete map is shown while the user is asked";
+        EXPECT_TRUE(whileAsked.save(picturePath(QString("complete_map_while_asked_") + c.method + ".png")));
         EXPECT_TRUE(mapPanels(*f) == complete) << "the complete map is on show again";
         EXPECT_EQ(rowsOf(f->LeeComp1Perp), perp);
         EXPECT_EQ(rowsOf(f->LeeComp1Para), para);
