@@ -36,7 +36,7 @@ __all__ = [
     "RAY_METHODS", "ray_optics_amplitudes", "airy_rainbow_amplitudes", "SizeDistribution", "size_distribution",
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
-    "RunResult", "Curve", "request",
+    "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
     "request_of_result_file", "covers", "run",
 ]
 
@@ -714,14 +714,47 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request")):
+                                        "size_parameter relative_index request map white_light",
+                                        defaults=(None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
     setting concerned, as "radius" or "rays"); x_axis and y_axis: (title, unit); curves: the
     graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
     formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
-    the request it came from.
+    the request it came from; map: an angle map's columns (AngleMap), None for other graphs;
+    white_light: white light's rows and colours (WhiteLight), None for monochromatic light.
+    A size distribution's curves are the weighted means over its samples; size_parameter,
+    relative_index and efficiencies are then those of the last sample.
+    """
+
+
+class AngleMap(collections.namedtuple("AngleMap", "parameter angles perpendicular parallel unpolarised s1 s2 "
+                                      "efficiencies")):
+    """An angle map as the engine computes it, column by column.
+
+    parameter: each column's value of the quantity stepped (RunResult.x_axis gives its title and
+    unit: the sphere's or the medium's real index, the imaginary index with k > 0 absorbing, the
+    radius in um); angles: the scattering angles in degrees of the range shown; perpendicular,
+    parallel, unpolarised: |S1|^2, |S2|^2 and their mean, and s1, s2 the amplitudes, each of shape
+    (len(parameter), len(angles)): row c is the sphere of column c. efficiencies: shape
+    (len(parameter), 5), each column's qext, qsca, qabs, qback, g. A stopped run holds the columns
+    complete before the stop.
+    """
+
+
+class WhiteLight(collections.namedtuple("WhiteLight", "angles per_wavelength perpendicular parallel "
+                                        "colour_perpendicular colour_parallel")):
+    """White light on an angle graph: the wavelengths' sums and each angle's colour.
+
+    angles: the scattering angles in degrees of the range shown (those of the curves);
+    per_wavelength: whether the rows are one per wavelength (components) or the red, green and
+    blue sums; perpendicular, parallel: shape (rows, len(angles)), row j the intensity of
+    wavelength j times its share of the power (over k^2 where over_k_squared), or rows 0, 1, 2 the
+    red, green and blue sums over every wavelength divided by their count (the curves are the
+    totals over the rows); colour_perpendicular, colour_parallel: shape (len(angles), 3), the
+    red, green and blue sums of each angle (smoothed over the sun's disc where it is the light
+    source), before any brightness scale, gamma or saturation of the drawing.
     """
 
 
@@ -745,6 +778,16 @@ with orders, -1 for none); diffraction: the diffraction term added to the ray su
 central beam, each ray with its complex conjugate; count: Huygens' rays or the aperture's
 strips (0: none given); glory_min, glory_max: the two coefficients of the van de Hulst glory
 (None: not given); surface: the surface waves (SurfaceWaves).
+"""
+MapRange = _kernels.MapRange
+MapRange.__doc__ = """The second axis of an angle map (the request's map; keyword arguments, each also an attribute).
+
+min, max: the first and last column's value of the quantity the columns step (request.mapped
+says which: the sphere's or the medium's real index, the imaginary index k with k > 0
+absorbing, the radius in micrometres); steps: the number of intervals (steps + 1 columns);
+fixed: the other part of the sphere's index where the columns step one part of it (the
+imaginary part for the map against the sphere's real index, the real part for the map against
+the imaginary index).
 """
 SurfaceWaves = _kernels.SurfaceWaves
 SurfaceWaves.__doc__ = """The options of the surface waves (each an attribute).
@@ -785,6 +828,63 @@ def _scan_checked(r, graph, scan):
     r.scan = scan
 
 
+def _map_checked(r, graph, map):
+    """The second axis of an angle map, or a ValueError that names what is wrong."""
+    if not r.mapped:
+        if map is not None:
+            raise ValueError("map: the graph %r is no angle map; give no map" % (graph,))
+        return
+    if map is None:
+        raise ValueError("map: the graph %r steps the %s along its columns; give map=arcolux.MapRange(min=, max=, "
+                         "steps=)" % (graph, r.mapped))
+    if not isinstance(map, MapRange):
+        raise ValueError("map: an arcolux.MapRange, not %s" % type(map).__name__)
+    for name in ("min", "max", "fixed"):
+        if not math.isfinite(getattr(map, name)):
+            raise ValueError("map.%s = %r is not a finite number" % (name, getattr(map, name)))
+    if not (map.steps >= 1 and map.min <= map.max):
+        raise ValueError("map: min <= max and steps >= 1 are needed, not min=%r, max=%r, steps=%r"
+                         % (map.min, map.max, map.steps))
+    lowest = 0.0 if r.mapped == "imaginary index" else None
+    if not (map.min > 0 or (lowest is not None and map.min >= lowest)):
+        raise ValueError("map.min = %r: the %s must be %s" % (map.min, r.mapped, "0 or above" if lowest is not None
+                                                              else "above 0"))
+    if r.mapped == "sphere index" and not map.fixed >= 0:
+        raise ValueError("map.fixed = %r: the imaginary part of the sphere's index (k > 0 absorbs) must be 0 or above"
+                         % (map.fixed,))
+    if r.mapped == "imaginary index" and not map.fixed > 0:
+        raise ValueError("map.fixed = %r: the real part of the sphere's index must be above 0" % (map.fixed,))
+    r.map = map
+
+
+def _white_light(r, wavelength, spectrum, colours, components):
+    """The wavelengths of white light with their shares of the power and their colour weights."""
+    lam = _a.positive_real("wavelength", wavelength, "a vacuum wavelength in micrometres")
+    if lam.ndim > 1 or lam.size == 0:
+        raise ValueError("wavelength: white light takes one or more vacuum wavelengths (um) in a row, not shape %s"
+                         % (lam.shape,))
+    lam = np.atleast_1d(lam).astype(np.float64)
+    n = lam.size
+    weights = np.atleast_1d(np.asarray(spectrum, dtype=np.float64))
+    if weights.shape != (n,):
+        raise ValueError("spectrum: one share of the power per wavelength, %d, not shape %s" % (n, weights.shape))
+    if colours is None:
+        raise ValueError("colours: white light needs the red, green and blue weights of each wavelength, shape (%d, 3)"
+                         % n)
+    colours = np.asarray(colours, dtype=np.float64)
+    if colours.shape != (n, 3):
+        raise ValueError("colours: the red, green and blue weights of each wavelength, shape (%d, 3), not %s"
+                         % (n, colours.shape))
+    r.spectrum_weights = weights
+    r.colour_weights = colours
+    if components is None:
+        components = n <= 7
+    if components and n > 7:
+        raise ValueError("components: one row per wavelength holds at most 7 wavelengths, not %d" % n)
+    r.components = bool(components)
+    return [float(v) for v in lam]
+
+
 def _index_at(name, value, wavelength, check):
     """An index given as a number, or as a function of the vacuum wavelength (micrometres)."""
     if callable(value):
@@ -794,9 +894,10 @@ def _index_at(name, value, wavelength, check):
 
 
 @_with_convention
-def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere,
-            n_medium=1.0, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
-            moduli=False, over_k_squared=False, incident=(1.0, 1.0)):
+def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
+            n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
+            moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
+            colours=None, components=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -815,12 +916,34 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     The ray and approximation methods take rays (RayOptions): their ray orders (ray_orders sets
     those alone), the diffraction term, the counts and the coefficients of the methods that read
     them.
+
+    distribution: a size distribution (a SizeDistribution, or (radius, weight) with the radii in
+    micrometres): the angle graph's curves are the means over its samples, weighted by the
+    weights (which need not add up to 1; request.distribution_divisor is set to their sum). Its
+    samples give the sizes; radius, if given, is kept as the median they were made from.
+
+    map: the second axis of an angle map (MapRange). Its columns give what they step: no radius
+    for the map against radius, no m_sphere for the maps against the sphere's real or imaginary
+    index (map.fixed is the other part), no n_medium for the map against the medium's index.
+
+    spectrum: white light: wavelength is then a row of vacuum wavelengths (um), spectrum each
+    one's share of the light source's power, colours its red, green and blue weights (shape
+    (wavelengths, 3)), components one row per wavelength in the result (at most 7; the default
+    for up to 7 wavelengths) instead of the red, green and blue sums. m_sphere and n_medium are
+    then a number or a function of the vacuum wavelength in micrometres.
     """
     r = RunRequest()
     r.graph = graph
     r.method = method
     _scan_checked(r, graph, scan)
+    _map_checked(r, graph, map)
     along_wavelength = r.scanned == "wavelength"
+    white = spectrum is not None
+    if white and r.scanned:
+        raise ValueError("spectrum: white light falls on the angle graphs; the graph %r is drawn against the %s"
+                         % (graph, r.scanned))
+    if white and r.mapped:
+        raise ValueError("spectrum: white light falls on the angle graphs; the graph %r is an angle map" % (graph,))
     if along_wavelength:
         if wavelength is not None:
             raise ValueError("wavelength: the graph %r takes its wavelengths from scan (nm); give no wavelength"
@@ -828,26 +951,60 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         wavelengths = _kernels.scan_wavelengths(r)
         if not wavelengths:
             raise ValueError("scan: the range and step give no point")
+    elif white:
+        if wavelength is None:
+            raise ValueError("wavelength: the vacuum wavelengths of white light in micrometres are needed")
+        wavelengths = _white_light(r, wavelength, spectrum, colours, components)
     else:
+        for name, value in (("colours", colours), ("components", components)):
+            if value is not None:
+                raise ValueError("%s: serves white light alone, which spectrum= makes" % name)
         if wavelength is None:
             raise ValueError("wavelength: the vacuum wavelength in micrometres is needed")
+        if np.ndim(wavelength) != 0:
+            raise ValueError("wavelength: several wavelengths are white light; give spectrum= (each one's share of "
+                             "the power) and colours=")
         wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
         for name, value in (("m_sphere", m_sphere), ("n_medium", n_medium)):
             if callable(value):
                 raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
                                  "give the index at %r um" % (name, wavelengths[0]))
-    reads_radius = not (r.scanned and r.against_size)
+    if distribution is not None:
+        if r.scanned or r.mapped:
+            raise ValueError("distribution: a size distribution averages the angle graphs; the graph %r is %s"
+                             % (graph, "an angle map" if r.mapped else "drawn against the " + r.scanned))
+        if not (isinstance(distribution, tuple) and len(distribution) == 2):
+            raise ValueError("distribution: a SizeDistribution or (radius, weight), not %s" % type(distribution).__name__)
+        r.distribution = distribution
+    reads_radius = not (r.scanned and r.against_size) and r.mapped != "radius"
     if reads_radius:
-        if radius is None:
+        if radius is not None:
+            r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+        elif distribution is None:
             raise ValueError("radius: the radius in micrometres is needed")
-        r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
     elif radius is not None:
-        raise ValueError("radius: the points of the graph %r give the size; give no radius" % (graph,))
+        raise ValueError("radius: the %s of the graph %r give the size; give no radius"
+                         % ("columns" if r.mapped else "points", graph))
+    stepped = {"sphere index": "m_sphere", "imaginary index": "m_sphere", "medium index": "n_medium"}.get(r.mapped)
+    if stepped is not None and (m_sphere if stepped == "m_sphere" else n_medium) is not None:
+        raise ValueError("%s: the columns of the graph %r give the %s (map.min .. map.max, map.fixed); give no %s"
+                         % (stepped, graph, r.mapped, stepped))
+    if m_sphere is None and stepped != "m_sphere":
+        raise ValueError("m_sphere: the sphere's refractive index n + ik (k > 0 absorbs) is needed")
+    if n_medium is None:
+        n_medium = 1.0
     r.wavelengths = wavelengths
-    r.index = [complex(_index_at("m_sphere", m_sphere, w, _a.index)) for w in wavelengths]
+    r.index = [complex(_index_at("m_sphere", 1.0 if m_sphere is None else m_sphere, w, _a.index))
+               for w in wavelengths]
     r.medium = [float(_index_at("n_medium", n_medium, w,
                                 lambda name, v: _a.positive_real(name, v, "the (real) refractive index of the medium")))
                 for w in wavelengths]
+    if r.mapped == "sphere index":
+        r.index = [complex(r.map.min, r.map.fixed)]
+    elif r.mapped == "imaginary index":
+        r.index = [complex(r.map.fixed, r.map.min)]
+    elif r.mapped == "medium index":
+        r.medium = [float(r.map.min)]
     if r.scanned == "refractive index":
         r.index = [complex(r.scan.min, r.index[0].imag)]
     if not r.scanned:
@@ -880,7 +1037,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     return r
 
 
-def request_of_result_file(path, *, sphere_file=None, medium_file=None):
+def request_of_result_file(path, *, sphere_file=None, medium_file=None, distribution_file=None, spectrum_file=None):
     """The run request of the settings a result file (.mie) holds, as New plot would make it
     once the window has opened the file.
 
@@ -890,9 +1047,20 @@ def request_of_result_file(path, *, sphere_file=None, medium_file=None):
     is given as sphere_file or medium_file (and read with the program's reader; unused
     otherwise). A data file that is needed and not given, or cannot be found or read, raises a
     ValueError that names it.
+
+    The request holds what the file's settings choose beyond one drop in one light, as New plot
+    takes it: a size distribution's samples (distribution), white light's wavelengths with their
+    shares of the power and colour weights (spectrum_weights, colour_weights) and an angle map's
+    second axis (map). A distribution read from a size-distribution file (.dis, "Special") and the
+    light source of a spectrum file are tables the result file names but does not hold: their
+    paths are given as distribution_file and spectrum_file (read with the program's readers and
+    the options the file's settings hold); one needed and not given is a ValueError.
     """
-    return _kernels.request_of_result_file(str(path), "" if sphere_file is None else str(sphere_file),
-                                           "" if medium_file is None else str(medium_file))
+    def given(p):
+        return "" if p is None else str(p)
+
+    return _kernels.request_of_result_file(str(path), given(sphere_file), given(medium_file), given(distribution_file),
+                                           given(spectrum_file))
 
 
 def covers(run_request):
@@ -912,4 +1080,29 @@ def run(run_request):
     d = _kernels.run(run_request)
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
-                     d["size_parameter"], d["relative_index"], d["request"])
+                     d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
+                     _white_light_of(d["white_light"], d["request"]))
+
+
+def _angle_map(m):
+    """The map's complete columns over the angles shown."""
+    if m is None:
+        return None
+    first = m["first_point"] - m["first_computed"]
+    shown = slice(first, first + m["last_point"] - m["first_point"] + 1)
+    angles = (np.arange(m["first_point"], m["last_point"] + 1) - 1) * m["step"]
+    perp, para = m["perp"][:, shown], m["para"][:, shown]
+    return AngleMap(m["parameter"], angles, perp, para, (perp + para) / 2, m["s1"][:, shown], m["s2"][:, shown],
+                    m["efficiencies"])
+
+
+def _white_light_of(w, run_request):
+    """White light's rows and colours over the angles shown (the angle indices of the curves)."""
+    if w is None:
+        return None
+    columns = w["perp"].shape[1]
+    first, last = max(w["first_point"], 1), min(w["last_point"], columns - 1)
+    shown = slice(first, last + 1)
+    rows = slice(1, 1 + (len(run_request.wavelengths) if w["per_wavelength"] else 3))
+    return WhiteLight((np.arange(first, last + 1) - 1) * w["step"], w["per_wavelength"], w["perp"][rows, shown],
+                      w["para"][rows, shown], w["colour_perp"][shown], w["colour_para"][shown])

@@ -2,6 +2,7 @@
 // file: the sphere's and the medium's user tables the file carries, the material's name, and
 // the data files the caller names for an index that came from a data file (a result file names
 // only the file's material). The built-in water tables come with every request.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -10,6 +11,8 @@
 
 #include "arrays.h"
 #include "calls.h"
+#include "colour/light_source_file.h"
+#include "distributions/dis_file.h"
 #include "engine/request_of.h"
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
@@ -62,7 +65,50 @@ refractive::DataFileSource sourceOf(const refractive::RixTable& t)
     return {{t.lambda, t.n, t.k}, t.count};
 }
 
-engine::RunRequest requestOfFile(const std::string& path, const std::string& sphereFile, const std::string& mediumFile)
+// A size-distribution file's table as the window keeps it once read with the options of the
+// settings: each row's radius (or its class's centre) and its number, in single precision.
+distributions::SizeTable sizeTableAt(const std::string& path, const settings::Settings& s)
+{
+    TextFileReader file(path);
+    if (!file.ok())
+        throw py::value_error("distribution_file = " + path + ": " + file.error().text());
+    const distributions::SizeDistResult r = distributions::readSizeDistribution(
+        file, {s.distributionFile.perMicrometre == 1,
+               s.distributionFile.numbers == settings::ParticleNumbers::Normalised});
+    if (r.fault != distributions::SizeDistFault::None) {
+        std::string message = distributions::sizeDistMessage(r, path);
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        throw py::value_error("distribution_file: " + message);
+    }
+    const distributions::SizeDistData& d = r.data;
+    distributions::SizeTable t;
+    for (std::int32_t i = 1; i <= d.count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        t.radius.push_back(d.uniform ? d.radius[k] : d.midRadius[k]);
+        t.number.push_back(d.number[k]);
+    }
+    return t;
+}
+
+// The samples of a light-source spectrum file, read with the program's reader.
+void spectrumFileAt(const std::string& path, engine::IndexData& data)
+{
+    TextFileReader file(path);
+    if (!file.ok())
+        throw py::value_error("spectrum_file = " + path + ": " + file.error().text());
+    auto read = colour::readSpectrumFile(file);
+    if (const auto* refusal = std::get_if<colour::SpectrumFileRefusal>(&read)) {
+        std::string message = colour::spectrumFileMessage(*refusal);
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        throw py::value_error("spectrum_file = " + path + ": " + message);
+    }
+    auto& samples = std::get<colour::SpectrumSamples>(read);
+    data.spectrumFileWavelengths = std::move(samples.wavelengths);
+    data.spectrumFileValues = std::move(samples.values);
+}
+
+engine::RunRequest requestOfFile(const std::string& path, const std::string& sphereFile, const std::string& mediumFile,
+                                 const std::string& distributionFile, const std::string& spectrumFile)
 {
     const files::ResultFile f = resultFileAt(path);
     settings::Settings s;
@@ -96,7 +142,19 @@ engine::RunRequest requestOfFile(const std::string& path, const std::string& sph
                              sphereTable);
     data.mediumFile = fileOf(s.window.mediumIndex == settings::MediumIndex::File, mediumFile, true, f.mediumName,
                              mediumTable);
-    const engine::RequestOf r = engine::requestOf(s, data);
+    const bool special = s.window.sizes == settings::Sizes::Disperse && s.window.distribution == "Special";
+    const distributions::SizeTable table =
+        special && !distributionFile.empty() ? sizeTableAt(distributionFile, s) : distributions::SizeTable{};
+    if (s.window.spectrum == settings::Spectrum::File && !spectrumFile.empty())
+        spectrumFileAt(spectrumFile, data);
+    const engine::RequestOf r = engine::requestOf(s, data, table);
+    // The tables a result file names but does not hold, asked for where the request reads them.
+    if (!r.request && r.setting == "distribution" && special && distributionFile.empty())
+        throw py::value_error(path + ": the size distribution comes from a size-distribution file (.dis), which a "
+                                     "result file does not hold; give its path as distribution_file");
+    if (r.request && r.request->light.white() && s.window.spectrum == settings::Spectrum::File && spectrumFile.empty())
+        throw py::value_error(path + ": the light source is a spectrum file, which a result file does not hold; give "
+                                     "its path as spectrum_file");
     if (!r.request)
         throw py::value_error(path + ": " + r.reason + " (" + r.setting + ")");
     return *r.request;
@@ -106,7 +164,8 @@ engine::RunRequest requestOfFile(const std::string& path, const std::string& sph
 
 void addResultFileRequest(py::module_& m)
 {
-    m.def("request_of_result_file", &requestOfFile, py::arg("path"), py::arg("sphere_file"), py::arg("medium_file"));
+    m.def("request_of_result_file", &requestOfFile, py::arg("path"), py::arg("sphere_file"), py::arg("medium_file"),
+          py::arg("distribution_file"), py::arg("spectrum_file"));
 }
 
 } // namespace pyarcolux

@@ -188,6 +188,10 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
         return ApertureOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     case Method::VanDeHulst:
         return vdhOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::CoatedSphere:
+        return CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
+                                    s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+                                    s.Asymmetry, first, last, run);
     case Method::SurfaceWave:
         return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     default:

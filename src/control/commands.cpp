@@ -157,7 +157,8 @@ auto waitingCaptionsOf(ControlState& s)
 // A run describes what it computes as it starts: the captions a choice left waiting go up, and
 // the rows of a result follow its choices. A run of an angle graph that was stopped (by the user,
 // or refused from inside) leaves the graph on show as it was, and with it the frame and the title
-// that describe it; the captions wait again for the next run.
+// that describe it; the captions wait again for the next run. So does a response in time
+// stopped by the user, whose drawing on show is the last complete map (its pulse and samples).
 class InformationOfTheGraphOnShow {
 public:
     explicit InformationOfTheGraphOnShow(Form1& f)
@@ -169,7 +170,9 @@ public:
     void afterRun()
     {
         auto& s = st(f_);
-        if (!s.RunStopped || roadOf(s.GraphType, s.GraphSubtype) != Road::Angle)
+        const bool keepsGraphOnShow =
+            roadOf(s.GraphType, s.GraphSubtype) == Road::Angle || kinds::isImpulseResponse(s.GraphType);
+        if (!s.RunStopped || !keepsGraphOnShow)
             return;
         showInformationPanel(f_, shown_);
         f_.setWindowTitle(title_);
@@ -335,19 +338,24 @@ private:
     ShownGraphState shown_;
 };
 
+// The graph on show that a run put aside and puts back if it is stopped, where the question
+// whether to stop shows it instead of the run's half-made picture.
+const DrawingOnShow* shownWhileAsked = nullptr;
+
 // The complete impulse-response map in memory, held aside while a new run computes: its time
 // rows and their column maxima (moved, not copied), the values it is read with (the angles,
 // times and scale of its run, taken before the command writes the new run's) and the inputs of
 // its run. A run that ends stopped (or refused from inside) puts them back with the drawing, so
 // that Replot, a new graph size and the response of an angle read the map on show. Only what the
 // map needs is held, and only where the machine can give the run its own arrays beside it; a
-// completed run lets it go.
+// completed run lets it go. A pulse chosen since the map was made (the pulse is then "ready", no
+// longer "map done") leaves the map on show all the same: it is held too.
 class ImpulseMapAside {
 public:
     explicit ImpulseMapAside(Form1& f)
     {
         const auto& s = st(f);
-        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 2 && s.MapFFTPoints > 0 &&
+        if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState >= 1 && s.MapFFTPoints > 0 &&
             s.LeeComp1Perp.upper2() == s.MapFFTPoints && s.LeeComp1Para.upper2() == s.MapFFTPoints)
             values_.emplace(Values{s, f.run(), s.MapColumnWidth});
     }
@@ -364,6 +372,7 @@ public:
             a->redim(1, 1);
         }
     }
+    bool held() const { return rows_.has_value(); }
     void putBack(Form1& f)
     {
         if (!rows_)
@@ -396,10 +405,6 @@ private:
 };
 
 // ---- The complete angle map held aside while a new one computes.
-
-// The drawing of the complete map that a stopped map run puts back, shown instead of the run's
-// half-made columns while the user is asked whether to stop.
-const DrawingOnShow* completeMapWhileAsked = nullptr;
 
 // The complete angle map on show, held aside while a new map of the same kind computes: its image
 // rows (moved, not copied), the values it is drawn and read with (taken before the command writes
@@ -445,16 +450,10 @@ public:
         UntilRunEnds(Form1& f, const DrawingOnShow& shown, AngleMapAside& aside)
             : f_(f), shown_(shown), aside_(aside)
         {
-            if (aside.held())
-                completeMapWhileAsked = &shown;
         }
         UntilRunEnds(const UntilRunEnds&) = delete;
         UntilRunEnds& operator=(const UntilRunEnds&) = delete;
-        ~UntilRunEnds()
-        {
-            completeMapWhileAsked = nullptr;
-            aside_.putBackIfStopped(f_, shown_);
-        }
+        ~UntilRunEnds() { aside_.putBackIfStopped(f_, shown_); }
 
     private:
         Form1& f_;
@@ -462,8 +461,9 @@ public:
         AngleMapAside& aside_;
     };
 
-private:
     bool held() const { return kept_.has_value(); }
+
+private:
     void putBackIfStopped(Form1& f, const DrawingOnShow& shown)
     {
         auto& s = st(f);
@@ -675,6 +675,13 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
     angleMap.hold(f);
     // A stopped angle map gives way to the complete one held aside: its drawing and its rows.
     const AngleMapAside::UntilRunEnds angleMapBack(f, shown, angleMap);
+    // A response in time, or a map with a complete one held aside, shows its complete map, not
+    // the half-made one, while Stop is asked.
+    const auto asked = kinds::isImpulseResponse(gt) || angleMap.held() ? &shown : nullptr;
+    struct WhileAsked {
+        const DrawingOnShow* before;
+        ~WhileAsked() { shownWhileAsked = before; }
+    } whileAsked{std::exchange(shownWhileAsked, asked)};
     struct PutBack {
         Form1& f;
         const DrawingOnShow& shown;
@@ -685,8 +692,17 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
             // A run that meets the end of the memory leaves through here too.
             const bool stopped = s.RunState == kRunStop || s.RunStopped || std::uncaught_exceptions() > 0;
             if (stopped && (!s.StopAsked || kinds::isImpulseResponse(s.GraphType))) {
+                const bool held = map.held();
                 shown.putBack(f);
                 map.putBack(f);
+                // Stopped as its map was drawn, with no earlier map held to come back: the run's
+                // own rows go as a half-made map's do, since the drawing on show is not theirs.
+                auto& state = st(f);
+                if (!held && kinds::isImpulseResponse(state.GraphType) && state.ImpulseState == 2 &&
+                    services().impulseMapHooks.stopped) {
+                    state.ImpulseState = 1;
+                    services().impulseMapHooks.stopped(f);
+                }
             }
         }
     } putBack{f, shown, map};
@@ -889,19 +905,19 @@ void cmdStop_Click(Form1& f)
     // The jobs on the workers hold while the user decides: the run takes no more memory or
     // time, and after Yes none of them begins again.
     parallel::holdWorkers();
-    // A map with a complete one to come back shows that one while the user decides, and No gives
-    // the run its own picture again.
-    std::optional<tk::Canvas::Drawing> mapRunning;
-    if (completeMapWhileAsked) {
-        mapRunning = surface(f).drawing();
-        completeMapWhileAsked->showPicture();
+    // Nothing half-made on screen while the user decides: the graph on show the run would put
+    // back stands there, and No gives the run its picture again.
+    std::optional<tk::Canvas::Drawing> running;
+    if (shownWhileAsked) {
+        running = surface(f).drawing();
+        shownWhileAsked->showPicture();
     }
     const int answer =
         tk::MsgBox("Do you want to stop the calculation?", tk::YesNo, "Calculation in progress!");
     s.TempText2 = plainText(static_cast<std::int16_t>(answer));
     if (answer != tk::Yes) {
-        if (mapRunning)
-            surface(f).restore(*mapRunning);
+        if (running)
+            surface(f).restore(*running);
         parallel::releaseWorkers(false);
         return;
     }

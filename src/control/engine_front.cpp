@@ -14,6 +14,8 @@
 #include "mainwindow/window_values.h"
 #include "platform/events.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/kind_traits.h"
 
 namespace control {
 
@@ -32,7 +34,13 @@ engine::RequestOf runRequestOf(Form1& f)
 {
     settings::Settings s = settingsOf(f);
     s.window = f.run();
-    return engine::requestOf(s, indexDataOf(f), sizeTableOf(f));
+    engine::IndexData data = indexDataOf(f);
+    // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
+    if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {
+        data.coated = f.dialog<dlogCoatedSphere>().values();
+        data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
+    }
+    return engine::requestOf(s, data, sizeTableOf(f));
 }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }

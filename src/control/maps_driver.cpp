@@ -1107,6 +1107,12 @@ void Overplot_Map(Form1& f)
     }
     s.MapColumnsKept = -1;
     svc.replotWithinRun(f);
+    // A response in time stopped while its map is drawn ends as a stopped run, which puts the
+    // last complete map back whole instead of leaving a part-drawn one.
+    if (s.StopAsked && kinds::isImpulseResponse(s.GraphType)) {
+        s.RunState = kRunStop;
+        return;
+    }
     if (usersNormalised)
         tk::MsgBox("The new map is drawn with \"Absolute\" (the whole map scaled by its brightest cell). Pick "
                    "\"Normalised\" again to redraw it with each column set to its own maximum brightness.",

@@ -21,9 +21,10 @@ namespace {
 
 using kinds::Curves;
 
-// The grid of the request's angle range and the window of indices its series computes: the range
-// shown, widened by the steps of the sun's disc on either side.
-AngleGrid gridOf(const RunRequest& r)
+} // namespace
+
+// The range shown, widened by the steps of the sun's disc on either side.
+AngleGrid angleGridOf(const RunRequest& r)
 {
     AngleGrid g;
     g.step = r.angles.step;
@@ -40,6 +41,8 @@ AngleGrid gridOf(const RunRequest& r)
     g.lastComputed = w.last;
     return g;
 }
+
+namespace {
 
 // The intensities and the second set of curves at every computed angle.
 void intensities(const RunRequest& r, AngleGrid& g)
@@ -307,13 +310,17 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     out.series.sizeParameter = x;
     out.series.relativeIndex = m;
 
-    AngleGrid g = gridOf(r);
+    AngleGrid g = angleGridOf(r);
     if (!(g.step > 0) || !std::isfinite(x) || g.angleCount < 2)
         return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
     const double k = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     g.mediumWaveNumberSq = r.curves.amplitude ? k : k * k;
+    const bool coated = kinds::hasCoreAndMantle(r.method);
+    if (coated)
+        g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
-    const Series series = r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
+    const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
+                          : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
     if (series == Series::Refused)
@@ -335,8 +342,6 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     progress.fraction(1);
     return out;
 }
-
-AngleGrid angleGridOf(const RunRequest& r) { return gridOf(r); }
 
 void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium)
 {

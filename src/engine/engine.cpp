@@ -137,8 +137,18 @@ Axis axisOfAngleGraph(const RunRequest& r)
     }
 }
 
+// The coated sphere's whole series, its two layers given at the one wavelength of the light.
+bool coatedSeries(const RunRequest& r)
+{
+    return kinds::hasCoreAndMantle(r.method) && !r.layers.debyePaths && r.layers.radii.size() == 2 &&
+           r.layers.index.size() == 2 && r.layers.index[0].size() == 1 && r.layers.index[1].size() == 1 &&
+           r.sphere.medium.size() == 1;
+}
+
 bool covers(const RunRequest& r)
 {
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // White light of one sphere (under white light a size distribution is the window's own).
     if (r.light.white())
         return r.distribution.samples.empty() && whiteLightCovers(r);
@@ -160,7 +170,7 @@ bool covers(const RunRequest& r)
                          !r.debye.subtractGeometricOptics);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
-    return (series || rays) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || rays || coatedSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -173,6 +183,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.graph == kinds::Graph::ImpulseResponse)
+        return impulseRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
@@ -250,6 +262,20 @@ std::string describe(const RunRequest& r)
           << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
+    if (r.graph == kinds::Graph::ImpulseResponse)
+        o << "impulse = shape " << static_cast<int>(r.impulse.shape) << ", wavelength " << r.impulse.wavelength
+          << ", duration " << r.impulse.durationFs << " fs, sampling " << r.impulse.samplingFactor << ", N "
+          << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero
+          << '\n';
+    for (std::size_t i = 0; i < r.layers.radii.size(); ++i) {
+        o << "layers.radii[" << i << "] = " << r.layers.radii[i] << '\n';
+        for (std::size_t w = 0; i < r.layers.index.size() && w < r.layers.index[i].size(); ++w)
+            o << "layers.index[" << i << "][" << w << "] = " << r.layers.index[i][w].n << " + "
+              << r.layers.index[i][w].k << " i\n";
+    }
+    if (!r.layers.radii.empty())
+        o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
+          << r.layers.debyePaths << '\n';
     o << "threads = " << r.threads << '\n';
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';

@@ -15,7 +15,9 @@
 
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
+#include "scattering/layered/coated_functions.h"
 #include "scattering/rays/surface_waves.h"
+#include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
 
 namespace engine {
@@ -151,6 +153,21 @@ struct RayOptions {
 // sums of geometrical optics, Huygens, the aperture, the surface waves and the van de Hulst glory.
 bool isRayMethod(kinds::Method m);
 
+// The impulse response: the incident pulse (a carrier under an envelope, N samples in its time
+// window), the cut-off that gives the band of frequency samples the run sums, and where time 0
+// lies. The light's wavelengths are those of the band's samples, first to last, with the sphere's
+// indices at each (impulseBandWavelengths); the angle range is the map's.
+struct ImpulseOptions {
+    timedomain::PulseShape shape = timedomain::PulseShape::Gaussian;
+    double wavelength = 0;      // the carrier (um)
+    double durationFs = 0;      // the pulse's duration
+    double samplingFactor = 1;  // samples per quarter period of the carrier
+    std::int32_t n = 0;         // N: samples of the time window
+    double cutOffDb = -30;      // the band: the samples whose spectrum stands above it
+    bool timeReferenceZero = false;  // time 0 at the pulse's centre, not at the crossing of the drop
+    friend bool operator==(const ImpulseOptions&, const ImpulseOptions&) = default;
+};
+
 // The second axis of an angle map: the quantity its columns step (the graph says which: the
 // sphere's or the medium's real index, the imaginary index, the radius in um, the wavelength in
 // nm), from `min` to `max` in `steps` intervals (steps + 1 columns), and the other part of the
@@ -161,6 +178,18 @@ struct MapRange {
     std::int32_t steps = 0;
     double fixed = 0;
     friend bool operator==(const MapRange&, const MapRange&) = default;
+};
+
+// The layers of a coated sphere, from the centre outwards (the core, then its coating): each
+// layer's outer radius (um) and its complex index at each wavelength of the light, in its order,
+// already taken from the layer's source. The medium around it is the sphere's (`Sphere::medium`),
+// and the series takes the layers' indices relative to it. Empty for a sphere of one index.
+struct Layers {
+    std::vector<double> radii;
+    std::vector<std::vector<ComplexIndex>> index;  // index[layer][wavelength]
+    layered::Recursion recursion = layered::Recursion::Automatic;  // of the j_n at the core's surface
+    bool debyePaths = false;  // terms of the Debye series' ray paths instead of the whole series
+    friend bool operator==(const Layers&, const Layers&) = default;
 };
 
 struct RunRequest {
@@ -176,10 +205,12 @@ struct RunRequest {
     RayOptions rays;     // the ray and approximation methods only
     // The workers a run may use (0: the program's default, parallel::threadCount()).
     int threads = 0;
+    ImpulseOptions impulse;  // the impulse response only
     MapRange map;  // the angle maps only
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
+    Layers layers;  // the coated sphere only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

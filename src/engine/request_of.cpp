@@ -1,4 +1,5 @@
 #include "engine/request_of.h"
+#include "engine/impulse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -401,13 +402,15 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     // The indices at the wavelength, as the boxes show them once they are looked up.
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);
     out.messages = looked.messages;
-    if (!looked.values) {
+    // (A coated sphere's indices are its layers', looked up below.)
+    const bool coated = kinds::hasCoreAndMantle(r.method);
+    if (!looked.values && !coated) {
         refuseIndex(looked, "lambda", out);
         return out;
     }
     ComplexIndex index;
     double medium = 0;
-    if (looked.fromBoxes) {
+    if (looked.fromBoxes || coated) {
         index = {textValue(w.refractReal), textValue(w.refractImag)};
         medium = textValue(w.refractMedium);
     } else {
@@ -429,6 +432,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         r.angles = {textValue(w.xmin), textValue(w.xmax), textValue(w.step)};
     else if (!scanOf(s, data, r, out))
         return out;
+    if (r.graph == kinds::Graph::ImpulseResponse && !impulseOf(s, data, r, out))
+        return out;
     if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
         mapRangeOf(s, r);
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
@@ -441,9 +446,12 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
         return out;
-    if (!whiteLightOf(s, data, r, out))
+    // (White light of a coated sphere is the window's own: its layers give its indices.)
+    if (!coated && !whiteLightOf(s, data, r, out))
         return out;
     if (!distributionOf(s, r, sizeTable, out))
+        return out;
+    if (coated && !layersOf(s, data, r, out))
         return out;
     out.request = std::move(r);
     return out;

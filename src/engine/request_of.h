@@ -8,6 +8,8 @@
 
 #include "engine/request.h"
 #include "refractive/index_sources.h"
+#include "refractive/sellmeier_file.h"
+#include "settings/coated_values.h"
 #include "settings/settings.h"
 
 namespace engine {
@@ -25,6 +27,11 @@ struct IndexData {
     // The samples of the spectrum file read in (nm, rising, with their values): the light source
     // "File" of white light.
     std::vector<double> spectrumFileWavelengths, spectrumFileValues;
+
+    // The coated sphere's dialog value (its own owner, as a result file's block of the layers is),
+    // and the Sellmeier materials its layer lists offer (from the materials file).
+    layered::CoatedValues coated;
+    std::vector<refractive::SellmeierMaterial> layerSellmeier;
 };
 
 // Whether the sphere's source has its index at a wavelength (um) typed in the box: water by the
@@ -64,6 +71,11 @@ inline constexpr std::int32_t kMostWavelengths = 2000;
 // power and its colour weights (`light.spectrum`). False, with the reason in `out`, where an
 // index has no value at a wavelength. Requests of one wavelength are left as they are.
 bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
+// The coated sphere's layers (`data.coated`) at each wavelength of the request's
+// light, with the medium there as the layers see it: into `r.layers` and `r.sphere`. False (and
+// the reason in `out`) where a layer's source has no index at a wavelength or the medium refuses.
+bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath). A size distribution read from a file comes in `sizeTable` (the settings name the

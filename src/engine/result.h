@@ -147,6 +147,25 @@ struct WhiteLight {
     }
 };
 
+// The impulse response over the angles of its grid: each angle's intensity in time, |E(t)|^2 of
+// the scattered field of the pulse (the pulse's spectrum times k S1 or k S2 at each frequency
+// sample of the band, k the medium's wave number per metre, back in time), t = 0 .. N (sample N
+// repeats sample 0) at the sample spacing.
+struct ImpulseMap {
+    std::int32_t n = 0;
+    float sampleIntervalFs = 0;
+    float timeWindowFs = 0;
+    std::int64_t shift = 0;                  // output sample t is sample (shift + t) mod N
+    std::int32_t bandFirst = 0, bandLast = -1;  // the frequency samples summed
+    double carrierBin = 0;
+    std::int32_t firstAngle = 0, lastAngle = -1;  // the grid's angle indices of the rows
+    double step = 0;                              // degrees between rows
+    // Row a (angle index firstAngle + a) holds samples a (N + 1) .. a (N + 1) + N.
+    std::vector<float> perp, para;
+    std::int32_t rows() const { return lastAngle - firstAngle + 1; }
+    friend bool operator==(const ImpulseMap&, const ImpulseMap&) = default;
+};
+
 struct RunResult {
     RunRequest request;
     Outcome outcome = Outcome::Complete;
@@ -165,6 +184,7 @@ struct RunResult {
     std::optional<DebyeSeriesResult> debyeSeries;
     // Huygens: the rays of the last order traced, which the window draws and lists.
     std::optional<rays::HuygensRays> huygensRays;
+    ImpulseMap impulse;  // the impulse response
     MapColumns map;  // the angle maps
 
     // White light: the wavelengths' sums and the colours.

@@ -8,6 +8,7 @@
 #include "engine/request.h"
 #include "engine/result.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/layered/coated_sphere.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ enum class Series { Complete, Stopped, Refused };
 Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress);
 
+// The coated sphere's series (the request's `layers`) over the grid's window, the angles on the
+// workers, with its efficiencies; and the kernel's input for the request and grid.
+Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);
+layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g);
+
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);
 
@@ -27,6 +33,9 @@ RunResult angleRoad(const RunRequest& r, Progress& progress);
 // Qback and Qradar against size and wavelength; asymmetry, albedo, scattered power.
 RunResult scanRoad(const RunRequest& r, Progress& progress);
 
+// The impulse response of one sphere in a plane wave by the Mie series: the band's frequency
+// samples on the workers, then each angle's response in time.
+RunResult impulseRoad(const RunRequest& r, Progress& progress);
 // The angle maps of single spheres in a plane wave by the Mie series: a column of intensities over
 // the angle grid for each step of the map's second axis.
 RunResult mapRoad(const RunRequest& r, Progress& progress);

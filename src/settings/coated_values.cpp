@@ -72,4 +72,23 @@ CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std:
     return v;
 }
 
+std::optional<refractive::LayerSource> layerSourceOf(const CoatedLayerValues& l,
+                                                     const std::vector<refractive::SellmeierMaterial>& sellmeier)
+{
+    std::vector<std::string> names;
+    for (const auto& m : sellmeier)
+        names.push_back(m.name);
+    const auto material = refractive::layerMaterialOf(l.material, names);
+    if (!material)
+        return std::nullopt;
+    refractive::LayerSource s;
+    s.material = *material;
+    s.typed = {textValue(l.real), textValue(l.imag)};
+    for (const auto& m : sellmeier)
+        if (m.name == l.material)
+            s.sellmeier = m.coefficients;
+    s.table = l.table;
+    return s;
+}
+
 } // namespace layered

@@ -12,7 +12,10 @@
 #include <string>
 #include <utility>
 
+#include <vector>
+
 #include "refractive/layer_index.h"
+#include "refractive/sellmeier_file.h"
 #include "scattering/layered/coated_functions.h"
 
 namespace layered {
@@ -81,6 +84,12 @@ struct CoatedCaptionLines {
     friend bool operator==(const CoatedCaptionLines&, const CoatedCaptionLines&) = default;
 };
 CoatedCaptionLines CoatedCaptions(const CoatedValues& v, bool oneWavelength);
+
+// The source of a layer's index as its value names it (its material among the lists' own and the
+// Sellmeier materials offered, its typed boxes, its data file's rows); nothing for a material no
+// list knows.
+std::optional<refractive::LayerSource> layerSourceOf(const CoatedLayerValues& layer,
+                                                     const std::vector<refractive::SellmeierMaterial>& sellmeier);
 
 // Reads a refractive-index data file (.rix) into a layer: its rows, the path, and the material
 // text "File: " and the file's material. Nothing on success; otherwise the refusal's message

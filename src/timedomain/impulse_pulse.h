@@ -8,6 +8,7 @@
 // so the carrier falls on frequency sample k0 = N / (4 s). Plain functions over plain values:
 // no state, safe to call from any thread.
 
+#include <complex>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -93,6 +94,16 @@ bool angleResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::s
 // The same with the spectrum of the band alone: re[k - first] and im[k - first] for sample k.
 bool bandResponse(std::int32_t n, std::int32_t first, std::int32_t last, std::span<const float> re,
                   std::span<const float> im, std::int64_t shift, std::span<float> out, ResponseScratch& scratch);
+
+// The scattered spectrum at one angle and frequency sample: the pulse's spectrum there (already
+// times the medium's wave number), pr + i pi, times the amplitude S1 or S2, in single precision.
+struct SpectrumCell {
+    float re = 0, im = 0;
+};
+inline SpectrumCell scatteredSpectrum(double pr, double pi, std::complex<double> s)
+{
+    return {static_cast<float>(pr * s.real() - pi * s.imag()), static_cast<float>(pr * s.imag() + pi * s.real())};
+}
 
 // Half width M of the convolution kernel: the pulse duration in samples, round(d / dt) half to
 // even, at most n/2, at least 0.

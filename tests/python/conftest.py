@@ -1,6 +1,7 @@
 """The tests of the Python module arcolux, run by ctest (`python_module`) as
 `python3 -m pytest tests/python` with PYTHONPATH at the build's python folder. ARCOLUX_PROGRAM
 names the built program for the tests that compare the module with it."""
+import importlib.util
 import os
 import pathlib
 
@@ -26,3 +27,13 @@ def program():
     if not path or not os.path.exists(path):
         pytest.skip("ARCOLUX_PROGRAM names no built program")
     return path
+
+
+@pytest.fixture(scope="module")
+def golden():
+    """The independent writer of result files (tools/make_result_fixtures.py) as a module."""
+    path = SOURCE / "tools" / "make_result_fixtures.py"
+    spec = importlib.util.spec_from_file_location("make_result_fixtures", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module

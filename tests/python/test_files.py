@@ -2,22 +2,10 @@
 independent writer (tools/make_result_fixtures.py) read back with the values it put in, the
 module's result file byte for byte that writer's for the same values, and batch records
 written by the module read back by a parser of the text that shares nothing with the program."""
-import importlib.util
-
 import numpy as np
 import pytest
 
 import arcolux
-
-
-@pytest.fixture(scope="module")
-def golden():
-    import pathlib
-    path = pathlib.Path(__file__).resolve().parents[2] / "tools" / "make_result_fixtures.py"
-    spec = importlib.util.spec_from_file_location("make_result_fixtures", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
 @pytest.mark.parametrize("name", ["angle-plane-wave.mie", "angle-s1s2.mie", "coated-sphere.mie",

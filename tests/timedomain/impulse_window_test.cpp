@@ -27,7 +27,9 @@
 
 #include "control/commands.h"
 #include "control/method_caption.h"
+#include "control/engine_front.h"
 #include "control/services.h"
+#include "engine/impulse.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves.h"
 #include "parallel/job_control.h"
@@ -70,6 +72,7 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmin.h"
 
 using kinds::Method;
@@ -128,6 +131,34 @@ protected:
         script().expectMessage("Calculation in progress!", tk::Yes);
         cmdNewPlot(*f).userClick();
         tk::setDoEventsHook({});
+    }
+    // New plot of the map over 160 to 180 degrees in steps of 0.5, complete: its time rows.
+    std::vector<float> completeMap()
+    {
+        chooseImpulseMap("160", "180", "0.5");
+        cmdNewPlot(*f).userClick();
+        EXPECT_EQ(f->ImpulseState, 2);
+        return {f->LeeComp1Perp.data(), f->LeeComp1Perp.data() + f->LeeComp1Perp.size()};
+    }
+    // A click in the middle of the map's first panel opens the response of its angle, read from
+    // the time rows given (the map's, as they were when it was complete).
+    void clickOpensTheResponseOf(const std::vector<float>& rows)
+    {
+        Form1& w = *f;
+        ImpulsePlot& p = w.dialog<ImpulsePlot>();
+        bool shown = false;
+        script().expectDialog("ImpulsePlot", [&](QWidget&) {
+            shown = true;
+            const std::int32_t row = w.StepIndex;
+            const auto first = static_cast<std::int32_t>(std::lround(std::floor(tk::valueOf(p.txtXmin)) /
+                                                                     w.MapSampleIntervalFs));
+            const auto width = static_cast<std::size_t>(w.LeeComp1Perp.upper2()) + 1;
+            ASSERT_LT(static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first), rows.size());
+            EXPECT_EQ(w.IntensityPerp[0], rows[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first)]);
+            p.cmdClose.userClick();
+        });
+        f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
+        EXPECT_TRUE(shown);
     }
     int redraws = 0;
 };
@@ -1153,10 +1184,8 @@ TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
 {
     Form1& w = *f;
     const ScopedThreads one("1");
-    chooseImpulseMap("160", "180", "0.5");
-    cmdNewPlot(w).userClick();
+    const std::vector<float> rows = completeMap();
     ASSERT_EQ(w.ImpulseState, 2);
-    const std::vector<float> rows(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size());
     mnuGrey(w).userClick();
     const QImage grey = w.surface().image().copy();
     const CellValues<std::uint32_t> cells = w.ShownMap.colours;
@@ -1177,20 +1206,7 @@ TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
     EXPECT_TRUE(w.surface().image() == plain);
 
     // A click on the map shows the response of its angle, read from the map's rows.
-    ImpulsePlot& p = w.dialog<ImpulsePlot>();
-    bool shown = false;
-    script().expectDialog("ImpulsePlot", [&](QWidget&) {
-        shown = true;
-        const std::int32_t row = w.StepIndex;
-        const auto first = static_cast<std::int32_t>(std::lround(std::floor(tk::valueOf(p.txtXmin)) /
-                                                                 w.MapSampleIntervalFs));
-        const auto width = static_cast<std::size_t>(w.LeeComp1Perp.upper2()) + 1;
-        ASSERT_LT(static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first), rows.size());
-        EXPECT_EQ(w.IntensityPerp[0], rows[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(first)]);
-        p.cmdClose.userClick();
-    });
-    f->surface().onMouseDown(1, 0, 8000, (w.PlotTop + w.PlotBottom) / 2);
-    EXPECT_TRUE(shown);
+    clickOpensTheResponseOf(rows);
 }
 
 // The arrival-time curves of the drop (a homogeneous sphere) over the drawn map: p = 1 and
@@ -1403,4 +1419,163 @@ TEST_F(ImpulseMapDrawn, TheReadoutKeepsOneValueACellAndTheMapRedrawsTheSame)
     Form_KeyDown(w, 122, 0);
     ASSERT_TRUE(w.MapConvolved);
     w.surface().save(picturePath("impulse_kept_f11.png"));
+}
+
+// A longer pulse chosen after a complete map, its run stopped in its steps: the map of the
+// complete run stays the graph on show, and every view of it reads the complete run. A new colour
+// scale draws the complete map (as it was drawn at that scale before), a click opens the response
+// of the complete run's angle over its own time window, and the Information panel names the
+// complete run's samples, not those of the pulse of the stopped run.
+TEST_F(ImpulseMapDrawn, AfterStopEveryViewReadsTheCompleteRun)
+{
+    Form1& w = *f;
+    const ScopedThreads one("1");
+    const std::vector<float> rows = completeMap();
+    ASSERT_EQ(w.ImpulseState, 2);
+    ASSERT_EQ(cboBright(w).text(), "3");
+    const std::int32_t samples = w.MapFFTPoints;
+    const QImage atThree = w.surface().image().copy();
+    cboBright(w).setText("2");
+    const QImage atTwo = w.surface().image().copy();
+    ASSERT_FALSE(atTwo == atThree) << "the colour scale redraws the map";
+    cboBright(w).setText("3");
+    ASSERT_TRUE(w.surface().image() == atThree);
+    const QString samplesRow = lblDistance(w).caption();
+    ASSERT_TRUE(samplesRow.simplified().startsWith("Number of samples: " + QString::number(samples))) << samplesRow.toStdString();
+
+    // Sixteen times the samples at twice the sampling factor, then New plot stopped in its steps.
+    const float spacing = w.SampleIntervalFs;
+    f->dialog<dlogImpulse>().cboFFT.setText(QString::number(16 * samples));
+    f->dialog<dlogImpulse>().cboN.setText("2");
+    ASSERT_EQ(w.FFTPoints, 16 * samples);
+    ASSERT_FLOAT_EQ(w.SampleIntervalFs, spacing / 2);
+    newPlotStoppedInItsSteps();
+    ASSERT_TRUE(w.RunStopped);
+    EXPECT_TRUE(w.surface().image() == atThree) << "the complete map stays on show";
+    EXPECT_EQ(lblDistance(w).caption(), samplesRow) << "the panel names the complete run's samples";
+    EXPECT_EQ(w.MapFFTPoints, samples);
+
+    cboBright(w).setText("2");
+    w.surface().save(picturePath("impulse_stopped_scale_2.png"));
+    EXPECT_TRUE(w.surface().image() == atTwo) << "the new colour scale draws the complete map";
+    EXPECT_EQ(lblDistance(w).caption(), samplesRow);
+
+    // The response of an angle: the complete map's row over the complete run's time window.
+    ASSERT_EQ(w.LeeComp1Perp.upper2(), samples);
+    clickOpensTheResponseOf(rows);
+    EXPECT_LE(tk::valueOf(w.dialog<ImpulsePlot>().txtXmax), w.MapTimeWindowFs + 1) << "the time of the complete run";
+}
+
+// While "Do you want to stop the calculation?" waits, the window shows the last complete map, not
+// the half-made picture of the run; No gives the run its picture back and it ends with its map,
+// Yes leaves the complete map. Stopped while the map is drawn, the complete map is shown whole,
+// not empty panels. (The runs are of the same inputs: their complete maps are the same picture.)
+TEST_F(ImpulseMapDrawn, StopShowsTheCompleteMapWhileAskedAndAfter)
+{
+    Form1& w = *f;
+    const ScopedThreads one("1");
+    completeMap();
+    ASSERT_EQ(w.ImpulseState, 2);
+    const QImage complete = w.surface().image().copy();
+
+    for (const tk::MsgBoxResult answer : {tk::No, tk::Yes}) {
+        SCOPED_TRACE(answer == tk::Yes ? "Yes" : "No");
+        QImage whileAsked, beforeAsked;
+        int pumps = 0;
+        tk::setDoEventsHook([&] {
+            if (++pumps != 6)
+                return;
+            beforeAsked = w.surface().image().copy();
+            script().expectMessage("Calculation in progress!", answer,
+                                   [&] { whileAsked = w.surface().image().copy(); });
+            cmdStop(w).userClick();
+            if (answer == tk::No)
+                EXPECT_TRUE(w.surface().image() == beforeAsked) << "No gives the run its picture back";
+        });
+        cmdNewPlot(w).userClick();
+        tk::setDoEventsHook({});
+        ASSERT_FALSE(whileAsked.isNull());
+        EXPECT_FALSE(beforeAsked == complete) << "the run draws a picture of its own";
+        EXPECT_TRUE(whileAsked == complete) << "the complete map while asked";
+        EXPECT_EQ(w.RunStopped, answer == tk::Yes);
+        EXPECT_TRUE(w.surface().image() == complete);
+    }
+
+    // Stopped while the map is drawn.
+    bool asked = false;
+    tk::setDoEventsHook([&] {
+        if (!asked && txtProgress(w).text() == "Drawing: 60%") {
+            asked = true;
+            script().expectMessage("Calculation in progress!", tk::Yes);
+            cmdStop(w).userClick();
+        }
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked);
+    w.surface().save(picturePath("impulse_stopped_in_drawing.png"));
+    EXPECT_TRUE(w.surface().image() == complete) << "the complete map, not empty panels";
+    ASSERT_EQ(w.ImpulseState, 2);
+    mnuGrey(w).userClick();
+    mnuDefault(w).userClick();
+    EXPECT_TRUE(w.surface().image() == complete) << "and drawn again from its rows";
+}
+
+// The engine's impulse response against the window's: the impulse response chosen and run in the
+// real window, the request of its run against the request of the same choices typed into a
+// settings value with no window, and the window's time rows against the engine's result of that
+// request, bit for bit.
+TEST_F(ImpulseWindow, TheEngineGivesTheWindowsMapForTheSameChoices)
+{
+    Form1& w = *f;
+    const std::string typedLambda = "0.65";
+    chooseImpulse([](dlogImpulse& d) {
+        d.cboFFT.setText("512");
+        d.cboPulseDuration.setText("20");
+        d.cboN.setText("2");
+    });
+    txtRadius(w).userType("3");
+    txtXmin(w).userType("150");
+    txtXmax(w).userType("180");
+    cboStep(w).userType("0.5");
+    cmdNewPlot(w).userClick();
+    ASSERT_EQ(w.ImpulseState, 2);
+
+    settings::Settings typed;
+    typed.window.graph = "Impulse response";
+    typed.window.radius = "3";
+    typed.window.lambda = typedLambda;
+    typed.window.xmin = "150";
+    typed.window.xmax = "180";
+    typed.window.step = "0.5";
+    typed.impulse.wavelength = typedLambda;
+    typed.impulse.fftPoints = "512";
+    typed.impulse.pulseDuration = "20";
+    typed.impulse.sampling = "2";
+    const engine::RequestOf built = engine::requestOf(typed, {});
+    ASSERT_TRUE(built.request) << built.reason;
+    const engine::RequestOf ofRun = control::runRequestOf(w);
+    ASSERT_TRUE(ofRun.request) << ofRun.reason;
+    EXPECT_EQ(*ofRun.request, *built.request) << "window:\n"
+                                              << engine::describe(*ofRun.request) << "built:\n"
+                                              << engine::describe(*built.request);
+
+    const engine::RunResult r = engine::run(*built.request);
+    ASSERT_TRUE(r.complete()) << r.reason;
+    const engine::ImpulseMap& map = r.impulse;
+    ASSERT_EQ(map.n, w.MapFFTPoints);
+    EXPECT_EQ(map.sampleIntervalFs, w.MapSampleIntervalFs);
+    ASSERT_EQ(map.firstAngle, w.FirstCalcIndex);
+    ASSERT_EQ(map.lastAngle, w.LastCalcIndex);
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    std::size_t differ = 0, first = width * static_cast<std::size_t>(map.rows());
+    for (std::int32_t a = 0; a < map.rows(); ++a)
+        for (std::int32_t t = 0; t <= map.n; ++t) {
+            const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
+            if (map.perp[i] != w.LeeComp1Perp(a, t) || map.para[i] != w.LeeComp1Para(a, t)) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        }
+    EXPECT_EQ(differ, 0u) << "first at row " << first / width << ", sample " << first % width;
 }

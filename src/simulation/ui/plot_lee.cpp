@@ -28,6 +28,7 @@
 #include "platform/text_conversion.h"
 #include "platform/user_pick.h"
 #include "simulation/lee_image.h"
+#include "timedomain/impulse_graph.h"
 #include "mainwindow/run_display.h"
 #include "mainwindow/controls/picture_controls.h"
 #include "mainwindow/controls/keyed_menu.h"
@@ -282,6 +283,26 @@ struct LeeFrame {
     }
 };
 
+// The times an impulse map is drawn over (fs): those of the time boxes, read with the samples and
+// spacing of the run that made the map, whatever pulse the dialog has been given since, and no
+// further than the map's own window (past it: the whole window, as its box reads).
+struct ImpulseTimes {
+    double min = 0, max = 0, dt = 0;
+    std::int32_t n = 0;
+};
+ImpulseTimes impulseTimesOf(Form1& f)
+{
+    ImpulseTimes t{textValue(f.values().f9min), textValue(f.values().f9max), f.SampleIntervalFs, f.FFTPoints};
+    if (f.MapFFTPoints > 0 && f.MapSampleIntervalFs > 0) {
+        t.dt = f.MapSampleIntervalFs;
+        t.n = f.MapFFTPoints;
+        const double window = RoundDecimals(f.MapTimeWindowFs, 2);
+        if (t.max > window)
+            t.max = textValue(timedomain::timeBoxText(window));
+    }
+    return t;
+}
+
 void readSecondParameter(Form1& f, GraphFamily type)
 {
     if (kinds::isLeeDiagram(type)) {
@@ -290,7 +311,12 @@ void readSecondParameter(Form1& f, GraphFamily type)
         f.MapParamSteps = static_cast<float>(textValue(f.values().rstep));
         f.LogStepRatio = static_cast<float>(
             std::pow(static_cast<double>(f.MapParamMax) / f.MapParamMin, 1.0 / f.MapParamSteps));
-    } else if (kinds::isImpulseResponse(type) || kinds::isMap(type)) {
+    } else if (kinds::isImpulseResponse(type)) {
+        const ImpulseTimes t = impulseTimesOf(f);
+        f.MapParamMin = static_cast<float>(t.min);
+        f.MapParamMax = static_cast<float>(t.max);
+        f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
+    } else if (kinds::isMap(type)) {
         f.MapParamMin = static_cast<float>(textValue(f.values().f9min));
         f.MapParamMax = static_cast<float>(textValue(f.values().f9max));
         f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
@@ -348,14 +374,16 @@ LeeFrame readLeeFrame(Form1& f)
     fr.reach = sizeSpread(f);
     readRows(f, fr);
     tk::DoEvents();
+    fr.fftPoints = f.FFTPoints;
     if (kinds::isImpulseResponse(fr.type)) {
         f.Wavelength = runLambda(f);
-        fr.s0 = static_cast<std::int64_t>(std::floor(textValue(f.values().f9min) / f.SampleIntervalFs));
-        f.MapParamSteps = static_cast<float>(std::floor(textValue(f.values().f9max) / f.SampleIntervalFs));
+        const ImpulseTimes t = impulseTimesOf(f);
+        fr.fftPoints = t.n;
+        fr.s0 = static_cast<std::int64_t>(std::floor(t.min / t.dt));
+        f.MapParamSteps = static_cast<float>(std::floor(t.max / t.dt));
     }
     fr.S = whole(f.MapParamSteps);
     fr.merged = kinds::isImpulseResponse(fr.type);
-    fr.fftPoints = f.FFTPoints;
     fr.first = f.FirstPointIndex;
     fr.last = f.LastPointIndex;
     fr.rows = std::max<std::int64_t>(fr.last - fr.first + 1, 0);

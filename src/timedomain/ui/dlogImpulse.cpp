@@ -42,14 +42,11 @@ timedomain::PulseSettings settingsOf(const dlogImpulse& d)
     return p;
 }
 
-// The pulse box with its grid, frame and ticks, the pulse in it and its time axis.
+// The pulse box with its grid, frame and ticks, the pulse in it and its time axis. The boxes are
+// the dialog's own: the graph on show in the main window keeps its plot box.
 void drawPulse(Form1& f, tk::Canvas& c, const timedomain::PulseSettings& p)
 {
     const double left = 1500, top = 1000, right = 3548, bottom = 4000, y0 = 2500;
-    f.PlotLeft = static_cast<float>(left);
-    f.PlotTop = static_cast<float>(top);
-    f.PlotRight = static_cast<float>(right);
-    f.PlotBottom = static_cast<float>(bottom);
     c.cls();
     c.fillBox(left, top, right, bottom, tk::kWhite);
     for (double y : {y0, (y0 + bottom) / 2, (y0 + top) / 2})
@@ -102,10 +99,6 @@ void drawPulse(Form1& f, tk::Canvas& c, const timedomain::PulseSettings& p)
 void drawSpectrum(Form1& f, tk::Canvas& c, bool linear, double samplingFactor)
 {
     const double left = 5000, top = 1000, right = 7048, bottom = 4000;
-    f.PlotLeft = static_cast<float>(left);
-    f.PlotTop = static_cast<float>(top);
-    f.PlotRight = static_cast<float>(right);
-    f.PlotBottom = static_cast<float>(bottom);
     const std::int32_t n = f.FFTPoints;
     f.ColourMax /= n;
     c.fillBox(left, top, right, bottom, tk::kWhite);

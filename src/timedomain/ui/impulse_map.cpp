@@ -104,12 +104,12 @@ void writeSpectrumColumn(WindowState& s, std::int32_t k, double k0, Amplitudes&&
             continue;
         }
         const auto [s1, s2] = amplitudes(i);
-        const double r1 = s1.real(), i1 = s1.imag();
-        const double r2 = s2.real(), i2 = s2.imag();
-        s.LeeComp1Perp(a, k) = static_cast<float>(pr * r1 - pi * i1);
-        s.SpectrumImagPerp(a, b) = static_cast<float>(pr * i1 + pi * r1);
-        s.LeeComp1Para(a, k) = static_cast<float>(pr * r2 - pi * i2);
-        s.SpectrumImagPara(a, b) = static_cast<float>(pr * i2 + pi * r2);
+        const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
+        const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
+        s.LeeComp1Perp(a, k) = perp.re;
+        s.SpectrumImagPerp(a, b) = perp.im;
+        s.LeeComp1Para(a, k) = para.re;
+        s.SpectrumImagPara(a, b) = para.im;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <optional>
 #include <vector>
 
 #include "control/commands.h"
@@ -188,6 +190,69 @@ void StoreCoatedConvergence(Form1& f, const CoatedSphereResult& r, std::int32_t 
     }
 }
 
+// What a run of the coated sphere sets up before its series: the kernel's input, the caption's
+// head and the places of a range's paths in the path list.
+struct CoatedStart {
+    CoatedSphereInput in;
+    QString head;
+    std::vector<std::int32_t> positions;
+    std::int32_t na2 = 0;
+};
+
+// The window's steps before the series: S1 and S2 sized to the grid, the medium's check, the
+// size parameter the records give, the recursion's number and the caption. Nothing where the
+// run is refused (with its message).
+std::optional<CoatedStart> BeginCoatedSphere(Form1& f, dlogCoatedSphere& d, const CoatedValues& v, double r1,
+                                             double m1, double r2, double m2, double medium, double lambda,
+                                             std::int32_t NANG, Array2<double>& S1, Array2<double>& S2,
+                                             std::int32_t j1, std::int32_t j2)
+{
+    CoatedStart start;
+    start.na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
+    S1.redim(1, start.na2);
+    S2.redim(1, start.na2);
+    if (!(medium > 0) || !std::isfinite(medium)) {
+        Refuse(f, "The refractive index of the medium must not be 0", "Refractive index error");
+        return std::nullopt;
+    }
+    const CoatedLayers layers{r1, r2, m1, f.CoreIndexImag, m2, f.ShellIndexImag, medium};
+    start.in = ReadCoatedInput(f, v, layers, lambda, NANG, start.na2, j1, j2);
+    // The size parameter of the particle the series computed: what the records of the run give.
+    f.SizeParameter = start.in.y;
+    f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(start.in));
+    start.head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
+    if (Absorbing(start.in) && v.debye == 1) {
+        // Debye terms are formed for real indices only (the input check refuses the run first).
+        Refuse(f, kDebyeRealOnly, "Input error");
+        return std::nullopt;
+    }
+    ChooseCoatedTerms(f, d, v, start.head, start.in, start.positions);
+    return start;
+}
+
+// The amplitudes of the series over the window j1 .. j2 into S1 and S2.
+void KeepCoatedAmplitudes(const std::vector<std::complex<double>>& s1,
+                          const std::vector<std::complex<double>>& s2, std::int32_t na2, Array2<double>& S1,
+                          Array2<double>& S2, std::int32_t j1, std::int32_t j2)
+{
+    const auto top = static_cast<std::int32_t>(std::min(s1.size(), s2.size())) - 1;
+    for (std::int32_t j = std::max(j1, 0); j <= std::min({j2, na2, top}); ++j) {
+        S1(0, j) = s1[j].real();
+        S1(1, j) = s1[j].imag();
+        S2(0, j) = s2[j].real();
+        S2(1, j) = s2[j].imag();
+    }
+}
+
+// The run arrays the coated sphere leaves as after its series.
+void CoatedRunArrays(Form1& f, std::int32_t j1, std::int32_t j2)
+{
+    f.AngularPi.redim(1);
+    f.PartialS1.redim(1, 1);
+    f.PartialS2.redim(1, 1);
+    f.LoopIndexN = j1 <= j2 ? j2 + 1 : j1;
+}
+
 } // namespace
 
 void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
@@ -196,41 +261,19 @@ void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double m
 {
     dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
     const CoatedValues v = d.values();
-    const auto na2 = static_cast<std::int32_t>(std::max(wholeNumber(NANG * 2.0 - 1), 0.0));
-    S1.redim(1, na2);
-    S2.redim(1, na2);
-    const bool debye = v.debye == 1;
-    const bool range = debye && v.range == 1;
-
-    if (!(medium > 0) || !std::isfinite(medium)) {
-        Refuse(f, "The refractive index of the medium must not be 0", "Refractive index error");
+    const bool range = v.debye == 1 && v.range == 1;
+    std::optional<CoatedStart> start = BeginCoatedSphere(f, d, v, r1, m1, r2, m2, medium, lambda, NANG, S1, S2, j1, j2);
+    if (!start)
         return;
-    }
-    const CoatedLayers layers{r1, r2, m1, f.CoreIndexImag, m2, f.ShellIndexImag, medium};
-    CoatedSphereInput in = ReadCoatedInput(f, v, layers, lambda, NANG, na2, j1, j2);
-    // The size parameter of the particle the series computed: what the records of the run give.
-    f.SizeParameter = in.y;
-    f.CoatedSphereVariant = static_cast<std::int16_t>(ChosenRecursion(in));
-    const QString head = "Coated sphere " + QString::number(f.CoatedSphereVariant);
-
-    std::vector<std::int32_t> positions;
-    if (Absorbing(in) && debye) {
-        // Debye terms are formed for real indices only (the input check refuses the run first).
-        Refuse(f, kDebyeRealOnly, "Input error");
-        return;
-    }
-    ChooseCoatedTerms(f, d, v, head, in, positions);
+    const CoatedSphereInput& in = start->in;
 
     const std::int32_t terms = CoatedTermCount(in);
     if (in.convergence)
         f.CalcXMax = terms;  // the convergence graph's range: the terms summed
 
-    const CoatedSphereResult r = SumCoatedShowingProgress(f, d, in, head, positions, range, terms);
+    const CoatedSphereResult r = SumCoatedShowingProgress(f, d, in, start->head, start->positions, range, terms);
 
-    f.AngularPi.redim(1);
-    f.PartialS1.redim(1, 1);
-    f.PartialS2.redim(1, 1);
-    f.LoopIndexN = j1 <= j2 ? j2 + 1 : j1;
+    CoatedRunArrays(f, j1, j2);
     switch (r.status) {
     case CoatedStatus::TooManyTerms:
         Refuse(f, "Reduce radius or increase wavelength", "Error");
@@ -244,12 +287,7 @@ void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double m
     default:
         break;
     }
-    for (std::int32_t j = std::max(j1, 0); j <= std::min(j2, na2); ++j) {
-        S1(0, j) = r.s1[j].real();
-        S1(1, j) = r.s1[j].imag();
-        S2(0, j) = r.s2[j].real();
-        S2(1, j) = r.s2[j].imag();
-    }
+    KeepCoatedAmplitudes(r.s1, r.s2, start->na2, S1, S2, j1, j2);
     if (r.status == CoatedStatus::Stopped)
         return;
     if (!r.finite) {
@@ -263,6 +301,31 @@ void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double m
     g = r.g;
     if (in.convergence)
         StoreCoatedConvergence(f, r, terms);
+}
+
+bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
+                          std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+                          double& Qback, double& g, std::int32_t j1, std::int32_t j2,
+                          const std::function<const engine::RunResult*()>& run)
+{
+    dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
+    const std::optional<CoatedStart> start =
+        BeginCoatedSphere(f, d, d.values(), r1, m1, r2, m2, medium, lambda, NANG, S1, S2, j1, j2);
+    if (!start)
+        return false;
+    const engine::RunResult* result = run();
+    CoatedRunArrays(f, j1, j2);
+    if (result == nullptr || result->outcome == engine::Outcome::Refused)
+        return false;
+    KeepCoatedAmplitudes(result->angles.s1, result->angles.s2, start->na2, S1, S2, j1, j2);
+    if (!result->complete())
+        return true;
+    Qext = result->efficiencies.qext;
+    Qsca = result->efficiencies.qsca;
+    f.Qabs = result->efficiencies.qabs;
+    Qback = result->efficiencies.qback;
+    g = result->efficiencies.g;
+    return true;
 }
 
 CoatedRadii LayerRadiiFor(const CoatedValues& v, double R)

@@ -5,7 +5,10 @@
 // kernel of scattering/layered/coated_sphere.h.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+#include "engine/result.h"
 
 #include "mainwindow/state/arrays.h"
 #include "refractive/table_lookup.h"
@@ -25,6 +28,16 @@ class Form1;
 void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
                   std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
                   double& Qback, double& g, std::int32_t j1, std::int32_t j2);
+
+// CoatedSphere with the series from the engine: the window's steps before it (the medium's
+// check, the size parameter the records give, the recursion's number and the caption), then
+// `run()`'s amplitudes over the window j1 .. j2 and its efficiencies into the arrays, as the
+// window's own series leaves them. False where the run gave nothing (refused before or by the
+// engine: the engine's refusal is the caller's to show).
+bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
+                          std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
+                          double& Qback, double& g, std::int32_t j1, std::int32_t j2,
+                          const std::function<const engine::RunResult*()>& run);
 
 // The layers of a particle of radius R (a sample of a size distribution, a point of a scan over
 // radius) as the dialog's "Variation of radius" has them follow it, into CoreRadius and

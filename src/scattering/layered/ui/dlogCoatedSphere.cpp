@@ -299,21 +299,7 @@ void dlogCoatedSphere::setValues(const CoatedValues& v)
 
 std::optional<refractive::LayerSource> dlogCoatedSphere::layerSource(const CoatedValues& v, int layer) const
 {
-    const CoatedLayerValues& l = layer == 1 ? v.core : v.coating;
-    std::vector<std::string> names;
-    for (const auto& m : sellmeier_)
-        names.push_back(m.name);
-    const auto material = refractive::layerMaterialOf(l.material, names);
-    if (!material)
-        return std::nullopt;
-    refractive::LayerSource s;
-    s.material = *material;
-    s.typed = {tk::valueOf(qs(l.real)), tk::valueOf(qs(l.imag))};
-    for (const auto& m : sellmeier_)
-        if (m.name == l.material)
-            s.sellmeier = m.coefficients;
-    s.table = l.table;
-    return s;
+    return layered::layerSourceOf(layer == 1 ? v.core : v.coating, sellmeier_);
 }
 
 std::pair<double, double> dlogCoatedSphere::sellmeierRange(const std::string& material) const

@@ -92,6 +92,8 @@ public:
     // The range (um) the materials file states for a Sellmeier material of the layer lists; 0
     // and 0 for any other name.
     std::pair<double, double> sellmeierRange(const std::string& material) const;
+    // The Sellmeier materials the layer lists offer.
+    const std::vector<refractive::SellmeierMaterial>& sellmeierMaterials() const { return sellmeier_; }
 
     // Refuses an overall radius not above the core radius (the dialog stays open); otherwise
     // describes the sphere in the main window, sets its radius box and hides the dialog.

@@ -1,0 +1,18 @@
+#pragma once
+// The parts of a run request and of its result beyond one drop in one light: the angle maps'
+// second axis, a size distribution's samples and white light's spectrum; the map's columns and
+// white light's rows and colours handed back as arrays.
+
+#include <pybind11/pybind11.h>
+
+#include "engine/result.h"
+
+namespace pyarcolux {
+
+void addRequestParts(pybind11::module_& m, pybind11::class_<engine::RunRequest>& request);
+
+// The map's columns and white light's tables of a result, moved into `d` ("map", "white_light":
+// None where the run has none).
+void addResultParts(engine::RunResult& r, pybind11::dict& d);
+
+} // namespace pyarcolux

@@ -1,0 +1,40 @@
+#pragma once
+// The impulse response's pulse as the engine reads it: its spectrum and band, the wavelengths of
+// the band's frequency samples (a request lists the light's wavelengths there), and the options
+// of the pulse dialog's values.
+
+#include <vector>
+
+#include "engine/request.h"
+#include "engine/request_of.h"
+#include "settings/settings.h"
+#include "timedomain/impulse_pulse.h"
+
+namespace engine {
+
+// The pulse's own settings (carrier, sampling factor, duration, shape, N).
+timedomain::PulseSettings pulseSettingsOf(const ImpulseOptions& o);
+
+// The N-point forward transform of the pulse's N + 1 samples (re, im: N + 1 values, the last 0)
+// and the band the cut-off gives; empty where the options give no pulse.
+struct PulseSpectrum {
+    std::vector<double> re, im;
+    timedomain::PulseBand band;
+};
+PulseSpectrum pulseSpectrum(const ImpulseOptions& o);
+
+// The vacuum wavelengths (um) of the band's frequency samples, first to last; empty where the
+// options give no pulse or no band.
+std::vector<double> impulseBandWavelengths(const ImpulseOptions& o);
+
+// The options of the pulse dialog's values: its texts read as numbers (0 where one holds none),
+// the shape by its name (None for an unknown one).
+ImpulseOptions impulseOptionsOf(const settings::ImpulseValues& v);
+
+// The impulse response's part of requestOf: the pulse of the dialog's values about the carrier of
+// the wavelength box, the light's wavelengths those of its band with the sphere's and the
+// medium's index at each. False (the reason in `out`) where the pulse gives no band or an index
+// cannot be found at one of its wavelengths.
+bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
+} // namespace engine

@@ -1,0 +1,251 @@
+// The impulse response of one sphere in a plane wave: the incident pulse's spectrum, the Mie
+// series at each frequency sample of its band (the scattered spectrum is the pulse's times k S1,
+// k S2 at each angle), and each angle's spectrum back in time.
+#include "engine/roads.h"
+#include "engine/impulse.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <span>
+#include <optional>
+#include <vector>
+
+#include "numeric/sphere_size.h"
+#include "numeric/vector_state.h"
+#include "parallel/jobs.h"
+#include "platform/core/numbers.h"
+#include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
+#include "timedomain/fourier_transform.h"
+#include "timedomain/impulse_pulse.h"
+
+namespace engine {
+
+timedomain::PulseSettings pulseSettingsOf(const ImpulseOptions& o)
+{
+    timedomain::PulseSettings p;
+    p.wavelengthUm = o.wavelength;
+    p.samplingFactor = o.samplingFactor;
+    p.durationFs = o.durationFs;
+    p.shape = o.shape;
+    p.n = o.n;
+    return p;
+}
+
+ImpulseOptions impulseOptionsOf(const settings::ImpulseValues& v)
+{
+    ImpulseOptions o;
+    o.shape = timedomain::pulseShapeOf(v.pulseShape);
+    o.wavelength = textValue(v.wavelength);
+    o.durationFs = textValue(v.pulseDuration);
+    o.samplingFactor = textValue(v.sampling);
+    const double n = textValue(v.fftPoints);
+    o.n = n >= 0 && n <= 1 << 30 ? static_cast<std::int32_t>(n) : 0;
+    o.cutOffDb = textValue(v.cutOff);
+    o.timeReferenceZero = v.timeReference == 1;
+    return o;
+}
+
+std::vector<double> impulseBandWavelengths(const ImpulseOptions& o)
+{
+    const timedomain::PulseSettings p = pulseSettingsOf(o);
+    if (!timedomain::pulseSettingsUsable(p))
+        return {};
+    const PulseSpectrum s = pulseSpectrum(o);
+    std::vector<double> out;
+    if (!s.band.usable)
+        return out;
+    for (std::int32_t k = s.band.first; k <= s.band.last; ++k)
+        out.push_back(timedomain::bandWavelength(o.n, k, o.samplingFactor, o.wavelength));
+    return out;
+}
+
+PulseSpectrum pulseSpectrum(const ImpulseOptions& o)
+{
+    PulseSpectrum s;
+    const timedomain::PulseSettings p = pulseSettingsOf(o);
+    if (!timedomain::pulseSettingsUsable(p))
+        return s;
+    const auto size = static_cast<std::size_t>(o.n) + 1;
+    const std::vector<double> samples = timedomain::pulseSamples(p);
+    const std::vector<double> zeros(size, 0.0);
+    s.re.assign(size, 0.0);
+    s.im.assign(size, 0.0);
+    timedomain::fourierTransform<double>(o.n, samples, zeros, s.re, s.im, false);
+    s.band = timedomain::pulseBand(s.re, s.im, o.n, o.samplingFactor, o.cutOffDb);
+    return s;
+}
+
+namespace {
+
+// Each frequency sample's series input over the grid's window and its wave number in the medium.
+// False where a sample's size is past the term limit.
+bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesInput>& inputs,
+                std::vector<double>& waveNumbers)
+{
+    const std::size_t bandSize = r.light.wavelengths.size();
+    inputs.assign(bandSize, MieSeriesInput{});
+    waveNumbers.assign(bandSize, 0.0);
+    for (std::size_t b = 0; b < bandSize; ++b) {
+        const double lambda = r.light.wavelengths[b], medium = r.sphere.medium[b];
+        const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
+        const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
+        const std::optional<MieSeriesInput> in =
+            planeWaveWindowInput(x, m, g.angleCount, g.firstComputed, g.lastComputed, false);
+        if (!in)
+            return false;
+        inputs[b] = *in;
+        waveNumbers[b] = mediumWaveNumber(medium, lambda);
+    }
+    return true;
+}
+
+// The map's frame: its samples and their spacing, the shift that puts time 0 where the options
+// say, the band and the grid's rows.
+void frameOf(const RunRequest& r, const PulseSpectrum& pulse, const AngleGrid& g, ImpulseMap& map)
+{
+    const ImpulseOptions& o = r.impulse;
+    const std::int32_t first = pulse.band.first, last = pulse.band.last;
+    const auto bandSize = static_cast<std::size_t>(last - first + 1);
+    map.n = o.n;
+    const double dtFs = timedomain::sampleIntervalSec(o.wavelength, o.samplingFactor) * 1e15;
+    map.sampleIntervalFs = static_cast<float>(dtFs);
+    map.timeWindowFs = map.sampleIntervalFs * static_cast<float>(o.n);
+    // The light's time across the drop in the medium, at the carrier's sample.
+    const auto carrier = static_cast<std::size_t>(
+        std::clamp<double>(std::nearbyint(pulse.band.carrierBin) - first, 0, static_cast<double>(bandSize - 1)));
+    const double crossing = 2 * r.sphere.radius / timedomain::kLightMicronsPerFs * r.sphere.medium[carrier];
+    map.shift = timedomain::responseShift(o.n, crossing, map.sampleIntervalFs, o.timeReferenceZero);
+    map.bandFirst = first;
+    map.bandLast = last;
+    map.carrierBin = pulse.band.carrierBin;
+    map.firstAngle = g.firstComputed;
+    map.lastAngle = g.lastComputed;
+    map.step = g.step;
+}
+
+} // namespace
+
+RunResult impulseRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    out.x = {"Time", "fs"};
+    out.y = {"Intensity", ""};
+    const ImpulseOptions& o = r.impulse;
+    if (!timedomain::pulseSettingsUsable(pulseSettingsOf(o)))
+        return refused(std::move(out), "The wavelength, the sampling factor and the pulse duration must be positive numbers.",
+                       "Pulse shape", "impulse");
+    const PulseSpectrum pulse = pulseSpectrum(o);
+    if (!pulse.band.usable)
+        return refused(std::move(out), "The cut-off is too low for this pulse shape", "Pulse shape", "impulse");
+    const std::int32_t first = pulse.band.first, last = pulse.band.last;
+    const auto bandSize = static_cast<std::size_t>(last - first + 1);
+    if (r.light.wavelengths.size() != bandSize)
+        return refused(std::move(out), "The request holds no wavelength for each frequency sample of the pulse's band",
+                       "Input error", "impulse");
+
+    const AngleGrid g = angleGridOf(r);
+    if (!(g.step > 0) || g.angleCount < 2 || g.lastComputed < g.firstComputed)
+        return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
+    const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
+
+    // Each sample's series input; a size past the term limit refuses the run before any series.
+    std::vector<MieSeriesInput> inputs;
+    std::vector<double> waveNumbers;
+    if (!bandInputs(r, g, inputs, waveNumbers))
+        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
+
+    // The scattered spectra by angle and sample of the band, each job writing its own sample's
+    // column: the same values whatever the threads.
+    std::vector<float> rePerp(static_cast<std::size_t>(rows) * bandSize), imPerp(rePerp.size());
+    std::vector<float> rePara(rePerp.size()), imPara(rePerp.size());
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    std::atomic<std::int32_t> done{0};
+    const auto count = static_cast<std::int32_t>(bandSize);
+    progress.stage("Mie series");
+    const bool stopped = parallel::runJobs(
+        count,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const auto b = static_cast<std::size_t>(job);
+            ClearUpperVectorState();
+            const MieSeriesResult s = SumMieSeries(inputs[b], TermHook::Of(control));
+            if (!s.complete || control.stopped())
+                return;
+            const std::size_t k = static_cast<std::size_t>(first) + b;
+            const double k0 = waveNumbers[b];
+            const double pr = pulse.re[k] * k0, pi = pulse.im[k] * k0;
+            for (std::int32_t a = 0; a < rows; ++a) {
+                const auto j = static_cast<std::size_t>(a);
+                const std::complex<double> s1 = j < s.s1.size() ? s.s1[j] : 0.0;
+                const std::complex<double> s2 = j < s.s2.size() ? s.s2[j] : 0.0;
+                const std::size_t cell = j * bandSize + b;
+                const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
+                const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
+                rePerp[cell] = perp.re;
+                imPerp[cell] = perp.im;
+                rePara[cell] = para.re;
+                imPara[cell] = para.im;
+            }
+            done.fetch_add(1, std::memory_order_relaxed);
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &done, count](std::int32_t, std::int32_t) {
+            progress.fraction(0.9 * done.load(std::memory_order_relaxed) / count);
+        },
+        threads).stopped;
+    if (stopped || progress.stopRequested()) {
+        // Some samples are missing: a response in time of part of the band is no result.
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        return out;
+    }
+
+    ImpulseMap& map = out.impulse;
+    frameOf(r, pulse, g, map);
+    const auto width = static_cast<std::size_t>(o.n) + 1;
+    map.perp.assign(static_cast<std::size_t>(rows) * width, 0.0f);
+    map.para.assign(map.perp.size(), 0.0f);
+
+    // Each angle's two spectra back to time, a block of angles a job (its scratch sized once).
+    constexpr std::int32_t kAnglesPerJob = 16;
+    std::atomic<std::int32_t> anglesDone{0};
+    const std::int32_t jobs = (rows + kAnglesPerJob - 1) / kAnglesPerJob;
+    progress.stage("Responses in time");
+    const bool stoppedInTime = parallel::runJobs(
+        jobs,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            timedomain::ResponseScratch scratch;
+            const std::int32_t end = std::min(rows, (job + 1) * kAnglesPerJob);
+            for (std::int32_t a = job * kAnglesPerJob; a < end; ++a) {
+                if (control.stopRequested())
+                    return;
+                const std::size_t from = static_cast<std::size_t>(a) * bandSize;
+                const std::size_t at = static_cast<std::size_t>(a) * width;
+                timedomain::bandResponse(o.n, first, last, std::span(rePerp).subspan(from, bandSize),
+                                         std::span(imPerp).subspan(from, bandSize), map.shift,
+                                         std::span(map.perp).subspan(at, width), scratch);
+                timedomain::bandResponse(o.n, first, last, std::span(rePara).subspan(from, bandSize),
+                                         std::span(imPara).subspan(from, bandSize), map.shift,
+                                         std::span(map.para).subspan(at, width), scratch);
+                anglesDone.fetch_add(1, std::memory_order_relaxed);
+            }
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &anglesDone, rows](std::int32_t, std::int32_t) {
+            progress.fraction(0.9 + 0.1 * anglesDone.load(std::memory_order_relaxed) / rows);
+        },
+        threads).stopped;
+    if (stoppedInTime || progress.stopRequested()) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        out.impulse = {};
+        return out;
+    }
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine

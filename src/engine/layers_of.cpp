@@ -1,0 +1,62 @@
+// The coated sphere's layers of a settings value: radii and each layer's index at every
+// wavelength of the run, from the sources the coated-sphere dialog names.
+#include "engine/request_of.h"
+
+#include "platform/core/numbers.h"
+#include "refractive/layer_index.h"
+#include "refractive/water_tables.h"
+
+namespace engine {
+
+bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    const layered::CoatedValues& v = data.coated;
+    Layers layers;
+    layers.radii = {textValue(v.coreRadius), textValue(v.overallRadius)};
+    layers.recursion = v.recursion;
+    layers.debyePaths = v.debye == 1;
+    // The water tables built in, interpolated as the window's tables are.
+    const refractive::LayerTables tables{refractive::segelstein_table(), refractive::ray_table(), s.window.interpolate};
+    const refractive::IndexSources sources = indexSourcesOf(s, data, static_cast<int>(r.light.wavelengths.size()));
+    const struct {
+        const layered::CoatedLayerValues& values;
+        const char* name;
+        const char* setting;
+    } named[] = {{v.core, "core", "coated.core"}, {v.coating, "coating", "coated.coating"}};
+    for (const auto& layer : named) {
+        const auto source = layered::layerSourceOf(layer.values, data.layerSellmeier);
+        std::vector<ComplexIndex> at;
+        for (const double lambda : r.light.wavelengths) {
+            const auto value = source ? refractive::layerIndex(*source, tables, lambda) : std::nullopt;
+            if (!value) {
+                out.reason = std::string("The refractive index of the ") + layer.name + " (" + layer.values.material +
+                             ") is not known at this wavelength";
+                out.title = "Refractive index error";
+                out.setting = layer.setting;
+                return false;
+            }
+            at.push_back({value->n, value->k});
+        }
+        layers.index.push_back(std::move(at));
+    }
+    // The medium as the layers see it, at full precision.
+    std::vector<double> medium;
+    for (const double lambda : r.light.wavelengths) {
+        const refractive::IndexOutcome m = refractive::evaluate_medium(sources, lambda);
+        if (m.refused || !m.mediumEvaluated) {
+            out.reason = m.messages.empty() ? "The refractive index of the medium cannot be found at this wavelength"
+                                            : m.messages.back().prompt;
+            out.title = m.messages.empty() ? "Refractive index error" : m.messages.back().title;
+            out.setting = "lambda";
+            return false;
+        }
+        medium.push_back(m.medium);
+    }
+    r.sphere.medium = std::move(medium);
+    r.sphere.index = layers.index.back();  // the outer layer's: the surface the light meets first
+    r.sphere.radius = layers.radii.back();  // the whole particle's, whatever the size box holds
+    r.layers = std::move(layers);
+    return true;
+}
+
+} // namespace engine

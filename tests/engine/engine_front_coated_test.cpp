@@ -1,0 +1,183 @@
+// The coated sphere driven in the real window (its dialog filled in as the user types it): the
+// request the window hands the engine against `requestOf` of the same choices typed into a
+// settings value with no window, and what the window keeps and shows against the engine's result.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "scattering/layered/ui/coated_sphere_routine.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+
+namespace coated_front {
+
+// A coated sphere as the user sets it up: the layers in the dialog, the medium's box (empty: the
+// start-up vacuum), the wavelength and the angles.
+struct Coated {
+    std::string graph = "Intensity v. scattering angle";
+    std::string core = "7.5", overall = "10";
+    std::string coreN = "1.5", coreK = "0", coatN = "1.3333", coatK = "0";
+    bool secondRecursion = false;
+    std::string medium;
+    std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
+};
+
+class EngineFrontCoated : public FrontWindow {
+protected:
+    dlogCoatedSphere& d() { return f->dialog<dlogCoatedSphere>(); }
+
+    std::optional<engine::RunRequest> runInTheWindow(const Coated& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod("Mie");
+        script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
+            d().txtCoreRadius.userType(QString::fromStdString(c.core));
+            d().txtRIcore.userType(QString::fromStdString(c.coreN));
+            d().txtRIcoreImag.userType(QString::fromStdString(c.coreK));
+            d().txtMantleRadius.userType(QString::fromStdString(c.overall));
+            d().txtRIshell.userType(QString::fromStdString(c.coatN));
+            d().txtRIshellImag.userType(QString::fromStdString(c.coatK));
+            // (The recursion's frame shows in the expert view.)
+            d().expertView();
+            (c.secondRecursion ? d().optCoatMie2 : d().optAuto).userClick();
+            d().OKButton.userClick();
+        });
+        chooseMethod("Coated sphere");
+        if (!c.medium.empty())
+            txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    // The same choices as a settings value and the coated dialog's value, typed member by member.
+    static settings::Settings valueOf(const Coated& c)
+    {
+        settings::Settings s;
+        s.window.graph = c.graph;
+        s.window.method = "Coated sphere";
+        if (!c.medium.empty())
+            s.window.refractMedium = c.medium;
+        s.window.lambda = c.lambda;
+        s.window.xmin = c.xmin;
+        s.window.xmax = c.xmax;
+        s.window.step = c.step;
+        return s;
+    }
+    static layered::CoatedValues layersOf(const Coated& c)
+    {
+        layered::CoatedValues v;
+        v.coreRadius = c.core;
+        v.overallRadius = c.overall;
+        v.core.real = c.coreN;
+        v.core.imag = c.coreK;
+        v.coating.real = c.coatN;
+        v.coating.imag = c.coatK;
+        v.recursion = c.secondRecursion ? layered::Recursion::Downward : layered::Recursion::Automatic;
+        return v;
+    }
+
+    void expectSameRun(const Coated& c, const std::string& what)
+    {
+        engine::IndexData data;
+        data.mediumTyped = !c.medium.empty();
+        data.coated = layersOf(c);
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; j += 7) {
+            ASSERT_EQ(f->AmplitudeS1(0, j), r.angles.s1[j].real()) << what << " j=" << j;
+            ASSERT_EQ(f->AmplitudeS2(1, j), r.angles.s2[j].imag()) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
+            ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
+        }
+        EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
+        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        EXPECT_EQ(f->Qabs, r.efficiencies.qabs) << what;
+        EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
+
+        // The window's own routine over the same layers, as it ran before the engine took the
+        // run: the same bits.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0, lambda = f->Wavelength;
+        std::int32_t nang = f->AngleCount;
+        CoatedSphere(*f, f->CoreRadius, f->CoreIndex, f->MantleRadius, f->ShellIndex, f->RefractMedium, lambda, nang,
+                     s1, s2, qext, qsca, qback, g, f->FirstCalcIndex, f->LastCalcIndex);
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
+            ASSERT_EQ(s1(0, j), r.angles.s1[j].real()) << what << " j=" << j;
+            ASSERT_EQ(s1(1, j), r.angles.s1[j].imag()) << what << " j=" << j;
+            ASSERT_EQ(s2(0, j), r.angles.s2[j].real()) << what << " j=" << j;
+            ASSERT_EQ(s2(1, j), r.angles.s2[j].imag()) << what << " j=" << j;
+        }
+        EXPECT_EQ(qext, r.efficiencies.qext) << what;
+        EXPECT_EQ(g, r.efficiencies.g) << what;
+    }
+};
+
+TEST_F(EngineFrontCoated, NamedCoatedSpheresAskForTheRunOfTheirValue)
+{
+    Coated absorbing;
+    absorbing.core = "0.5";
+    absorbing.coreN = "1.8";
+    absorbing.coreK = "0.6";
+    absorbing.overall = "1";
+    absorbing.coatN = "1.33";
+    absorbing.lambda = "0.55";
+    absorbing.graph = "CPDF";
+    Coated downward;
+    downward.secondRecursion = true;
+    downward.xmin = "130";
+    downward.xmax = "150";
+    downward.step = "0.05";
+    Coated inWater;
+    inWater.medium = "1.33";
+    inWater.graph = "CPDF";
+    inWater.core = "2";
+    inWater.overall = "3.5";
+    for (const auto& [what, c] : {std::pair{"start-up layers", Coated{}}, {"absorbing core", absorbing},
+                                  {"the second recursion", downward}, {"in water", inWater}})
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
+{
+    std::mt19937 random(20261217);
+    const char* graphs[] = {"Intensity v. scattering angle", "CPDF"};
+    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
+    for (int i = 0; i < 5; ++i) {
+        Coated c;
+        c.graph = graphs[random() % 2];
+        const double overall = std::uniform_real_distribution<double>(0.2, 25)(random);
+        c.overall = typed(overall, 3);
+        c.core = typed(overall * std::uniform_real_distribution<double>(0.1, 0.9)(random), 3);
+        c.coreN = typed(std::uniform_real_distribution<double>(1.1, 2.2)(random), 4);
+        c.coreK = random() % 2 == 0 ? "0" : typed(std::uniform_real_distribution<double>(0, 0.5)(random), 3);
+        c.coatN = typed(std::uniform_real_distribution<double>(1.2, 1.7)(random), 4);
+        c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
+        const int a = std::uniform_int_distribution<int>(0, 170)(random);
+        c.xmin = typed(a, 0);
+        c.xmax = typed(std::uniform_int_distribution<int>(a + 5, 180)(random), 0);
+        c.step = steps[random() % 5];
+        expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.core + " in " + c.overall + " at " +
+                             c.lambda + " step " + c.step);
+    }
+}
+
+} // namespace coated_front

@@ -1,0 +1,233 @@
+// The engine's impulse response against values reached another way: the scattered spectrum built
+// here from the angle road's amplitudes at each frequency sample of the band and a direct DFT of
+// the pulse, taken back to time by a direct DFT written here (no FFT); Parseval's identity; the
+// same bits on any thread count; Stop and refusals; the pulse dialog's values as options.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/impulse.h"
+#include "stop_after.h"
+
+namespace {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using Complex = std::complex<double>;
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+engine::ImpulseOptions pulse(std::int32_t n)
+{
+    engine::ImpulseOptions o;
+    o.shape = timedomain::PulseShape::Gaussian;
+    o.wavelength = 0.6;
+    o.durationFs = 10;
+    o.samplingFactor = 1;
+    o.n = n;
+    o.cutOffDb = -30;
+    return o;
+}
+
+// A drop of 1 um, index 1.33 in a medium of 1.2, backward angles 170 to 180 degrees, under the
+// pulse: the light's wavelengths are the band's, the indices the same at each.
+RunRequest impulseRequest(std::int32_t n = 256)
+{
+    RunRequest r;
+    r.graph = kinds::Graph::ImpulseResponse;
+    r.method = kinds::Method::Mie;
+    r.impulse = pulse(n);
+    r.light.wavelengths = engine::impulseBandWavelengths(r.impulse);
+    r.sphere.radius = 1;
+    r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0});
+    r.sphere.medium.assign(r.light.wavelengths.size(), 1.2);
+    r.angles = {170, 180, 1};
+    return r;
+}
+
+// The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
+std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)
+{
+    const std::vector<double> x = timedomain::pulseSamples(engine::pulseSettingsOf(o));
+    std::vector<Complex> out(static_cast<std::size_t>(o.n));
+    for (std::int32_t k = 0; k < o.n; ++k)
+        for (std::int32_t t = 0; t < o.n; ++t)
+            out[static_cast<std::size_t>(k)] +=
+                x[static_cast<std::size_t>(t)] * std::polar(1.0, kTwoPi * std::fmod(double(t) * k, o.n) / o.n);
+    return out;
+}
+
+// The scattered spectrum of each row (perpendicular: S1), by band sample: the pulse's times k S1
+// at that sample's wavelength (k the medium's wave number per metre), S1 from the angle road's run
+// at that wavelength alone.
+std::vector<std::vector<Complex>> spectrumFromTheAngleRoad(const RunRequest& r, const engine::ImpulseMap& map)
+{
+    const std::vector<Complex> p = directPulseSpectrum(r.impulse);
+    std::vector<std::vector<Complex>> rows(static_cast<std::size_t>(map.rows()));
+    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
+        RunRequest one;
+        one.graph = kinds::Graph::IntensityAngle;
+        one.method = kinds::Method::Mie;
+        one.light.wavelengths = {r.light.wavelengths[b]};
+        one.sphere.radius = r.sphere.radius;
+        one.sphere.index = {r.sphere.index[b]};
+        one.sphere.medium = {r.sphere.medium[b]};
+        one.angles = r.angles;
+        const RunResult a = engine::run(one);
+        EXPECT_TRUE(a.complete()) << a.reason;
+        const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);  // per metre
+        const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
+        for (std::int32_t row = 0; row < map.rows(); ++row)
+            rows[static_cast<std::size_t>(row)].push_back(pk * k * a.angles.s1[static_cast<std::size_t>(map.firstAngle + row)]);
+    }
+    return rows;
+}
+
+TEST(ImpulseRoad, ResponseIsTheDirectTransformOfTheAngleRoadsSpectrum)
+{
+    const RunRequest r = impulseRequest();
+    ASSERT_GT(r.light.wavelengths.size(), 10u);
+    const RunResult result = engine::run(r);
+    ASSERT_TRUE(result.complete()) << result.reason;
+    const engine::ImpulseMap& map = result.impulse;
+    ASSERT_EQ(map.n, 256);
+    ASSERT_EQ(map.bandLast - map.bandFirst + 1, static_cast<std::int32_t>(r.light.wavelengths.size()));
+    ASSERT_EQ(map.rows(), 11);
+    // The spacing a quarter of the carrier's period (0.6 um / 0.3 um/fs), the pulse's centre
+    // (sample N/2) at the time light takes across the drop in the medium (2 r n / c).
+    EXPECT_FLOAT_EQ(map.sampleIntervalFs, 0.6 / 0.3 / 4);
+    EXPECT_EQ(map.shift, std::nearbyint(256 / 2.0 - 2 * 1 * 1.2 / 0.3 / (0.6 / 0.3 / 4)));
+    const auto spectra = spectrumFromTheAngleRoad(r, map);
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    for (std::int32_t row : {0, 5, map.rows() - 1}) {
+        SCOPED_TRACE(row);
+        const auto& X = spectra[static_cast<std::size_t>(row)];
+        // x(m) = (1/N) sum_k X(k) e^(-2 pi i k m / N); out(t) = |x((shift + t) mod N)|^2.
+        std::vector<double> expected(width);
+        double largest = 0;
+        for (std::int32_t t = 0; t <= map.n; ++t) {
+            const std::int64_t m = ((map.shift + t) % map.n + map.n) % map.n;
+            Complex x;
+            for (std::size_t b = 0; b < X.size(); ++b) {
+                const std::int64_t k = map.bandFirst + static_cast<std::int64_t>(b);
+                x += X[b] * std::polar(1.0, -kTwoPi * static_cast<double>((k * m) % map.n) / map.n);
+            }
+            x /= map.n;
+            expected[static_cast<std::size_t>(t)] = std::norm(x);
+            largest = std::max(largest, std::norm(x));
+        }
+        ASSERT_GT(largest, 0);
+        for (std::size_t t = 0; t < width; ++t)
+            EXPECT_NEAR(map.perp[static_cast<std::size_t>(row) * width + t], expected[t], 2e-6 * largest) << t;
+    }
+}
+
+// Parseval: the energy of each angle's response in time is 1/N that of its spectrum.
+TEST(ImpulseRoad, EnergyInTimeIsTheSpectrumsEnergy)
+{
+    const RunRequest r = impulseRequest();
+    const RunResult result = engine::run(r);
+    ASSERT_TRUE(result.complete()) << result.reason;
+    const engine::ImpulseMap& map = result.impulse;
+    const auto spectra = spectrumFromTheAngleRoad(r, map);
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    for (std::int32_t row = 0; row < map.rows(); ++row) {
+        double inTime = 0, inFrequency = 0;
+        for (std::int32_t t = 0; t < map.n; ++t)  // sample N repeats sample 0
+            inTime += map.perp[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(t)];
+        for (const Complex& x : spectra[static_cast<std::size_t>(row)])
+            inFrequency += std::norm(x);
+        EXPECT_NEAR(inTime, inFrequency / map.n, 1e-5 * inTime) << row;
+    }
+}
+
+// The band is where the pulse's spectrum stands above the cut-off: its wavelengths lie about the
+// carrier, longest first, and the carrier's sample gives the carrier's wavelength.
+TEST(ImpulseRoad, BandLiesAboutTheCarrier)
+{
+    const engine::ImpulseOptions o = pulse(1024);
+    const engine::PulseSpectrum s = engine::pulseSpectrum(o);
+    ASSERT_TRUE(s.band.usable);
+    EXPECT_DOUBLE_EQ(s.band.carrierBin, 1024 / 4.0);
+    const std::vector<double> w = engine::impulseBandWavelengths(o);
+    ASSERT_EQ(static_cast<std::int32_t>(w.size()), s.band.last - s.band.first + 1);
+    EXPECT_GT(w.front(), 0.6);
+    EXPECT_LT(w.back(), 0.6);
+    EXPECT_DOUBLE_EQ(w[static_cast<std::size_t>(256 - s.band.first)], 0.6);
+    // The spectrum's peak stands at the carrier (the direct DFT's largest modulus there).
+    const std::vector<Complex> d = directPulseSpectrum(o);
+    EXPECT_NEAR(std::abs(d[256]), s.band.peak, 1e-9 * s.band.peak);
+}
+
+TEST(ImpulseRoad, TheSameBitsOnAnyThreadCount)
+{
+    RunRequest r = impulseRequest();
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 4;
+    const RunResult four = engine::run(r);
+    ASSERT_TRUE(one.complete() && four.complete());
+    EXPECT_EQ(one.impulse, four.impulse);
+}
+
+TEST(ImpulseRoad, StopLeavesNoResponse)
+{
+    RunRequest r = impulseRequest();
+    r.threads = 1;
+    StopAfter stop(3);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_TRUE(stopped.impulse.perp.empty());
+}
+
+TEST(ImpulseRoad, RefusalsNameTheirSetting)
+{
+    RunRequest noPulse = impulseRequest();
+    noPulse.impulse.durationFs = 0;
+    const RunResult a = engine::run(noPulse);
+    EXPECT_EQ(a.outcome, Outcome::Refused);
+    EXPECT_EQ(a.setting, "impulse");
+    RunRequest otherBand = impulseRequest();
+    otherBand.impulse.n = 512;  // the light's wavelengths are still those of N = 256
+    const RunResult b = engine::run(otherBand);
+    EXPECT_EQ(b.outcome, Outcome::Refused);
+    EXPECT_EQ(b.setting, "impulse");
+    RunRequest coated = impulseRequest();
+    coated.method = kinds::Method::Debye;
+    EXPECT_FALSE(engine::covers(coated));
+}
+
+// The pulse dialog's values as the options a request takes, written out by hand.
+TEST(ImpulseRoad, OptionsOfThePulseDialogsValues)
+{
+    struct Case {
+        settings::ImpulseValues values;
+        engine::ImpulseOptions options;
+    };
+    using timedomain::PulseShape;
+    settings::ImpulseValues typed;
+    typed.wavelength = "0.55";
+    typed.pulseDuration = "20";
+    typed.pulseShape = "Raised cosine";
+    typed.fftPoints = "4096";
+    typed.cutOff = "-45";
+    typed.sampling = "2";
+    typed.timeReference = 1;
+    settings::ImpulseValues unusable;
+    unusable.pulseShape = "Triangle";
+    unusable.pulseDuration = "ten";
+    const Case cases[] = {
+        {settings::ImpulseValues{}, {PulseShape::Gaussian, 0, 10, 1, 1024, -30, false}},
+        {typed, {PulseShape::RaisedCosine, 0.55, 20, 2, 4096, -45, true}},
+        {unusable, {PulseShape::None, 0, 0, 1, 1024, -30, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::impulseOptionsOf(c.values), c.options) << c.values.pulseShape;
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The request of a coated sphere's settings and dialog value, case by case: the layers written out
+// here from what the coated-sphere dialog's value means (the radii as typed, each layer's index from its
+// material at the wavelength, the medium's from the window's), not from the function under test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/request_of.h"
+
+namespace coated_request {
+
+using engine::RunRequest;
+using settings::Settings;
+
+// New plot's request at start-up with the coated sphere chosen: the dialog's own start-up layers
+// (a core of 7.5 um and index 1.5 in a coating of 10 um and 1.3333) in a vacuum at 0.65 um.
+RunRequest startUpCoated()
+{
+    RunRequest r;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.method = kinds::Method::CoatedSphere;
+    r.light.wavelengths = {0.65};
+    r.sphere.radius = 10;
+    r.sphere.index = {{1.3333, 0}};
+    r.sphere.medium = {1};
+    r.angles = {0, 180, 0.1};
+    r.incident = {1, 1};
+    r.layers.radii = {7.5, 10};
+    r.layers.index = {{{1.5, 0}}, {{1.3333, 0}}};
+    return r;
+}
+
+Settings coatedSettings()
+{
+    Settings s;
+    s.window.method = "Coated sphere";
+    return s;
+}
+
+struct CoatedCase {
+    const char* what;
+    std::function<void(Settings&, engine::IndexData&)> choose;
+    std::function<void(RunRequest&)> expect;
+};
+
+TEST(RequestOfCoated, EachLayerSettingReachesItsField)
+{
+    const CoatedCase cases[] = {
+        {"start-up", [](Settings&, engine::IndexData&) {}, [](RunRequest&) {}},
+        {"absorbing layers typed, in a typed medium, the second recursion, Debye paths",
+         [](Settings& s, engine::IndexData& d) {
+             d.coated.coreRadius = "0.2";
+             d.coated.overallRadius = "0.5";
+             d.coated.core.real = "1.8";
+             d.coated.core.imag = "0.6";
+             d.coated.coating.real = "1.33";
+             d.coated.coating.imag = "0.002";
+             d.coated.recursion = layered::Recursion::Downward;
+             d.coated.debye = 1;
+             s.window.mediumIndex = settings::MediumIndex::Fixed;
+             s.window.refractMedium = "1.33";
+         },
+         [](RunRequest& r) {
+             r.layers.radii = {0.2, 0.5};
+             r.layers.index = {{{1.8, 0.6}}, {{1.33, 0.002}}};
+             r.layers.recursion = layered::Recursion::Downward;
+             r.layers.debyePaths = true;
+             r.sphere.radius = 0.5;
+             r.sphere.index = {{1.33, 0.002}};
+             r.sphere.medium = {1.33};
+         }},
+        {"the size box and its unit do not size the layers",
+         [](Settings& s, engine::IndexData&) {
+             s.window.sizeUnit = settings::SizeUnit::Diameter;
+             s.window.radius = "3";
+             s.window.lambda = "0.5";
+         },
+         [](RunRequest& r) { r.light.wavelengths = {0.5}; }},
+        {"a coating of vacuum, a core of a Sellmeier material of the materials file",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.coating.material = "Vacuum";
+             d.coated.core.material = "Half air";
+             // n^2 = 1 + L / L: the square root of 2 at every wavelength.
+             d.layerSellmeier = {{"Other", {0.5, 0, 0, 0, 0, 0}, 0, 0}, {"Half air", {1, 0, 0, 0, 0, 0}, 0, 0}};
+         },
+         [](RunRequest& r) {
+             r.layers.index = {{{std::sqrt(2.0), 0}}, {{1, 0}}};
+             r.sphere.index = {{1, 0}};
+         }},
+        {"a layer's data file",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.core.material = "File: soot";
+             d.coated.core.table = {{0.5f, 0.8f}, {1.75f, 1.75f}, {0.4f, 0.4f}, 0.5f, 0.8f};
+         },
+         [](RunRequest& r) { r.layers.index[0] = {{1.75, static_cast<double>(0.4f)}}; }},
+        {"angle range and graph",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Phase function";
+             s.window.xmin = "10";
+             s.window.xmax = "170";
+             s.window.step = "0.5";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::PhaseFunction;
+             r.angles = {10, 170, 0.5};
+         }},
+    };
+    for (const CoatedCase& c : cases) {
+        Settings s = coatedSettings();
+        engine::IndexData d;
+        c.choose(s, d);
+        RunRequest want = startUpCoated();
+        c.expect(want);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+        EXPECT_EQ(*got.request, want) << c.what << "\ngot:\n"
+                                      << engine::describe(*got.request) << "want:\n"
+                                      << engine::describe(want);
+    }
+}
+
+// Glass is Schott's BK7: 1.5168 at the helium d line (the catalogue's n_d).
+TEST(RequestOfCoated, AGlassLayerTakesBk7)
+{
+    Settings s = coatedSettings();
+    engine::IndexData d;
+    d.coated.coating.material = "Glass";
+    s.window.lambda = "0.5875618";
+    const engine::RequestOf got = engine::requestOf(s, d);
+    ASSERT_TRUE(got.request) << got.reason;
+    EXPECT_NEAR(got.request->layers.index[1][0].n, 1.5168, 5e-5);
+    EXPECT_EQ(got.request->layers.index[1][0].k, 0);
+}
+
+TEST(RequestOfCoated, ALayerWithNoIndexAtTheWavelengthIsRefused)
+{
+    struct Refusal {
+        const char* what;
+        std::function<void(Settings&, engine::IndexData&)> choose;
+        const char* setting;
+    };
+    const Refusal cases[] = {
+        {"gold beyond its table", [](Settings& s, engine::IndexData& d) {
+             d.coated.core.material = "Gold";
+             s.window.lambda = "5";
+         }, "coated.core"},
+        {"a data file of no rows", [](Settings&, engine::IndexData& d) { d.coated.coating.material = "File: empty"; }, "coated.coating"},
+        {"a material no list knows", [](Settings&, engine::IndexData& d) { d.coated.coating.material = "Unobtainium"; }, "coated.coating"},
+    };
+    for (const Refusal& c : cases) {
+        Settings s = coatedSettings();
+        engine::IndexData d;
+        c.choose(s, d);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        EXPECT_FALSE(got.request) << c.what;
+        EXPECT_EQ(got.setting, c.setting) << c.what;
+        EXPECT_NE(got.reason.find("is not known at this wavelength"), std::string::npos) << c.what << ": " << got.reason;
+    }
+}
+
+} // namespace coated_request

@@ -1,0 +1,72 @@
+// The impulse response's request of a settings value, written out by hand: the pulse of the
+// dialog's values about the wavelength box's carrier, the band's wavelengths (sample k of N lies
+// at (N/4)/k/s times the carrier), the typed indices at each, the map's angles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/impulse.h"
+#include "engine/request_of.h"
+
+namespace {
+
+settings::Settings impulseSettings()
+{
+    settings::Settings s;
+    s.window.graph = "Impulse response";
+    s.window.lambda = "0.6";
+    s.window.radius = "2";
+    s.window.xmin = "170";
+    s.window.xmax = "180";
+    s.window.step = "0.5";
+    s.window.sphereIndex = settings::SphereIndex::Fixed;
+    s.window.refractReal = "1.5";
+    s.window.refractImag = "0.01";
+    s.window.mediumIndex = settings::MediumIndex::Fixed;
+    s.window.refractMedium = "1.33";
+    s.impulse.wavelength = "0.6";
+    s.impulse.fftPoints = "128";
+    s.impulse.pulseDuration = "20";
+    s.impulse.sampling = "2";
+    s.impulse.cutOff = "-40";
+    s.impulse.timeReference = 1;
+    return s;
+}
+
+TEST(RequestOfImpulse, TheDialogsPulseAndTheBandsWavelengthsWithTheirIndices)
+{
+    engine::IndexData d;
+    d.previousMedium = 1.33;
+    const engine::RequestOf made = engine::requestOf(impulseSettings(), d);
+    ASSERT_TRUE(made.request) << made.reason;
+    const engine::RunRequest& r = *made.request;
+    EXPECT_EQ(r.graph, kinds::Graph::ImpulseResponse);
+    EXPECT_EQ(r.impulse, (engine::ImpulseOptions{timedomain::PulseShape::Gaussian, 0.6, 20, 2, 128, -40, true}));
+    EXPECT_EQ(r.angles, (engine::AngleRange{170, 180, 0.5}));
+    EXPECT_EQ(r.sphere.radius, 2);
+    // The carrier at sample (128/4)/2 = 16; the band symmetric about it.
+    const engine::PulseSpectrum p = engine::pulseSpectrum(r.impulse);
+    ASSERT_TRUE(p.band.usable);
+    EXPECT_EQ(p.band.first + p.band.last, 32);
+    ASSERT_EQ(r.light.wavelengths.size(), static_cast<std::size_t>(p.band.last - p.band.first + 1));
+    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
+        const double k = p.band.first + static_cast<double>(b);
+        EXPECT_DOUBLE_EQ(r.light.wavelengths[b], 32.0 / k / 2 * 0.6) << k;
+        EXPECT_EQ(r.sphere.index[b], (engine::ComplexIndex{1.5, 0.01}));
+        EXPECT_EQ(r.sphere.medium[b], 1.33);
+    }
+}
+
+TEST(RequestOfImpulse, APulseWithNoBandIsRefused)
+{
+    settings::Settings s = impulseSettings();
+    s.impulse.pulseDuration = "0";
+    engine::IndexData d;
+    d.previousMedium = 1.33;
+    const engine::RequestOf made = engine::requestOf(s, d);
+    EXPECT_FALSE(made.request);
+    EXPECT_EQ(made.setting, "impulse");
+    EXPECT_EQ(made.title, "Pulse shape problem");
+}
+
+} // namespace
