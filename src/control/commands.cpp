@@ -21,6 +21,7 @@
 #include "control/method_caption.h"
 #include "platform/core/numbers.h"
 #include "platform/core/clock.h"
+#include "platform/core/memory_limits.h"
 #include "control/form_access.h"
 #include "control/run_refusals.h"
 #include "control/services.h"
@@ -403,6 +404,107 @@ private:
     std::optional<Rows> rows_;
 };
 
+// ---- The complete angle map held aside while a new one computes.
+
+// The complete angle map on show, held aside while a new map of the same kind computes: its image
+// rows (moved, not copied), the values it is drawn and read with (taken before the command writes
+// the new run's) and the Information panel that describes it. A run the user stops puts it back
+// with its drawing, so that the map on show, its redraws (a new colour scale) and the exports stay
+// the complete map's, and the stopped run's own arrays are given back; a completed run lets it go.
+// It is held only where the machine has room for it beside the run.
+class AngleMapAside {
+public:
+    explicit AngleMapAside(Form1& f)
+    {
+        const auto& s = st(f);
+        if (kinds::isAngleMap(s.GraphType) && s.GraphType == s.PrevGraphType &&
+            s.GraphSubtype == s.PrevGraphSubtype && s.ResultsComplete && s.MapColumnsKept < 0)
+            values_.emplace(Values{s, s, f.run(), informationPanelOf(f), f.windowTitle()});
+    }
+    // As the run starts, before it sizes its arrays.
+    void hold(Form1& f)
+    {
+        if (!values_)
+            return;
+        auto& s = st(f);
+        const auto rows = rowsOf(s);
+        double bytes = 0;
+        for (const Array2<float>* a : rows)
+            bytes += static_cast<double>(a->capacity()) * sizeof(float);
+        // The run's own check counted these rows as given back: the map stays aside only where a
+        // good part of the room is left to the run beside it.
+        const std::optional<double> room = memory_limits::roomLeftHere(0);
+        if (room && bytes > *room / 4)
+            return;
+        kept_.emplace();
+        s.CompleteMapAside = true;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            (*kept_)[i] = std::move(*rows[i]);
+            *rows[i] = {};
+            rows[i]->redim(1, 1);
+        }
+    }
+    // Over the run: at its end, a run the user stopped puts back the drawing on show and the map.
+    class UntilRunEnds {
+    public:
+        UntilRunEnds(Form1& f, const DrawingOnShow& shown, AngleMapAside& aside)
+            : f_(f), shown_(shown), aside_(aside)
+        {
+        }
+        UntilRunEnds(const UntilRunEnds&) = delete;
+        UntilRunEnds& operator=(const UntilRunEnds&) = delete;
+        ~UntilRunEnds() { aside_.putBackIfStopped(f_, shown_); }
+
+    private:
+        Form1& f_;
+        const DrawingOnShow& shown_;
+        AngleMapAside& aside_;
+    };
+
+    bool held() const { return kept_.has_value(); }
+
+private:
+    void putBackIfStopped(Form1& f, const DrawingOnShow& shown)
+    {
+        auto& s = st(f);
+        s.CompleteMapAside = false;
+        if (!kept_ || !s.StopAsked || !(s.RunState == kRunStop || s.RunStopped))
+            return;
+        shown.putBack(f);
+        const auto flags = copies(runFlagsOf(s));
+        static_cast<ControlState&>(s) = values_->control;
+        static_cast<ColourState&>(s) = values_->colour;
+        runFlagsOf(s) = flags;
+        s.ResultsComplete = true;
+        f.putBackRunValues(values_->run);
+        const auto rows = rowsOf(s);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            *rows[i] = std::move((*kept_)[i]);
+        kept_.reset();
+        showInformationPanel(f, values_->information);
+        f.setWindowTitle(values_->title);
+        // The stopped run's rows were freed: their memory goes back to the system.
+        tk::releaseFreedMemory();
+    }
+
+    static constexpr std::size_t kRows = 13;
+    static std::array<Array2<float>*, kRows> rowsOf(WindowState& s)
+    {
+        return {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para, &s.LeeComp3Perp,
+                &s.LeeComp3Para, &s.LeeOut1Perp,  &s.LeeOut1Para,  &s.LeeOut2Perp,  &s.LeeOut2Para,
+                &s.LeeOut3Perp,  &s.LeeOut3Para,  &s.LeeStepValues};
+    }
+    struct Values {
+        ControlState control;
+        ColourState colour;
+        settings::WindowValues run;
+        InformationPanel information;
+        QString title;
+    };
+    std::optional<Values> values_;
+    std::optional<std::array<Array2<float>, kRows>> kept_;
+};
+
 // The three panels of maps and Lee diagrams, with their axes and captions.
 void layOutMapPanels(Form1& f)
 {
@@ -564,14 +666,18 @@ PreRun checkBeforeRun(Form1& f)
 // A map, Lee diagram or response in time. It starts on a clear window; one refused from inside
 // its run (not stopped by the user) leaves the drawing it found, and so does a response in time
 // stopped by the user, which keeps nothing of its half-made map.
-void runPictureGraph(Form1& f, ImpulseMapAside& map)
+void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
     const DrawingOnShow shown(f);
     map.hold(f);
-    // A response in time shows its complete map, not the half-made one, while Stop is asked.
-    const auto asked = kinds::isImpulseResponse(gt) ? &shown : nullptr;
+    angleMap.hold(f);
+    // A stopped angle map gives way to the complete one held aside: its drawing and its rows.
+    const AngleMapAside::UntilRunEnds angleMapBack(f, shown, angleMap);
+    // A response in time, or a map with a complete one held aside, shows its complete map, not
+    // the half-made one, while Stop is asked.
+    const auto asked = kinds::isImpulseResponse(gt) || angleMap.held() ? &shown : nullptr;
     struct WhileAsked {
         const DrawingOnShow* before;
         ~WhileAsked() { shownWhileAsked = before; }
@@ -661,6 +767,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     s.InputError = 0;
     UnstartedRun unstarted(f);
     ImpulseMapAside impulseMap(f);
+    AngleMapAside angleMap(f);
     const auto inputsChangedBefore = s.InputsChanged;
 
     s.InputsChanged = 1;
@@ -708,7 +815,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.RunState = kRunNewPlot;
         const auto gt = s.GraphType;
         if (kinds::isPictureFamily(gt))
-            runPictureGraph(f, impulseMap);
+            runPictureGraph(f, impulseMap, angleMap);
         else
             runCurveGraph(f);
         endRun(f);

@@ -500,6 +500,11 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         s.RunState = kRunStop;
         return false;
     }
+    // Stopped with a complete map held aside to come back: the columns done are not drawn.
+    if (!r.complete() && s.CompleteMapAside) {
+        s.RunState = kRunStop;
+        return false;
+    }
     const engine::MapColumns& m = r.map;
     const std::int32_t complete = std::min<std::int32_t>(m.complete, static_cast<std::int32_t>(columns));
     // The bar stays at the part computed while the box tells how far the drawing has come.
@@ -1169,7 +1174,7 @@ void Overplot_Map(Form1& f)
         // No map is drawn: the user's pick is kept for the next run to report.
         s.MapScaleNormalisedByUser = usersNormalised;
         s.RunState = kRunStop;
-        if (s.StopAsked)
+        if (s.StopAsked && !s.CompleteMapAside)
             endStoppedMap(f);
         return;
     }

@@ -17,6 +17,8 @@
 #include "platform/events.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -242,6 +244,99 @@ TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
     EXPECT_EQ(columnPainted(20), 0) << "a column never computed is drawn";
     EXPECT_TRUE(f->surface().save(picturePath("stopped_map_scale.png")));
     EXPECT_TRUE(f->grab().save(picturePath("stopped_map_window.png")));
+}
+
+// The three panels of a map with the colour scale above them (or without, from the panels'
+// top), as drawn now or in `image`.
+QImage mapPanels(Form1& w, const QImage& image = {}, bool withScale = true)
+{
+    const int l = static_cast<int>(w.PlotLeft / 15), t = static_cast<int>((w.PlotTop - (withScale ? 1300 : 0)) / 15);
+    const int r = static_cast<int>(3 * w.MapPanelWidth / 15), b = static_cast<int>(w.PlotBottom / 15);
+    return (image.isNull() ? w.surface().image() : image).copy(l, t, r - l, b - t).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<float> rowsOf(const Array2<float>& a) { return {a.data(), a.data() + a.size()}; }
+
+// A complete map on show stays the map on show when the next map is stopped: its drawing comes
+// back whole, its rows (what Replot and the exports read) and the Information panel are its own
+// again, and a new colour scale redraws it from them cell for cell as it was drawn at that scale
+// before the stopped run. Nothing of the stopped run's columns is left on screen. Stopped while
+// the columns are drawn on the window thread (the Debye series), and while the engine sums them
+// (the Mie series).
+TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
+{
+    const struct {
+        const char* method;
+        bool whileDrawn;  // stopped once two columns are drawn, else while the engine runs
+    } cases[] = {{"Debye", true}, {"Mie", false}};
+    choose("Map: angle v. radius");
+    txtF9_min(*f).userType("5");
+    txtF9_max(*f).userType("100");
+    txtF9_step(*f).userType("20");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        chooseMethod("Mie");
+        cboStep(*f).setText("1");
+        cmdNewPlot(*f).userClick();
+        ASSERT_FALSE(f->RunStopped);
+        ASSERT_LT(f->MapColumnsKept, 0) << "a complete map";
+        // The oracle: the complete map as its own run drew it, at two colour scales.
+        tk::ComboBox& bright = cboBright(*f);
+        const QString scale = bright.text();
+        const QString otherScale = scale == "2" ? "3" : "2";
+        bright.userSelect(bright.items().indexOf(otherScale));
+        const QImage completeAtOther = mapPanels(*f);
+        bright.userSelect(bright.items().indexOf(scale));
+        const QImage complete = mapPanels(*f);
+        ASSERT_NE(complete, completeAtOther) << "the colour scale redraws the map";
+        const std::vector<float> perp = rowsOf(f->LeeComp1Perp), para = rowsOf(f->LeeComp1Para);
+        const QString method = lblDebyeRays(*f).caption(), title = f->windowTitle();
+        EXPECT_TRUE(f->surface().save(picturePath("complete_map.png")));
+
+        // A longer map at a finer angle step, stopped by the user as it computes.
+        chooseMethod(c.method);
+        cboStep(*f).setText("0.1");
+        bool asked = false;
+        QString during;
+        tk::setDoEventsHook([&] {
+            const bool due = c.whileDrawn ? f->MapColumnsKept >= 2 : control::engineRunning();
+            if (!asked && f->CalculationRunning && due && cmdStop(*f).seen()) {
+                asked = true;
+                during = lblDebyeRays(*f).caption();
+                cmdStop(*f).userClick();
+            }
+        });
+        // While the question waits, the complete map is on show, not the run's columns.
+        QImage whileAsked;
+        script().expectMessage("Calculation in progress!", tk::Yes, [&] { whileAsked = f->surface().image().copy(); });
+        {
+            OneThread one;
+            cmdNewPlot(*f).userClick();
+        }
+        tk::setDoEventsHook({});
+        ASSERT_TRUE(asked);
+        ASSERT_TRUE(f->RunStopped);
+        EXPECT_FALSE(f->CalculationRunning);
+        // (The image is cut as the complete map's; the run's step line stands above the panels.)
+        EXPECT_TRUE(mapPanels(*f, whileAsked, false) == mapPanels(*f, {}, false))
+            << "the complete map is shown while the user is asked";
+        EXPECT_TRUE(whileAsked.save(picturePath(QString("complete_map_while_asked_") + c.method + ".png")));
+        EXPECT_TRUE(mapPanels(*f) == complete) << "the complete map is on show again";
+        EXPECT_EQ(rowsOf(f->LeeComp1Perp), perp);
+        EXPECT_EQ(rowsOf(f->LeeComp1Para), para);
+        // The stopped run described itself as it ran; the complete map is described again.
+        if (QString(c.method) != "Mie")
+            EXPECT_NE(during, method);
+        EXPECT_EQ(lblDebyeRays(*f).caption(), method) << "the panel describes the complete map";
+        EXPECT_EQ(f->windowTitle(), title);
+        EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_map.png")));
+
+        // A display option redraws the complete map, not the stopped run's.
+        bright.userSelect(bright.items().indexOf(otherScale));
+        EXPECT_TRUE(mapPanels(*f) == completeAtOther) << "the new colour scale draws the complete map";
+        EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_map_rescaled.png")));
+        bright.userSelect(bright.items().indexOf(scale));
+    }
 }
 
 TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)

@@ -109,6 +109,9 @@ struct ControlState {
     // How many columns of the map hold results, from the first, while a map runs and after one
     // the user stopped; -1 when every column does. The drawing of a stopped map shows these.
     std::int32_t MapColumnsKept = -1;
+    // A complete map of the same kind is held aside while this map runs: a Stop brings it back,
+    // so the columns of the stopped run are not drawn again.
+    bool CompleteMapAside = false;
     double MapUnpolMax = 0;     // the image's largest unpolarised component
     float ScaleStep = 0;        // the sampling step of the efficiency maps' scale
     double MapCurrentMax = 0;   // the image's own maximum while "Map normalise" keeps the scale
