@@ -159,21 +159,11 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
         w.m = {rel.re, rel.im};
         const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
         w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
-        double absMx = 0;
-        ComplexAbs(w.x * rel.re, w.x * rel.im, absMx);
-        const SeriesLength len = MieSeriesLength(w.x, absMx, false);
-        if (!std::isfinite(w.x) || absMx > kTermCountLimit || len.tooLong)
+        const std::optional<MieSeriesInput> in =
+            planeWaveWindowInput(w.x, w.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
+        if (!in)
             return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-        MieSeriesInput& in = w.series;
-        in.x = w.x;
-        in.m = w.m;
-        in.nang = g.angleCount;
-        in.jMin = g.firstComputed;
-        in.jMax = g.lastComputed;
-        in.termCount = len.termCount;
-        in.logDerivativeTop = len.nMx;
-        in.divideBySize = r.curves.divideBySize;
-        in.windowOnly = true;
+        w.series = *in;
     }
 
     // The series on the workers, each wavelength's amplitudes kept by its index.
