@@ -4,6 +4,7 @@
 // window's own beam sums over the same sphere against both, bit for bit.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,7 +38,8 @@ class EngineFrontBeam : public FrontWindow {
 protected:
     dlogGaussianBeam& d() { return f->dialog<dlogGaussianBeam>(); }
 
-    std::optional<engine::RunRequest> runInTheWindow(const Beam& b)
+    // `atNewPlot`: what the user is to answer once New plot is pressed (a warning, say).
+    std::optional<engine::RunRequest> runInTheWindow(const Beam& b, const std::function<void()>& atNewPlot = {})
     {
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
@@ -63,6 +65,8 @@ protected:
         txtXmin(*f).userType(QString::fromStdString(b.xmin));
         txtXmax(*f).userType(QString::fromStdString(b.xmax));
         cboStep(*f).userType(QString::fromStdString(b.step));
+        if (atNewPlot)
+            atNewPlot();
         cmdNewPlot(*f).userClick();
         control::setEngineRequestHook({});
         return handed;
@@ -136,6 +140,35 @@ TEST_F(EngineFrontBeam, NamedBeamsAskForTheRunOfTheirValue)
                                   {"Lock's definition, phase function from 20 degrees", locked},
                                   {"from 100 to 150 degrees", narrowRange}})
         expectSameRun(b, what);
+}
+
+// A beam narrow against the wavelength is warned of at New plot; the half-width the user then
+// types in the warning is the one the run takes: the window hands the engine the beam as its
+// checks left it, and shows the engine's run of that beam.
+TEST_F(EngineFrontBeam, AHalfWidthTypedInTheWarningIsTheRunsBeam)
+{
+    Beam narrow;
+    narrow.w0 = "0.5";
+    narrow.radius = "1";
+    narrow.y0 = "-1";
+    bool warned = false;
+    const std::optional<engine::RunRequest> handed = runInTheWindow(narrow, [this, &warned] {
+        script().expectDialog("dlogGaussianBeam", [this, &warned](QWidget&) {
+            warned = d().lblWarning.visible();
+            d().txtBeamWo.userType("5");
+            d().OKButton.userClick();
+        });
+    });
+    EXPECT_TRUE(warned);
+    Beam typed = narrow;
+    typed.w0 = "5";
+    engine::IndexData data;
+    data.sphereTyped = true;
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(typed), "w0 typed in the warning", data);
+    if (!run)
+        return;
+    EXPECT_EQ(run->request.light.beam.w0, 5);
+    expectWindowHoldsTheAngles(*run, "w0 typed in the warning", 1);
 }
 
 TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
