@@ -200,9 +200,12 @@ void ScriptState::act(const BatchItem& item)
     case K::CoatingImagIndex: typeLayerIndex(2, true, number); return;
     case K::PlaneWave: planeWave(); return;
     case K::Gaussian: notFollowed(item, "a Gaussian beam"); return;
-    case K::Disperse: notFollowed(item, "a size distribution"); return;
+    case K::Disperse:
+        w.sizes = settings::Sizes::Disperse;
+        side_.inputsChanged = true;
+        return;
     case K::Monodisperse:
-        w.sizes = settings::Sizes::Monodisperse;
+        w.sizes = settings::Sizes::Disperse;
         side_.inputsChanged = true;
         return;
     case K::NormalDistribution: w.distribution = "Normal"; return;

@@ -64,7 +64,9 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
          "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
         {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
-        {{"Normal", "Disperse", "run"}, "the script's run 1 asks for a size distribution, which runs in the window"},
+        // A size distribution of the series' spheres is the engine's; of another method, the window's.
+        {{"Normal", "Disperse", "run", "Log-normal", "Step, Radius, 4, 6, 1", "run"}, std::nullopt},
+        {{"Disperse", "Debye", "run"}, "the script's run 1 asks for Intensity v. scattering angle/Debye, which runs in the window"},
         {{"Wavelength, -0.65", "run"},
          "the script's run 1 has an entry the window refuses, which it reports"},
     };

@@ -222,3 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The runs of the engine's other roads: size distributions (each shape a keyword chooses, stepped
+// in radius and deviation).
+INSTANTIATE_TEST_SUITE_P(
+    EngineRoads, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"SizeDistributions",
+                                {"Disperse", "Radius, 5", "SD, 0.5", "N, 10", "xmin, 0", "xmax, 20", "run",
+                                 "Log-normal", "SD, 0.2", "run", "Step, Radius, 4, 6, 1", "N, 20", "run",
+                                 "Normal", "run", "Monodisperse", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window

@@ -243,3 +243,14 @@ TEST_F(ScriptStateAgainstWindow, EfficiencyAsymmetryAndAlbedoGraphs)
 }
 
 } // namespace
+
+namespace {
+
+// A size distribution chosen, its shape, deviation and count, stepped, and the single size again.
+TEST_F(ScriptStateAgainstWindow, SizeDistributions)
+{
+    compareEveryCut({"Disperse", "Radius, 5", "SD, 0.5", "N, 10", "run", "Log-normal", "SD, 0.2", "run",
+                     "Step, Radius, 4, 6, 1", "run", "Normal", "Monodisperse", "run"});
+}
+
+} // namespace
