@@ -46,6 +46,8 @@ struct WindowSide {
     layered::CoatedValues coated;
     settings::ValuesAside aside;
     std::optional<files::StepDefinition> step;
+    // The coated sphere's recursion (1 or 2) its last run chose, which the caption names.
+    std::int16_t coatedVariant = 0;
 };
 
 class ScriptState {

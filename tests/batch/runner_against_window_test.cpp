@@ -226,13 +226,20 @@ INSTANTIATE_TEST_SUITE_P(
 namespace runner_window {
 
 // The runs of the engine's other roads: size distributions (each shape a keyword chooses, stepped
-// in radius and deviation).
+// in radius and deviation), the coated sphere.
 INSTANTIATE_TEST_SUITE_P(
     EngineRoads, ScanFamilyAgainstWindow,
     ::testing::Values(RayScript{"SizeDistributions",
                                 {"Disperse", "Radius, 5", "SD, 0.5", "N, 10", "xmin, 0", "xmax, 20", "run",
                                  "Log-normal", "SD, 0.2", "run", "Step, Radius, 4, 6, 1", "N, 20", "run",
-                                 "Normal", "run", "Monodisperse", "run"}}),
+                                 "Normal", "run", "Monodisperse", "run"}},
+                      // The coated sphere: its layers typed before and after it is chosen, its
+                      // core's index stepped, in a medium, and the homogeneous sphere after it.
+                      RayScript{"CoatedSphere",
+                                {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                                 "Wavelength, 0.5", "Coated sphere", "xmin, 0", "xmax, 20", "run", "RImedium, 1.2",
+                                 "run", "Step, RIcoreImag, 0, 0.02, 0.01", "run", "Particle radius, 2", "Core radius, 1.5",
+                                 "run", "Mie", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

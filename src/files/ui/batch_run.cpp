@@ -170,6 +170,12 @@ void perform(Form1& f, const BatchItem& item)
     case K::CoreImagIndex: typeLayerIndex(f, 1, true, number); return;
     case K::CoatingIndex: typeLayerIndex(f, 2, false, number); return;
     case K::CoatingImagIndex: typeLayerIndex(f, 2, true, number); return;
+    case K::CoreRadius:
+    case K::ParticleRadius: {
+        auto& d = f.dialog<dlogCoatedSphere>();
+        d.setValues(layered::withTypedRadius(d.values(), item.keyword == K::CoreRadius ? 1 : 2, number.toStdString()));
+        return;
+    }
     case K::PlaneWave: mnuPlaneWave_Click(f); return;
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
