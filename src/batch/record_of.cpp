@@ -113,7 +113,7 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
     const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
     const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength &&
                                    (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) ||
-                                    kinds::integratesOverAngles(family));
+                                    kinds::integratesOverAngles(family) || family == kinds::GraphFamily::Wavelength);
     return recordHeldAgainstWindow(request.method) && (request.light.wavelengths.size() == 1 || scanOfWavelengths) &&
            !(kinds::isAngleGraph(family) && weighting);
 }

@@ -47,10 +47,10 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         // A keyword after the last run changes nothing that runs.
         {{"run", "Intensity v. radius"}, std::nullopt},
         {{"run", "Intensity v. radius", "run", "Intensity v. refractive index", "run"}, std::nullopt},
-        {{"run", "Intensity v. wavelength", "run"},
-         "the script's run 2 asks for Intensity v. wavelength/Mie, which runs in the window"},
-        {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "run"},
-         "the script's run 4 asks for Intensity v. wavelength/Mie, which runs in the window"},
+        {{"run", "Intensity v. wavelength", "run"}, std::nullopt},
+        // A scan of another method than the series' is the window's.
+        {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"},
+         "the script's run 4 asks for Intensity v. wavelength/Debye, which runs in the window"},
         // The ray methods whose records are held against the window's run without it, but not
         // where the window refuses or warns.
         {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},

@@ -239,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
                                  "Wavelength, 0.5", "Coated sphere", "xmin, 0", "xmax, 20", "run", "RImedium, 1.2",
                                  "run", "Step, RIcoreImag, 0, 0.02, 0.01", "run", "Particle radius, 2", "Core radius, 1.5",
-                                 "run", "Mie", "run"}}),
+                                 "run", "Mie", "run"}},
+                      RayScript{"IntensityAgainstWavelength",
+                                {"Intensity v. wavelength", "run", "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140",
+                                 "run", "RIreal, 1.5", "Radius, 2", "run", "Step, Angle, 130, 150, 10", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
