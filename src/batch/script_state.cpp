@@ -262,6 +262,8 @@ void ScriptState::writeStepValue(float value)
     case SteppedBox::CoreImag: typeLayerIndex(1, true, v.text); return;
     case SteppedBox::CoatingReal: typeLayerIndex(2, false, v.text); return;
     case SteppedBox::CoatingImag: typeLayerIndex(2, true, v.text); return;
+    case SteppedBox::CoreRadius: side_.coated = layered::withTypedRadius(side_.coated, 1, v.text); return;
+    case SteppedBox::ParticleRadius: side_.coated = layered::withTypedRadius(side_.coated, 2, v.text); return;
     case SteppedBox::Wavelength:
         if (w.lambda != v.text) {
             w.lambda = v.text;

@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
                                  "Wavelength, 0.5", "Coated sphere", "xmin, 0", "xmax, 20", "run", "RImedium, 1.2",
                                  "run", "Step, RIcoreImag, 0, 0.02, 0.01", "run", "Particle radius, 2", "Core radius, 1.5",
+                                 "run", "Step, Particle radius, 1.6, 2, 0.2", "run", "Step, Core radius, 0.2, 0.6, 0.4",
                                  "run", "Mie", "run"}},
                       RayScript{"IntensityAgainstWavelength",
                                 {"Intensity v. wavelength", "run", "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140",

@@ -266,7 +266,8 @@ TEST_F(ScriptStateAgainstWindow, CoatedSphere)
     compareEveryCut({"Radius, 3", "Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
                      "Coated sphere", "run", "RImedium, 1.2", "Particle radius, 2", "run", "Mie", "run",
                      "Core radius, 2", "Coated sphere", "Core radius, 1", "Coated sphere", "run", "RIcoatingImag, 0.01",
-                     "run", "Step, RIcoreImag, 0, 0.01, 0.01", "run"});
+                     "run", "Step, RIcoreImag, 0, 0.01, 0.01", "run", "Step, Core radius, 0.2, 0.4, 0.2", "run",
+                     "Step, Particle radius, 1, 1.5, 0.5", "run"});
 }
 
 } // namespace
