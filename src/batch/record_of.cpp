@@ -108,14 +108,12 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
 {
     const settings::WindowValues& v = state.settings().window;
     const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
-    // The efficiencies, the asymmetry parameter, the albedo and the power against wavelength
-    // hold each point's wavelength in the request.
-    const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
-    const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength &&
-                                   (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) ||
-                                    kinds::integratesOverAngles(family) || family == kinds::GraphFamily::Wavelength);
+    // A scan over wavelength holds each point's wavelength in the request (the graphs of it
+    // whose defaults are the window's own steps, the Debye analysis and the impulse response of
+    // the efficiencies, never reach here: the script state leaves them to the window).
+    const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength;
     return recordHeldAgainstWindow(request.method) && (request.light.wavelengths.size() == 1 || scanOfWavelengths) &&
-           !(kinds::isAngleGraph(family) && weighting);
+           !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 
 files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime)
