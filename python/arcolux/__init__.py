@@ -38,6 +38,7 @@ __all__ = [
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
     "request_of_result_file", "covers", "run", "Beam",
+    "LeeDiagram", "LeeSteps", "lee_request",
 ]
 
 _CONVENTION = """
@@ -714,8 +715,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light beam",
-                                        defaults=(None, None, None))):
+                                        "size_parameter relative_index request map white_light beam lee",
+                                        defaults=(None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -723,7 +724,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
     formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
     the request it came from; map: an angle map's columns (AngleMap), None for other graphs;
-    white_light: white light's rows and colours (WhiteLight), None for monochromatic light.
+    white_light: white light's rows and colours (WhiteLight), None for monochromatic light;
+    lee: a Lee diagram's colour map (LeeDiagram), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -1107,7 +1109,7 @@ def run(run_request):
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
-                     _white_light_of(d["white_light"], d["request"]), d["beam"])
+                     _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]))
 
 
 def _angle_map(m):
@@ -1132,3 +1134,10 @@ def _white_light_of(w, run_request):
     rows = slice(1, 1 + (len(run_request.wavelengths) if w["per_wavelength"] else 3))
     return WhiteLight((np.arange(first, last + 1) - 1) * w["step"], w["per_wavelength"], w["perp"][rows, shown],
                       w["para"][rows, shown], w["colour_perp"][shown], w["colour_para"][shown])
+
+
+# Lee diagrams (arcolux/_lee.py).
+from . import _lee  # noqa: E402
+from ._lee import LeeDiagram, lee_request  # noqa: E402,F401
+
+LeeSteps = _kernels.LeeSteps

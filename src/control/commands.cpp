@@ -406,7 +406,8 @@ private:
 
 // ---- The complete angle map held aside while a new one computes.
 
-// The complete angle map on show, held aside while a new map of the same kind computes: its image
+// The complete angle map (or Lee diagram) on show, held aside while a new one of the same kind
+// computes: its image
 // rows (moved, not copied), the values it is drawn and read with (taken before the command writes
 // the new run's) and the Information panel that describes it. A run the user stops puts it back
 // with its drawing, so that the map on show, its redraws (a new colour scale) and the exports stay
@@ -417,7 +418,7 @@ public:
     explicit AngleMapAside(Form1& f)
     {
         const auto& s = st(f);
-        if (kinds::isAngleMap(s.GraphType) && s.GraphType == s.PrevGraphType &&
+        if ((kinds::isAngleMap(s.GraphType) || kinds::isLeeDiagram(s.GraphType)) && s.GraphType == s.PrevGraphType &&
             s.GraphSubtype == s.PrevGraphSubtype && s.ResultsComplete && s.MapColumnsKept < 0)
             values_.emplace(Values{s, s, f.run(), informationPanelOf(f), f.windowTitle()});
     }
@@ -576,9 +577,10 @@ void leeStep(Form1& f, std::int32_t k)
 }
 
 // One driver run per radius or refractive-index step of a Lee diagram. The first step runs on
-// its own and sets up what the steps share (wavelengths, angle window); where the series allow,
-// the workers then compute the other steps' series ahead while the window thread runs each step
-// in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
+// its own and sets up what the steps share (wavelengths, angle window); the engine then computes
+// the other steps' columns where it covers the diagram (the window's steps take them in turn), or
+// where the series allow the workers compute the other steps' series ahead while the window thread
+// runs each step in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
 // between two wavelengths ends that step as a stopped run).
 void leeDiagramSteps(Form1& f)
 {
@@ -591,7 +593,12 @@ void leeDiagramSteps(Form1& f)
     if (last >= 0 && !stopped()) {
         leeStep(f, 0);
         next = 1;
-        if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
+        const std::optional<std::int32_t> onEngine =
+            last >= 1 && !stopped() ? leeStepsOnEngine(f, 1, last, [&f](std::int32_t k) { leeStep(f, k); })
+                                    : std::nullopt;
+        if (onEngine)
+            next = *onEngine;
+        else if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
             next = leeStepsOnWorkers(f, 1, last, [&f](std::int32_t k) { leeStepValues(f, k); },
                                      [&f](std::int32_t k) { leeStep(f, k); });
     }

@@ -451,24 +451,6 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
     return true;
 }
 
-// The bar and the box of a run whose columns are done on the engine: the part of the columns
-// done, and the time left at the pace so far.
-void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
-{
-    auto& s = st(f);
-    const PartsProgress p = partsProgress(done, columns, seconds);
-    s.ProgressPercent = p.percent;
-    const QString text = qs(p.text);
-    if (txtProgress(f).text() != text)
-        txtProgress(f).setText(text);
-    if (!(s.ProgressShown + 1 < p.percent))
-        return;
-    auto& canvas = surface(f);
-    canvas.setForeColor(kProgressBarColour);
-    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
-    canvas.setForeColor(tk::kBlack);
-    s.ProgressShown = p.percent;
-}
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
 std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
@@ -1063,6 +1045,23 @@ bool cellMap(Form1& f)
 }
 
 } // namespace
+
+void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
+{
+    auto& s = st(f);
+    const PartsProgress p = partsProgress(done, columns, seconds);
+    s.ProgressPercent = p.percent;
+    const QString text = qs(p.text);
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+    if (!(s.ProgressShown + 1 < p.percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = p.percent;
+}
 
 std::optional<Refusal> mapRoadRefusal(Form1& f)
 {

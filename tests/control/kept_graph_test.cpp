@@ -28,6 +28,8 @@
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
 
 namespace {
 
@@ -392,6 +394,42 @@ TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
     cmdNewPlot(*f).userClick();
     script().expectSaveFile(QString::fromStdString(scratchPath("completed.txt")));
     mnuSaveText(*f).userClick();
+}
+
+// A complete Lee diagram on show stays on show when the next one is stopped while the engine
+// computes its columns: its drawing and its kept colours (what Replot and the exports read) come
+// back whole.
+TEST_F(KeptGraph, AStoppedLeeDiagramGivesWayToTheCompleteDiagramOnShow)
+{
+    choose("Lee diagram: radius");
+    cboWave(*f).userType("RGB");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage complete = mapPanels(*f);
+    const std::vector<float> perp = rowsOf(f->LeeComp1Perp), para = rowsOf(f->LeeComp3Para);
+
+    // More steps at a finer angle step, stopped as the engine computes them.
+    txtRmax(*f).userType("60");
+    txtRstep(*f).userType("40");
+    bool asked = false;
+    tk::setDoEventsHook([&] {
+        if (!asked && f->CalculationRunning && control::engineRunning() && cmdStop(*f).seen()) {
+            asked = true;
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        cmdNewPlot(*f).userClick();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_TRUE(mapPanels(*f) == complete) << "the complete diagram is on show again";
+    EXPECT_EQ(rowsOf(f->LeeComp1Perp), perp);
+    EXPECT_EQ(rowsOf(f->LeeComp3Para), para);
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_lee.png")));
 }
 
 } // namespace
