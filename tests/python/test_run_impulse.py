@@ -114,3 +114,28 @@ def test_a_wrong_impulse_request_is_a_value_error(kwargs, message):
     arguments.update(kwargs)
     with pytest.raises(ValueError, match=message):
         arcolux.request(**arguments)
+
+
+def test_a_result_files_pulse_fills_the_request(fixtures, tmp_path):
+    # The file's block of the impulse response with a pulse of 3 fs in a window of N = 16 samples
+    # (its sampling factor 1: the window is 16 quarter periods of the 0.65 um carrier) and the
+    # samples of three angles.
+    lines = (fixtures / "files" / "impulse.mie").read_bytes().split(b"\r\n")[:35]
+    swap = {b" 1E-14 ": b" 3E-15 ", b" 4 ": b" 16 ", b" 512.5 ": b" 8.6666667 "}
+    lines = [swap.get(line, line) for line in lines]
+    for _ in range(16):
+        lines += [b" 1             2"] * 3 + [b" 1             2             3"]
+    path = tmp_path / "pulse.mie"
+    path.write_bytes(b"\r\n".join(lines) + b"\r\n")
+    request = arcolux.request_of_result_file(path)
+    expected = arcolux.ImpulseOptions(shape="Gaussian", wavelength=0.65, duration_fs=3.0, sampling_factor=1.0, n=16,
+                                      cut_off_db=-40.0)
+    assert request.impulse == expected
+    first, last, wavelengths, _, _ = arcolux.impulse_band(expected)
+    assert request.wavelengths == pytest.approx(list(wavelengths), rel=1e-15)
+    assert request.angles == (130.0, 131.0, 0.5)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert np.allclose(result.impulse.angles, [130.0, 130.5, 131.0])
+    assert result.impulse.band == (first, last)
+    assert result.impulse.perpendicular.shape == (3, 17)
