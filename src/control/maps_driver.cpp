@@ -551,8 +551,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
 // The impulse response computed on the engine off the window thread, while the window shows the
 // step the series have reached and the bar, and answers Stop; then the last step set up as the
 // window's own steps leave it (its point, its series summed once more here, its column drawn)
-// and the engine's time rows taken into the window's. The time rows' memory goes back while the
-// engine runs (it holds rows of its own). False when stopped or refused.
+// and the engine's time rows taken into the window's. The memory of the time rows and the spectra
+// goes back while the engine runs (it holds its own). False when stopped or refused.
 bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
 {
     auto& s = st(f);
@@ -563,6 +563,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         *a = {};
         a->redim(1, 1);
     }
+    // The window's spectra are the engine's to form.
+    s.SpectrumImagPerp = {};
+    s.SpectrumImagPara = {};
     const auto steps = static_cast<std::int32_t>(p.values.size());
     engine::RunResult r = runOnEngine(f, request, [&](double done) {
         // The series take the first nine tenths of the engine's run, the transforms the rest.
