@@ -1625,7 +1625,7 @@ constexpr ImpulseChoice kImpulseChoices[] = {
 // New plot of the impulse response hands the engine the request that `requestOf` makes of the same
 // choices typed into a settings value with no window (pulse shape, duration, sampling, N, cut-off,
 // time reference, radius, angles, division by x), and the window holds the engine's time rows of
-// that request, bit for bit, with its shift and sample spacing.
+// that request, bit for bit, with its shift and sample spacing, as its own steps do.
 TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
 {
     Form1& w = *f;
@@ -1678,6 +1678,18 @@ TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
                                                   << engine::describe(handed.front()) << "built:\n"
                                                   << engine::describe(*built.request);
 
+        expectTheEnginesMap(w, *built.request);
+
+        // The window's own steps (the driver keeps them where no hook takes the engine's map) give
+        // the same rows, bit for bit.
+        auto& hooks = control::services().impulseMapHooks;
+        const auto take = hooks.takeEngineMap;
+        hooks.takeEngineMap = {};
+        handed.clear();
+        cmdNewPlot(w).userClick();
+        hooks.takeEngineMap = take;
+        ASSERT_EQ(w.ImpulseState, 2);
+        EXPECT_TRUE(handed.empty()) << "the window's own road";
         expectTheEnginesMap(w, *built.request);
     }
     control::setEngineRequestHook({});
