@@ -99,6 +99,7 @@ py::dict runRequest(const engine::RunRequest& request)
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
     addResultParts(r, d);
+    addBeamResult(r, d);
     addImpulseResult(r, d);
     return d;
 }
@@ -337,6 +338,7 @@ void addEngineCalls(py::module_& m)
         .def("__repr__", [](const engine::RunRequest& r) { return "RunRequest(\n" + engine::describe(r) + ")"; })
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
+    addBeamRequest(m, request);
     addImpulseParts(m, request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
