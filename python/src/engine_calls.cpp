@@ -12,6 +12,7 @@
 #include "calls.h"
 #include "engine_parts.h"
 #include "lee_parts.h"
+#include "engine_impulse.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -101,6 +102,7 @@ py::dict runRequest(const engine::RunRequest& request)
     addResultParts(r, d);
     addBeamResult(r, d);
     addLeeResult(r, d);
+    addImpulseResult(r, d);
     return d;
 }
 
@@ -340,6 +342,7 @@ void addEngineCalls(py::module_& m)
     addRequestParts(m, request);
     addBeamRequest(m, request);
     addLeeRequest(m, request);
+    addImpulseParts(m, request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },
