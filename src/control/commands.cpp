@@ -411,10 +411,11 @@ private:
 // image rows (moved, not copied), or the curves of an x scan or of white light (their result
 // arrays and efficiencies, copied: the run redraws them in place), the values it is drawn and
 // read with (taken before the command writes the new run's) and the Information panel and title
-// that describe it. A run the user stops puts it back (a map with its drawing), so that the graph
-// on show, its redraws (a new colour scale, another polarisation) and the exports stay the
-// complete graph's, and the stopped run's own arrays are given back; a completed run lets it go.
-// It is held only where the machine has room for it beside the run.
+// that describe it. A run the user stops (or one refused from inside) puts it back, a map with its
+// drawing, so that the graph on show, its redraws (a new colour scale, another polarisation, over
+// its own range) and the exports stay the complete graph's, and the stopped run's own arrays are
+// given back; a completed run lets it go. It is held only where the machine has room for it
+// beside the run.
 class CompleteGraphAside {
 public:
     explicit CompleteGraphAside(Form1& f)
@@ -440,16 +441,15 @@ public:
         } else {
             bytes = curveBytes(s);
         }
-        // The run's own check counted these rows as given back: the graph stays aside only where a
-        // good part of the room is left to the run beside it.
+        // The run's own check counted a map's rows as given back, and the curves' copy comes on top
+        // of the run's arrays: the graph stays aside only where a good part of the room is left to
+        // the run beside it.
         const std::optional<double> room = memory_limits::roomLeftHere(0);
         if (room && bytes > *room / 4)
             return;
         s.CompleteMapAside = values_->kind == Kind::Map;
         if (values_->kind != Kind::Map) {
-            curves_.emplace(Curves{copies(resultArraysOf(s)), s});
-            // (A graph of curves has no colour image to read back.)
-            curves_->shown.ShownMap = {};
+            curves_.emplace(copies(resultArraysOf(s)));
             return;
         }
         kept_.emplace();
@@ -511,7 +511,10 @@ private:
         static_cast<ControlState&>(s) = values_->control;
         static_cast<ColourState&>(s) = values_->colour;
         runFlagsOf(s) = flags;
-        s.ResultsComplete = true;
+        // A graph the user's Stop put back is whole and may be saved; beside a run refused from
+        // inside, the boxes describe the refused run: saving still refuses, as for any graph kept
+        // after such a run.
+        s.ResultsComplete = s.StopAsked;
         f.putBackRunValues(values_->run);
         if (kept_) {
             const auto rows = rowsOf(s);
@@ -520,14 +523,9 @@ private:
             kept_.reset();
         }
         if (curves_) {
-            resultArraysOf(s) = std::move(curves_->arrays);
-            // The curves are read back (the readout, Copy, a redraw of what is on show) as the
-            // complete graph's; the drawing they lie on is the one the run left untouched.
-            ShownImage image = std::exchange(s.ShownMap, ShownImage{});
-            const auto runs = s.ShownRunCount;
-            static_cast<ShownGraphState&>(f) = std::move(curves_->shown);
-            s.ShownMap = std::move(image);
-            s.ShownRunCount = runs;
+            // (The graph on show is read back, by the readout and Copy, from what it drew: the
+            // run, which draws nothing of its own before it completes, left that alone.)
+            resultArraysOf(s) = std::move(*curves_);
             std::tie(s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry) = values_->efficiencies;
             curves_.reset();
             s.RedrawOverRunRange = true;
@@ -562,10 +560,7 @@ private:
         InformationPanel information;
         QString title;
     };
-    struct Curves {
-        decltype(copies(resultArraysOf(std::declval<ResultArrays&>()))) arrays;
-        ShownGraphState shown;
-    };
+    using Curves = decltype(copies(resultArraysOf(std::declval<ResultArrays&>())));
     std::optional<Values> values_;
     std::optional<std::array<Array2<float>, kRows>> kept_;
     std::optional<Curves> curves_;
