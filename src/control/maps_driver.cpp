@@ -1026,6 +1026,11 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
         s.RunState = kRunStop;
         return false;
     }
+    // Stopped with a complete map held aside to come back: the columns done are not drawn.
+    if (r.outcome == engine::Outcome::Stopped && s.CompleteMapAside) {
+        s.RunState = kRunStop;
+        return false;
+    }
     const QMapLayout layout = qMapLayoutOf(m.grid);
     const std::int32_t complete = std::min(c.complete, m.columns);
     std::vector<QMapCell> cells;
