@@ -925,6 +925,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     map: the second axis of an angle map (MapRange). Its columns give what they step: no radius
     for the map against radius, no m_sphere for the maps against the sphere's real or imaginary
     index (map.fixed is the other part), no n_medium for the map against the medium's index.
+    The map against wavelength takes its columns' vacuum wavelengths from map (map.min .. map.max
+    in nm; wavelength is not given) and the drop's radius from radius; m_sphere and n_medium are
+    a number or a function of the vacuum wavelength in micrometres giving the index there.
 
     spectrum: white light: wavelength is then a row of vacuum wavelengths (um), spectrum each
     one's share of the light source's power, colours its red, green and blue weights (shape
@@ -951,6 +954,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         wavelengths = _kernels.scan_wavelengths(r)
         if not wavelengths:
             raise ValueError("scan: the range and step give no point")
+    elif r.mapped == "wavelength":
+        if wavelength is not None:
+            raise ValueError("wavelength: the graph %r takes its wavelengths from map (nm); give no wavelength"
+                             % (graph,))
+        wavelengths = _kernels.map_wavelengths(r)
     elif white:
         if wavelength is None:
             raise ValueError("wavelength: the vacuum wavelengths of white light in micrometres are needed")

@@ -70,11 +70,20 @@ bool scanRoadGraph(kinds::Graph g)
 }
 
 // The angle maps the map road draws, a sphere in each column: against the sphere's or the medium's
-// index, the imaginary index and the radius. (Against wavelength the window's road looks the
-// indices up column by column into its boxes.)
+// index, the imaginary index, the radius and the wavelength (not the impulse response, whose
+// columns are times).
 bool mapRoadGraph(kinds::Graph g)
 {
-    return kinds::isAngleMap(kinds::rowOf(g).family) && kinds::axesOf(g).x != kinds::XTitle::Wavelength;
+    const kinds::GraphFamily family = kinds::rowOf(g).family;
+    return kinds::isAngleMap(family) && !kinds::isImpulseResponse(family);
+}
+
+// The wavelengths the map road reads: one, or against wavelength one a column (with its indices).
+bool mapWavelengthsHeld(const RunRequest& r)
+{
+    if (kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength)
+        return r.light.wavelengths.size() == 1;
+    return r.map.steps >= 0 && r.light.wavelengths.size() == static_cast<std::size_t>(r.map.steps) + 1;
 }
 
 // The maps over two parameters.
@@ -161,7 +170,7 @@ bool covers(const RunRequest& r)
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
-               r.light.wavelengths.size() == 1;
+               mapWavelengthsHeld(r);
     // The maps over two parameters: Mie, plane wave (their cells give the spheres).
     if (cellMapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&

@@ -88,6 +88,35 @@ def test_a_map_s_columns_are_the_intensities_of_their_drops(name):
         assert np.allclose(np.abs(m.s1[c]) ** 2, expected.perpendicular, rtol=1e-11, atol=0), (name, p)
 
 
+def _water_like(wavelength):
+    """An index that changes with the wavelength (um), as the program's models do."""
+    return complex(1.32 + 0.004 / wavelength ** 2, 1e-3 * wavelength)
+
+
+def _medium_like(wavelength):
+    return 1.0 + 0.003 / wavelength
+
+
+def test_a_wavelength_map_s_columns_are_the_drops_at_their_wavelengths():
+    # The columns give the wavelengths (nm), each with the indices there; the drop is the radius's.
+    request = arcolux.request("Map: angle v. wavelength", radius=2.0, m_sphere=_water_like, n_medium=_medium_like,
+                              angles=(30, 150, 1), map=arcolux.MapRange(min=400, max=700, steps=6))
+    assert request.mapped == "wavelength"
+    assert np.allclose(request.wavelengths, np.linspace(0.4, 0.7, 7), rtol=1e-15, atol=0)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    m = result.map
+    assert np.allclose(m.parameter, np.linspace(400, 700, 7), rtol=1e-15, atol=0)
+    for c, nm in enumerate(m.parameter):
+        w = nm / 1000
+        expected = _drop(_water_like(w), 2.0, wavelength=w, n_medium=_medium_like(w), theta=m.angles)
+        assert np.allclose(m.perpendicular[c], expected.perpendicular, rtol=1e-11, atol=0), nm
+        assert np.allclose(m.parallel[c], expected.parallel, rtol=1e-11, atol=0), nm
+    with pytest.raises(ValueError, match="takes its wavelengths from map"):
+        arcolux.request("Map: angle v. wavelength", wavelength=0.5, radius=2.0, m_sphere=1.33,
+                        map=arcolux.MapRange(min=400, max=700, steps=6))
+
+
 def _map_column(name, p, theta):
     """The drop of a map's column of value p, from the module's single-drop call."""
     if name == "radius":
