@@ -93,6 +93,23 @@ void drawingProgress(Form1& f, double percent) { stageProgress(f, percent, drawi
 
 void preparingProgress(Form1& f, double percent) { stageProgress(f, percent, preparingProgressText); }
 
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds)
+{
+    auto& s = st(f);
+    const PartsProgress p = partsProgress(done, parts, seconds);
+    s.ProgressPercent = p.percent;
+    const QString text = qs(p.text);
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+    if (!(s.ProgressShown + 1 < p.percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = p.percent;
+}
+
 namespace {
 
 // The step caption in its box of the button-face colour.
@@ -452,25 +469,6 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
     return true;
 }
 
-// The bar and the box of a run whose columns are done on the engine: the part of the columns
-// done, and the time left at the pace so far.
-void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
-{
-    auto& s = st(f);
-    const PartsProgress p = partsProgress(done, columns, seconds);
-    s.ProgressPercent = p.percent;
-    const QString text = qs(p.text);
-    if (txtProgress(f).text() != text)
-        txtProgress(f).setText(text);
-    if (!(s.ProgressShown + 1 < p.percent))
-        return;
-    auto& canvas = surface(f);
-    canvas.setForeColor(kProgressBarColour);
-    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
-    canvas.setForeColor(tk::kBlack);
-    s.ProgressShown = p.percent;
-}
-
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
 std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
 {
@@ -500,7 +498,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const auto start = std::chrono::steady_clock::now();
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
     });
     if (outcome)
         *outcome = r.outcome;
@@ -518,7 +516,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const std::int32_t complete = std::min<std::int32_t>(m.complete, static_cast<std::int32_t>(columns));
     // The bar stays at the part computed while the box tells how far the drawing has come.
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    columnsProgress(f, complete, columns, seconds.count());
+    partsProgressShown(f, complete, columns, seconds.count());
     WorkerSeries w;
     for (std::int32_t i = 0; i < complete; ++i) {
         drawingProgress(f, 100.0 * i / complete);
@@ -1009,7 +1007,7 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     const auto start = std::chrono::steady_clock::now();
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
     });
     const engine::CellMapCells& c = r.cellMap;
     if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {

@@ -96,10 +96,13 @@ bool mapOverRadius(kinds::Graph g)
     return kinds::isAngleMap(family) && !kinds::radiusInAngleBox(family);
 }
 
+// The two-angle contour, whose dialog's ranges give its spheres.
+bool twoAngleContourGraph(kinds::Graph g) { return kinds::curvesOf(g) == kinds::Curves::Contour; }
+
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
-    if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph))
+    if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph) || twoAngleContourGraph(r.graph))
         return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
@@ -159,6 +162,11 @@ bool coatedSeries(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
+    // wavelength.
+    if (twoAngleContourGraph(r.graph))
+        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+               !r.light.white() && r.distribution.samples.empty();
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // White light of one sphere (under white light a size distribution is the window's own).
@@ -201,6 +209,8 @@ RunResult run(const RunRequest& request, Progress& progress)
                        "Option not available", "method");
     if (request.graph == kinds::Graph::ImpulseResponse)
         return impulseRoad(request, progress);
+    if (twoAngleContourGraph(request.graph))
+        return twoAngleContourRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
@@ -299,6 +309,12 @@ std::string describe(const RunRequest& r)
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed
           << "\ncells = " << r.cells.min << " .. " << r.cells.max << " in " << r.cells.steps
           << (r.cells.logarithmic ? " by factors" : "") << ", angle " << r.cells.angle << '\n';
+    if (twoAngleContourGraph(r.graph)) {
+        const control::ContourSettings& c = r.contour;
+        o << "contour = band 1 " << c.j1a << " .. " << c.j1b << ", band 2 " << c.j2a << " .. " << c.j2b << ", index "
+          << c.indexMin << " .. " << c.indexMax << " step " << c.indexStep << " (" << c.nI << "), radius "
+          << c.radiusMin << " .. " << c.radiusMax << " step " << c.radiusStep << " (" << c.nR << ")\n";
+    }
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';
         for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)

@@ -438,6 +438,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         cellRangeOf(s, r);
     if (!mapWavelengthsOf(s, data, r, out))
         return out;
+    if (!twoAngleContourOf(s, r, out))
+        return out;
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;

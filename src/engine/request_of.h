@@ -110,4 +110,9 @@ std::vector<double> wavelengthsOfMap(const MapRange& map);
 // requests are left as they are.
 bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
+// The two-angle contour: its dialog's bands and ranges (`s.twoAngle`) into `r.contour`. False, with
+// the dialog's message in `out` (setting "twoAngle"), where the boxes cannot be computed. Other
+// requests are left as they are.
+bool twoAngleContourOf(const settings::Settings& s, RunRequest& r, RequestOf& out);
+
 } // namespace engine

@@ -43,6 +43,10 @@ RunResult mapRoad(const RunRequest& r, Progress& progress);
 // wavelength each column's indices the request's at its wavelength).
 std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
 
+// The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
+// powers into the two bands of angles.
+RunResult twoAngleContourRoad(const RunRequest& r, Progress& progress);
+
 // The maps over two parameters of single spheres in a plane wave by the Mie series: each cell's
 // efficiencies (and S1, S2 at the maps' angle) on the workers, a job a column.
 RunResult cellMapRoad(const RunRequest& r, Progress& progress);

@@ -1,8 +1,9 @@
 // The two-angle contour graph as the user runs it: its dialog, the powers of every sphere
 // against the Mie series, the red and blue families in the square frame, Overplot, a typed
-// upper limit, Stop, and the dialog's entries refused before the run.
+// upper limit, Stop, the progress, and the dialog's entries refused before the run.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/constants.h"
+#include "parallel/jobs.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "scattering/mie/mie_series.h"
@@ -33,6 +35,7 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/optLinear.h"
+#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -339,16 +342,18 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
     choose();
     Form1& w = *f;
     cmdNewPlot(w).userClick();
+    // The spheres are summed off the window thread while it pumps its events: Stop pressed at the
+    // first pump, as the run begins, ends it before any sphere is complete.
     int pumps = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps != 200)
+        if (++pumps != 1)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         cmdStop(w).userClick();
     });
     cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
-    ASSERT_GE(pumps, 200);
+    ASSERT_GE(pumps, 1);
     // Still in the first pass: the frame and the red curves were never drawn.
     EXPECT_EQ(w.WaveIntensityPerp.upper2(), 20);
     EXPECT_LT(w.StepIndex, 4);
@@ -358,6 +363,47 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_FALSE(cmdStop(w).visible());
     EXPECT_TRUE(cmdNewPlot(w).enabled());
+}
+
+// The progress counts the spheres of both passes: it rises as they are done and says 100 % only
+// once every sphere is, when what is left is drawing (a progress that reached 100 % with the first
+// pass said so for the whole of the second, which takes about as long).
+TEST_F(ContourRoad, ProgressCountsTheSpheresAndReachesItsEndWithTheLast)
+{
+    if (parallel::threadCount() < 2)
+        GTEST_SKIP() << "the spheres' jobs are seen on the workers";
+    choose();
+    Form1& w = *f;
+    // 5 x 21 spheres of constant index, 41 x 3 of constant radius: a job each.
+    const int spheres = 5 * 21 + 41 * 3;
+    std::atomic<int> begun{0};
+    parallel::setWorkerJobHook([&begun](std::int32_t, parallel::JobControl&) { ++begun; });
+    struct Shown {
+        int begun = 0;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    tk::setDoEventsHook([&] {
+        const std::string text = txtProgress(w).text().toStdString();
+        if (shown.empty() || shown.back().text != text)
+            shown.push_back({begun.load(), text});
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    parallel::setWorkerJobHook({});
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_EQ(begun.load(), spheres);
+    EXPECT_EQ(txtProgress(w).text().toStdString(), "100% complete");
+    double last = 0;
+    for (const Shown& t : shown) {
+        if (t.text.find('%') == std::string::npos)
+            continue;
+        const double p = std::stod(t.text.substr(0, t.text.find('%')));
+        EXPECT_GE(p, last) << t.text;
+        last = p;
+        if (p >= 100)
+            EXPECT_EQ(t.begun, spheres) << t.text << " with spheres still to begin";
+    }
 }
 
 TEST_F(ContourRoad, EntriesTheRunCannotComputeAreRefusedBeforeIt)
