@@ -714,8 +714,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light",
-                                        defaults=(None, None))):
+                                        "size_parameter relative_index request map white_light contour",
+                                        defaults=(None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -723,7 +723,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
     formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
     the request it came from; map: an angle map's columns (AngleMap), None for other graphs;
-    white_light: white light's rows and colours (WhiteLight), None for monochromatic light.
+    white_light: white light's rows and colours (WhiteLight), None for monochromatic light;
+    contour: the two-angle contour's powers (Contour), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample.
     """
@@ -1089,7 +1090,21 @@ def run(run_request):
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
-                     _white_light_of(d["white_light"], d["request"]))
+                     _white_light_of(d["white_light"], d["request"]), _contour_of(d["contour"]))
+
+
+class Contour(collections.namedtuple("Contour", "constant_index constant_radius largest")):
+    """The two-angle contour's powers (W) as the engine computes them: for each sphere the power it
+    scatters into band 1 and into band 2 by polarisation (dicts of 2-D arrays band1_perpendicular,
+    band1_parallel, band2_perpendicular, band2_parallel). constant_index: the curves of constant
+    index, rows over the index steps, columns through a tenth of the radius step; constant_radius:
+    the curves of constant radius, rows through a tenth of the index step, columns over the radius
+    steps; largest: the largest power of both.
+    """
+
+
+def _contour_of(c):
+    return None if c is None else Contour(c["constant_index"], c["constant_radius"], c["largest"])
 
 
 def _angle_map(m):

@@ -15,4 +15,9 @@ void addRequestParts(pybind11::module_& m, pybind11::class_<engine::RunRequest>&
 // None where the run has none).
 void addResultParts(engine::RunResult& r, pybind11::dict& d);
 
+// The two-angle contour: the request's `contour` (its dialog's ten boxes) and the result's powers
+// of both passes ("contour": None where the run has none).
+void addContourParts(pybind11::class_<engine::RunRequest>& request);
+void addContourResult(engine::RunResult& r, pybind11::dict& d);
+
 } // namespace pyarcolux
