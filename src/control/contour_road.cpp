@@ -186,6 +186,7 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
         return stopped(f);
     s.StepIndex = 10 * nI + 1;
     s.StepIndex2 = nR + 1;
+    partsProgressShown(f, parts, parts, seconds());
     drawFamily(f, tk::RGB(0, 0, 255), nR, 10 * nI, [](std::int32_t k, std::int32_t n) { return std::pair{n, k}; });
     surface(f).setForeColor(tk::kBlack);
 }

@@ -14,6 +14,7 @@
 
 #include "control/commands.h"
 #include "control/dlogTwoAngle.h"
+#include "control/engine_front.h"
 #include "control/services.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
@@ -35,7 +36,6 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/optLinear.h"
-#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -374,35 +374,35 @@ TEST_F(ContourRoad, ProgressCountsTheSpheresAndReachesItsEndWithTheLast)
         GTEST_SKIP() << "the spheres' jobs are seen on the workers";
     choose();
     Form1& w = *f;
-    // 5 x 21 spheres of constant index, 41 x 3 of constant radius: a job each.
-    const int spheres = 5 * 21 + 41 * 3;
+    // Radii 2 .. 60 um: 5 x 1161 spheres of constant index, 41 x 117 of constant radius, a job each.
+    dialog().txtRmax.setText("60");
+    const int spheres = 5 * 1161 + 41 * 117;
     std::atomic<int> begun{0};
     parallel::setWorkerJobHook([&begun](std::int32_t, parallel::JobControl&) { ++begun; });
+    // The percentage the bar and the box show, at each pump of the window's events while the
+    // spheres are summed.
     struct Shown {
         int begun = 0;
-        std::string text;
+        double percent = 0;
     };
     std::vector<Shown> shown;
     tk::setDoEventsHook([&] {
-        const std::string text = txtProgress(w).text().toStdString();
-        if (shown.empty() || shown.back().text != text)
-            shown.push_back({begun.load(), text});
+        if (control::engineRunning())
+            shown.push_back({begun.load(), w.ProgressPercent});
     });
     cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
     parallel::setWorkerJobHook({});
     EXPECT_TRUE(script().shown().empty());
     EXPECT_EQ(begun.load(), spheres);
-    EXPECT_EQ(txtProgress(w).text().toStdString(), "100% complete");
+    EXPECT_EQ(w.ProgressPercent, 100);
+    ASSERT_FALSE(shown.empty());
     double last = 0;
     for (const Shown& t : shown) {
-        if (t.text.find('%') == std::string::npos)
-            continue;
-        const double p = std::stod(t.text.substr(0, t.text.find('%')));
-        EXPECT_GE(p, last) << t.text;
-        last = p;
-        if (p >= 100)
-            EXPECT_EQ(t.begun, spheres) << t.text << " with spheres still to begin";
+        EXPECT_GE(t.percent, last);
+        last = t.percent;
+        if (t.percent >= 100)
+            EXPECT_EQ(t.begun, spheres) << "100 % with spheres still to begin";
     }
 }
 
