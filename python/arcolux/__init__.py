@@ -715,8 +715,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light beam lee impulse",
-                                        defaults=(None, None, None, None, None))):
+                                        "size_parameter relative_index request map white_light beam lee impulse contour",
+                                        defaults=(None, None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -727,6 +727,7 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     white_light: white light's rows and colours (WhiteLight), None for monochromatic light;
     lee: a Lee diagram's colour map (LeeDiagram), None for other graphs.
     impulse: the impulse response's map in time (ImpulseResponse), None for other graphs.
+    contour: the two-angle contour's powers (Contour), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -983,6 +984,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     map: the second axis of an angle map (MapRange). Its columns give what they step: no radius
     for the map against radius, no m_sphere for the maps against the sphere's real or imaginary
     index (map.fixed is the other part), no n_medium for the map against the medium's index.
+    The map against wavelength takes its columns' vacuum wavelengths from map (map.min .. map.max
+    in nm; wavelength is not given) and the drop's radius from radius; m_sphere and n_medium are
+    a number or a function of the vacuum wavelength in micrometres giving the index there.
 
     spectrum: white light: wavelength is then a row of vacuum wavelengths (um), spectrum each
     one's share of the light source's power, colours its red, green and blue weights (shape
@@ -1024,6 +1028,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         wavelengths = _kernels.scan_wavelengths(r)
         if not wavelengths:
             raise ValueError("scan: the range and step give no point")
+    elif r.mapped == "wavelength":
+        if wavelength is not None:
+            raise ValueError("wavelength: the graph %r takes its wavelengths from map (nm); give no wavelength"
+                             % (graph,))
+        wavelengths = _kernels.map_wavelengths(r)
     elif white:
         if wavelength is None:
             raise ValueError("wavelength: the vacuum wavelengths of white light in micrometres are needed")
@@ -1193,7 +1202,7 @@ def run(run_request):
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
-                     _impulse_response(d["impulse"]))
+                     _impulse_response(d["impulse"]), _contour_of(d["contour"]))
 
 
 def _impulse_response(m):
@@ -1204,6 +1213,20 @@ def _impulse_response(m):
     angles = (np.arange(m["first_angle"], m["last_angle"] + 1) - 1) * m["step"]
     return ImpulseResponse(time, angles, m["perp"], m["para"], float(m["sample_interval_fs"]),
                            float(m["time_window_fs"]), m["band"])
+
+
+class Contour(collections.namedtuple("Contour", "constant_index constant_radius largest")):
+    """The two-angle contour's powers (W) as the engine computes them: for each sphere the power it
+    scatters into band 1 and into band 2 by polarisation (dicts of 2-D arrays band1_perpendicular,
+    band1_parallel, band2_perpendicular, band2_parallel). constant_index: the curves of constant
+    index, rows over the index steps, columns through a tenth of the radius step; constant_radius:
+    the curves of constant radius, rows through a tenth of the index step, columns over the radius
+    steps; largest: the largest power of both.
+    """
+
+
+def _contour_of(c):
+    return None if c is None else Contour(c["constant_index"], c["constant_radius"], c["largest"])
 
 
 def _angle_map(m):

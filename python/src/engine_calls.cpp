@@ -100,6 +100,7 @@ py::dict runRequest(const engine::RunRequest& request)
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
     addResultParts(r, d);
+    addContourResult(r, d);
     addBeamResult(r, d);
     addLeeResult(r, d);
     addImpulseResult(r, d);
@@ -340,6 +341,7 @@ void addEngineCalls(py::module_& m)
         .def("__repr__", [](const engine::RunRequest& r) { return "RunRequest(\n" + engine::describe(r) + ")"; })
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
+    addContourParts(request);
     addBeamRequest(m, request);
     addLeeRequest(m, request);
     addImpulseParts(m, request);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arrays.h"
+#include "engine/request_of.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -75,6 +76,9 @@ void addMapRange(py::module_& m)
 void addRequestParts(py::module_& m, py::class_<engine::RunRequest>& request)
 {
     addMapRange(m);
+    m.def("map_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfMap(r.map); },
+          py::arg("request"),
+          "The vacuum wavelengths (um) of the columns of the map against wavelength, in column order");
     request
         .def_readwrite("map", &engine::RunRequest::map,
                        "The angle maps' second axis (MapRange): the columns' first and last value of the "

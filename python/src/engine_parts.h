@@ -15,6 +15,10 @@ void addRequestParts(pybind11::module_& m, pybind11::class_<engine::RunRequest>&
 // None where the run has none).
 void addResultParts(engine::RunResult& r, pybind11::dict& d);
 
+// The two-angle contour: the request's `contour` (its dialog's ten boxes) and the result's powers
+// of both passes ("contour": None where the run has none).
+void addContourParts(pybind11::class_<engine::RunRequest>& request);
+void addContourResult(engine::RunResult& r, pybind11::dict& d);
 // A shaped beam (python/src/engine_beam.cpp): the class Beam, the request's illumination and beam;
 // the limits a beam's run took into `d` ("beam": None without a beam).
 void addBeamRequest(pybind11::module_& m, pybind11::class_<engine::RunRequest>& request);

@@ -5,11 +5,16 @@
 #include <array>
 #include <cmath>
 
+#include <chrono>
+
 #include "control/dlogTwoAngle.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "control/two_angle_contour.h"
 #include "graph/dlogIncident.h"
 #include "numeric/constants.h"
+#include "platform/messages.h"
 #include "scattering/mie/ui/series_routines.h"
 
 namespace control {
@@ -96,6 +101,96 @@ void stopped(Form1& f)
     surface(f).setForeColor(tk::kBlack);
 }
 
+// The square frame, from 0 to YMax on both axes and linear whatever the scale options, on a new
+// plot; an overplot draws into the frame and scale underneath.
+void contourFrame(Form1& f)
+{
+    auto& s = st(f);
+    const double width = s.MapPanelWidth - s.PlotLeft;
+    if (s.RunState == kRunNewPlot) {
+        services().GridYmax(f, s.MapValueMax, s.YMax);
+        services().Grid(f, s.PlotLeft, s.MapPanelWidth, s.PlotBottom - width, s.PlotBottom, 0, s.YMax, 0, s.YMax);
+    }
+}
+
+// The request of the contour where the engine computes it: a New plot (an overplot, drawn into
+// the frame underneath, stays on the window's road).
+std::optional<engine::RunRequest> contourRequestOnEngine(Form1& f)
+{
+    if (st(f).RunState != kRunNewPlot)
+        return std::nullopt;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    return std::move(r.request);
+}
+
+// A pass of the engine's powers into the window's four tables.
+void takePass(WindowState& s, const engine::ContourPass& p)
+{
+    sizeSums(s, p.rows - 1, p.columns - 1);
+    for (std::int32_t i = 0; i < p.rows; ++i)
+        for (std::int32_t j = 0; j < p.columns; ++j) {
+            const std::size_t at = p.at(i, j);
+            s.WaveIntensityPerp(i, j) = p.band1Perp[at];
+            s.WaveIntensityPara(i, j) = p.band1Para[at];
+            s.MapResultA(i, j) = p.band2Perp[at];
+            s.MapResultB(i, j) = p.band2Para[at];
+        }
+}
+
+// The spheres of both passes on the engine, off the window thread, while the bar and the box show
+// the part of them done and the time left; then each pass taken into the window's tables and its
+// curves drawn as the window's own passes draw them. The last sphere is summed once more on the
+// window thread, which leaves the window as after its own road.
+void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    const std::int32_t nI = c.nI, nR = c.nR;
+    const std::int64_t parts = static_cast<std::int64_t>(nI + 1) * (10 * static_cast<std::int64_t>(nR) + 1) +
+                               (10 * static_cast<std::int64_t>(nI) + 1) * static_cast<std::int64_t>(nR + 1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The tables and steps of the first pass, where a Stop during the run leaves the window's own road.
+    sizeSums(s, nI, 10 * nR);
+    s.StepIndex = 0;
+    s.StepIndex2 = 0;
+    const engine::RunResult r = runOnEngine(
+        f, request, [&](double done) { partsProgressShown(f, std::llround(done * static_cast<double>(parts)), parts, seconds()); });
+    if (r.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
+        s.RunState = kRunStop;
+        return stopped(f);
+    }
+    if (!r.complete()) {
+        s.RunState = kRunStop;
+        return stopped(f);
+    }
+    // Every sphere is done: what follows is drawing (the per-term progress of the last sphere's
+    // series, summed again below, draws nothing past 100 %).
+    partsProgressShown(f, parts, parts, seconds());
+    const engine::ContourPowers& p = r.contour;
+    takePass(s, p.constantIndex);
+    s.ColourMax = s.MapValueMax = p.firstPassLargest;
+    contourFrame(f);
+    drawFamily(f, tk::kRed, nI, 10 * nR, [](std::int32_t k, std::int32_t n) { return std::pair{k, n}; });
+
+    takePass(s, p.constantRadius);
+    s.ColourMax = s.MapValueMax = p.largest;
+    s.Radius = static_cast<double>(s.MapParamSteps) * nR + s.MapParamMin;
+    s.RelIndexRe = (10 * nI * c.indexStep / 10 + c.indexMin) / s.RefractMedium;
+    s.RelIndexIm = 0;
+    if (!sphere(f, sums, 10 * nI, nR))
+        return stopped(f);
+    s.StepIndex = 10 * nI + 1;
+    s.StepIndex2 = nR + 1;
+    partsProgressShown(f, parts, parts, seconds());
+    drawFamily(f, tk::RGB(0, 0, 255), nR, 10 * nI, [](std::int32_t k, std::int32_t n) { return std::pair{n, k}; });
+    surface(f).setForeColor(tk::kBlack);
+}
+
 } // namespace
 
 std::optional<Refusal> contourGraphRefusal(Form1& f)
@@ -113,7 +208,6 @@ std::optional<Refusal> contourGraphRefusal(Form1& f)
 void contourGraph(Form1& f)
 {
     auto& s = st(f);
-    auto& svc = services();
     s.AngleCount = kContourAngleCount;
     const ContourReading reading = readDialog(f);
     if (!reading.settings)
@@ -143,6 +237,9 @@ void contourGraph(Form1& f)
         if (a->upper() < 10 * std::max(nI, nR))
             a->redim(10 * std::max(nI, nR));
 
+    if (const auto request = contourRequestOnEngine(f))
+        return contourOnEngine(f, c, sums, *request);
+
     // First pass: curves of constant index through a tenth of the radius step.
     sizeSums(s, nI, 10 * nR);
     for (s.StepIndex = 0; s.StepIndex <= nI; ++s.StepIndex) {
@@ -155,13 +252,7 @@ void contourGraph(Form1& f)
         }
     }
 
-    // The square frame, from 0 to YMax on both axes and linear whatever the scale options, on a
-    // new plot; an overplot draws into the frame and scale underneath.
-    const double width = s.MapPanelWidth - s.PlotLeft;
-    if (s.RunState == kRunNewPlot) {
-        svc.GridYmax(f, s.MapValueMax, s.YMax);
-        svc.Grid(f, s.PlotLeft, s.MapPanelWidth, s.PlotBottom - width, s.PlotBottom, 0, s.YMax, 0, s.YMax);
-    }
+    contourFrame(f);
     drawFamily(f, tk::kRed, nI, 10 * nR, [](std::int32_t k, std::int32_t n) { return std::pair{k, n}; });
 
     // Second pass: curves of constant radius through a tenth of the index step.

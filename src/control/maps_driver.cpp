@@ -22,6 +22,7 @@
 #include "control/run_refusals.h"
 #include "control/term_limit.h"
 #include "control/xscan_road.h"
+#include "engine/roads.h"
 #include "colour/colour_cells.h"
 #include "colour/ui/colour_window.h"
 #include "parallel/ui/run_jobs.h"
@@ -91,6 +92,23 @@ void stageProgress(Form1& f, double percent, std::string (*textOf)(double))
 void drawingProgress(Form1& f, double percent) { stageProgress(f, percent, drawingProgressText); }
 
 void preparingProgress(Form1& f, double percent) { stageProgress(f, percent, preparingProgressText); }
+
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds)
+{
+    auto& s = st(f);
+    const PartsProgress p = partsProgress(done, parts, seconds);
+    s.ProgressPercent = p.percent;
+    const QString text = qs(p.text);
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+    if (!(s.ProgressShown + 1 < p.percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = p.percent;
+}
 
 namespace {
 
@@ -466,13 +484,22 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
 {
     if (kinds::isImpulseResponse(st(f).GraphType))
         return std::nullopt;
-    return coveredRequest(f);
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    // Against wavelength: where the index models have something to say at a column's wavelength
+    // (or a look-up of a test's stands in RefRel's place) the window's own road looks the column's
+    // indices up and says it there.
+    if (kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength && (!r.messages.empty() || !lookUpIsRefRel()))
+        return std::nullopt;
+    return std::move(r.request);
 }
 
 // The map's columns summed on the engine, off the window thread, while the window shows how many
 // are done and answers Stop; then each complete column taken into the window's arrays and drawn
 // in step order as the window's own columns are. False when stopped.
-bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
+bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request,
+                           engine::Outcome* outcome = nullptr)
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
@@ -481,8 +508,10 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const auto start = std::chrono::steady_clock::now();
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
     });
+    if (outcome)
+        *outcome = r.outcome;
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -497,7 +526,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const std::int32_t complete = std::min<std::int32_t>(m.complete, static_cast<std::int32_t>(columns));
     // The bar stays at the part computed while the box tells how far the drawing has come.
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    columnsProgress(f, complete, columns, seconds.count());
+    partsProgressShown(f, complete, columns, seconds.count());
     WorkerSeries w;
     for (std::int32_t i = 0; i < complete; ++i) {
         drawingProgress(f, 100.0 * i / complete);
@@ -585,12 +614,44 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
     return true;
 }
 
+// The map against wavelength on the engine: its request holds each column's indices, so no column
+// writes the index boxes; then the last column's indices go into the boxes once, which is where
+// the window's own road, which looks every column up before the first is drawn, leaves them.
+// False when stopped.
+bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    PreparedSteps p;
+    p.values = engine::mapColumnSpheres(request);
+    engine::Outcome outcome = engine::Outcome::Refused;
+    const bool done = preparedStepsOnEngine(f, h, p, request, &outcome);
+    // A column past the term limit was refused with its message; the others were all within it.
+    if (outcome == engine::Outcome::Refused || p.values.empty())
+        return done;
+    // (The point the window holds stays the last column drawn.)
+    const MapStepValues drawn = pointOf(s);
+    const std::int32_t step = s.StepIndex;
+    s.StepIndex = s.StepCount3;
+    h.parameter(f);
+    // The last column's series counts, as the window's road leaves them.
+    const MapStepValues& lastColumn = p.values.back();
+    PlaneWaveMieInput(f, lastColumn.sizeParameter, lastColumn.relIndexRe, lastColumn.relIndexIm, s.AngleCount,
+                      s.FirstCalcIndex, s.LastCalcIndex);
+    putPoint(drawn, s);
+    s.StepIndex = step;
+    return done;
+}
+
 // The steps' values and series inputs in step order on the window thread, the series on the
 // workers. False when stopped.
 bool stepsOnWorkers(Form1& f, const StepHooks& h)
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    const bool alongWavelength = kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Wavelength;
+    if (alongWavelength)
+        if (const auto request = mapRequestOnEngine(f))
+            return wavelengthColumnsOnEngine(f, h, *request);
     PreparedSteps p;
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
         if (!h.parameter(f))
@@ -605,8 +666,9 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
         p.inputs.push_back(*in);
         p.inputs.back().windowOnly = true;
     }
-    if (const auto request = mapRequestOnEngine(f))
-        return preparedStepsOnEngine(f, h, p, *request);
+    if (!alongWavelength)
+        if (const auto request = mapRequestOnEngine(f))
+            return preparedStepsOnEngine(f, h, p, *request);
     return preparedStepsOnWorkers(f, h, p);
 }
 
@@ -1018,7 +1080,7 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     const auto start = std::chrono::steady_clock::now();
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
     });
     const engine::CellMapCells& c = r.cellMap;
     if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {

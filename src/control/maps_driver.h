@@ -36,6 +36,11 @@ void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double s
 // While a run sets up its arrays before its first series: "Preparing: NN%" likewise.
 void preparingProgress(Form1& f, double percent);
 
+// The bar and the box of a run of `parts` parts of about equal cost done on the engine (a map's
+// columns, the contour's spheres): the part done, never 100 % while a part remains, and the
+// time left at the pace so far.
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds);
+
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the
 // memory its run needs, and methods without a routine in the map's dispatch.

@@ -40,6 +40,7 @@ struct ContourSettings {
     double indexMin = 0, indexMax = 0, indexStep = 0;
     float radiusMin = 0, radiusMax = 0, radiusStep = 0;  // micrometres
     std::int32_t nI = 0, nR = 0;                          // index and radius steps
+    friend bool operator==(const ContourSettings&, const ContourSettings&) = default;
 };
 
 struct ContourProblem {

@@ -147,15 +147,6 @@ std::optional<PointIndices> indicesAt(Form1& f, IndexLookup how, double waveleng
 // Where the models have something to say at a wavelength (a refusal, a warning), or the index is
 // not the models' at the wavelength, `window` looks it up and says it; so it does everywhere when
 // a look-up of its own stands in the place of RefRel (a test's).
-// Whether the window looks the indices up through RefRel itself (no look-up of its own, a test's,
-// stands in its place).
-bool lookUpIsRefRel()
-{
-    using LookUp = std::optional<double> (*)(Form1&, double);
-    const LookUp* refRel = services().RefRel.target<LookUp>();
-    return refRel != nullptr && *refRel == &::RefRel;
-}
-
 IndexSource quietPointIndices(Form1& f, const IndexSource& window)
 {
     if (kinds::hasCoreAndMantle(st(f).CalcMethod) || !lookUpIsRefRel())
@@ -341,6 +332,13 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
 }
 
 } // namespace
+
+bool lookUpIsRefRel()
+{
+    using LookUp = std::optional<double> (*)(Form1&, double);
+    const LookUp* refRel = services().RefRel.target<LookUp>();
+    return refRel != nullptr && *refRel == &::RefRel;
+}
 
 IndexSource quietIndicesAtWavelength(Form1& f)
 {

@@ -70,11 +70,20 @@ bool scanRoadGraph(kinds::Graph g)
 }
 
 // The angle maps the map road draws, a sphere in each column: against the sphere's or the medium's
-// index, the imaginary index and the radius. (Against wavelength the window's road looks the
-// indices up column by column into its boxes.)
+// index, the imaginary index, the radius and the wavelength (not the impulse response, whose
+// columns are times).
 bool mapRoadGraph(kinds::Graph g)
 {
-    return kinds::isAngleMap(kinds::rowOf(g).family) && kinds::axesOf(g).x != kinds::XTitle::Wavelength;
+    const kinds::GraphFamily family = kinds::rowOf(g).family;
+    return kinds::isAngleMap(family) && !kinds::isImpulseResponse(family);
+}
+
+// The wavelengths the map road reads: one, or against wavelength one a column (with its indices).
+bool mapWavelengthsHeld(const RunRequest& r)
+{
+    if (kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength)
+        return r.light.wavelengths.size() == 1;
+    return r.map.steps >= 0 && r.light.wavelengths.size() == static_cast<std::size_t>(r.map.steps) + 1;
 }
 
 // The maps over two parameters.
@@ -87,10 +96,13 @@ bool mapOverRadius(kinds::Graph g)
     return kinds::isAngleMap(family) && !kinds::radiusInAngleBox(family);
 }
 
+// The two-angle contour, whose dialog's ranges give its spheres.
+bool twoAngleContourGraph(kinds::Graph g) { return kinds::curvesOf(g) == kinds::Curves::Contour; }
+
 // Whether the run reads the request's radius: not where the points give the size.
 bool readsRadius(const RunRequest& r)
 {
-    if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph))
+    if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph) || twoAngleContourGraph(r.graph))
         return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
@@ -152,6 +164,11 @@ bool covers(const RunRequest& r)
 {
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return leeCovers(r);
+    // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
+    // wavelength.
+    if (twoAngleContourGraph(r.graph))
+        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+               !r.light.white() && r.distribution.samples.empty();
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
     // Gaussian beam.
     if (r.light.shaped())
@@ -169,7 +186,7 @@ bool covers(const RunRequest& r)
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
-               r.light.wavelengths.size() == 1;
+               mapWavelengthsHeld(r);
     // The maps over two parameters: Mie, plane wave (their cells give the spheres).
     if (cellMapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
@@ -202,6 +219,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return impulseRoad(request, progress);
     if (kinds::isLeeDiagram(kinds::rowOf(request.graph).family))
         return leeRoad(request, progress);
+    if (twoAngleContourGraph(request.graph))
+        return twoAngleContourRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
@@ -312,6 +331,12 @@ std::string describe(const RunRequest& r)
           << (r.cells.logarithmic ? " by factors" : "") << ", angle " << r.cells.angle << '\n';
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         o << "lee = " << r.lee.min << " .. " << r.lee.max << " in " << r.lee.steps << '\n';
+    if (twoAngleContourGraph(r.graph)) {
+        const control::ContourSettings& c = r.contour;
+        o << "contour = band 1 " << c.j1a << " .. " << c.j1b << ", band 2 " << c.j2a << " .. " << c.j2b << ", index "
+          << c.indexMin << " .. " << c.indexMax << " step " << c.indexStep << " (" << c.nI << "), radius "
+          << c.radiusMin << " .. " << c.radiusMax << " step " << c.radiusStep << " (" << c.nR << ")\n";
+    }
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';
         for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)

@@ -1,7 +1,11 @@
 // The angle maps' part of a request: the second axis from the map's boxes.
 #include "engine/request_of.h"
 
+#include <cmath>
+
+#include "control/map_steps.h"
 #include "platform/core/numbers.h"
+#include "refractive/relative_index.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -36,6 +40,62 @@ void mapRangeOf(const settings::Settings& s, RunRequest& r)
     case kinds::XTitle::ImaginaryIndex: r.sphere.index.front() = {r.map.fixed, r.map.min}; break;
     default: break;
     }
+}
+
+std::vector<double> wavelengthsOfMap(const MapRange& map)
+{
+    std::vector<double> out;
+    if (map.steps < 0)
+        return out;
+    out.reserve(static_cast<std::size_t>(map.steps) + 1);
+    for (std::int32_t i = 0; i <= map.steps; ++i)
+        out.push_back(control::stepParameter(map.min, map.max, i, map.steps) / 1000);
+    return out;
+}
+
+bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    if (!kinds::isAngleMap(kinds::rowOf(r.graph).family) || kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength ||
+        !kinds::looksUpIndexPerWavelength(r.method))
+        return true;
+    // The window looks each column's indices up from the sources as the boxes then stand, and
+    // writes them to the boxes: a typed index passes on as its box shows it, and the medium's last
+    // index is the one the column before computed with.
+    refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    r.light.wavelengths.clear();
+    r.sphere.index.clear();
+    r.sphere.medium.clear();
+    for (const double lambda : wavelengthsOfMap(r.map)) {
+        if (!(lambda > 0) || !std::isfinite(lambda)) {
+            out.reason = "The wavelength must be a number greater than 0";
+            out.title = "Input error";
+            out.setting = "f9min";
+            return false;
+        }
+        const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
+        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        if (!looked.values) {
+            refuseIndex(looked, "f9min", out);
+            return false;
+        }
+        const refractive::IndexOutcome::Values& v = *looked.values;
+        // The column computes with the sphere's index as found and the medium's as its box shows it.
+        const double medium = asBoxShowsIt(v.medium);
+        r.light.wavelengths.push_back(lambda);
+        r.sphere.index.push_back({v.n, v.k});
+        r.sphere.medium.push_back(medium);
+        sources.boxReal = asBoxShowsIt(v.n);
+        sources.boxImag = v.k == 0 ? 0.0 : asBoxShowsIt(v.k);
+        sources.boxMedium = medium;
+        if (sources.sphere.typed)
+            sources.sphere.typed = refractive::ComplexIndex{sources.boxReal, sources.boxImag};
+        if (sources.medium.typed)
+            sources.medium.typed = medium;
+        if (sources.medium.fixed)
+            sources.medium.fixed = medium;
+        sources.medium.previous = medium;
+    }
+    return true;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // (control/map_steps.h), their series summed on the workers, a job a column.
 #include "engine/roads.h"
 #include "engine/sized_unless_stopped.h"
+#include "engine/request_of.h"
 
 #include <algorithm>
 #include <atomic>
@@ -40,9 +41,10 @@ void gridOf(const RunRequest& r, MapColumns& m)
     m.lastComputed = w.last;
 }
 
-// The columns' spheres from the request: the stepped quantity over the values the request holds
-// for the others (a map against wavelength: each column's indices at its own wavelength).
-std::vector<control::MapStepValues> columnSpheres(const RunRequest& r)
+} // namespace
+
+// The stepped quantity over the values the request holds for the others.
+std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     control::AngleMapSettings a;
@@ -79,6 +81,8 @@ std::vector<control::MapStepValues> columnSpheres(const RunRequest& r)
     return spheres;
 }
 
+namespace {
+
 // The plane-wave series of a column over the grid's window; nothing where |m x| or the terms pass
 // the limit.
 std::optional<MieSeriesInput> columnSeries(const RunRequest& r, const control::MapStepValues& v, const MapColumns& m)
@@ -113,11 +117,15 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "Step size must be greater than zero", "Input error", "step");
     if (r.map.steps < 0)
         return refused(std::move(out), "The number of steps must be 0 or more", "Input error", "f9step");
+    // Against wavelength the columns' wavelengths are the map's, each with its own indices.
+    if (kinds::axesOf(r.graph).x == kinds::XTitle::Wavelength && r.light.wavelengths != wavelengthsOfMap(r.map))
+        return refused(std::move(out), "The wavelengths are not those of the map's columns", "Input error",
+                       "wavelengths");
     gridOf(r, m);
     if (m.lastComputed < m.firstComputed)
         return refused(std::move(out), "The angle range holds no angle", "Input error", "xmax");
 
-    m.spheres = columnSpheres(r);
+    m.spheres = mapColumnSpheres(r);
     m.columns = static_cast<std::int32_t>(m.spheres.size());
     std::vector<MieSeriesInput> inputs;
     inputs.reserve(m.spheres.size());

@@ -19,6 +19,7 @@
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
+#include "control/two_angle_contour.h"
 
 namespace engine {
 
@@ -259,6 +260,11 @@ struct RunRequest {
     Layers layers;  // the coated sphere only
     CellRange cells;  // the maps over two parameters only
     LeeSteps lee;     // the Lee diagrams only
+    // The two-angle contour: the two bands of angle indices on the 0.1-degree grid and the ranges
+    // of the sphere's real index and radius, as its dialog's boxes read
+    // (`control::readContourSettings`); the light's wavelength, the medium's index and the
+    // incident irradiance give the rest. Its spheres are always summed by the Mie series.
+    control::ContourSettings contour;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

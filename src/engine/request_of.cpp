@@ -32,10 +32,6 @@ refractive::WaterFormula waterFormula(const std::string& temp, const std::string
     return w;
 }
 
-// An index as its box shows it and a run reads it back: the box's text is what the run computes
-// with.
-double asBoxShowsIt(double value) { return textValue(refractive::index_box_text(value)); }
-
 // The ray orders selected: the ray-order box's p (or 0 to -p for a negative p), the ticked orders,
 // or the orders of a step range; false (with the reason in `out`) for orders that cannot be
 // selected.
@@ -230,6 +226,8 @@ bool distributionOf(const settings::Settings& s, RunRequest& r, const distributi
 }
 
 } // namespace
+
+double asBoxShowsIt(double value) { return textValue(refractive::index_box_text(value)); }
 
 distributions::SampleSetOf distributionOf(const settings::Settings& s, double radius,
                                           const distributions::SizeTable& sizeTable)
@@ -439,6 +437,10 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         mapRangeOf(s, r);
     else if (kinds::isTwoParameterMap(kinds::rowOf(r.graph).family))
         cellRangeOf(s, r);
+    if (!mapWavelengthsOf(s, data, r, out))
+        return out;
+    if (!twoAngleContourOf(s, r, out))
+        return out;
     r.incident = {textValue(s.incident.distance), textValue(s.incident.intensity)};
     r.curves.amplitude = w.amplitude;
     r.curves.phases = w.ampPhase;

@@ -107,4 +107,24 @@ MapRange mapBoxesOf(const settings::WindowValues& w);
 // fixed angle, the medium's index as its box holds it.
 void cellRangeOf(const settings::Settings& s, RunRequest& r);
 
+// An index as its box shows it and a run reads it back (the box's text is what the run computes
+// with).
+double asBoxShowsIt(double value);
+
+// The vacuum wavelengths (um) of the columns of the map against wavelength, in column order: the
+// map's values (nm) as its columns form them. Empty where the steps are fewer than 0.
+std::vector<double> wavelengthsOfMap(const MapRange& map);
+
+// The map against wavelength: the columns' wavelengths (`light.wavelengths`) with the sphere's
+// index and the medium's at each, looked up column after column as the window's boxes pass them
+// on (the sphere's as found, the medium's and the next column's boxes as the boxes show them).
+// False, with the reason in `out` (setting "f9min"), where a column's index has no value. Other
+// requests are left as they are.
+bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
+// The two-angle contour: its dialog's bands and ranges (`s.twoAngle`) into `r.contour`. False, with
+// the dialog's message in `out` (setting "twoAngle"), where the boxes cannot be computed. Other
+// requests are left as they are.
+bool twoAngleContourOf(const settings::Settings& s, RunRequest& r, RequestOf& out);
+
 } // namespace engine

@@ -216,6 +216,24 @@ struct LeeDiagram {
                 static_cast<std::size_t>(angle - firstAngle)) * 3;
     }
     friend bool operator==(const LeeDiagram&, const LeeDiagram&) = default;
+// The two-angle contour's powers (W): each sphere's power into band 1 and into band 2, by
+// polarisation. The first pass holds the curves of constant index (rows i = 0 .. nI of the index
+// steps, columns 0 .. 10 nR through a tenth of the radius step), the second the curves of constant
+// radius (rows 0 .. 10 nI through a tenth of the index step, columns 0 .. nR).
+struct ContourPass {
+    std::int32_t rows = 0, columns = 0;
+    std::vector<double> band1Perp, band1Para, band2Perp, band2Para;  // by at(row, column)
+    std::size_t at(std::int32_t row, std::int32_t column) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
+    friend bool operator==(const ContourPass&, const ContourPass&) = default;
+};
+struct ContourPowers {
+    ContourPass constantIndex, constantRadius;
+    double firstPassLargest = 0;  // the largest of the first pass's powers (its frame's scale)
+    double largest = 0;           // the largest of both passes'
+    friend bool operator==(const ContourPowers&, const ContourPowers&) = default;
 };
 
 struct RunResult {
@@ -244,6 +262,7 @@ struct RunResult {
 
     CellMapCells cellMap;  // the maps over two parameters
     LeeDiagram lee;  // the Lee diagrams
+    ContourPowers contour;  // the two-angle contour
 
     // A shaped beam: the series' limits the run took (chosen or typed), the beam's s = 1/(k w0),
     // and the J at which the beam-shape coefficients' series of the last order stopped (after

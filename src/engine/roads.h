@@ -44,6 +44,13 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress);
 // The angle maps of single spheres in a plane wave by the Mie series: a column of intensities over
 // the angle grid for each step of the map's second axis.
 RunResult mapRoad(const RunRequest& r, Progress& progress);
+// The spheres of the map's columns in column order, as the map road sets them up (against
+// wavelength each column's indices the request's at its wavelength).
+std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
+
+// The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
+// powers into the two bands of angles.
+RunResult twoAngleContourRoad(const RunRequest& r, Progress& progress);
 
 // The maps over two parameters of single spheres in a plane wave by the Mie series: each cell's
 // efficiencies (and S1, S2 at the maps' angle) on the workers, a job a column.

@@ -1,8 +1,9 @@
 // The two-angle contour graph as the user runs it: its dialog, the powers of every sphere
 // against the Mie series, the red and blue families in the square frame, Overplot, a typed
-// upper limit, Stop, and the dialog's entries refused before the run.
+// upper limit, Stop, the progress, and the dialog's entries refused before the run.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -13,10 +14,12 @@
 
 #include "control/commands.h"
 #include "control/dlogTwoAngle.h"
+#include "control/engine_front.h"
 #include "control/services.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/constants.h"
+#include "parallel/jobs.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "scattering/mie/mie_series.h"
@@ -339,16 +342,18 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
     choose();
     Form1& w = *f;
     cmdNewPlot(w).userClick();
+    // The spheres are summed off the window thread while it pumps its events: Stop pressed at the
+    // first pump, as the run begins, ends it before any sphere is complete.
     int pumps = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps != 200)
+        if (++pumps != 1)
             return;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         cmdStop(w).userClick();
     });
     cmdNewPlot(w).userClick();
     tk::setDoEventsHook({});
-    ASSERT_GE(pumps, 200);
+    ASSERT_GE(pumps, 1);
     // Still in the first pass: the frame and the red curves were never drawn.
     EXPECT_EQ(w.WaveIntensityPerp.upper2(), 20);
     EXPECT_LT(w.StepIndex, 4);
@@ -358,6 +363,47 @@ TEST_F(ContourRoad, StopEndsTheRunAfterTheSphereAndClearsTheGraph)
     EXPECT_FALSE(w.CalculationRunning);
     EXPECT_FALSE(cmdStop(w).visible());
     EXPECT_TRUE(cmdNewPlot(w).enabled());
+}
+
+// The progress counts the spheres of both passes: it rises as they are done and says 100 % only
+// once every sphere is, when what is left is drawing (a progress that reached 100 % with the first
+// pass said so for the whole of the second, which takes about as long).
+TEST_F(ContourRoad, ProgressCountsTheSpheresAndReachesItsEndWithTheLast)
+{
+    if (parallel::threadCount() < 2)
+        GTEST_SKIP() << "the spheres' jobs are seen on the workers";
+    choose();
+    Form1& w = *f;
+    // Radii 2 .. 60 um: 5 x 1161 spheres of constant index, 41 x 117 of constant radius, a job each.
+    dialog().txtRmax.setText("60");
+    const int spheres = 5 * 1161 + 41 * 117;
+    std::atomic<int> begun{0};
+    parallel::setWorkerJobHook([&begun](std::int32_t, parallel::JobControl&) { ++begun; });
+    // The percentage the bar and the box show, at each pump of the window's events while the
+    // spheres are summed.
+    struct Shown {
+        int begun = 0;
+        double percent = 0;
+    };
+    std::vector<Shown> shown;
+    tk::setDoEventsHook([&] {
+        if (control::engineRunning())
+            shown.push_back({begun.load(), w.ProgressPercent});
+    });
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    parallel::setWorkerJobHook({});
+    EXPECT_TRUE(script().shown().empty());
+    EXPECT_EQ(begun.load(), spheres);
+    EXPECT_EQ(w.ProgressPercent, 100);
+    ASSERT_FALSE(shown.empty());
+    double last = 0;
+    for (const Shown& t : shown) {
+        EXPECT_GE(t.percent, last);
+        last = t.percent;
+        if (t.percent >= 100)
+            EXPECT_EQ(t.begun, spheres) << "100 % with spheres still to begin";
+    }
 }
 
 TEST_F(ContourRoad, EntriesTheRunCannotComputeAreRefusedBeforeIt)

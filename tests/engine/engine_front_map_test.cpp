@@ -5,6 +5,7 @@
 // here.
 #include <gtest/gtest.h>
 
+#include <complex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
@@ -30,6 +32,8 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "refractive/relative_index.h"
+#include "refractive/ui/refractive_dialogs.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ struct AngleMap {
     std::string f9min, f9max, f9step, f9fixed = "";
     std::string angle = "10", lambda = "0.65", radius = "10";
     std::string real = "1.33", imag = "0", medium = "1";
+    // The sphere of the window's own choice (water by the formula) instead of a typed index, and
+    // the medium of its own choice (a vacuum) instead of a typed one.
+    bool water = false, typedMedium = true;
+    bool waterMedium = false;  // the medium water by the formula (its dialog's values as they come)
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -65,7 +73,13 @@ protected:
                     para.push_back(w.WaveIntensityPara(1, j));
                 }
             }
-            painted_.push_back({w.StepIndex, std::move(perp), std::move(para)});
+            std::vector<std::complex<double>> s1, s2;
+            if (kinds::isAngleMap(w.GraphType))
+                for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
+                    s1.emplace_back(w.AmplitudeS1(0, j), w.AmplitudeS1(1, j));
+                    s2.emplace_back(w.AmplitudeS2(0, j), w.AmplitudeS2(1, j));
+                }
+            painted_.push_back({w.StepIndex, std::move(perp), std::move(para), std::move(s1), std::move(s2)});
             paint_(w);
         };
     }
@@ -84,11 +98,20 @@ protected:
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
-        mnuRI_Fixed1(*f).userClick();
-        txtRefractReal(*f).userType(QString::fromStdString(c.real));
-        txtRefractImag(*f).userType(QString::fromStdString(c.imag));
-        mnuRI_Fixed2(*f).userClick();
-        txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        if (!c.water) {
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).userType(QString::fromStdString(c.real));
+            txtRefractImag(*f).userType(QString::fromStdString(c.imag));
+        }
+        if (c.typedMedium) {
+            mnuRI_Fixed2(*f).userClick();
+            txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        }
+        if (c.waterMedium) {
+            script().expectDialog(f->dialog<dlogTemp2>().objectName(),
+                                  [this](QWidget&) { f->dialog<dlogTemp2>().OKButton.userClick(); });
+            mnuRI_IAPWS2(*f).userClick();
+        }
         txtXmin(*f).userType(QString::fromStdString(c.xmin));
         txtXmax(*f).userType(QString::fromStdString(c.xmax));
         cboStep(*f).userType(QString::fromStdString(c.step));
@@ -120,11 +143,17 @@ protected:
         w.xmax = c.xmax;
         w.step = c.step;
         w.angle = c.angle;
-        w.sphereIndex = settings::SphereIndex::Fixed;
-        w.refractReal = c.real;
-        w.refractImag = c.imag;
-        w.mediumIndex = settings::MediumIndex::Fixed;
-        w.refractMedium = c.medium;
+        if (!c.water) {
+            w.sphereIndex = settings::SphereIndex::Fixed;
+            w.refractReal = c.real;
+            w.refractImag = c.imag;
+        }
+        if (c.typedMedium) {
+            w.mediumIndex = settings::MediumIndex::Fixed;
+            w.refractMedium = c.medium;
+        }
+        if (c.waterMedium)
+            w.mediumIndex = settings::MediumIndex::IAPWS;
         w.f9min = c.f9min;
         w.f9max = c.f9max;
         w.f9step = c.f9step;
@@ -136,9 +165,9 @@ protected:
     std::optional<engine::RunResult> runBothWays(const AngleMap& c, const std::string& what)
     {
         engine::IndexData typed;
-        typed.sphereTyped = true;
-        typed.mediumTyped = true;
-        typed.previousMedium = std::stod(c.medium);
+        typed.sphereTyped = !c.water;
+        typed.mediumTyped = c.typedMedium;
+        typed.previousMedium = c.typedMedium ? std::stod(c.medium) : 1.0;
         return sameRequestRun(runInTheWindow(c), valueOf(c), what, typed);
     }
 
@@ -193,7 +222,56 @@ protected:
     struct Painted {
         std::int32_t step = 0;
         std::vector<double> perp, para;
+        std::vector<std::complex<double>> s1, s2;  // the angle maps' amplitudes of the column
     };
+
+    // The amplitudes of every column painted against the engine's, bit for bit.
+    void expectPaintedAmplitudes(const engine::MapColumns& m, const std::string& what)
+    {
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns) << what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const Painted& p = painted_[static_cast<std::size_t>(i)];
+            ASSERT_EQ(p.step, i) << what;
+            ASSERT_EQ(static_cast<std::int32_t>(p.s1.size()), m.rows()) << what << " column " << i;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                const auto k = static_cast<std::size_t>(j - m.firstComputed);
+                ASSERT_EQ(p.s1[k], m.s1[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                ASSERT_EQ(p.s2[k], m.s2[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+            }
+        }
+    }
+
+    // The map against wavelength: the window draws each column's amplitudes weighted by the light
+    // and divided by k^2 of the column's medium; the amplitudes are the engine's, bit for bit, and
+    // the window is left as after its own road: the last column's indices in the boxes.
+    void expectSameWavelengthMap(const AngleMap& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = runBothWays(c, what);
+        if (!run)
+            return;
+        const engine::MapColumns& m = run->map;
+        expectPaintedAmplitudes(m, what);
+        const control::MapStepValues& last = m.spheres.back();
+        EXPECT_EQ(f->Wavelength, last.wavelength) << what;
+        EXPECT_EQ(f->SizeParameter, last.sizeParameter) << what;
+        EXPECT_EQ(f->RelIndexRe, last.relIndexRe) << what;
+        EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+        EXPECT_EQ(f->TermCount, run->series.termCount) << what;
+        EXPECT_EQ(txtRefractReal(*f).text().toStdString(), refractive::index_box_text(last.refractReal)) << what;
+        EXPECT_EQ(txtRefractMedium(*f).text().toStdString(), refractive::index_box_text(last.refractMedium)) << what;
+
+        // The window's own road (a look-up standing in RefRel's place keeps the map there), which
+        // writes each column's indices to the boxes and reads them back: the same amplitudes.
+        auto& svc = control::services();
+        const auto refRel = svc.RefRel;
+        svc.RefRel = [refRel](Form1& w, double lambda) { return refRel(w, lambda); };
+        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+        svc.RefRel = refRel;
+        EXPECT_FALSE(handed) << what << ": the window's own road handed the engine its map";
+        expectPaintedAmplitudes(m, what + ", the window's own road");
+        EXPECT_EQ(f->Wavelength, last.wavelength) << what;
+        EXPECT_EQ(f->TermCount, run->series.termCount) << what;
+    }
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
 };
@@ -216,6 +294,28 @@ TEST_F(EngineFrontMaps, NamedChoicesAskForTheRunOfTheirValue)
     };
     for (const auto& [what, c] : maps)
         expectSameMap(c, what);
+}
+
+// Against wavelength each column's indices are looked up at its wavelength: water by the formula in
+// a vacuum and in a typed medium.
+TEST_F(EngineFrontMaps, TheMapAgainstWavelengthAsksForTheRunOfItsValue)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"water in a vacuum",
+         {.graph = "Map: angle v. wavelength", .xmin = "130", .xmax = "145", .step = "0.1", .f9min = "400",
+          .f9max = "700", .f9step = "30", .angle = "20", .water = true, .typedMedium = false}},
+        {"water in a typed medium",
+         {.graph = "Map: angle v. wavelength", .xmin = "0", .xmax = "180", .step = "1", .f9min = "380",
+          .f9max = "720", .f9step = "17", .angle = "5", .medium = "1.2", .water = true}},
+        {"a typed index in water",
+         {.graph = "Map: angle v. wavelength", .xmin = "130", .xmax = "150", .step = "0.25", .f9min = "420",
+          .f9max = "680", .f9step = "13", .angle = "15", .real = "1.6", .typedMedium = false, .waterMedium = true}},
+        {"a typed index in a vacuum",
+         {.graph = "Map: angle v. wavelength", .xmin = "170", .xmax = "180", .step = "0.05", .f9min = "500",
+          .f9max = "600", .f9step = "4", .angle = "8", .real = "1.5", .imag = "0.001"}},
+    };
+    for (const auto& [what, c] : maps)
+        expectSameWavelengthMap(c, what);
 }
 
 // The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.

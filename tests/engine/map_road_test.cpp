@@ -1,5 +1,5 @@
 // The angle maps against independent values: each column of a map against the sphere's index, the
-// imaginary index or the radius against Mie amplitudes computed with mpmath at 50 digits
+// imaginary index, the radius or the wavelength against Mie amplitudes computed with mpmath at 50 digits
 // (tests/fixtures/mie, tools/mie_reference.py), and against the angle road's curve for the same
 // drop; then Stop, the thread count and refusals.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "../scattering/mie/reference_cases.h"
 #include "engine/engine.h"
+#include "engine/request_of.h"
 #include "stop_after.h"
 
 namespace {
@@ -36,6 +37,16 @@ RunRequest mapRequest(Graph graph, double min, double max, std::int32_t steps, d
     return r;
 }
 
+// The map against wavelength over `map` (nm) with the same index at every column.
+RunRequest overWavelength(const engine::MapRange& map, engine::ComplexIndex index, double medium)
+{
+    RunRequest r = mapRequest(Graph::MapAngleWavelength, map.min, map.max, map.steps);
+    r.light.wavelengths = engine::wavelengthsOfMap(map);
+    r.sphere.index.assign(r.light.wavelengths.size(), index);
+    r.sphere.medium.assign(r.light.wavelengths.size(), medium);
+    return r;
+}
+
 struct ColumnCase {
     const char* what;
     RunRequest request;
@@ -50,6 +61,10 @@ TEST(MapRoad, ColumnsAgreeWithTheReference)
         {"imaginary index", mapRequest(Graph::MapAngleImaginaryIndex, 0, 0.1, 1, 1.5),
          {"", "mie_x10_m1.5+0.1i.txt"}},
         {"radius", mapRequest(Graph::MapAngleRadius, 0.1, 10, 1), {"mie_x0.1_m1.33.txt", "mie_x10_m1.33.txt"}},
+        // At pi um a drop of 10 um has x = 20, at 2 pi um x = 10.
+        {"wavelength",
+         overWavelength({1000 * kMapUnitWaveNumberLambda / 2, 1000 * kMapUnitWaveNumberLambda, 1}, {1.33, 0}, 1),
+         {"", "mie_x10_m1.33.txt"}},
     };
     for (const ColumnCase& c : cases) {
         const RunResult r = engine::run(c.request);
@@ -142,6 +157,108 @@ TEST(MapRoad, AColumnIsTheAngleCurveOfItsDrop)
     }
 }
 
+// ---- The map against wavelength.
+
+// A data file's table with rows at the columns' wavelengths 400, 500, 600 and 700 nm (32-bit, as a
+// file is read): each column takes its row's index, exactly.
+struct TabulatedSphere {
+    static constexpr float lambda[5] = {0, 0.4f, 0.5f, 0.6f, 0.7f};
+    static constexpr float n[5] = {0, 1.343f, 1.337f, 1.332f, 1.329f};
+    static constexpr float k[5] = {0, 2e-3f, 1e-3f, 5e-4f, 0};
+
+    static settings::Settings settings()
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = "Map: angle v. wavelength";
+        w.method = "Mie";
+        w.lambda = "0.55";
+        w.xmin = "100";
+        w.xmax = "160";
+        w.step = "0.5";
+        w.angle = "4";
+        w.sphereIndex = settings::SphereIndex::File;
+        w.mediumIndex = settings::MediumIndex::Fixed;
+        w.refractMedium = "1.2";
+        w.f9min = "400";
+        w.f9max = "700";
+        w.f9step = "3";
+        return s;
+    }
+    static engine::IndexData data()
+    {
+        engine::IndexData d;
+        d.sphereFile = refractive::DataFileSource{{lambda, n, k}, 4};
+        d.previousMedium = 1.2;
+        return d;
+    }
+};
+
+// The request of the map against wavelength, written out: the columns' wavelengths, the row of
+// the table at each, the typed medium, the drop's radius from the angle box.
+TEST(MapRoad, AWavelengthMapsRequestHoldsEachColumnsIndex)
+{
+    const engine::RequestOf made = engine::requestOf(TabulatedSphere::settings(), TabulatedSphere::data());
+    ASSERT_TRUE(made.request) << made.reason;
+    const RunRequest& r = *made.request;
+    EXPECT_EQ(r.light.wavelengths, (std::vector<double>{0.4, 0.5, 0.6, 0.7}));
+    const std::vector<engine::ComplexIndex> index = {
+        {double(1.343f), double(2e-3f)}, {double(1.337f), double(1e-3f)}, {double(1.332f), double(5e-4f)}, {double(1.329f), 0}};
+    ASSERT_EQ(r.sphere.index.size(), index.size());
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        EXPECT_EQ(r.sphere.index[i].n, index[i].n) << i;
+        EXPECT_EQ(r.sphere.index[i].k, index[i].k) << i;
+    }
+    EXPECT_EQ(r.sphere.medium, (std::vector<double>(4, 1.2)));
+    EXPECT_EQ(r.sphere.radius, 4);
+    EXPECT_EQ(r.map, (engine::MapRange{400, 700, 3, 0}));
+    EXPECT_TRUE(engine::covers(r));
+
+    // A column at no wavelength is refused, naming the map's first box.
+    settings::Settings s = TabulatedSphere::settings();
+    s.window.f9min = "0";
+    const engine::RequestOf refused = engine::requestOf(s, TabulatedSphere::data());
+    EXPECT_FALSE(refused.request);
+    EXPECT_EQ(refused.setting, "f9min");
+}
+
+// Another road: each column is the angle road's curve of the drop at the column's wavelength with
+// the index of the table's row there.
+TEST(MapRoad, AWavelengthColumnIsTheAngleCurveAtItsWavelength)
+{
+    const engine::RequestOf made = engine::requestOf(TabulatedSphere::settings(), TabulatedSphere::data());
+    ASSERT_TRUE(made.request) << made.reason;
+    const RunResult map = engine::run(*made.request);
+    ASSERT_TRUE(map.complete()) << map.reason;
+    ASSERT_EQ(map.map.columns, 4);
+    const double lambda[] = {0.4, 0.5, 0.6, 0.7};
+    for (std::int32_t c = 0; c < 4; ++c) {
+        RunRequest one;
+        one.graph = Graph::IntensityAngle;
+        one.method = kinds::Method::Mie;
+        one.light.wavelengths = {lambda[c]};
+        one.sphere.radius = 4;
+        one.sphere.index = {{TabulatedSphere::n[c + 1], TabulatedSphere::k[c + 1]}};
+        one.sphere.medium = {1.2};
+        one.angles = {100, 160, 0.5};
+        const RunResult curve = engine::run(one);
+        ASSERT_TRUE(curve.complete()) << curve.reason;
+        ASSERT_EQ(curve.angles.firstComputed, map.map.firstComputed);
+        for (std::int32_t j = map.map.firstComputed; j <= map.map.lastComputed; ++j) {
+            const double perp = curve.angles.perp[static_cast<std::size_t>(j)];
+            const double para = curve.angles.para[static_cast<std::size_t>(j)];
+            EXPECT_NEAR(map.map.perp[map.map.at(c, j)], perp, 1e-12 * perp) << "column " << c << " j " << j;
+            EXPECT_NEAR(map.map.para[map.map.at(c, j)], para, 1e-12 * para) << "column " << c << " j " << j;
+        }
+    }
+    // Wavelengths that are not the columns' are refused.
+    RunRequest wrong = *made.request;
+    wrong.light.wavelengths[2] = 0.61;
+    const RunResult refused = engine::run(wrong);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.setting, "wavelengths");
+}
+
 // ---- Stop, threads, refusals.
 
 RunRequest largeMapDrops(int threads)
@@ -199,7 +316,7 @@ TEST(MapRoad, RefusesWhatItCannotCompute)
     RunResult got = engine::run(r);
     EXPECT_EQ(got.outcome, Outcome::Refused);
     EXPECT_EQ(got.setting, "radius");
-    // The wavelength map and other methods stay with the window's road.
+    // The map against wavelength without an index at each column's wavelength, and other methods.
     r = mapRequest(Graph::MapAngleWavelength, 400, 700, 2);
     EXPECT_FALSE(engine::covers(r));
     r = mapRequest(Graph::MapAngleRadius, 1, 2, 2);

@@ -700,14 +700,24 @@ TEST(RequestOf, AnAngleMapTakesItsSecondAxisFromTheMapBoxes)
              r.sphere.index = {{1.4, 0.001}};
              r.map = {1.4, 1.6, 20, 0.001};
          }},
+        // Against wavelength the columns give the wavelengths, 400, 410, .. 700 nm, each with the
+        // indices there (a typed index in a vacuum: the same at each).
         {"against wavelength", [&](Settings& s, engine::IndexData& d) {
              map("Map: angle v. wavelength", "400", "700", "30", "")(s, d);
              s.window.angle = "250";
+             s.window.sphereIndex = settings::SphereIndex::Fixed;
+             s.window.refractReal = "1.5";
+             s.window.refractImag = "0.001";
          },
          [](RunRequest& r) {
              r.graph = kinds::Graph::MapAngleWavelength;
              r.sphere.radius = 250;
              r.map = {400, 700, 30, 0};
+             r.light.wavelengths = {0.40, 0.41, 0.42, 0.43, 0.44, 0.45, 0.46, 0.47, 0.48, 0.49, 0.50,
+                                    0.51, 0.52, 0.53, 0.54, 0.55, 0.56, 0.57, 0.58, 0.59, 0.60,
+                                    0.61, 0.62, 0.63, 0.64, 0.65, 0.66, 0.67, 0.68, 0.69, 0.70};
+             r.sphere.index.assign(31, {1.5, 0.001});
+             r.sphere.medium.assign(31, 1);
          }},
     };
     expectRequests(cases);

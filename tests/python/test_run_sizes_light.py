@@ -88,6 +88,35 @@ def test_a_map_s_columns_are_the_intensities_of_their_drops(name):
         assert np.allclose(np.abs(m.s1[c]) ** 2, expected.perpendicular, rtol=1e-11, atol=0), (name, p)
 
 
+def _water_like(wavelength):
+    """An index that changes with the wavelength (um), as the program's models do."""
+    return complex(1.32 + 0.004 / wavelength ** 2, 1e-3 * wavelength)
+
+
+def _medium_like(wavelength):
+    return 1.0 + 0.003 / wavelength
+
+
+def test_a_wavelength_map_s_columns_are_the_drops_at_their_wavelengths():
+    # The columns give the wavelengths (nm), each with the indices there; the drop is the radius's.
+    request = arcolux.request("Map: angle v. wavelength", radius=2.0, m_sphere=_water_like, n_medium=_medium_like,
+                              angles=(30, 150, 1), map=arcolux.MapRange(min=400, max=700, steps=6))
+    assert request.mapped == "wavelength"
+    assert np.allclose(request.wavelengths, np.linspace(0.4, 0.7, 7), rtol=1e-15, atol=0)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    m = result.map
+    assert np.allclose(m.parameter, np.linspace(400, 700, 7), rtol=1e-15, atol=0)
+    for c, nm in enumerate(m.parameter):
+        w = nm / 1000
+        expected = _drop(_water_like(w), 2.0, wavelength=w, n_medium=_medium_like(w), theta=m.angles)
+        assert np.allclose(m.perpendicular[c], expected.perpendicular, rtol=1e-11, atol=0), nm
+        assert np.allclose(m.parallel[c], expected.parallel, rtol=1e-11, atol=0), nm
+    with pytest.raises(ValueError, match="takes its wavelengths from map"):
+        arcolux.request("Map: angle v. wavelength", wavelength=0.5, radius=2.0, m_sphere=1.33,
+                        map=arcolux.MapRange(min=400, max=700, steps=6))
+
+
 def _map_column(name, p, theta):
     """The drop of a map's column of value p, from the module's single-drop call."""
     if name == "radius":
@@ -276,3 +305,45 @@ def test_a_result_file_s_spectrum_file_is_read_when_given(golden, tmp_path, fixt
                        rtol=1e-5, atol=0)
     with pytest.raises(ValueError, match="spectrum_file = "):
         arcolux.request_of_result_file(path, spectrum_file=tmp_path / "file-light.mie")
+
+
+def test_a_contour_s_powers_are_its_drops_sums_over_the_bands():
+    # The two-angle contour: each sphere's power into a band is I pi / k^2 times |S|^2 sin(theta)
+    # dtheta summed over the band's angles every 0.1 degree, here from the module's single drops.
+    request = arcolux.request("Contour 2-angle", wavelength=0.6, radius=1.0, m_sphere=1.33, n_medium=1.2,
+                              incident=(1.0, 2.0))
+    request.contour = [130, 132, 140, 142.5, 1.3, 1.4, 0.05, 2, 3, 0.5]
+    assert request.contour["band2"] == (140.0, 142.5)
+    assert request.contour["index"][3] == 2 and request.contour["radius"][3] == 2
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    c = result.contour
+    assert c.constant_index["band1_perpendicular"].shape == (3, 21)
+    assert c.constant_radius["band2_parallel"].shape == (21, 3)
+    k = 2 * np.pi * 1.2 / 0.6e-6
+    step = np.pi / 1800
+
+    def band(index, radius, first, last):
+        theta = np.arange(first, last + 0.05, 0.1)
+        drop = arcolux.intensities(index / 1.2, arcolux.size_parameter(radius, 0.6, 1.2), theta)
+        w = 2.0 * np.pi / k ** 2 * np.sin(np.radians(theta)) * step
+        return (drop.perpendicular * w).sum(), (drop.parallel * w).sum()
+
+    # Row i of the curves of constant index is index 1.3 + 0.05 i, column j radius 2 + 0.05 j; row
+    # i of those of constant radius is index 1.3 + 0.005 i, column j radius 2 + 0.5 j.
+    for table, index, radius, at in ((c.constant_index, 1.35, 2.35, (1, 7)), (c.constant_radius, 1.385, 3.0, (17, 2))):
+        perp1, para1 = band(index, radius, 130, 132)
+        perp2, para2 = band(index, radius, 140, 142.5)
+        for name, expected in (("band1_perpendicular", perp1), ("band1_parallel", para1),
+                               ("band2_perpendicular", perp2), ("band2_parallel", para2)):
+            assert table[name][at] == pytest.approx(expected, rel=1e-9, abs=0), name
+    assert c.largest == max(table[name].max() for table in (c.constant_index, c.constant_radius)
+                            for name in table)
+
+
+@pytest.mark.parametrize("boxes, message", [([130, 132, 140], "the ten boxes"),
+                                            ([130, 132, 140, 190, 1.3, 1.4, 0.05, 2, 3, 0.5], "Angles must lie")])
+def test_a_contour_the_dialog_refuses_raises_a_value_error(boxes, message):
+    request = arcolux.request("Contour 2-angle", wavelength=0.6, radius=1.0, m_sphere=1.33)
+    with pytest.raises(ValueError, match=message):
+        request.contour = boxes
