@@ -216,6 +216,8 @@ struct LeeDiagram {
                 static_cast<std::size_t>(angle - firstAngle)) * 3;
     }
     friend bool operator==(const LeeDiagram&, const LeeDiagram&) = default;
+};
+
 // The two-angle contour's powers (W): each sphere's power into band 1 and into band 2, by
 // polarisation. The first pass holds the curves of constant index (rows i = 0 .. nI of the index
 // steps, columns 0 .. 10 nR through a tenth of the radius step), the second the curves of constant
