@@ -897,7 +897,7 @@ def _index_at(name, value, wavelength, check):
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None):
+            colours=None, components=None, layers=None, layer_series="new"):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -931,10 +931,26 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     (wavelengths, 3)), components one row per wavelength in the result (at most 7; the default
     for up to 7 wavelengths) instead of the red, green and blue sums. m_sphere and n_medium are
     then a number or a function of the vacuum wavelength in micrometres.
+
+    layers: the layered spheres ("Coated sphere": a core and its coating; "Inhomogeneous sphere":
+    N layers, a power of two from 2 to 8192, of equal thickness and real indices, in a medium of
+    index 1): (radii, m), the outer radius of each layer in micrometres from the centre outwards and
+    its refractive index n + ik (absorbing: k > 0), one a layer. They give the radius and the index
+    of the sphere: give neither radius nor m_sphere. layer_series: the inhomogeneous sphere's series
+    length, "new" (as many orders as the largest argument of any interface needs) or "old".
     """
     r = RunRequest()
     r.graph = graph
     r.method = method
+    if layers is not None:
+        if not r.layered_method:
+            raise ValueError("layers: the method %r computes a sphere of one index; layers serve \"Coated sphere\" "
+                             "and \"Inhomogeneous sphere\"" % (method,))
+        if radius is not None or m_sphere is not None:
+            raise ValueError("layers: the layers give the sphere's radius and index; give no radius and no m_sphere")
+        if not (isinstance(layers, tuple) and len(layers) == 2):
+            raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
+        radius, m_sphere = 1.0, 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
     _map_checked(r, graph, map)
     along_wavelength = r.scanned == "wavelength"
@@ -1034,6 +1050,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     r.moduli = bool(moduli)
     r.over_k_squared = bool(over_k_squared)
     r.incident = tuple(float(v) for v in incident)
+    if layers is not None:
+        r.layers = layers
+        r.layer_series = layer_series
     return r
 
 

@@ -11,6 +11,7 @@
 #include "arrays.h"
 #include "calls.h"
 #include "engine_parts.h"
+#include "layer_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -335,6 +336,7 @@ void addEngineCalls(py::module_& m)
         .def("__repr__", [](const engine::RunRequest& r) { return "RunRequest(\n" + engine::describe(r) + ")"; })
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
+    addLayerParts(request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -148,6 +149,14 @@ bool coatedSeries(const RunRequest& r)
            r.sphere.medium.size() == 1;
 }
 
+// The inhomogeneous sphere's series: its layers (at least two, each index at the one wavelength).
+bool inhomogeneousSeries(const RunRequest& r)
+{
+    return kinds::hasRadialProfile(r.method) && r.layers.radii.size() >= 2 &&
+           r.layers.index.size() == r.layers.radii.size() &&
+           std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
+}
+
 bool covers(const RunRequest& r)
 {
     if (r.graph == kinds::Graph::ImpulseResponse)
@@ -177,7 +186,7 @@ bool covers(const RunRequest& r)
                          !r.debye.subtractGeometricOptics);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
-    return (series || rays || coatedSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || rays || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -284,7 +293,7 @@ std::string describe(const RunRequest& r)
     }
     if (!r.layers.radii.empty())
         o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
-          << r.layers.debyePaths << '\n';
+          << r.layers.debyePaths << "\nlayers.code = " << static_cast<int>(r.layers.code) << '\n';
     o << "threads = " << r.threads << '\n';
     if (cellMapRoadGraph(r.graph))
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed

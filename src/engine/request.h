@@ -16,6 +16,7 @@
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/layered/coated_functions.h"
+#include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
@@ -202,6 +203,9 @@ struct Layers {
     std::vector<std::vector<ComplexIndex>> index;  // index[layer][wavelength]
     layered::Recursion recursion = layered::Recursion::Automatic;  // of the j_n at the core's surface
     bool debyePaths = false;  // terms of the Debye series' ray paths instead of the whole series
+    // The inhomogeneous sphere (a radial profile): its N layers of equal thickness, real indices
+    // relative to a medium of index 1, and the rule of the series' length.
+    layered::InhomCode code = layered::InhomCode::New;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 
@@ -223,7 +227,7 @@ struct RunRequest {
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
-    Layers layers;  // the coated sphere only
+    Layers layers;  // the coated and the inhomogeneous sphere only
     CellRange cells;  // the maps over two parameters only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
