@@ -1,5 +1,6 @@
 // The angle graphs of the inhomogeneous sphere: its coefficients order by order, then the angle
-// sums over the grid's window on the workers, a run of angles to a job.
+// sums over the grid's window on the workers, a run of angles to a job; its efficiencies from the
+// coefficients.
 #include "engine/roads.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "parallel/jobs.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
+#include "scattering/layered/order_efficiencies.h"
 
 namespace engine {
 
@@ -103,7 +105,13 @@ Series inhomogeneousAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out
             layered::InhomogeneousAngles(in, c, lo, std::min(lo + kInhomogeneousAnglesPerJob - 1, last), g.s1, g.s2);
         },
         [&progress] { return progress.stopRequested(); }, {}, threads).stopped;
-    return stopped ? Series::Stopped : Series::Complete;
+    if (stopped)
+        return Series::Stopped;
+    // Real indices absorb nothing: what the sphere takes from the beam it scatters.
+    const layered::OrderEfficiencies q =
+        layered::EfficienciesOfOrders(c.an, c.bn, c.formed, c.x, layered::ExtinctionSum(c.an, c.bn, c.formed));
+    out.efficiencies = {q.qext, q.qext, 0, q.qback, q.g};
+    return Series::Complete;
 }
 
 } // namespace engine

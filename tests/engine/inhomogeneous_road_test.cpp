@@ -106,7 +106,14 @@ TEST(InhomogeneousRoad, LayersOfOneIndexAreTheHomogeneousSphere)
         mie.method = kinds::Method::Mie;
         mie.layers = {};
         mie.sphere.index = {{c.m, 0}};
-        expectSameAmplitudes(engine::run(r), engine::run(mie), 1e-10, c.what);
+        const RunResult layered = engine::run(r), sphere = engine::run(mie);
+        expectSameAmplitudes(layered, sphere, 1e-10, c.what);
+        const engine::Efficiencies& q = layered.efficiencies;
+        EXPECT_NEAR(q.qext, sphere.efficiencies.qext, 1e-10 * sphere.efficiencies.qext) << c.what;
+        EXPECT_NEAR(q.qsca, sphere.efficiencies.qsca, 1e-10 * sphere.efficiencies.qsca) << c.what;
+        EXPECT_EQ(q.qabs, 0) << c.what;
+        EXPECT_NEAR(q.qback, sphere.efficiencies.qback, 1e-9 * sphere.efficiencies.qback) << c.what;
+        EXPECT_NEAR(q.g, sphere.efficiencies.g, 1e-10) << c.what;
     }
 }
 
@@ -128,7 +135,11 @@ TEST(InhomogeneousRoad, TwoLayersAreACoreInItsCoating)
         coated.layers.index = {{{c.m1, 0}}, {{c.m2, 0}}};
         coated.layers.radii = {c.a / 2, c.a};
         // The coated sphere's amplitudes are not divided by a wave number, nor are these.
-        expectSameAmplitudes(engine::run(r), engine::run(coated), 1e-9, c.what);
+        const RunResult layered = engine::run(r), core = engine::run(coated);
+        expectSameAmplitudes(layered, core, 1e-9, c.what);
+        EXPECT_NEAR(layered.efficiencies.qext, core.efficiencies.qext, 1e-9 * core.efficiencies.qext) << c.what;
+        EXPECT_NEAR(layered.efficiencies.qback, core.efficiencies.qback, 1e-8 * core.efficiencies.qback) << c.what;
+        EXPECT_NEAR(layered.efficiencies.g, core.efficiencies.g, 1e-9) << c.what;
     }
 }
 

@@ -51,6 +51,13 @@ def test_an_inhomogeneous_run_gives_the_amplitudes_of_the_kernel_call(layers, ra
     scale = largest(np.abs(s.s1) ** 2)
     assert np.all(np.abs(result.curves[0].y - np.abs(s.s1) ** 2) <= 1e-12 * scale)
     assert np.all(np.abs(result.curves[1].y - np.abs(s.s2) ** 2) <= 1e-12 * scale)
+    # The efficiencies from the kernel's coefficients, summed here.
+    order = np.arange(1, len(s.an) + 1)
+    qext = 2 / s.x ** 2 * np.sum((2 * order + 1) * (s.an + s.bn).real)
+    qsca = 2 / s.x ** 2 * np.sum((2 * order + 1) * (np.abs(s.an) ** 2 + np.abs(s.bn) ** 2))
+    assert result.efficiencies["qext"] == pytest.approx(qext, rel=1e-12)
+    assert result.efficiencies["qsca"] == pytest.approx(qsca, rel=1e-9)
+    assert result.efficiencies["qabs"] == 0
 
 
 def test_layers_of_one_index_are_the_homogeneous_sphere():
@@ -65,6 +72,9 @@ def test_layers_of_one_index_are_the_homogeneous_sphere():
         scale = largest(i.perpendicular)
         assert np.all(np.abs(result.curves[0].y - i.perpendicular) <= 1e-9 * scale), method
         assert np.all(np.abs(result.curves[2].y - i.unpolarised) <= 1e-9 * scale), method
+        q = arcolux.efficiencies(m, arcolux.size_parameter(radius, 0.5, 1.0))
+        assert result.efficiencies["qext"] == pytest.approx(q.qext, rel=1e-10), method
+        assert result.efficiencies["g"] == pytest.approx(q.g, rel=1e-10), method
 
 
 def test_the_layers_read_back_by_layer_and_wavelength():
