@@ -16,6 +16,7 @@
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/layered/coated_functions.h"
+#include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
@@ -206,6 +207,12 @@ struct Layers {
     // The inhomogeneous sphere (a radial profile): its N layers of equal thickness, real indices
     // relative to a medium of index 1, and the rule of the series' length.
     layered::InhomCode code = layered::InhomCode::New;
+    // The coated sphere's Debye terms (`debyePaths`): the ray path by its label, by p and q, or
+    // by N, A, B with its count; `Whole` where they are chosen from a range of the path list.
+    layered::CoatedSeries series = layered::CoatedSeries::Whole;
+    std::string label;
+    double p = 0, q = 0;
+    std::vector<layered::CoatedPath> paths;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 
