@@ -956,7 +956,7 @@ def _index_at(name, value, wavelength, check):
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None, beam=None, impulse=None):
+            colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new"):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1001,6 +1001,13 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     wavelengths are those of its band's frequency samples (wavelength is not given: the carrier
     is impulse.wavelength), m_sphere and n_medium a number or a function of the vacuum wavelength
     in micrometres, and angles the map's rows.
+
+    layers: the layered spheres ("Coated sphere": a core and its coating; "Inhomogeneous sphere":
+    N layers, a power of two from 2 to 8192, of equal thickness and real indices, in a medium of
+    index 1): (radii, m), the outer radius of each layer in micrometres from the centre outwards and
+    its refractive index n + ik (absorbing: k > 0), one a layer. They give the radius and the index
+    of the sphere: give neither radius nor m_sphere. layer_series: the inhomogeneous sphere's series
+    length, "new" (as many orders as the largest argument of any interface needs) or "old".
     """
     r = RunRequest()
     r.graph = graph
@@ -1011,7 +1018,18 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if impulse is not None:
         if beam is not None:
             raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
+        if layers is not None:
+            raise ValueError("layers: the impulse response is computed for a sphere of one index; give no layers")
         return _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
+    if layers is not None:
+        if not r.layered_method:
+            raise ValueError("layers: the method %r computes a sphere of one index; layers serve \"Coated sphere\" "
+                             "and \"Inhomogeneous sphere\"" % (method,))
+        if radius is not None or m_sphere is not None:
+            raise ValueError("layers: the layers give the sphere's radius and index; give no radius and no m_sphere")
+        if not (isinstance(layers, tuple) and len(layers) == 2):
+            raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
+        radius, m_sphere = 1.0, 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
     _map_checked(r, graph, map)
     along_wavelength = r.scanned == "wavelength"
@@ -1123,6 +1141,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("beam: a Gaussian beam falls on the angle graphs of one sphere at one wavelength")
         r.illumination = "Gaussian beam"
         r.beam = beam
+    if layers is not None:
+        r.layers = layers
+        r.layer_series = layer_series
     return r
 
 

@@ -13,6 +13,7 @@
 #include "engine_parts.h"
 #include "lee_parts.h"
 #include "engine_impulse.h"
+#include "layer_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -342,6 +343,7 @@ void addEngineCalls(py::module_& m)
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
     addContourParts(request);
+    addLayerParts(request);
     addBeamRequest(m, request);
     addLeeRequest(m, request);
     addImpulseParts(m, request);

@@ -22,6 +22,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "scattering/rays/ui/approximation_routines.h"
@@ -200,6 +201,9 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run, const 
         return CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
                                     s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
                                     s.Asymmetry, first, last, run);
+    case Method::Inhomogeneous:
+        return InhomogeneousOnEngine(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first,
+                                     last, run);
     case Method::SurfaceWave:
         return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     default:

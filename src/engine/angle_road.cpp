@@ -322,6 +322,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
         g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
     const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
+                          : kinds::hasRadialProfile(r.method) ? inhomogeneousAmplitudes(r, g, out, progress)
                           : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
                           : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)

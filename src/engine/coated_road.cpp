@@ -1,5 +1,5 @@
 // The angle graphs of a coated sphere: the whole series of a core in one coating, in a medium,
-// over the grid's window of angles, a run of angles to a job.
+// or the Debye terms of a ray path, over the grid's window of angles, a run of angles to a job.
 #include "engine/roads.h"
 
 #include <algorithm>
@@ -28,6 +28,13 @@ layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g)
                                        r.sphere.medium.front()};
     layered::CoatedSphereInput in = layered::CoatedInMedium(layers, r.light.wavelengths.front());
     in.recursion = r.layers.recursion;
+    if (r.layers.debyePaths) {
+        in.series = r.layers.series;
+        in.label = r.layers.label;
+        in.p = r.layers.p;
+        in.q = r.layers.q;
+        in.paths = r.layers.paths;
+    }
     in.lastIndex = std::max(2 * g.angleCount - 1, 0);
     in.first = g.firstComputed;
     in.last = g.lastComputed;
@@ -72,6 +79,12 @@ Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progr
     switch (head.status) {
     case layered::CoatedStatus::TooManyTerms:
         out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+        return Series::Refused;
+    case layered::CoatedStatus::RealOnly:
+        out = refused(std::move(out),
+                      "Debye ray paths of a coated sphere are formed for real indices only: set the imaginary parts "
+                      "of core and coating to 0, or clear \"Debye?\"",
+                      "Input error", "coated");
         return Series::Refused;
     case layered::CoatedStatus::Refused:
         out = refused(std::move(out), "The refractive indices of the core and of the coating must be greater than 0",

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -155,9 +156,19 @@ Axis axisOfAngleGraph(const RunRequest& r)
 // The coated sphere's whole series, its two layers given at the one wavelength of the light.
 bool coatedSeries(const RunRequest& r)
 {
-    return kinds::hasCoreAndMantle(r.method) && !r.layers.debyePaths && r.layers.radii.size() == 2 &&
+    // (The Debye terms of a range of paths are the window's own: `series` is then `Whole`.)
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    return kinds::hasCoreAndMantle(r.method) && terms && r.layers.radii.size() == 2 &&
            r.layers.index.size() == 2 && r.layers.index[0].size() == 1 && r.layers.index[1].size() == 1 &&
            r.sphere.medium.size() == 1;
+}
+
+// The inhomogeneous sphere's series: its layers (at least two, each index at the one wavelength).
+bool inhomogeneousSeries(const RunRequest& r)
+{
+    return kinds::hasRadialProfile(r.method) && r.layers.radii.size() >= 2 &&
+           r.layers.index.size() == r.layers.radii.size() &&
+           std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
 bool covers(const RunRequest& r)
@@ -202,7 +213,7 @@ bool covers(const RunRequest& r)
                          !r.debye.subtractGeometricOptics);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
-    return (series || rays || coatedSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || rays || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -323,7 +334,13 @@ std::string describe(const RunRequest& r)
     }
     if (!r.layers.radii.empty())
         o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
-          << r.layers.debyePaths << '\n';
+          << r.layers.debyePaths << "\nlayers.code = " << static_cast<int>(r.layers.code) << '\n';
+    if (r.layers.debyePaths) {
+        o << "layers.series = " << static_cast<int>(r.layers.series) << "\nlayers.label = " << r.layers.label
+          << "\nlayers.p = " << r.layers.p << "\nlayers.q = " << r.layers.q << '\n';
+        for (const layered::CoatedPath& p : r.layers.paths)
+            o << "layers.path = " << p.n << ' ' << p.a << ' ' << p.b << " x " << p.count << '\n';
+    }
     o << "threads = " << r.threads << '\n';
     if (cellMapRoadGraph(r.graph))
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed

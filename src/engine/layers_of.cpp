@@ -8,6 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+// The Debye terms the dialog chooses, as its boxes hold them; a range of the path list (whose
+// paths the list's own handler spells out) is left to the window's road (series `Whole`).
+void debyeTermsOf(const layered::CoatedValues& v, Layers& layers)
+{
+    if (v.range == 1)
+        return;
+    switch (v.way) {
+    case layered::CoatedPathWay::PQ:
+        layers.series = layered::CoatedSeries::PQ;
+        layers.p = textValue(v.p);
+        layers.q = textValue(v.q);
+        break;
+    case layered::CoatedPathWay::NAB:
+        layers.series = layered::CoatedSeries::Paths;
+        layers.paths = {{textValue(v.pathN), textValue(v.pathA), textValue(v.pathB),
+                         v.degeneracyTicked == 1 ? textValue(v.degeneracy) : 1.0}};
+        break;
+    case layered::CoatedPathWay::Name:
+        layers.series = layered::CoatedSeries::Label;
+        layers.label = v.rays;
+        break;
+    default:
+        // No way of choosing a term: no term.
+        layers.series = layered::CoatedSeries::Label;
+        break;
+    }
+}
+
+} // namespace
+
 bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
 {
     const layered::CoatedValues& v = data.coated;
@@ -15,6 +47,8 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
     layers.radii = {textValue(v.coreRadius), textValue(v.overallRadius)};
     layers.recursion = v.recursion;
     layers.debyePaths = v.debye == 1;
+    if (layers.debyePaths)
+        debyeTermsOf(v, layers);
     // The water tables built in, interpolated as the window's tables are.
     const refractive::LayerTables tables{refractive::segelstein_table(), refractive::ray_table(), s.window.interpolate};
     const refractive::IndexSources sources = indexSourcesOf(s, data, static_cast<int>(r.light.wavelengths.size()));

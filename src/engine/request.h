@@ -16,6 +16,8 @@
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/layered/coated_functions.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
@@ -226,6 +228,15 @@ struct Layers {
     std::vector<std::vector<ComplexIndex>> index;  // index[layer][wavelength]
     layered::Recursion recursion = layered::Recursion::Automatic;  // of the j_n at the core's surface
     bool debyePaths = false;  // terms of the Debye series' ray paths instead of the whole series
+    // The inhomogeneous sphere (a radial profile): its N layers of equal thickness, real indices
+    // relative to a medium of index 1, and the rule of the series' length.
+    layered::InhomCode code = layered::InhomCode::New;
+    // The coated sphere's Debye terms (`debyePaths`): the ray path by its label, by p and q, or
+    // by N, A, B with its count; `Whole` where they are chosen from a range of the path list.
+    layered::CoatedSeries series = layered::CoatedSeries::Whole;
+    std::string label;
+    double p = 0, q = 0;
+    std::vector<layered::CoatedPath> paths;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 
@@ -257,7 +268,7 @@ struct RunRequest {
     // A size distribution: the drops' radii (um) and weights, whose curves the run averages in
     // sample order. Empty: one drop of the sphere's radius.
     distributions::SampleSet distribution;
-    Layers layers;  // the coated sphere only
+    Layers layers;  // the coated and the inhomogeneous sphere only
     CellRange cells;  // the maps over two parameters only
     LeeSteps lee;     // the Lee diagrams only
     // The two-angle contour: the two bands of angle indices on the 0.1-degree grid and the ranges

@@ -401,15 +401,17 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     // The indices at the wavelength, as the boxes show them once they are looked up.
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);
     out.messages = looked.messages;
-    // (A coated sphere's indices are its layers', looked up below.)
+    // (A coated sphere's indices are its layers', looked up below; an inhomogeneous sphere's its
+    // profile's: the sources give none, the boxes stand.)
     const bool coated = kinds::hasCoreAndMantle(r.method);
-    if (!looked.values && !coated) {
+    const bool layeredSphere = kinds::isLayeredSphere(r.method);
+    if (!looked.values && !layeredSphere) {
         refuseIndex(looked, "lambda", out);
         return out;
     }
     ComplexIndex index;
     double medium = 0;
-    if (looked.fromBoxes || coated) {
+    if (looked.fromBoxes || layeredSphere) {
         index = {textValue(w.refractReal), textValue(w.refractImag)};
         medium = textValue(w.refractMedium);
     } else {
@@ -451,14 +453,16 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
         return out;
-    // (White light of a coated sphere is the window's own: its layers give its indices.)
-    if (!coated && !whiteLightOf(s, data, r, out))
+    // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
+    if (!layeredSphere && !whiteLightOf(s, data, r, out))
         return out;
     if (!coated && !leeOf(s, data, r, out))
         return out;
     if (!distributionOf(s, r, sizeTable, out))
         return out;
     if (coated && !layersOf(s, data, r, out))
+        return out;
+    if (kinds::hasRadialProfile(r.method) && !profileLayersOf(s, r, out))
         return out;
     out.request = std::move(r);
     return out;

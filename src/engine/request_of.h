@@ -85,6 +85,12 @@ bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, Re
 // the reason in `out`) where a layer's source has no index at a wavelength or the medium refuses.
 bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
+// The inhomogeneous sphere's layers (`s.inhomogeneous`): N of equal thickness up to the sphere's
+// radius, each with its profile's index at its middle radius at every wavelength of the light, and
+// the series' length rule: into `r.layers`, and the outer layer's index into `r.sphere.index`. False (and the reason in `out`) for a layer count that
+// is no power of two from 2 to 8192 and a profile without an index in a layer.
+bool profileLayersOf(const settings::Settings& s, RunRequest& r, RequestOf& out);
+
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath). A size distribution read from a file comes in `sizeTable` (the settings name the
 // file but do not hold it).

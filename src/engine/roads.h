@@ -9,6 +9,7 @@
 #include "engine/result.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/layered/coated_sphere.h"
+#include "scattering/layered/inhomogeneous_sphere.h"
 
 namespace engine {
 
@@ -24,6 +25,11 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
 // workers, with its efficiencies; and the kernel's input for the request and grid.
 Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);
 layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g);
+
+// The inhomogeneous sphere's series (the request's `layers`: N of equal thickness, real indices)
+// over the grid's window: its coefficients, then the angles on the workers; and the kernel's input.
+Series inhomogeneousAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);
+layered::InhomogeneousInput inhomogeneousInput(const RunRequest& r, const AngleGrid& g);
 
 // The Mie series of one sphere in a Gaussian beam (the request's `light.beam`) over the grid's
 // window, which begins at the least angle shown (engine/beam_road.cpp).

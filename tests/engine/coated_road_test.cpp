@@ -14,6 +14,7 @@
 #include "../scattering/layered/coated_fixtures.h"
 #include "engine/engine.h"
 #include "engine/roads.h"
+#include "scattering/mie/debye_series.h"
 #include "stop_after.h"
 
 namespace coated_road {
@@ -244,11 +245,91 @@ TEST(CoatedRoad, RefusalsSayWhy)
         EXPECT_EQ(out.reason, c.reason) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what;
     }
-    // Terms of the Debye series' ray paths are not the engine's: refused, not computed.
+    // The Debye terms of a range of the path list are not the engine's: refused, not computed.
     RunRequest paths = coated(1, 2, {1.5, 0}, {1.33, 0}, 1, 0.5);
     paths.layers.debyePaths = true;
     EXPECT_FALSE(engine::covers(paths));
     EXPECT_TRUE(engine::covers(coated(1, 2, {1.5, 0}, {1.33, 0}, 1, 0.5)));
+}
+
+// ---- The Debye terms of a ray path
+
+RunRequest path(RunRequest r, double n, double a, double b)
+{
+    r.layers.debyePaths = true;
+    r.layers.series = layered::CoatedSeries::Paths;
+    r.layers.paths = {{n, a, b, 1}};
+    return r;
+}
+
+// The run's amplitudes at every index of its grid of 19 angles up to 90 degrees against the
+// homogeneous sphere's Debye term p of size parameter x and relative index m, by the Debye series'
+// kernel over as many orders as the coated sphere sums.
+void expectDebyeTerm(const RunResult& got, double x, double m, int p, std::int32_t terms, const std::string& what)
+{
+    ASSERT_TRUE(got.complete()) << what << ": " << got.reason;
+    const DebyeSeriesResult want = SumDebyeSeries(FullRangeDebyeInput(x, {m, 0}, 19, terms, p));
+    double scale = 0;
+    for (std::int32_t j = 1; j <= 37; ++j)
+        scale = std::max(scale, std::abs(want.s1[j]));
+    ASSERT_GT(scale, 0) << what;
+    for (std::int32_t j = 1; j <= 37; ++j) {
+        ASSERT_LE(std::abs(got.angles.s1[j] - want.s1[j]), 1e-9 * scale) << what << " j=" << j;
+        ASSERT_LE(std::abs(got.angles.s2[j] - want.s2[j]), 1e-9 * scale) << what << " j=" << j;
+    }
+}
+
+// A core of the coating's index: the path (p - 1, 2p, p) crosses the particle p times, the Debye
+// term p of the homogeneous sphere. A coating of the medium's index: the path (q, 2, q + 1) is the
+// bare core's term q + 1.
+TEST(CoatedRoad, RayPathsThatAreDebyeTermsOfAHomogeneousSphere)
+{
+    for (int p = 1; p <= 3; ++p) {
+        const RunRequest one = coated(0.4, 0.86, {1.4, 0}, {1.4, 0}, 1, 0.6, {0, 180, 5});
+        const RunResult whole = engine::run(one);
+        const double y = whole.series.sizeParameter, x = y * 0.4 / 0.86;
+        const std::int32_t terms = layered::CoatedTermCount(y, false);
+        expectDebyeTerm(engine::run(path(one, p - 1, 2.0 * p, p)), y, 1.4, p, terms, "one index, p " + std::to_string(p));
+        const int q = p - 1;
+        const RunRequest open = coated(0.4, 0.86, {1.4, 0}, {1, 0}, 1, 0.6, {0, 180, 5});
+        expectDebyeTerm(engine::run(path(open, q, 2, q + 1)), x, 1.4, q + 1, terms,
+                        "open coating, q " + std::to_string(q));
+    }
+}
+
+TEST(CoatedRoad, RayPathsHaveTheSameBitsAsOneSumOnAnyThreadCount)
+{
+    RunRequest r = coated(2, 3, {1.6, 0}, {1.33, 0}, 1, 0.55, {0, 180, 0.1});
+    r.layers.debyePaths = true;
+    for (const auto& [series, what] : {std::pair{layered::CoatedSeries::Label, "a label"},
+                                       {layered::CoatedSeries::PQ, "p and q"},
+                                       {layered::CoatedSeries::Paths, "N, A, B"}}) {
+        r.layers.series = series;
+        r.layers.label = "p1r1";
+        r.layers.p = 2;
+        r.layers.q = 1;
+        r.layers.paths = {{1, 2, 2, 2}};
+        r.threads = 1;
+        const RunResult one = engine::run(r);
+        r.threads = 4;
+        const RunResult four = engine::run(r);
+        ASSERT_TRUE(one.complete()) << what << ": " << one.reason;
+        ASSERT_TRUE(four.complete()) << what << ": " << four.reason;
+        const layered::CoatedSphereResult whole = layered::SumCoatedSphere(engine::coatedInput(r, one.angles));
+        ASSERT_GT(largest(one), 0) << what;
+        for (std::int32_t j = one.angles.firstComputed; j <= one.angles.lastComputed; ++j) {
+            ASSERT_EQ(one.angles.s1[j], whole.s1[j]) << what << " j=" << j;
+            ASSERT_EQ(four.angles.s2[j], whole.s2[j]) << what << " j=" << j;
+        }
+        EXPECT_EQ(one.efficiencies.qext, whole.qext) << what;
+    }
+    // Terms asked of an absorbing sphere are refused; a range of the path list is the window's.
+    RunRequest absorbing = path(coated(1, 2, {1.5, 0.1}, {1.33, 0}, 1, 0.5), 1, 2, 2);
+    const RunResult out = engine::run(absorbing);
+    EXPECT_EQ(out.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(out.setting, "coated");
+    absorbing.layers.series = layered::CoatedSeries::Whole;
+    EXPECT_FALSE(engine::covers(absorbing));
 }
 
 } // namespace coated_road

@@ -3,6 +3,7 @@
 // settings value with no window, and what the window keeps and shows against the engine's result.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,6 +30,9 @@ struct Coated {
     bool secondRecursion = false;
     std::string medium;
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
+    // The Debye terms: chosen in the dialog, and the same written into its value.
+    std::function<void(dlogCoatedSphere&)> debyeInDialog;
+    std::function<void(layered::CoatedValues&)> debyeInValue;
 };
 
 class EngineFrontCoated : public FrontWindow {
@@ -51,6 +55,8 @@ protected:
             // (The recursion's frame shows in the expert view.)
             d().expertView();
             (c.secondRecursion ? d().optCoatMie2 : d().optAuto).userClick();
+            if (c.debyeInDialog)
+                c.debyeInDialog(d());
             d().OKButton.userClick();
         });
         chooseMethod("Coated sphere");
@@ -89,6 +95,8 @@ protected:
         v.coating.real = c.coatN;
         v.coating.imag = c.coatK;
         v.recursion = c.secondRecursion ? layered::Recursion::Downward : layered::Recursion::Automatic;
+        if (c.debyeInValue)
+            c.debyeInValue(v);
         return v;
     }
 
@@ -178,6 +186,56 @@ TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.core + " in " + c.overall + " at " +
                              c.lambda + " step " + c.step);
     }
+}
+
+TEST_F(EngineFrontCoated, TheDebyeTermsOfARayPathAskForTheRunOfTheirValue)
+{
+    Coated label;
+    label.debyeInDialog = [this](dlogCoatedSphere& dialog) {
+        dialog.chkDebye.setValue(1);
+        pick(dialog.cboRays, "q1r1");
+    };
+    label.debyeInValue = [](layered::CoatedValues& v) {
+        v.debye = 1;
+        v.way = layered::CoatedPathWay::Name;
+        v.rays = "q1r1";
+    };
+    Coated pq;
+    pq.core = "3";
+    pq.overall = "5";
+    pq.debyeInDialog = [](dlogCoatedSphere& dialog) {
+        dialog.chkDebye.setValue(1);
+        dialog.optPQ.setValue(true);
+        dialog.cboP.setText("2");
+        dialog.cboQ.setText("1");
+    };
+    pq.debyeInValue = [](layered::CoatedValues& v) {
+        v.debye = 1;
+        v.way = layered::CoatedPathWay::PQ;
+        v.p = "2";
+        v.q = "1";
+    };
+    Coated nab;
+    nab.graph = "CPDF";
+    nab.xmin = "120";
+    nab.xmax = "170";
+    nab.debyeInDialog = [this](dlogCoatedSphere& dialog) {
+        dialog.chkDebye.setValue(1);
+        pick(dialog.cboRAB, "2-4-3");
+    };
+    nab.debyeInValue = [](layered::CoatedValues& v) {
+        // The path list's choice puts its numbers and its count (two such paths) into the boxes.
+        v.debye = 1;
+        v.way = layered::CoatedPathWay::NAB;
+        v.path = "2-4-3";
+        v.pathN = "2";
+        v.pathA = "4";
+        v.pathB = "3";
+        v.degeneracy = "2";
+    };
+    for (const auto& [what, c] : {std::pair{"a label", label}, {"p and q", pq}, {"N, A, B from the path list", nab}})
+        expectSameRun(c, what);
+    EXPECT_EQ(d().values().pathN, "2");
 }
 
 } // namespace coated_front

@@ -67,6 +67,9 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
              r.layers.index = {{{1.8, 0.6}}, {{1.33, 0.002}}};
              r.layers.recursion = layered::Recursion::Downward;
              r.layers.debyePaths = true;
+             // The dialog's start-up path: N, A, B = 1, 2, 2, counted once.
+             r.layers.series = layered::CoatedSeries::Paths;
+             r.layers.paths = {{1, 2, 2, 1}};
              r.sphere.radius = 0.5;
              r.sphere.index = {{1.33, 0.002}};
              r.sphere.medium = {1.33};
@@ -78,6 +81,60 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
              s.window.lambda = "0.5";
          },
          [](RunRequest& r) { r.light.wavelengths = {0.5}; }},
+        {"Debye terms by label",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.debye = 1;
+             d.coated.way = layered::CoatedPathWay::Name;
+             d.coated.rays = "p2r1";
+         },
+         [](RunRequest& r) {
+             r.layers.debyePaths = true;
+             r.layers.series = layered::CoatedSeries::Label;
+             r.layers.label = "p2r1";
+         }},
+        {"Debye terms by p and q",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.debye = 1;
+             d.coated.way = layered::CoatedPathWay::PQ;
+             d.coated.p = "3";
+             d.coated.q = "2";
+         },
+         [](RunRequest& r) {
+             r.layers.debyePaths = true;
+             r.layers.series = layered::CoatedSeries::PQ;
+             r.layers.p = 3;
+             r.layers.q = 2;
+         }},
+        {"a path N, A, B and its count typed",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.debye = 1;
+             d.coated.pathN = "2";
+             d.coated.pathA = "4";
+             d.coated.pathB = "3";
+             d.coated.degeneracy = "6";
+         },
+         [](RunRequest& r) {
+             r.layers.debyePaths = true;
+             r.layers.series = layered::CoatedSeries::Paths;
+             r.layers.paths = {{2, 4, 3, 6}};
+         }},
+        {"a path whose count is not ticked counts once",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.debye = 1;
+             d.coated.degeneracy = "6";
+             d.coated.degeneracyTicked = 0;
+         },
+         [](RunRequest& r) {
+             r.layers.debyePaths = true;
+             r.layers.series = layered::CoatedSeries::Paths;
+             r.layers.paths = {{1, 2, 2, 1}};
+         }},
+        {"a range of the path list: the window's own",
+         [](Settings&, engine::IndexData& d) {
+             d.coated.debye = 1;
+             d.coated.range = 1;
+         },
+         [](RunRequest& r) { r.layers.debyePaths = true; }},
         {"a coating of vacuum, a core of a Sellmeier material of the materials file",
          [](Settings&, engine::IndexData& d) {
              d.coated.coating.material = "Vacuum";

@@ -10,6 +10,7 @@
 #include "scattering/layered/coated_absorbing.h"
 #include "scattering/layered/coated_coefficients.h"
 #include "scattering/layered/coated_terms.h"
+#include "scattering/layered/order_efficiencies.h"
 #include "scattering/mie/series_length.h"
 
 namespace layered {
@@ -151,8 +152,7 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     double E = 0;
     if (absorbing) {
         AbsorbingCoefficients({a.x, a.y, {in.m1, in.k1}, {in.m2, in.k2}}, terms, an, bn);
-        for (std::int32_t n = 1; n <= terms; ++n)
-            E += (an[n].real() + bn[n].real()) * (2.0 * n + 1);
+        E = ExtinctionSum(an, bn, terms);
     } else if (!Coefficients(in, a, terms, r.recursion, pathHook, an, bn, E, r.pathsDone)) {
         r.status = CoatedStatus::Stopped;
         return r;
@@ -188,24 +188,12 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     if (r.status == CoatedStatus::Stopped)
         return r;
 
-    r.qext = (E + E) / (a.y * a.y);
-    // Backscattering and asymmetry as the homogeneous sphere forms them: S1 at 180 degrees is
-    // sum (2n + 1)/2 (-1)^(n+1) (a_n - b_n).
-    Complex back(0, 0);
-    double sca = 0, asym = 0;
-    for (std::int32_t n = 1; n <= terms; ++n) {
-        const double dn = n;
-        back += ((n % 2 == 1 ? 1.0 : -1.0) * (2 * dn + 1) / 2) * (an[n] - bn[n]);
-        sca += (2 * dn + 1) * (std::norm(an[n]) + std::norm(bn[n]));
-        asym += (2 * dn + 1) / (dn * (dn + 1)) * (an[n] * std::conj(bn[n])).real();
-        if (n > 1)
-            asym += ((dn - 1) * (dn + 1) / dn) *
-                    (an[n - 1] * std::conj(an[n]) + bn[n - 1] * std::conj(bn[n])).real();
-    }
-    r.qback = std::norm(back) > 0 ? std::norm(back) / (kPi * a.y * a.y) : 0;
-    r.g = sca > 0 ? 2 * asym / sca : 0;
+    const OrderEfficiencies q = EfficienciesOfOrders(an, bn, terms, a.y, E);
+    r.qext = q.qext;
+    r.qback = q.qback;
+    r.g = q.g;
     if (absorbing) {
-        r.qsca = 2 * sca / (a.y * a.y);
+        r.qsca = q.qsca;
         r.qabs = r.qext - r.qsca;
     } else {
         r.qsca = r.qext;

@@ -27,6 +27,7 @@ enum class CoatedSeries { Whole, Label, PQ, Paths };
 struct CoatedPath {
     double n = 0, a = 0, b = 0;
     double count = 1;
+    friend bool operator==(const CoatedPath&, const CoatedPath&) = default;
 };
 
 struct CoatedSphereInput {

@@ -145,7 +145,7 @@ InhomLength InhomogeneousLength(const InhomogeneousInput& in)
     return InhomogeneousLength(v[in.layers.size()], zmax, in.code);
 }
 
-InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHook orderHook)
+InhomogeneousResult InhomogeneousCoefficients(const InhomogeneousInput& in, TermHook orderHook)
 {
     InhomogeneousResult res;
     const std::int32_t top = std::max(in.lastIndex, 0);
@@ -241,16 +241,9 @@ InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHoo
     if (!std::isfinite(S))
         S = 0;
 
-    const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
-    std::vector<double> mu;
-    for (std::int32_t j = lo; j <= hi; ++j)
-        mu.push_back(std::cos(in.angles.empty() ? (j - 1) * in.angleStep : in.angles[static_cast<std::size_t>(j - in.first)]));
-    AngularSums sums(lo, hi, std::move(mu));
-
     res.an.assign(static_cast<std::size_t>(nmax) + 1, Complex(0, 0));
     res.bn = res.an;
     std::vector<Set> A(width), B(width);
-    std::int32_t formed = 0; // the orders whose coefficients are formed
     for (std::int32_t n = 1; n <= nmax; ++n) {
         if (!orderHook(n)) {
             res.status = InhomStatus::Stopped;
@@ -293,14 +286,33 @@ InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHoo
         const Complex an = Coefficient(A[0], S), bn = Coefficient(B[0], S);
         res.an[n] = an;
         res.bn[n] = bn;
-        formed = n;
+        res.formed = n;
     }
+    return res;
+}
+
+void InhomogeneousAngles(const InhomogeneousInput& in, const InhomogeneousResult& coefficients, std::int32_t lo,
+                         std::int32_t hi, std::vector<Complex>& s1, std::vector<Complex>& s2)
+{
+    lo = std::max({lo, in.first, std::int32_t{0}});
+    hi = std::min({hi, in.last, static_cast<std::int32_t>(s1.size()) - 1, static_cast<std::int32_t>(s2.size()) - 1});
+    std::vector<double> mu;
+    for (std::int32_t j = lo; j <= hi; ++j)
+        mu.push_back(std::cos(in.angles.empty() ? (j - 1) * in.angleStep : in.angles[static_cast<std::size_t>(j - in.first)]));
+    AngularSums sums(lo, hi, std::move(mu));
     // The orders go to the angles together once formed.
-    sums.addOrders(res.an, res.bn, formed, {});
+    sums.addOrders(coefficients.an, coefficients.bn, coefficients.formed, {});
     for (std::int32_t j = lo; j <= hi; ++j) {
-        res.s1[j] = sums.s1(j);
-        res.s2[j] = sums.s2(j);
+        s1[static_cast<std::size_t>(j)] = sums.s1(j);
+        s2[static_cast<std::size_t>(j)] = sums.s2(j);
     }
+}
+
+InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHook orderHook)
+{
+    InhomogeneousResult res = InhomogeneousCoefficients(in, orderHook);
+    if ((res.status == InhomStatus::Complete || res.status == InhomStatus::Stopped) && res.formed > 0)
+        InhomogeneousAngles(in, res, in.first, in.last, res.s1, res.s2);
     return res;
 }
 

@@ -54,6 +54,7 @@ struct InhomogeneousResult {
     std::int32_t termCount = 0;               // nmax
     double x = 0;                             // size parameter 2 pi a / lambda
     std::vector<std::complex<double>> an, bn; // orders 1 .. termCount (index 0 unused)
+    std::int32_t formed = 0;                  // the orders formed (termCount unless stopped)
 };
 
 // The orders summed and where the downward recurrences start, for size parameter x and the
@@ -68,5 +69,14 @@ InhomLength InhomogeneousLength(const InhomogeneousInput& in);
 // Sums the series. The hook runs as each order begins (with the order) and stops the series
 // by answering false.
 InhomogeneousResult SumInhomogeneousSphere(const InhomogeneousInput& in, TermHook orderHook = {});
+
+// The series in its two steps, which SumInhomogeneousSphere takes one after the other: the
+// coefficients of every order (S1 and S2 left at 0), then the angle sums of the orders formed at
+// the indices lo .. hi of the input's window into s1 and s2 (each index from its own angle, so
+// that parts of the window summed apart give the same values as the whole).
+InhomogeneousResult InhomogeneousCoefficients(const InhomogeneousInput& in, TermHook orderHook = {});
+void InhomogeneousAngles(const InhomogeneousInput& in, const InhomogeneousResult& coefficients, std::int32_t lo,
+                         std::int32_t hi, std::vector<std::complex<double>>& s1,
+                         std::vector<std::complex<double>>& s2);
 
 } // namespace layered

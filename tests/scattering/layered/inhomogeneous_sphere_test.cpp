@@ -10,6 +10,7 @@
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/layered/profile_scale.h"
 #include "scattering/mie/mie_series.h"
+#include "inhomogeneous_fixtures.h"
 #include "support/fixture_lines.h"
 #include "support/kernel_checks.h"
 
@@ -34,48 +35,6 @@ InhomogeneousInput OnGrid(double radius, double lambda, std::vector<double> laye
     in.last = in.lastIndex;
     in.angleStep = 1.570796326794895 / (nang - 1);
     return in;
-}
-
-// ---- The multilayer reference of tools/inhomogeneous_reference.py.
-
-struct LayerReferenceCase {
-    std::string name;
-    int layers = 0;
-    double radius = 0, lambda = 0;
-    int orders = 0;
-    std::vector<double> m;
-    std::vector<Complex> a{Complex()}, b{Complex()};
-    std::vector<std::pair<int, std::pair<Complex, Complex>>> s;
-};
-
-std::vector<LayerReferenceCase> ReadReference()
-{
-    std::vector<LayerReferenceCase> cases;
-    ForEachFixtureLine("layered/inhomogeneous.txt", [&](std::istringstream& s, const std::string&) {
-        std::string tag;
-        s >> tag;
-        if (tag == "case") {
-            LayerReferenceCase c;
-            s >> c.name >> c.layers >> c.radius >> c.lambda >> c.orders;
-            cases.push_back(c);
-        } else if (tag == "m") {
-            double v;
-            while (s >> v)
-                cases.back().m.push_back(v);
-        } else if (tag == "c") {
-            int n;
-            double ar, ai, br, bi;
-            s >> n >> ar >> ai >> br >> bi;
-            cases.back().a.emplace_back(ar, ai);
-            cases.back().b.emplace_back(br, bi);
-        } else if (tag == "s") {
-            int j;
-            double r1, i1, r2, i2;
-            s >> j >> r1 >> i1 >> r2 >> i2;
-            cases.back().s.push_back({j, {{r1, i1}, {r2, i2}}});
-        }
-    });
-    return cases;
 }
 
 ProfileSettings Defaults(Profile p)
@@ -168,7 +127,7 @@ TEST(IndexProfiles, LayersTakeTheIndexAtTheirMiddle)
 
 TEST(InhomogeneousSphere, MatchesTheMultilayerReference)
 {
-    const auto cases = ReadReference();
+    const auto cases = ReadLayerReference();
     ASSERT_EQ(cases.size(), 6u);
     for (const LayerReferenceCase& c : cases) {
         const std::string what = c.name + " " + std::to_string(c.layers) + " layers, " + std::to_string(c.radius) + " um";

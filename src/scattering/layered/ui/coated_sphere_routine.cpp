@@ -313,6 +313,9 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
         BeginCoatedSphere(f, d, d.values(), r1, m1, r2, m2, medium, lambda, NANG, S1, S2, j1, j2);
     if (!start)
         return false;
+    // The path shows as it starts, as on the window's own road (a range stays there).
+    if (start->in.series == CoatedSeries::Paths && !start->in.paths.empty())
+        ShowPath(f, d.values(), start->head, start->in.paths.front());
     const engine::RunResult* result = run();
     CoatedRunArrays(f, j1, j2);
     if (result == nullptr || result->outcome == engine::Outcome::Refused)

@@ -9,6 +9,7 @@
 #include "platform/core/numbers.h"
 #include "platform/text_conversion.h"
 #include "scattering/layered/profile_scale.h"
+#include "settings/profile_values.h"
 
 using namespace layout;
 
@@ -222,44 +223,9 @@ void dlogInhomSphere::Equation4()
     GraphPlot();
 }
 
-layered::ProfileSettings dlogInhomSphere::settings() const
-{
-    using layered::Profile;
-    layered::ProfileSettings s;
-    const std::pair<const tk::OptionButton*, Profile> options[] = {
-        {&optLinear, Profile::Linear},           {&optCosine, Profile::Cosine},
-        {&opt3Layer, Profile::ThreeLayer},       {&OptModLuneburg, Profile::ModifiedLuneburg},
-        {&optLuneburg, Profile::Luneburg},       {&optExponential, Profile::Exponential},
-        {&optPolynomial, Profile::Polynomial},   {&optSinusoidal, Profile::Sinusoidal}};
-    for (const auto& [option, profile] : options)
-        if (option->value())
-            s.profile = profile;
-    const auto v = [](const tk::TextBox& b) { return tk::valueOf(b); };
-    s.r1 = v(txtR1);
-    s.n1 = v(txtN1);
-    s.r2 = v(txtR2);
-    s.n2 = v(txtN2);
-    s.layerR = {v(txt3R1), v(txt3R2), v(txt3R3), v(txt3R4)};
-    s.layerN = {v(txt3N1), v(txt3N2), v(txt3N3), v(txt3N4)};
-    s.F = v(txtF);
-    s.lunJ = v(txtLB);
-    s.lunK = v(txtLC);
-    s.expJ = v(txtJ);
-    s.expK = v(txtK);
-    s.expL = v(txtL);
-    s.expMax = v(txtnMax);
-    s.polyJ = v(txtJ1);
-    s.polyK = v(txtK1);
-    s.polyL = v(txtL1);
-    s.polyM = v(txtM1);
-    s.sinJ = v(txtJ2);
-    s.sinK = v(txtK2);
-    s.sinL = v(txtL2);
-    s.sinM = v(txtM2);
-    return s;
-}
+layered::ProfileSettings dlogInhomSphere::settings() const { return settings::profileOf(values()); }
 
-std::int16_t dlogInhomSphere::layerCount() const { return toInt16(tk::valueOf(cboLayers)).value_or(0); }
+std::int16_t dlogInhomSphere::layerCount() const { return settings::layerCountOf(values()); }
 
 tk::TextBox* dlogInhomSphere::box(std::string_view name)
 {

@@ -5,6 +5,9 @@
 // the kernel of scattering/layered/inhomogeneous_sphere.h.
 
 #include <cstdint>
+#include <functional>
+
+#include "engine/result.h"
 
 #include "mainwindow/state/arrays.h"
 #include "scattering/layered/index_profiles.h"
@@ -21,3 +24,11 @@ layered::ProfileSettings RefractiveIndex(Form1& f);
 // between orders.
 void Inhomogeneous(Form1& f, double a, std::int16_t N, double lambda, Array2<double>& S1, Array2<double>& S2,
                    std::int32_t j1, std::int32_t j2);
+
+// Inhomogeneous with the series from the engine: the window's steps before it (the caption's
+// profile, the angle grid, the checks of the layers), then `run()`'s amplitudes over the window
+// j1 .. j2 into the arrays, as the window's own series leaves them. False where the run gave
+// nothing (refused before or by the engine: the engine's refusal is the caller's to show).
+bool InhomogeneousOnEngine(Form1& f, double a, std::int16_t N, double lambda, Array2<double>& S1,
+                           Array2<double>& S2, std::int32_t j1, std::int32_t j2,
+                           const std::function<const engine::RunResult*()>& run);
