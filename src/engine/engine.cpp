@@ -63,6 +63,7 @@ bool scanRoadGraph(kinds::Graph g)
     case G::PowerRadius:
     case G::PowerDiameter:
     case G::PowerWavelength:
+    case G::Convergence:
         return true;
     default:
         return false;

@@ -214,6 +214,12 @@ struct RunResult {
 
     CellMapCells cellMap;  // the maps over two parameters
 
+    // The convergence graph: |S1|^2 and |S2|^2 of the series summed to term n at the fixed angle,
+    // index n from 1 to the terms summed (0 unused).
+    struct Convergence {
+        std::vector<double> perp, para;
+    } convergence;
+
     bool complete() const { return outcome == Outcome::Complete; }
 };
 

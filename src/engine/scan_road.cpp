@@ -163,9 +163,14 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
     } else {
         if (!(absMx <= kTermCountLimit))
             return tooLong;
-        len = MieSeriesLength(x, absMx, false);
+        // The convergence graph sums further than the series needs, and follows the fixed angle's
+        // intensities term by term.
+        const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
+        len = MieSeriesLength(x, absMx, convergence);
         if (len.tooLong)
             return tooLong;
+        if (convergence)
+            in.trackIndex = a.first;
     }
     q.nStop = len.nStop;
     in.termCount = len.termCount;
@@ -183,6 +188,7 @@ Axis xAxisOf(kinds::Scanned scanned)
     case kinds::Scanned::Diameter: return {"Diameter", "um"};
     case kinds::Scanned::SizeParameter: return {"Size parameter x", ""};
     case kinds::Scanned::RefractiveIndex: return {"Refractive index", ""};
+    case kinds::Scanned::Terms: return {"Convergence", ""};
     default: return {};
     }
 }
@@ -313,6 +319,23 @@ void lastSeries(const Point& last, MieSeriesResult&& s, RunResult& out)
     out.series.termCount = in.termCount;
     out.series.nMx = in.logDerivativeTop;
     out.series.lastTerm = s.lastTerm;
+    out.convergence = {std::move(s.trackPerp), std::move(s.trackPara)};
+}
+
+// The convergence graph's curves: the fixed angle's intensities after each term summed.
+void convergenceCurves(RunResult& out)
+{
+    const RunResult::Convergence& c = out.convergence;
+    const char* const names[] = {"Perpendicular", "Parallel", "Unpolarised"};
+    for (int k = 0; k < 3; ++k) {
+        Curve curve;
+        curve.legend = names[k];
+        for (std::size_t n = 1; n < c.perp.size() && n < c.para.size(); ++n) {
+            curve.x.push_back(static_cast<double>(n));
+            curve.y.push_back(k == 0 ? c.perp[n] : k == 1 ? c.para[n] : (c.perp[n] + c.para[n]) / 2);
+        }
+        out.curves.push_back(std::move(curve));
+    }
 }
 
 // The Debye series' sums at a point as the point's values read them: the amplitudes of its angle
@@ -517,7 +540,10 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     lastSeries(set.back(), std::move(results.back()), out);
     if (after.lastDebye)
         keepLastDebyeSums(set.back().inputs.refractImag == 0, set.back().series.x, std::move(*after.lastDebye), out);
-    scanCurves(r, codes, out);
+    if (kinds::scansSeriesTerms(gt))
+        convergenceCurves(out);
+    else
+        scanCurves(r, codes, out);
     progress.fraction(1);
     return out;
 }

@@ -30,6 +30,7 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ protected:
         cmdNewPlot(*f).userClick();
         control::setEngineRequestHook({});
         EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
+        return handed;
+    }
+
+    // The same choices once more on the window's own road: a look-up of the indices of its own
+    // standing in the models' place keeps the scan on the window. The request it handed (none).
+    std::optional<engine::RunRequest> runOnTheWindowsOwnRoad(const Scan& c)
+    {
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        std::optional<engine::RunRequest> handed = runInTheWindow(c, true);
+        lookUp = models;
         return handed;
     }
 
@@ -273,8 +286,7 @@ WindowColumns columnsOf(const Form1& f)
 }
 
 // The Debye series' ray orders on the scans: the request against `requestOf` of the same choices,
-// the window's columns against the engine's result, and the same bits as the window's own road (a
-// look-up of the indices of its own standing in the models' place keeps the scan on the window).
+// the window's columns against the engine's result, and the same bits as the window's own road.
 TEST_F(EngineFrontScans, DebyeOrdersAskForTheRunOfTheirValueAndKeepTheWindowsBits)
 {
     const std::pair<const char*, Scan> scans[] = {
@@ -297,13 +309,42 @@ TEST_F(EngineFrontScans, DebyeOrdersAskForTheRunOfTheirValueAndKeepTheWindowsBit
     for (const auto& [what, c] : scans) {
         expectSameRun(c, what);
         const WindowColumns onEngine = columnsOf(*f);
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
-        const std::optional<engine::RunRequest> own = runInTheWindow(c, true);
-        lookUp = models;
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
         EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+    }
+}
+
+// The convergence graph: the request against `requestOf` of the same choices, the intensities the
+// window keeps term by term against the engine's, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const std::pair<const char*, Scan> runs[] = {
+        {"a water drop at 30 degrees", {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30"}},
+        {"an absorbing sphere at 145 degrees",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "145", .lambda = "0.5",
+          .radius = "3", .index = std::pair{"1.55", "0.02"}}},
+    };
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    for (const auto& [what, c] : runs) {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            continue;
+        const std::vector<double>& perp = run->convergence.perp;
+        const auto terms = static_cast<std::int32_t>(perp.size()) - 1;
+        ASSERT_GT(terms, 10) << what;
+        EXPECT_EQ(f->CalcXMax, terms) << what;
+        std::vector<double> window;
+        for (std::int32_t n = 1; n <= terms; ++n) {
+            ASSERT_EQ(f->IntensityPerp[n], perp[static_cast<std::size_t>(n)]) << what << " term " << n;
+            ASSERT_EQ(f->IntensityPara[n], run->convergence.para[static_cast<std::size_t>(n)]) << what << " term " << n;
+            window.push_back(f->IntensityUnpol[n]);
+        }
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        for (std::int32_t n = 1; n <= terms; ++n)
+            ASSERT_EQ(f->IntensityUnpol[n], window[static_cast<std::size_t>(n - 1)]) << what << ", own road, term " << n;
     }
 }
 

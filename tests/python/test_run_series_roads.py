@@ -1,6 +1,7 @@
-"""arcolux.run of the Debye series' ray orders over many drops: the x scans and the size
-distributions, each against the module's own kernel call of the same order (`debye_amplitudes`)
-for each drop, combined here by hand."""
+"""arcolux.run of the series over many drops and terms: the Debye series' ray orders over the x
+scans and the size distributions, each against the module's own kernel call of the same order
+(`debye_amplitudes`) for each drop, combined here by hand; the convergence graph against the
+module's intensities of the whole series."""
 import numpy as np
 import pytest
 
@@ -35,3 +36,16 @@ def test_a_debye_distribution_is_the_weighted_mean_of_its_drops_orders():
                for r, w in zip(drops.radius, drops.weight))
     mean = perp / drops.weight.sum()
     assert np.all(np.abs(result.curves[0].y - mean) <= 1e-10 * mean.max())
+
+
+def test_the_convergence_graph_ends_at_the_intensity_of_the_whole_series():
+    request = arcolux.request("Convergence", wavelength=0.55, radius=1.5, m_sphere=1.5 + 0.01j,
+                              scan=arcolux.ScanRange(min=1, max=100, step=1, angle=30))
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    perp, para, unpol = result.curves
+    assert perp.x[0] == 1 and np.array_equal(perp.x, np.arange(1, len(perp.x) + 1))
+    whole = arcolux.intensities(result.relative_index, result.size_parameter, np.array([30.0]))
+    assert perp.y[-1] == pytest.approx(whole.perpendicular[0], rel=1e-12)
+    assert para.y[-1] == pytest.approx(whole.parallel[0], rel=1e-12)
+    assert np.allclose(unpol.y, (perp.y + para.y) / 2, rtol=1e-15, atol=0)
