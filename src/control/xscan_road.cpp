@@ -531,7 +531,9 @@ bool scanOnEngine(Form1& f, Scan& scan)
         s.RunState = kRunStop;
         return true;
     }
-    takeScanColumns(s, c, c.last - 1);
+    // (The convergence graph's columns are its terms, which its one point's series leaves below.)
+    if (!kinds::scansSeriesTerms(s.GraphType))
+        takeScanColumns(s, c, c.last - 1);
     s.XPointIndex = s.LastPointIndex;
     scan.point = c.lastPoint;
     if (!setUpNextPoint(f, scan))

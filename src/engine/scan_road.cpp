@@ -322,10 +322,25 @@ void lastSeries(const Point& last, MieSeriesResult&& s, RunResult& out)
     out.convergence = {std::move(s.trackPerp), std::move(s.trackPara)};
 }
 
-// The convergence graph's curves: the fixed angle's intensities after each term summed.
+// The convergence graph's curves: the fixed angle's intensities after each term summed. The columns
+// hold them by term too, as the window's arrays do (a record of the graph reads them there).
 void convergenceCurves(RunResult& out)
 {
     const RunResult::Convergence& c = out.convergence;
+    ScanColumns& k = out.scan;
+    const std::size_t terms = std::min(c.perp.size(), c.para.size());
+    for (auto* v : {&k.x, &k.perp, &k.para, &k.unpol, &k.plotPerp, &k.plotPara, &k.plotUnpol})
+        v->assign(std::max<std::size_t>(terms, 2), 0.0);
+    k.s1.assign(k.x.size(), {});
+    k.s2.assign(k.x.size(), {});
+    for (std::size_t n = 1; n < terms; ++n) {
+        k.x[n] = static_cast<double>(n);
+        k.perp[n] = c.perp[n];
+        k.para[n] = c.para[n];
+        k.unpol[n] = (c.perp[n] + c.para[n]) / 2;
+    }
+    k.first = 1;
+    k.last = k.complete = static_cast<std::int32_t>(std::max<std::size_t>(terms, 2)) - 1;
     const char* const names[] = {"Perpendicular", "Parallel", "Unpolarised"};
     for (int k = 0; k < 3; ++k) {
         Curve curve;

@@ -222,3 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The Debye series' ray orders on the scans, since the engine computes them: the same records as
+// the window's.
+TEST_F(RunnerAgainstWindow, DebyeOrdersOnTheScans)
+{
+    compare({"Debye", "P, 2", "Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "Angle, 138", "run",
+             "Step, P, 2, 3, 1", "run", "Intensity v. size parameter x", "P, -2", "run"});
+}
+
+} // namespace runner_window

@@ -75,7 +75,12 @@ TEST(ConvergenceRoad, TermsAgreeWithThePartialSumsOfTheReference)
         EXPECT_NEAR(r.convergence.perp[n], c.perp[n], 1e-12 * c.perp[n]) << "term " << n;
         EXPECT_NEAR(r.convergence.para[n], c.para[n], 1e-12 * c.para[n]) << "term " << n;
     }
-    // The curves over the terms: perpendicular, parallel and their mean.
+    // The columns hold the terms as the window's arrays do, and the curves over the terms:
+    // perpendicular, parallel and their mean.
+    EXPECT_EQ(r.scan.last, static_cast<std::int32_t>(r.convergence.perp.size()) - 1);
+    EXPECT_EQ(r.scan.complete, r.scan.last);
+    EXPECT_EQ(r.scan.perp[7], r.convergence.perp[7]);
+    EXPECT_EQ(r.scan.unpol[3], (r.convergence.perp[3] + r.convergence.para[3]) / 2);
     ASSERT_EQ(r.curves.size(), 3u);
     EXPECT_EQ(r.curves[0].x.size(), r.convergence.perp.size() - 1);
     EXPECT_EQ(r.curves[0].x.front(), 1);
