@@ -37,7 +37,7 @@ __all__ = [
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
-    "request_of_result_file", "covers", "run",
+    "request_of_result_file", "covers", "run", "Beam",
 ]
 
 _CONVENTION = """
@@ -714,8 +714,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light",
-                                        defaults=(None, None))):
+                                        "size_parameter relative_index request map white_light beam",
+                                        defaults=(None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -725,7 +725,9 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     the request it came from; map: an angle map's columns (AngleMap), None for other graphs;
     white_light: white light's rows and colours (WhiteLight), None for monochromatic light.
     A size distribution's curves are the weighted means over its samples; size_parameter,
-    relative_index and efficiencies are then those of the last sample.
+    relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
+    beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
+    s = 1 / (k w0)), None under a plane wave.
     """
 
 
@@ -788,6 +790,20 @@ absorbing, the radius in micrometres); steps: the number of intervals (steps + 1
 fixed: the other part of the sphere's index where the columns step one part of it (the
 imaginary part for the map against the sphere's real index, the real part for the map against
 the imaginary index).
+"""
+Beam = _kernels.Beam
+Beam.__doc__ = """A Gaussian beam falling on the sphere (the request's beam; keyword arguments, each also an attribute).
+
+w0: the half-width of its waist, x0, y0, z0: the waist's centre seen from the sphere's centre
+(micrometres; z along the beam), tilt: the azimuth of the plane of observation in degrees (90,
+the default, makes S1 and S2 the perpendicular and parallel amplitudes of the plane-wave
+limit), lock: S2 under Lock's definition of the polarisations (otherwise S1 with a_n and b_n
+exchanged). The wave number is that of the vacuum wavelength, as the program's window takes it.
+skip_s1, skip_s2: leave the terms m >= 1 of S1 (S2) out, as the window does under Lock's
+definition where the tilt was typed as 0, 180, -180 (90, -90, 270), at which they vanish;
+min_value: the threshold at which the beam-shape coefficients' series stop (1e-20);
+limits: (lmax, mmax, mmax1, jmax1) typed, or None for the program's choice from the size and
+the beam. The sphere's index is n + ik with k > 0 absorbing, as everywhere in the module.
 """
 SurfaceWaves = _kernels.SurfaceWaves
 SurfaceWaves.__doc__ = """The options of the surface waves (each an attribute).
@@ -897,7 +913,7 @@ def _index_at(name, value, wavelength, check):
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None):
+            colours=None, components=None, beam=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -931,6 +947,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     (wavelengths, 3)), components one row per wavelength in the result (at most 7; the default
     for up to 7 wavelengths) instead of the red, green and blue sums. m_sphere and n_medium are
     then a number or a function of the vacuum wavelength in micrometres.
+
+    beam: a Gaussian beam (Beam) instead of the plane wave; the engine computes the angle graphs
+    of one sphere by the Mie series under it, the curves beginning at the least angle asked for.
     """
     r = RunRequest()
     r.graph = graph
@@ -1034,6 +1053,13 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     r.moduli = bool(moduli)
     r.over_k_squared = bool(over_k_squared)
     r.incident = tuple(float(v) for v in incident)
+    if beam is not None:
+        if not isinstance(beam, Beam):
+            raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
+        if r.scanned or r.mapped or distribution is not None or white:
+            raise ValueError("beam: a Gaussian beam falls on the angle graphs of one sphere at one wavelength")
+        r.illumination = "Gaussian beam"
+        r.beam = beam
     return r
 
 
@@ -1081,7 +1107,7 @@ def run(run_request):
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
-                     _white_light_of(d["white_light"], d["request"]))
+                     _white_light_of(d["white_light"], d["request"]), d["beam"])
 
 
 def _angle_map(m):

@@ -98,6 +98,7 @@ py::dict runRequest(const engine::RunRequest& request)
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
     addResultParts(r, d);
+    addBeamResult(r, d);
     return d;
 }
 
@@ -335,6 +336,7 @@ void addEngineCalls(py::module_& m)
         .def("__repr__", [](const engine::RunRequest& r) { return "RunRequest(\n" + engine::describe(r) + ")"; })
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
+    addBeamRequest(m, request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },

@@ -15,4 +15,9 @@ void addRequestParts(pybind11::module_& m, pybind11::class_<engine::RunRequest>&
 // None where the run has none).
 void addResultParts(engine::RunResult& r, pybind11::dict& d);
 
+// A shaped beam (python/src/engine_beam.cpp): the class Beam, the request's illumination and beam;
+// the limits a beam's run took into `d` ("beam": None without a beam).
+void addBeamRequest(pybind11::module_& m, pybind11::class_<engine::RunRequest>& request);
+void addBeamResult(const engine::RunResult& r, pybind11::dict& d);
+
 } // namespace pyarcolux

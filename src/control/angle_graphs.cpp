@@ -18,6 +18,7 @@
 #include "platform/core/numbers.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/beams/ui/beam_routines.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -144,8 +145,8 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
-    if (s.OverplotFromFile == 1 || f.values().illumination != kinds::Illumination::PlaneWave ||
-        f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
+    // (The engine says which illuminations it covers; the beam's convergence maps are the window's.)
+    if (s.OverplotFromFile == 1 || f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
@@ -154,6 +155,10 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     // stays chosen for them), which the settings do not hold: such a run stays on the window's road.
     if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
         (s.CalcVariant == 1) != (r.request->rays.variant == engine::DiffractionKind::PartialWaves))
+        return std::nullopt;
+    // An overplot under a beam indexes its grid from the boxes' least angle but sizes it from the
+    // graph underneath: it stays on the window's road.
+    if (s.RunState == kRunOverplot && r.request->light.shaped())
         return std::nullopt;
     if (s.RunState == kRunOverplot) {
         r.request->angles.min = shown.min;
@@ -165,10 +170,13 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
 namespace {
 
 // The method's window routine around the engine's run of its amplitudes.
-bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run)
+bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run, const BeamEngineRun& beamRun)
 {
     auto& s = st(f);
-    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    if (method == Method::Mie && f.values().illumination == kinds::Illumination::Gaussian)
+        return MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                    s.AmplitudeS2, first, last, beamRun);
     switch (method) {
     case Method::Mie:
     case Method::Debye: {
@@ -213,7 +221,17 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         result = runOnEngine(f, *request);
         return &*result;
     };
-    const bool ran = methodRoutineOnEngine(f, request->method, run);
+    // A beam's run takes the beam as the window's steps read it (its dialogs may change it).
+    const auto beamRun = [&](const engine::Light::Beam& beam) -> const engine::RunResult* {
+        engine::RunRequest shaped = *request;
+        const bool multiple = shaped.light.beam.multiple, central = shaped.light.beam.central;
+        shaped.light.beam = beam;
+        shaped.light.beam.multiple = multiple;
+        shaped.light.beam.central = central;
+        result = runOnEngine(f, shaped);
+        return &*result;
+    };
+    const bool ran = methodRoutineOnEngine(f, request->method, run, beamRun);
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

@@ -29,7 +29,7 @@ AngleGrid angleGridOf(const RunRequest& r)
     AngleGrid g;
     g.step = r.angles.step;
     const control::AnglePointRange range =
-        control::anglePointRange(g.step, r.angles.min, r.angles.max, r.angles.min, true, false);
+        control::anglePointRange(g.step, r.angles.min, r.angles.max, r.angles.min, !r.light.shaped(), false);
     g.angleCount = range.angleCount;
     g.anglePoints = range.anglePoints;
     g.firstPoint = range.firstPoint;
@@ -104,11 +104,13 @@ void shownCurves(const RunRequest& r, RunResult& out)
     const bool variant = kinds::curvesOf(r.graph) != Curves::Intensity;
     const bool secondPanel = !variant && (r.curves.phases || r.curves.polarisation);
     const std::int32_t last = std::min<std::int32_t>(g.lastPoint, static_cast<std::int32_t>(g.perp.size()) - 1);
+    // A shaped beam's grid begins at the least angle shown, a plane wave's at 0 degrees.
+    const double origin = r.light.shaped() ? r.angles.min : 0.0;
     auto curve = [&](const char* legend, const std::vector<double>& v) {
         Curve c;
         c.legend = legend;
         for (std::int32_t j = std::max(g.firstPoint, 1); j <= last; ++j) {
-            c.x.push_back((j - 1) * g.step);
+            c.x.push_back(origin + (j - 1) * g.step);
             c.y.push_back(v[j]);
         }
         out.curves.push_back(std::move(c));
@@ -380,6 +382,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
         g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
     const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
+                          : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
                           : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);

@@ -165,6 +165,12 @@ bool coatedSeries(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
+    // Gaussian beam.
+    if (r.light.shaped())
+        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
+               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // White light of one sphere (under white light a size distribution is the window's own).
@@ -240,6 +246,16 @@ std::string describe(const RunRequest& r)
     }
     o << "light.illumination = " << static_cast<int>(r.light.illumination) << '\n';
     o << "light.sunDisc = " << r.light.sunDisc << "\nlight.sunRectangular = " << r.light.sunRectangular << '\n';
+    if (r.light.shaped()) {
+        const Light::Beam& b = r.light.beam;
+        o << "light.beam = (" << b.x0 << ", " << b.y0 << ", " << b.z0 << ") w0 " << b.w0 << " tilt " << b.tilt
+          << "\nlight.beam.lock = " << b.lock << " skipS1 " << b.skipS1 << " skipS2 " << b.skipS2
+          << "\nlight.beam.minValue = " << b.minValue << "\nlight.beam.multiple = " << b.multiple
+          << " central " << b.central << '\n';
+        if (b.limits)
+            o << "light.beam.limits = " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
+              << b.limits->jmax1 << '\n';
+    }
     if (r.light.white()) {
         const Light::Spectrum& sp = r.light.spectrum;
         for (std::size_t i = 0; i < sp.weights.size(); ++i)

@@ -50,6 +50,29 @@ struct Light {
         friend bool operator==(const Spectrum&, const Spectrum&) = default;
     } spectrum;
     bool white() const { return !spectrum.weights.empty(); }
+
+    // A shaped beam (illumination Gaussian or TopHat), as the beam dialog holds it: the centre of
+    // its waist seen from the sphere's centre and its half-width (um), the tilt of its
+    // polarisation (degrees), Lock's definition of polarisation and, under it, the terms of S1 or
+    // S2 left out where the tilt was typed as one of the angles at which they vanish. The series'
+    // stopping threshold is the series-limits dialog's; `limits` holds the limits typed there
+    // (nothing: the run chooses them from the size and the beam, as a fresh run does). The Debye
+    // series' multiple beams add the beam mirrored through the axis; its central beam adds
+    // geometrical optics.
+    struct Beam {
+        double x0 = 0, y0 = 0, z0 = 0, w0 = 0;
+        double tilt = 0;
+        bool lock = false, skipS1 = false, skipS2 = false;
+        double minValue = 1e-20;
+        struct Limits {
+            std::int32_t lmax = 0, mmax = 0, mmax1 = 70, jmax1 = 1000;
+            friend bool operator==(const Limits&, const Limits&) = default;
+        };
+        std::optional<Limits> limits;
+        bool multiple = false, central = false;
+        friend bool operator==(const Beam&, const Beam&) = default;
+    } beam;
+    bool shaped() const { return illumination != kinds::Illumination::PlaneWave; }
     friend bool operator==(const Light&, const Light&) = default;
 };
 

@@ -398,6 +398,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     r.light.wavelengths = {lambda};
     r.light.sunDisc = w.lightSource == settings::LightSource::Sun;
     r.light.sunRectangular = w.sunRectangular;
+    beamOf(s, r);
 
     // The indices at the wavelength, as the boxes show them once they are looked up.
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);

@@ -80,6 +80,10 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
 // The request of a run of `s` as New plot takes it (the axes of the boxes, not of a graph
 // underneath). A size distribution read from a file comes in `sizeTable` (the settings name the
 // file but do not hold it).
+// The shaped beam of the settings (engine/request_beam.cpp): the beam dialog's values as a run
+// reads them; nothing under a plane wave.
+void beamOf(const settings::Settings& s, RunRequest& r);
+
 RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable = {});
 
 // The samples of the settings' size distribution (sizes "Disperse"), for a run whose sphere has

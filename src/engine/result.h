@@ -220,6 +220,17 @@ struct RunResult {
         std::vector<double> perp, para;
     } convergence;
 
+    // A shaped beam: the series' limits the run took (chosen or typed), the beam's s = 1/(k w0),
+    // and the J at which the beam-shape coefficients' series of the last order stopped (after
+    // its orders m >= 0, after all of them), which the window lists.
+    struct BeamFacts {
+        std::int32_t lmax = 0, mmax = 0, mmax1 = 0, jmax1 = 0;
+        std::int32_t jmaxFirstPass = 0, jmax = 0;
+        double s = 0;
+        friend bool operator==(const BeamFacts&, const BeamFacts&) = default;
+    };
+    std::optional<BeamFacts> beam;
+
     bool complete() const { return outcome == Outcome::Complete; }
 };
 

@@ -29,6 +29,11 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
 Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);
 layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g);
 
+// The Mie series of one sphere in a Gaussian beam (the request's `light.beam`) over the grid's
+// window, which begins at the least angle shown (engine/beam_road.cpp).
+Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                      Progress& progress);
+
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);
 

@@ -63,6 +63,32 @@ protected:
         return r;
     }
 
+    // The window's amplitudes, intensities and curves of an angle graph against the engine's result,
+    // bit for bit, at every `every`-th computed angle.
+    void expectWindowHoldsTheAngles(const engine::RunResult& r, const std::string& what, std::int32_t every = 7)
+    {
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; j += every) {
+            ASSERT_EQ(f->AmplitudeS1(0, j), r.angles.s1[j].real()) << what << " j=" << j;
+            ASSERT_EQ(f->AmplitudeS2(1, j), r.angles.s2[j].imag()) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
+            ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
+        }
+    }
+
+    // Amplitudes a window routine summed against the engine's result, bit for bit, at every
+    // computed angle.
+    static void expectSameAmplitudes(const Array2<double>& s1, const Array2<double>& s2, const engine::RunResult& r,
+                                     const std::string& what)
+    {
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
+            ASSERT_EQ(s1(0, j), r.angles.s1[j].real()) << what << " j=" << j;
+            ASSERT_EQ(s1(1, j), r.angles.s1[j].imag()) << what << " j=" << j;
+            ASSERT_EQ(s2(0, j), r.angles.s2[j].real()) << what << " j=" << j;
+            ASSERT_EQ(s2(1, j), r.angles.s2[j].imag()) << what << " j=" << j;
+        }
+    }
+
     // The irradiance dialog the graph asks in as it is chosen: the distance (where it shows) and
     // the irradiance typed, then OK.
     void answerIncident(const std::string& distance, const std::string& irradiance)

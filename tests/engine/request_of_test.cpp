@@ -113,7 +113,13 @@ TEST(RequestOf, EachSettingReachesItsField)
         {"over k^2", [](Settings& s, engine::IndexData&) { s.window.inverseWavelength = true; },
          [](RunRequest& r) { r.curves.inverseWavelength = true; }},
         {"gaussian beam", [](Settings& s, engine::IndexData&) { s.window.illumination = kinds::Illumination::Gaussian; },
-         [](RunRequest& r) { r.light.illumination = kinds::Illumination::Gaussian; }},
+         [](RunRequest& r) {
+             r.light.illumination = kinds::Illumination::Gaussian;
+             // The beam dialog's start-up beam: 40 um below the sphere, 20 um wide, tilted 90 degrees.
+             r.light.beam.y0 = -40;
+             r.light.beam.w0 = 20;
+             r.light.beam.tilt = 90;
+         }},
         {"debye, the order in the box", [](Settings& s, engine::IndexData&) {
              s.window.method = "Debye";
              s.window.rays = "2";

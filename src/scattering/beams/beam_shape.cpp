@@ -271,6 +271,39 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamShapeInput& in, BeamShapeHook ho
     return out;
 }
 
+BeamShapeCoefficients BeamShapeInJobs(const BeamShapeInput& in, const BeamShapeJobs& runJobs)
+{
+    BeamShapeCoefficients out;
+    out.Size(in.lmax, in.mmax);
+    const BeamShapeCalculator calculator(in);
+    if (!calculator.valid()) {
+        out.status = BeamShapeStatus::Refused;
+        return out;
+    }
+    // Rows of consecutive orders as jobs: a fixed count whatever the number of workers.
+    const std::int32_t perJob = std::max<std::int32_t>(1, (in.lmax + 255) / 256);
+    const std::int32_t jobs = (in.lmax + perJob - 1) / perJob;
+    BeamShapeOrder last;
+    const bool complete = runJobs(jobs, [&](std::int32_t job) {
+        BeamShapeWork work;
+        const std::int32_t to = std::min(in.lmax, (job + 1) * perJob);
+        for (std::int32_t n = job * perJob + 1; n <= to; ++n) {
+            const BeamShapeOrder order = calculator.Row(n, work, out);
+            if (n == in.lmax)
+                last = order;
+        }
+    });
+    if (!complete) {
+        out.status = BeamShapeStatus::Stopped;
+        return out;
+    }
+    out.jmaxFirstPass = last.jmaxPositive;
+    out.jmax = last.jmaxNegative;
+    if (!AllFinite(out))
+        out.status = BeamShapeStatus::OutOfRange;
+    return out;
+}
+
 bool AllFinite(const BeamShapeCoefficients& out)
 {
     for (std::int32_t m = 0; m <= out.mmax; ++m)

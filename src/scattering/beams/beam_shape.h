@@ -20,6 +20,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "scattering/beams/step_hook.h"
@@ -142,5 +143,13 @@ bool AllFinite(const BeamShapeCoefficients& g);
 
 // The whole call: orders n = 1 .. lmax in turn, the hook after each (it may stop the call).
 BeamShapeCoefficients BeamShapeCoeff1(const BeamShapeInput& in, BeamShapeHook hook = {});
+
+// The same coefficients with the orders in jobs of consecutive rows, a fixed number of them
+// whatever the workers: `runJobs(count, job)` runs job(0) .. job(count - 1), on any threads and
+// in any order, and says whether all ran (false: stopped; the status then says so). The same
+// bits as one call.
+using BeamShapeJobs =
+    std::function<bool(std::int32_t count, const std::function<void(std::int32_t job)>& job)>;
+BeamShapeCoefficients BeamShapeInJobs(const BeamShapeInput& in, const BeamShapeJobs& runJobs);
 
 } // namespace beams

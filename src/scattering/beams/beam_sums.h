@@ -144,6 +144,17 @@ bool AddBeamAmplitudes(const BeamAngleRun& run, std::int32_t j, BeamAngularFunct
 // Angles that AddBeamAmplitudeBlock sums side by side.
 inline constexpr std::int32_t kBeamAngleBlock = 8;
 
+// The angles of one job when `count` angles are shared out: a fixed number whatever the workers
+// (enough jobs to share out and to show progress), in whole blocks where a job takes several
+// (the angles of a block are summed side by side).
+inline std::int32_t BeamAnglesPerJob(std::int32_t count)
+{
+    std::int32_t perJob = count > 512 ? (count + 511) / 512 : 1;
+    if (perJob > 1)
+        perJob = (perJob + kBeamAngleBlock - 1) / kBeamAngleBlock * kBeamAngleBlock;
+    return perJob;
+}
+
 // The tables of AddBeamAmplitudeBlock, kept from call to call.
 class BeamBlockWork {
 private:

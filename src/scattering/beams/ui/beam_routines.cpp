@@ -7,6 +7,7 @@
 #include "control/commands.h"
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
+#include "engine/result.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "platform/core/numbers.h"
@@ -95,8 +96,10 @@ void drawMaps(Form1& f)
 
 // ---- The Mie series.
 
-bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
-             std::int32_t& first, std::int32_t& last)
+// The window's steps before the sums: caption, term limit, the beam read and checked, the series
+// limits, the listings, the amplitude arrays and the records. False when the run stops here.
+bool mieSetUp(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+              std::int32_t& first, std::int32_t& last, BeamPass& pass, Records& records)
 {
     if (f.RunState == kRunStop)
         return false;
@@ -114,7 +117,6 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
     if (!termLimitPasses(f, x, mRe, mIm, "Error in MIE_Gaussian sub-routine"))
         return false;
 
-    BeamPass pass;
     if (!readBeam(f, pass))
         return false;
     const std::int32_t lmax = beams::MieBeamLmax(x);
@@ -130,8 +132,17 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
         first = last = mapIndexWithin(f, NANG);
     sizeAmplitudes(S1, S2, NANG, last);
     f.AngleCountFull = clampedInt32(last - first + 2.0);
-    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, true);
+    records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, true);
+    return true;
+}
 
+bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
+             std::int32_t& first, std::int32_t& last)
+{
+    BeamPass pass;
+    Records records;
+    if (!mieSetUp(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, records))
+        return false;
     const bool expert = mnuHidden(f).enabled();
     f.TimerStart = now();
     tk::DoEvents();
@@ -177,6 +188,71 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
         printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
     }
     tk::DoEvents();
+    return true;
+}
+
+// The beam of the pass as a run request holds it: the values read, the typed limits (the
+// series-limits dialog's, when they changed), the stopping threshold.
+engine::Light::Beam requestBeam(Form1& f, const BeamPass& pass)
+{
+    engine::Light::Beam b;
+    b.x0 = pass.beam.x0;
+    b.y0 = pass.beam.y0;
+    b.z0 = pass.beam.z0;
+    b.w0 = pass.beam.w0;
+    b.tilt = pass.beam.phiDegrees;
+    b.lock = pass.beam.lock;
+    b.skipS1 = pass.beam.skipS1;
+    b.skipS2 = pass.beam.skipS2;
+    b.minValue = pass.minValue;
+    if (f.BeamOrdersFromDialog == 1)
+        b.limits = engine::Light::Beam::Limits{pass.limits.lmax, pass.limits.mmax, pass.limits.mmax1,
+                                               pass.limits.jmax1};
+    return b;
+}
+
+// The Mie sums of the beam by the engine: the window's steps before them, the engine's amplitudes
+// and its series' facts kept as the window's own sums leave them.
+bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                 Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run)
+{
+    BeamPass pass;
+    Records records;
+    if (!mieSetUp(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, records))
+        return false;
+    f.TimerStart = now();
+    f.MinValue = pass.minValue;
+    const engine::RunResult* result = run(requestBeam(f, pass));
+    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->beam)
+        return false;
+    const engine::RunResult::BeamFacts& facts = *result->beam;
+    beams::BeamShapeInput in;
+    in.lmax = facts.lmax;
+    in.mmax = facts.mmax;
+    in.jmax1 = facts.jmax1;
+    in.minValue = pass.minValue;
+    listBeamShape(f, in, facts.jmaxFirstPass, facts.jmax);
+    f.LogDerivative.redim(1, 1);
+    f.AngleStep = kHalfPi / (NANG - 1);
+    ShowForwardNote(f, pass.s);
+    const std::vector<Complex>& s1 = result->angles.s1;
+    const std::vector<Complex>& s2 = result->angles.s2;
+    const std::int32_t top = std::min({S1.upper2(), static_cast<std::int32_t>(s1.size()) - 1,
+                                       static_cast<std::int32_t>(s2.size()) - 1});
+    for (std::int32_t j = 0; j <= top; ++j) {
+        S1(0, j) = s1[static_cast<std::size_t>(j)].real();
+        S1(1, j) = s1[static_cast<std::size_t>(j)].imag();
+        S2(0, j) = s2[static_cast<std::size_t>(j)].real();
+        S2(1, j) = s2[static_cast<std::size_t>(j)].imag();
+    }
+    if (!result->complete()) {
+        f.AngleIndex = 2 * NANG - 1;
+        return false;
+    }
+    f.AngleIndex = last + 1;
+    f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = now();
+    if (mnuHidden(f).enabled())
+        printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
     return true;
 }
 
@@ -408,6 +484,14 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
             timingLine(f, 800, "Scattering calculations: ", end - clock.coefficients);
         printAt(f, 20000, 1000, "jMax = " + signedText(f.Jmax));
     }
+}
+
+bool MIE_GaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                          Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run)
+{
+    const bool ran = mieOnEngine(f, x, mRe, mIm, NANG, S1, S2, first, last, run);
+    f.dialog<dlogGaussianBeam>().EntryLayout();
+    return ran;
 }
 
 void BeamDurationDetails(Form1& f, control::DurationInputs& in)

@@ -12,19 +12,33 @@
 // within a fraction of a second and leaves the angles not finished as they were.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QString>
 
 #include "control/duration_estimate.h"
 #include "control/services.h"
+#include "engine/request.h"
 #include "mainwindow/state/arrays.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
 
 void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                   Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
                   std::int32_t& last);
+
+// The Mie sums of the beam by the engine: the window's steps before the sums (caption, term
+// limit, the beam read and its checks and dialogs, the series limits, the listings) stay here;
+// `run` runs the request with the beam as the window read it and hands back the result, whose
+// amplitudes and series facts are kept as the window's own sums leave them. False when the run
+// stopped or was refused (the caller tells a refusal).
+using BeamEngineRun = std::function<const engine::RunResult*(const engine::Light::Beam&)>;
+bool MIE_GaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                          Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run);
 
 // The selected ray orders summed; with multiple beams a second pass adds the beam mirrored
 // through the axis, and the central beam adds geometrical optics last.

@@ -68,13 +68,6 @@ private:
     }
 };
 
-// Jobs of this many consecutive items (angles, partial waves) at most: enough jobs to share
-// out over the cores and to show progress, few enough that a job's tables pay for themselves.
-std::int32_t itemsPerJob(std::int32_t count, std::int32_t jobs)
-{
-    return std::max<std::int32_t>(1, (count + jobs - 1) / jobs);
-}
-
 // The listing strip of the beam-shape coefficients.
 void listingStrip(Form1& f, double y, const std::string& line)
 {
@@ -279,57 +272,39 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass)
     in.minValue = pass.minValue;
     f.MinValue = pass.minValue;
 
-    beams::BeamShapeCoefficients out;
-    out.Size(in.lmax, in.mmax);
-    const beams::BeamShapeCalculator calculator(in);
-    if (!calculator.valid()) {
-        out.status = beams::BeamShapeStatus::Refused;
+    beams::BeamShapeCoefficients out =
+        beams::BeamShapeInJobs(in, [&f](std::int32_t count, const std::function<void(std::int32_t)>& job) {
+            return !parallel::runJobs(
+                        count, [&job](std::int32_t i, parallel::JobControl&) { job(i); },
+                        {[&f] { return f.RunState == kRunStop; }, {}})
+                        .stopped;
+        });
+    if (out.status == beams::BeamShapeStatus::Stopped || out.status == beams::BeamShapeStatus::Refused)
         return out;
-    }
-    // The partial waves are independent: rows of consecutive orders as jobs.
-    const std::int32_t perJob = itemsPerJob(in.lmax, 256);
-    const std::int32_t jobs = (in.lmax + perJob - 1) / perJob;
-    beams::BeamShapeOrder last;
-    const parallel::JobsResult run = parallel::runJobs(
-        jobs,
-        [&](std::int32_t job, parallel::JobControl&) {
-            beams::BeamShapeWork work;
-            const std::int32_t to = std::min(in.lmax, (job + 1) * perJob);
-            for (std::int32_t n = job * perJob + 1; n <= to; ++n) {
-                const beams::BeamShapeOrder order = calculator.Row(n, work, out);
-                if (n == in.lmax)
-                    last = order;
-            }
-        },
-        {[&f] { return f.RunState == kRunStop; }, {}});
-    if (run.stopped) {
-        out.status = beams::BeamShapeStatus::Stopped;
-        return out;
-    }
-    out.jmaxFirstPass = last.jmaxPositive;
-    out.jmax = last.jmaxNegative;
-    if (!beams::AllFinite(out))
-        out.status = beams::BeamShapeStatus::OutOfRange;
+    listBeamShape(f, in, out.jmaxFirstPass, out.jmax);
+    return out;
+}
 
+void listBeamShape(Form1& f, const beams::BeamShapeInput& in, std::int32_t jmaxFirstPass, std::int32_t jmax)
+{
     // The lines of the last order of each pass, and the pass lines when the values are listed.
     const bool expert = mnuHidden(f).enabled();
     const bool visible = f.values().dataVisible;
     const std::string limits =
         "  Jmax1 = " + signedText(in.jmax1) + "  Min Value = " + signedText(in.minValue);
     if (visible)
-        listingStrip(f, f.PlotBottom + 1000, "Jmax = " + signedText(out.jmaxFirstPass) + limits);
+        listingStrip(f, f.PlotBottom + 1000, "Jmax = " + signedText(jmaxFirstPass) + limits);
     else if (expert)
         listingStrip(f, f.PlotBottom + 1000,
                      "L = " + signedText(in.lmax) + "  M = " + signedText(in.mmax + 1) +
-                         "  Jmax = " + signedText(out.jmaxFirstPass));
+                         "  Jmax = " + signedText(jmaxFirstPass));
     if (visible)
-        listingStrip(f, f.PlotBottom + 1200, "Jmax = " + signedText(out.jmax) + limits);
+        listingStrip(f, f.PlotBottom + 1200, "Jmax = " + signedText(jmax) + limits);
     else if (expert)
         listingStrip(f, f.PlotBottom + 1200,
                      "L = " + signedText(in.lmax - 1) + "  M = " + signedText(-in.mmax) +
-                         "  Jmax = " + signedText(out.jmax));
-    f.Jmax = out.jmax;
-    return out;
+                         "  Jmax = " + signedText(jmax));
+    f.Jmax = jmax;
 }
 
 Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t angleRows, bool mieRule)
@@ -401,10 +376,7 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
         s1[i] = {S1(0, j), S1(1, j)};
         s2[i] = {S2(0, j), S2(1, j)};
     }
-    // Jobs of several angles take whole blocks (the angles of a block are summed side by side).
-    std::int32_t perJob = itemsPerJob(count, 512);
-    if (perJob > 1)
-        perJob = (perJob + beams::kBeamAngleBlock - 1) / beams::kBeamAngleBlock * beams::kBeamAngleBlock;
+    const std::int32_t perJob = beams::BeamAnglesPerJob(count);
     const std::int32_t jobs = (count + perJob - 1) / perJob;
     SpareBlockWork spare;
     const parallel::JobsResult result = parallel::runJobs(

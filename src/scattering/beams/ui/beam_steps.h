@@ -75,6 +75,9 @@ double now();
 // expert mode or with the values listed. Empty (status Stopped) when stopped; Jmax and MinValue
 // follow.
 beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass);
+// The listing lines of the beam-shape coefficients of `in` whose last order's series stopped at
+// jmaxFirstPass and jmax (in the expert mode or with the values listed); Jmax follows.
+void listBeamShape(Form1& f, const beams::BeamShapeInput& in, std::int32_t jmaxFirstPass, std::int32_t jmax);
 
 // What the convergence records keep of the sums (the maps of the hidden menu).
 struct Records {

@@ -1,0 +1,141 @@
+// A shaped beam in a run request: the class Beam (the beam dialog's values), the request's
+// illumination and beam, and the series' limits a beam's run took.
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine_parts.h"
+
+namespace py = pybind11;
+
+namespace pyarcolux {
+
+namespace {
+
+using Beam = engine::Light::Beam;
+
+const char* illuminationText(kinds::Illumination i)
+{
+    switch (i) {
+    case kinds::Illumination::Gaussian: return "Gaussian beam";
+    case kinds::Illumination::TopHat: return "top-hat beam";
+    default: return "plane wave";
+    }
+}
+
+kinds::Illumination illuminationOf(const std::string& text)
+{
+    for (const auto i : {kinds::Illumination::PlaneWave, kinds::Illumination::Gaussian, kinds::Illumination::TopHat})
+        if (text == illuminationText(i))
+            return i;
+    throw py::value_error("illumination: '" + text + "' is none of 'plane wave', 'Gaussian beam', 'top-hat beam'");
+}
+
+// A number of the beam: finite (the half-width and the threshold also above 0, or at least 0).
+double finite(const char* name, double v, bool positive = false, bool zeroAllowed = false)
+{
+    if (!std::isfinite(v) || (positive && !(v > 0 || (zeroAllowed && v == 0))))
+        throw py::value_error(std::string(name) + " = " + py::repr(py::float_(v)).cast<std::string>() + ": the beam's " +
+                              name + " must be " +
+                              (positive ? (zeroAllowed ? "a finite number >= 0" : "a finite number > 0")
+                                        : "a finite number"));
+    return v;
+}
+
+template <double Beam::*member>
+void numberProperty(py::class_<Beam>& c, const char* name, bool positive = false, bool zeroAllowed = false)
+{
+    c.def_property(
+        name, [](const Beam& b) { return b.*member; },
+        [name, positive, zeroAllowed](Beam& b, double v) { b.*member = finite(name, v, positive, zeroAllowed); });
+}
+
+void addBeamClass(py::module_& m)
+{
+    py::class_<Beam> c(m, "Beam");
+    c.def(py::init([](double w0, double x0, double y0, double z0, double tilt, bool lock) {
+              Beam b;
+              b.w0 = finite("w0", w0, true);
+              b.x0 = finite("x0", x0);
+              b.y0 = finite("y0", y0);
+              b.z0 = finite("z0", z0);
+              b.tilt = finite("tilt", tilt);
+              b.lock = lock;
+              return b;
+          }),
+          py::kw_only(), py::arg("w0"), py::arg("x0") = 0.0, py::arg("y0") = 0.0, py::arg("z0") = 0.0,
+          py::arg("tilt") = 90.0, py::arg("lock") = false);
+    numberProperty<&Beam::x0>(c, "x0");
+    numberProperty<&Beam::y0>(c, "y0");
+    numberProperty<&Beam::z0>(c, "z0");
+    numberProperty<&Beam::w0>(c, "w0", true);
+    numberProperty<&Beam::tilt>(c, "tilt");
+    numberProperty<&Beam::minValue>(c, "min_value", true, true);
+    c.def_readwrite("lock", &Beam::lock)
+        .def_readwrite("skip_s1", &Beam::skipS1)
+        .def_readwrite("skip_s2", &Beam::skipS2)
+        .def_readwrite("multiple", &Beam::multiple)
+        .def_readwrite("central", &Beam::central)
+        .def_property(
+            "limits",
+            [](const Beam& b) -> py::object {
+                if (!b.limits)
+                    return py::none();
+                return py::make_tuple(b.limits->lmax, b.limits->mmax, b.limits->mmax1, b.limits->jmax1);
+            },
+            [](Beam& b, const std::optional<std::tuple<int, int, int, int>>& l) {
+                if (!l) {
+                    b.limits.reset();
+                    return;
+                }
+                const auto [lmax, mmax, mmax1, jmax1] = *l;
+                if (!(lmax >= 1 && lmax <= 250000 && mmax >= 0 && mmax <= lmax &&
+                      (lmax + 1.0) * (mmax + 1.0) <= 5000000 && mmax1 >= 0 && jmax1 >= 1 && jmax1 <= 32767))
+                    throw py::value_error("limits: (lmax, mmax, mmax1, jmax1) with 1 <= lmax <= 250000, 0 <= mmax <= "
+                                          "lmax, (lmax + 1) (mmax + 1) <= 5000000, mmax1 >= 0, 1 <= jmax1 <= 32767");
+                b.limits = Beam::Limits{lmax, mmax, mmax1, jmax1};
+            })
+        .def("__eq__", [](const Beam& a, const Beam& b) { return a == b; })
+        .def("__repr__", [](const Beam& b) {
+            auto n = [](double v) { return py::repr(py::float_(v)).cast<std::string>(); };
+            return "Beam(w0=" + n(b.w0) + ", x0=" + n(b.x0) + ", y0=" + n(b.y0) + ", z0=" + n(b.z0) +
+                   ", tilt=" + n(b.tilt) + ", lock=" + (b.lock ? "True" : "False") + ")";
+        });
+}
+
+} // namespace
+
+void addBeamRequest(py::module_& m, py::class_<engine::RunRequest>& request)
+{
+    addBeamClass(m);
+    request
+        .def_property(
+            "illumination", [](const engine::RunRequest& r) { return std::string(illuminationText(r.light.illumination)); },
+            [](engine::RunRequest& r, const std::string& t) { r.light.illumination = illuminationOf(t); },
+            "'plane wave', 'Gaussian beam' or 'top-hat beam'")
+        .def_property(
+            "beam", [](const engine::RunRequest& r) { return r.light.beam; },
+            [](engine::RunRequest& r, const Beam& b) { r.light.beam = b; },
+            "The shaped beam (Beam) of the illuminations other than the plane wave");
+}
+
+void addBeamResult(const engine::RunResult& r, py::dict& d)
+{
+    if (!r.beam) {
+        d["beam"] = py::none();
+        return;
+    }
+    py::dict b;
+    b["lmax"] = r.beam->lmax;
+    b["mmax"] = r.beam->mmax;
+    b["mmax1"] = r.beam->mmax1;
+    b["jmax1"] = r.beam->jmax1;
+    b["jmax"] = r.beam->jmax;
+    b["s"] = r.beam->s;
+    d["beam"] = b;
+}
+
+} // namespace pyarcolux

@@ -1,0 +1,158 @@
+// The angle graphs of one sphere in a Gaussian beam by the Mie series: the beam-shape
+// coefficients in the localized approximation, a row of partial waves to a job, then the beam
+// sums over the grid's window of angles, a run of whole blocks of angles to a job.
+#include "engine/roads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/constants.h"
+#include "parallel/jobs.h"
+#include "scattering/beams/beam_rules.h"
+#include "scattering/beams/beam_shape.h"
+#include "scattering/beams/beam_sums.h"
+#include "scattering/beams/mie_coefficients.h"
+#include "scattering/beams/series_limits.h"
+#include "scattering/mie/series_length.h"
+
+namespace engine {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// The beam as the kernels take it, with the wave number of the vacuum wavelength (as the
+// window's beam has always been taken).
+beams::GaussianBeam gaussianBeam(const Light::Beam& b, double wavelength)
+{
+    return {kTwoPi / wavelength, b.x0, b.y0, b.z0, b.w0};
+}
+
+// The series' limits: those typed, or those the size and the beam give (the azimuthal orders
+// halved, as the Mie sums take them).
+beams::SeriesLimits beamLimits(const Light::Beam& b, const beams::GaussianBeam& beam, double x)
+{
+    if (b.limits)
+        return {b.limits->lmax, b.limits->mmax, b.limits->mmax1, b.limits->jmax1};
+    const std::int32_t lmax = beams::MieBeamLmax(x);
+    const beams::BeamFactors factors = beams::GaussianBeamFactors(beam, lmax);
+    return {lmax, beams::BeamMmax(factors.besselArg[static_cast<std::size_t>(lmax)], true), 70, 1000};
+}
+
+int threadsOf(const RunRequest& r) { return r.threads > 0 ? r.threads : parallel::threadCount(); }
+
+// The beam-shape coefficients of orders 1 .. lmax, rows of consecutive orders as jobs.
+beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamShapeInput& in, Progress& progress)
+{
+    return beams::BeamShapeInJobs(in, [&](std::int32_t count, const std::function<void(std::int32_t)>& job) {
+        return !parallel::runJobs(
+                    count, [&job](std::int32_t i, parallel::JobControl&) { job(i); },
+                    [&progress] { return progress.stopRequested(); }, {}, threadsOf(r))
+                    .stopped;
+    });
+}
+
+// The sums of the angles first .. last into s1, s2 (indexed by angle), whole blocks of angles
+// to a job; false when stopped.
+bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+               std::vector<Complex>& s1, std::vector<Complex>& s2, Progress& progress)
+{
+    const std::int32_t count = last - first + 1;
+    if (count <= 0)
+        return true;
+    const std::int32_t perJob = beams::BeamAnglesPerJob(count);
+    const std::int32_t jobs = (count + perJob - 1) / perJob;
+    const parallel::JobsResult result = parallel::runJobs(
+        jobs,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            beams::BeamBlockWork work;
+            beams::BeamSumHooks hooks;
+            hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(control);
+            const std::int32_t to = std::min(count, (job + 1) * perJob);
+            for (std::int32_t i = job * perJob; i < to; i += beams::kBeamAngleBlock) {
+                const std::int32_t size = std::min(beams::kBeamAngleBlock, to - i);
+                const auto at = static_cast<std::size_t>(first + i);
+                if (beams::AddBeamAmplitudeBlock(run, first + i, size, work, &s1[at], &s2[at], hooks) < size)
+                    return;
+            }
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress](std::int32_t done, std::int32_t total) { progress.fraction(static_cast<double>(done) / total); },
+        threadsOf(r));
+    return !result.stopped;
+}
+
+} // namespace
+
+Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                      Progress& progress)
+{
+    const Light::Beam& b = r.light.beam;
+    if (std::abs(m * x) > kTermCountLimit) {
+        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error in MIE_Gaussian sub-routine",
+                      "radius");
+        return Series::Refused;
+    }
+    if (!(b.w0 > 0) || !std::isfinite(b.w0)) {
+        out = refused(std::move(out), "The beam half-width w0 must be greater than 0", "Input error", "beam");
+        return Series::Refused;
+    }
+    if (!std::isfinite(b.x0) || !std::isfinite(b.y0) || !std::isfinite(b.z0) || !std::isfinite(b.tilt)) {
+        out = refused(std::move(out), "The beam centre and tilt must be numbers within the range of the program",
+                      "Input error", "beam");
+        return Series::Refused;
+    }
+    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front());
+    const double s = 1 / (beam.waveNumber * b.w0);
+    const std::int32_t lmaxChosen = beams::MieBeamLmax(x);
+    const beams::SeriesLimits limits = beamLimits(b, beam, x);
+
+    beams::BeamShapeInput in;
+    in.beam = beam;
+    in.lmax = limits.lmax;
+    in.mmax = limits.mmax;
+    in.mmax1 = limits.mmax1;
+    in.jmax1 = limits.jmax1;
+    in.minValue = b.minValue;
+    progress.stage("Beam-shape coefficients");
+    const beams::BeamShapeCoefficients shape = beamShape(r, in, progress);
+    if (shape.status == beams::BeamShapeStatus::Stopped)
+        return Series::Stopped;
+    if (shape.status != beams::BeamShapeStatus::Complete) {
+        out = refused(std::move(out),
+                      "The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
+                      "Error in MIE_Gaussian sub-routine", "beam");
+        return Series::Refused;
+    }
+    out.beam = RunResult::BeamFacts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1,
+                                    shape.jmaxFirstPass, shape.jmax, s};
+    out.series.nStop = lmaxChosen;
+    out.series.efficiencies = false;  // the sums under a beam form none
+
+    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, lmaxChosen, limits.lmax);
+    beams::BeamAngleRun run;
+    run.origin = r.angles.min * kPi / 180;
+    run.step = kHalfPi / (g.angleCount - 1);
+    run.lmax = limits.lmax;
+    run.mmax = limits.mmax;
+    run.mmax1 = limits.mmax1;
+    beams::BeamSumSettings st;
+    st.phi = b.tilt * kPi / 180;
+    st.lock = b.lock;
+    st.skipS1 = b.skipS1;
+    st.skipS2 = b.skipS2;
+    st.skipIncludesOrderZero = true;
+    st.termScale = 1.0;
+    run.sets.resize(1);
+    run.sets[0].Build(shape, ab.an, ab.bn, st);
+    run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
+
+    progress.stage("Beam sums");
+    const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
+    g.s1.assign(size, {0, 0});
+    g.s2.assign(size, {0, 0});
+    return sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress) ? Series::Complete
+                                                                                    : Series::Stopped;
+}
+
+} // namespace engine

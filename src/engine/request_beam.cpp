@@ -1,0 +1,31 @@
+// The shaped beam of a request: the beam dialog's texts read as a run reads them, and the
+// series-limits dialog's stopping threshold.
+#include "engine/request_of.h"
+
+#include "platform/core/numbers.h"
+#include "scattering/beams/beam_rules.h"
+
+namespace engine {
+
+void beamOf(const settings::Settings& s, RunRequest& r)
+{
+    const settings::WindowValues& w = s.window;
+    if (w.illumination == kinds::Illumination::PlaneWave)
+        return;
+    const beams::BeamValues b =
+        beams::ReadBeam({s.beam.x0, s.beam.y0, s.beam.z0, s.beam.w0, s.beam.tilt, s.beam.lock == 1});
+    Light::Beam& beam = r.light.beam;
+    beam.x0 = b.x0;
+    beam.y0 = b.y0;
+    beam.z0 = b.z0;
+    beam.w0 = b.w0;
+    beam.tilt = b.phiDegrees;
+    beam.lock = b.lock;
+    beam.skipS1 = b.skipS1;
+    beam.skipS2 = b.skipS2;
+    beam.minValue = textValue(s.beamLimits.error);
+    beam.multiple = w.multipleBeams;
+    beam.central = w.centralBeam;
+}
+
+} // namespace engine

@@ -1,0 +1,202 @@
+// The Gaussian beam driven in the real window (its dialog filled in as the user types it): the
+// request the window hands the engine against `requestOf` of the same choices typed into a settings
+// value with no window, the window's amplitudes and curves against the engine's result, and the
+// window's own beam sums over the same sphere against both, bit for bit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "scattering/beams/ui/beam_routines.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+
+namespace beam_front {
+
+// A sphere in a Gaussian beam as the user sets it up.
+struct Beam {
+    std::string graph = "Intensity v. scattering angle";
+    std::string x0 = "0", y0 = "-40", z0 = "0", w0 = "20", tilt = "90";
+    bool lock = false;
+    std::string radius = "10", n = "1.333", k = "0";
+    std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
+};
+
+class EngineFrontBeam : public FrontWindow {
+protected:
+    dlogGaussianBeam& d() { return f->dialog<dlogGaussianBeam>(); }
+
+    // `atNewPlot`: what the user is to answer once New plot is pressed (a warning, say).
+    std::optional<engine::RunRequest> runInTheWindow(const Beam& b, const std::function<void()>& atNewPlot = {})
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose(QString::fromStdString(b.graph));
+        chooseMethod("Mie");
+        script().expectDialog("dlogGaussianBeam", [this, b](QWidget&) {
+            d().txtBeamXF.userType(QString::fromStdString(b.x0));
+            d().txtBeamYF.userType(QString::fromStdString(b.y0));
+            d().txtBeamZF.userType(QString::fromStdString(b.z0));
+            d().txtBeamWo.userType(QString::fromStdString(b.w0));
+            // The tilt is typed under Lock's definition; without it the box holds 90 degrees.
+            if ((d().chkLock.value() == 1) != b.lock)
+                d().chkLock.userClick();
+            if (b.lock)
+                d().txtPhi.userType(QString::fromStdString(b.tilt));
+            d().OKButton.userClick();
+        });
+        mnuGaussian(*f).userClick();
+        txtRadius(*f).userType(QString::fromStdString(b.radius));
+        txtRefractReal(*f).userType(QString::fromStdString(b.n));
+        txtRefractImag(*f).userType(QString::fromStdString(b.k));
+        txtLambda(*f).userType(QString::fromStdString(b.lambda));
+        txtXmin(*f).userType(QString::fromStdString(b.xmin));
+        txtXmax(*f).userType(QString::fromStdString(b.xmax));
+        cboStep(*f).userType(QString::fromStdString(b.step));
+        if (atNewPlot)
+            atNewPlot();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    // The same choices as a settings value, typed member by member.
+    static settings::Settings valueOf(const Beam& b)
+    {
+        settings::Settings s;
+        s.window.graph = b.graph;
+        s.window.method = "Mie";
+        s.window.illumination = kinds::Illumination::Gaussian;
+        s.beam = {b.x0, b.y0, b.z0, b.w0, b.lock ? b.tilt : "90", b.lock ? 1 : 0};
+        s.window.radius = b.radius;
+        s.window.refractReal = b.n;
+        s.window.refractImag = b.k;
+        s.window.lambda = b.lambda;
+        s.window.xmin = b.xmin;
+        s.window.xmax = b.xmax;
+        s.window.step = b.step;
+        return s;
+    }
+
+    void expectSameRun(const Beam& b, const std::string& what)
+    {
+        engine::IndexData data;
+        data.sphereTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(b), valueOf(b), what, data);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        ASSERT_TRUE(r.beam.has_value()) << what;
+        EXPECT_EQ(f->Jmax, r.beam->jmax) << what;
+        expectWindowHoldsTheAngles(r, what);
+        // The window's own beam sums over the same sphere, as they ran before the engine took the
+        // run: the same bits.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        MIE_Gaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
+                     last);
+        expectSameAmplitudes(s1, s2, r, what);
+    }
+};
+
+TEST_F(EngineFrontBeam, NamedBeamsAskForTheRunOfTheirValue)
+{
+    Beam offAxis;
+    offAxis.x0 = "3";
+    offAxis.y0 = "-12";
+    offAxis.z0 = "5";
+    offAxis.w0 = "9";
+    offAxis.tilt = "35";
+    offAxis.lock = true;
+    offAxis.radius = "4";
+    offAxis.k = "0.01";
+    Beam locked;
+    locked.lock = true;
+    locked.tilt = "90";  // the terms of S2 left out
+    locked.xmin = "20";
+    locked.xmax = "160";
+    locked.step = "0.25";
+    locked.graph = "Phase function";
+    Beam narrowRange;
+    narrowRange.xmin = "100";
+    narrowRange.xmax = "150";
+    narrowRange.step = "0.05";
+    narrowRange.radius = "6";
+    narrowRange.lambda = "0.5";
+    for (const auto& [what, b] : {std::pair{"start-up beam", Beam{}}, {"off the axis, absorbing", offAxis},
+                                  {"Lock's definition, phase function from 20 degrees", locked},
+                                  {"from 100 to 150 degrees", narrowRange}})
+        expectSameRun(b, what);
+}
+
+// A beam narrow against the wavelength is warned of at New plot; the half-width the user then
+// types in the warning is the one the run takes: the window hands the engine the beam as its
+// checks left it, and shows the engine's run of that beam.
+TEST_F(EngineFrontBeam, AHalfWidthTypedInTheWarningIsTheRunsBeam)
+{
+    Beam narrow;
+    narrow.w0 = "0.5";
+    narrow.radius = "1";
+    narrow.y0 = "-1";
+    bool warned = false;
+    const std::optional<engine::RunRequest> handed = runInTheWindow(narrow, [this, &warned] {
+        script().expectDialog("dlogGaussianBeam", [this, &warned](QWidget&) {
+            warned = d().lblWarning.visible();
+            d().txtBeamWo.userType("5");
+            d().OKButton.userClick();
+        });
+    });
+    EXPECT_TRUE(warned);
+    Beam typed = narrow;
+    typed.w0 = "5";
+    engine::IndexData data;
+    data.sphereTyped = true;
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(typed), "w0 typed in the warning", data);
+    if (!run)
+        return;
+    EXPECT_EQ(run->request.light.beam.w0, 5);
+    expectWindowHoldsTheAngles(*run, "w0 typed in the warning", 1);
+}
+
+TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
+{
+    std::mt19937 random(20261216);
+    const char* graphs[] = {"Intensity v. scattering angle", "CPDF", "Phase function"};
+    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
+    for (int i = 0; i < 4; ++i) {
+        Beam b;
+        b.graph = graphs[random() % 3];
+        const double radius = std::uniform_real_distribution<double>(0.5, 8)(random);
+        b.radius = typed(radius, 3);
+        const double w0 = std::uniform_real_distribution<double>(2.5, 30)(random);
+        b.w0 = typed(w0, 2);
+        b.x0 = typed(std::uniform_real_distribution<double>(-w0, w0)(random), 2);
+        b.y0 = typed(std::uniform_real_distribution<double>(-w0, w0)(random), 2);
+        b.tilt = typed(std::uniform_int_distribution<int>(0, 180)(random), 0);
+        b.lock = random() % 2 == 0;
+        b.n = typed(std::uniform_real_distribution<double>(1.1, 1.8)(random), 4);
+        b.lambda = typed(std::uniform_real_distribution<double>(0.4, 0.9)(random), 3);
+        const int a = std::uniform_int_distribution<int>(0, 150)(random);
+        b.xmin = typed(a, 0);
+        b.xmax = typed(std::uniform_int_distribution<int>(a + 10, 180)(random), 0);
+        b.step = steps[random() % 5];
+        expectSameRun(b, "random " + std::to_string(i) + ": " + b.graph + " a=" + b.radius + " w0=" + b.w0 + " (" +
+                             b.x0 + ", " + b.y0 + ") tilt " + b.tilt + (b.lock ? " locked" : "") + " from " + b.xmin +
+                             " to " + b.xmax + " step " + b.step);
+    }
+}
+
+} // namespace beam_front

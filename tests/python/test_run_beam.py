@@ -1,0 +1,84 @@
+"""arcolux.run under a Gaussian beam: a very wide beam against the module's plane-wave intensities,
+a narrow off-axis beam against the module's own beam call (another road to the same sums), and
+the beam's arguments."""
+import math
+
+import numpy as np
+import pytest
+
+import arcolux
+
+
+def test_a_very_wide_beam_gives_the_plane_wave_intensities():
+    # A hundred thousand wavelengths wide, centred on the sphere and focused on it: each partial
+    # wave's beam factor exp(-s^2 (n + 1/2)^2), s = 1 / (k w0), differs from 1 by less than 1e-8.
+    beam = arcolux.Beam(w0=65000.0)
+    request = arcolux.request(wavelength=0.65, radius=2, m_sphere=1.5 + 0.01j, angles=(0, 180, 0.25), beam=beam)
+    assert request.illumination == "Gaussian beam"
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    assert theta[0] == 0 and theta[-1] == 180 and len(theta) == 721
+    i = arcolux.intensities(result.relative_index, result.size_parameter, theta)
+    # (Within 10 s radians of 0 degrees the incident beam's own far field is added.)
+    beyond = theta > 0.1
+    assert np.allclose(result.curves[0].y[beyond], i.perpendicular[beyond], rtol=1e-6, atol=0)
+    assert np.allclose(result.curves[1].y[beyond], i.parallel[beyond], rtol=1e-6, atol=0)
+    assert result.efficiencies == {}
+    assert result.beam["lmax"] >= result.size_parameter
+
+
+@pytest.mark.parametrize("lock, tilt", [(False, 90.0), (True, 35.0)])
+def test_an_off_axis_beam_gives_the_amplitudes_of_the_module_s_beam_call(lock, tilt):
+    beam = arcolux.Beam(w0=4.0, x0=1.5, y0=-3.0, z0=2.0, tilt=tilt, lock=lock)
+    request = arcolux.request("Intensity v. scattering angle", wavelength=0.55, radius=3, m_sphere=1.33 + 0.001j,
+                              angles=(20, 170, 0.5), beam=beam)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    assert theta[0] == 20 and theta[-1] == 170
+    # In a vacuum the wavelength in the medium is the vacuum wavelength.
+    s = arcolux.gaussian_beam_amplitudes(result.relative_index, result.size_parameter, theta, wavelength=0.55,
+                                         w0=4.0, x0=1.5, y0=-3.0, z0=2.0, tilt=tilt, lock=lock)
+    assert np.allclose(result.curves[0].y, np.abs(s.s1) ** 2, rtol=1e-10, atol=0)
+    assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-10, atol=0)
+    assert result.beam["s"] == pytest.approx(0.55 / (2 * math.pi * 4.0), rel=1e-15)
+
+
+def test_the_beam_is_kept_as_given():
+    beam = arcolux.Beam(w0=3.0, x0=1.0, y0=-2.0, z0=0.5, tilt=0.0, lock=True)
+    beam.skip_s1 = True
+    beam.min_value = 1e-15
+    beam.limits = (20, 5, 70, 1000)
+    request = arcolux.request(wavelength=0.65, radius=1, m_sphere=1.33, beam=beam)
+    assert request.beam == beam
+    assert request.beam.limits == (20, 5, 70, 1000)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert (result.beam["lmax"], result.beam["mmax"]) == (20, 5)
+    request.illumination = "plane wave"
+    assert arcolux.run(request).beam is None
+
+
+@pytest.mark.parametrize("make, message", [
+    (lambda: arcolux.Beam(w0=0.0), "w0"),
+    (lambda: arcolux.Beam(w0=float("nan")), "w0"),
+    (lambda: arcolux.Beam(w0=2.0, x0=float("inf")), "x0"),
+    (lambda: setattr(arcolux.Beam(w0=2.0), "limits", (10, 11, 70, 1000)), "limits"),
+    (lambda: setattr(arcolux.RunRequest(), "illumination", "laser"), "illumination"),
+    (lambda: arcolux.request(wavelength=0.65, radius=1, m_sphere=1.33, beam=3.0), "beam"),
+    (lambda: arcolux.request("Qext/Qsca/Qabs v. radius", m_sphere=1.33, wavelength=0.65,
+                             scan=arcolux.ScanRange(min=1, max=2, step=0.1), beam=arcolux.Beam(w0=5.0)), "beam"),
+])
+def test_a_wrong_beam_argument_raises_a_value_error_that_names_it(make, message):
+    with pytest.raises(ValueError, match=message):
+        make()
+
+
+def test_a_beam_the_engine_does_not_compute_is_refused():
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2],
+                              beam=arcolux.Beam(w0=10.0))
+    assert not arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "refused" and result.setting == "method"
