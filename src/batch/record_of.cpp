@@ -7,6 +7,7 @@
 #include "batch/script_state.h"
 #include "files/intensity_quantity.h"
 #include "files/result_file.h"
+#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "refractive/index_sources.h"
 #include "settings/kinds_rows.h"
@@ -96,6 +97,7 @@ bool recordHeldAgainstWindow(kinds::Method m)
     case M::Descartes:
     case M::Young:
     case M::YoungMod:
+    case M::CoatedSphere:
         return true;
     default:
         return false;
@@ -106,14 +108,12 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
 {
     const settings::WindowValues& v = state.settings().window;
     const bool weighting = v.inverseWavelength && v.lightSource == settings::LightSource::Sun;
-    // The efficiencies, the asymmetry parameter, the albedo and the power against wavelength
-    // hold each point's wavelength in the request.
-    const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
-    const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength &&
-                                   (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) ||
-                                    kinds::integratesOverAngles(family));
+    // A scan over wavelength holds each point's wavelength in the request (the graphs of it
+    // whose defaults are the window's own steps, the Debye analysis and the impulse response of
+    // the efficiencies, never reach here: the script state leaves them to the window).
+    const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength;
     return recordHeldAgainstWindow(request.method) && (request.light.wavelengths.size() == 1 || scanOfWavelengths) &&
-           !(kinds::isAngleGraph(family) && weighting);
+           !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 
 files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& result, const std::string& dateTime)
@@ -135,6 +135,20 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     r.radius = q.sphere.radius;
     r.sizeParameter = result.series.sizeParameter;
     r.wavelengthCount = static_cast<std::int16_t>(q.light.wavelengths.size());
+    if (kinds::hasCoreAndMantle(q.method)) {
+        // The layers by their boxes' texts, in the medium they were computed in.
+        const layered::CoatedValues& c = state.side().coated;
+        r.refractMedium = c.mediumIndex;
+        // The record's radius is the size box's, as a run of the window reads it; the particle's
+        // radii are the layers'.
+        const double size = textValue(v.radius);
+        r.radius = v.sizeUnit == settings::SizeUnit::Diameter ? size / 2
+                   : v.sizeUnit == settings::SizeUnit::SizeParameter
+                       ? radiusForSizeParameter(size, textValue(v.lambda), textValue(v.refractMedium))
+                       : size;
+        r.coated = files::BatchRecord::CoatedLayers{c.coreRadius,    c.core.real,    c.core.imag,
+                                                    c.overallRadius, c.coating.real, c.coating.imag};
+    }
     if (kinds::isAngleGraph(r.graphType))
         angleGraph(result, r);
     if (kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType))

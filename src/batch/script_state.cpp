@@ -6,7 +6,9 @@
 #include "colour/wavelength_grid.h"
 #include "files/batch_record.h"
 #include "files/result_file.h"
+#include "engine/roads.h"
 #include "mainwindow/graph_values.h"
+#include "numeric/elementary.h"
 #include "mainwindow/index_boxes.h"
 #include "mainwindow/input_rules.h"
 #include "platform/core/numbers.h"
@@ -117,6 +119,18 @@ private:
     ScriptState& s_;
 };
 
+namespace {
+
+// The medium's index as the coated sphere's layers keep it: six decimals, the text kept where
+// its value is the same.
+std::string coatedMediumText(double medium, const std::string& kept)
+{
+    const double rounded = RoundDecimals(medium, 6);
+    return rounded == textValue(kept) ? kept : plainText(rounded);
+}
+
+} // namespace
+
 ScriptState::ScriptState()
 {
     side_.rayOrders.flags.assign(51, 0);
@@ -130,6 +144,7 @@ engine::IndexData ScriptState::indexData() const
     d.sphereTyped = side_.sphereTyped;
     d.mediumTyped = side_.mediumTyped;
     d.sphereMaterial = side_.sphereMaterial;
+    d.coated = side_.coated;
     return d;
 }
 
@@ -198,9 +213,14 @@ void ScriptState::act(const BatchItem& item)
     case K::CoreImagIndex: typeLayerIndex(1, true, number); return;
     case K::CoatingIndex: typeLayerIndex(2, false, number); return;
     case K::CoatingImagIndex: typeLayerIndex(2, true, number); return;
+    case K::CoreRadius: side_.coated = layered::withTypedRadius(side_.coated, 1, number); return;
+    case K::ParticleRadius: side_.coated = layered::withTypedRadius(side_.coated, 2, number); return;
     case K::PlaneWave: planeWave(); return;
     case K::Gaussian: notFollowed(item, "a Gaussian beam"); return;
-    case K::Disperse: notFollowed(item, "a size distribution"); return;
+    case K::Disperse:
+        w.sizes = settings::Sizes::Disperse;
+        side_.inputsChanged = true;
+        return;
     case K::Monodisperse:
         w.sizes = settings::Sizes::Monodisperse;
         side_.inputsChanged = true;
@@ -242,6 +262,8 @@ void ScriptState::writeStepValue(float value)
     case SteppedBox::CoreImag: typeLayerIndex(1, true, v.text); return;
     case SteppedBox::CoatingReal: typeLayerIndex(2, false, v.text); return;
     case SteppedBox::CoatingImag: typeLayerIndex(2, true, v.text); return;
+    case SteppedBox::CoreRadius: side_.coated = layered::withTypedRadius(side_.coated, 1, v.text); return;
+    case SteppedBox::ParticleRadius: side_.coated = layered::withTypedRadius(side_.coated, 2, v.text); return;
     case SteppedBox::Wavelength:
         if (w.lambda != v.text) {
             w.lambda = v.text;
@@ -366,6 +388,19 @@ void ScriptState::ran(const engine::RunRequest& request)
             settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
             side_.userSphereIndex = false;
         }
+    } else if (!request.layers.radii.empty()) {
+        // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium
+        // they were taken relative to, to six decimals, for the records.
+        if (!request.sphere.medium.empty()) {
+            side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
+            side_.medium = request.sphere.medium.front();
+        }
+        // The run names the recursion it chose, or, for complex indices, none.
+        const layered::CoatedSphereInput in = engine::coatedInput(request, engine::AngleGrid{});
+        side_.coatedVariant = static_cast<std::int16_t>(layered::ChosenRecursion(in));
+        composeCaption();
+        if (layered::Absorbing(in))
+            side_.caption = "Coated sphere, absorbing";
     } else if (!request.sphere.index.empty() && !request.sphere.medium.empty()) {
         const engine::ComplexIndex& m = request.sphere.index.front();
         settings_.window = index_boxes::withIndices(settings_.window, m.n, m.k, request.sphere.medium.front());
@@ -462,6 +497,7 @@ void ScriptState::composeCaption()
     in.coatedN = side_.coated.pathN;
     in.coatedA = side_.coated.pathA;
     in.coatedB = side_.coated.pathB;
+    in.coatedVariant = side_.coatedVariant;
     in.userSphereIndex = side_.userSphereIndex;
     in.sphereMaterial = side_.sphereMaterial;
     in.mediumName = side_.mediumName;
@@ -518,15 +554,17 @@ void ScriptState::chooseMethod(const std::string& name)
     if (!chosen)
         return;
     settings::WindowValues& w = settings_.window;
-    w.method = name;
     const kinds::Method m = chosen->method;
+    w.method = name;
     side_.method = m;
     const kinds::MethodRow& row = kinds::rowOf(m);
     if (kinds::captionedByListName(m))
         side_.caption = name;
     if (!row.addsDiffraction)
         settings_.rayOrders.diffraction = 0;
-    if (row.pointsInAngleBox || kinds::hasRadialProfile(m) || kinds::hasCoreAndMantle(m))
+    // A batch's coated sphere takes its layers as the keywords typed them, with no dialog: the
+    // size box and the index boxes stay as they are.
+    if (row.pointsInAngleBox || kinds::hasRadialProfile(m))
         windowOnly_ = windowOnly_.empty() ? std::string(row.name) : windowOnly_;
     // The illumination: a method of plane waves only turns a beam back to the plane wave; a
     // method of waves keeps a Gaussian beam, else takes the plane wave again.

@@ -11,8 +11,7 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (a Gaussian beam's dialog, a size distribution's display, a Lee diagram's
-// layout) leave the state marked, and a script that uses them runs in the window.
+// settings value (a Gaussian beam's dialog, a Lee diagram's layout) leave the state marked, and a script that uses them runs in the window.
 #include <optional>
 #include <string>
 
@@ -47,6 +46,8 @@ struct WindowSide {
     layered::CoatedValues coated;
     settings::ValuesAside aside;
     std::optional<files::StepDefinition> step;
+    // The coated sphere's recursion (1 or 2) its last run chose, which the caption names.
+    std::int16_t coatedVariant = 0;
 };
 
 class ScriptState {

@@ -74,6 +74,10 @@ SteppedValue steppedValue(const std::string& p, float value)
         box = SteppedBox::BeamW0;
     else if (is("P", "p"))
         box = SteppedBox::RayOrder;
+    else if (p == "Core radius")
+        box = SteppedBox::CoreRadius;
+    else if (p == "Particle radius")
+        box = SteppedBox::ParticleRadius;
     return {box, box == SteppedBox::None ? std::string() : std::move(text)};
 }
 

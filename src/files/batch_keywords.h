@@ -44,6 +44,7 @@ enum class SteppedBox {
     Wavelength, Size, Angle,
     BeamX0, BeamY0, BeamZ0, BeamW0,
     RayOrder,
+    CoreRadius, ParticleRadius,  // the coated sphere's radii
 };
 struct SteppedValue {
     SteppedBox box = SteppedBox::None;

@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 94> kKeywords{{
+constexpr std::array<KeywordSpec, 97> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -37,6 +37,8 @@ constexpr std::array<KeywordSpec, 94> kKeywords{{
     {"Descartes", K::Method, Argument::None},
     {"Young", K::Method, Argument::None},
     {"Young mod", K::Method, Argument::None},
+    // A core in one coating: its layers from the keywords of its radii and indices.
+    {"Coated sphere", K::Method, Argument::None},
     {"Intensity v. scattering angle", K::Graph, Argument::None},
     {"Intensity v. wavelength", K::Graph, Argument::None},
     {"Intensity v. radius", K::Graph, Argument::None},
@@ -105,6 +107,8 @@ constexpr std::array<KeywordSpec, 94> kKeywords{{
     {"RIcoreImag", K::CoreImagIndex, Argument::Number},
     {"RIcoating", K::CoatingIndex, Argument::Number},
     {"RIcoatingImag", K::CoatingImagIndex, Argument::Number},
+    {"Core radius", K::CoreRadius, Argument::Number},
+    {"Particle radius", K::ParticleRadius, Argument::Number},
     {"Plane", K::PlaneWave, Argument::None},
     {"plane", K::PlaneWave, Argument::None},
     {"Gaussian", K::Gaussian, Argument::None},

@@ -7,6 +7,7 @@
 //   "Wavelength", 0.65               a keyword and its number
 //   "RIcoreImag", 0.01               (the coated sphere's layers: RIcore, RIcoreImag,
 //                                     RIcoating, RIcoatingImag)
+//   "Core radius", 0.5               (its radii: Core radius, Particle radius)
 //   "Step", "Radius", 5, 15, 5       the stepped parameter of every later "run"
 //   "run"
 //   "Stop"                           the end; nothing after it is read
@@ -48,6 +49,8 @@ enum class BatchKeyword {
     CoreImagIndex,      // "RIcoreImag": its imaginary part
     CoatingIndex,       // "RIcoating"
     CoatingImagIndex,   // "RIcoatingImag"
+    CoreRadius,         // "Core radius": the coated sphere's core radius (um)
+    ParticleRadius,     // "Particle radius": the radius of core and coating together (um)
     PlaneWave,
     Gaussian,
     Disperse,

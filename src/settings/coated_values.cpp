@@ -72,6 +72,12 @@ CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std:
     return v;
 }
 
+CoatedValues withTypedRadius(CoatedValues v, int layer, std::string text)
+{
+    (layer == 1 ? v.coreRadius : v.overallRadius) = std::move(text);
+    return v;
+}
+
 std::optional<refractive::LayerSource> layerSourceOf(const CoatedLayerValues& l,
                                                      const std::vector<refractive::SellmeierMaterial>& sellmeier)
 {

@@ -71,6 +71,8 @@ struct CoatedValues {
 // ("Fixed"), and its other part keeps the value the material had (the boxes of a material read
 // over several wavelengths hold no value of it).
 CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std::string text);
+// A radius typed (layer 1 the core's, 2 the whole particle's), in micrometres.
+CoatedValues withTypedRadius(CoatedValues v, int layer, std::string text);
 
 // The Information panel's lines of a coated sphere, the core's (the sphere's line) and the
 // coating's (the medium's line), as the dialog's OK and every run write them:

@@ -7,6 +7,7 @@
 // Particles, 5.2 and 4.6; Qback is the radar efficiency over 4 pi, as the help's definitions say).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <filesystem>
@@ -208,6 +209,31 @@ TEST_F(HelpBatchExamples, PowerThatSmallSpheresScatterBackwards)
         near(p[1], 0.75 * csca, x * x, "perpendicular" + at);
         near(p[2], 0.25 * csca, x * x, "parallel" + at);
         near(p[3], 0.5 * csca, x * x, "unpolarised" + at);
+    }
+}
+
+// A core in a coating of its own index is the homogeneous sphere of the particle's radius: the
+// coated sphere's series (its own recursions through both surfaces) gives the intensities and
+// amplitudes that the homogeneous sphere's series gives, at every angle.
+TEST_F(HelpBatchExamples, ACoatingOfTheCoresIndexIsTheHomogeneousSphere)
+{
+    const std::vector<Record> records = runExample("coated");
+    ASSERT_EQ(records.size(), 2u);
+    const Record &mie = records[0], &coated = records[1];
+    // 181 angles, each with its intensities and its amplitudes.
+    ASSERT_EQ(mie.rows.size(), 2u * 181);
+    ASSERT_EQ(coated.rows.size(), mie.rows.size());
+    for (std::size_t i = 0; i < mie.rows.size(); ++i) {
+        ASSERT_EQ(coated.rows[i].size(), mie.rows[i].size()) << "row " << i;
+        EXPECT_EQ(coated.rows[i][0], mie.rows[i][0]) << "row " << i;
+        for (std::size_t c = 1; c < mie.rows[i].size(); ++c) {
+            // Relative to the largest value of the column: the forward peak.
+            double largest = 0;
+            for (const auto& row : mie.rows)
+                if (row.size() == mie.rows[i].size())
+                    largest = std::max(largest, std::abs(row[c]));
+            EXPECT_NEAR(coated.rows[i][c], mie.rows[i][c], 1e-11 * largest) << "row " << i << ", column " << c;
+        }
     }
 }
 

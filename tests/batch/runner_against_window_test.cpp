@@ -225,12 +225,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace runner_window {
 
+// The runs of the engine's other roads: size distributions (each shape a keyword chooses, stepped
+// in radius and deviation), the coated sphere.
+INSTANTIATE_TEST_SUITE_P(
+    EngineRoads, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"SizeDistributions",
+                                {"Disperse", "Radius, 5", "SD, 0.5", "N, 10", "xmin, 0", "xmax, 20", "run",
+                                 "Log-normal", "SD, 0.2", "run", "Step, Radius, 4, 6, 1", "N, 20", "run",
+                                 "Normal", "run", "Monodisperse", "run"}},
+                      // The coated sphere: its layers typed before and after it is chosen, its
+                      // core's index stepped, in a medium, and the homogeneous sphere after it.
+                      RayScript{"CoatedSphere",
+                                {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                                 "Wavelength, 0.5", "Coated sphere", "xmin, 0", "xmax, 20", "run", "RImedium, 1.2",
+                                 "run", "Step, RIcoreImag, 0, 0.02, 0.01", "run", "Particle radius, 2", "Core radius, 1.5",
+                                 "run", "Step, Particle radius, 1.6, 2, 0.2", "run", "Step, Core radius, 0.2, 0.6, 0.4",
+                                 "run", "Mie", "run"}},
+                      RayScript{"IntensityAgainstWavelength",
+                                {"Intensity v. wavelength", "run", "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140",
+                                 "run", "RIreal, 1.5", "Radius, 2", "run", "Step, Angle, 130, 150, 10", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
 // The Debye series' ray orders on the scans, since the engine computes them: the same records as
 // the window's.
 TEST_F(RunnerAgainstWindow, DebyeOrdersOnTheScans)
 {
     compare({"Debye", "P, 2", "Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "Angle, 138", "run",
              "Step, P, 2, 3, 1", "run", "Intensity v. size parameter x", "P, -2", "run"});
+}
+
+// The Debye series' ray orders over a size distribution.
+TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
+{
+    compare({"Debye", "P, 2", "Disperse", "Radius, 5", "SD, 0.5", "N, 10", "xmin, 130", "xmax, 150", "run",
+             "Log-normal", "SD, 0.2", "P, -2", "run", "Monodisperse", "run"});
 }
 
 } // namespace runner_window

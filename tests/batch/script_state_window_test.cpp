@@ -174,7 +174,9 @@ protected:
             EXPECT_TRUE(w.settings == s.settings()) << where << differences;
             EXPECT_EQ(w.facts, facts) << where;
             // The layers the keywords type (the dialog's medium is the window's, taken when it is made).
-            EXPECT_TRUE(w.coated.core == side.coated.core && w.coated.coating == side.coated.coating) << where << "\nwindow:\n" << linesOf(w.coated) << "state:\n"
+            EXPECT_TRUE(w.coated.core == side.coated.core && w.coated.coating == side.coated.coating &&
+                        w.coated.coreRadius == side.coated.coreRadius &&
+                        w.coated.overallRadius == side.coated.overallRadius) << where << "\nwindow:\n" << linesOf(w.coated) << "state:\n"
                                                  << linesOf(side.coated);
             if (HasFailure() && !std::getenv("ALL_CUTS"))
                 return;
@@ -240,6 +242,32 @@ TEST_F(ScriptStateAgainstWindow, EfficiencyAsymmetryAndAlbedoGraphs)
                      "Cext/Csca/Cabs v. wavelength", "xstep, 20", "run", "Asymmetry g v. size x", "xstep, 20", "run",
                      "Albedo v. wavelength", "xmin, 300", "xmax, 900", "xstep, 20", "run",
                      "Intensity v. scattering angle", "run"});
+}
+
+} // namespace
+
+namespace {
+
+// A size distribution chosen, its shape, deviation and count, stepped, and the single size again.
+TEST_F(ScriptStateAgainstWindow, SizeDistributions)
+{
+    compareEveryCut({"Disperse", "Radius, 5", "SD, 0.5", "N, 10", "run", "Log-normal", "SD, 0.2", "run",
+                     "Step, Radius, 4, 6, 1", "run", "Normal", "Monodisperse", "run"});
+}
+
+} // namespace
+
+namespace {
+
+// The coated sphere's radii and indices typed, the method chosen (its layers taken as typed, the
+// size box left alone), run, absorbing, stepped, and left for the homogeneous sphere.
+TEST_F(ScriptStateAgainstWindow, CoatedSphere)
+{
+    compareEveryCut({"Radius, 3", "Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                     "Coated sphere", "run", "RImedium, 1.2", "Particle radius, 2", "run", "Mie", "run",
+                     "Core radius, 2", "Coated sphere", "Core radius, 1", "Coated sphere", "run", "RIcoatingImag, 0.01",
+                     "run", "Step, RIcoreImag, 0, 0.01, 0.01", "run", "Step, Core radius, 0.2, 0.4, 0.2", "run",
+                     "Step, Particle radius, 1, 1.5, 0.5", "run"});
 }
 
 } // namespace

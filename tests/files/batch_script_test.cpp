@@ -328,3 +328,17 @@ TEST(StepValues, ALoopIsAcceptedExactlyWhenEveryValueMoves)
 }
 
 } // namespace
+
+TEST(BatchScript, TheCoatedSpheresMethodAndRadii)
+{
+    const BatchScript s = script(kHeader + "Core radius, 0.6\r\nParticle radius, 1\r\nCoated sphere\r\nStop\r\n");
+    ASSERT_EQ(s.items.size(), 3u);
+    EXPECT_EQ(s.items[0].keyword, K::CoreRadius);
+    EXPECT_EQ(s.items[0].number, 0.6);
+    EXPECT_EQ(s.items[1].keyword, K::ParticleRadius);
+    EXPECT_EQ(s.items[1].number, 1);
+    EXPECT_EQ(s.items[2].keyword, K::Method);
+    EXPECT_EQ(s.items[2].text, "Coated sphere");
+    // The radii carry a number, as every keyword of a box does.
+    EXPECT_TRUE(std::holds_alternative<BatchRefusal>(read(kHeader + "Core radius\r\nx\r\nStop\r\n")));
+}

@@ -117,6 +117,13 @@ void typeLayerIndex(Form1& f, int layer, bool imaginary, const QString& text)
     d.setValues(layered::withTypedLayerIndex(d.values(), layer, imaginary, text.toStdString()));
 }
 
+// A coated-sphere radius typed (1 the core's, 2 the whole particle's).
+void typeLayerRadius(Form1& f, int layer, const QString& text)
+{
+    auto& d = f.dialog<dlogCoatedSphere>();
+    d.setValues(layered::withTypedRadius(d.values(), layer, text.toStdString()));
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -170,6 +177,8 @@ void perform(Form1& f, const BatchItem& item)
     case K::CoreImagIndex: typeLayerIndex(f, 1, true, number); return;
     case K::CoatingIndex: typeLayerIndex(f, 2, false, number); return;
     case K::CoatingImagIndex: typeLayerIndex(f, 2, true, number); return;
+    case K::CoreRadius: typeLayerRadius(f, 1, number); return;
+    case K::ParticleRadius: typeLayerRadius(f, 2, number); return;
     case K::PlaneWave: mnuPlaneWave_Click(f); return;
     case K::Gaussian: mnuGaussian_Click(f); return;
     case K::Disperse:
@@ -225,6 +234,8 @@ void writeStepValue(Form1& f, float value)
     case SteppedBox::BeamZ0: setBeamBox(f, 2, text); return;
     case SteppedBox::BeamW0: setBeamBox(f, 3, text); return;
     case SteppedBox::RayOrder: cboRays(f).setText(text); return;
+    case SteppedBox::CoreRadius: typeLayerRadius(f, 1, text); return;
+    case SteppedBox::ParticleRadius: typeLayerRadius(f, 2, text); return;
     case SteppedBox::None: return;
     }
 }
