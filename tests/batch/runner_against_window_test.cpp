@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunnerAgainstWindow, DebyeOrdersOnTheScans)
 {
     compare({"Debye", "P, 2", "Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "Angle, 138", "run",
-             "Step, P, 2, 3, 1", "run", "Intensity v. size parameter x", "P, -2", "run"});
+             "Step, P, 2, 3, 1", "run", "Intensity v. size parameter x", "P, -2", "run", "Intensity v. wavelength",
+             "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140", "P, 2", "run"});
 }
 
 // The Debye series' ray orders over a size distribution.
