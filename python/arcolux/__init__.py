@@ -38,6 +38,7 @@ __all__ = [
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
     "request_of_result_file", "covers", "run", "Beam",
+    "LeeDiagram", "LeeSteps", "lee_request",
 ]
 
 _CONVENTION = """
@@ -714,8 +715,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light beam",
-                                        defaults=(None, None, None))):
+                                        "size_parameter relative_index request map white_light beam lee impulse",
+                                        defaults=(None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -723,7 +724,9 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     graph's curves (Curve); efficiencies: a dict of qext, qsca, qabs, qback, g where the run
     formed them; size_parameter and relative_index of the sphere (absorbing: Im m > 0); request:
     the request it came from; map: an angle map's columns (AngleMap), None for other graphs;
-    white_light: white light's rows and colours (WhiteLight), None for monochromatic light.
+    white_light: white light's rows and colours (WhiteLight), None for monochromatic light;
+    lee: a Lee diagram's colour map (LeeDiagram), None for other graphs.
+    impulse: the impulse response's map in time (ImpulseResponse), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -758,6 +761,45 @@ class WhiteLight(collections.namedtuple("WhiteLight", "angles per_wavelength per
     red, green and blue sums of each angle (smoothed over the sun's disc where it is the light
     source), before any brightness scale, gamma or saturation of the drawing.
     """
+
+
+class ImpulseResponse(collections.namedtuple("ImpulseResponse", "time angles perpendicular parallel "
+                                             "sample_interval_fs time_window_fs band")):
+    """The impulse response of one sphere: the scattered intensity in time at each angle.
+
+    time: the N + 1 sample times in femtoseconds (0 .. the time window; the last sample repeats
+    the first), with the pulse's centre arriving at the crossing time of the drop's diameter in
+    the medium, or at 0 with ImpulseOptions.time_reference_zero; angles: the scattering angles in
+    degrees of the rows; perpendicular, parallel: shape (len(angles), N + 1), the intensity in
+    time of the inverse transform of the pulse's spectrum times k S1 (k S2) over the band, k the
+    wave number in the medium (S1, S2 for a sphere whose index has Im > 0 when it absorbs);
+    sample_interval_fs, time_window_fs: the sample spacing and N times it; band: the first and
+    last frequency sample summed (those of impulse_band(options)).
+    """
+
+
+ImpulseOptions = _kernels.ImpulseOptions
+ImpulseOptions.__doc__ = """The pulse of the impulse response (keyword arguments, each also an attribute).
+
+shape: "Gaussian", "Rectangular", "Raised cosine" or "Hamming"; wavelength: the carrier's vacuum
+wavelength in micrometres; duration_fs: the pulse's duration in femtoseconds; sampling_factor:
+the samples per quarter period of the carrier (the sample spacing is wavelength / (4 c s));
+n: N, the samples of the time window (a power of two); cut_off_db: the band is the frequency
+samples whose spectrum stands above this level (dB, below 0); time_reference_zero: time 0 at
+the pulse's centre instead of the pulse's centre arriving at the crossing time of the drop.
+sample_interval_fs (read only): the sample spacing in femtoseconds.
+"""
+
+
+def impulse_band(options):
+    """The band of a pulse the impulse response sums: (first, last, wavelengths, re, im), the first
+    and last frequency sample k of the N-point transform, the vacuum wavelength in micrometres of
+    each sample first to last, and the pulse's spectrum there (real and imaginary parts of the
+    forward transform of the pulse's samples, the program's sign convention); None where the
+    cut-off leaves no band."""
+    if not isinstance(options, ImpulseOptions):
+        raise ValueError("options: an arcolux.ImpulseOptions, not %s" % type(options).__name__)
+    return _kernels.impulse_band(options)
 
 
 ScanRange = _kernels.ScanRange
@@ -913,7 +955,7 @@ def _index_at(name, value, wavelength, check):
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None, beam=None):
+            colours=None, components=None, beam=None, impulse=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -950,10 +992,22 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
 
     beam: a Gaussian beam (Beam) instead of the plane wave; the engine computes the angle graphs
     of one sphere by the Mie series under it, the curves beginning at the least angle asked for.
+
+    impulse: the pulse of the impulse response (ImpulseOptions; graph "Impulse response"): the
+    wavelengths are those of its band's frequency samples (wavelength is not given: the carrier
+    is impulse.wavelength), m_sphere and n_medium a number or a function of the vacuum wavelength
+    in micrometres, and angles the map's rows.
     """
     r = RunRequest()
     r.graph = graph
     r.method = method
+    if (graph == "Impulse response") != (impulse is not None):
+        raise ValueError("impulse: the graph 'Impulse response' takes its pulse (an arcolux.ImpulseOptions) and no "
+                         "other graph takes one")
+    if impulse is not None:
+        if beam is not None:
+            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
+        return _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     _scan_checked(r, graph, scan)
     _map_checked(r, graph, map)
     along_wavelength = r.scanned == "wavelength"
@@ -1063,6 +1117,37 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     return r
 
 
+def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):
+    """The impulse response's request: the band's wavelengths with the indices at each."""
+    if not isinstance(impulse, ImpulseOptions):
+        raise ValueError("impulse: an arcolux.ImpulseOptions, not %s" % type(impulse).__name__)
+    if wavelength is not None:
+        raise ValueError("wavelength: the impulse response takes its wavelengths from the pulse's band (its carrier "
+                         "is impulse.wavelength); give no wavelength")
+    band = impulse_band(impulse)
+    if band is None:
+        raise ValueError("impulse: the cut-off of %r dB leaves no band of this pulse; choose a higher cut-off"
+                         % impulse.cut_off_db)
+    wavelengths = [float(w) for w in band[2]]
+    if radius is None:
+        raise ValueError("radius: the radius in micrometres is needed")
+    if m_sphere is None:
+        raise ValueError("m_sphere: the sphere's refractive index n + ik (k > 0 absorbs) is needed")
+    r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
+    r.impulse = impulse
+    r.wavelengths = wavelengths
+    r.index = [complex(_index_at("m_sphere", m_sphere, w, _a.index)) for w in wavelengths]
+    r.medium = [float(_index_at("n_medium", 1.0 if n_medium is None else n_medium, w,
+                                lambda name, v: _a.positive_real(name, v, "the (real) refractive index of the medium")))
+                for w in wavelengths]
+    lo, hi, step = (float(v) for v in angles)
+    if not (0 <= lo < hi <= 180 and step > 0):
+        raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
+                         "step > 0, not %r" % (angles,))
+    r.angles = (lo, hi, step)
+    return r
+
+
 def request_of_result_file(path, *, sphere_file=None, medium_file=None, distribution_file=None, spectrum_file=None):
     """The run request of the settings a result file (.mie) holds, as New plot would make it
     once the window has opened the file.
@@ -1107,7 +1192,18 @@ def run(run_request):
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
-                     _white_light_of(d["white_light"], d["request"]), d["beam"])
+                     _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
+                     _impulse_response(d["impulse"]))
+
+
+def _impulse_response(m):
+    """The map in time's rows with their times and angles."""
+    if m is None:
+        return None
+    time = np.arange(m["n"] + 1) * float(m["sample_interval_fs"])
+    angles = (np.arange(m["first_angle"], m["last_angle"] + 1) - 1) * m["step"]
+    return ImpulseResponse(time, angles, m["perp"], m["para"], float(m["sample_interval_fs"]),
+                           float(m["time_window_fs"]), m["band"])
 
 
 def _angle_map(m):
@@ -1132,3 +1228,10 @@ def _white_light_of(w, run_request):
     rows = slice(1, 1 + (len(run_request.wavelengths) if w["per_wavelength"] else 3))
     return WhiteLight((np.arange(first, last + 1) - 1) * w["step"], w["per_wavelength"], w["perp"][rows, shown],
                       w["para"][rows, shown], w["colour_perp"][shown], w["colour_para"][shown])
+
+
+# Lee diagrams (arcolux/_lee.py).
+from . import _lee  # noqa: E402
+from ._lee import LeeDiagram, lee_request  # noqa: E402,F401
+
+LeeSteps = _kernels.LeeSteps

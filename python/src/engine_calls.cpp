@@ -11,6 +11,8 @@
 #include "arrays.h"
 #include "calls.h"
 #include "engine_parts.h"
+#include "lee_parts.h"
+#include "engine_impulse.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -99,6 +101,8 @@ py::dict runRequest(const engine::RunRequest& request)
     d["request"] = r.request;
     addResultParts(r, d);
     addBeamResult(r, d);
+    addLeeResult(r, d);
+    addImpulseResult(r, d);
     return d;
 }
 
@@ -337,6 +341,8 @@ void addEngineCalls(py::module_& m)
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
     addBeamRequest(m, request);
+    addLeeRequest(m, request);
+    addImpulseParts(m, request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },

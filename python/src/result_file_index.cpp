@@ -3,6 +3,7 @@
 // the data files the caller names for an index that came from a data file (a result file names
 // only the file's material). The built-in water tables come with every request.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "platform/core/text_file.h"
 #include "refractive/rix_file.h"
 #include "settings/settings_file.h"
+#include "timedomain/impulse_pulse.h"
 
 namespace pyarcolux {
 
@@ -107,12 +109,27 @@ void spectrumFileAt(const std::string& path, engine::IndexData& data)
     data.spectrumFileValues = std::move(samples.values);
 }
 
+// The pulse of a file's impulse response, as the window's reading of the file leaves its dialog:
+// the sampling factor from the sample spacing (a quarter of the carrier's period over it).
+void pulseOfFile(const files::ImpulseBlock& h, settings::ImpulseValues& v)
+{
+    v.pulseShape = h.pulseShape;
+    v.pulseDuration = plainText(h.pulseDuration * 1e15);
+    v.fftPoints = plainText(h.fftPoints);
+    v.cutOff = plainText(static_cast<std::int32_t>(h.cutOff));
+    const float dtFs = h.fftPoints > 0 ? h.timeWindow / static_cast<float>(h.fftPoints) : 0.0f;
+    const double lambda = textValue(h.wavelength);
+    v.sampling = plainText(dtFs > 0 ? std::round(lambda / timedomain::kLightMicronsPerFs / 4 / dtFs) : 0.0);
+}
+
 engine::RunRequest requestOfFile(const std::string& path, const std::string& sphereFile, const std::string& mediumFile,
                                  const std::string& distributionFile, const std::string& spectrumFile)
 {
     const files::ResultFile f = resultFileAt(path);
     settings::Settings s;
     settings::readSettingsBlocks(f, s);
+    if (f.impulse)
+        pulseOfFile(*f.impulse, s.impulse);
     engine::IndexData data;
     data.sphereMaterial = f.sphereMaterial;
     const bool sphereUser = s.window.sphereIndex == settings::SphereIndex::User;

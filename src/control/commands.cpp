@@ -253,6 +253,7 @@ void runLocked(Form1& f, Run run)
     s.StopAsked = false;
     s.ResultsComplete = false;
     s.ResultsAsRecorded = false;
+    s.RedrawOverRunRange = false;
     ++s.ShownRunCount;
     // The memory check before the run refuses what cannot fit; a run that meets the end of the
     // memory all the same (another program took it meanwhile) ends here, as a run refused from
@@ -404,50 +405,65 @@ private:
     std::optional<Rows> rows_;
 };
 
-// ---- The complete angle map held aside while a new one computes.
+// ---- The complete graph held aside while a new one of its kind computes.
 
-// The complete angle map on show, held aside while a new map of the same kind computes: its image
-// rows (moved, not copied), the values it is drawn and read with (taken before the command writes
-// the new run's) and the Information panel that describes it. A run the user stops puts it back
-// with its drawing, so that the map on show, its redraws (a new colour scale) and the exports stay
-// the complete map's, and the stopped run's own arrays are given back; a completed run lets it go.
-// It is held only where the machine has room for it beside the run.
-class AngleMapAside {
+// The complete graph on show, held aside while a new graph of the same kind computes: a map's or
+// a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of white light
+// (their result arrays and efficiencies, copied: the run redraws them in place), the values it is
+// drawn and read with (taken before the command writes the new run's) and the Information panel
+// and title that describe it. A run the user stops (or one refused from inside) puts it back, a
+// map with its drawing, so that the graph on show, its redraws (a new colour scale, another
+// polarisation, over its own range) and the exports stay the complete graph's, and the stopped
+// run's own arrays are given back; a completed run lets it go. It is held only where the machine
+// has room for it beside the run.
+class CompleteGraphAside {
 public:
-    explicit AngleMapAside(Form1& f)
+    explicit CompleteGraphAside(Form1& f)
     {
         const auto& s = st(f);
-        if (kinds::isAngleMap(s.GraphType) && s.GraphType == s.PrevGraphType &&
-            s.GraphSubtype == s.PrevGraphSubtype && s.ResultsComplete && s.MapColumnsKept < 0)
-            values_.emplace(Values{s, s, f.run(), informationPanelOf(f), f.windowTitle()});
+        const Kind kind = kindOf(s);
+        if (kind != Kind::None && s.GraphType == s.PrevGraphType && s.GraphSubtype == s.PrevGraphSubtype &&
+            s.ResultsComplete && (kind != Kind::Map || s.MapColumnsKept < 0))
+            values_.emplace(Values{kind, s, s, f.run(), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
+                                   informationPanelOf(f), f.windowTitle()});
     }
-    // As the run starts, before it sizes its arrays.
+    // As the run starts, before it sizes its arrays, once the run's own wavelengths are counted.
     void hold(Form1& f)
     {
-        if (!values_)
+        if (!values_ || kindOf(st(f)) != values_->kind)
             return;
         auto& s = st(f);
         const auto rows = rowsOf(s);
         double bytes = 0;
-        for (const Array2<float>* a : rows)
-            bytes += static_cast<double>(a->capacity()) * sizeof(float);
-        // The run's own check counted these rows as given back: the map stays aside only where a
-        // good part of the room is left to the run beside it.
+        if (values_->kind == Kind::Map) {
+            for (const Array2<float>* a : rows)
+                bytes += static_cast<double>(a->capacity()) * sizeof(float);
+        } else {
+            bytes = curveBytes(s);
+        }
+        // The run's own check counted a map's rows as given back, and the curves' copy comes on top
+        // of the run's arrays: the graph stays aside only where a good part of the room is left to
+        // the run beside it.
         const std::optional<double> room = memory_limits::roomLeftHere(0);
         if (room && bytes > *room / 4)
             return;
+        s.CompleteMapAside = values_->kind == Kind::Map;
+        if (values_->kind != Kind::Map) {
+            curves_.emplace(copies(resultArraysOf(s)));
+            return;
+        }
         kept_.emplace();
-        s.CompleteMapAside = true;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             (*kept_)[i] = std::move(*rows[i]);
             *rows[i] = {};
             rows[i]->redim(1, 1);
         }
     }
-    // Over the run: at its end, a run the user stopped puts back the drawing on show and the map.
+    // Over the run: at its end, a run the user stopped puts back the graph held aside, a map with
+    // the drawing on show (a graph of curves leaves the screen alone while it runs).
     class UntilRunEnds {
     public:
-        UntilRunEnds(Form1& f, const DrawingOnShow& shown, AngleMapAside& aside)
+        UntilRunEnds(Form1& f, const DrawingOnShow* shown, CompleteGraphAside& aside)
             : f_(f), shown_(shown), aside_(aside)
         {
         }
@@ -457,33 +473,66 @@ public:
 
     private:
         Form1& f_;
-        const DrawingOnShow& shown_;
-        AngleMapAside& aside_;
+        const DrawingOnShow* shown_;
+        CompleteGraphAside& aside_;
     };
 
-    bool held() const { return kept_.has_value(); }
+    bool held() const { return kept_.has_value() || curves_.has_value(); }
 
 private:
-    void putBackIfStopped(Form1& f, const DrawingOnShow& shown)
+    // The kinds of graph held: a map (of angles or over two parameters) or a Lee diagram, a scan
+    // over size or wavelength, white light over the angles.
+    enum class Kind { None, Map, Scan, WhiteLight };
+    static Kind kindOf(const WindowState& s)
+    {
+        if (kinds::isMap(s.GraphType) || kinds::isLeeDiagram(s.GraphType))
+            return Kind::Map;
+        const Road road = roadOf(s.GraphType, s.GraphSubtype);
+        if (road == Road::XScan)
+            return Kind::Scan;
+        if (road == Road::Angle && s.WavelengthCount > 1 && !kinds::isColourImage(s.GraphType))
+            return Kind::WhiteLight;
+        return Kind::None;
+    }
+
+    void putBackIfStopped(Form1& f, const DrawingOnShow* shown)
     {
         auto& s = st(f);
         s.CompleteMapAside = false;
-        if (!kept_ || !s.StopAsked || !(s.RunState == kRunStop || s.RunStopped))
+        // Stopped by the user or refused from inside (a run that meets the end of the memory
+        // leaves through here too): the complete graph is the graph on show again.
+        const bool stopped = s.RunState == kRunStop || s.RunStopped || std::uncaught_exceptions() > 0;
+        if (!held() || !stopped)
             return;
-        shown.putBack(f);
+        // A map refused from inside has had its drawing put back already.
+        if (shown && kept_ && s.StopAsked)
+            shown->putBack(f);
         const auto flags = copies(runFlagsOf(s));
         static_cast<ControlState&>(s) = values_->control;
         static_cast<ColourState&>(s) = values_->colour;
         runFlagsOf(s) = flags;
-        s.ResultsComplete = true;
+        // A graph the user's Stop put back is whole and may be saved; beside a run refused from
+        // inside, the boxes describe the refused run: saving still refuses, as for any graph kept
+        // after such a run.
+        s.ResultsComplete = s.StopAsked;
         f.putBackRunValues(values_->run);
-        const auto rows = rowsOf(s);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            *rows[i] = std::move((*kept_)[i]);
-        kept_.reset();
+        if (kept_) {
+            const auto rows = rowsOf(s);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                *rows[i] = std::move((*kept_)[i]);
+            kept_.reset();
+        }
+        if (curves_) {
+            // (The graph on show is read back, by the readout and Copy, from what it drew: the
+            // run, which draws nothing of its own before it completes, left that alone.)
+            resultArraysOf(s) = std::move(*curves_);
+            std::tie(s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry) = values_->efficiencies;
+            curves_.reset();
+            s.RedrawOverRunRange = true;
+        }
         showInformationPanel(f, values_->information);
         f.setWindowTitle(values_->title);
-        // The stopped run's rows were freed: their memory goes back to the system.
+        // The stopped run's arrays were freed: their memory goes back to the system.
         tk::releaseFreedMemory();
     }
 
@@ -494,15 +543,27 @@ private:
                 &s.LeeComp3Para, &s.LeeOut1Perp,  &s.LeeOut1Para,  &s.LeeOut2Perp,  &s.LeeOut2Para,
                 &s.LeeOut3Perp,  &s.LeeOut3Para,  &s.LeeStepValues};
     }
+    // The bytes a copy of the curves' result arrays takes.
+    static double curveBytes(WindowState& s)
+    {
+        double bytes = 0;
+        std::apply([&](const auto&... a) { ((bytes += static_cast<double>(a.size()) * sizeof(*a.data())), ...); },
+                   resultArraysOf(s));
+        return bytes;
+    }
     struct Values {
+        Kind kind;
         ControlState control;
         ColourState colour;
         settings::WindowValues run;
+        std::tuple<double, double, double, double, double> efficiencies;
         InformationPanel information;
         QString title;
     };
+    using Curves = decltype(copies(resultArraysOf(std::declval<ResultArrays&>())));
     std::optional<Values> values_;
     std::optional<std::array<Array2<float>, kRows>> kept_;
+    std::optional<Curves> curves_;
 };
 
 // The three panels of maps and Lee diagrams, with their axes and captions.
@@ -576,9 +637,10 @@ void leeStep(Form1& f, std::int32_t k)
 }
 
 // One driver run per radius or refractive-index step of a Lee diagram. The first step runs on
-// its own and sets up what the steps share (wavelengths, angle window); where the series allow,
-// the workers then compute the other steps' series ahead while the window thread runs each step
-// in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
+// its own and sets up what the steps share (wavelengths, angle window); the engine then computes
+// the other steps' columns where it covers the diagram (the window's steps take them in turn), or
+// where the series allow the workers compute the other steps' series ahead while the window thread
+// runs each step in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
 // between two wavelengths ends that step as a stopped run).
 void leeDiagramSteps(Form1& f)
 {
@@ -591,7 +653,12 @@ void leeDiagramSteps(Form1& f)
     if (last >= 0 && !stopped()) {
         leeStep(f, 0);
         next = 1;
-        if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
+        const std::optional<std::int32_t> onEngine =
+            last >= 1 && !stopped() ? leeStepsOnEngine(f, 1, last, [&f](std::int32_t k) { leeStep(f, k); })
+                                    : std::nullopt;
+        if (onEngine)
+            next = *onEngine;
+        else if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
             next = leeStepsOnWorkers(f, 1, last, [&f](std::int32_t k) { leeStepValues(f, k); },
                                      [&f](std::int32_t k) { leeStep(f, k); });
     }
@@ -666,7 +733,7 @@ PreRun checkBeforeRun(Form1& f)
 // A map, Lee diagram or response in time. It starts on a clear window; one refused from inside
 // its run (not stopped by the user) leaves the drawing it found, and so does a response in time
 // stopped by the user, which keeps nothing of its half-made map.
-void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
+void runPictureGraph(Form1& f, ImpulseMapAside& map, CompleteGraphAside& angleMap)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
@@ -674,7 +741,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
     map.hold(f);
     angleMap.hold(f);
     // A stopped angle map gives way to the complete one held aside: its drawing and its rows.
-    const AngleMapAside::UntilRunEnds angleMapBack(f, shown, angleMap);
+    const CompleteGraphAside::UntilRunEnds angleMapBack(f, &shown, angleMap);
     // A response in time, or a map with a complete one held aside, shows its complete map, not
     // the half-made one, while Stop is asked.
     const auto asked = kinds::isImpulseResponse(gt) || angleMap.held() ? &shown : nullptr;
@@ -738,14 +805,19 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, AngleMapAside& angleMap)
 
 // A graph of curves, without the pictures that hold the axis titles of maps, from the first
 // wavelength on.
-void runCurveGraph(Form1& f)
+void runCurveGraph(Form1& f, CompleteGraphAside& complete)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
     for (tk::PictureBox* p : {&Picture1(f), &Picture2(f), &Picture3(f)})
         p->setVisible(false);
     s.WavelengthIndex = 1;
-    Overplot(f);
+    {
+        // A stopped scan or white light gives way to the complete one held aside.
+        complete.hold(f);
+        const CompleteGraphAside::UntilRunEnds back(f, nullptr, complete);
+        Overplot(f);
+    }
     showOverplot(f, s.WavelengthCount == 1);
     if (kinds::isAngleGraph(gt))
         s.RunState = kRunNewPlot;
@@ -767,7 +839,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     s.InputError = 0;
     UnstartedRun unstarted(f);
     ImpulseMapAside impulseMap(f);
-    AngleMapAside angleMap(f);
+    CompleteGraphAside completeGraph(f);
     const auto inputsChangedBefore = s.InputsChanged;
 
     s.InputsChanged = 1;
@@ -815,9 +887,9 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         s.RunState = kRunNewPlot;
         const auto gt = s.GraphType;
         if (kinds::isPictureFamily(gt))
-            runPictureGraph(f, impulseMap, angleMap);
+            runPictureGraph(f, impulseMap, completeGraph);
         else
-            runCurveGraph(f);
+            runCurveGraph(f, completeGraph);
         endRun(f);
     });
     previous.restoreIfRefused(unstarted);

@@ -1,7 +1,5 @@
 #include "control/lee_steps.h"
 
-#include <cmath>
-
 #include "control/form_access.h"
 #include "mainwindow/run_numbers.h"
 
@@ -15,22 +13,8 @@ double leeStepIndex(const Form1& f, std::int32_t k)
 
 LeeRange leeRangeOf(Form1& f)
 {
-    LeeRange r;
-    r.min = static_cast<float>(runRadius(f));
-    r.max = static_cast<float>(runValue(f, &settings::WindowValues::rmax));
-    r.steps = static_cast<float>(runValue(f, &settings::WindowValues::rstep));
-    r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
-    return r;
-}
-
-double leeStepRadius(const LeeRange& r, std::int32_t k)
-{
-    return r.min * std::pow(static_cast<double>(r.ratio), k);
-}
-
-double leeStepIndex(const LeeRange& r, std::int32_t k)
-{
-    return r.min + (static_cast<double>(r.max) - r.min) * k / r.steps;
+    return leeRangeOf(runRadius(f), runValue(f, &settings::WindowValues::rmax),
+                      runValue(f, &settings::WindowValues::rstep));
 }
 
 } // namespace control

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "control/lee_range.h"
+
 class Form1;
 
 namespace control {
@@ -13,14 +15,7 @@ namespace control {
 // diagram's range: the step's own index even where the sphere's source (water) sets another.
 double leeStepIndex(const Form1& f, std::int32_t k);
 
-// The range of a Lee diagram as its boxes give it: the first and last radius (um) or index, the
-// number of steps and the ratio of consecutive radii, in the single precision the diagram keeps.
-struct LeeRange {
-    float min = 0, max = 0, steps = 0, ratio = 0;
-};
+// The range of a Lee diagram as its boxes give it (control/lee_range.h).
 LeeRange leeRangeOf(Form1& f);
-// The radius (um) and the index of step k.
-double leeStepRadius(const LeeRange& r, std::int32_t k);
-double leeStepIndex(const LeeRange& r, std::int32_t k);
 
 } // namespace control

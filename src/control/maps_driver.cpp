@@ -451,23 +451,14 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
     return true;
 }
 
-// The bar and the box of a run whose columns are done on the engine: the part of the columns
-// done, and the time left at the pace so far.
-void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
+
+// The request of the run, where the engine computes it.
+std::optional<engine::RunRequest> coveredRequest(Form1& f)
 {
-    auto& s = st(f);
-    const PartsProgress p = partsProgress(done, columns, seconds);
-    s.ProgressPercent = p.percent;
-    const QString text = qs(p.text);
-    if (txtProgress(f).text() != text)
-        txtProgress(f).setText(text);
-    if (!(s.ProgressShown + 1 < p.percent))
-        return;
-    auto& canvas = surface(f);
-    canvas.setForeColor(kProgressBarColour);
-    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
-    canvas.setForeColor(tk::kBlack);
-    s.ProgressShown = p.percent;
+    engine::RequestOf r = runRequestOf(f);
+    if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    return std::move(r.request);
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -475,10 +466,7 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
 {
     if (kinds::isImpulseResponse(st(f).GraphType))
         return std::nullopt;
-    engine::RequestOf r = runRequestOf(f);
-    if (!r.request || !engine::covers(*r.request))
-        return std::nullopt;
-    return std::move(r.request);
+    return coveredRequest(f);
 }
 
 // The map's columns summed on the engine, off the window thread, while the window shows how many
@@ -540,6 +528,61 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (!r.complete())
         s.RunState = kRunStop;
     return r.complete();
+}
+
+// The impulse response computed on the engine off the window thread, while the window shows the
+// step the series have reached and the bar, and answers Stop; then the last step set up as the
+// window's own steps leave it (its point, its series summed once more here, its column drawn)
+// and the engine's time rows taken into the window's. The memory of the time rows and the spectra
+// goes back while the engine runs (it holds its own). False when stopped or refused.
+bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    showMethodCaption(f, "Mie (plane wave)");
+    const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
+    for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
+        *a = {};
+        a->redim(1, 1);
+    }
+    // The window's spectra are the engine's to form.
+    s.SpectrumImagPerp = {};
+    s.SpectrumImagPara = {};
+    const auto steps = static_cast<std::int32_t>(p.values.size());
+    engine::RunResult r = runOnEngine(f, request, [&](double done) {
+        // The series take the first nine tenths of the engine's run, the transforms the rest.
+        const auto reached = static_cast<std::int32_t>(std::floor(std::min(done / 0.9, 1.0) * steps));
+        const std::int32_t i = std::clamp(reached, 0, std::max(steps - 1, 0));
+        if (steps > 0 && s.StepIndex != s.StepIndexFirst + i) {
+            s.StepIndex = s.StepIndexFirst + i;
+            s.Wavelength = p.values[static_cast<std::size_t>(i)].wavelength;
+            HeldCaption::show(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
+        }
+        // The bar as the window's own steps fill it (the series up to the steps' mark), the
+        // transforms after them short of its end, which the map taken in brings it to.
+        const double series = std::min(done / 0.9, 1.0), transforms = std::max(done - 0.9, 0.0) / 0.1;
+        mapProgress(f, std::floor(static_cast<float>(kImpulseSetUpPercent +
+                                                     (kImpulseStepsPercent - kImpulseSetUpPercent) * series +
+                                                     (99 - kImpulseStepsPercent) * std::min(transforms, 1.0))));
+    });
+    if (r.outcome == engine::Outcome::Refused)
+        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
+    if (!r.complete() || steps == 0 || s.RunState == kRunStop) {
+        s.RunState = kRunStop;
+        return false;
+    }
+    s.StepIndex = s.StepIndexFirst + steps - 1;
+    beginColumn(f, h, p.values.back(), false);
+    takeSeries(s, first, last, workerSeriesOf(SumMieSeries(p.inputs.back())));
+    drawAngleColumn(f);
+    // The events run after the column drawn, as after each column of the window's own steps: the
+    // window repaints, and a Stop now ends the run without the map.
+    tk::DoEvents();
+    if (s.RunState == kRunStop)
+        return false;
+    mapProgress(f, 100);
+    services().impulseMapHooks.takeEngineMap(f, r.impulse, rowsUpper);
+    return true;
 }
 
 // The steps' values and series inputs in step order on the window thread, the series on the
@@ -689,18 +732,26 @@ bool stepLoop(Form1& f)
     s.WaveRowsPerWavelength = 1;
 
     bool done = false;
+    bool onEngine = false;  // the engine's map is the window's: no afterLoop
     {
         HeldCaption caption(f);
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, p) &&
-                   (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
+            done = impulseSetUp(f, h, workers, p);
+            const auto request = done && workers && services().impulseMapHooks.takeEngineMap
+                                     ? coveredRequest(f)
+                                     : std::nullopt;
+            // (Only a request of the impulse response itself: the run's values name the graph.)
+            onEngine = request && request->graph == kinds::Graph::ImpulseResponse;
+            if (done)
+                done = onEngine ? impulseOnEngine(f, h, p, *request)
+                                : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
         } else {
             done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
         }
     }
-    if (done && h.afterLoop)
+    if (done && h.afterLoop && !onEngine)
         h.afterLoop(f);
     if (done && s.RunState != kRunStop)
         return true;
@@ -975,6 +1026,11 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
         s.RunState = kRunStop;
         return false;
     }
+    // Stopped with a complete map held aside to come back: the columns done are not drawn.
+    if (r.outcome == engine::Outcome::Stopped && s.CompleteMapAside) {
+        s.RunState = kRunStop;
+        return false;
+    }
     const QMapLayout layout = qMapLayoutOf(m.grid);
     const std::int32_t complete = std::min(c.complete, m.columns);
     std::vector<QMapCell> cells;
@@ -1063,6 +1119,23 @@ bool cellMap(Form1& f)
 }
 
 } // namespace
+
+void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
+{
+    auto& s = st(f);
+    const PartsProgress p = partsProgress(done, columns, seconds);
+    s.ProgressPercent = p.percent;
+    const QString text = qs(p.text);
+    if (txtProgress(f).text() != text)
+        txtProgress(f).setText(text);
+    if (!(s.ProgressShown + 1 < p.percent))
+        return;
+    auto& canvas = surface(f);
+    canvas.setForeColor(kProgressBarColour);
+    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
+    canvas.setForeColor(tk::kBlack);
+    s.ProgressShown = p.percent;
+}
 
 std::optional<Refusal> mapRoadRefusal(Form1& f)
 {

@@ -30,6 +30,9 @@ void mapProgress(Form1& f, float percent);
 // response): the progress box says so, with the percentage of the drawing done. Outside a run
 // the box is not shown and nothing is written.
 void drawingProgress(Form1& f, double percent);
+// The bar and the box of a run whose columns are done on the engine: the part of the columns
+// done, and the time left at the pace so far.
+void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds);
 // While a run sets up its arrays before its first series: "Preparing: NN%" likewise.
 void preparingProgress(Form1& f, double percent);
 

@@ -124,8 +124,8 @@ void replotSeveralWavelengths(Form1& f)
         s.WaveIntensityPerp(0, a) = 0;
         s.WaveIntensityPara(0, a) = 0;
     }
-    s.FirstPointIndex = clampedInt32(textValue(f.values().xmin) / runStep(f) + 1);
-    s.LastPointIndex = clampedInt32(textValue(f.values().xmax) / runStep(f) + 1);
+    s.FirstPointIndex = clampedInt32(textValue(shownRangeValues(f).xmin) / runStep(f) + 1);
+    s.LastPointIndex = clampedInt32(textValue(shownRangeValues(f).xmax) / runStep(f) + 1);
     const colour::ScaleAngles scale = colourScaleAngles(f);
     for (s.AngleIndex = s.FirstCalcIndex; s.AngleIndex <= s.LastCalcIndex; ++s.AngleIndex) {
         const std::int32_t a = s.AngleIndex;
@@ -207,6 +207,11 @@ bool redraw(Form1& f, bool straightToDrawing)
         if (s.InputError == 1 && s.LoadingFile != 1) {
             s.InputError = 0;
             return true;
+        }
+        // (The checks read the range boxes again.)
+        if (s.RedrawOverRunRange) {
+            s.XMin = textValue(shownRangeValues(f).xmin);
+            s.XMax = graph::shownXMax(s.GraphType, textValue(shownRangeValues(f).xmax), s.CalcXMax);
         }
         if (kinds::curvesOf(s.graphKind()) == kinds::Curves::Matrix && kinds::isXScan(s.GraphType)) {
             svc.Mueller(f);

@@ -18,6 +18,10 @@
 
 class Form1;
 
+namespace engine {
+struct ImpulseMap;
+}
+
 namespace tk {
 class Control;
 } // namespace tk
@@ -75,6 +79,10 @@ struct ImpulseMapHooks {
     // complete map in memory stays held (its time rows and their column maxima), for a stop to
     // put back.
     std::function<bool(Form1&)> mapFitsBesideRun;
+    // In afterLoop's place where the engine computed the map: its time rows into the window's
+    // (sized here anew, 0 .. rowsUpper by 0 .. N: the driver gave their memory back while the
+    // engine ran), and the map's frame as afterLoop leaves it.
+    std::function<void(Form1&, engine::ImpulseMap&, std::int32_t rowsUpper)> takeEngineMap;
 };
 
 struct Services {

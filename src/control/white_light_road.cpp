@@ -4,6 +4,7 @@
 #include "control/white_light_road.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "control/scan_point_state.h"
 #include "control/held_progress.h"
 #include "control/form_access.h"
+#include "control/maps_driver.h"
 #include "control/method_dispatch.h"
 #include "control/ordered_jobs.h"
 #include "control/white_light.h"
@@ -367,6 +369,19 @@ struct LeeStepsAhead {
     TablesWindow written;
 };
 
+// A pointer that points at a value while this lives, and at nothing after.
+template <typename T>
+class PointedWhile {
+public:
+    PointedWhile(T*& pointer, T& value) : pointer_(pointer) { pointer_ = &value; }
+    ~PointedWhile() { pointer_ = nullptr; }
+    PointedWhile(const PointedWhile&) = delete;
+    PointedWhile& operator=(const PointedWhile&) = delete;
+
+private:
+    T*& pointer_;
+};
+
 // Set while leeStepsOnWorkers runs its steps; the steps' wavelength loops take their series there.
 LeeStepsAhead* stepsAhead = nullptr;
 
@@ -428,21 +443,74 @@ bool sameLight(const Form1& f, const engine::RunRequest& r)
 
 // The engine's rows over the angle window into the window's tables, and the moduli the colour
 // sums leave.
-void takeWhiteLight(Form1& f, const engine::WhiteLight& w)
+// The engine's white-light rows into the window's tables; angle index a at column a - offset of
+// the rows (a Lee diagram's columns hold only the computed angles).
+void takeWhiteLight(Form1& f, const engine::WhiteLight& w, std::int32_t offset = 0)
 {
     auto& s = st(f);
-    const std::int32_t last =
-        static_cast<std::int32_t>(std::min<std::int64_t>({s.LastCalcIndex, s.WaveIntensityPerp.upper2(), w.columns - 1}));
-    for (std::int32_t a = std::max(s.FirstCalcIndex, 0); a <= last; ++a) {
+    const std::int32_t last = static_cast<std::int32_t>(
+        std::min<std::int64_t>({s.LastCalcIndex, s.WaveIntensityPerp.upper2(), w.columns - 1 + offset}));
+    for (std::int32_t a = std::max({s.FirstCalcIndex, 0, offset}); a <= last; ++a) {
+        const std::int64_t at = a - offset;
         for (std::int32_t row = 0; row < w.rows && row <= s.WaveIntensityPerp.upper1(); ++row) {
-            s.WaveIntensityPerp(row, a) = w.at(w.perp, row, a);
-            s.WaveIntensityPara(row, a) = w.at(w.para, row, a);
+            s.WaveIntensityPerp(row, a) = w.at(w.perp, row, at);
+            s.WaveIntensityPara(row, a) = w.at(w.para, row, at);
         }
         if (!w.perWavelength && a <= s.IntensityPerp.upper() && a <= s.IntensityPara.upper()) {
-            s.IntensityPerp[a] = w.modulusPerp[static_cast<std::size_t>(a)];
-            s.IntensityPara[a] = w.modulusPara[static_cast<std::size_t>(a)];
+            s.IntensityPerp[a] = w.modulusPerp[static_cast<std::size_t>(at)];
+            s.IntensityPara[a] = w.modulusPara[static_cast<std::size_t>(at)];
         }
     }
+}
+
+// The engine's Lee diagram while leeStepsOnEngine hands its columns to the window's steps, with
+// the index source its steps before the last take their indices from.
+struct LeeColumnsFromEngine {
+    const engine::RunResult* result = nullptr;
+    IndexSource quiet;
+};
+LeeColumnsFromEngine* leeFromEngine = nullptr;
+
+// The last wavelength's series of the engine's run into the window, as its own loop leaves it.
+void takeLastSeries(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    WorkerSeries last;
+    last.qext = r.efficiencies.qext;
+    last.qsca = r.efficiencies.qsca;
+    last.qback = r.efficiencies.qback;
+    last.g = r.efficiencies.g;
+    for (std::int32_t j = s.FirstCalcIndex; j <= s.LastCalcIndex; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        last.s1.push_back(k < r.angles.s1.size() ? r.angles.s1[k] : std::complex<double>());
+        last.s2.push_back(k < r.angles.s2.size() ? r.angles.s2[k] : std::complex<double>());
+    }
+    takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, last);
+}
+
+// The wavelengths of the Lee step the engine computed: its column's rows into the tables, then the
+// last wavelength set up on the window thread (quietly but at the last step, whose indices go
+// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes.
+LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
+{
+    auto& s = st(f);
+    const engine::LeeDiagram& d = e.result->lee;
+    const auto step = static_cast<std::size_t>(s.StepIndex);
+    const bool lastStep = step + 1 == d.values.size();
+    const std::int32_t count = s.WavelengthCount;
+    takeWhiteLight(f, d.columnRows.at(step), d.firstAngle);
+    s.WavelengthIndex = static_cast<std::int16_t>(count);
+    if (!wavelengthValues(f, count, lastStep ? nullptr : &e.quiet))
+        return LoopEnd::StoppedBetween;
+    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                           s.LastCalcIndex))
+        return LoopEnd::StoppedBetween;
+    if (lastStep)
+        takeLastSeries(f, *e.result);
+    s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
+    s.ProgressDone = 0;
+    wavelengthLine(f, count);
+    return LoopEnd::Done;
 }
 
 // The wavelengths on the engine, where it computes the run's light: its rows into the tables,
@@ -483,17 +551,7 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
                            s.LastCalcIndex))
         return LoopEnd::StoppedBetween;
-    WorkerSeries last;
-    last.qext = r.efficiencies.qext;
-    last.qsca = r.efficiencies.qsca;
-    last.qback = r.efficiencies.qback;
-    last.g = r.efficiencies.g;
-    for (std::int32_t j = s.FirstCalcIndex; j <= s.LastCalcIndex; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        last.s1.push_back(k < r.angles.s1.size() ? r.angles.s1[k] : std::complex<double>());
-        last.s2.push_back(k < r.angles.s2.size() ? r.angles.s2[k] : std::complex<double>());
-    }
-    takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, last);
+    takeLastSeries(f, r);
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
@@ -696,7 +754,9 @@ RoadEnd whiteLightRoad(Form1& f)
     s.ProgressTotal = s.WavelengthCount;
 
     const bool polydisperse = f.values().sizes == settings::Sizes::Disperse;
-    const LoopEnd end = polydisperse         ? polydisperseLoop(f)
+    const bool engineColumn = leeFromEngine != nullptr && kinds::isLeeDiagram(s.GraphType);
+    const LoopEnd end = engineColumn           ? wavelengthsOfLeeColumn(f, *leeFromEngine)
+                        : polydisperse         ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
     // A stop during a wavelength ends the run as a stop between two does: the progress lines
@@ -753,12 +813,7 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
     std::int32_t next = first;
     if (count == 0)
         return next;
-    struct Active {
-        explicit Active(LeeStepsAhead& a) { stepsAhead = &a; }
-        ~Active() { stepsAhead = nullptr; }
-        Active(const Active&) = delete;
-        Active& operator=(const Active&) = delete;
-    } active(ahead);
+    const PointedWhile<LeeStepsAhead> active(stepsAhead, ahead);
     // A stop that a step's own ending has answered (RunStopped) ends the steps too.
     auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
     ahead.batch.compute(f, [&](std::int32_t k) {
@@ -775,6 +830,41 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
         s.RunState = kRunStop;
         return false;
     });
+    return next;
+}
+
+std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::int32_t last,
+                                             const std::function<void(std::int32_t)>& runStep)
+{
+    auto& s = st(f);
+    if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
+        return std::nullopt;
+    const engine::RequestOf made = runRequestOf(f);
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+        return std::nullopt;
+    const auto columns = static_cast<std::int64_t>(last) + 1;
+    const auto start = std::chrono::steady_clock::now();
+    const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+    });
+    const engine::LeeDiagram& d = r.lee;
+    // Refused (a drop past the term limit): the window's steps run and say so.
+    if (r.outcome == engine::Outcome::Refused || static_cast<std::int64_t>(d.values.size()) != columns)
+        return std::nullopt;
+    auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
+    // Stopped with a complete diagram held aside to come back: the columns done are not drawn.
+    if (!r.complete() && s.CompleteMapAside) {
+        s.RunState = kRunStop;
+        return first;
+    }
+    LeeColumnsFromEngine from{&r, quietIndicesAtWavelength(f)};
+    const PointedWhile<LeeColumnsFromEngine> active(leeFromEngine, from);
+    std::int32_t next = first;
+    for (; next <= last && next < d.columns && !stopped(); ++next)
+        runStep(next);
+    if (!r.complete())
+        s.RunState = kRunStop;
     return next;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "control/lee_steps.h"
 #include "control/services.h"
@@ -39,5 +40,15 @@ bool leeStepsCanRunAhead(const Form1& f);
 std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t)>& stepValues,
                                const std::function<void(std::int32_t)>& runStep);
+
+// Steps first .. last of a Lee diagram on the engine, run after step 0 has left its wavelengths
+// and angle window in the window: the engine computes every column (the progress the columns done
+// with the time left), then `runStep(k)` runs each complete step k on the window thread, whose
+// wavelength loop takes the column's rows (and, at the last step, its last wavelength's series).
+// Returns the first step not run (last + 1, or after a stop the first incomplete column), or
+// nothing where the engine does not compute the diagram or refused it (the caller's steps run it
+// and say what they have to say).
+std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::int32_t last,
+                                             const std::function<void(std::int32_t)>& runStep);
 
 } // namespace control

@@ -6,6 +6,7 @@
 // the workers a column a job: each job writes its own cells, so the map is the same bits for any
 // thread count.
 #include "engine/roads.h"
+#include "engine/sized_unless_stopped.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,10 +86,8 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     for (std::int32_t i = 0; i < m.columns; ++i)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
-    m.values.assign(cells, {});
-    m.efficiencies.assign(cells, {});
-    m.s1.assign(cells, {});
-    m.s2.assign(cells, {});
+    if (!allSizedUnlessStopped(cells, progress, m.values, m.efficiencies, m.s1, m.s2))
+        return stoppedBeforeItsColumns(std::move(out));
 
     // Per column: 1 complete, 0 not reached or stopped, -1 - j refused at cell j.
     std::vector<std::int32_t> state(static_cast<std::size_t>(m.columns), 0);

@@ -165,6 +165,8 @@ bool coatedSeries(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
+        return leeCovers(r);
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
     // Gaussian beam.
     if (r.light.shaped())
@@ -213,6 +215,8 @@ RunResult run(const RunRequest& request, Progress& progress)
                        "Option not available", "method");
     if (request.graph == kinds::Graph::ImpulseResponse)
         return impulseRoad(request, progress);
+    if (kinds::isLeeDiagram(kinds::rowOf(request.graph).family))
+        return leeRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
     if (!request.distribution.samples.empty())
@@ -321,6 +325,8 @@ std::string describe(const RunRequest& r)
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed
           << "\ncells = " << r.cells.min << " .. " << r.cells.max << " in " << r.cells.steps
           << (r.cells.logarithmic ? " by factors" : "") << ", angle " << r.cells.angle << '\n';
+    if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
+        o << "lee = " << r.lee.min << " .. " << r.lee.max << " in " << r.lee.steps << '\n';
     if (!r.distribution.samples.empty()) {
         o << "distribution.divisor = " << r.distribution.divisor << '\n';
         for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)

@@ -93,7 +93,7 @@ bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesIn
         const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
         const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
         const std::optional<MieSeriesInput> in =
-            planeWaveWindowInput(x, m, g.angleCount, g.firstComputed, g.lastComputed, false);
+            planeWaveWindowInput(x, m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
         if (!in)
             return false;
         inputs[b] = *in;

@@ -3,6 +3,7 @@
 // angle grid. The columns' spheres are set up in column order with the window's arithmetic
 // (control/map_steps.h), their series summed on the workers, a job a column.
 #include "engine/roads.h"
+#include "engine/sized_unless_stopped.h"
 
 #include <algorithm>
 #include <atomic>
@@ -132,10 +133,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
 
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(m.rows());
-    m.s1.assign(cells, {});
-    m.s2.assign(cells, {});
-    m.perp.assign(cells, 0.0);
-    m.para.assign(cells, 0.0);
+    if (!allSizedUnlessStopped(cells, progress, m.s1, m.s2, m.perp, m.para))
+        return stoppedBeforeItsColumns(std::move(out));
     m.efficiencies.assign(m.spheres.size(), {});
     std::vector<std::uint8_t> whole(m.spheres.size(), 0);
     std::atomic<std::int32_t> columnsDone{0};

@@ -228,6 +228,16 @@ struct Layers {
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 
+// The steps of a Lee diagram (its columns): from `min` to `max` in `steps` intervals, the radius
+// (um) by equal factors (the diagram against radius; `sphere.radius` is then the first step's) or
+// the sphere's real index evenly (against index, the same at every wavelength; `sphere.radius` is
+// the drop's, `sphere.index` gives the imaginary part). The values are the boxes' in the single
+// precision the diagram keeps (control/lee_range.h).
+struct LeeSteps {
+    double min = 0, max = 0, steps = 0;
+    friend bool operator==(const LeeSteps&, const LeeSteps&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -248,6 +258,7 @@ struct RunRequest {
     distributions::SampleSet distribution;
     Layers layers;  // the coated sphere only
     CellRange cells;  // the maps over two parameters only
+    LeeSteps lee;     // the Lee diagrams only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

@@ -452,6 +452,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     // (White light of a coated sphere is the window's own: its layers give its indices.)
     if (!coated && !whiteLightOf(s, data, r, out))
         return out;
+    if (!coated && !leeOf(s, data, r, out))
+        return out;
     if (!distributionOf(s, r, sizeTable, out))
         return out;
     if (coated && !layersOf(s, data, r, out))

@@ -72,6 +72,14 @@ inline constexpr std::int32_t kMostWavelengths = 2000;
 // index has no value at a wavelength. Requests of one wavelength are left as they are.
 bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
+// The light of `n` wavelengths (2 or more) of the "Number of wavelengths" box over the colour band,
+// with the sphere's and the medium's index, the source's power and the colour weights at each.
+bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t n, RunRequest& r, RequestOf& out);
+
+// A Lee diagram's steps (`lee`), its drop and its white light; nothing for other graphs
+// (engine/request_lee.cpp).
+bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
 // The coated sphere's layers (`data.coated`) at each wavelength of the request's
 // light, with the medium there as the layers see it: into `r.layers` and `r.sphere`. False (and
 // the reason in `out`) where a layer's source has no index at a wavelength or the medium refuses.

@@ -71,6 +71,12 @@ bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest
     // wavelength box's monochromatic light.
     if (n == 1)
         return true;
+    return spectrumOf(s, data, n, r, out);
+}
+
+bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t n, RunRequest& r, RequestOf& out)
+{
+    const settings::WindowValues& w = s.window;
     // Counts the tables cannot hold are refused by the input checks before any run.
     if (n < 2 || n > kMostWavelengths) {
         out.reason = "The number of wavelengths must be from 1 to " + std::to_string(kMostWavelengths);

@@ -167,6 +167,7 @@ struct WhiteLight {
     {
         return table[static_cast<std::size_t>(row * columns + a)];
     }
+    friend bool operator==(const WhiteLight&, const WhiteLight&) = default;
 };
 
 // The impulse response over the angles of its grid: each angle's intensity in time, |E(t)|^2 of
@@ -186,6 +187,35 @@ struct ImpulseMap {
     std::vector<float> perp, para;
     std::int32_t rows() const { return lastAngle - firstAngle + 1; }
     friend bool operator==(const ImpulseMap&, const ImpulseMap&) = default;
+};
+
+// A Lee diagram: a column for each step of its radius (or index), each the colour a drop of that
+// radius gives under the request's white light at every computed angle index of the grid's window
+// (firstAngle .. lastAngle), for the two polarisations, before the sun disc's smoothing and any
+// scale, brightness or gamma, in the single precision the diagram keeps (the colour sums, red,
+// green and blue, of the white-light rows over k^2). `columns` counts the complete columns from
+// step 0 (all of them unless the run was stopped). Cell (step c, angle index a) of a polarisation
+// starts at ((c * rows() + a - firstAngle) * 3).
+struct LeeDiagram {
+    bool againstIndex = false;  // the steps are real indices, not radii (um)
+    std::vector<double> values;  // each step's radius or index, steps 0 .. last
+    std::int32_t firstAngle = 0, lastAngle = -1;  // the computed angle indices (1: 0 degrees)
+    std::int32_t firstShown = 0, lastShown = -1;  // the angle indices of the range shown
+    double angleStep = 0;                          // degrees between angle indices
+    std::int32_t columns = 0;
+    std::vector<float> perp, para;
+    // Each complete column's white-light rows as the white-light road forms them for its drop
+    // alone, cut to the rows the light fills (row 0 and a row per wavelength, or 0 .. 3) and to the
+    // computed angles (angle index a at column a - firstAngle), with the moduli of its last
+    // wavelength: for a front end that forms and draws the colours itself.
+    std::vector<WhiteLight> columnRows;
+    std::int32_t rows() const { return lastAngle - firstAngle + 1; }
+    std::size_t at(std::int32_t column, std::int32_t angle) const
+    {
+        return (static_cast<std::size_t>(column) * static_cast<std::size_t>(rows()) +
+                static_cast<std::size_t>(angle - firstAngle)) * 3;
+    }
+    friend bool operator==(const LeeDiagram&, const LeeDiagram&) = default;
 };
 
 struct RunResult {
@@ -213,6 +243,7 @@ struct RunResult {
     std::optional<WhiteLight> whiteLight;
 
     CellMapCells cellMap;  // the maps over two parameters
+    LeeDiagram lee;  // the Lee diagrams
 
     // The convergence graph: |S1|^2 and |S2|^2 of the series summed to term n at the fixed angle,
     // index n from 1 to the terms summed (0 unused).

@@ -58,6 +58,11 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress);
 bool whiteLightCovers(const RunRequest& r);
 RunResult whiteLightRoad(const RunRequest& r, Progress& progress);
 
+// The Lee diagrams: a column of colours per step of the radius or index, one drop under white
+// light each, a job a column (engine/lee_road.cpp).
+bool leeCovers(const RunRequest& r);
+RunResult leeRoad(const RunRequest& r, Progress& progress);
+
 // The result refused: nothing computed, the message, its title and the setting it concerns.
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting);
 

@@ -2,6 +2,7 @@
 // light on the workers, their intensities added in wavelength order into the white-light rows,
 // the totals per angle and the colour of every angle shown.
 #include "engine/roads.h"
+#include "engine/white_light_parts.h"
 
 #include <atomic>
 #include <cmath>
@@ -21,14 +22,6 @@
 namespace engine {
 
 namespace {
-
-// One wavelength of the light: its size parameter, relative index, wave number and series.
-struct Wavelength {
-    double x = 0;
-    std::complex<double> m;
-    double waveNumberSq = 1;
-    MieSeriesInput series;
-};
 
 // The amplitudes of one wavelength by angle index over the grid's window, as the rows read them.
 struct Parts {
@@ -76,27 +69,8 @@ control::WavelengthTerm termOf(const RunRequest& r, std::size_t k, double waveNu
 // The colours of the angles shown, smoothed over the sun's disc where it is the light source.
 void coloursOf(const RunRequest& r, const AngleGrid& g, WhiteLight& w)
 {
-    const Light::Spectrum& s = r.light.spectrum;
-    const auto n = static_cast<std::int32_t>(s.weights.size());
-    // The kernels read the colour weights of wavelength k at index k.
-    std::vector<double> red{0}, green{0}, blue{0};
-    red.insert(red.end(), s.red.begin(), s.red.end());
-    green.insert(green.end(), s.green.begin(), s.green.end());
-    blue.insert(blue.end(), s.blue.begin(), s.blue.end());
-    const colour::SunDiscWeights disc = colour::sunDiscWeights(g.step, r.light.sunRectangular);
-    colour::ColourSumRules rules;
-    rules.rows = n == 1 ? colour::WaveRows::OneWavelength
-                 : w.perWavelength ? colour::WaveRows::SingleWavelengths
-                                   : colour::WaveRows::ColourSums;
-    rules.wavelengthCount = n;
-    rules.red = red;
-    rules.green = green;
-    rules.blue = blue;
-    rules.sun = r.light.sunDisc;
-    rules.disc.steps = disc.steps;
-    rules.disc.weights = disc.weights;
-    rules.disc.weightSum = disc.weightSum;
-    rules.disc.anglePoints = static_cast<std::int64_t>(g.anglePoints);
+    const ColourWeights weights = colourWeightsOf(r, g);
+    const colour::ColourSumRules rules = colourRulesOf(r, g, w.perWavelength, weights);
     const colour::WaveTable perp{w.perp.data(), w.rows, w.columns};
     const colour::WaveTable para{w.para.data(), w.rows, w.columns};
     w.colourPerp.assign(static_cast<std::size_t>(w.columns), {});
@@ -127,6 +101,111 @@ void totalCurves(const AngleGrid& g, const WhiteLight& w, RunResult& out)
 
 } // namespace
 
+std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k)
+{
+    const refractive::RelativeIndex rel =
+        refractive::relative_index(r.sphere.index[k].n, r.sphere.index[k].k, r.sphere.medium[k]);
+    return {rel.re, rel.im};
+}
+
+std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                       const AngleGrid& g)
+{
+    const double lambda = r.light.wavelengths[k];
+    const double medium = r.sphere.medium[k];
+    Wavelength w;
+    w.x = sizeParameterFor(radius, lambda, medium);
+    w.m = m;
+    const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
+    w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
+    const std::optional<MieSeriesInput> in =
+        planeWaveWindowInput(w.x, w.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
+    if (!in)
+        return std::nullopt;
+    w.series = *in;
+    return w;
+}
+
+WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
+                          const std::vector<MieSeriesResult>& series)
+{
+    const std::size_t count = waves.size();
+    WhiteLight w;
+    w.perWavelength = r.light.spectrum.components;
+    w.columns = static_cast<std::int64_t>(std::max<double>(g.anglePoints, g.lastComputed)) + 1;
+    const auto cells = static_cast<std::size_t>(w.rows * w.columns);
+    w.perp.assign(cells, 0.0);
+    w.para.assign(cells, 0.0);
+    w.modulusPerp.assign(static_cast<std::size_t>(w.columns), 0.0);
+    w.modulusPara.assign(static_cast<std::size_t>(w.columns), 0.0);
+    const control::WaveSums perp{w.perp.data(), w.rows, w.columns};
+    const control::WaveSums para{w.para.data(), w.rows, w.columns};
+    for (std::size_t k = 0; k < count; ++k) {
+        const Parts parts = partsOf(series[k], g);
+        control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
+                               perp, para, w.modulusPerp, w.modulusPara);
+    }
+    control::formTotals(perp, para, w.perWavelength, static_cast<std::int32_t>(count), g.firstComputed,
+                        g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+    return w;
+}
+
+void lastWavelengthSeries(AngleGrid g, const Wavelength& wave, const MieSeriesResult& s, RunResult& out)
+{
+    out.series.sizeParameter = wave.x;
+    out.series.relativeIndex = wave.m;
+    out.series.lastTerm = s.lastTerm;
+    out.series.termCount = wave.series.termCount;
+    out.series.nMx = wave.series.logDerivativeTop;
+    out.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+    g.s1.assign(static_cast<std::size_t>(2 * g.angleCount), {});
+    g.s2.assign(static_cast<std::size_t>(2 * g.angleCount), {});
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto k = static_cast<std::size_t>(j - g.firstComputed);
+        if (k < s.s1.size() && static_cast<std::size_t>(j) < g.s1.size()) {
+            g.s1[static_cast<std::size_t>(j)] = s.s1[k];
+            g.s2[static_cast<std::size_t>(j)] = s.s2[k];
+        }
+    }
+    g.mediumWaveNumberSq = wave.waveNumberSq;
+    out.angles = std::move(g);
+}
+
+ColourWeights colourWeightsOf(const RunRequest& r, const AngleGrid& g)
+{
+    const Light::Spectrum& s = r.light.spectrum;
+    ColourWeights c;
+    // The kernels read the colour weights of wavelength k at index k.
+    c.red = {0};
+    c.green = {0};
+    c.blue = {0};
+    c.red.insert(c.red.end(), s.red.begin(), s.red.end());
+    c.green.insert(c.green.end(), s.green.begin(), s.green.end());
+    c.blue.insert(c.blue.end(), s.blue.begin(), s.blue.end());
+    c.disc = colour::sunDiscWeights(g.step, r.light.sunRectangular);
+    return c;
+}
+
+colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bool perWavelength,
+                                     const ColourWeights& weights)
+{
+    const auto n = static_cast<std::int32_t>(r.light.spectrum.weights.size());
+    colour::ColourSumRules rules;
+    rules.rows = n == 1 ? colour::WaveRows::OneWavelength
+                 : perWavelength ? colour::WaveRows::SingleWavelengths
+                                 : colour::WaveRows::ColourSums;
+    rules.wavelengthCount = n;
+    rules.red = weights.red;
+    rules.green = weights.green;
+    rules.blue = weights.blue;
+    rules.sun = r.light.sunDisc;
+    rules.disc.steps = weights.disc.steps;
+    rules.disc.weights = weights.disc.weights;
+    rules.disc.weightSum = weights.disc.weightSum;
+    rules.disc.anglePoints = static_cast<std::int64_t>(g.anglePoints);
+    return rules;
+}
+
 bool whiteLightCovers(const RunRequest& r)
 {
     const Light::Spectrum& s = r.light.spectrum;
@@ -151,19 +230,10 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     const std::size_t count = r.light.wavelengths.size();
     std::vector<Wavelength> waves(count);
     for (std::size_t k = 0; k < count; ++k) {
-        const double lambda = r.light.wavelengths[k];
-        const double medium = r.sphere.medium[k];
-        const refractive::RelativeIndex rel = refractive::relative_index(r.sphere.index[k].n, r.sphere.index[k].k, medium);
-        Wavelength& w = waves[k];
-        w.x = sizeParameterFor(r.sphere.radius, lambda, medium);
-        w.m = {rel.re, rel.im};
-        const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
-        w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
-        const std::optional<MieSeriesInput> in =
-            planeWaveWindowInput(w.x, w.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
-        if (!in)
+        const std::optional<Wavelength> w = wavelengthOf(r, k, r.sphere.radius, relativeIndexAt(r, k), g);
+        if (!w)
             return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-        w.series = *in;
+        waves[k] = *w;
     }
 
     // The series on the workers, each wavelength's amplitudes kept by its index.
@@ -196,44 +266,11 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
         }
 
     // The rows, wavelength after wavelength in their order: the same sums for any thread count.
-    WhiteLight w;
-    w.perWavelength = r.light.spectrum.components;
-    w.columns = static_cast<std::int64_t>(std::max<double>(g.anglePoints, g.lastComputed)) + 1;
-    const auto cells = static_cast<std::size_t>(w.rows * w.columns);
-    w.perp.assign(cells, 0.0);
-    w.para.assign(cells, 0.0);
-    w.modulusPerp.assign(static_cast<std::size_t>(w.columns), 0.0);
-    w.modulusPara.assign(static_cast<std::size_t>(w.columns), 0.0);
-    const control::WaveSums perp{w.perp.data(), w.rows, w.columns};
-    const control::WaveSums para{w.para.data(), w.rows, w.columns};
-    for (std::size_t k = 0; k < count; ++k) {
-        const Parts parts = partsOf(series[k], g);
-        control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
-                               perp, para, w.modulusPerp, w.modulusPara);
-    }
-    control::formTotals(perp, para, w.perWavelength, static_cast<std::int32_t>(count), g.firstComputed,
-                        g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+    WhiteLight w = whiteLightRows(r, g, waves, series);
     coloursOf(r, g, w);
 
     // The last wavelength's series, as a run of it alone leaves them.
-    const MieSeriesResult& last = series.back();
-    out.series.sizeParameter = waves.back().x;
-    out.series.relativeIndex = waves.back().m;
-    out.series.lastTerm = last.lastTerm;
-    out.series.termCount = waves.back().series.termCount;
-    out.series.nMx = waves.back().series.logDerivativeTop;
-    out.efficiencies = {last.qext, last.qsca, last.qext - last.qsca, last.qback, last.g};
-    g.s1.assign(static_cast<std::size_t>(2 * g.angleCount), {});
-    g.s2.assign(static_cast<std::size_t>(2 * g.angleCount), {});
-    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
-        const auto k = static_cast<std::size_t>(j - g.firstComputed);
-        if (k < last.s1.size() && static_cast<std::size_t>(j) < g.s1.size()) {
-            g.s1[static_cast<std::size_t>(j)] = last.s1[k];
-            g.s2[static_cast<std::size_t>(j)] = last.s2[k];
-        }
-    }
-    g.mediumWaveNumberSq = waves.back().waveNumberSq;
-    out.angles = std::move(g);
+    lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
     totalCurves(out.angles, w, out);
     out.whiteLight = std::move(w);
     progress.fraction(1);

@@ -190,7 +190,7 @@ graph::SeriesSettings seriesSettings(Form1& f)
     s.calcXStep = f.XStep;
     s.logSteps = f.values().logSteps;
     s.logStepRatio = f.LogStepRatio;
-    s.xMinBox = textValue(f.values().xmin);
+    s.xMinBox = textValue(shownRangeValues(f).xmin);
     s.logX = f.values().xScale != settings::Scale::Linear;
     s.logY = f.values().yScale == settings::Scale::Log;
     s.keepYLimits = f.KeepYLimits != 0;
@@ -335,8 +335,8 @@ namespace {
 // The x range of the window and the indices of the stored points it shows (DisplayFirstIndex .. DisplayLastIndex).
 void displayRange(Form1& f)
 {
-    f.XMin = textValue(f.values().xmin);
-    f.XMax = graph::shownXMax(f.GraphType, textValue(f.values().xmax), f.CalcXMax);
+    f.XMin = textValue(shownRangeValues(f).xmin);
+    f.XMax = graph::shownXMax(f.GraphType, textValue(shownRangeValues(f).xmax), f.CalcXMax);
     f.XStep = runStep(f);
     if (kinds::scansSeriesTerms(f.GraphType))
         f.CurveMode = 1;
@@ -620,8 +620,8 @@ bool shownGraphFitsOptions(Form1& f)
     const int panels = f.values().ampPhase ? 1 : f.values().intPol ? 2 : 0;
     if (panels != 0 && panels != a.panels)
         return false;
-    const double xMin = textValue(f.values().xmin);
-    const double xMax = graph::shownXMax(f.GraphType, textValue(f.values().xmax), f.CalcXMax);
+    const double xMin = textValue(shownRangeValues(f).xmin);
+    const double xMax = graph::shownXMax(f.GraphType, textValue(shownRangeValues(f).xmax), f.CalcXMax);
     const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
     if (xMin < a.xMin - slack || xMax > a.xMax + slack)
         return false;

@@ -57,6 +57,8 @@ void xLimitChanged(Form1& f, tk::TextBox& box, bool outsideResults)
 {
     if (f.LoadingFile == 1)
         return;
+    // A range typed is the range the graph is redrawn over.
+    f.RedrawOverRunRange = false;
     showOverplot(f, false);
     const bool map = kinds::isTwoParameterMap(f.GraphType);
     if (map || f.InputsChanged == 1 || outsideResults) {

@@ -43,3 +43,10 @@ inline double runRadius(const Form1& f) { return textValue(f.run().radius); }
 inline double runStep(const Form1& f) { return textValue(f.run().step); }
 // The wavelength box, in micrometres.
 inline double runLambda(const Form1& f) { return textValue(f.run().lambda); }
+// The values whose range boxes (xmin, xmax) a graph of curves is shown over: the boxes', or, after
+// a stopped run gave way to the complete graph on show, that graph's own run's (the boxes hold the
+// stopped run's) until a range is typed.
+inline const settings::WindowValues& shownRangeValues(const Form1& f)
+{
+    return f.RedrawOverRunRange ? f.run() : f.values();
+}

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "control/engine_front.h"
@@ -18,6 +19,10 @@
 #include "support/scratch.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboBright.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/lblSphere.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
@@ -28,6 +33,8 @@
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
 
 namespace {
 
@@ -257,45 +264,81 @@ QImage mapPanels(Form1& w, const QImage& image = {}, bool withScale = true)
 
 std::vector<float> rowsOf(const Array2<float>& a) { return {a.data(), a.data() + a.size()}; }
 
+// One of the two entries of a list chosen: the one not shown now, or the one shown at first.
+struct OtherEntry {
+    tk::ComboBox& box;
+    QString shown;
+    int other;
+    OtherEntry(tk::ComboBox& b, const QString& a, const QString& c)
+        : box(b), shown(b.text()), other(b.items().indexOf(shown == a ? c : a))
+    {
+    }
+    void choose(bool otherOne) { box.userSelect(otherOne ? other : box.items().indexOf(shown)); }
+};
+
+// The boxes of a map: its second parameter, its angle (or inner) range and step.
+struct MapBoxes {
+    const char *min, *max, *steps, *xmin, *xmax, *step;
+};
+
+void typeMapBoxes(Form1& w, const MapBoxes& b)
+{
+    txtF9_min(w).userType(b.min);
+    txtF9_max(w).userType(b.max);
+    txtF9_step(w).userType(b.steps);
+    txtXmin(w).userType(b.xmin);
+    txtXmax(w).userType(b.xmax);
+    cboStep(w).setText(b.step);
+}
+
 // A complete map on show stays the map on show when the next map is stopped: its drawing comes
 // back whole, its rows (what Replot and the exports read) and the Information panel are its own
 // again, and a new colour scale redraws it from them cell for cell as it was drawn at that scale
-// before the stopped run. Nothing of the stopped run's columns is left on screen. Stopped while
-// the columns are drawn on the window thread (the Debye series), and while the engine sums them
-// (the Mie series).
+// before the stopped run, on its own axes though the boxes were changed for the stopped run.
+// Nothing of the stopped run's columns is left on screen. Stopped while the columns are drawn on
+// the window thread (the Debye series), and while the engine sums them (the Mie series), on maps
+// of angles and over two parameters.
 TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
 {
+    const MapBoxes small{"5", "100", "20", "0", "180", "1"};
     const struct {
+        const char* graph;
         const char* method;
         bool whileDrawn;  // stopped once two columns are drawn, else while the engine runs
-    } cases[] = {{"Debye", true}, {"Mie", false}};
-    choose("Map: angle v. radius");
-    txtF9_min(*f).userType("5");
-    txtF9_max(*f).userType("100");
-    txtF9_step(*f).userType("20");
+        MapBoxes complete, stopped;
+    } cases[] = {
+        {"Map: angle v. radius", "Debye", true, small, {"5", "100", "20", "0", "180", "0.1"}},
+        {"Map: angle v. radius", "Mie", false, small, {"5", "100", "20", "0", "180", "0.1"}},
+        // Another second parameter and angle range for the stopped run.
+        {"Map: angle v. radius", "Mie", false, small, {"50", "400", "200", "100", "170", "0.05"}},
+        {"Map: Q v. RI & size x", "Mie", false, {"1.3", "1.6", "10", "0.1", "30", "12"},
+         {"1.1", "2", "300", "1", "200", "300"}},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.method);
+        const int n = static_cast<int>(&c - cases);
+        SCOPED_TRACE(n);
+        choose(c.graph);
         chooseMethod("Mie");
-        cboStep(*f).setText("1");
+        typeMapBoxes(*f, c.complete);
         cmdNewPlot(*f).userClick();
         ASSERT_FALSE(f->RunStopped);
         ASSERT_LT(f->MapColumnsKept, 0) << "a complete map";
         // The oracle: the complete map as its own run drew it, at two colour scales.
-        tk::ComboBox& bright = cboBright(*f);
-        const QString scale = bright.text();
-        const QString otherScale = scale == "2" ? "3" : "2";
-        bright.userSelect(bright.items().indexOf(otherScale));
+        OtherEntry scale(cboBright(*f), "2", "3");
+        scale.choose(true);
         const QImage completeAtOther = mapPanels(*f);
-        bright.userSelect(bright.items().indexOf(scale));
+        scale.choose(false);
         const QImage complete = mapPanels(*f);
         ASSERT_NE(complete, completeAtOther) << "the colour scale redraws the map";
         const std::vector<float> perp = rowsOf(f->LeeComp1Perp), para = rowsOf(f->LeeComp1Para);
-        const QString method = lblDebyeRays(*f).caption(), title = f->windowTitle();
-        EXPECT_TRUE(f->surface().save(picturePath("complete_map.png")));
+        const float paramMin = f->MapParamMin, paramMax = f->MapParamMax;
+        const QString method = lblDebyeRays(*f).caption(), sphere = lblSphere(*f).caption();
+        const QString title = f->windowTitle();
+        EXPECT_TRUE(f->surface().save(picturePath(QString("complete_map_%1.png").arg(n))));
 
-        // A longer map at a finer angle step, stopped by the user as it computes.
+        // A longer map, stopped by the user as it computes.
         chooseMethod(c.method);
-        cboStep(*f).setText("0.1");
+        typeMapBoxes(*f, c.stopped);
         bool asked = false;
         QString during;
         tk::setDoEventsHook([&] {
@@ -320,7 +363,7 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
         // (The image is cut as the complete map's; the run's step line stands above the panels.)
         EXPECT_TRUE(mapPanels(*f, whileAsked, false) == mapPanels(*f, {}, false))
             << "the complete map is shown while the user is asked";
-        EXPECT_TRUE(whileAsked.save(picturePath(QString("complete_map_while_asked_") + c.method + ".png")));
+        EXPECT_TRUE(whileAsked.save(picturePath(QString("complete_map_while_asked_%1.png").arg(n))));
         EXPECT_TRUE(mapPanels(*f) == complete) << "the complete map is on show again";
         EXPECT_EQ(rowsOf(f->LeeComp1Perp), perp);
         EXPECT_EQ(rowsOf(f->LeeComp1Para), para);
@@ -328,14 +371,116 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
         if (QString(c.method) != "Mie")
             EXPECT_NE(during, method);
         EXPECT_EQ(lblDebyeRays(*f).caption(), method) << "the panel describes the complete map";
+        EXPECT_EQ(lblSphere(*f).caption(), sphere);
         EXPECT_EQ(f->windowTitle(), title);
-        EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_map.png")));
+        EXPECT_TRUE(f->ResultsComplete) << "the complete map may be saved";
+        EXPECT_TRUE(f->surface().save(picturePath(QString("stopped_on_complete_map_%1.png").arg(n))));
 
-        // A display option redraws the complete map, not the stopped run's.
-        bright.userSelect(bright.items().indexOf(otherScale));
+        // A display option redraws the complete map on its own axes, not the stopped run's.
+        scale.choose(true);
+        EXPECT_EQ(f->MapParamMin, paramMin) << "the redraw reads the complete map's second parameter";
+        EXPECT_EQ(f->MapParamMax, paramMax);
         EXPECT_TRUE(mapPanels(*f) == completeAtOther) << "the new colour scale draws the complete map";
-        EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_map_rescaled.png")));
-        bright.userSelect(bright.items().indexOf(scale));
+        EXPECT_TRUE(f->surface().save(picturePath(QString("stopped_on_complete_map_rescaled_%1.png").arg(n))));
+        scale.choose(false);
+    }
+}
+
+// The arrays a graph of curves is drawn from, as numbers.
+std::vector<double> curvesOf(Form1& w)
+{
+    std::vector<double> v;
+    for (const Array1<double>* a : {&w.IntensityPerp, &w.IntensityPara, &w.IntensityUnpol})
+        v.insert(v.end(), a->data(), a->data() + a->size());
+    for (const Array2<double>* a : {&w.WaveIntensityPerp, &w.WaveIntensityPara})
+        v.insert(v.end(), a->data(), a->data() + a->size());
+    for (double x : {w.CalcXMin, w.CalcXMax, w.Radius})
+        v.push_back(x);
+    v.push_back(w.LastPointIndex);
+    return v;
+}
+
+// Stop on a scan over the size and on white light brings back the complete graph of its kind:
+// its curves (what Replot, a display option and the exports read) and the Information panel and
+// title that describe it; another polarisation chosen after the stop redraws the complete graph
+// exactly as it drew it before the stopped run, over its own range, though the boxes hold the
+// stopped run's, and starts no run.
+TEST_F(KeptGraph, AStoppedScanOrWhiteLightGivesWayToTheCompleteGraph)
+{
+    const struct {
+        const char* name;
+        std::function<void()> complete, stopped;  // the choices of each run
+        std::function<bool()> due;                // when the stop is pressed
+        std::function<OtherEntry()> option;       // the display option
+    } cases[] = {
+        {"scan",
+         [&] {
+             choose("Intensity v. radius");
+             txtXmin(*f).userType("1");
+             txtXmax(*f).userType("20");
+             cboStep(*f).setText("0.1");
+         },
+         [&] {
+             txtXmin(*f).userType("1000");
+             txtXmax(*f).userType("1002");
+             cboStep(*f).setText("0.01");
+         },
+         [&] { return control::engineRunning() && f->XScanFraction > 0.01f; },
+         [&] { return OtherEntry(cboPol(*f), "Parallel", "Perpendicular"); }},
+        {"white light",
+         [&] {
+             choose("Intensity v. scattering angle");
+             cboWave(*f).setText("30");
+             txtRadius(*f).userType("10");
+         },
+         [&] { txtRadius(*f).userType("400"); },
+         [&] { return leftoversOf(*f, 12000).runLines > 0; },
+         [&] { return OtherEntry(cboPol(*f), "Parallel", "Perpendicular"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.complete();
+        cmdNewPlot(*f).userClick();
+        ASSERT_FALSE(f->RunStopped);
+        OtherEntry option = c.option();
+        ASSERT_GE(option.other, 0);
+        option.choose(true);
+        const QImage completeAtOther = plotArea();
+        option.choose(false);
+        const QImage complete = plotArea();
+        ASSERT_NE(complete, completeAtOther) << "the option redraws the graph";
+        const std::vector<double> curves = curvesOf(*f);
+        const QString sphere = lblSphere(*f).caption(), title = f->windowTitle();
+
+        c.stopped();
+        bool asked = false;
+        tk::setDoEventsHook([&] {
+            if (!asked && f->CalculationRunning && cmdStop(*f).seen() && c.due()) {
+                asked = true;
+                cmdStop(*f).userClick();
+            }
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        {
+            OneThread one;
+            cmdNewPlot(*f).userClick();
+        }
+        tk::setDoEventsHook({});
+        ASSERT_TRUE(asked);
+        ASSERT_TRUE(f->RunStopped);
+        EXPECT_TRUE(plotArea() == complete) << "the complete graph is on show";
+        EXPECT_EQ(curvesOf(*f), curves) << "the complete graph's curves are back";
+        EXPECT_EQ(lblSphere(*f).caption(), sphere);
+        EXPECT_EQ(f->windowTitle(), title);
+        EXPECT_TRUE(f->ResultsComplete) << "the complete graph may be saved";
+        bool ran = false;
+        tk::setDoEventsHook([&] { ran = ran || f->CalculationRunning; });
+        option.choose(true);
+        tk::setDoEventsHook({});
+        EXPECT_FALSE(ran) << "the option starts no run";
+        EXPECT_TRUE(plotArea() == completeAtOther) << "the option redraws the complete graph";
+        EXPECT_TRUE(f->grab().save(picturePath(QString("stopped_curves_%1.png").arg(&c - cases))));
+        option.choose(false);
     }
 }
 
@@ -392,6 +537,42 @@ TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
     cmdNewPlot(*f).userClick();
     script().expectSaveFile(QString::fromStdString(scratchPath("completed.txt")));
     mnuSaveText(*f).userClick();
+}
+
+// A complete Lee diagram on show stays on show when the next one is stopped while the engine
+// computes its columns: its drawing and its kept colours (what Replot and the exports read) come
+// back whole.
+TEST_F(KeptGraph, AStoppedLeeDiagramGivesWayToTheCompleteDiagramOnShow)
+{
+    choose("Lee diagram: radius");
+    cboWave(*f).userType("RGB");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage complete = mapPanels(*f);
+    const std::vector<float> perp = rowsOf(f->LeeComp1Perp), para = rowsOf(f->LeeComp3Para);
+
+    // More steps at a finer angle step, stopped as the engine computes them.
+    txtRmax(*f).userType("60");
+    txtRstep(*f).userType("40");
+    bool asked = false;
+    tk::setDoEventsHook([&] {
+        if (!asked && f->CalculationRunning && control::engineRunning() && cmdStop(*f).seen()) {
+            asked = true;
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        cmdNewPlot(*f).userClick();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_TRUE(mapPanels(*f) == complete) << "the complete diagram is on show again";
+    EXPECT_EQ(rowsOf(f->LeeComp1Perp), perp);
+    EXPECT_EQ(rowsOf(f->LeeComp3Para), para);
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_on_complete_lee.png")));
 }
 
 } // namespace

@@ -223,6 +223,18 @@ TEST(CellMapRoad, StopKeepsTheCompleteColumns)
                 << "column " << i << " cell " << j;
 }
 
+// A Stop asked before the columns begin is answered before the cells are sized: nothing is
+// complete and nothing is held.
+TEST(CellMapRoad, AStopBeforeTheColumnsSizesNoCells)
+{
+    StopAfter stop(0);
+    const RunResult r = engine::run(cellMapRequest(Graph::MapQIndexSize, 1.2, 1.8, 40, 0, 1, 300, 30), stop);
+    EXPECT_EQ(r.outcome, Outcome::Stopped);
+    EXPECT_EQ(r.cellMap.complete, 0);
+    for (std::size_t size : {r.cellMap.values.size(), r.cellMap.efficiencies.size(), r.cellMap.s1.size()})
+        EXPECT_EQ(size, 0u);
+}
+
 // A cell whose series would pass the term limit refuses the map, naming the first such cell in
 // column order; the columns before it are kept.
 TEST(CellMapRoad, ACellPastTheTermLimitIsNamed)

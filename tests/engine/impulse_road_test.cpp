@@ -78,6 +78,7 @@ std::vector<std::vector<Complex>> spectrumFromTheAngleRoad(const RunRequest& r, 
         one.sphere.index = {r.sphere.index[b]};
         one.sphere.medium = {r.sphere.medium[b]};
         one.angles = r.angles;
+        one.curves.divideBySize = r.curves.divideBySize;
         const RunResult a = engine::run(one);
         EXPECT_TRUE(a.complete()) << a.reason;
         const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);  // per metre
@@ -87,6 +88,9 @@ std::vector<std::vector<Complex>> spectrumFromTheAngleRoad(const RunRequest& r, 
     }
     return rows;
 }
+
+// Rows 0, 5 and the last of the map against a direct inverse DFT of the angle road's spectrum.
+void expectTheDirectTransform(const RunRequest& r, const engine::ImpulseMap& map);
 
 TEST(ImpulseRoad, ResponseIsTheDirectTransformOfTheAngleRoadsSpectrum)
 {
@@ -102,6 +106,24 @@ TEST(ImpulseRoad, ResponseIsTheDirectTransformOfTheAngleRoadsSpectrum)
     // (sample N/2) at the time light takes across the drop in the medium (2 r n / c).
     EXPECT_FLOAT_EQ(map.sampleIntervalFs, 0.6 / 0.3 / 4);
     EXPECT_EQ(map.shift, std::nearbyint(256 / 2.0 - 2 * 1 * 1.2 / 0.3 / (0.6 / 0.3 / 4)));
+    expectTheDirectTransform(r, map);
+}
+
+// The amplitudes divided by each sample's size parameter, as the angle road divides them.
+TEST(ImpulseRoad, DividedBySizeIsTheDirectTransformOfTheDividedSpectrum)
+{
+    RunRequest r = impulseRequest();
+    r.curves.divideBySize = true;
+    const RunResult divided = engine::run(r);
+    ASSERT_TRUE(divided.complete()) << divided.reason;
+    expectTheDirectTransform(r, divided.impulse);
+    const RunResult whole = engine::run(impulseRequest());
+    ASSERT_TRUE(whole.complete()) << whole.reason;
+    EXPECT_NE(divided.impulse.perp, whole.impulse.perp);
+}
+
+void expectTheDirectTransform(const RunRequest& r, const engine::ImpulseMap& map)
+{
     const auto spectra = spectrumFromTheAngleRoad(r, map);
     const auto width = static_cast<std::size_t>(map.n) + 1;
     for (std::int32_t row : {0, 5, map.rows() - 1}) {

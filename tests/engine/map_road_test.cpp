@@ -170,6 +170,18 @@ TEST(MapRoad, StopKeepsTheColumnsCompleteBeforeIt)
     EXPECT_EQ(r.map.perp[r.map.at(3, 2700)], 0);
 }
 
+// A Stop asked before the columns begin is answered before the map's cells are sized (for a large
+// map, hundreds of megabytes the user would wait for): nothing is complete and nothing is held.
+TEST(MapRoad, AStopBeforeTheColumnsSizesNoCells)
+{
+    StopAfter stop(0);
+    const RunResult r = engine::run(largeMapDrops(4), stop);
+    EXPECT_EQ(r.outcome, Outcome::Stopped);
+    EXPECT_EQ(r.map.complete, 0);
+    for (std::size_t size : {r.map.s1.size(), r.map.s2.size(), r.map.perp.size(), r.map.para.size()})
+        EXPECT_EQ(size, 0u);
+}
+
 TEST(MapRoad, ColumnsAreTheSameBitsOnAnyThreadCount)
 {
     const RunResult a = engine::run(largeMapDrops(1)), b = engine::run(largeMapDrops(4));

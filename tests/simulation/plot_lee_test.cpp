@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "simulation/ui/plot_lee.h"
@@ -202,9 +204,10 @@ TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
     EXPECT_NE(whole[0][1], whole[0][2]);
 }
 
-// The steps that the workers compute ahead take their wavelengths' indices from the models
-// without writing them to the index boxes at every wavelength (the last step writes them): the
-// same columns bit for bit as with every index looked up through RefRel, on one thread and on
+// The steps after the first, which the engine computes, take their wavelengths' indices from the
+// models without writing them to the index boxes at every wavelength (the last step writes them):
+// the engine is handed at every wavelength the indices RefRel looks up there, the same columns bit
+// for bit as with every index of the window's steps looked up through RefRel, on one thread and on
 // four, and the same boxes and indices in the window afterwards.
 TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
 {
@@ -215,9 +218,15 @@ TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
         ++lookups;
         return RefRel(g, lambda);
     };
+    std::optional<engine::RunRequest> handed;
+    control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
     const std::vector<std::vector<double>> everyLookUp = columnSums();
-    // Each of the five steps at its three wavelengths, the steps ahead once more as they are formed.
-    EXPECT_GE(lookups, 5 * 3 + 4 * 3) << "a look-up in RefRel's place is asked at every wavelength";
+    control::setEngineRequestHook({});
+    // The first step at its three wavelengths, and the last step's last wavelength as it is set up
+    // again on the window thread.
+    EXPECT_GE(lookups, 3 + 1) << "a look-up in RefRel's place is asked at every wavelength of the first step";
+    ASSERT_TRUE(handed) << "the steps after the first are the engine's";
+    const engine::RunRequest stepsOnEngine = *handed;
     ASSERT_EQ(everyLookUp.size(), 5u);
     const QString boxes = txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text();
     const std::vector<double> indices = {w.RelIndexRe, w.RelIndexIm,    w.RefractReal,
@@ -232,6 +241,13 @@ TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
         EXPECT_EQ((std::vector<double>{w.RelIndexRe, w.RelIndexIm, w.RefractReal, w.RefractImag, w.RefractMedium,
                                        w.RelRefractImag}),
                   indices);
+    }
+    // The engine's indices at each wavelength are those RefRel looks up there.
+    ASSERT_EQ(stepsOnEngine.light.wavelengths.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(RefRel(w, stepsOnEngine.light.wavelengths[k])) << k;
+        EXPECT_EQ(stepsOnEngine.sphere.index[k], (engine::ComplexIndex{w.RefractReal, w.RefractImag})) << k;
+        EXPECT_EQ(stepsOnEngine.sphere.medium[k], w.RefractMedium) << k;
     }
 }
 

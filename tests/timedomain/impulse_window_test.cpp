@@ -49,6 +49,7 @@
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/background_menu.h"
 #include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/information_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
 #include "mainwindow/controls/view_menu.h"
@@ -1521,6 +1522,38 @@ TEST_F(ImpulseMapDrawn, StopShowsTheCompleteMapWhileAskedAndAfter)
     EXPECT_TRUE(w.surface().image() == complete) << "and drawn again from its rows";
 }
 
+namespace {
+
+// The window's time rows, their N, spacing, shift and angles against the engine's run of the
+// request, bit for bit; the row past the angles, which no angle's transform writes, empty.
+void expectTheEnginesMap(Form1& w, const engine::RunRequest& request)
+{
+    const engine::RunResult r = engine::run(request);
+    ASSERT_TRUE(r.complete()) << r.reason;
+    const engine::ImpulseMap& map = r.impulse;
+    ASSERT_EQ(map.n, w.MapFFTPoints);
+    EXPECT_EQ(map.sampleIntervalFs, w.MapSampleIntervalFs);
+    EXPECT_EQ(w.StepIndexFirst, map.shift);
+    ASSERT_EQ(map.firstAngle, w.FirstCalcIndex);
+    ASSERT_EQ(map.lastAngle, w.LastCalcIndex);
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    std::size_t differ = 0, first = width * static_cast<std::size_t>(map.rows());
+    for (std::int32_t a = 0; a < map.rows(); ++a)
+        for (std::int32_t t = 0; t <= map.n; ++t) {
+            const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
+            if (map.perp[i] != w.LeeComp1Perp(a, t) || map.para[i] != w.LeeComp1Para(a, t)) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        }
+    EXPECT_EQ(differ, 0u) << "first at row " << first / width << ", sample " << first % width;
+    for (std::int32_t t = 0; t <= map.n; ++t)
+        if (w.LeeComp1Perp.contains(map.rows(), t))
+            ASSERT_EQ(w.LeeComp1Perp(map.rows(), t), 0.0f);
+}
+
+} // namespace
+
 // The engine's impulse response against the window's: the impulse response chosen and run in the
 // real window, the request of its run against the request of the same choices typed into a
 // settings value with no window, and the window's time rows against the engine's result of that
@@ -1560,22 +1593,104 @@ TEST_F(ImpulseWindow, TheEngineGivesTheWindowsMapForTheSameChoices)
                                               << engine::describe(*ofRun.request) << "built:\n"
                                               << engine::describe(*built.request);
 
-    const engine::RunResult r = engine::run(*built.request);
-    ASSERT_TRUE(r.complete()) << r.reason;
-    const engine::ImpulseMap& map = r.impulse;
-    ASSERT_EQ(map.n, w.MapFFTPoints);
-    EXPECT_EQ(map.sampleIntervalFs, w.MapSampleIntervalFs);
-    ASSERT_EQ(map.firstAngle, w.FirstCalcIndex);
-    ASSERT_EQ(map.lastAngle, w.LastCalcIndex);
-    const auto width = static_cast<std::size_t>(map.n) + 1;
-    std::size_t differ = 0, first = width * static_cast<std::size_t>(map.rows());
-    for (std::int32_t a = 0; a < map.rows(); ++a)
-        for (std::int32_t t = 0; t <= map.n; ++t) {
-            const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
-            if (map.perp[i] != w.LeeComp1Perp(a, t) || map.para[i] != w.LeeComp1Para(a, t)) {
-                ++differ;
-                first = std::min(first, i);
-            }
-        }
-    EXPECT_EQ(differ, 0u) << "first at row " << first / width << ", sample " << first % width;
+    expectTheEnginesMap(w, *built.request);
+}
+
+namespace {
+
+// Choices of the pulse dialog and the main window, each typed into a settings value too.
+struct ImpulseChoice {
+    const char* fft;
+    const char* duration;
+    const char* sampling;
+    const char* shape;
+    const char* cutOff;
+    bool timeReferenceZero;
+    const char* radius;
+    const char* xmin;
+    const char* xmax;
+    const char* step;
+    bool divideBySize;
+};
+
+constexpr ImpulseChoice kImpulseChoices[] = {
+    {"512", "20", "2", "Gaussian", "-30", false, "3", "150", "180", "0.5", false},
+    {"1024", "5", "1", "Hamming", "-20", true, "1.5", "0", "40", "1", false},
+    {"2048", "8", "3", "Raised cosine", "-40", false, "0.8", "90", "120", "0.25", true},
+    {"256", "15", "1", "Rectangular", "-10", true, "4", "170", "180", "2", false},
+};
+
+} // namespace
+
+// New plot of the impulse response hands the engine the request that `requestOf` makes of the same
+// choices typed into a settings value with no window (pulse shape, duration, sampling, N, cut-off,
+// time reference, radius, angles, division by x), and the window holds the engine's time rows of
+// that request, bit for bit, with its shift and sample spacing, as its own steps do.
+TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
+{
+    Form1& w = *f;
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    bool first = true;
+    for (const ImpulseChoice& c : kImpulseChoices) {
+        SCOPED_TRACE(std::string(c.shape) + " N " + c.fft);
+        auto fill = [&c](dlogImpulse& d) {
+            d.cboFFT.setText(c.fft);
+            d.cboPulseDuration.setText(c.duration);
+            d.cboN.setText(c.sampling);
+            d.cboPulseShape.setText(c.shape);
+            d.cbodB.setText(c.cutOff);
+            d.chkTimeRef.setValue(c.timeReferenceZero ? 1 : 0);
+        };
+        if (first)
+            chooseImpulse(fill);
+        else
+            fill(dialog());
+        first = false;
+        txtRadius(w).userType(c.radius);
+        txtXmin(w).userType(c.xmin);
+        txtXmax(w).userType(c.xmax);
+        cboStep(w).userType(c.step);
+        mnuSize(w).setChecked(c.divideBySize);
+        handed.clear();
+        cmdNewPlot(w).userClick();
+        ASSERT_EQ(w.ImpulseState, 2);
+        ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
+
+        settings::Settings typed;
+        typed.window.graph = "Impulse response";
+        typed.window.radius = c.radius;
+        typed.window.lambda = "0.65";
+        typed.window.xmin = c.xmin;
+        typed.window.xmax = c.xmax;
+        typed.window.step = c.step;
+        typed.window.size = c.divideBySize;
+        typed.impulse.wavelength = "0.65";
+        typed.impulse.fftPoints = c.fft;
+        typed.impulse.pulseDuration = c.duration;
+        typed.impulse.sampling = c.sampling;
+        typed.impulse.pulseShape = c.shape;
+        typed.impulse.cutOff = c.cutOff;
+        typed.impulse.timeReference = c.timeReferenceZero ? 1 : 0;
+        const engine::RequestOf built = engine::requestOf(typed, {});
+        ASSERT_TRUE(built.request) << built.reason;
+        ASSERT_EQ(handed.front(), *built.request) << "window:\n"
+                                                  << engine::describe(handed.front()) << "built:\n"
+                                                  << engine::describe(*built.request);
+
+        expectTheEnginesMap(w, *built.request);
+
+        // The window's own steps (the driver keeps them where no hook takes the engine's map) give
+        // the same rows, bit for bit.
+        auto& hooks = control::services().impulseMapHooks;
+        const auto take = hooks.takeEngineMap;
+        hooks.takeEngineMap = {};
+        handed.clear();
+        cmdNewPlot(w).userClick();
+        hooks.takeEngineMap = take;
+        ASSERT_EQ(w.ImpulseState, 2);
+        EXPECT_TRUE(handed.empty()) << "the window's own road";
+        expectTheEnginesMap(w, *built.request);
+    }
+    control::setEngineRequestHook({});
 }

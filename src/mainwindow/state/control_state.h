@@ -112,6 +112,9 @@ struct ControlState {
     // A complete map of the same kind is held aside while this map runs: a Stop brings it back,
     // so the columns of the stopped run are not drawn again.
     bool CompleteMapAside = false;
+    // A graph of curves a stopped run gave way to is redrawn over its own run's range, not over
+    // the range boxes the stopped run was given, until a range is typed or a run starts.
+    bool RedrawOverRunRange = false;
     double MapUnpolMax = 0;     // the image's largest unpolarised component
     float ScaleStep = 0;        // the sampling step of the efficiency maps' scale
     double MapCurrentMax = 0;   // the image's own maximum while "Map normalise" keeps the scale

@@ -49,6 +49,10 @@ bool efficiencyMap(const Form1& f)
 
 bool rowsAreAngles(const Form1& f) { return !kinds::isTwoParameterMap(f.GraphType); }
 
+// The values a map is drawn with: those of the run that made it, whatever the boxes say now (they
+// are the next run's). A stopped map that gave way to the complete one is drawn on that one's axes.
+const settings::WindowValues& drawnWith(const Form1& f) { return kinds::isMap(f.GraphType) ? f.run() : f.values(); }
+
 std::int32_t whole(double v) { return clampedInt32(v); }
 
 // The panels: geometry by graph size, axes, vertical titles and captions.
@@ -71,8 +75,8 @@ void panels(Form1& f)
     const double L = f.PlotLeft, T = f.PlotTop, B = f.PlotBottom, W = f.MapPanelWidth;
     auto& svc = control::services();
     for (int k = 0; k < 3; ++k)
-        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, textValue(f.values().xmin),
-                        textValue(f.values().xmax));
+        svc.DrawMapAxes(f, k * W + L, (k + 1) * W, T, B, f.MapParamMin, f.MapParamMax, textValue(drawnWith(f).xmin),
+                        textValue(drawnWith(f).xmax));
 
     tk::PictureBox* angle[] = {&Picture1(f), &Picture2(f), &Picture3(f)};
     tk::PictureBox* size[] = {&Picture1a(f), &Picture2a(f), &Picture3a(f)};
@@ -317,9 +321,9 @@ void readSecondParameter(Form1& f, GraphFamily type)
         f.MapParamMax = static_cast<float>(t.max);
         f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
     } else if (kinds::isMap(type)) {
-        f.MapParamMin = static_cast<float>(textValue(f.values().f9min));
-        f.MapParamMax = static_cast<float>(textValue(f.values().f9max));
-        f.MapParamSteps = static_cast<float>(textValue(f.values().f9step));
+        f.MapParamMin = static_cast<float>(textValue(drawnWith(f).f9min));
+        f.MapParamMax = static_cast<float>(textValue(drawnWith(f).f9max));
+        f.MapParamSteps = static_cast<float>(textValue(drawnWith(f).f9step));
     }
 }
 
@@ -341,8 +345,8 @@ std::int32_t sizeSpread(Form1& f)
 // The rows: the displayed angles, and the first angle the calculation stored.
 void readRows(Form1& f, LeeFrame& fr)
 {
-    f.XMin = textValue(f.values().xmin);
-    f.XMax = textValue(f.values().xmax);
+    f.XMin = textValue(drawnWith(f).xmin);
+    f.XMax = textValue(drawnWith(f).xmax);
     if (rowsAreAngles(f)) {
         f.PlotStep = runStep(f);
         f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);

@@ -11,6 +11,7 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
 #include "parallel/ui/run_jobs.h"
@@ -197,6 +198,25 @@ void afterLoop(Form1& f)
     selection::services().txtLambda_change(f);
 }
 
+// The engine's time rows into the window's, one polarisation at a time (each of the engine's rows
+// freed once copied), the rows past the angles zeroed; then the map's frame as afterLoop leaves it.
+void takeEngineMap(Form1& f, engine::ImpulseMap& map, std::int32_t rowsUpper)
+{
+    auto& s = st(f);
+    releaseSpectra(f);
+    const std::size_t cells = static_cast<std::size_t>(std::max(map.rows(), 0)) * (static_cast<std::size_t>(map.n) + 1);
+    for (auto [window, rows] : {std::pair{&s.LeeComp1Perp, &map.perp}, std::pair{&s.LeeComp1Para, &map.para}}) {
+        window->redim(rowsUpper, map.n);
+        const std::size_t copied = std::min({rows->size(), cells, window->size()});
+        std::copy(rows->begin(), rows->begin() + static_cast<std::ptrdiff_t>(copied), window->data());
+        std::vector<float>().swap(*rows);
+    }
+    s.StepIndexFirst = static_cast<std::int32_t>(std::clamp<std::int64_t>(map.shift, INT32_MIN, INT32_MAX));
+    keepImpulseMapScale(f, map.n, s.SampleIntervalFs);
+    s.ImpulseState = 2;
+    selection::services().txtLambda_change(f);
+}
+
 // A stopped run keeps no map: neither its spectra nor its half-made rows are held. The index
 // boxes show the indices at the wavelength of its box again, not those of the last step.
 void stopped(Form1& f)
@@ -315,5 +335,6 @@ control::ImpulseMapHooks impulseResponseHooks()
     h.stopped = stopped;
     h.refusal = memoryRefusal;
     h.mapFitsBesideRun = impulseMapFitsBesideRun;
+    h.takeEngineMap = takeEngineMap;
     return h;
 }

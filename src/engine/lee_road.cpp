@@ -1,0 +1,186 @@
+// The Lee diagrams: a column for each step of the radius (or of the sphere's real index), each
+// the colour one drop gives under the request's white light at every computed angle. A job is a
+// step: its wavelengths' series in wavelength order, their rows, the colour of each angle; each job
+// writes only its own column, so the diagram is the same bits for any thread count.
+#include "engine/roads.h"
+#include "engine/white_light_parts.h"
+
+#include <atomic>
+#include <cstdint>
+
+#include "colour/colour_strips.h"
+#include "control/lee_range.h"
+#include "parallel/jobs.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+namespace {
+
+bool againstIndex(const RunRequest& r)
+{
+    return kinds::xAxisOf(r.graph) == kinds::XTitle::RefractiveIndex;
+}
+
+// The relative index of step value `value` at wavelength k: the step's real index over the
+// medium's, the imaginary part over the medium's too, as the diagram against index has always
+// divided them (each part on its own).
+std::complex<double> stepIndexAt(const RunRequest& r, std::size_t k, double value)
+{
+    const double medium = r.sphere.medium[k];
+    return {value / medium, r.sphere.index[k].k / medium};
+}
+
+// One column: the drop of step `step` at every wavelength, the rows, the unsmoothed colours.
+// The rows of one drop cut to the rows the light fills and to the computed angles.
+WhiteLight cutRows(const WhiteLight& w, const AngleGrid& g, std::size_t wavelengths)
+{
+    WhiteLight c;
+    c.perWavelength = w.perWavelength;
+    c.rows = w.perWavelength ? static_cast<std::int32_t>(wavelengths) + 1 : 4;
+    c.columns = std::max<std::int64_t>(g.lastComputed - g.firstComputed + 1, 0);
+    for (std::int32_t row = 0; row < c.rows; ++row)
+        for (std::int64_t a = 0; a < c.columns; ++a) {
+            c.perp.push_back(w.at(w.perp, row, g.firstComputed + a));
+            c.para.push_back(w.at(w.para, row, g.firstComputed + a));
+        }
+    const auto from = static_cast<std::ptrdiff_t>(g.firstComputed);
+    const auto to = from + static_cast<std::ptrdiff_t>(c.columns);
+    c.modulusPerp.assign(w.modulusPerp.begin() + from, w.modulusPerp.begin() + to);
+    c.modulusPara.assign(w.modulusPara.begin() + from, w.modulusPara.begin() + to);
+    return c;
+}
+
+// What the job of the last column leaves besides its colours: its last wavelength's series.
+struct LastSeries {
+    Wavelength wave;
+    MieSeriesResult series;
+};
+
+// One column: the drop of step `step` at every wavelength, the rows, the unsmoothed colours.
+enum class Column { Done, Stopped, TooLarge };
+Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int32_t step,
+                parallel::JobControl& control, LastSeries* last, const std::function<void()>& wavelengthDone)
+{
+    const std::size_t count = r.light.wavelengths.size();
+    const double value = d.values[static_cast<std::size_t>(step)];
+    std::vector<Wavelength> waves(count);
+    std::vector<MieSeriesResult> series(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double radius = d.againstIndex ? r.sphere.radius : value;
+        const std::complex<double> m = d.againstIndex ? stepIndexAt(r, k, value) : relativeIndexAt(r, k);
+        const std::optional<Wavelength> w = wavelengthOf(r, k, radius, m, g);
+        if (!w)
+            return Column::TooLarge;
+        waves[k] = *w;
+        series[k] = SumMieSeries(waves[k].series, TermHook::Of(control));
+        if (control.stopped() || !series[k].complete)
+            return Column::Stopped;
+        wavelengthDone();
+    }
+    const WhiteLight rows = whiteLightRows(r, g, waves, series);
+    d.columnRows[static_cast<std::size_t>(step)] = cutRows(rows, g, count);
+    if (last)
+        *last = {waves.back(), series.back()};
+    const ColourWeights weights = colourWeightsOf(r, g);
+    colour::AngleColourRules rules;
+    rules.rows = colourRulesOf(r, g, rows.perWavelength, weights);
+    const colour::StripSource perp{{rows.perp.data(), rows.rows, rows.columns}, {}};
+    const colour::StripSource para{{rows.para.data(), rows.rows, rows.columns}, {}};
+    for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+        const colour::Rgb p = colour::asSingle(colour::unsmoothedColour(perp, rules, a));
+        const colour::Rgb q = colour::asSingle(colour::unsmoothedColour(para, rules, a));
+        float* pc = &d.perp[d.at(step, a)];
+        float* qc = &d.para[d.at(step, a)];
+        pc[0] = static_cast<float>(p.red), pc[1] = static_cast<float>(p.green), pc[2] = static_cast<float>(p.blue);
+        qc[0] = static_cast<float>(q.red), qc[1] = static_cast<float>(q.green), qc[2] = static_cast<float>(q.blue);
+    }
+    return Column::Done;
+}
+
+} // namespace
+
+bool leeCovers(const RunRequest& r)
+{
+    const Light::Spectrum& s = r.light.spectrum;
+    const std::size_t n = r.light.wavelengths.size();
+    // White light of two wavelengths or more (one wavelength's diagram stays the window's own).
+    const bool spectrum = n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
+                          s.blue.size() == n && (!s.components || n <= 7);
+    return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+           r.distribution.samples.empty() && r.layers.radii.empty();
+}
+
+RunResult leeRoad(const RunRequest& r, Progress& progress)
+{
+    RunResult out;
+    out.request = r;
+    out.x = {"Scattering angle", "deg"};
+    const AngleGrid g = angleGridOf(r);
+    if (!(g.step > 0) || g.angleCount < 2)
+        return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
+    const control::LeeRange range = control::leeRangeOf(r.lee.min, r.lee.max, r.lee.steps);
+    const std::int32_t last = control::leeLastStep(range);
+    if (last < 0 || !(range.min > 0))
+        return refused(std::move(out), "The Lee diagram needs a first value above 0 and a step count of 0 or more",
+                       "Input error", "rstep");
+
+    LeeDiagram d;
+    d.againstIndex = againstIndex(r);
+    out.y = d.againstIndex ? Axis{"Refractive index", ""} : Axis{"Radius", "um"};
+    for (std::int32_t k = 0; k <= last; ++k)
+        d.values.push_back(d.againstIndex ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
+    d.firstAngle = g.firstComputed;
+    d.lastAngle = g.lastComputed;
+    d.firstShown = g.firstPoint;
+    d.lastShown = g.lastPoint;
+    d.angleStep = g.step;
+    const auto columns = static_cast<std::size_t>(last) + 1;
+    const std::size_t cells = columns * static_cast<std::size_t>(std::max(d.rows(), 0)) * 3;
+    d.perp.assign(cells, 0.0f);
+    d.para.assign(cells, 0.0f);
+    d.columnRows.assign(columns, {});
+
+    // Each step on a worker; progress counts the wavelengths done over every step's.
+    std::vector<Column> ends(columns, Column::Stopped);
+    std::atomic<std::int64_t> done{0};
+    LastSeries lastSeries;
+    const auto total = static_cast<double>(columns * r.light.wavelengths.size());
+    progress.stage("Lee diagram");
+    const parallel::JobsResult ran = parallel::runJobs(
+        static_cast<std::int32_t>(columns),
+        [&](std::int32_t step, parallel::JobControl& control) {
+            LastSeries* keep = step == last ? &lastSeries : nullptr;
+            ends[static_cast<std::size_t>(step)] = columnOf(r, g, d, step, control, keep, [&done] {
+                done.fetch_add(1, std::memory_order_relaxed);
+            });
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &done, total](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / total);
+        },
+        r.threads > 0 ? r.threads : parallel::threadCount());
+
+    // The columns complete before the first unfinished one are the diagram's.
+    std::size_t complete = 0;
+    while (complete < columns && ends[complete] == Column::Done)
+        ++complete;
+    d.columns = static_cast<std::int32_t>(complete);
+    d.columnRows.resize(complete);
+    if (complete < columns && ends[complete] == Column::TooLarge && !ran.stopped) {
+        const char* setting = d.againstIndex ? "angle" : "rmax";
+        out.lee = std::move(d);
+        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", setting);
+    }
+    if (complete < columns) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+    }
+    out.lee = std::move(d);
+    if (complete == columns)
+        lastWavelengthSeries(g, lastSeries.wave, lastSeries.series, out);
+    progress.fraction(1);
+    return out;
+}
+
+} // namespace engine

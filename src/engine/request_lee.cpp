@@ -1,0 +1,58 @@
+// The request of a Lee diagram: its steps from the radius box (the first radius or index), the
+// box of the last and the step count, its drop, and the white light of the "Number of
+// wavelengths" box.
+#include <string>
+
+#include "colour/wavelength_grid.h"
+#include "control/lee_range.h"
+#include "engine/request_of.h"
+#include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    if (!kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
+        return true;
+    const settings::WindowValues& w = s.window;
+    // The boxes as the diagram reads them: the radius box as typed (whatever its unit says).
+    const control::LeeRange range = control::leeRangeOf(textValue(w.radius), textValue(w.rmax), textValue(w.rstep));
+    r.lee = {range.min, range.max, range.steps};
+    const bool againstIndex = kinds::xAxisOf(r.graph) == kinds::XTitle::RefractiveIndex;
+    // Against index the drop's radius is the angle box's; against radius the first step's.
+    r.sphere.radius = againstIndex ? textValue(w.angle) : control::leeStepRadius(range, 0);
+    r.light.spectrum = {};
+    if (w.wavelengths == "1")
+        return true;
+    // The count of an adaptive text ("Low", "Med.", "High") follows each step's radius: one light
+    // serves the diagram only where every step counts alike.
+    const std::int32_t n = colour::wavelengthCountFor(w.wavelengths, r.sphere.radius);
+    const std::int32_t last = control::leeLastStep(range);
+    for (std::int32_t k = 1; !againstIndex && k <= last; ++k)
+        if (colour::wavelengthCountFor(w.wavelengths, control::leeStepRadius(range, k)) != n) {
+            out.reason = "The number of wavelengths \"" + w.wavelengths +
+                         "\" changes with the radius across the diagram: type a number of wavelengths";
+            out.title = "Input error";
+            out.setting = "wavelengths";
+            return false;
+        }
+    if (n == 1)
+        return true;
+    if (!spectrumOf(s, data, n, r, out))
+        return false;
+    if (againstIndex) {
+        // Every step's sphere has the step's real index and the boxes' imaginary part, in the
+        // medium of the box, at every wavelength.
+        const double imaginary = textValue(w.refractImag);
+        const double medium = textValue(w.refractMedium);
+        for (std::size_t k = 0; k < r.light.wavelengths.size(); ++k) {
+            r.sphere.index[k] = {range.min, imaginary};
+            r.sphere.medium[k] = medium;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// What white light's road and the Lee diagram's share: one wavelength's series set up for a drop,
+// the white-light rows of one drop summed in wavelength order, and the rules its colours are read
+// with. Internal to the engine.
+
+#include <complex>
+#include <optional>
+#include <vector>
+
+#include "colour/colour_sums.h"
+#include "engine/request.h"
+#include "engine/result.h"
+#include "scattering/mie/mie_series.h"
+
+namespace engine {
+
+// One wavelength of the light: its size parameter, relative index, wave number and series.
+struct Wavelength {
+    double x = 0;
+    std::complex<double> m;
+    double waveNumberSq = 1;
+    MieSeriesInput series;
+};
+
+// The sphere's index relative to the medium at wavelength k (0-based) of the request's light.
+std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k);
+// Wavelength k of the request's light for a drop of `radius` (um) and relative index `m` in the
+// request's medium at that wavelength, over the grid's window; nothing past the term limit.
+std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                       const AngleGrid& g);
+
+// The rows of one drop: every wavelength's intensities added in wavelength order, then the totals.
+WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
+                          const std::vector<MieSeriesResult>& series);
+
+// The drop's last wavelength as a run of it alone leaves it: its series' facts, its efficiencies
+// and its amplitudes over the grid (`out.angles`).
+void lastWavelengthSeries(AngleGrid g, const Wavelength& wave, const MieSeriesResult& series, RunResult& out);
+
+// The colour weights of the request's spectrum as the colour sums read them (index 0 unused) and
+// the rules over them; the rules read the weights in place.
+struct ColourWeights {
+    std::vector<double> red, green, blue;
+    colour::SunDiscWeights disc;
+};
+ColourWeights colourWeightsOf(const RunRequest& r, const AngleGrid& g);
+colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bool perWavelength,
+                                     const ColourWeights& weights);
+
+} // namespace engine

@@ -1,0 +1,189 @@
+// The Lee diagrams driven in the real window: the request the window hands the engine against the
+// request of the same choices typed into a settings value with no window, and every colour the
+// window keeps of the diagram (the cells its image, its exports and its readout are drawn from)
+// against the engine's result of that request, bit for bit. A window that reads a step from the
+// wrong box, takes another light than the one chosen, or computes a column beside the engine fails
+// here.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/source_controls.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRmax.h"
+#include "mainwindow/controls/txtRstep.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+// One Lee diagram as the user sets it up: the first and last radius (or index) and the steps, the
+// drop of the diagram against index (the angle box), the light and the angles.
+struct LeeChoice {
+    std::string graph = "Lee diagram: radius";
+    std::string wavelengths = "RGB";
+    std::string first = "10", last = "20", steps = "5", angle = "10";
+    std::string xmin = "135", xmax = "145", step = "0.1";
+    // Against index the imaginary part and the medium are typed; against radius the window's own
+    // sources stand (water's index at the wavelength box in a vacuum, the boxes hidden).
+    std::string imag = "0", medium = "1";
+    bool sun = false, flat = false;
+};
+
+class LeeFront : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod("Mie");
+        if (c.flat)
+            mnuSpectrumFlat(*f).userClick();
+        cboWave(*f).userType(QString::fromStdString(c.wavelengths));
+        if (againstIndex(c)) {
+            txtRefractImag(*f).userType(QString::fromStdString(c.imag));
+            txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        }
+        txtRadius(*f).userType(QString::fromStdString(c.first));
+        txtRmax(*f).userType(QString::fromStdString(c.last));
+        txtRstep(*f).userType(QString::fromStdString(c.steps));
+        if (txtAngle(*f).visible())
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        (c.sun ? optSun(*f) : optPoint(*f)).userClick();
+        shown_ = f->values();
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
+        return handed;
+    }
+
+    static bool againstIndex(const LeeChoice& c) { return c.graph == "Lee diagram: refractive index"; }
+
+    // The index sources and boxes as the window showed them before New plot.
+    settings::WindowValues shown_;
+
+    settings::Settings valueOf(const LeeChoice& c) const
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = c.graph;
+        w.method = "Mie";
+        w.wavelengths = c.wavelengths;
+        w.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
+        w.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
+        w.radius = c.first;
+        w.rmax = c.last;
+        w.rstep = c.steps;
+        w.angle = c.angle;
+        w.xmin = c.xmin;
+        w.xmax = c.xmax;
+        w.step = c.step;
+        w.sphereIndex = shown_.sphereIndex;
+        w.mediumIndex = shown_.mediumIndex;
+        w.refractReal = shown_.refractReal;
+        w.refractImag = againstIndex(c) ? c.imag : shown_.refractImag;
+        w.refractMedium = againstIndex(c) ? c.medium : shown_.refractMedium;
+        // Several wavelengths show their intensities over k^2.
+        w.inverseWavelength = true;
+        return s;
+    }
+
+    void expectSameDiagram(const LeeChoice& c, const std::string& what)
+    {
+        engine::IndexData typed;
+        typed.sphereTyped = typed.mediumTyped = againstIndex(c);
+        typed.previousMedium = std::stod(c.medium);
+        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(c), what, typed);
+        if (!run)
+            return;
+        const engine::LeeDiagram& d = run->lee;
+        const Form1& s = *f;
+        ASSERT_EQ(d.columns, static_cast<std::int32_t>(d.values.size())) << what;
+        ASSERT_EQ(s.FirstCalcIndex, d.firstAngle) << what;
+        ASSERT_EQ(s.LastCalcIndex, d.lastAngle) << what;
+        // The window's kept colours, row (angle - first computed) by column (step).
+        const Array2<float>* perp[] = {&s.LeeComp1Perp, &s.LeeComp2Perp, &s.LeeComp3Perp};
+        const Array2<float>* para[] = {&s.LeeComp1Para, &s.LeeComp2Para, &s.LeeComp3Para};
+        for (std::int32_t col = 0; col < d.columns; ++col)
+            for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a)
+                for (int k = 0; k < 3; ++k) {
+                    const std::int32_t row = a - d.firstAngle;
+                    ASSERT_TRUE(perp[k]->contains(row, col)) << what;
+                    ASSERT_EQ((*perp[k])(row, col), d.perp[d.at(col, a) + k])
+                        << what << " column " << col << " angle " << a << " component " << k;
+                    ASSERT_EQ((*para[k])(row, col), d.para[d.at(col, a) + k])
+                        << what << " column " << col << " angle " << a << " component " << k;
+                }
+        // The window holds the last step's last wavelength as after its own loop.
+        EXPECT_EQ(s.SizeParameter, run->series.sizeParameter) << what;
+        EXPECT_EQ(s.Qext, run->efficiencies.qext) << what;
+    }
+};
+
+TEST_F(LeeFront, LeeDiagramChoicesAskForTheRunOfTheirValue)
+{
+    LeeChoice rgb;
+    LeeChoice twelveSun;
+    twelveSun.wavelengths = "12";
+    twelveSun.sun = true;
+    twelveSun.flat = true;
+    twelveSun.first = "5";
+    twelveSun.last = "40";
+    twelveSun.steps = "6";
+    LeeChoice index;
+    index.graph = "Lee diagram: refractive index";
+    index.first = "1.31";
+    index.last = "1.35";
+    index.steps = "4";
+    index.angle = "8";
+    index.imag = "0.001";
+    index.wavelengths = "7";
+    // (The flat spectrum, once chosen, stays: it comes last.)
+    for (const auto& [what, c] : {std::pair{"RGB against radius", rgb}, {"7 against index", index},
+                                  {"12 flat, sun", twelveSun}})
+        expectSameDiagram(c, what);
+}
+
+TEST_F(LeeFront, LeeDiagramAfterTheImpulseResponseIsDrawnInItsWhiteLight)
+{
+    // The impulse response keeps one wavelength; the Lee diagram chosen after it draws in the white
+    // light of its own default count ("3"), under the panel of that light, not in one red
+    // wavelength.
+    choose("Lee diagram: radius");
+    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+    choose("Impulse response");
+    choose("Lee diagram: radius");
+    EXPECT_EQ(f->values().wavelengths, "3");
+    std::optional<engine::RunRequest> handed;
+    catchRequest(handed);
+    cmdNewPlot(*f).userClick();
+    control::setEngineRequestHook({});
+    ASSERT_TRUE(handed) << "the window handed the engine nothing";
+    EXPECT_EQ(handed->light.wavelengths.size(), 3u);
+    EXPECT_EQ(f->WavelengthCount, 3);
+    // The request is that of the window's choices with the diagram's count of wavelengths.
+    settings::Settings s;
+    s.window = f->values();
+    s.window.wavelengths = "3";
+    sameRequestRun(handed, s, "Lee after the impulse response");
+}
+
+} // namespace

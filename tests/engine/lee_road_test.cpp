@@ -1,0 +1,367 @@
+// The Lee diagrams: a column against mpmath's colours of the same drop
+// (tests/fixtures/colour/white_light.txt, tools/white_light_colour_reference.py), every column
+// against the white-light road's colours of its drop alone, grey light giving grey cells, the
+// steps' radii and indices from their closed forms, the same bits on any thread count, Stop and
+// refusals; and the request of a settings value, written out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arcolux_paths.h"
+#include "colour/wavelength_grid.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "stop_after.h"
+
+namespace {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+
+// A Lee diagram against radius of drops of index `index` in vacuum under light of the given
+// wavelengths, each of the same power and the colour weights of its hue, on a grid of one degree.
+RunRequest leeRequest(const std::vector<double>& lambdas, bool components, double min, double max, double steps,
+                      engine::ComplexIndex index = {1.33, 0})
+{
+    RunRequest r;
+    r.graph = kinds::Graph::LeeRadius;
+    r.method = kinds::Method::Mie;
+    r.sphere.radius = min;
+    r.angles = {0, 180, 1};
+    r.lee = {min, max, steps};
+    r.light.wavelengths = lambdas;
+    r.light.spectrum.components = components;
+    for (const double lambda : lambdas) {
+        r.sphere.index.push_back(index);
+        r.sphere.medium.push_back(1);
+        const colour::WavelengthColour c = colour::wavelengthColourOf(lambda);
+        r.light.spectrum.weights.push_back(1);
+        r.light.spectrum.red.push_back(c.weights.red);
+        r.light.spectrum.green.push_back(c.weights.green);
+        r.light.spectrum.blue.push_back(c.weights.blue);
+    }
+    return r;
+}
+
+// The white-light angle graph of the drop of column c alone.
+RunRequest columnAlone(const RunRequest& lee, const engine::LeeDiagram& d, std::size_t c)
+{
+    RunRequest r = lee;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.lee = {};
+    if (d.againstIndex)
+        for (engine::ComplexIndex& m : r.sphere.index)
+            m.n = d.values[c];
+    else
+        r.sphere.radius = d.values[c];
+    return r;
+}
+
+// The cells of column c against the colours of its drop's white light, bit for bit in the
+// diagram's single precision.
+void expectColumnIsWhiteLight(const RunRequest& lee, const engine::LeeDiagram& d, std::size_t c)
+{
+    const RunResult w = engine::run(columnAlone(lee, d, c));
+    ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+    const auto col = static_cast<std::int32_t>(c);
+    // (The white light's colours cover the angles it shows.)
+    const std::int32_t first = std::max(d.firstAngle, w.angles.firstPoint);
+    const std::int32_t last = std::min(d.lastAngle, w.angles.lastPoint);
+    ASSERT_LT(first, last);
+    const engine::WhiteLight& rows = d.columnRows.at(c);
+    for (std::int32_t a = first; a <= last; ++a) {
+        // (Against index the diagram divides each part of the index by the medium's on its own, the
+        // white light as a complex quotient: the last bits may differ.)
+        for (std::int32_t row = 0; row < rows.rows; ++row)
+            for (const auto table : {&engine::WhiteLight::perp, &engine::WhiteLight::para}) {
+                const double got = rows.at(rows.*table, row, a - d.firstAngle);
+                const double want = w.whiteLight->at((*w.whiteLight).*table, row, a);
+                if (d.againstIndex)
+                    EXPECT_NEAR(got, want, 1e-12 * std::abs(want)) << "column " << c << " angle " << a;
+                else
+                    EXPECT_EQ(got, want) << "column " << c << " angle " << a;
+            }
+        const colour::Rgb p = w.whiteLight->colourPerp[static_cast<std::size_t>(a)];
+        const colour::Rgb q = w.whiteLight->colourPara[static_cast<std::size_t>(a)];
+        const float want[6] = {static_cast<float>(p.red), static_cast<float>(p.green), static_cast<float>(p.blue),
+                               static_cast<float>(q.red), static_cast<float>(q.green), static_cast<float>(q.blue)};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(d.perp[d.at(col, a) + k], want[k]) << "column " << c << " angle " << a;
+            EXPECT_EQ(d.para[d.at(col, a) + k], want[3 + k]) << "column " << c << " angle " << a;
+        }
+    }
+}
+
+struct RgbReference {
+    std::vector<double> lambdas;
+    std::map<std::int32_t, std::vector<double>> colours;  // by angle index: perp r g b, para r g b
+};
+
+// The "rgb" light of the reference: a drop of radius 3 um, index 1.33, in vacuum, flat spectrum.
+RgbReference readRgbReference()
+{
+    RgbReference out;
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/colour/white_light.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::string first, name;
+        s >> first;
+        if (first == "lambda" && (s >> name) && name == "rgb") {
+            double lambda = 0;
+            s >> lambda;
+            out.lambdas.push_back(lambda);
+        } else if (first == "rgb") {
+            std::int32_t j = 0;
+            double degrees = 0;
+            s >> j >> degrees;
+            std::vector<double> v(6);
+            for (double& c : v)
+                s >> c;
+            out.colours[j] = v;
+        }
+    }
+    return out;
+}
+
+TEST(LeeRoad, TheFirstColumnIsTheReferenceDropsColour)
+{
+    const RgbReference ref = readRgbReference();
+    ASSERT_EQ(ref.lambdas.size(), 3u);
+    ASSERT_FALSE(ref.colours.empty());
+    // Radii 3 .. 6 um in 3 steps: the first is the reference's drop.
+    const RunResult res = engine::run(leeRequest(ref.lambdas, true, 3, 6, 3));
+    ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+    const engine::LeeDiagram& d = res.lee;
+    ASSERT_EQ(d.columns, 4);
+    for (const auto& [j, v] : ref.colours) {
+        const double scale = *std::max_element(v.begin(), v.end());
+        for (int c = 0; c < 3; ++c) {
+            // Single precision: within a few parts in 10^7 of the largest component.
+            EXPECT_NEAR(d.perp[d.at(0, j) + c], v[c], 3e-7 * scale) << "J=" << j << " component " << c;
+            EXPECT_NEAR(d.para[d.at(0, j) + c], v[3 + c], 3e-7 * scale) << "J=" << j << " component " << c;
+        }
+    }
+}
+
+TEST(LeeRoad, StepsFollowTheirClosedForms)
+{
+    // Radii by equal factors: r_k = r_0 (r_n / r_0)^(k / n); indices evenly spaced.
+    const RunResult radii = engine::run(leeRequest({0.45, 0.6}, true, 2, 32, 4));
+    ASSERT_EQ(radii.outcome, Outcome::Complete) << radii.reason;
+    ASSERT_EQ(radii.lee.values.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k)
+        EXPECT_NEAR(radii.lee.values[k], 2 * std::pow(2.0, static_cast<double>(k)), 1e-6) << k;
+    EXPECT_FALSE(radii.lee.againstIndex);
+
+    RunRequest r = leeRequest({0.45, 0.6}, true, 1.3, 1.4, 4);
+    r.graph = kinds::Graph::LeeRefractiveIndex;
+    r.sphere.radius = 2;
+    const RunResult indices = engine::run(r);
+    ASSERT_EQ(indices.outcome, Outcome::Complete) << indices.reason;
+    ASSERT_TRUE(indices.lee.againstIndex);
+    for (std::size_t k = 0; k < 5; ++k)
+        EXPECT_NEAR(indices.lee.values[k], 1.3 + 0.025 * static_cast<double>(k), 1e-6) << k;
+}
+
+TEST(LeeRoad, EveryColumnIsItsDropsWhiteLight)
+{
+    struct Case {
+        kinds::Graph graph;
+        bool components;
+        double min, max, steps;
+        engine::ComplexIndex index;
+        bool sun;
+    };
+    const std::vector<double> five{0.41, 0.47, 0.53, 0.6, 0.68};
+    const Case cases[] = {
+        {kinds::Graph::LeeRadius, true, 2, 5, 3, {1.33, 0}, false},
+        {kinds::Graph::LeeRadius, false, 1.5, 4, 2, {1.5, 0.01}, true},
+        {kinds::Graph::LeeRefractiveIndex, false, 1.3, 1.36, 3, {1.33, 0.003}, false},
+    };
+    for (const Case& c : cases) {
+        RunRequest r = leeRequest(five, c.components, c.min, c.max, c.steps, c.index);
+        r.graph = c.graph;
+        r.light.sunDisc = c.sun;
+        r.angles = {130, 160, 0.1};
+        if (c.graph == kinds::Graph::LeeRefractiveIndex) {
+            r.sphere.radius = 3;
+            for (double& m : r.sphere.medium)
+                m = 1.0003;
+        }
+        const RunResult res = engine::run(r);
+        ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+        // The sun's disc widens the computed angles beyond those shown; the cells are unsmoothed.
+        EXPECT_EQ(res.lee.firstShown, 1301);
+        if (c.sun) {
+            EXPECT_LT(res.lee.firstAngle, res.lee.firstShown);
+        }
+        for (std::size_t k = 0; k < res.lee.values.size(); ++k) {
+            // The white light's colours of the angles shown, unsmoothed.
+            RunRequest plain = r;
+            plain.light.sunDisc = false;
+            expectColumnIsWhiteLight(plain, res.lee, k);
+        }
+    }
+}
+
+TEST(LeeRoad, GreyLightGivesGreyCells)
+{
+    // Every wavelength weighs the same in red, green and blue: each cell is grey, its components
+    // equal, whatever the drop and the polarisation.
+    RunRequest r = leeRequest({0.42, 0.5, 0.58, 0.66}, false, 1, 8, 5, {1.33, 0.001});
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double w = 0.2 + 0.1 * static_cast<double>(k);
+        r.light.spectrum.red[k] = r.light.spectrum.green[k] = r.light.spectrum.blue[k] = w;
+    }
+    const RunResult res = engine::run(r);
+    ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+    const engine::LeeDiagram& d = res.lee;
+    for (std::int32_t c = 0; c < d.columns; ++c)
+        for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a)
+            for (const std::vector<float>* t : {&d.perp, &d.para}) {
+                const float* cell = &(*t)[d.at(c, a)];
+                ASSERT_GT(cell[0], 0.0f);
+                ASSERT_EQ(cell[0], cell[1]) << c << " " << a;
+                ASSERT_EQ(cell[0], cell[2]) << c << " " << a;
+            }
+}
+
+TEST(LeeRoad, SameBitsOnAnyThreadCount)
+{
+    std::vector<double> lambdas;
+    for (int k = 0; k < 12; ++k)
+        lambdas.push_back(0.39 + 0.025 * k);
+    RunRequest r = leeRequest(lambdas, false, 5, 40, 9);
+    r.light.sunDisc = true;
+    r.angles = {130, 145, 0.1};
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 4;
+    const RunResult four = engine::run(r);
+    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.lee, four.lee);
+}
+
+TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
+{
+    RunRequest r = leeRequest({0.45, 0.55, 0.65}, true, 2, 20, 6);
+    r.threads = 1;
+    StopAfter stop(3);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_GT(stopped.lee.columns, 0);
+    EXPECT_LT(stopped.lee.columns, 7);
+    const RunResult whole = engine::run(r);
+    ASSERT_EQ(whole.outcome, Outcome::Complete);
+    EXPECT_EQ(whole.lee.columns, 7);
+    const std::size_t kept = stopped.lee.at(stopped.lee.columns, stopped.lee.firstAngle);
+    EXPECT_TRUE(std::equal(whole.lee.perp.begin(), whole.lee.perp.begin() + static_cast<std::ptrdiff_t>(kept),
+                           stopped.lee.perp.begin()));
+
+    // Drops past the term limit: refused, the columns before the first such kept.
+    const RunResult big = engine::run(leeRequest({0.45, 0.55}, true, 10, 1e6, 4));
+    EXPECT_EQ(big.outcome, Outcome::Refused);
+    EXPECT_EQ(big.setting, "rmax");
+    EXPECT_GE(big.lee.columns, 1);
+
+    // One wavelength, a size distribution and other methods are not the engine's.
+    EXPECT_FALSE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
+    RunRequest debye = r;
+    debye.method = kinds::Method::Debye;
+    EXPECT_EQ(engine::run(debye).outcome, Outcome::Refused);
+    RunRequest noSteps = r;
+    noSteps.lee.min = 0;
+    EXPECT_EQ(engine::run(noSteps).outcome, Outcome::Refused);
+}
+
+// ---- The request of a settings value, written out by hand.
+
+settings::Settings leeSettings(const char* graph, const char* wavelengths)
+{
+    settings::Settings s;
+    s.window.graph = graph;
+    s.window.method = "Mie";
+    s.window.wavelengths = wavelengths;
+    s.window.sphereIndex = settings::SphereIndex::Fixed;
+    s.window.refractReal = "1.33";
+    s.window.refractImag = "0.001";
+    s.window.mediumIndex = settings::MediumIndex::Fixed;
+    s.window.refractMedium = "1.0003";
+    s.window.spectrum = settings::Spectrum::Flat;
+    s.window.radius = "10";
+    s.window.rmax = "40";
+    s.window.rstep = "8";
+    s.window.angle = "25";
+    s.window.xmin = "130";
+    s.window.xmax = "150";
+    s.window.step = "0.1";
+    return s;
+}
+
+TEST(LeeRequestOf, TheBoxesGiveTheStepsTheDropAndTheLight)
+{
+    // Against radius: the radius box the first radius, the drop of the first step, "RGB" the
+    // three wavelengths 0.65, 0.51 and 0.44 um (single precision) with a row each, the sphere's
+    // box index and the medium's at each.
+    const engine::RequestOf radius = engine::requestOf(leeSettings("Lee diagram: radius", "RGB"), {});
+    ASSERT_TRUE(radius.request) << radius.reason;
+    const RunRequest& r = *radius.request;
+    EXPECT_EQ(r.graph, kinds::Graph::LeeRadius);
+    EXPECT_EQ(r.lee, (engine::LeeSteps{10, 40, 8}));
+    EXPECT_EQ(r.sphere.radius, 10);
+    EXPECT_EQ(r.angles, (engine::AngleRange{130, 150, 0.1}));
+    ASSERT_EQ(r.light.wavelengths.size(), 3u);
+    EXPECT_EQ(r.light.wavelengths[0], static_cast<double>(0.65f));
+    EXPECT_EQ(r.light.wavelengths[1], static_cast<double>(0.51f));
+    EXPECT_EQ(r.light.wavelengths[2], static_cast<double>(0.44f));
+    EXPECT_TRUE(r.light.spectrum.components);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.sphere.index[k], (engine::ComplexIndex{1.33, 0.001}));
+        EXPECT_EQ(r.sphere.medium[k], 1.0003);
+        EXPECT_EQ(r.light.spectrum.weights[k], 1);
+    }
+    EXPECT_TRUE(engine::covers(r));
+
+    // Against index: the radius box the first index (single precision), the angle box the drop.
+    const engine::RequestOf index =
+        engine::requestOf(leeSettings("Lee diagram: refractive index", "RGB"), {});
+    ASSERT_TRUE(index.request) << index.reason;
+    const RunRequest& i = *index.request;
+    EXPECT_EQ(i.lee, (engine::LeeSteps{10, 40, 8}));
+    EXPECT_EQ(i.sphere.radius, 25);
+    EXPECT_EQ(i.sphere.index[1], (engine::ComplexIndex{10, 0.001}));
+    EXPECT_EQ(i.sphere.medium[1], 1.0003);
+
+    // A count of 12: twelve wavelengths, the colour sums in three rows.
+    settings::Settings twelve = leeSettings("Lee diagram: radius", "12");
+    twelve.window.rmax = "10.5";
+    twelve.window.rstep = "2.5";
+    const engine::RequestOf t = engine::requestOf(twelve, {});
+    ASSERT_TRUE(t.request) << t.reason;
+    EXPECT_EQ(t.request->light.wavelengths.size(), 12u);
+    EXPECT_FALSE(t.request->light.spectrum.components);
+    EXPECT_EQ(t.request->lee, (engine::LeeSteps{10, 10.5, 2.5}));
+
+    // One wavelength: the wavelength box's light, which the engine leaves to the window.
+    const engine::RequestOf one = engine::requestOf(leeSettings("Lee diagram: radius", "1"), {});
+    ASSERT_TRUE(one.request) << one.reason;
+    EXPECT_EQ(one.request->light.wavelengths.size(), 1u);
+    EXPECT_FALSE(engine::covers(*one.request));
+
+    // "High" counts more wavelengths for larger drops: 10 to 4000 um cross a count's change.
+    settings::Settings high = leeSettings("Lee diagram: radius", "High");
+    high.window.rmax = "4000";
+    const engine::RequestOf changing = engine::requestOf(high, {});
+    EXPECT_FALSE(changing.request);
+    EXPECT_EQ(changing.setting, "wavelengths");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+"""arcolux.run of Lee diagrams: each column against the module's white-light run of its drop alone
+and against the module's own single-drop calls (`intensities`) weighted and coloured here by hand;
+the request's steps; its errors as a table."""
+import numpy as np
+import pytest
+
+import arcolux
+
+WAVELENGTHS = [0.45, 0.55, 0.65]
+SHARES = np.array([0.9, 1.0, 0.7])
+COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
+LIGHT = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
+ANGLES = (135, 145, 0.25)
+
+
+def _lee(graph="Lee diagram: radius", **kw):
+    args = dict(LIGHT, steps=(2.0, 8.0, 4), m_sphere=1.33 + 0.001j, angles=ANGLES, over_k_squared=False)
+    args.update(kw)
+    return arcolux.lee_request(graph, **args)
+
+
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+def test_each_column_is_its_drop_s_white_light(graph):
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 4), radius=3.0) if against_index else {}
+    request = _lee(graph, **kw)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    lee = result.lee
+    assert lee.lee_diagram == ("refractive index" if against_index else "radius")
+    assert lee.perpendicular.shape == (5, len(lee.angles), 3)
+    assert np.allclose(lee.angles, np.arange(135, 145.001, 0.25))
+    for c, value in enumerate(lee.values):
+        m = complex(value, 0.001) if against_index else 1.33 + 0.001j
+        radius = 3.0 if against_index else value
+        white = arcolux.run(arcolux.request(radius=radius, m_sphere=m, angles=ANGLES, **LIGHT)).white_light
+        # The module's white light of the column's drop, in the diagram's single precision (against
+        # index the diagram divides each part of the index by the medium's on its own: the last
+        # bits of the double sums may differ).
+        assert np.allclose(lee.perpendicular[c], white.colour_perpendicular.astype(np.float32), rtol=1e-6, atol=0)
+        if not against_index:
+            assert np.array_equal(lee.perpendicular[c], white.colour_perpendicular.astype(np.float32))
+            assert np.array_equal(lee.parallel[c], white.colour_parallel.astype(np.float32))
+        # The drop's intensities at each wavelength, weighted and coloured by hand.
+        each = np.array([s * arcolux.intensities(arcolux.relative_index(m, 1.0),
+                                                 arcolux.size_parameter(radius, v, 1.0), lee.angles).parallel
+                         for v, s in zip(WAVELENGTHS, SHARES)])
+        assert np.allclose(lee.parallel[c], (COLOURS.T @ each).T, rtol=2e-6, atol=0)
+
+
+def test_the_steps_are_radii_by_equal_factors_or_indices_evenly():
+    radii = arcolux.run(_lee(steps=(1.0, 16.0, 4))).lee.values
+    assert np.allclose(radii, [1, 2, 4, 8, 16], rtol=1e-6)
+    indices = arcolux.run(_lee("Lee diagram: refractive index", steps=(1.3, 1.4, 4), radius=2.0)).lee.values
+    assert np.allclose(indices, [1.3, 1.325, 1.35, 1.375, 1.4], rtol=1e-6)
+    assert arcolux.LeeSteps(1.3, 1.4, 4).min == np.float32(1.3)
+
+
+@pytest.mark.parametrize("kw, message", [
+    (dict(graph="Intensity v. scattering angle"), "is no Lee diagram"),
+    (dict(steps=(2.0, 8.0)), r"steps: \(first, last, count\)"),
+    (dict(steps=(0.0, 8.0, 4)), "steps: first > 0"),
+    (dict(steps=(2.0, 8.0, 2.5)), "a whole count"),
+    (dict(radius=3.0), "radius: the steps give the radius"),
+    (dict(graph="Lee diagram: refractive index", steps=(1.3, 1.4, 2)), "radius: the drop's radius"),
+    (dict(wavelength=[0.5], spectrum=[1.0], colours=[[1, 1, 1]]), "two wavelengths or more"),
+    (dict(m_sphere=1.33 - 0.01j), "m_sphere = .* negative imaginary part"),
+])
+def test_wrong_arguments_say_what_and_where(kw, message):
+    graph = kw.pop("graph", "Lee diagram: radius")
+    with pytest.raises(ValueError, match=message):
+        _lee(graph, **kw)
