@@ -297,6 +297,15 @@ EXCEPTIONS = [
      "the Lee diagram against the sphere's index, whose run reads the index's fixed parts from their boxes"),
     ('scattering/mie/ui/ray_orders.cpp', 'cborays_Click',
      "the ray-order list of the series and the modified Young sums' own diffraction box"),
+    # The Debye series' ray orders on the roads of many drops (the x scans, size distributions):
+    # its own options, its own stage of progress, its own window routine around the engine's run.
+    ('engine/engine.cpp', 'debyeSumsAlone', "the Debye series' own ray orders, without its comparisons"),
+    ('engine/angle_road.cpp', 'sumsDebyeOrders',
+     "the Debye series' own reflection of a strongly absorbing drop, which is the Mie series"),
+    ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
+    ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
+    ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
+    ('control/xscan_road.cpp', 'scanOnEngine', "each series' own window routine around the engine's run"),
 ]
 
 

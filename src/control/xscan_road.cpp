@@ -529,16 +529,19 @@ bool scanOnEngine(Form1& f, Scan& scan)
         s.RunState = kRunStop;
         return true;
     }
-    takeScanColumns(s, c, c.last - 1);
+    // (The convergence graph's columns are its terms, which its one point's series leaves below.)
+    if (!kinds::scansSeriesTerms(s.GraphType))
+        takeScanColumns(s, c, c.last - 1);
     s.XPointIndex = s.LastPointIndex;
     scan.point = c.lastPoint;
     if (!setUpNextPoint(f, scan))
         return true;
     const PointAngles a = angleRangeOf(s, scan.point);
     amplitudeGrid(s);
-    const bool ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
-                                   s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, a.first, a.last,
-                                   [&result] { return &result; });
+    auto routine = s.CalcMethod == Method::Debye ? DebyeSeriesOnEngine : BHMIEOnEngine;
+    const bool ran = routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                             s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, a.first, a.last,
+                             [&result] { return &result; });
     if (ran && s.RunState != kRunStop)
         pointResults(f, a.first, a.last, scan.power);
     return true;

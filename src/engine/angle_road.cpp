@@ -179,6 +179,84 @@ bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const Ang
 
 namespace {
 
+// A typed partial-wave order as a whole number; -1 below 0.
+std::int32_t wholeOrder(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r > -1))
+        return -1;
+    return r < 2147483647.0 ? static_cast<std::int32_t>(r) : 2147483647;
+}
+
+} // namespace
+
+void debyeOrdersOf(const RunRequest& r, DebyeSeriesInput& in)
+{
+    in.rayFlags = r.debye.orders;
+    in.rayOrderMax = r.debye.highestOrder;
+    if (r.debye.partialWaves) {
+        in.partialMin = wholeOrder(r.debye.partialMin * in.x);
+        in.partialMax = wholeOrder(r.debye.partialMax * in.x);
+    } else {
+        in.partialMin = 0;
+        in.partialMax = in.termCount;
+    }
+    in.recursion = r.debye.recursion;
+}
+
+bool sumsDebyeOrders(const RunRequest& r, double x, std::complex<double> m)
+{
+    return r.method == kinds::Method::Debye && !(r.debye.reflectionAlone && x * m.imag() > 700);
+}
+
+std::optional<SeriesRefusal> debyeInputFor(const RunRequest& r, double x, std::complex<double> m, double absMx,
+                                           std::int32_t nang, std::int32_t jMin, std::int32_t jMax,
+                                           DebyeSeriesInput& in, SeriesLength& len)
+{
+    const SeriesRefusal tooLong{"Reduce radius or increase wavelength", "Error", "radius"};
+    if (!(absMx <= kTermCountLimit))
+        return tooLong;
+    len = DebyeSeriesLength(x, absMx, false);
+    if (len.tooLong)
+        return tooLong;
+    if (std::find(r.debye.orders.begin(), r.debye.orders.end(), 1) == r.debye.orders.end())
+        return SeriesRefusal{"No rays selected", "Error", "rays"};
+    in = DebyeSeriesInput{};
+    in.x = x;
+    in.m = m;
+    in.nang = nang;
+    in.jMin = jMin;
+    in.jMax = jMax;
+    in.termCount = len.termCount;
+    debyeOrdersOf(r, in);
+    return std::nullopt;
+}
+
+DebyeSeriesResult debyeOnWorker(const DebyeSeriesInput& in, parallel::JobControl& control)
+{
+    DebyeHooks hooks;
+    hooks.mxOrder = TermHook::Of(control);
+    hooks.angleDone = TermHook::Of(control);
+    return SumDebyeSeries(in, hooks);
+}
+
+void keepLastDebyeSums(bool clear, double x, DebyeSeriesResult&& d, RunResult& out)
+{
+    out.efficiencies = {};
+    out.series.efficiencies = false;
+    const AngleGrid& g = out.angles;
+    if (clear && g.s1.size() > 1 && g.firstComputed <= 1 && g.lastComputed >= 1) {
+        const double qext = g.s1[1].real() * (4 / (x * x));
+        out.efficiencies = {qext, qext, 0, 0, 0};
+        out.series.efficiencies = true;
+    }
+    d.s1 = g.s1;
+    d.s2 = g.s2;
+    out.debyeSeries = std::move(d);
+}
+
+namespace {
+
 // The plane-wave Mie series over the grid's window.
 Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress)
@@ -203,15 +281,6 @@ Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
     return Series::Complete;
 }
 
-// A typed partial-wave order as a whole number; -1 below 0.
-std::int32_t wholeOrder(double v)
-{
-    const double r = std::nearbyint(v);
-    if (!(r > -1))
-        return -1;
-    return r < 2147483647.0 ? static_cast<std::int32_t>(r) : 2147483647;
-}
-
 // The plane-wave Debye series of the selected ray orders over the grid's window.
 Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                        Progress& progress)
@@ -230,16 +299,7 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
 
     DebyeSeriesInput in;
     seriesOverTheWindow(in, x, m, g, len.termCount);
-    in.rayFlags = r.debye.orders;
-    in.rayOrderMax = r.debye.highestOrder;
-    if (r.debye.partialWaves) {
-        in.partialMin = wholeOrder(r.debye.partialMin * x);
-        in.partialMax = wholeOrder(r.debye.partialMax * x);
-    } else {
-        in.partialMin = 0;
-        in.partialMax = len.termCount;
-    }
-    in.recursion = r.debye.recursion;
+    debyeOrdersOf(r, in);
 
     progress.stage("Debye series");
     const auto start = std::chrono::steady_clock::now();

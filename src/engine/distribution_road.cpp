@@ -1,10 +1,12 @@
-// The angle graphs of a size distribution at one wavelength in a plane wave: the Mie series of every
-// sample on the workers, the squared moduli summed with the samples' weights in sample order (the
+// The angle graphs of a size distribution at one wavelength in a plane wave: the Mie series (or the
+// Debye series' ray orders) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
 // same bits for any number of threads), the means and the curves of the graph's variant.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <complex>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/roads.h"
@@ -12,16 +14,63 @@
 #include "parallel/jobs.h"
 #include "settings/kinds_rows.h"
 #include "scattering/mie/moduli_squared.h"
+#include "scattering/mie/series_length.h"
 #include "scattering/mie/term_hook.h"
 
 namespace engine {
 
 namespace {
 
+// A sample's series: the Mie series' input (its sphere and window), and the Debye series' where the
+// sample sums the request's ray orders.
+struct SampleSeries {
+    MieSeriesInput mie;
+    std::optional<DebyeSeriesInput> debye;
+};
+
+// The Debye series of the request's ray orders for a drop of size x over the grid's window, where
+// it sums them; false with `out` refused where its terms pass the limit or no order is chosen.
+bool debyeInputOf(const RunRequest& r, double x, std::complex<double> m, const AngleGrid& g, RunResult& out,
+                  std::optional<DebyeSeriesInput>& in)
+{
+    if (!sumsDebyeOrders(r, x, m))
+        return true;
+    DebyeSeriesInput d;
+    SeriesLength len;
+    if (auto why = debyeInputFor(r, x, m, std::abs(m * x), g.angleCount, g.firstComputed, g.lastComputed, d, len)) {
+        out = refused(std::move(out), why->reason, why->title, why->setting);
+        return false;
+    }
+    in = std::move(d);
+    return true;
+}
+
+// A sample's series summed: the Mie series, or the Debye series' amplitudes as a series result
+// (`whole` the Debye sums themselves, for the last sample). Incomplete where stopped; `refused`
+// set where the Debye series refused the drop.
+MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control,
+                           std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
+{
+    if (!in.debye)
+        return SumMieSeries(in.mie, TermHook::Of(control));
+    DebyeSeriesResult d = debyeOnWorker(*in.debye, control);
+    MieSeriesResult r;
+    if (d.status == DebyeStatus::Refused)
+        refused = true;
+    r.complete = d.status == DebyeStatus::Complete;
+    if (!r.complete)
+        return r;
+    r.s1 = d.s1;
+    r.s2 = d.s2;
+    if (whole != nullptr)
+        *whole = std::move(d);
+    return r;
+}
+
 // Every sample's series input: each sample's length is judged before any is summed, the last
 // one's staying in the result. False with `out` refused.
 bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& g, RunResult& out,
-                  std::vector<MieSeriesInput>& inputs)
+                  std::vector<SampleSeries>& inputs)
 {
     const double lambda = r.light.wavelengths.front();
     const double medium = r.sphere.medium.front();
@@ -34,7 +83,13 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
                           "Input error", "distribution");
             return false;
         }
-        if (!mieInputOf(r, x, m, g, out, inputs[i]))
+        if (!debyeInputOf(r, x, m, g, out, inputs[i].debye))
+            return false;
+        if (inputs[i].debye) {
+            inputs[i].mie.x = x;  // (the sample's size, as the result reads it)
+            continue;
+        }
+        if (!mieInputOf(r, x, m, g, out, inputs[i].mie))
             return false;
     }
     return true;
@@ -64,7 +119,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
 
     const std::vector<distributions::WeightedSample>& samples = r.distribution.samples;
     const auto n = static_cast<std::int32_t>(samples.size());
-    std::vector<MieSeriesInput> inputs;
+    std::vector<SampleSeries> inputs;
     if (!sampleInputs(r, m, g, out, inputs))
         return out;
 
@@ -90,13 +145,15 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
             squares[i] = ModuliSquared{};
         }
     };
-    progress.stage("Mie series");
+    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    std::optional<DebyeSeriesResult> lastDebye;
+    std::atomic<bool> debyeRefused{false};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     const parallel::JobsResult jobs = parallel::runJobs(
         n,
         [&](std::int32_t i, parallel::JobControl& control) {
             const auto s = static_cast<std::size_t>(i);
-            MieSeriesResult result = SumMieSeries(inputs[s], TermHook::Of(control));
+            MieSeriesResult result = sampleSums(inputs[s], control, i == n - 1 ? &lastDebye : nullptr, debyeRefused);
             // A stopped series holds partial sums: it is never added.
             if (control.stopped() || !result.complete)
                 return;
@@ -112,6 +169,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
             progress.fraction(static_cast<double>(done) / std::max(count, 1));
         },
         threads);
+    if (debyeRefused)
+        return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
     if (jobs.stopped || jobs.done < n) {
         // Half a sum over the samples is no average: nothing of it is a result.
         out.outcome = Outcome::Stopped;
@@ -122,7 +181,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
 
     // The last sample's series: its amplitudes, efficiencies and length.
     MieSeriesResult& lastSample = results.back();
-    out.series.sizeParameter = inputs.back().x;
+    out.series.sizeParameter = inputs.back().mie.x;
     out.series.lastTerm = lastSample.lastTerm;
     out.efficiencies = {lastSample.qext, lastSample.qsca, lastSample.qext - lastSample.qsca, lastSample.qback,
                         lastSample.g};
@@ -148,6 +207,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
         angleVariantCurves(r, g, lambda, medium);
     }
     out.angles = std::move(g);
+    if (lastDebye)
+        keepLastDebyeSums(r.sphere.index.front().k == 0, out.series.sizeParameter, std::move(*lastDebye), out);
     // The mean intensities have no phases and no second panel.
     RunRequest shown = r;
     shown.curves.phases = false;

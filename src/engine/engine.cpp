@@ -64,6 +64,7 @@ bool scanRoadGraph(kinds::Graph g)
     case G::PowerRadius:
     case G::PowerDiameter:
     case G::PowerWavelength:
+    case G::Convergence:
         return true;
     default:
         return false;
@@ -130,7 +131,21 @@ const char* malformed(const RunRequest& r)
     return nullptr;
 }
 
+// The Debye series' ray orders at the points of a scan: the intensity at the fixed angle and the
+// scattered power, which read the amplitudes alone. (The series forms no efficiency of its own at
+// a point: the graphs of Q, C, g and albedo stay the window's.)
+bool scanDebye(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    return debyeSumsAlone(r) && (kinds::intensityAtFixedAngle(family) || kinds::integratesOverAngles(family));
+}
+
 } // namespace
+
+bool debyeSumsAlone(const RunRequest& r)
+{
+    return r.method == Method::Debye && r.debye.comparison == DebyeComparison::None && !r.debye.subtractGeometricOptics;
+}
 
 RunResult refused(RunResult out, std::string reason, std::string title, std::string setting)
 {
@@ -191,9 +206,10 @@ bool covers(const RunRequest& r)
     // White light of one sphere (under white light a size distribution is the window's own).
     if (r.light.white())
         return r.distribution.samples.empty() && whiteLightCovers(r);
-    // A size distribution: the angle graphs by the Mie series, one wavelength, plane wave.
+    // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
+    // wavelength, plane wave.
     if (!r.distribution.samples.empty())
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
@@ -206,11 +222,10 @@ bool covers(const RunRequest& r)
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
+        return (r.method == Method::Mie || scanDebye(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+               wavelengths;
     }
-    const bool series = r.method == Method::Mie ||
-                        (r.method == Method::Debye && r.debye.comparison == DebyeComparison::None &&
-                         !r.debye.subtractGeometricOptics);
+    const bool series = r.method == Method::Mie || debyeSumsAlone(r);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
     return (series || rays || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&

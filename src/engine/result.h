@@ -266,6 +266,12 @@ struct RunResult {
     LeeDiagram lee;  // the Lee diagrams
     ContourPowers contour;  // the two-angle contour
 
+    // The convergence graph: |S1|^2 and |S2|^2 of the series summed to term n at the fixed angle,
+    // index n from 1 to the terms summed (0 unused).
+    struct Convergence {
+        std::vector<double> perp, para;
+    } convergence;
+
     // A shaped beam: the series' limits the run took (chosen or typed), the beam's s = 1/(k w0),
     // and the J at which the beam-shape coefficients' series of the last order stopped (after
     // its orders m >= 0, after all of them), which the window lists.

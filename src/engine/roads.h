@@ -2,12 +2,16 @@
 // The engine's roads, one function each, and what they share. Internal to the engine.
 
 #include <complex>
+#include <optional>
 #include <string>
 
 #include "engine/progress.h"
+#include "parallel/job_control.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
+#include "scattering/mie/series_length.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 
@@ -97,5 +101,36 @@ bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const Ang
 void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium);
 // The result's curves over the range shown, with their legends.
 void angleShownCurves(const RunRequest& r, RunResult& out);
+
+// ---- The Debye series on the roads of many spheres (the x scans), and what they share with the
+// angle road.
+
+// The request's ray orders, partial waves (of the input's x and term count) and recursion.
+void debyeOrdersOf(const RunRequest& r, DebyeSeriesInput& in);
+// Whether the drop of size x and relative index m sums the request's Debye orders: the reflection
+// alone of a strongly absorbing drop is the whole Mie series.
+bool sumsDebyeOrders(const RunRequest& r, double x, std::complex<double> m);
+// The Debye series of the request's orders for a drop of size x and relative index m over the
+// angle indices jMin .. jMax of a grid of nang, its length from |m x| (in `len`); where it cannot
+// be summed (its terms past the limit, no order chosen) the reason, its title and setting, else
+// nothing.
+struct SeriesRefusal {
+    const char *reason, *title, *setting;
+};
+std::optional<SeriesRefusal> debyeInputFor(const RunRequest& r, double x, std::complex<double> m, double absMx,
+                                           std::int32_t nang, std::int32_t jMin, std::int32_t jMax,
+                                           DebyeSeriesInput& in, SeriesLength& len);
+// The Debye sums of one drop on a worker, Stop read at each order of m x and each angle.
+DebyeSeriesResult debyeOnWorker(const DebyeSeriesInput& in, parallel::JobControl& control);
+// The last drop's Debye sums in the result with the grid's amplitudes; a clear drop's efficiencies
+// from the forward amplitude where the grid's window reaches it (an absorbing drop's not formed).
+void keepLastDebyeSums(bool clear, double x, DebyeSeriesResult&& d, RunResult& out);
+// The message of the Debye series refusing a drop.
+inline constexpr SeriesRefusal kDebyeAbsorption{
+    "Absorption too strong for the Debye series: select the order 0 alone", "Error", "rays"};
+
+// Whether a Debye request sums its ray orders alone (no comparison with another method, no
+// subtraction of geometrical optics): the sums the roads of the Debye series compute.
+bool debyeSumsAlone(const RunRequest& r);
 
 } // namespace engine

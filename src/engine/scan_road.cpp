@@ -1,6 +1,7 @@
 // The graphs against an x quantity (wavelength, size, the sphere's index) of single spheres in a
-// plane wave by the Mie series: the points set up from the request in point order, their series
-// on the workers, then each point's values on the graph in point order again.
+// plane wave by the Mie series or the Debye series' ray orders: the points set up from the request
+// in point order, their series on the workers, then each point's values on the graph in point
+// order again.
 #include "engine/roads.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "numeric/vector_state.h"
 #include "parallel/jobs.h"
 #include "refractive/relative_index.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -111,43 +113,70 @@ private:
     std::size_t next_ = 0;
 };
 
-// A point set up: its index, inputs, angle window and series.
+// A point set up: its index, inputs, angle window and series. A point of the Debye series holds
+// its sums in `debye`; `series` then holds the sphere, the window and the term count, which the
+// cost and the point's values read.
 struct Point {
     double i = 0;
     XScanPoint inputs;
     PointAngles angles;
     MieSeriesInput series;
     std::int32_t nStop = 0;
+    std::optional<DebyeSeriesInput> debye;
 };
 
-// The plane-wave series of a point over its angle window, with the window's term counts; nothing
-// where |m x| or the terms pass the limit. The last point's series is the whole one (not the
-// window's alone), whose amplitudes over its grid the result keeps.
-std::optional<MieSeriesInput> seriesOf(const RunRequest& r, const XScanPoint& p, std::int32_t nang, PointAngles a,
-                                       bool whole, std::int32_t& nStop)
+// Whether the point sums the Debye series' ray orders.
+bool debyePoint(const RunRequest& r, const XScanPoint& p)
 {
+    return sumsDebyeOrders(r, p.sizeParameter, {p.relIndexRe, p.relIndexIm});
+}
+
+// The plane-wave series of a point over its angle window, with the window's term counts (the
+// Debye series' in `q.debye` where the point sums its ray orders); why it cannot be summed where
+// |m x| or the terms pass the limit or no ray order is chosen. The last point's series is the
+// whole one (not the window's alone), whose amplitudes over its grid the result keeps.
+std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, std::int32_t nang, PointAngles a,
+                                      bool whole, Point& q)
+{
+    const bool debye = debyePoint(r, p);
+    const SeriesRefusal tooLong{"Reduce radius or increase wavelength",
+                                debye ? "Error" : "Error in BHMIE sub-routine", "radius"};
     const double x = p.sizeParameter;
     if (!std::isfinite(x))
-        return std::nullopt;
+        return tooLong;
     double absMx = 0;
     ComplexAbs(x * p.relIndexRe, x * p.relIndexIm, absMx);
-    if (!(absMx <= kTermCountLimit))
-        return std::nullopt;
-    const SeriesLength len = MieSeriesLength(x, absMx, false);
-    if (len.tooLong)
-        return std::nullopt;
-    nStop = len.nStop;
     MieSeriesInput in;
     in.x = x;
     in.m = {p.relIndexRe, p.relIndexIm};
     in.nang = nang < 2 ? 2 : nang;
     in.jMin = a.first;
     in.jMax = a.last;
-    in.termCount = len.termCount;
-    in.logDerivativeTop = len.nMx;
     in.divideBySize = r.curves.divideBySize;
     in.windowOnly = !whole;
-    return in;
+    SeriesLength len;
+    if (debye) {
+        DebyeSeriesInput d;
+        if (auto why = debyeInputFor(r, x, in.m, absMx, in.nang, a.first, a.last, d, len))
+            return why;
+        q.debye = std::move(d);
+    } else {
+        if (!(absMx <= kTermCountLimit))
+            return tooLong;
+        // The convergence graph sums further than the series needs, and follows the fixed angle's
+        // intensities term by term.
+        const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
+        len = MieSeriesLength(x, absMx, convergence);
+        if (len.tooLong)
+            return tooLong;
+        if (convergence)
+            in.trackIndex = a.first;
+    }
+    q.nStop = len.nStop;
+    in.termCount = len.termCount;
+    in.logDerivativeTop = len.nMx;
+    q.series = in;
+    return std::nullopt;
 }
 
 // The axes and the legends of the graph.
@@ -159,6 +188,7 @@ Axis xAxisOf(kinds::Scanned scanned)
     case kinds::Scanned::Diameter: return {"Diameter", "um"};
     case kinds::Scanned::SizeParameter: return {"Size parameter x", ""};
     case kinds::Scanned::RefractiveIndex: return {"Refractive index", ""};
+    case kinds::Scanned::Terms: return {"Convergence", ""};
     default: return {};
     }
 }
@@ -289,13 +319,79 @@ void lastSeries(const Point& last, MieSeriesResult&& s, RunResult& out)
     out.series.termCount = in.termCount;
     out.series.nMx = in.logDerivativeTop;
     out.series.lastTerm = s.lastTerm;
+    out.convergence = {std::move(s.trackPerp), std::move(s.trackPara)};
 }
+
+// The convergence graph's curves: the fixed angle's intensities after each term summed. The columns
+// hold them by term too, as the window's arrays do (a record of the graph reads them there).
+void convergenceCurves(RunResult& out)
+{
+    const RunResult::Convergence& c = out.convergence;
+    ScanColumns& k = out.scan;
+    const std::size_t terms = std::min(c.perp.size(), c.para.size());
+    for (auto* v : {&k.x, &k.perp, &k.para, &k.unpol, &k.plotPerp, &k.plotPara, &k.plotUnpol})
+        v->assign(std::max<std::size_t>(terms, 2), 0.0);
+    k.s1.assign(k.x.size(), {});
+    k.s2.assign(k.x.size(), {});
+    for (std::size_t n = 1; n < terms; ++n) {
+        k.x[n] = static_cast<double>(n);
+        k.perp[n] = c.perp[n];
+        k.para[n] = c.para[n];
+        k.unpol[n] = (c.perp[n] + c.para[n]) / 2;
+    }
+    k.first = 1;
+    k.last = k.complete = static_cast<std::int32_t>(std::max<std::size_t>(terms, 2)) - 1;
+    const char* const names[] = {"Perpendicular", "Parallel", "Unpolarised"};
+    for (int k = 0; k < 3; ++k) {
+        Curve curve;
+        curve.legend = names[k];
+        for (std::size_t n = 1; n < c.perp.size() && n < c.para.size(); ++n) {
+            curve.x.push_back(static_cast<double>(n));
+            curve.y.push_back(k == 0 ? c.perp[n] : k == 1 ? c.para[n] : (c.perp[n] + c.para[n]) / 2);
+        }
+        out.curves.push_back(std::move(curve));
+    }
+}
+
+// The Debye series' sums at a point as the point's values read them: the amplitudes of its angle
+// window (the last point's over its whole grid, kept with its sums in `whole`). False where the
+// sums did not end: stopped, or refused (`refused` then set).
+bool debyeSums(const DebyeSeriesInput& in, bool last, parallel::JobControl& control, MieSeriesResult& out,
+               std::optional<DebyeSeriesResult>& whole, std::atomic<bool>& refused)
+{
+    DebyeSeriesResult d = debyeOnWorker(in, control);
+    if (d.status == DebyeStatus::Refused)
+        refused = true;
+    if (d.status != DebyeStatus::Complete)
+        return false;
+    out.complete = true;
+    if (last) {
+        out.s1 = d.s1;
+        out.s2 = d.s2;
+        whole = std::move(d);
+        return true;
+    }
+    for (std::int32_t j = in.jMin; j <= in.jMax; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        out.s1.push_back(k < d.s1.size() ? d.s1[k] : std::complex<double>());
+        out.s2.push_back(k < d.s2.size() ? d.s2[k] : std::complex<double>());
+    }
+    return true;
+}
+
+// What the points' series on the workers leave besides each point's result: the last point's
+// Debye sums over its grid, and whether the Debye series refused a point.
+struct WorkerEnd {
+    bool stopped = false;
+    std::optional<DebyeSeriesResult> lastDebye;
+    std::atomic<bool> debyeRefused{false};
+};
 
 // The points' series on the workers: a job is a run of consecutive points of about equal cost.
 // Whether each point's series ran to its end (each job writes its own points'), and whether the
 // run was stopped.
 std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, const std::vector<Point>& set,
-                                          std::vector<MieSeriesResult>& results, Progress& progress, bool& stopped)
+                                          std::vector<MieSeriesResult>& results, Progress& progress, WorkerEnd& after)
 {
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     const auto count = static_cast<std::int32_t>(set.size());
@@ -311,8 +407,8 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
     std::atomic<std::int32_t> pointsDone{0};
-    progress.stage("Mie series");
-    stopped = parallel::runJobs(
+    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    after.stopped = parallel::runJobs(
         static_cast<std::int32_t>(runs.size()) - 1,
         [&](std::int32_t job, parallel::JobControl& control) {
             const std::int32_t begin = runs[static_cast<std::size_t>(job)];
@@ -324,6 +420,14 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                 const MieSeriesInput& in = set[k].series;
                 // Each point's series starts with the upper vector state clear.
                 ClearUpperVectorState();
+                if (set[k].debye) {
+                    if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye,
+                                   after.debyeRefused))
+                        return;
+                    whole[k] = 1;
+                    pointsDone.fetch_add(1, std::memory_order_relaxed);
+                    continue;
+                }
                 results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
                                                                  : SumMieSeries(in, TermHook::Of(control));
                 if (efficienciesAlone && !in.windowOnly && results[k].complete) {
@@ -390,20 +494,21 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
         }
         const std::int32_t nang = power ? p.angleCount : grid->angleCount;
         const PointAngles a = control::pointAngles(gt, p, power ? p.firstAngle : grid->fixedAngleIndex);
-        std::int32_t nStop = 0;
-        const std::optional<MieSeriesInput> in = seriesOf(r, p, nang, a, i == points.last, nStop);
-        if (!in) {
+        Point q{static_cast<double>(i), p, a, {}, 0, std::nullopt};
+        if (const std::optional<SeriesRefusal> why = seriesOf(r, p, nang, a, i == points.last, q)) {
             out.scan.lastPoint = p;
-            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
-                           "radius");
+            return refused(std::move(out), why->reason, why->title, why->setting);
         }
-        set.push_back({static_cast<double>(i), p, a, *in, nStop});
+        set.push_back(std::move(q));
     }
     out.scan.lastPoint = p;
 
     std::vector<MieSeriesResult> results;
-    bool stopped = false;
-    const std::vector<std::uint8_t> whole = seriesOnWorkers(r, gt, set, results, progress, stopped);
+    WorkerEnd after;
+    const std::vector<std::uint8_t> whole = seriesOnWorkers(r, gt, set, results, progress, after);
+    const bool stopped = after.stopped;
+    if (after.debyeRefused)
+        return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
     const auto count = static_cast<std::int32_t>(set.size());
 
     // Each point's values in point order: every point when the run went through, the points
@@ -448,7 +553,12 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
         return out;
     }
     lastSeries(set.back(), std::move(results.back()), out);
-    scanCurves(r, codes, out);
+    if (after.lastDebye)
+        keepLastDebyeSums(set.back().inputs.refractImag == 0, set.back().series.x, std::move(*after.lastDebye), out);
+    if (kinds::scansSeriesTerms(gt))
+        convergenceCurves(out);
+    else
+        scanCurves(r, codes, out);
     progress.fraction(1);
     return out;
 }

@@ -48,9 +48,11 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"run", "Intensity v. radius"}, std::nullopt},
         {{"run", "Intensity v. radius", "run", "Intensity v. refractive index", "run"}, std::nullopt},
         {{"run", "Intensity v. wavelength", "run"}, std::nullopt},
-        // A scan of another method than the series' is the window's.
-        {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"},
-         "the script's run 4 asks for Intensity v. wavelength/Debye, which runs in the window"},
+        // A scan of another method than the series' is the window's (the Debye series' ray orders
+        // are the engine's).
+        {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"}, std::nullopt},
+        {{"RIimag, 0", "P, 2", "Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Descartes", "run"},
+         "the script's run 4 asks for Intensity v. wavelength/Descartes, which runs in the window"},
         // The ray methods whose records are held against the window's run without it, but not
         // where the window refuses or warns.
         {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},
@@ -64,9 +66,12 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
          "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
         {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
-        // A size distribution of the series' spheres is the engine's; of another method, the window's.
+        // A size distribution of the series' spheres (Mie, the Debye series' ray orders) is the
+        // engine's; of another method, the window's.
         {{"Normal", "Disperse", "run", "Log-normal", "Step, Radius, 4, 6, 1", "run"}, std::nullopt},
-        {{"Disperse", "Debye", "run"}, "the script's run 1 asks for Intensity v. scattering angle/Debye, which runs in the window"},
+        {{"Disperse", "Debye", "run"}, std::nullopt},
+        {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"},
+         "the script's run 1 asks for Intensity v. scattering angle/Descartes, which runs in the window"},
         {{"Wavelength, -0.65", "run"},
          "the script's run 1 has an entry the window refuses, which it reports"},
     };

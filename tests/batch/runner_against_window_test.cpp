@@ -246,4 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  "run", "RIreal, 1.5", "Radius, 2", "run", "Step, Angle, 130, 150, 10", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
+// The Debye series' ray orders on the scans, since the engine computes them: the same records as
+// the window's.
+TEST_F(RunnerAgainstWindow, DebyeOrdersOnTheScans)
+{
+    compare({"Debye", "P, 2", "Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "Angle, 138", "run",
+             "Step, P, 2, 3, 1", "run", "Intensity v. size parameter x", "P, -2", "run", "Intensity v. wavelength",
+             "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140", "P, 2", "run"});
+}
+
+// The Debye series' ray orders over a size distribution.
+TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
+{
+    compare({"Debye", "P, 2", "Disperse", "Radius, 5", "SD, 0.5", "N, 10", "xmin, 130", "xmax, 150", "run",
+             "Log-normal", "SD, 0.2", "P, -2", "run", "Monodisperse", "run"});
+}
+
 } // namespace runner_window

@@ -247,7 +247,8 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
 
     r.distribution.samples = {{1, 1}};
     EXPECT_TRUE(engine::covers(r));
-    r.method = kinds::Method::Debye;
+    // (The Debye series' orders are covered too: tests/engine/debye_roads_test.cpp.)
+    r.method = kinds::Method::Airy;
     EXPECT_FALSE(engine::covers(r));
     r.method = kinds::Method::Mie;
     r.graph = Graph::IntensityRadius;

@@ -15,6 +15,7 @@
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
@@ -31,6 +32,7 @@ struct DistributionChoice {
     std::string distribution = "Normal", deviation = "10", count = "5";
     std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     std::string distance = "1", irradiance = "1";
+    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
@@ -48,6 +50,9 @@ protected:
         if (c.watts())
             answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         optDisp(*f).userClick();
         if (c.distribution != f->values().distribution) {
             if (c.distribution == "Multimodal")
@@ -78,6 +83,9 @@ protected:
     {
         settings::Settings s;
         s.window.graph = c.graph;
+        s.window.method = c.method;
+        if (c.method != "Mie")
+            s.window.rays = c.rays;
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = c.distribution;
         s.window.deviation = c.deviation;
@@ -190,6 +198,28 @@ TEST_F(EngineFrontDistribution, EachDistributionAsksForTheRunOfItsValue)
     for (const auto& [what, c] : {std::pair{"cloud", cloud}, {"multimodal", multimodal}, {"a file's table", special},
                                   {"normal", normal}, {"log-normal, phase function", logNormal},
                                   {"gamma, cpdf", gamma}, {"haze, watts", haze}})
+        expectSameRun(c, what);
+}
+
+// The Debye series' ray orders over a distribution: the same request, result and bits as the
+// window's own road.
+TEST_F(EngineFrontDistribution, DebyeOrdersAskForTheRunOfTheirValue)
+{
+    DistributionChoice bow;
+    bow.method = "Debye";
+    bow.rays = "2";
+    bow.xmin = "120";
+    bow.xmax = "160";
+    bow.step = "0.1";
+    DistributionChoice orders;
+    orders.method = "Debye";
+    orders.rays = "-3";
+    orders.distribution = "Gamma";
+    orders.deviation = "2";
+    orders.count = "20";
+    orders.size = "1.5";
+    orders.graph = "CPDF";
+    for (const auto& [what, c] : {std::pair{"the primary bow, normal", bow}, {"orders 0 to 3, gamma, cpdf", orders}})
         expectSameRun(c, what);
 }
 

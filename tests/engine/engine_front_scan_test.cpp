@@ -11,6 +11,8 @@
 
 #include "engine/engine.h"
 #include "front_window.h"
+#include "control/services.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
@@ -28,6 +30,7 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ struct Scan {
     bool constantVolume = false;
     std::string f9min = "0", f9max = "180", f9step = "0.5";
     std::string irradiance = "1";
+    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -51,14 +55,17 @@ struct Scan {
 
 class EngineFrontScans : public FrontWindow {
 protected:
-    std::optional<engine::RunRequest> runInTheWindow(const Scan& c)
+    // `again`: the graph is chosen already (its irradiance dialog does not show once more).
+    std::optional<engine::RunRequest> runInTheWindow(const Scan& c, bool again = false)
     {
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
-        if (c.power())
+        if (c.power() && !again)
             answerIncident("1", c.irradiance);
         choose(QString::fromStdString(c.graph));
-        chooseMethod("Mie");
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -86,12 +93,26 @@ protected:
         return handed;
     }
 
+    // The same choices once more on the window's own road: a look-up of the indices of its own
+    // standing in the models' place keeps the scan on the window. The request it handed (none).
+    std::optional<engine::RunRequest> runOnTheWindowsOwnRoad(const Scan& c)
+    {
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        std::optional<engine::RunRequest> handed = runInTheWindow(c, true);
+        lookUp = models;
+        return handed;
+    }
+
     static settings::Settings valueOf(const Scan& c)
     {
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = "Mie";
+        w.method = c.method;
+        if (c.method != "Mie")
+            w.rays = c.rays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -148,8 +169,10 @@ protected:
                 ASSERT_EQ(f->IntensityPara[j], k.para[static_cast<std::size_t>(j)]) << what << " angle " << j;
             EXPECT_EQ(f->BackscatteredPower, k.backscatteredPower) << what;
         }
-        EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
-        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        if (c.method == "Mie") {
+            EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
+            EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        }
         EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
     }
 };
@@ -233,6 +256,95 @@ TEST_F(EngineFrontScans, RandomChoicesAskForTheRunOfTheirValue)
         }
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.xmin + " .. " + c.xmax + " step " +
                              c.step + (c.logarithmic ? " log" : "") + " angle " + c.angle);
+    }
+}
+
+// The columns the graph and the exports read, points first .. last, and what the last point's series
+// leaves in the window (its term count, the functions of x its series kept).
+struct WindowColumns {
+    std::vector<double> perp, para, unpol, plotPerp, plotUnpol, s1Imag;
+    std::int32_t termCount = 0;
+    std::vector<double> psix;
+    friend bool operator==(const WindowColumns&, const WindowColumns&) = default;
+};
+
+WindowColumns columnsOf(const Form1& f)
+{
+    WindowColumns c;
+    for (std::int32_t i = f.FirstPointIndex; i <= f.LastPointIndex; ++i) {
+        c.perp.push_back(f.IntensityPerp[i]);
+        c.para.push_back(f.IntensityPara[i]);
+        c.unpol.push_back(f.IntensityUnpol[i]);
+        c.plotPerp.push_back(f.PlotPerp[i]);
+        c.plotUnpol.push_back(f.PlotUnpol[i]);
+        c.s1Imag.push_back(f.StoredPairA.contains(1, i) ? f.StoredPairA(1, i) : 0);
+    }
+    c.termCount = f.TermCount;
+    for (std::int32_t n = 0; n <= f.Psix.upper(); ++n)
+        c.psix.push_back(f.Psix[n]);
+    return c;
+}
+
+// The Debye series' ray orders on the scans: the request against `requestOf` of the same choices,
+// the window's columns against the engine's result, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, DebyeOrdersAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+          .method = "Debye", .rays = "2"}},
+        {"orders 0 to 3 v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "142",
+          .method = "Debye", .rays = "-3"}},
+        {"the reflection v. size parameter, absorbing",
+         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "30", .step = "0.1", .angle = "60",
+          .lambda = "0.5", .index = std::pair{"1.5", "0.01"}, .method = "Debye", .rays = "0"}},
+        {"the secondary bow v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.002", .angle = "130",
+          .radius = "5", .index = std::pair{"1.33", "0"}, .method = "Debye", .rays = "3"}},
+        {"orders 0 to 2, power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.1", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .irradiance = "10", .method = "Debye", .rays = "-2"}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+    }
+}
+
+// The convergence graph: the request against `requestOf` of the same choices, the intensities the
+// window keeps term by term against the engine's, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const std::pair<const char*, Scan> runs[] = {
+        {"a water drop at 30 degrees", {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30"}},
+        {"an absorbing sphere at 145 degrees",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "145", .lambda = "0.5",
+          .radius = "3", .index = std::pair{"1.55", "0.02"}}},
+    };
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    for (const auto& [what, c] : runs) {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            continue;
+        const std::vector<double>& perp = run->convergence.perp;
+        const auto terms = static_cast<std::int32_t>(perp.size()) - 1;
+        ASSERT_GT(terms, 10) << what;
+        EXPECT_EQ(f->CalcXMax, terms) << what;
+        std::vector<double> window;
+        for (std::int32_t n = 1; n <= terms; ++n) {
+            ASSERT_EQ(f->IntensityPerp[n], perp[static_cast<std::size_t>(n)]) << what << " term " << n;
+            ASSERT_EQ(f->IntensityPara[n], run->convergence.para[static_cast<std::size_t>(n)]) << what << " term " << n;
+            window.push_back(f->IntensityUnpol[n]);
+        }
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        for (std::int32_t n = 1; n <= terms; ++n)
+            ASSERT_EQ(f->IntensityUnpol[n], window[static_cast<std::size_t>(n - 1)]) << what << ", own road, term " << n;
     }
 }
 

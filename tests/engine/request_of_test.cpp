@@ -722,3 +722,56 @@ TEST(RequestOf, AnAngleMapTakesItsSecondAxisFromTheMapBoxes)
     };
     expectRequests(cases);
 }
+
+namespace {
+
+// The Debye series' orders on a scan and the convergence graph, box by box.
+TEST(RequestOf, TheDebyeOrdersOfAScanAndTheConvergenceGraph)
+{
+    const Case cases[] = {
+        {"the Debye series' orders 0 to 2 against radius, partial waves",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Intensity v. radius";
+             s.window.method = "Debye";
+             s.window.rays = "-2";
+             s.window.xmin = "5";
+             s.window.xmax = "6";
+             s.window.step = "0.02";
+             s.window.angle = "138";
+             s.partialWaves = {settings::PartialWaves::Partial, "0.5", "1.1"};
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::IntensityRadius;
+             r.method = kinds::Method::Debye;
+             r.sphere.radius = 0;
+             r.angles = {};
+             r.scan = {5, 6, 0.02};
+             r.scan.angle = 138;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = r.debye.orders[1] = r.debye.orders[2] = 1;
+             r.debye.highestOrder = 2;
+             r.debye.partialWaves = true;
+             r.debye.partialMin = 0.5;
+             r.debye.partialMax = 1.1;
+         }},
+        {"the convergence graph at 30 degrees: the drop of the size box",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Convergence";
+             s.window.xmin = "1";
+             s.window.xmax = "60";
+             s.window.step = "1";
+             s.window.angle = "30";
+             s.window.radius = "2";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::Convergence;
+             r.sphere.radius = 2;
+             r.angles = {};
+             r.scan = {1, 60, 1};
+             r.scan.angle = 30;
+         }},
+    };
+    expectRequests(cases);
+}
+
+} // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "scan_request.h"
 #include "stop_after.h"
 #include "../scattering/mie/reference_cases.h"
 
@@ -27,20 +28,6 @@ using engine::RunResult;
 using kinds::Graph;
 
 constexpr double kPi = std::numbers::pi;
-
-// A scan of single spheres of index m in a medium of index 1, at a wavelength of 1 um.
-RunRequest scanRequest(Graph graph, std::complex<double> m, double min, double max, double step)
-{
-    RunRequest r;
-    r.graph = graph;
-    r.method = kinds::Method::Mie;
-    r.light.wavelengths = {1};
-    r.sphere.radius = 1;
-    r.sphere.index = {{m.real(), m.imag()}};
-    r.sphere.medium = {1};
-    r.scan = {min, max, step};
-    return r;
-}
 
 // ---- Against the references.
 

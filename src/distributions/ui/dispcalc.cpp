@@ -487,6 +487,24 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
     return true;
 }
 
+// The Debye series' ray orders of every sample on the engine: the engine's sums into the window's
+// arrays (sumsOnEngine), then the last sample's series set up once more through the window's
+// routine with the engine's sums (its ray-order check, the arrays the series leaves), so that the
+// window holds what its own loop leaves. False when stopped or refused (the message shown).
+bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
+                          const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
+{
+    fromEngine = sumsOnEngine(f, request, list, first, last, logNormal);
+    if (!fromEngine)
+        return false;
+    f.SizeParameter = sizeParameterFor(list.samples.back().radius, f.Wavelength, f.RefractMedium);
+    const engine::RunResult* result = &*fromEngine;
+    const bool ran = DebyeSeriesOnEngine(f, f.SizeParameter, f.RelIndexRe, f.RelIndexIm, f.AngleCount, f.AmplitudeS1,
+                                         f.AmplitudeS2, f.Qext, f.Qsca, f.Qback, f.Asymmetry, first, last,
+                                         [result] { return result; });
+    return ran && f.RunState != kRunStop;
+}
+
 // The Mie series of the phase function covers the whole grid whatever the range shown.
 bool dispcalcMieOverWholeGrid(const Form1& f)
 {
@@ -540,10 +558,13 @@ void DispCalc(Form1& f)
     SampleSums sums(f, first, last);
     f.ProgressTotal = n;
     const bool mieJobs = kinds::planeWaveOnWorkers(f.CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian;
-    const std::optional<engine::RunRequest> request = mieJobs ? distributionRequest(f) : std::nullopt;
+    // The Debye series' ray orders in a plane wave are the engine's too, where it covers them.
+    const bool debye = f.CalcMethod == Method::Debye && f.values().illumination == kinds::Illumination::PlaneWave;
+    const std::optional<engine::RunRequest> request = mieJobs || debye ? distributionRequest(f) : std::nullopt;
     std::optional<engine::RunResult> fromEngine;
-    const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
-                                  : runInTurn(f, list, first, last, sums, logNormal);
+    const bool complete = mieJobs   ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
+                          : request ? debyeSamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
+                                    : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
         // A stopped run leaves no progress on screen.
         showSampleRadius(f, window_layout::SampleRadius::Hidden);

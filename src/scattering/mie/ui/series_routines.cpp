@@ -289,6 +289,8 @@ bool BHMIEOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
     r.qsca = result->efficiencies.qsca;
     r.qback = result->efficiencies.qback;
     r.g = result->efficiencies.g;
+    r.trackPerp = result->convergence.perp;
+    r.trackPara = result->convergence.para;
     EndBHMIE(f, r, S1, S2, Qext, Qsca, Qback, g);
     return true;
 }
