@@ -20,6 +20,12 @@
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/progress_controls.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 

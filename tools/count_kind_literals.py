@@ -206,6 +206,7 @@ EXCEPTIONS = [
     ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
     ('engine/engine.cpp', 'covers|angleRoadGraph|run', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
     ('engine/white_light_road.cpp', 'whiteLightCovers', "white light's road of its own, by graph and method"),
+    ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
     ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),
     ('engine/request_of.cpp', 'requestOf', "the Debye series' own ray orders and partial waves"),
