@@ -158,7 +158,8 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
     s.StepIndex = 0;
     s.StepIndex2 = 0;
     const engine::RunResult r = runOnEngine(
-        f, request, [&](double done) { partsProgressShown(f, std::llround(done * static_cast<double>(parts)), parts, seconds()); });
+        f, request, [&](double done) { partsProgressShown(f, std::llround(done * static_cast<double>(parts)), parts, seconds()); },
+        ProgressShown::ByRoad);
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;

@@ -46,7 +46,7 @@ engine::RequestOf runRequestOf(Form1& f)
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& polled)
+                              const std::function<void(double done)>& polled, ProgressShown shown)
 {
     if (requestHook)
         requestHook(request);
@@ -91,7 +91,8 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
         s.XScanFraction = static_cast<float>(progress.done());
         if (polled)
             polled(progress.done());
-        Progress(f);
+        if (shown == ProgressShown::ByWindow)
+            Progress(f);
         tk::DoEvents();
         if (s.RunState == kRunStop)
             progress.requestStop();

@@ -19,10 +19,17 @@ engine::RequestOf runRequestOf(Form1& f);
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
 // events, shows the progress and passes Stop on. Returns when the run has ended.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
+// Who writes the progress box and bar while the engine runs: the window's counters (the
+// percentage of the terms, samples or points done), or the road's own `polled`, which then alone
+// shows them (a road that counts columns or spheres with the time left: with two writers the
+// percentage the window holds, which its bar and its next redraw go by, was the counters' while
+// the box gave the road's).
+enum class ProgressShown { ByWindow, ByRoad };
 // The same, calling `polled` with the part done each time the window thread looks at the run
-// (before it shows the progress): a road's own counters and labels.
+// (before the window shows the progress, where it does): a road's own counters and labels.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& polled);
+                              const std::function<void(double done)>& polled,
+                              ProgressShown shown = ProgressShown::ByWindow);
 
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).

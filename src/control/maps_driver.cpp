@@ -509,7 +509,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
-    });
+    }, ProgressShown::ByRoad);
     if (outcome)
         *outcome = r.outcome;
     if (r.outcome == engine::Outcome::Refused) {
@@ -593,7 +593,7 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         mapProgress(f, std::floor(static_cast<float>(kImpulseSetUpPercent +
                                                      (kImpulseStepsPercent - kImpulseSetUpPercent) * series +
                                                      (99 - kImpulseStepsPercent) * std::min(transforms, 1.0))));
-    });
+    }, ProgressShown::ByRoad);
     if (r.outcome == engine::Outcome::Refused)
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
     if (!r.complete() || steps == 0 || s.RunState == kRunStop) {
@@ -1081,7 +1081,7 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     const engine::RunResult r = runOnEngine(f, request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
-    });
+    }, ProgressShown::ByRoad);
     const engine::CellMapCells& c = r.cellMap;
     if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));

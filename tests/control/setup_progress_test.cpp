@@ -16,8 +16,12 @@
 #include <vector>
 
 #include "control/commands.h"
+#include "control/dlogTwoAngle.h"
+#include "control/engine_front.h"
 #include "platform/events.h"
+#include "platform/keys.h"
 #include "files/result_fixtures.h"
+#include "graph/dlogIncident.h"
 #include "files/ui/save_commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "support/window_folder.h"
@@ -268,3 +272,63 @@ TEST_F(SetUpProgress, StopWhileTheRunSetsUpEndsItAsAStopInItsSeries)
 }
 
 } // namespace
+
+// A road that counts its own parts (a map's columns, the contour's spheres) with the time left is
+// the one count the box shows while the engine sums them: no percentage of the window's own
+// counters in between, which would show the time left and a bare percentage by turns.
+class PartsProgress : public SetUpProgress {
+protected:
+    // The texts of the box, as they changed, while the engine ran a New plot.
+    // The percentage the window holds (which its bar and its next redraw go by) is the box's at
+    // every look.
+    std::vector<std::string> whileSummed()
+    {
+        std::vector<std::string> texts;
+        onText = [this, &texts](const std::string& text) {
+            if (!control::engineRunning())
+                return;
+            if (texts.empty() || texts.back() != text)
+                texts.push_back(text);
+            if (text.ends_with(" left"))
+                EXPECT_EQ(std::stoi(text), f->ProgressPercent) << text;
+        };
+        EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+        onText = {};
+        return texts;
+    }
+    static void expectTheTimeLeftToTheEnd(const std::vector<std::string>& texts)
+    {
+        SCOPED_TRACE(seenTexts(texts));
+        const auto timed =
+            std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.ends_with(" left"); });
+        ASSERT_NE(timed, texts.end()) << "the box never gave the time left";
+        for (auto t = timed; t != texts.end(); ++t)
+            EXPECT_TRUE(t->ends_with(" left") || *t == "100% complete") << *t;
+    }
+};
+
+TEST_F(PartsProgress, AnAngleMapsColumns)
+{
+    choose("Map: angle v. radius");
+    txtF9_min(*f).userType("100");
+    txtF9_max(*f).userType("1000");
+    txtF9_step(*f).userType("200");
+    cboStep(*f).setText("0.02");
+    expectTheTimeLeftToTheEnd(whileSummed());
+}
+
+TEST_F(PartsProgress, TheTwoAngleContoursSpheres)
+{
+    // The contour is on the list in expert mode.
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
+    script().expectDialog("dlogTwoAngle", [](QWidget& d) {
+        auto& dialog = static_cast<dlogTwoAngle&>(d);
+        dialog.txtRmax.setText("200");
+        dialog.OKButton.userClick();
+    });
+    cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Contour 2-angle")));
+    cboStep(*f).setText("0.1");
+    expectTheTimeLeftToTheEnd(whileSummed());
+}
