@@ -76,6 +76,24 @@ Complex Coefficient(const Set& s, double surface)
     return Coefficient(surface * pp, pc);
 }
 
+// The ratio psi_n(z)/chi_n(z) recurs upwards from order 0, where it is -tan z. Its first step
+// multiplies by psi_1 chi_0 / (psi_0 chi_1), whose two ratios come from the recurrences as
+// differences of numbers near 1/z. Near a zero of sin z (or of cos z) one of them is then only
+// its rounding, and the ratio at order 1 would be wrong in every digit. There psi_1 and chi_1
+// are both far from zero, and the ratio starts at order 1 from its closed form instead;
+// elsewhere the errors of the steps cancel from order to order. Below z = 1, short of the first
+// zero of either, the closed form would itself cancel (psi_1 ~ z^2/3) and is not used.
+struct RatioStart {
+    double atOne; // psi_1(z)/chi_1(z)
+    bool fromOne;
+};
+
+RatioStart StartOfRatio(double z)
+{
+    const double sz = std::sin(z), cz = std::cos(z), psi1 = sz / z - cz, chi1 = -cz / z - sz;
+    return {psi1 / chi1, z > 1 && (std::fabs(sz) < std::fabs(psi1) / 8 || std::fabs(cz) < std::fabs(chi1) / 8)};
+}
+
 std::int32_t RoundEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 } // namespace
@@ -227,17 +245,23 @@ InhomogeneousResult InhomogeneousCoefficients(const InhomogeneousInput& in, Term
     // Dchi_0 = -tan z), the layer ratios L_n(j) of layers 2 .. N and the surface ratio
     // S_n = psi_n(x)/chi_n(x).
     std::vector<double> dchiU(n1, 0.0), dchiV(n1, 0.0), L(n1, 0.0);
+    std::vector<char> layerFromOne(n1, 0);
     for (std::int64_t j = 1; j <= N; ++j) {
         dchiU[j] = -std::tan(u[j]);
         dchiV[j] = -std::tan(v[j]);
     }
     for (std::int64_t j = 2; j <= N; ++j) {
-        // psi_0(s) chi_0(t) / (psi_0(t) chi_0(s)) = tan s / tan t; a tangent of 0 has no ratio
-        // to start from, and the layer then passes nothing on.
-        const double ts = std::tan(v[j - 1]), tt = std::tan(u[j]);
+        // psi_0(s) chi_0(t) / (psi_0(t) chi_0(s)) = tan s / tan t, or the same at order 1 where
+        // either argument would spoil the first step; a ratio of 0 in the denominator has no
+        // quotient to start from, and the layer then passes nothing on.
+        const RatioStart a = StartOfRatio(v[j - 1]), b = StartOfRatio(u[j]);
+        layerFromOne[j] = a.fromOne || b.fromOne;
+        const double ts = layerFromOne[j] ? a.atOne : std::tan(v[j - 1]);
+        const double tt = layerFromOne[j] ? b.atOne : std::tan(u[j]);
         L[j] = tt != 0 && std::isfinite(ts / tt) ? ts / tt : 0;
     }
-    double S = -std::tan(x);
+    const RatioStart surface = StartOfRatio(x);
+    double S = surface.fromOne ? surface.atOne : -std::tan(x);
     if (!std::isfinite(S))
         S = 0;
 
@@ -258,6 +282,8 @@ InhomogeneousResult InhomogeneousCoefficients(const InhomogeneousInput& in, Term
             dchiV[j] = 1 / (nv - dchiV[j]) - nv;
         }
         for (std::int64_t j = 2; j <= N; ++j) {
+            if (n == 1 && layerFromOne[j])
+                continue;
             // psi_(n-1)/psi_n = Dpsi_n + n/z and chi_(n-1)/chi_n = Dchi_n + n/z at s = v_(j-1)
             // and t = u_j.
             const double ns = dn * iv[j - 1], nt = dn * iu[j];
@@ -266,7 +292,8 @@ InhomogeneousResult InhomogeneousCoefficients(const InhomogeneousInput& in, Term
             L[j] = l * (nt + Du[j]) / (ns + Dv[j - 1]);
         }
         const double nx = dn * iv[N];
-        S = S * (nx + dchiV[N]) / (nx + Dv[N]);
+        if (n > 1 || !surface.fromOne)
+            S = S * (nx + dchiV[N]) / (nx + Dv[N]);
 
         for (std::int64_t j = 1; j <= N; ++j) {
             const double mi = m[j], mo = m[j + 1];

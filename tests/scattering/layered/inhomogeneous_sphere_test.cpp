@@ -203,12 +203,43 @@ TEST(InhomogeneousSphere, EveryLayerCountOfOneIndexIsTheSameSphere)
     }
 }
 
+// Where the size parameter lies at a zero of sin x (a radius of a whole number of half
+// wavelengths) or of cos x (an odd number of quarter wavelengths), psi_0(x) or chi_0(x) vanishes
+// and the surface ratio psi_n/chi_n must still come out right.
+TEST(InhomogeneousSphere, OneIndexIsTheHomogeneousSphereAtAndAwayFromZerosOfSinAndCos)
+{
+    struct Row {
+        double radius, lambda, m;
+        int layers;
+    };
+    // At zeros of sin x (16, 3 and 40 pi), of cos x (1.5 and 20.5 pi) and away from both.
+    const Row rows[] = {{4, 0.5, 1.33, 8},    {4, 0.5, 1.5, 64},  {1.5, 1, 1.33, 4},    {20, 1, 1.33, 32},
+                        {0.75, 1, 1.33, 4},   {10.25, 1, 1.33, 16}, {4.01, 0.5, 1.33, 8}, {4.2, 0.5, 1.5, 64},
+                        {0.8, 1, 1.33, 4},    {2.5 / 3, 1, 1.33, 16}};
+    for (const Row& row : rows) {
+        const std::vector<double> layers(static_cast<std::size_t>(row.layers), row.m);
+        const auto r = SumInhomogeneousSphere(OnGrid(row.radius, row.lambda, layers, InhomCode::New));
+        ASSERT_EQ(r.status, InhomStatus::Complete);
+        const MieSeriesResult mie = SumMieSeries(FullRangeMieInput(r.x, {row.m, 0}, kLayerNang));
+        const std::string what = "radius " + std::to_string(row.radius) + ", wavelength " + std::to_string(row.lambda);
+        // Index 1 is the forward direction.
+        EXPECT_NEAR(4 / (r.x * r.x) * r.s1[1].real(), mie.qext, 1e-9 * mie.qext) << what;
+        const double scale = Largest(mie.s1);
+        for (std::int32_t j = 1; j <= 2 * kLayerNang - 1; ++j) {
+            ASSERT_LT(std::abs(r.s1[j] - mie.s1[j]), 1e-9 * scale) << what << ", index " << j;
+            ASSERT_LT(std::abs(r.s2[j] - mie.s2[j]), 1e-9 * scale) << what << ", index " << j;
+        }
+    }
+}
+
 TEST(InhomogeneousSphere, TwoLayersAreTheCoatedSphereWithCoreOfHalfTheRadius)
 {
     struct Row {
         double radius, m1, m2;
     };
-    for (const Row& row : {Row{1, 1.5, 1.3333}, Row{10, 1.5, 1.3333}, Row{5, 1.2, 1.6}}) {
+        // The last two put both radii of the coat at whole or half multiples of pi in its argument.
+    for (const Row& row : {Row{1, 1.5, 1.3333}, Row{10, 1.5, 1.3333}, Row{5, 1.2, 1.6},
+                           Row{10 * 0.65 / 1.3333, 1.5, 1.3333}, Row{5.5 * 0.65 / 1.6, 1.2, 1.6}}) {
         const double lambda = 0.65, y = kTwoPiProgram * row.radius / lambda;
         CoatedSphereInput c;
         c.x = y / 2;
