@@ -956,7 +956,8 @@ def _index_at(name, value, wavelength, check):
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new"):
+            colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new",
+            contour=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1008,10 +1009,16 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     its refractive index n + ik (absorbing: k > 0), one a layer. They give the radius and the index
     of the sphere: give neither radius nor m_sphere. layer_series: the inhomogeneous sphere's series
     length, "new" (as many orders as the largest argument of any interface needs) or "old".
+
+    contour: the ten boxes of the two-angle contour's dialog in order (graph "Contour 2-angle"):
+    band 1 from, to and band 2 from, to in degrees; the sphere's real index from, to, step; the
+    radius from, to, step in um. They give the spheres: give neither radius nor m_sphere. The
+    contour reads the wavelength, n_medium and the incident irradiance besides.
     """
     r = RunRequest()
     r.graph = graph
     r.method = method
+    spheres_of_contour = _contour_checked(r, graph, contour, radius, m_sphere)
     if (graph == "Impulse response") != (impulse is not None):
         raise ValueError("impulse: the graph 'Impulse response' takes its pulse (an arcolux.ImpulseOptions) and no "
                          "other graph takes one")
@@ -1080,7 +1087,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if reads_radius:
         if radius is not None:
             r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
-        elif distribution is None:
+        elif distribution is None and not spheres_of_contour:
             raise ValueError("radius: the radius in micrometres is needed")
     elif radius is not None:
         raise ValueError("radius: the %s of the graph %r give the size; give no radius"
@@ -1089,7 +1096,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if stepped is not None and (m_sphere if stepped == "m_sphere" else n_medium) is not None:
         raise ValueError("%s: the columns of the graph %r give the %s (map.min .. map.max, map.fixed); give no %s"
                          % (stepped, graph, r.mapped, stepped))
-    if m_sphere is None and stepped != "m_sphere":
+    if m_sphere is None and stepped != "m_sphere" and not spheres_of_contour:
         raise ValueError("m_sphere: the sphere's refractive index n + ik (k > 0 absorbs) is needed")
     if n_medium is None:
         n_medium = 1.0
@@ -1144,7 +1151,33 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if layers is not None:
         r.layers = layers
         r.layer_series = layer_series
+    if contour is not None:
+        r.contour = _contour_boxes(contour)
     return r
+
+
+def _contour_checked(r, graph, contour, radius, m_sphere):
+    """Whether the request is the two-angle contour, whose boxes give its spheres (the radius and
+    the index are then not needed); a contour given to another graph, or beside a radius or an
+    index it would not read, raises a ValueError."""
+    is_contour = r.contour is not None
+    if contour is None:
+        return is_contour
+    if not is_contour:
+        raise ValueError("contour: the ten boxes of the two-angle dialog serve the graph \"Contour 2-angle\" alone, "
+                         "not %r" % (graph,))
+    if radius is not None or m_sphere is not None:
+        raise ValueError("contour: its boxes give the spheres' radii and real indices; give no radius and no "
+                         "m_sphere")
+    return True
+
+
+def _contour_boxes(contour):
+    """The contour's ten boxes as numbers (their count and values the dialog's reading checks)."""
+    try:
+        return [float(v) for v in contour]
+    except (TypeError, ValueError):
+        raise ValueError("contour: the ten boxes of the two-angle dialog as numbers, not %r" % (contour,)) from None
 
 
 def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):

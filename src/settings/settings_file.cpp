@@ -490,8 +490,12 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         readIllumination(*r.illumination, s);
     if (r.xScanRows)
         w.angle = r.xScanRows->fixedAngle;
-    // A Lee diagram keeps its steps in its rows, a map its parameter's boxes; the fixed
-    // parameter and the medium's index from version 4004 on.
+    // A Lee diagram keeps its last value and step count in its rows, a map its parameter's boxes;
+    // the fixed parameter and the medium's index from version 4004 on.
+    if (r.mapRows && kinds::isLeeDiagram(r.graph.type)) {
+        w.rmax = plainText(r.mapRows->paramMax);
+        w.rstep = plainText(r.mapRows->paramSteps);
+    }
     if (r.mapRows && !kinds::isLeeDiagram(r.graph.type)) {
         w.f9min = r.mapRows->boxes[0];
         w.f9max = r.mapRows->boxes[1];

@@ -71,3 +71,40 @@ def test_wrong_arguments_say_what_and_where(kw, message):
     graph = kw.pop("graph", "Lee diagram: radius")
     with pytest.raises(ValueError, match=message):
         _lee(graph, **kw)
+
+
+def _lee_file(golden, path, columns):
+    """A Lee diagram's result file of the independent writer: radii 5 .. 20 um in 2 steps in the
+    map's rows, four wavelengths of the sun, angles 130 .. 131.5 degrees."""
+    rows = [dict(rows=[(list(p), list(q)) for p, q in zip(perp, para)], values=[0, 0, 0]) for perp, para in columns]
+    path.write_bytes(golden.write_result(golden.base(
+        graph=(20, 1), graph_text="Lee diagram: radius", count="4", size="5", range=(261, 264),
+        map=dict(steps=2.0, max=20.0, columns=rows))).bytes())
+    return path
+
+
+def test_a_lee_diagram_s_file_runs_to_its_columns(golden, tmp_path):
+    blank = [(np.zeros((4, 3)), np.zeros((4, 3)))] * 3
+    light = arcolux.request_of_result_file(_lee_file(golden, tmp_path / "blank.mie", blank))
+    # The diagram's columns by hand: each radius's intensities at the file's wavelengths, weighted
+    # by its light and coloured, as the program stores them (single precision).
+    weights, colours = np.array(light.spectrum_weights), np.array(light.colour_weights)
+    angles = np.array([130, 130.5, 131, 131.5])
+
+    def column(radius, part):
+        each = np.array([w * getattr(arcolux.intensities(arcolux.relative_index(m, n),
+                                                         arcolux.size_parameter(radius, v, n), angles), part)
+                         for v, w, m, n in zip(light.wavelengths, weights, light.index, light.medium)])
+        return (colours.T @ each).T.astype(np.float32)
+
+    columns = [(column(a, "perpendicular"), column(a, "parallel")) for a in (5.0, 10.0, 20.0)]
+    request = arcolux.request_of_result_file(_lee_file(golden, tmp_path / "lee.mie", columns))
+    # The last radius and the step count come from the file's map rows.
+    assert request.lee == arcolux.LeeSteps(5, 20, 2) and request.radius == 5
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    lee = result.lee
+    assert np.allclose(lee.values, [5, 10, 20], rtol=1e-6) and np.array_equal(lee.angles, angles)
+    for c, (perp, para) in enumerate(columns):
+        assert np.allclose(lee.perpendicular[c], perp, rtol=2e-6, atol=0)
+        assert np.allclose(lee.parallel[c], para, rtol=2e-6, atol=0)

@@ -347,3 +347,39 @@ def test_a_contour_the_dialog_refuses_raises_a_value_error(boxes, message):
     request = arcolux.request("Contour 2-angle", wavelength=0.6, radius=1.0, m_sphere=1.33)
     with pytest.raises(ValueError, match=message):
         request.contour = boxes
+
+
+BOXES = [130, 132, 140, 142.5, 1.3, 1.4, 0.05, 2, 3, 0.5]
+
+
+def test_a_contour_is_requested_by_its_boxes_without_a_radius_or_index():
+    # The boxes give the spheres: the keyword's request runs to the powers of the request whose
+    # boxes are set afterwards (whose radius and index the contour does not read).
+    request = arcolux.request("Contour 2-angle", wavelength=0.6, n_medium=1.2, incident=(1.0, 2.0), contour=BOXES)
+    assert request.contour["band1"] == (130.0, 132.0) and request.contour["radius"] == (2.0, 3.0, 0.5, 2)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    other = arcolux.request("Contour 2-angle", wavelength=0.6, radius=7.0, m_sphere=1.5, n_medium=1.2,
+                            incident=(1.0, 2.0))
+    other.contour = BOXES
+    expected = arcolux.run(other).contour
+    for got, want in ((result.contour.constant_index, expected.constant_index),
+                      (result.contour.constant_radius, expected.constant_radius)):
+        for name in want:
+            assert np.array_equal(got[name], want[name]), name
+    assert result.contour.largest == expected.largest
+
+
+@pytest.mark.parametrize("graph, kw, message", [
+    ("Contour 2-angle", dict(contour=BOXES[:3]), "contour: the ten boxes"),
+    ("Contour 2-angle", dict(contour="ten boxes"), "contour: the ten boxes"),
+    ("Contour 2-angle", dict(contour=[None] * 10), "contour: the ten boxes"),
+    ("Contour 2-angle", dict(contour=BOXES[:3] + [190] + BOXES[4:]), "contour: Angles must lie"),
+    ("Contour 2-angle", dict(contour=BOXES, radius=1.0), "contour: its boxes give"),
+    ("Contour 2-angle", dict(contour=BOXES, m_sphere=1.33), "contour: its boxes give"),
+    ("Intensity v. scattering angle", dict(contour=BOXES, radius=1.0, m_sphere=1.33), "contour: .*alone"),
+])
+def test_a_wrong_contour_keyword_is_a_value_error_naming_it(graph, kw, message):
+    with pytest.raises(ValueError, match=message):
+        arcolux.request(graph, wavelength=0.6, **kw)

@@ -120,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(Files, GoldenSettings,
                              return name;
                          });
 
+// A Lee diagram's file keeps its last radius and step count in its map rows, not in its settings
+// lines: its value holds them in the boxes the window shows them in (the writer's 100 and 2), so
+// the request of the file is the request of the window that read it. A map's file leaves them.
+TEST(SettingsValue, ALeeDiagramsFileGivesItsLastValueAndSteps)
+{
+    const struct {
+        const char* file;
+        std::string rmax, rstep;
+    } cases[] = {{"lee-diagram.mie", "100", "2"}, {"map.mie", Settings{}.window.rmax, Settings{}.window.rstep}};
+    for (const auto& c : cases) {
+        const auto read = files::readResultFile(fixtures::golden(c.file), readSettings());
+        ASSERT_TRUE(std::holds_alternative<files::ResultFile>(read)) << c.file;
+        Settings s;
+        settings::readSettingsBlocks(std::get<files::ResultFile>(read), s);
+        EXPECT_EQ(s.window.rmax, c.rmax) << c.file;
+        EXPECT_EQ(s.window.rstep, c.rstep) << c.file;
+    }
+}
+
 // A value whose every file-borne member differs from the defaults goes to the record and comes
 // back whole.
 TEST(SettingsValue, AValueGoesToTheRecordAndComesBack)

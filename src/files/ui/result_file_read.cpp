@@ -947,8 +947,8 @@ void colourImage(Form1& f, const ResultFile& r, const settings::WindowValues& w)
     if (kinds::isLeeDiagram(r.graph.type)) {
         f.MapParamSteps = m.paramSteps;
         f.MapParamMax = m.paramMax;
-        txtRstep(f).setText(qs(plainText(m.paramSteps)));
-        txtRmax(f).setText(qs(plainText(m.paramMax)));
+        setText(txtRstep(f), w.rstep);
+        setText(txtRmax(f), w.rmax);
     } else {
         setText(txtF9_min(f), w.f9min);
         setText(txtF9_max(f), w.f9max);
