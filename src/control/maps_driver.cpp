@@ -1182,23 +1182,6 @@ bool cellMap(Form1& f)
 
 } // namespace
 
-void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds)
-{
-    auto& s = st(f);
-    const PartsProgress p = partsProgress(done, columns, seconds);
-    s.ProgressPercent = p.percent;
-    const QString text = qs(p.text);
-    if (txtProgress(f).text() != text)
-        txtProgress(f).setText(text);
-    if (!(s.ProgressShown + 1 < p.percent))
-        return;
-    auto& canvas = surface(f);
-    canvas.setForeColor(kProgressBarColour);
-    canvas.fillBox(kProgressBarLeft, kProgressBarTop, kProgressBarLeft + 30.0 * p.percent, kProgressBarBottom);
-    canvas.setForeColor(tk::kBlack);
-    s.ProgressShown = p.percent;
-}
-
 std::optional<Refusal> mapRoadRefusal(Form1& f)
 {
     const auto& s = st(f);

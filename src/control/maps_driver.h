@@ -30,14 +30,11 @@ void mapProgress(Form1& f, float percent);
 // response): the progress box says so, with the percentage of the drawing done. Outside a run
 // the box is not shown and nothing is written.
 void drawingProgress(Form1& f, double percent);
-// The bar and the box of a run whose columns are done on the engine: the part of the columns
-// done, and the time left at the pace so far.
-void columnsProgress(Form1& f, std::int64_t done, std::int64_t columns, double seconds);
 // While a run sets up its arrays before its first series: "Preparing: NN%" likewise.
 void preparingProgress(Form1& f, double percent);
 
 // The bar and the box of a run of `parts` parts of about equal cost done on the engine (a map's
-// columns, the contour's spheres): the part done, never 100 % while a part remains, and the
+// columns, a Lee diagram's, the contour's spheres): the part done, never 100 % while a part remains, and the
 // time left at the pace so far.
 void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds);
 

@@ -846,7 +846,7 @@ std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::
     const auto start = std::chrono::steady_clock::now();
     const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        columnsProgress(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
     }, ProgressShown::ByRoad);
     const engine::LeeDiagram& d = r.lee;
     // Refused (a drop past the term limit): the window's steps run and say so.
