@@ -75,15 +75,19 @@ struct Figures {
     double window1 = 0, windowAll = 0, engine1 = 0, engineAll = 0, bare = 0;
 };
 
-// The engine's run of `request` on `threads` threads.
+// The engine's run of `request` on `threads` threads: the request's count, and the program's
+// (ARCOLUX_THREADS) for any step of a road that takes the program's count, as New plot's run does.
 double timedEngine(engine::RunRequest request, int threads)
 {
     request.threads = threads;
-    return seconds([&] {
+    setenv("ARCOLUX_THREADS", std::to_string(threads).c_str(), 1);
+    const double t = seconds([&] {
         const engine::RunResult r = engine::run(request);
         if (!r.complete())
             std::printf("  the engine did not complete: %s\n", r.reason.c_str());
     });
+    unsetenv("ARCOLUX_THREADS");
+    return t;
 }
 
 // The request the window hands the engine at a New plot on `threads` threads (none: the
