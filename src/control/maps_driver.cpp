@@ -487,7 +487,7 @@ std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
-    if (!request || request->graph != kinds::Graph::ImpulseResponse)
+    if (!request || !kinds::isImpulseResponse(kinds::rowOf(request->graph).family))
         return std::nullopt;
     return request;
 }
