@@ -11,7 +11,8 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (a Gaussian beam's dialog, a Lee diagram's layout) leave the state marked, and a script that uses them runs in the window.
+// settings value (a Gaussian beam's dialog, the impulse's dialog, several wavelengths on another
+// graph than a Lee diagram) leave the state marked, and a script that uses them runs in the window.
 #include <optional>
 #include <string>
 
@@ -100,6 +101,7 @@ private:
     void setRayOrder(const std::string& text, bool click);
     void lambdaChanged();
     void lookUpIndices();
+    void lookUpForTheBoxes(double lambda);
     void planeWave();
     void composeCaption();
     void layOut();
