@@ -54,8 +54,10 @@ void takeEntries(WindowState& s, const engine::RunResult::DebyeAnalysis& a)
 bool entriesOnEngine(Form1& f)
 {
     auto& s = st(f);
+    // (A run whose graph codes were set without the graph's choice in the settings stays on the
+    // window's loop.)
     const engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !engine::covers(*made.request))
+    if (!made.request || made.request->graph != kinds::Graph::DebyeAnalysis || !engine::covers(*made.request))
         return false;
     const engine::RunResult r = runOnEngine(f, *made.request);
     if (r.outcome == engine::Outcome::Refused) {
