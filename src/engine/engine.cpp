@@ -106,6 +106,9 @@ bool readsRadius(const RunRequest& r)
 {
     if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph) || twoAngleContourGraph(r.graph))
         return false;
+    // The Debye analysis reads its size parameter (and says what is wrong with it).
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
     if (!r.distribution.samples.empty())
@@ -138,6 +141,22 @@ bool scanDebye(const RunRequest& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     return debyeSumsAlone(r) && (kinds::intensityAtFixedAngle(family) || kinds::integratesOverAngles(family));
+}
+
+// The Heiligenschein's model and the Debye analysis' range, where the request has them.
+void describeSpecial(const RunRequest& r, std::ostringstream& o)
+{
+    if (r.method == Method::Heiligenschein) {
+        const HeiligenscheinModel& h = r.heiligenschein;
+        o << "heiligenschein = gap " << h.gap << ", slope " << h.slope << ", reflection "
+          << static_cast<int>(h.reflection) << ", zones";
+        for (const bool z : h.zones)
+            o << ' ' << z;
+        o << ", N " << h.intervals << ", width " << h.beamWidth << '\n';
+    }
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        o << "debyeAnalysis = x " << r.debyeAnalysis.sizeParameter << ", angle " << r.debyeAnalysis.angle
+          << ", orders " << r.debyeAnalysis.lowest << " .. " << r.debyeAnalysis.highest << '\n';
 }
 
 } // namespace
@@ -188,6 +207,10 @@ bool inhomogeneousSeries(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+               !r.light.white() && r.distribution.samples.empty();
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return leeCovers(r);
     // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
@@ -233,7 +256,8 @@ bool covers(const RunRequest& r)
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
-    return (series || rays || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    const bool model = r.method == Method::Heiligenschein;
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -246,6 +270,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.graph == kinds::Graph::DebyeAnalysis)
+        return debyeAnalysisRoad(request, progress);
     if (request.graph == kinds::Graph::ImpulseResponse)
         return impulseRoad(request, progress);
     if (kinds::isLeeDiagram(kinds::rowOf(request.graph).family))
@@ -362,6 +388,7 @@ std::string describe(const RunRequest& r)
         for (const layered::CoatedPath& p : r.layers.paths)
             o << "layers.path = " << p.n << ' ' << p.a << ' ' << p.b << " x " << p.count << '\n';
     }
+    describeSpecial(r, o);
     o << "threads = " << r.threads << '\n';
     if (cellMapRoadGraph(r.graph))
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed

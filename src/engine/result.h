@@ -301,6 +301,26 @@ struct RunResult {
     // The efficiencies' impulse response (nothing after a stop: part of a band is no spectrum).
     EfficiencyImpulse efficiencyImpulse;
 
+    // The Heiligenschein: what its model leaves beside the bins (the survey of the specular
+    // reflection, the diffuse types' spots and tables, the last ray traced), which the window
+    // lists. Nothing for other methods.
+    std::optional<models::HeiligenscheinResult> heiligenschein;
+
+    // The Debye analysis: at the fixed angle (`angleIndex` of a grid of `angleCount` angles from 0
+    // to 90 degrees), entry 0 the Mie series' S1 and S2, entry p + 1 those of the Debye order p
+    // alone, with each entry's name (" Mie", " 0", " 1", ...) as the dot plot labels it; and the
+    // range of moduli of S1 and S2 over the entries drawn, which sets the plot's limits.
+    struct DebyeAnalysis {
+        double sizeParameter = 0;
+        std::complex<double> relativeIndex;
+        double angle = 0;
+        std::int32_t angleIndex = 0, angleCount = 0;
+        std::vector<std::complex<double>> s1, s2;
+        std::vector<std::string> labels;
+        double dataMin = 0, dataMax = 0;
+    };
+    std::optional<DebyeAnalysis> debyeAnalysis;
+
     bool complete() const { return outcome == Outcome::Complete; }
 };
 
