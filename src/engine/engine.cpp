@@ -195,10 +195,12 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
-    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
-    // Gaussian beam.
+    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
+    // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
+    // ray sums the window adds).
     if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
+        return r.light.illumination == kinds::Illumination::Gaussian &&
+               (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
                r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
