@@ -137,6 +137,9 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
                       Progress& progress)
 {
     using namespace beam_parts;
+    // The ray sums of Young mod under the beam's profile.
+    if (isRayMethod(r.method))
+        return rayAmplitudes(r, x, m, g, out, progress);
     // The Debye series' ray orders; the reflection alone of a strongly absorbing sphere is the
     // whole Mie series, as under a plane wave.
     if (r.method == kinds::Method::Debye && !(r.debye.reflectionAlone && x * m.imag() > 700))

@@ -186,6 +186,15 @@ bool inhomogeneousSeries(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
+// The ray sums of Young mod under a Gaussian or top-hat beam's profile: not with the diffraction
+// term (its grid begins at 0 degrees), the central beam's conjugate rays or the sun's disc, which
+// stay on the window's road.
+bool beamRaySums(const RunRequest& r)
+{
+    return r.method == Method::YoungMod && !r.rays.diffraction && !r.rays.conjugate && !r.light.beam.central &&
+           !r.light.sunDisc;
+}
+
 bool covers(const RunRequest& r)
 {
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
@@ -198,6 +207,9 @@ bool covers(const RunRequest& r)
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
     // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
     // ray sums the window adds).
+    if (r.light.shaped() && beamRaySums(r))
+        return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped())
         return r.light.illumination == kinds::Illumination::Gaussian &&
                (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&

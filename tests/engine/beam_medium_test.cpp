@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "largest_modulus.h"
 
 namespace beam_medium {
 
@@ -30,14 +31,6 @@ engine::RunRequest beamRequest(kinds::Method method, double wavelength, double r
     r.debye.orders[0] = r.debye.orders[1] = r.debye.orders[2] = 1;  // reflection, transmission, the first rainbow
     r.debye.highestOrder = 2;
     return r;
-}
-
-double largest(const std::vector<std::complex<double>>& s)
-{
-    double most = 0;
-    for (const auto& v : s)
-        most = std::max(most, std::abs(v));
-    return most;
 }
 
 TEST(BeamInAMedium, IsTheSphereOfTheRelativeIndexInVacuumAtTheMediumsWavelength)
@@ -63,7 +56,7 @@ TEST(BeamInAMedium, IsTheSphereOfTheRelativeIndexInVacuumAtTheMediumsWavelength)
             ASSERT_TRUE(vacuum.complete()) << vacuum.reason;
             ASSERT_NEAR(medium.series.sizeParameter, vacuum.series.sizeParameter, 1e-12 * vacuum.series.sizeParameter);
             ASSERT_EQ(medium.angles.s1.size(), vacuum.angles.s1.size());
-            const double scale1 = largest(vacuum.angles.s1), scale2 = largest(vacuum.angles.s2);
+            const double scale1 = largestModulus(vacuum.angles.s1), scale2 = largestModulus(vacuum.angles.s2);
             for (std::size_t j = 1; j <= 361; ++j) {
                 EXPECT_LT(std::abs(medium.angles.s1[j] - vacuum.angles.s1[j]), 1e-9 * scale1)
                     << static_cast<int>(method) << " n " << c.n << " w0 " << c.w0 << " j " << j;

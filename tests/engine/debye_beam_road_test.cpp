@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "largest_modulus.h"
 #include "stop_after.h"
 
 namespace debye_beam_road {
@@ -34,14 +35,6 @@ engine::RunRequest debyeBeam(double wavelength, double radius, engine::ComplexIn
     return r;
 }
 
-double largest(const std::vector<Complex>& s)
-{
-    double most = 0;
-    for (const Complex& v : s)
-        most = std::max(most, std::abs(v));
-    return most;
-}
-
 // -1/2 times the sum of An2 and Bn2 over every ray order is a_n and b_n: the orders 0 .. 60 of a
 // sphere whose every internal pass loses exp(-4 x Im m) ~ 1e-3 of its light leave nothing the
 // doubles hold, so the Debye sums are the Mie sums in the same beam, to the same limits. (The Mie
@@ -63,7 +56,7 @@ TEST(DebyeBeamRoad, EveryOrderOfAnAbsorbingSphereIsTheMieSeries)
         ASSERT_TRUE(d.complete()) << d.reason;
         ASSERT_TRUE(m.complete()) << m.reason;
         const double s = d.beam->s;
-        const double scale1 = largest(m.angles.s1), scale2 = largest(m.angles.s2);
+        const double scale1 = largestModulus(m.angles.s1), scale2 = largestModulus(m.angles.s2);
         for (std::size_t j = 1; j <= 361; ++j) {
             if ((j - 1) * 0.5 * std::numbers::pi / 180 <= 10 * s)
                 continue;
@@ -117,7 +110,7 @@ TEST(DebyeBeamRoad, MultipleBeamsAddTheMirroredBeam)
     both.light.beam.multiple = true;
     const engine::RunResult a = engine::run(one), b = engine::run(mirrored), ab = engine::run(both);
     ASSERT_TRUE(ab.complete()) << ab.reason;
-    const double scale = largest(ab.angles.s1);
+    const double scale = largestModulus(ab.angles.s1);
     for (std::size_t j = 1; j <= 361; ++j) {
         EXPECT_LT(std::abs(ab.angles.s1[j] - (a.angles.s1[j] + b.angles.s1[j])), 1e-12 * scale) << j;
         EXPECT_LT(std::abs(ab.angles.s2[j] - (a.angles.s2[j] + b.angles.s2[j])), 1e-12 * scale) << j;

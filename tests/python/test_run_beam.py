@@ -116,3 +116,24 @@ def test_a_beam_in_a_medium_travels_at_the_medium_s_wavelength():
     assert np.allclose(result.curves[0].y, np.abs(s.s1) ** 2, rtol=1e-9, atol=0)
     assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-9, atol=0)
     assert result.beam["s"] == pytest.approx(0.55 / (2 * math.pi * 1.2 * 2.0), rel=1e-14)
+
+
+def test_a_top_hat_wider_than_the_sphere_gives_the_module_s_ray_sums():
+    # (The transmitted orders: the reflected ray's correction above 60 degrees is the plane wave's.)
+    request = arcolux.request(method="Young mod", wavelength=0.65, radius=20, m_sphere=1.333, angles=(10, 170, 0.5),
+                              ray_orders=[1, 2], beam=arcolux.Beam(w0=100.0))
+    request.illumination = "top-hat beam"
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    assert theta[0] == 10 and theta[-1] == 170
+    s = arcolux.ray_optics_amplitudes(result.relative_index, result.size_parameter, theta, [1, 2])
+    perp = np.abs(s.s1) ** 2
+    assert np.allclose(result.curves[0].y, perp, rtol=1e-9, atol=1e-12 * perp.max())
+    assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-9, atol=1e-12 * perp.max())
+    # A narrow hat lets through the rays of its band alone.
+    request.beam = arcolux.Beam(w0=4.0, y0=-6.0)
+    narrow = arcolux.run(request)
+    assert narrow.outcome == "complete", narrow.reason
+    assert not np.allclose(narrow.curves[0].y, perp, rtol=1e-3, atol=0)
