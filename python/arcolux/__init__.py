@@ -715,8 +715,9 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light beam lee impulse contour",
-                                        defaults=(None, None, None, None, None, None))):
+                                        "size_parameter relative_index request map white_light beam lee impulse contour "
+                                        "efficiency_impulse",
+                                        defaults=(None, None, None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -728,6 +729,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     lee: a Lee diagram's colour map (LeeDiagram), None for other graphs.
     impulse: the impulse response's map in time (ImpulseResponse), None for other graphs.
     contour: the two-angle contour's powers (Contour), None for other graphs.
+    efficiency_impulse: the efficiencies' impulse response (EfficiencyImpulse), None for other
+    graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -776,6 +779,20 @@ class ImpulseResponse(collections.namedtuple("ImpulseResponse", "time angles per
     wave number in the medium (S1, S2 for a sphere whose index has Im > 0 when it absorbs);
     sample_interval_fs, time_window_fs: the sample spacing and N times it; band: the first and
     last frequency sample summed (those of impulse_band(options)).
+    """
+
+
+class EfficiencyImpulse(collections.namedtuple("EfficiencyImpulse", "time extinction scattering absorption "
+                                               "extinction_spectrum scattering_spectrum sample_interval_fs band")):
+    """The efficiencies' impulse response of one sphere ("Qext/Qsca/Qabs impulse response").
+
+    time: the N sample times in femtoseconds, time 0 (the pulse's centre) at sample N / 2;
+    extinction, scattering, absorption: at each time the modulus of the inverse transform of the
+    pulse's spectrum times k Qext, k Qsca and k (Qext - Qsca) over the band, k the wave number in
+    the medium in 1/m (Qext and Qsca of a sphere whose index has Im > 0 when it absorbs);
+    extinction_spectrum, scattering_spectrum: those spectra at the N frequency samples (complex, 0
+    outside the band; the program keeps them in single precision); sample_interval_fs: the sample
+    spacing; band: the first and last frequency sample computed.
     """
 
 
@@ -1001,7 +1018,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     impulse: the pulse of the impulse response (ImpulseOptions; graph "Impulse response"): the
     wavelengths are those of its band's frequency samples (wavelength is not given: the carrier
     is impulse.wavelength), m_sphere and n_medium a number or a function of the vacuum wavelength
-    in micrometres, and angles the map's rows.
+    in micrometres, and angles the map's rows. The graph "Qext/Qsca/Qabs impulse response" takes
+    it too, for the responses in time of the efficiencies (no angles are read).
 
     layers: the layered spheres ("Coated sphere": a core and its coating; "Inhomogeneous sphere":
     N layers, a power of two from 2 to 8192, of equal thickness and real indices, in a medium of
@@ -1019,9 +1037,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     r.graph = graph
     r.method = method
     spheres_of_contour = _contour_checked(r, graph, contour, radius, m_sphere)
-    if (graph == "Impulse response") != (impulse is not None):
+    if (graph in _PULSE_GRAPHS) != (impulse is not None):
         raise ValueError("impulse: the graph 'Impulse response' takes its pulse (an arcolux.ImpulseOptions) and no "
-                         "other graph takes one")
+                         "other graph takes one but 'Qext/Qsca/Qabs impulse response'")
     if impulse is not None:
         if beam is not None:
             raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
@@ -1180,8 +1198,12 @@ def _contour_boxes(contour):
         raise ValueError("contour: the ten boxes of the two-angle dialog as numbers, not %r" % (contour,)) from None
 
 
+_PULSE_GRAPHS = ("Impulse response", "Qext/Qsca/Qabs impulse response")
+
+
 def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):
-    """The impulse response's request: the band's wavelengths with the indices at each."""
+    """The impulse response's request: the band's wavelengths with the indices at each (those the
+    efficiencies' response steps through for its graph)."""
     if not isinstance(impulse, ImpulseOptions):
         raise ValueError("impulse: an arcolux.ImpulseOptions, not %s" % type(impulse).__name__)
     if wavelength is not None:
@@ -1191,7 +1213,8 @@ def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     if band is None:
         raise ValueError("impulse: the cut-off of %r dB leaves no band of this pulse; choose a higher cut-off"
                          % impulse.cut_off_db)
-    wavelengths = [float(w) for w in band[2]]
+    efficiencies = r.graph == _PULSE_GRAPHS[1]
+    wavelengths = [float(w) for w in (_kernels.efficiency_impulse_wavelengths(impulse) if efficiencies else band[2])]
     if radius is None:
         raise ValueError("radius: the radius in micrometres is needed")
     if m_sphere is None:
@@ -1203,6 +1226,8 @@ def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     r.medium = [float(_index_at("n_medium", 1.0 if n_medium is None else n_medium, w,
                                 lambda name, v: _a.positive_real(name, v, "the (real) refractive index of the medium")))
                 for w in wavelengths]
+    if efficiencies:
+        return r
     lo, hi, step = (float(v) for v in angles)
     if not (0 <= lo < hi <= 180 and step > 0):
         raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
@@ -1256,7 +1281,20 @@ def run(run_request):
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
-                     _impulse_response(d["impulse"]), _contour_of(d["contour"]))
+                     _impulse_response(d["impulse"]), _contour_of(d["contour"]),
+                     _efficiency_impulse(d["efficiency_impulse"]))
+
+
+def _efficiency_impulse(e):
+    """The efficiencies' responses with their times, and their spectra as complex arrays."""
+    if e is None:
+        return None
+    n, half = e["n"], e["half_length"]
+    dt = float(e["sample_interval_fs"])
+    time = (np.arange(n) - half) * dt
+    ext = e["extinction_re"].astype(np.float64) + 1j * e["extinction_im"].astype(np.float64)
+    sca = e["scattering_re"].astype(np.float64) + 1j * e["scattering_im"].astype(np.float64)
+    return EfficiencyImpulse(time, e["extinction"], e["scattering"], e["absorption"][:n], ext, sca, dt, e["band"])
 
 
 def _impulse_response(m):

@@ -3,6 +3,7 @@
 // sums over the grid's window of angles, a run of whole blocks of angles to a job. The beam is
 // taken at its wavelength in the medium, as the size parameter is.
 #include "engine/roads.h"
+#include "engine/beam_limits.h"
 #include "engine/beam_parts.h"
 
 #include <algorithm>
@@ -132,6 +133,11 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
 }
 
 } // namespace beam_parts
+
+beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x, double medium)
+{
+    return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::MieBeamLmax(x), true);
+}
 
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress)

@@ -217,6 +217,11 @@ bool covers(const RunRequest& r)
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
+    // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
+    // frequency samples its points.
+    if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
     // White light of one sphere (under white light a size distribution is the window's own).
     if (r.light.white())
         return r.distribution.samples.empty() && whiteLightCovers(r);
@@ -269,7 +274,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return mapRoad(request, progress);
     if (cellMapRoadGraph(request.graph))
         return cellMapRoad(request, progress);
-    return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
+    const bool efficiencyImpulse = kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse;
+    return scanRoadGraph(request.graph) || efficiencyImpulse ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
 RunResult run(const RunRequest& request)
@@ -350,7 +356,7 @@ std::string describe(const RunRequest& r)
           << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
-    if (r.graph == kinds::Graph::ImpulseResponse)
+    if (r.graph == kinds::Graph::ImpulseResponse || kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
         o << "impulse = shape " << static_cast<int>(r.impulse.shape) << ", wavelength " << r.impulse.wavelength
           << ", duration " << r.impulse.durationFs << " fs, sampling " << r.impulse.samplingFactor << ", N "
           << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero
