@@ -39,6 +39,7 @@ __all__ = [
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
     "request_of_result_file", "covers", "run", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
+    "coated_path_range", "coated_debye_amplitudes",
 ]
 
 _CONVENTION = """
@@ -267,9 +268,8 @@ def debye_amplitudes(m, x, theta, p, *, threads=None):
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 
-def _coated(m_core, m_coating, x_core, x, theta, threads):
-    mc = _a.index("m_core", m_core)
-    ms = _a.index("m_coating", m_coating)
+def _coated_spheres(mc, ms, x_core, x):
+    """The coated spheres' indices and sizes broadcast together, each core inside its particle."""
     xc = _a.size_parameter("x_core", x_core)
     xp = _a.size_parameter("x", x)
     shape, (mcf, msf, xcf, xf) = _a.broadcast(m_core=mc, m_coating=ms, x_core=xc, x=xp)
@@ -278,6 +278,12 @@ def _coated(m_core, m_coating, x_core, x, theta, threads):
         i = int(np.argmax(bad))
         raise ValueError("x_core = %s is larger than x = %s%s: the core lies inside the particle"
                          % (xcf[i], xf[i], _at(i, shape)))
+    return shape, mcf, msf, xcf, xf
+
+
+def _coated(m_core, m_coating, x_core, x, theta, threads):
+    shape, mcf, msf, xcf, xf = _coated_spheres(_a.index("m_core", m_core), _a.index("m_coating", m_coating),
+                                               x_core, x)
     t = _a.angles("theta", theta)
     s1, s2, q, status = _kernels.coated(mcf, msf, xcf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
                                         _a.threads(threads))
@@ -312,6 +318,69 @@ def coated_amplitudes(m_core, m_coating, x_core, x, theta, *, threads=None):
     homogeneous sphere's amplitudes).
     """
     shape, t, s1, s2, _ = _coated(m_core, m_coating, x_core, x, theta, threads)
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+def coated_path_range(first_order, last_order, *, counted=True):
+    """The ray paths of a range of the program's path list of the coated sphere: from the first
+    path of order N = first_order to the last of order N = last_order (whole numbers 0 to 12), in
+    list order, as tuples (N, A, B, count). A path N-A-B crosses the coating and meets the core as
+    its numbers say ("0-0-0" is the reflection off the particle); count is the number of distinct
+    ray paths of its class where counted, else 1. For coated_debye_amplitudes and for the
+    coated_paths of a run request (RunRequest.coated_paths).
+    """
+    orders = []
+    for name, value in (("first_order", first_order), ("last_order", last_order)):
+        if isinstance(value, bool) or not isinstance(value, (int, np.integer)) or not 0 <= value <= 12:
+            raise ValueError("%s = %r: the path list holds the orders N = 0 to 12 (a whole number)" % (name, value))
+        orders.append(int(value))
+    if orders[1] < orders[0]:
+        raise ValueError("last_order = %d is below first_order = %d" % (orders[1], orders[0]))
+    return _kernels.coated_path_range(orders[0], orders[1], bool(counted))
+
+
+@_with_convention
+def coated_debye_amplitudes(m_core, m_coating, x_core, x, theta, paths, *, threads=None):
+    """Amplitudes S1, S2 of Debye terms of a coated sphere (a core inside one coating): the terms
+    of the ray paths `paths` (a sequence of (N, A, B) or (N, A, B, count), as coated_path_range
+    gives them), each times its count, summed in their order.
+
+    m_core, m_coating: the real indices of core and coating relative to the medium (the ray paths
+    are formed for real indices only: an absorbing layer, Im m > 0, raises a ValueError); x_core,
+    x the size parameters of the core and the whole particle (x_core <= x). All four broadcast
+    together. Amplitudes(s1, s2) of shape broadcast shape + theta.shape, theta in degrees,
+    normalised as amplitudes(). A core of the coating's index turns the path (p - 1, 2p, p) into
+    the homogeneous sphere's Debye term p (debye_amplitudes).
+    """
+    rows = []
+    for i, path in enumerate(paths):
+        row = [float(v) for v in path]
+        if len(row) not in (3, 4) or not all(np.isfinite(row)):
+            raise ValueError("paths[%d] = %r: a path is (N, A, B) or (N, A, B, count), finite" % (i, path))
+        if any(v < 0 or v != int(v) for v in row[:3]):
+            raise ValueError("paths[%d] = %r: N, A and B are whole numbers from 0" % (i, path))
+        if len(row) == 4 and not row[3] > 0:
+            raise ValueError("paths[%d] = %r: the count of distinct ray paths must be above 0" % (i, path))
+        rows.append(row if len(row) == 4 else row + [1.0])
+    if not rows:
+        raise ValueError("paths: at least one path (N, A, B)")
+    for name, value in (("m_core", m_core), ("m_coating", m_coating)):
+        if np.any(np.imag(np.asarray(value)) != 0):
+            raise ValueError("%s: the ray paths of a coated sphere are formed for real indices only; an absorbing "
+                             "layer (Im m > 0) takes coated_amplitudes, the whole series" % name)
+    mc = _a.positive_real("m_core", np.real(np.asarray(m_core, dtype=complex)), "the core's refractive index")
+    ms = _a.positive_real("m_coating", np.real(np.asarray(m_coating, dtype=complex)), "the coating's refractive index")
+    shape, mcf, msf, xcf, xf = _coated_spheres(mc, ms, x_core, x)
+    t = _a.angles("theta", theta)
+    s1, s2, _, status = _kernels.coated(mcf.astype(complex), msf.astype(complex), xcf, xf,
+                                        np.ascontiguousarray(t, dtype=np.float64).ravel(), _a.threads(threads),
+                                        np.asarray(rows, dtype=np.float64).ravel())
+    if np.any(status != 0):
+        i = int(np.argmax(status != 0))
+        why = {1: "the series would sum more terms than it can (200000)", 2: "the series refuses these indices",
+               3: "a path has no finite term for this sphere"}[int(status[i])]
+        raise ValueError("coated sphere x_core = %s, x = %s, m_core = %s, m_coating = %s%s: %s"
+                         % (xcf[i], xf[i], mcf[i], msf[i], _at(i, shape), why))
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 

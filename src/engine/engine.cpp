@@ -171,7 +171,7 @@ Axis axisOfAngleGraph(const RunRequest& r)
 // The coated sphere's whole series, its two layers given at the one wavelength of the light.
 bool coatedSeries(const RunRequest& r)
 {
-    // (The Debye terms of a range of paths are the window's own: `series` is then `Whole`.)
+    // (Debye terms asked with no series named are no choice of the dialog's.)
     const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
     return kinds::hasCoreAndMantle(r.method) && terms && r.layers.radii.size() == 2 &&
            r.layers.index.size() == 2 && r.layers.index[0].size() == 1 && r.layers.index[1].size() == 1 &&
