@@ -179,6 +179,9 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run, const 
     if (method == Method::Mie && f.values().illumination == kinds::Illumination::Gaussian)
         return MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
                                     s.AmplitudeS2, first, last, beamRun);
+    if (method == Method::Debye && f.values().illumination == kinds::Illumination::Gaussian)
+        return DebyeGaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                     s.AmplitudeS2, first, last, beamRun);
     switch (method) {
     case Method::Mie:
     case Method::Debye: {

@@ -205,6 +205,15 @@ bool inhomogeneousSeries(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
+// The ray sums of Young mod under a Gaussian or top-hat beam's profile: not with the diffraction
+// term (its grid begins at 0 degrees), the central beam's conjugate rays or the sun's disc, which
+// stay on the window's road.
+bool beamRaySums(const RunRequest& r)
+{
+    return r.method == Method::YoungMod && !r.rays.diffraction && !r.rays.conjugate && !r.light.beam.central &&
+           !r.light.sunDisc;
+}
+
 bool covers(const RunRequest& r)
 {
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
@@ -218,10 +227,15 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
-    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
-    // Gaussian beam.
+    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
+    // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
+    // ray sums the window adds).
+    if (r.light.shaped() && beamRaySums(r))
+        return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
+        return r.light.illumination == kinds::Illumination::Gaussian &&
+               (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
                r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)

@@ -294,6 +294,9 @@ struct RunResult {
         std::int32_t lmax = 0, mmax = 0, mmax1 = 0, jmax1 = 0;
         std::int32_t jmaxFirstPass = 0, jmax = 0;
         double s = 0;
+        // The Debye series: An2 and Bn2 of the last ray order summed (orders 0 .. the larger of
+        // lmax and the series' length), which the window's text export lists; empty for Mie.
+        std::vector<std::complex<double>> an2, bn2;
         friend bool operator==(const BeamFacts&, const BeamFacts&) = default;
     };
     std::optional<BeamFacts> beam;
