@@ -227,10 +227,14 @@ void accumulate(Form1& f, std::int32_t j)
 
 enum class LoopEnd { Done, StoppedBetween, StoppedDuring };
 
+std::optional<LoopEnd> wavelengthsOnEngine(Form1& f);
+
 // Wavelength after wavelength on the window thread, through the method's routine.
 LoopEnd wavelengthsOnWindowThread(Form1& f)
 {
     auto& s = st(f);
+    if (const std::optional<LoopEnd> end = wavelengthsOnEngine(f))
+        return *end;
     const std::int32_t count = s.WavelengthCount;
     for (std::int32_t j = 1; j <= count; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
@@ -521,7 +525,8 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
 {
     auto& s = st(f);
-    if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType))
+    // (An index look-up other than the models' own is the window's to ask at each wavelength.)
+    if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType) || !lookUpIsRefRel())
         return std::nullopt;
     const engine::RequestOf made = runRequestOf(f);
     if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
@@ -548,12 +553,24 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count))
         return LoopEnd::StoppedBetween;
+    s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
+    s.ProgressDone = 0;
+    if (s.CalcMethod == Method::Debye) {
+        // The Debye series' own routine with the engine's sums: its ray-order check, its
+        // counts and the arrays it leaves.
+        wavelengthLine(f, count);
+        const engine::RunResult* result = &r;
+        if (!DebyeSeriesOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                 s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex,
+                                 s.LastCalcIndex, [result] { return result; }) ||
+            s.RunState == kRunStop)
+            return LoopEnd::StoppedDuring;
+        return LoopEnd::Done;
+    }
     if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
                            s.LastCalcIndex))
         return LoopEnd::StoppedBetween;
     takeLastSeries(f, r);
-    s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
-    s.ProgressDone = 0;
     wavelengthLine(f, count);
     return LoopEnd::Done;
 }

@@ -108,8 +108,10 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k)
     return {rel.re, rel.im};
 }
 
-std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
-                                       const AngleGrid& g)
+namespace {
+
+// Wavelength k's size parameter, relative index and wave number for a drop of `radius`.
+Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m)
 {
     const double lambda = r.light.wavelengths[k];
     const double medium = r.sphere.medium[k];
@@ -118,6 +120,15 @@ std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, doubl
     w.m = m;
     const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
+    return w;
+}
+
+} // namespace
+
+std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                       const AngleGrid& g)
+{
+    Wavelength w = valuesOf(r, k, radius, m);
     const std::optional<MieSeriesInput> in =
         planeWaveWindowInput(w.x, w.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
     if (!in)
@@ -212,9 +223,52 @@ bool whiteLightCovers(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
+
+namespace {
+
+// Wavelength k of the request's light for its drop: the Debye series of the ray orders where the
+// drop sums them (the reflection alone of a strongly absorbing drop is the Mie series), else the
+// Mie series over the grid's window; the reason, its title and setting where it cannot be summed.
+std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, const AngleGrid& g,
+                                                Wavelength& w)
+{
+    static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
+                                             "radius"};
+    const std::complex<double> m = relativeIndexAt(r, k);
+    if (r.method != kinds::Method::Debye || !sumsDebyeOrders(r, valuesOf(r, k, r.sphere.radius, m).x, m)) {
+        const std::optional<Wavelength> mie = wavelengthOf(r, k, r.sphere.radius, m, g);
+        if (!mie)
+            return termLimit;
+        w = *mie;
+        return std::nullopt;
+    }
+    w = valuesOf(r, k, r.sphere.radius, m);
+    DebyeSeriesInput in;
+    SeriesLength len;
+    if (auto why = debyeInputFor(r, w.x, m, std::abs(m * w.x), g.angleCount, g.firstComputed, g.lastComputed, in,
+                                 len))
+        return why;
+    w.debye = std::move(in);
+    return std::nullopt;
+}
+
+// The Debye series' amplitudes over the grid's window, as a windowed Mie series holds them.
+MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
+{
+    MieSeriesResult s;
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        s.s1.push_back(at < d.s1.size() ? d.s1[at] : std::complex<double>());
+        s.s2.push_back(at < d.s2.size() ? d.s2[at] : std::complex<double>());
+    }
+    s.complete = d.status == DebyeStatus::Complete;
+    return s;
+}
+
+} // namespace
 
 RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
 {
@@ -229,24 +283,33 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     // Every wavelength's series, set up in wavelength order before any is summed.
     const std::size_t count = r.light.wavelengths.size();
     std::vector<Wavelength> waves(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::optional<Wavelength> w = wavelengthOf(r, k, r.sphere.radius, relativeIndexAt(r, k), g);
-        if (!w)
-            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-        waves[k] = *w;
-    }
+    for (std::size_t k = 0; k < count; ++k)
+        if (const std::optional<SeriesRefusal> why = wavelengthSeriesOf(r, k, g, waves[k]))
+            return refused(std::move(out), why->reason, why->title, why->setting);
 
-    // The series on the workers, each wavelength's amplitudes kept by its index.
+    // The series on the workers, each wavelength's amplitudes kept by its index (the last
+    // wavelength's Debye sums whole, as a run of it alone leaves them).
     std::vector<MieSeriesResult> series(count);
     std::vector<std::uint8_t> whole(count, 0);
+    std::optional<DebyeSeriesResult> lastDebye;
+    std::atomic<bool> debyeRefused{false};
     std::atomic<std::int32_t> done{0};
-    progress.stage("Mie series");
+    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
         jobs,
         [&](std::int32_t k, parallel::JobControl& control) {
             const auto i = static_cast<std::size_t>(k);
-            series[i] = SumMieSeries(waves[i].series, TermHook::Of(control));
+            if (waves[i].debye) {
+                DebyeSeriesResult d = debyeOnWorker(*waves[i].debye, control);
+                if (d.status == DebyeStatus::Refused)
+                    debyeRefused = true;
+                series[i] = windowOfDebye(d, g);
+                if (i + 1 == count && series[i].complete)
+                    lastDebye = std::move(d);
+            } else {
+                series[i] = SumMieSeries(waves[i].series, TermHook::Of(control));
+            }
             if (control.stopped() || !series[i].complete)
                 return;
             whole[i] = 1;
@@ -257,6 +320,8 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
             progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / jobs);
         },
         r.threads > 0 ? r.threads : parallel::threadCount());
+    if (debyeRefused)
+        return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
     for (std::size_t k = 0; k < count; ++k)
         if (!whole[k] || ran.stopped) {
             // A white light of some wavelengths only is no white light: nothing is kept.
@@ -271,6 +336,11 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
 
     // The last wavelength's series, as a run of it alone leaves them.
     lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
+    if (lastDebye) {
+        out.angles.s1 = lastDebye->s1;
+        out.angles.s2 = lastDebye->s2;
+        keepLastDebyeSums(r.sphere.index.back().k == 0, waves.back().x, std::move(*lastDebye), out);
+    }
     totalCurves(out.angles, w, out);
     out.whiteLight = std::move(w);
     progress.fraction(1);

@@ -6,9 +6,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "front_window.h"
+#include "control/services.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -26,6 +29,7 @@ struct WhiteChoice {
     std::string wavelengths = "RGB";
     std::string size = "2", xmin = "130", xmax = "145", step = "0.5";
     bool sun = false, flat = false;
+    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
 };
 
 class WhiteFront : public FrontWindow {
@@ -36,6 +40,9 @@ protected:
         catchRequest(handed);
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
         txtRadius(*f).userType(QString::fromStdString(c.size));
         txtXmin(*f).userType(QString::fromStdString(c.xmin));
@@ -51,6 +58,9 @@ protected:
     {
         settings::Settings s;
         s.window.wavelengths = c.wavelengths;
+        s.window.method = c.method;
+        if (c.method != "Mie")
+            s.window.rays = c.rays;
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         s.window.radius = c.size;
@@ -84,7 +94,9 @@ protected:
         // The window holds the last wavelength as after its own loop.
         EXPECT_EQ(s.Wavelength, r.request.light.wavelengths.back()) << what;
         EXPECT_EQ(s.SizeParameter, r.series.sizeParameter) << what;
-        EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
+        // (The Debye series forms no efficiency of its own: the window keeps what it had.)
+        if (c.method == "Mie")
+            EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
     }
 };
 
@@ -110,6 +122,57 @@ TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
     for (const auto& [what, c] :
          {std::pair{"RGB of water", rgb}, {"7 of water", water7}, {"high", high}, {"12 flat, sun", sunFlat}})
         expectSameRun(c, what);
+}
+
+// What the window holds of a white-light run: its tables over the computed angles and its last
+// wavelength's amplitudes.
+struct WhiteTables {
+    std::vector<double> perp, para, s1, s2;
+    double wavelength = 0, sizeParameter = 0, qext = 0;
+    bool operator==(const WhiteTables&) const = default;
+};
+
+WhiteTables tablesOf(const Form1& s)
+{
+    WhiteTables t;
+    for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a) {
+        for (std::int32_t row = 0; row <= s.WaveIntensityPerp.upper1(); ++row) {
+            t.perp.push_back(s.WaveIntensityPerp(row, a));
+            t.para.push_back(s.WaveIntensityPara(row, a));
+        }
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            t.s1.push_back(s.AmplitudeS1(k, a));
+            t.s2.push_back(s.AmplitudeS2(k, a));
+        }
+    }
+    t.wavelength = s.Wavelength;
+    t.sizeParameter = s.SizeParameter;
+    t.qext = s.Qext;
+    return t;
+}
+
+// White light by the Debye series' ray orders: the request against `requestOf` of the same
+// choices, the window's tables against the engine's result, and the same bits as the window's own
+// wavelength loop (an index look-up other than the models' own keeps the run there).
+TEST_F(WhiteFront, DebyeOrdersUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice primary{.method = "Debye", .rays = "2"};
+    const WhiteChoice orders{.wavelengths = "12", .size = "5", .xmin = "125", .xmax = "145", .step = "0.1",
+                             .sun = true, .method = "Debye", .rays = "-3"};
+    const WhiteChoice reflection{.wavelengths = "7", .xmin = "0", .xmax = "90", .method = "Debye", .rays = "0"};
+    for (const auto& [what, c] :
+         {std::pair{"the primary bow in RGB", primary}, {"orders 0 to 3 of 12 under the sun", orders},
+          {"the reflection in 7", reflection}}) {
+        expectSameRun(c, what);
+        const WhiteTables onEngine = tablesOf(*f);
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        const std::optional<engine::RunRequest> own = runInTheWindow(c);
+        lookUp = models;
+        EXPECT_FALSE(own) << what << ": the window's own loop handed the engine a run";
+        EXPECT_TRUE(tablesOf(*f) == onEngine) << what << ": the window's own loop gives other bits";
+    }
 }
 
 } // namespace
