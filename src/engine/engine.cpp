@@ -203,9 +203,9 @@ bool covers(const RunRequest& r)
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
-    // White light of one sphere (under white light a size distribution is the window's own).
+    // White light of one sphere or of a size distribution.
     if (r.light.white())
-        return r.distribution.samples.empty() && whiteLightCovers(r);
+        return whiteLightCovers(r);
     // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
     // wavelength, plane wave.
     if (!r.distribution.samples.empty())

@@ -137,10 +137,11 @@ std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, doubl
     return w;
 }
 
-WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
-                          const std::vector<MieSeriesResult>& series)
+namespace {
+
+// The rows of the request's light, zero, over the grid's computed angles.
+WhiteLight emptyRows(const RunRequest& r, const AngleGrid& g)
 {
-    const std::size_t count = waves.size();
     WhiteLight w;
     w.perWavelength = r.light.spectrum.components;
     w.columns = static_cast<std::int64_t>(std::max<double>(g.anglePoints, g.lastComputed)) + 1;
@@ -149,15 +150,30 @@ WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::ve
     w.para.assign(cells, 0.0);
     w.modulusPerp.assign(static_cast<std::size_t>(w.columns), 0.0);
     w.modulusPara.assign(static_cast<std::size_t>(w.columns), 0.0);
-    const control::WaveSums perp{w.perp.data(), w.rows, w.columns};
-    const control::WaveSums para{w.para.data(), w.rows, w.columns};
-    for (std::size_t k = 0; k < count; ++k) {
+    return w;
+}
+
+control::WaveSums sumsOf(std::vector<double>& table, const WhiteLight& w) { return {table.data(), w.rows, w.columns}; }
+
+// Row 0, the totals, once every wavelength is in.
+void totalsOf(const AngleGrid& g, std::size_t count, WhiteLight& w)
+{
+    control::formTotals(sumsOf(w.perp, w), sumsOf(w.para, w), w.perWavelength, static_cast<std::int32_t>(count),
+                        g.firstComputed, g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+}
+
+} // namespace
+
+WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
+                          const std::vector<MieSeriesResult>& series)
+{
+    WhiteLight w = emptyRows(r, g);
+    for (std::size_t k = 0; k < waves.size(); ++k) {
         const Parts parts = partsOf(series[k], g);
         control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
-                               perp, para, w.modulusPerp, w.modulusPara);
+                               sumsOf(w.perp, w), sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
     }
-    control::formTotals(perp, para, w.perWavelength, static_cast<std::int32_t>(count), g.firstComputed,
-                        g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+    totalsOf(g, waves.size(), w);
     return w;
 }
 
@@ -229,23 +245,24 @@ bool whiteLightCovers(const RunRequest& r)
 
 namespace {
 
-// Wavelength k of the request's light for its drop: the Debye series of the ray orders where the
-// drop sums them (the reflection alone of a strongly absorbing drop is the Mie series), else the
-// Mie series over the grid's window; the reason, its title and setting where it cannot be summed.
-std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, const AngleGrid& g,
-                                                Wavelength& w)
+// Wavelength k of the request's light for a drop of `radius`: the Debye series of the ray orders
+// where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie series),
+// else the Mie series over the grid's window; the reason, its title and setting where it cannot be
+// summed.
+std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
+                                                const AngleGrid& g, Wavelength& w)
 {
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
     const std::complex<double> m = relativeIndexAt(r, k);
-    if (r.method != kinds::Method::Debye || !sumsDebyeOrders(r, valuesOf(r, k, r.sphere.radius, m).x, m)) {
-        const std::optional<Wavelength> mie = wavelengthOf(r, k, r.sphere.radius, m, g);
+    if (r.method != kinds::Method::Debye || !sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
+        const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
         if (!mie)
             return termLimit;
         w = *mie;
         return std::nullopt;
     }
-    w = valuesOf(r, k, r.sphere.radius, m);
+    w = valuesOf(r, k, radius, m);
     DebyeSeriesInput in;
     SeriesLength len;
     if (auto why = debyeInputFor(r, w.x, m, std::abs(m * w.x), g.angleCount, g.firstComputed, g.lastComputed, in,
@@ -268,6 +285,70 @@ MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
     return s;
 }
 
+// The series of the run in the window's order: wavelength after wavelength, and at each the drop,
+// or every sample of the size distribution in sample order (series p is wavelength p / n, sample
+// p % n of n).
+struct SeriesOrder {
+    std::size_t wavelengths = 0, samples = 1;
+    bool distribution = false;
+    std::size_t count() const { return wavelengths * samples; }
+};
+
+SeriesOrder seriesOrderOf(const RunRequest& r)
+{
+    SeriesOrder o;
+    o.wavelengths = r.light.wavelengths.size();
+    o.distribution = !r.distribution.samples.empty();
+    if (o.distribution)
+        o.samples = r.distribution.samples.size();
+    return o;
+}
+
+// How sample i enters the sums, its weight over the distribution's divisor: as the window's
+// samples have always entered them, the equally weighted ("Normal", "Log-normal") divided by the
+// divisor, the others (divisor 1) multiplied by their weight; a set of both (a script's) by the
+// quotient.
+control::SampleShare shareOf(const RunRequest& r, std::size_t i)
+{
+    const double weight = r.distribution.samples[i].weight, divisor = r.distribution.divisor;
+    if (divisor == 1)
+        return {control::SampleShare::Kind::MultiplyBy, weight};
+    if (weight == 1)
+        return {control::SampleShare::Kind::DivideBy, divisor};
+    return {control::SampleShare::Kind::MultiplyBy, weight / divisor};
+}
+
+// Series p's intensities into the rows: a wavelength of the drop, or a sample at its wavelength.
+void addSeries(const RunRequest& r, const AngleGrid& g, const SeriesOrder& o, std::size_t p, const Wavelength& wave,
+               const MieSeriesResult& series, WhiteLight& w)
+{
+    const std::size_t k = p / o.samples;
+    const Parts parts = partsOf(series, g);
+    const control::WavelengthTerm term = termOf(r, k, wave.waveNumberSq);
+    if (o.distribution)
+        control::addSample(term, shareOf(r, p % o.samples), parts.view(), g.firstComputed, g.lastComputed,
+                           sumsOf(w.perp, w), sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
+    else
+        control::addWavelength(term, parts.view(), g.firstComputed, g.lastComputed, sumsOf(w.perp, w),
+                               sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
+}
+
+// One series summed on a worker: the Mie series, or the Debye series' amplitudes (its whole sums
+// kept in `whole` where given); `refused` set where the Debye series refused the drop.
+MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
+                           std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
+{
+    if (!wave.debye)
+        return SumMieSeries(wave.series, TermHook::Of(control));
+    DebyeSeriesResult d = debyeOnWorker(*wave.debye, control);
+    if (d.status == DebyeStatus::Refused)
+        refused = true;
+    MieSeriesResult s = windowOfDebye(d, g);
+    if (whole != nullptr && s.complete)
+        *whole = std::move(d);
+    return s;
+}
+
 } // namespace
 
 RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
@@ -280,61 +361,70 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
 
-    // Every wavelength's series, set up in wavelength order before any is summed.
-    const std::size_t count = r.light.wavelengths.size();
+    // Every series set up in the window's order before any is summed.
+    const SeriesOrder order = seriesOrderOf(r);
+    if (order.distribution && !(r.distribution.divisor > 0))
+        return refused(std::move(out), "The size distribution's weights add up to no positive number", "Input error",
+                       "distribution");
+    const std::size_t count = order.count();
     std::vector<Wavelength> waves(count);
-    for (std::size_t k = 0; k < count; ++k)
-        if (const std::optional<SeriesRefusal> why = wavelengthSeriesOf(r, k, g, waves[k]))
+    for (std::size_t p = 0; p < count; ++p) {
+        const std::size_t i = p % order.samples;
+        const double radius = order.distribution ? r.distribution.samples[i].radius : r.sphere.radius;
+        if (order.distribution && !(radius > 0))
+            return refused(std::move(out), "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
+                           "Input error", "distribution");
+        if (const std::optional<SeriesRefusal> why = wavelengthSeriesOf(r, p / order.samples, radius, g, waves[p]))
             return refused(std::move(out), why->reason, why->title, why->setting);
+    }
 
-    // The series on the workers, each wavelength's amplitudes kept by its index (the last
-    // wavelength's Debye sums whole, as a run of it alone leaves them).
+    // The series on the workers; each is added into the rows in the window's order as soon as it
+    // and every one before it are done, and freed (the last kept: the result's own).
+    WhiteLight w = emptyRows(r, g);
     std::vector<MieSeriesResult> series(count);
-    std::vector<std::uint8_t> whole(count, 0);
+    std::vector<std::atomic<bool>> finished(count);
+    std::size_t added = 0;
+    auto addFinished = [&] {
+        for (; added < count && finished[added].load(std::memory_order_acquire); ++added) {
+            addSeries(r, g, order, added, waves[added], series[added], w);
+            if (added + 1 < count)
+                series[added] = MieSeriesResult{};
+        }
+    };
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};
-    std::atomic<std::int32_t> done{0};
     progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
         jobs,
         [&](std::int32_t k, parallel::JobControl& control) {
-            const auto i = static_cast<std::size_t>(k);
-            if (waves[i].debye) {
-                DebyeSeriesResult d = debyeOnWorker(*waves[i].debye, control);
-                if (d.status == DebyeStatus::Refused)
-                    debyeRefused = true;
-                series[i] = windowOfDebye(d, g);
-                if (i + 1 == count && series[i].complete)
-                    lastDebye = std::move(d);
-            } else {
-                series[i] = SumMieSeries(waves[i].series, TermHook::Of(control));
-            }
-            if (control.stopped() || !series[i].complete)
+            const auto p = static_cast<std::size_t>(k);
+            MieSeriesResult s = seriesSums(waves[p], g, control, p + 1 == count ? &lastDebye : nullptr, debyeRefused);
+            // A stopped series holds partial sums: it is never added.
+            if (control.stopped() || !s.complete)
                 return;
-            whole[i] = 1;
-            done.fetch_add(1, std::memory_order_relaxed);
+            series[p] = std::move(s);
+            finished[p].store(true, std::memory_order_release);
         },
         [&progress] { return progress.stopRequested(); },
-        [&progress, &done, jobs](std::int32_t, std::int32_t) {
-            progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / jobs);
+        [&](std::int32_t done, std::int32_t all) {
+            addFinished();
+            progress.fraction(static_cast<double>(done) / std::max(all, 1));
         },
         r.threads > 0 ? r.threads : parallel::threadCount());
     if (debyeRefused)
         return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
-    for (std::size_t k = 0; k < count; ++k)
-        if (!whole[k] || ran.stopped) {
-            // A white light of some wavelengths only is no white light: nothing is kept.
-            out.outcome = Outcome::Stopped;
-            out.reason = "The calculation was stopped";
-            return out;
-        }
-
-    // The rows, wavelength after wavelength in their order: the same sums for any thread count.
-    WhiteLight w = whiteLightRows(r, g, waves, series);
+    addFinished();
+    if (ran.stopped || added < count) {
+        // A white light of some wavelengths or samples only is no white light: nothing is kept.
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        return out;
+    }
+    totalsOf(g, order.wavelengths, w);
     coloursOf(r, g, w);
 
-    // The last wavelength's series, as a run of it alone leaves them.
+    // The last series (the last wavelength, its last sample), as a run of it alone leaves them.
     lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
     if (lastDebye) {
         out.angles.s1 = lastDebye->s1;

@@ -322,6 +322,92 @@ TEST(WhiteLightDebye, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(engine::run(none).outcome, Outcome::Refused);
 }
 
+// ---- White light over a size distribution.
+
+// The request over the samples (radius, weight), their weighted sums divided by `divisor`.
+RunRequest overSamples(RunRequest r, const std::vector<std::pair<double, double>>& samples, double divisor = 1)
+{
+    r.distribution.samples.clear();
+    for (const auto& [radius, weight] : samples)
+        r.distribution.samples.push_back({radius, weight});
+    r.distribution.divisor = divisor;
+    return r;
+}
+
+// A distribution of one drop of weight 1 is that drop's white light; of two drops, the weighted
+// sum of their white lights (each row, the totals, the colours), or their mean where the equal
+// weights are divided by their count; by the Debye series' orders as by the Mie series.
+TEST(WhiteLightDistribution, TheSumsAreTheWeightedSumsOfEachDropsWhiteLight)
+{
+    const std::vector<double> lambdas{0.44, 0.52, 0.61, 0.69};
+    const std::vector<double> powers{0.7, 1, 0.9, 0.5};
+    for (const bool components : {true, false})
+        for (const bool debye : {false, true}) {
+            RunRequest white = whiteRequest(lambdas, powers, components, {1.333, 0.001}, 3);
+            white.curves.inverseWavelength = true;
+            if (debye)
+                white = debyeOf(white, 2, 3);
+            const std::string what = std::string(components ? "rows" : "colour sums") + (debye ? ", Debye" : "");
+            auto drop = [&](double radius) {
+                RunRequest one = white;
+                one.sphere.radius = radius;
+                return engine::run(one);
+            };
+            const RunResult a = drop(2.5), b = drop(4);
+            const RunResult single = engine::run(overSamples(white, {{2.5, 1}}));
+            const RunResult pair = engine::run(overSamples(white, {{2.5, 0.3}, {4, 0.7}}));
+            const RunResult mean = engine::run(overSamples(white, {{2.5, 1}, {4, 1}}, 2));
+            // Weights over their sum, as a script gives them.
+            const RunResult share = engine::run(overSamples(white, {{2.5, 3}, {4, 7}}, 10));
+            for (const RunResult* run : {&a, &b, &single, &pair, &mean, &share})
+                ASSERT_EQ(run->outcome, Outcome::Complete) << what << ": " << run->reason;
+            const engine::WhiteLight &wa = *a.whiteLight, &wb = *b.whiteLight;
+            const std::int32_t rows = components ? 4 : 3;
+            for (std::int32_t j = 1; j <= 181; j += 3)
+                for (std::int32_t row = 0; row <= rows; ++row) {
+                    const double x = wa.at(wa.perp, row, j), y = wb.at(wb.para, row, j);
+                    EXPECT_NEAR(single.whiteLight->at(single.whiteLight->perp, row, j), x, near(x)) << what << j;
+                    const double p = 0.3 * x + 0.7 * wb.at(wb.perp, row, j);
+                    EXPECT_NEAR(pair.whiteLight->at(pair.whiteLight->perp, row, j), p, near(p)) << what << j;
+                    EXPECT_NEAR(share.whiteLight->at(share.whiteLight->perp, row, j), p, near(p)) << what << j;
+                    const double q = (wa.at(wa.para, row, j) + y) / 2;
+                    EXPECT_NEAR(mean.whiteLight->at(mean.whiteLight->para, row, j), q, near(q)) << what << j;
+                }
+            for (std::int32_t j = 1; j <= 181; j += 5) {
+                const double c = 0.3 * wa.colourPerp[j].blue + 0.7 * wb.colourPerp[j].blue;
+                EXPECT_NEAR(pair.whiteLight->colourPerp[j].blue, c, near(c)) << what << j;
+            }
+            // The last sample at the last wavelength is the result's own series.
+            EXPECT_EQ(pair.angles.s1, b.angles.s1) << what;
+            EXPECT_EQ(pair.series.sizeParameter, b.series.sizeParameter) << what;
+        }
+}
+
+TEST(WhiteLightDistribution, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = overSamples(whiteRequest({0.45, 0.55, 0.65}, {1, 0.8, 0.6}, false, {1.33, 0}, 10),
+                               {{8, 0.2}, {9, 0.3}, {10, 0.3}, {11, 0.2}});
+    r.light.sunDisc = true;
+    expectSameBitsOnOneAndFourThreads(r);
+    expectSameBitsOnOneAndFourThreads(debyeOf(r, 0, 2));
+
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    // A sample past the term limit, a sample of no size, weights divided by no positive number.
+    const RunResult huge = engine::run(overSamples(r, {{10, 1}, {1e6, 1}}));
+    EXPECT_EQ(huge.outcome, Outcome::Refused);
+    EXPECT_EQ(huge.setting, "radius");
+    const RunResult none = engine::run(overSamples(r, {{10, 1}, {0, 1}}));
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_EQ(none.setting, "distribution");
+    const RunResult divisor = engine::run(overSamples(r, {{10, 1}, {12, 1}}, 0));
+    EXPECT_EQ(divisor.outcome, Outcome::Refused);
+    EXPECT_EQ(divisor.setting, "distribution");
+}
+
 // ---- The light of a settings value, written out by hand.
 
 settings::Settings fixedSphere(const char* wavelengths)
