@@ -445,6 +445,15 @@ bool sameLight(const Form1& f, const engine::RunRequest& r)
     return true;
 }
 
+// Whether the request's light is the wavelength box's alone, as the window set a diagram of one
+// wavelength up: a row of its own.
+bool sameWavelength(Form1& f, const engine::RunRequest& r)
+{
+    const auto& s = st(f);
+    return s.WavelengthCount == 1 && s.WaveRowsPerWavelength == 1 && !r.light.white() &&
+           r.light.wavelengths.size() == 1 && r.light.wavelengths.front() == runLambda(f);
+}
+
 // The engine's rows over the angle window into the window's tables, and the moduli the colour
 // sums leave.
 // The engine's white-light rows into the window's tables; angle index a at column a - offset of
@@ -935,7 +944,8 @@ std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::
     if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
         return std::nullopt;
     const engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||
+        !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
     const auto columns = static_cast<std::int64_t>(last) + 1;
     const auto start = std::chrono::steady_clock::now();
