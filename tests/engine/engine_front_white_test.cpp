@@ -151,6 +151,9 @@ TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
 struct WhiteTables {
     std::vector<double> perp, para, s1, s2;
     double wavelength = 0, sizeParameter = 0, qext = 0;
+    // What the Debye series' routine leaves of its last order: the partial waves and -2 a_n.
+    std::int32_t partialMin = 0, partialMax = 0;
+    std::vector<double> an2;
     bool operator==(const WhiteTables&) const = default;
 };
 
@@ -171,6 +174,11 @@ WhiteTables tablesOf(const Form1& s)
     }
     t.wavelength = s.Wavelength;
     t.sizeParameter = s.SizeParameter;
+    t.partialMin = s.PartialWaveMin;
+    t.partialMax = s.PartialWaveMax;
+    for (std::int32_t n = 0; n <= s.An2.upper1(); ++n)
+        for (std::int32_t k = 0; k <= s.An2.upper2(); ++k)
+            t.an2.push_back(s.An2(n, k));
     t.qext = s.Qext;
     return t;
 }

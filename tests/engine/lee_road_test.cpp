@@ -373,7 +373,7 @@ TEST(LeeRequestOf, TheBoxesGiveTheStepsTheDropAndTheLight)
 // that wavelength alone (the angle graph's run of it), over k^2 where asked, in the wavelength's
 // own colour (600 nm: red 1, green (645 - 600) 0.015384, blue 0 of the hue table), in the diagram's
 // single precision; against radius and against index.
-TEST(LeeRoadOneWavelength, EachCellIsTheDropsIntensityInGrey)
+TEST(LeeRoadOneWavelength, EachCellIsTheDropsIntensityInItsHue)
 {
     for (const bool againstIndex : {false, true})
         for (const bool inverse : {false, true}) {
