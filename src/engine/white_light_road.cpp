@@ -255,7 +255,7 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
     const std::complex<double> m = relativeIndexAt(r, k);
-    if (r.method != kinds::Method::Debye || !sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
+    if (!sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
         const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
         if (!mie)
             return termLimit;
@@ -393,7 +393,7 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     };
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};
-    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    progress.stage(debyeSumsAlone(r) ? "Debye series" : "Mie series");
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
         jobs,
