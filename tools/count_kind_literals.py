@@ -264,7 +264,7 @@ EXCEPTIONS = [
     ('mainwindow/graph_values.cpp', 'entryValues', "the entries of the graph list that tick options of their own"),
     ('batch/script_state.cpp', 'otherFamilies', "the families whose defaults a batch without a window writes"),
     ('batch/script_state.cpp', 'chooseMethod', "the surface wave's own factor, which every other method puts back"),
-    ('mainwindow/graph_defaults.cpp', 'impulse', "the aperture's own number of points in the angle box"),
+    ('mainwindow/graph_values.cpp', 'impulseResponse', "the aperture's own number of points in the angle box"),
     ('settings/layout_graphs.cpp', 'efficiencyGraphs', "the dispatch to each family's own layout"),
     ('settings/layout_graphs.cpp', 'againstWavelengthLayout', "the Debye analysis's own frame"),
     ('settings/layout_images.cpp', 'powerAndImpulseGraphs', "the dispatch to each family's own layout"),
@@ -308,7 +308,7 @@ EXCEPTIONS = [
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
     ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
-    ('control/xscan_road.cpp', 'scanOnEngine', "each series' own window routine around the engine's run"),
+    ('control/xscan_road.cpp', 'lastPointOnTheWindow', "each series' own window routine around the engine's run"),
     ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]
 
