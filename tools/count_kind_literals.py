@@ -314,6 +314,7 @@ EXCEPTIONS = [
     ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
     ('control/xscan_road.cpp', 'lastPointOnTheWindow', "each series' own window routine around the engine's run"),
+    ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]
 
 

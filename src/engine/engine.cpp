@@ -245,9 +245,9 @@ bool covers(const RunRequest& r)
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
                !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
-    // White light of one sphere (under white light a size distribution is the window's own).
+    // White light of one sphere or of a size distribution.
     if (r.light.white())
-        return r.distribution.samples.empty() && whiteLightCovers(r);
+        return whiteLightCovers(r);
     // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
     // wavelength, plane wave.
     if (!r.distribution.samples.empty())

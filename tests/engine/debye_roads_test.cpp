@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "debye_request.h"
 #include "engine/engine.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -22,16 +23,6 @@ using engine::Outcome;
 using engine::RunRequest;
 using engine::RunResult;
 using kinds::Graph;
-
-// A scan (or an angle graph) by the Debye series of the orders first .. last.
-RunRequest debyeOf(RunRequest r, int first, int last)
-{
-    r.method = kinds::Method::Debye;
-    r.debye.orders.assign(static_cast<std::size_t>(std::max(last, 50)) + 1, 0);
-    std::fill(r.debye.orders.begin() + first, r.debye.orders.begin() + last + 1, std::int16_t{1});
-    r.debye.highestOrder = last;
-    return r;
-}
 
 RunResult complete(const RunRequest& r)
 {
