@@ -19,13 +19,20 @@ std::optional<std::string> beamStepsSay(const ScriptState& state, const engine::
         return "says \"" + *problem + "\"";
     const engine::Light::Beam& b = light.beam;
     const double lambda = light.wavelengths.front();
-    const double s = 1 / (kTwoPi / lambda * b.w0);
-    if (const auto warning = beams::HalfWidthWarning(s, lambda))
+    const double medium = request.sphere.medium.front() > 0 ? request.sphere.medium.front() : 1.0;
+    // The beam's wavelength and wave number are the medium's, as the window's beam steps take them.
+    const double inMedium = lambda / medium;
+    const double s = 1 / (kTwoPi / inMedium * b.w0);
+    if (const auto warning = beams::HalfWidthWarning(s, inMedium))
         return "warns \"" + input_rules::terminalLine(*warning) + "\"";
-    if (const auto spreading = beams::SpreadingCheck(b.w0, b.z0, lambda, request.sphere.radius))
+    if (const auto spreading = beams::SpreadingCheck(b.w0, b.z0, inMedium, request.sphere.radius))
         return "warns \"" + input_rules::terminalLine(spreading->text) + "\"";
     const double x = sizeParameterFor(request.sphere.radius, lambda, request.sphere.medium.front());
-    if (beams::SeriesLimitsDialogWanted(engine::mieBeamLimits(b, lambda, x).mmax, state.settings().window.dataVisible))
+    // The Debye series takes its own partial waves and the azimuthal orders whole.
+    const beams::SeriesLimits limits = request.method == kinds::Method::Debye
+                                           ? engine::debyeBeamLimits(b, lambda, x, medium)
+                                           : engine::mieBeamLimits(b, lambda, x, medium);
+    if (beams::SeriesLimitsDialogWanted(limits.mmax, state.settings().window.dataVisible))
         return std::string("shows the series' limits in their dialog");
     return std::nullopt;
 }

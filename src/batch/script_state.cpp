@@ -468,6 +468,12 @@ void ScriptState::ran(const engine::RunRequest& request)
     // A beam's run names the beam in the caption.
     if (request.light.shaped())
         composeCaption();
+    // The Debye series' run reads its orders from the ray box after the caption is made (one
+    // order counts one, -n the orders 0 to n; the dialog's orders, "Multiple", stay as they were
+    // chosen): the next caption names them.
+    if (request.method == kinds::Method::Debye)
+        if (const auto p = mie::wholeRayOrder(textValue(settings_.window.rays)))
+            side_.rayOrders.count = *p < 0 ? 1 - *p : 1;
     // The colour components are offered for two to seven wavelengths.
     if (kinds::anglesAlongX(family) &&
         (side_.wavelengthCount == 1 || side_.wavelengthCount > 7))

@@ -12,4 +12,7 @@ namespace engine {
 // them.
 beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x, double medium = 1.0);
 
+// The Debye series' limits in the same beam: its own partial waves, the azimuthal orders whole.
+beams::SeriesLimits debyeBeamLimits(const Light::Beam& b, double wavelength, double x, double medium = 1.0);
+
 } // namespace engine

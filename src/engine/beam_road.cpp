@@ -139,6 +139,11 @@ beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, doubl
     return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::MieBeamLmax(x), true);
 }
 
+beams::SeriesLimits debyeBeamLimits(const Light::Beam& b, double wavelength, double x, double medium)
+{
+    return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::DebyeBeamLmax(x), false);
+}
+
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress)
 {

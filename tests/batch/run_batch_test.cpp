@@ -112,6 +112,10 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"},
          "the script's run 1 has a Gaussian beam for which the window warns \"Set w0 > 1.44 \u00b5m and/or set z0 = 0 to "
          "increase the spreading length of the Gaussian beam\""},
+        // In water the beam's wavelength is the medium's, and so are the half-widths it recommends.
+        {{"RImedium, 1.33", "Gaussian w0, 0.5", "Gaussian", "run"},
+         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
+         "half-width w0 > .78 - 1.17 \u00b5m\""},
         {{"Gaussian w0, 0", "Gaussian", "run"},
          "the script's run 1 has a Gaussian beam for which the window says \"The beam half-width w0 must be greater "
          "than 0\""},

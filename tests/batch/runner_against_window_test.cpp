@@ -316,7 +316,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Debye", "Gaussian", "Mie", "Step, Gaussian w0, 2, 4, 2", "run"}},
                       // Its points begin at the least angle shown, which the rows name.
                       RayScript{"GaussianBeamFromAnAngle",
-                                {"Gaussian", "Radius, 2", "xmin, 10", "xmax, 40", "run", "Gaussian y0, 0", "run"}}),
+                                {"Gaussian", "Radius, 2", "xmin, 10", "xmax, 40", "run", "Gaussian y0, 0", "run"}},
+                      // The Debye series' ray orders in the beam, and both series in a medium, whose
+                      // wavelength the beam's wave number and warnings take.
+                      RayScript{"DebyeInABeam",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60", "run",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "run", "P, 2", "run"}},
+                      RayScript{"BeamInAMedium",
+                                {"Gaussian", "RImedium, 1.33", "RIreal, 1.5", "Radius, 2", "Wavelength, 0.5",
+                                 "Gaussian y0, 0.5", "Gaussian w0, 3", "run", "Debye", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
