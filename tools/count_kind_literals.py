@@ -306,7 +306,6 @@ EXCEPTIONS = [
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
     ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
-    ('control/xscan_road.cpp', 'scanOnEngine', "each series' own window routine around the engine's run"),
 ]
 
 
