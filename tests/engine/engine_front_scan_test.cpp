@@ -31,6 +31,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -386,6 +387,8 @@ TEST_F(EngineFrontScans, RayMethodsAndDebyeEfficienciesAskForTheRunOfTheirValueA
     };
     for (const auto& [what, c] : scans) {
         expectSameRun(c, what);
+        if (c.graph == "Qext/Qsca/Qabs v. size x")
+            f->surface().save(picturePath("debye_orders_efficiencies.png"));
         const WindowColumns onEngine = columnsOf(*f);
         const double qext = f->Qext, qsca = f->Qsca, g = f->Asymmetry;
         const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
