@@ -170,6 +170,16 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
         DebyeSeriesInput d;
         if (auto why = debyeInputFor(r, x, in.m, absMx, in.nang, a.first, a.last, d, len))
             return why;
+        if (kinds::scansSeriesTerms(kinds::rowOf(r.graph).family)) {
+            // The convergence graph sums further than the series needs, and records each partial
+            // wave's terms of the last order.
+            len = DebyeSeriesLength(x, absMx, true);
+            if (len.tooLong)
+                return tooLong;
+            d.termCount = len.termCount;
+            debyeOrdersOf(r, d);
+            d.convergence = true;
+        }
         q.debye = std::move(d);
     } else {
         if (!(absMx <= kTermCountLimit))
@@ -557,6 +567,8 @@ void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd
     }
     if (!after.lastDebye)
         return;
+    if (kinds::scansSeriesTerms(gt))
+        out.convergence = {after.lastDebye->convPerp, after.lastDebye->convPara};
     const Efficiencies summed = out.efficiencies;
     keepLastDebyeSums(last.inputs.refractImag == 0, last.series.x, std::move(*after.lastDebye), out);
     if (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) {

@@ -215,3 +215,26 @@ TEST(DistributionDebye, RefusalsNameTheirSetting)
 }
 
 } // namespace
+
+namespace {
+
+// The convergence graph by the Debye series records each partial wave's terms of the last order,
+// 4 |a_n^(p)|^2 and 4 |b_n^(p)|^2. A sphere of the medium's index reflects nothing: its order 0 is
+// the half of the incident wave the series splits off (a_n = b_n = 1/2), 1 at every term.
+TEST(ScanDebye, TheConvergenceGraphOfAnInvisibleSpheresReflectionIsOneAtEveryTerm)
+{
+    RunRequest r = debyeOf(scanRequest(Graph::Convergence, {1, 0}, 1, 100, 1), 0, 0);
+    r.sphere.radius = 2;
+    r.scan.angle = 30;
+    const RunResult out = completedRun(r);
+    const auto terms = static_cast<std::int32_t>(out.convergence.perp.size()) - 1;
+    ASSERT_GT(terms, 12);
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        EXPECT_NEAR(out.convergence.perp[static_cast<std::size_t>(n)], 1, 1e-12) << n;
+        EXPECT_NEAR(out.convergence.para[static_cast<std::size_t>(n)], 1, 1e-12) << n;
+    }
+    ASSERT_EQ(out.curves.size(), 3u);
+    EXPECT_EQ(out.curves[2].y.size(), static_cast<std::size_t>(terms));
+}
+
+} // namespace

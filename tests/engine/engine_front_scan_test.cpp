@@ -330,6 +330,9 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
         {"an absorbing sphere at 145 degrees",
          {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "145", .lambda = "0.5",
           .radius = "3", .index = std::pair{"1.55", "0.02"}}},
+        {"the Debye series' orders 0 to 2 of a drop",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30",
+          .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2"}},
     };
     for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
         tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
