@@ -56,3 +56,15 @@ def test_one_debye_order_s_efficiencies_are_its_amplitudes_over_the_sphere(p):
         assert q.curves[0].y[k] == pytest.approx(4 / x ** 2 * forward.real, rel=1e-9, abs=1e-12)
         assert q.curves[1].y[k] == pytest.approx(qsca, rel=1e-9)
         assert g.curves[0].y[k] == pytest.approx(np.sum(w * mu * intensity) / x ** 2 / qsca, rel=1e-9, abs=1e-12)
+
+
+def test_the_debye_convergence_graph_of_an_invisible_sphere_s_reflection_is_one_at_every_term():
+    # A sphere of the medium's index: its order 0 is the half of the incident wave the series
+    # splits off, a_n = b_n = 1/2, so 4 |a_n|^2 = 4 |b_n|^2 = 1 at every term.
+    request = arcolux.request("Convergence", method="Debye", wavelength=0.55, radius=2, m_sphere=1.0,
+                              scan=arcolux.ScanRange(min=1, max=100, step=1, angle=30), ray_orders=[0])
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    perp, para, unpol = result.curves
+    assert len(perp.x) > 12
+    assert np.allclose(perp.y, 1, rtol=0, atol=1e-12) and np.allclose(para.y, 1, rtol=0, atol=1e-12)
