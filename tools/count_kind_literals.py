@@ -221,6 +221,8 @@ EXCEPTIONS = [
     ('settings/layout_choices.cpp', 'methodControls', "the surface wave's and van de Hulst's own boxes and menu"),
     ('scattering/beams/ui/illumination.cpp', 'mnuGaussian_Click|mnuTopHat_Click',
      "the modified Young sums' own beam dialog (a beam along one axis)"),
+    ('settings/beam_choice.cpp', 'gaussianChosen',
+     "the modified Young sums' own beam dialog (a beam along one axis), which a batch's keyword takes too"),
     ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
     ('control/duration_estimate.cpp', 'sphereSeconds|threadsFor|angleGraphEstimate|estimateDuration',
      "the series' own measured costs"),

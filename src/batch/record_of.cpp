@@ -35,13 +35,15 @@ void angleGraph(const engine::RunResult& result, files::BatchRecord& r)
     const std::int64_t held = static_cast<std::int64_t>(std::min({perp.size(), para.size(), unpol.size()})) - 1;
     const std::int64_t first = std::max<std::int64_t>(g.firstPoint, 0), last = std::min<std::int64_t>(g.lastPoint, held);
     files::BatchAngleValues v{perp, para, unpol};
+    // A shaped beam's points begin at the least angle shown, a plane wave's at 0 degrees.
+    const double origin = result.request.light.shaped() ? result.request.angles.min : 0.0;
     for (std::int64_t n = first; n <= last; ++n)
-        r.angleRows.push_back(files::batchAngleRow(v, n, static_cast<double>(n - 1) * g.step));
+        r.angleRows.push_back(files::batchAngleRow(v, n, origin + static_cast<double>(n - 1) * g.step));
     r.amplitudeTable = true;
     const std::int64_t amplitudes = static_cast<std::int64_t>(std::min(g.s1.size(), g.s2.size())) - 1;
     for (std::int64_t n = std::max<std::int64_t>(g.firstPoint, 0); n <= std::min<std::int64_t>(g.lastPoint, amplitudes); ++n) {
         const auto s1 = g.s1[static_cast<std::size_t>(n)], s2 = g.s2[static_cast<std::size_t>(n)];
-        r.amplitudeRows.push_back({static_cast<double>(n - 1) * g.step, s1.real(), s1.imag(), s2.real(), s2.imag()});
+        r.amplitudeRows.push_back({origin + static_cast<double>(n - 1) * g.step, s1.real(), s1.imag(), s2.real(), s2.imag()});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "batch/beam_steps.h"
 #include "batch/record_of.h"
 #include "batch/script_state.h"
 #include "engine/engine.h"
@@ -112,6 +113,12 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }
+        // A beam the window's steps before its sums warn of, or whose series' limits they show
+        // in their dialog.
+        if (const auto says = beamStepsSay(s, *r.request)) {
+            why = "the script's run " + std::to_string(run + 1) + " has a Gaussian beam for which the window " + *says;
+            return false;
+        }
         if (!engine::covers(*r.request) || !recordedFromResult(s, *r.request)) {
             why = runAsked(run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
                                     std::string(kinds::rowOf(r.request->method).name));
@@ -172,7 +179,7 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
         } else {
             const engine::RunResult result = engine::run(*r.request);
             if (result.complete()) {
-                s.ran(*r.request);
+                s.ran(result);
                 files::writeBatchRecord(file.out(), recordOf(s, result, clock.dateTimeText()));
                 outcome = "completed";
                 ++records;

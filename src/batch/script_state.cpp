@@ -15,6 +15,7 @@
 #include "refractive/index_sources.h"
 #include "refractive/source_names.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "settings/beam_choice.h"
 #include "settings/choices_of.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
@@ -216,7 +217,7 @@ void ScriptState::act(const BatchItem& item)
     case K::CoreRadius: side_.coated = layered::withTypedRadius(side_.coated, 1, number); return;
     case K::ParticleRadius: side_.coated = layered::withTypedRadius(side_.coated, 2, number); return;
     case K::PlaneWave: planeWave(); return;
-    case K::Gaussian: notFollowed(item, "a Gaussian beam"); return;
+    case K::Gaussian: gaussian(); return;
     case K::Disperse:
         w.sizes = settings::Sizes::Disperse;
         side_.inputsChanged = true;
@@ -407,6 +408,9 @@ void ScriptState::ran(const engine::RunRequest& request)
         side_.medium = request.sphere.medium.front();
         side_.userSphereIndex = false;
     }
+    // A beam's run names the beam in the caption.
+    if (request.light.shaped())
+        composeCaption();
     // The colour components are offered for two to seven wavelengths.
     if (kinds::anglesAlongX(family) &&
         (side_.wavelengthCount == 1 || side_.wavelengthCount > 7))
@@ -414,6 +418,20 @@ void ScriptState::ran(const engine::RunRequest& request)
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
     layOut();
+}
+
+void ScriptState::ran(const engine::RunResult& result)
+{
+    ran(result.request);
+    // A beam's run leaves its series' limits in their dialog's boxes (which the next run fills
+    // afresh before it reads them).
+    if (result.request.light.shaped() && result.beam) {
+        settings::BeamLimitsValues& l = settings_.beamLimits;
+        l.lmax = std::to_string(result.beam->lmax);
+        l.mmax = std::to_string(result.beam->mmax);
+        l.mmax1 = std::to_string(result.beam->mmax1);
+        l.jmax1 = std::to_string(result.beam->jmax1);
+    }
 }
 
 // ---- Sizes, indices, wavelength.
@@ -516,6 +534,15 @@ void ScriptState::planeWave()
     side_.inputsChanged = true;
 }
 
+// The Gaussian beam chosen: the menu's step (the caption follows at the next run).
+void ScriptState::gaussian()
+{
+    const settings::LightChoice c = settings::gaussianChosen(settings_.beam, side_.method);
+    settings_.window.illumination = c.illumination;
+    settings_.beam = c.beam;
+    side_.inputsChanged = true;
+}
+
 void ScriptState::setRayOrder(const std::string& text, bool click)
 {
     settings::WindowValues& w = settings_.window;
@@ -575,9 +602,13 @@ void ScriptState::chooseMethod(const std::string& name)
         w.illumination = kinds::Illumination::PlaneWave;
     } else if (row.beams == kinds::Beams::Wave) {
         if (w.illumination == kinds::Illumination::Gaussian)
-            notFollowed({}, "a Gaussian beam");
+            gaussian();
         else
             planeWave();
+    } else if (w.illumination == kinds::Illumination::Gaussian) {
+        // A method of rays takes the Gaussian beam untilted.
+        settings_.beam.tilt = "90";
+        gaussian();
     } else if (w.illumination != kinds::Illumination::PlaneWave) {
         notFollowed({}, "a beam");
     }

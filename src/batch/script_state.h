@@ -11,12 +11,14 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (a Gaussian beam's dialog, a Lee diagram's layout) leave the state marked, and a script that uses them runs in the window.
+// settings value (a Lee diagram's layout) leave the state marked, and a script that uses them
+// runs in the window.
 #include <optional>
 #include <string>
 
 #include "control/calculation_caption.h"
 #include "engine/request_of.h"
+#include "engine/result.h"
 #include "files/batch_keywords.h"
 #include "files/batch_script.h"
 #include "mainwindow/input_rules.h"
@@ -84,6 +86,9 @@ public:
     // After a run that the engine computed from this state's request: what the window's New plot
     // leaves in the settings (the indices it looked up in their boxes).
     void ran(const engine::RunRequest& request);
+    // The same after a run whose result is at hand: a Gaussian beam's run leaves the series
+    // limits it used in the series-limits dialog's boxes too.
+    void ran(const engine::RunResult& result);
     // After every run: the range written so far belongs to the run's graph.
     void runTook();
 
@@ -101,6 +106,7 @@ private:
     void lambdaChanged();
     void lookUpIndices();
     void planeWave();
+    void gaussian();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);

@@ -2,6 +2,7 @@
 // coefficients in the localized approximation, a row of partial waves to a job, then the beam
 // sums over the grid's window of angles, a run of whole blocks of angles to a job.
 #include "engine/roads.h"
+#include "engine/beam_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,18 @@ beams::GaussianBeam gaussianBeam(const Light::Beam& b, double wavelength)
     return {kTwoPi / wavelength, b.x0, b.y0, b.z0, b.w0};
 }
 
-// The series' limits: those typed, or those the size and the beam give (the azimuthal orders
-// halved, as the Mie sums take them).
-beams::SeriesLimits beamLimits(const Light::Beam& b, const beams::GaussianBeam& beam, double x)
+} // namespace
+
+beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x)
 {
     if (b.limits)
         return {b.limits->lmax, b.limits->mmax, b.limits->mmax1, b.limits->jmax1};
     const std::int32_t lmax = beams::MieBeamLmax(x);
-    const beams::BeamFactors factors = beams::GaussianBeamFactors(beam, lmax);
+    const beams::BeamFactors factors = beams::GaussianBeamFactors(gaussianBeam(b, wavelength), lmax);
     return {lmax, beams::BeamMmax(factors.besselArg[static_cast<std::size_t>(lmax)], true), 70, 1000};
 }
+
+namespace {
 
 int threadsOf(const RunRequest& r) { return r.threads > 0 ? r.threads : parallel::threadCount(); }
 
@@ -105,7 +108,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front());
     const double s = 1 / (beam.waveNumber * b.w0);
     const std::int32_t lmaxChosen = beams::MieBeamLmax(x);
-    const beams::SeriesLimits limits = beamLimits(b, beam, x);
+    const beams::SeriesLimits limits = mieBeamLimits(b, r.light.wavelengths.front(), x);
 
     beams::BeamShapeInput in;
     in.beam = beam;

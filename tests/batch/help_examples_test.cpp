@@ -212,6 +212,24 @@ TEST_F(HelpBatchExamples, PowerThatSmallSpheresScatterBackwards)
     }
 }
 
+// The rows of `record` are those of `reference`: the same x, each value within `relative` of
+// the largest of its column in the reference (the forward peak of an angle graph).
+void expectSameRows(const Record& record, const Record& reference, double relative)
+{
+    ASSERT_EQ(record.rows.size(), reference.rows.size());
+    for (std::size_t i = 0; i < reference.rows.size(); ++i) {
+        ASSERT_EQ(record.rows[i].size(), reference.rows[i].size()) << "row " << i;
+        EXPECT_EQ(record.rows[i][0], reference.rows[i][0]) << "row " << i;
+        for (std::size_t c = 1; c < reference.rows[i].size(); ++c) {
+            double largest = 0;
+            for (const auto& row : reference.rows)
+                if (row.size() == reference.rows[i].size())
+                    largest = std::max(largest, std::abs(row[c]));
+            EXPECT_NEAR(record.rows[i][c], reference.rows[i][c], relative * largest) << "row " << i << ", column " << c;
+        }
+    }
+}
+
 // A core in a coating of its own index is the homogeneous sphere of the particle's radius: the
 // coated sphere's series (its own recursions through both surfaces) gives the intensities and
 // amplitudes that the homogeneous sphere's series gives, at every angle.
@@ -219,22 +237,22 @@ TEST_F(HelpBatchExamples, ACoatingOfTheCoresIndexIsTheHomogeneousSphere)
 {
     const std::vector<Record> records = runExample("coated");
     ASSERT_EQ(records.size(), 2u);
-    const Record &mie = records[0], &coated = records[1];
     // 181 angles, each with its intensities and its amplitudes.
-    ASSERT_EQ(mie.rows.size(), 2u * 181);
-    ASSERT_EQ(coated.rows.size(), mie.rows.size());
-    for (std::size_t i = 0; i < mie.rows.size(); ++i) {
-        ASSERT_EQ(coated.rows[i].size(), mie.rows[i].size()) << "row " << i;
-        EXPECT_EQ(coated.rows[i][0], mie.rows[i][0]) << "row " << i;
-        for (std::size_t c = 1; c < mie.rows[i].size(); ++c) {
-            // Relative to the largest value of the column: the forward peak.
-            double largest = 0;
-            for (const auto& row : mie.rows)
-                if (row.size() == mie.rows[i].size())
-                    largest = std::max(largest, std::abs(row[c]));
-            EXPECT_NEAR(coated.rows[i][c], mie.rows[i][c], 1e-11 * largest) << "row " << i << ", column " << c;
-        }
-    }
+    ASSERT_EQ(records[0].rows.size(), 2u * 181);
+    expectSameRows(records[1], records[0], 1e-11);
+}
+
+// A Gaussian beam 10^5 wavelengths wide with its waist on the sphere: over the drop its beam-shape
+// coefficients exp(-s^2 (n + 1/2)^2), s = 1/(k w0), differ from the plane wave's 1 by below 1e-9
+// for the few tens of partial waves of the sphere, so the beam's record is the plane wave's.
+TEST_F(HelpBatchExamples, AWideBeamIsThePlaneWave)
+{
+    const std::vector<Record> records = runExample("beam");
+    ASSERT_EQ(records.size(), 2u);
+    // 180 angles from 1 degree, each with its intensities and its amplitudes.
+    ASSERT_EQ(records[0].rows.size(), 2u * 180);
+    EXPECT_EQ(records[1].rows.front().front(), 1);
+    expectSameRows(records[1], records[0], 1e-8);
 }
 
 // The example of a graph that runs in the window is a script that names it.

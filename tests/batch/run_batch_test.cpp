@@ -35,12 +35,26 @@ files::BatchScript scriptOf(const std::vector<std::string>& items)
     return std::get<files::BatchScript>(std::move(r));
 }
 
+// A script and why it runs in the window (nothing: without one).
+struct ReasonCase {
+    std::vector<std::string> items;
+    std::optional<std::string> why;
+};
+
+template <std::size_t N>
+void expectReasons(const ReasonCase (&cases)[N])
+{
+    for (const ReasonCase& c : cases) {
+        std::string shown;
+        for (const std::string& i : c.items)
+            shown += "[" + i + "] ";
+        EXPECT_EQ(batch::windowReason(scriptOf(c.items)), c.why) << shown;
+    }
+}
+
 TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
 {
-    const struct {
-        std::vector<std::string> items;
-        std::optional<std::string> why;
-    } cases[] = {
+    const ReasonCase cases[] = {
         {{"Mie", "Intensity v. scattering angle", "Step, Radius, 1, 3, 1", "run"}, std::nullopt},
         {{"Debye", "P, 2", "RIreal, 1.5", "run", "Step, P, 0, 3, 1", "run"}, std::nullopt},
         {{"Diameter, 12", "Step, Wavelength, 0.4, 0.6, 0.1", "run", "Step, Angle, 10, 30, 10", "run"}, std::nullopt},
@@ -65,7 +79,7 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"P, 2", "Airy", "run"}, "the script's run 1 has a refractive index the window reports on"},
         {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
          "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
-        {{"Gaussian x0, 1", "Gaussian", "run"}, "the script's run 1 asks for a Gaussian beam, which runs in the window"},
+        {{"Gaussian x0, 1", "Gaussian", "run"}, std::nullopt},
         // A size distribution of the series' spheres (Mie, the Debye series' ray orders) is the
         // engine's; of another method, the window's.
         {{"Normal", "Disperse", "run", "Log-normal", "Step, Radius, 4, 6, 1", "run"}, std::nullopt},
@@ -75,12 +89,38 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"Wavelength, -0.65", "run"},
          "the script's run 1 has an entry the window refuses, which it reports"},
     };
-    for (const auto& c : cases) {
-        std::string shown;
-        for (const std::string& i : c.items)
-            shown += "[" + i + "] ";
-        EXPECT_EQ(batch::windowReason(scriptOf(c.items)), c.why) << shown;
-    }
+    expectReasons(cases);
+}
+
+// A sphere in a Gaussian beam by the Mie series is the engine's; a beam of another method, and a
+// beam of which the window's steps before the sums warn or ask, are the window's.
+TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
+{
+    const ReasonCase cases[] = {
+        {{"Gaussian", "run", "Gaussian y0, 0", "Step, Gaussian w0, 5, 15, 5", "run", "Plane", "run"}, std::nullopt},
+        // The method keeps the beam: the Debye series in a beam is the window's.
+        {{"Gaussian", "run", "Debye", "run"},
+         "the script's run 2 asks for Intensity v. scattering angle/Debye, which runs in the window"},
+        {{"Gaussian", "Disperse", "run"},
+         "the script's run 1 asks for Intensity v. scattering angle/Mie, which runs in the window"},
+        {{"Gaussian", "Intensity v. radius", "run"},
+         "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
+        // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a
+        // half-width that is no number above 0: the window's beam dialog.
+        {{"Gaussian w0, 0.5", "Gaussian", "run"},
+         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
+         "half-width w0 > 1.03 - 1.55 \u00b5m\""},
+        {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"},
+         "the script's run 1 has a Gaussian beam for which the window warns \"Set w0 > 1.44 \u00b5m and/or set z0 = 0 to "
+         "increase the spreading length of the Gaussian beam\""},
+        {{"Gaussian w0, 0", "Gaussian", "run"},
+         "the script's run 1 has a Gaussian beam for which the window says \"The beam half-width w0 must be greater "
+         "than 0\""},
+        // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"},
+         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+    };
+    expectReasons(cases);
 }
 
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.

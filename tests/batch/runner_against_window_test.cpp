@@ -263,3 +263,21 @@ TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// A sphere in a Gaussian beam by the Mie series: the beam on and off the axis, its centre and
+// half-width stepped, the plane wave after it and the beam kept through a change of method.
+INSTANTIATE_TEST_SUITE_P(
+    BeamRoads, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"GaussianBeam",
+                                {"Gaussian", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 30", "xstep, 0.5",
+                                 "run", "Gaussian y0, 0", "Gaussian w0, 3", "run", "Step, Gaussian x0, 0, 2, 1",
+                                 "run", "Step, Gaussian z0, 0, 10, 10", "RIimag, 0.01", "run", "Plane", "run",
+                                 "Debye", "Gaussian", "Mie", "Step, Gaussian w0, 2, 4, 2", "run"}},
+                      // Its points begin at the least angle shown, which the rows name.
+                      RayScript{"GaussianBeamFromAnAngle",
+                                {"Gaussian", "Radius, 2", "xmin, 10", "xmax, 40", "run", "Gaussian y0, 0", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window

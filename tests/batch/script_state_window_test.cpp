@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/script_state.h"
+#include "engine/engine.h"
 #include "engine/request_of.h"
 #include "files/batch_script.h"
 #include "mainwindow/apply_layout.h"
@@ -53,7 +54,10 @@ batch::ScriptState walk(const files::BatchScript& script)
             if (s.judgeEntries())
                 return;
             const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
-            if (r.request)
+            // A beam's run leaves its series' limits in the settings: it is computed.
+            if (r.request && r.request->light.shaped() && engine::covers(*r.request))
+                s.ran(engine::run(*r.request));
+            else if (r.request)
                 s.ran(*r.request);
         };
         if (!s.side().step) {
@@ -268,6 +272,19 @@ TEST_F(ScriptStateAgainstWindow, CoatedSphere)
                      "Core radius, 2", "Coated sphere", "Core radius, 1", "Coated sphere", "run", "RIcoatingImag, 0.01",
                      "run", "Step, RIcoreImag, 0, 0.01, 0.01", "run", "Step, Core radius, 0.2, 0.4, 0.2", "run",
                      "Step, Particle radius, 1, 1.5, 0.5", "run"});
+}
+
+} // namespace
+
+namespace {
+
+// The Gaussian beam chosen, run (its caption and its series' limits), moved and widened, kept
+// through a change of method, put on the axis by Young mod and left for the plane wave.
+TEST_F(ScriptStateAgainstWindow, GaussianBeam)
+{
+    compareEveryCut({"Gaussian", "Radius, 2", "xmin, 0", "xmax, 30", "run", "Gaussian y0, 0", "Gaussian w0, 3",
+                     "Debye", "Mie", "run", "Step, Gaussian x0, 0, 2, 2", "run", "Young mod", "Mie", "Plane",
+                     "Young mod", "Gaussian", "Mie", "Plane", "run"});
 }
 
 } // namespace

@@ -73,15 +73,17 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     } else {
         v = {spanOf(f.PlotPerp), spanOf(f.PlotPara), spanOf(f.PlotUnpol)};
     }
+    // A shaped beam's points begin at the least angle shown, a plane wave's at 0 degrees: the
+    // rows of both tables are named by the angle of their point.
+    const double origin = f.values().illumination == kinds::Illumination::PlaneWave ? 0 : f.XMin;
     const auto [first, last] = heldRange(f.FirstPointIndex, f.LastPointIndex, f.IntensityPerp, f.IntensityPara,
                                          f.IntensityUnpol, f.PlotPerp, f.PlotPara, f.PlotUnpol);
     for (std::int64_t n = first; n <= last; ++n)
-        r.angleRows.push_back(files::batchAngleRow(v, n, static_cast<double>(n - 1) * step));
+        r.angleRows.push_back(files::batchAngleRow(v, n, origin + static_cast<double>(n - 1) * step));
 
     r.amplitudeTable = !weighting;
     if (!r.amplitudeTable)
         return;
-    const double origin = f.values().illumination == kinds::Illumination::PlaneWave ? 0 : f.XMin;
     const std::int64_t held = std::min(f.AmplitudeS1.upper2(), f.AmplitudeS2.upper2());
     for (std::int64_t n = std::max(f.FirstPointIndex, 0); n <= std::min<std::int64_t>(f.LastPointIndex, held); ++n)
         if (f.AmplitudeS1.contains(1, n) && f.AmplitudeS2.contains(1, n))

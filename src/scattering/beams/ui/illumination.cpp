@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 
 using kinds::Illumination;
@@ -53,8 +54,9 @@ void mnuPlaneWave_Click(Form1& f)
 
 void mnuGaussian_Click(Form1& f)
 {
-    f.boundValues().change(&WindowValues::illumination, Illumination::Gaussian);
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
+    const settings::LightChoice chosen = settings::gaussianChosen(d.values(), f.CalcMethod);
+    f.boundValues().change(&WindowValues::illumination, chosen.illumination);
     d.setWindowTitle("Gaussian beam");
     if (kinds::isSphereSeries(f.CalcMethod)) {
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamYF, &d.txtBeamZF, &d.txtPhi})
@@ -62,11 +64,7 @@ void mnuGaussian_Click(Form1& f)
         d.chkLock.setVisible(true);
     }
     if (f.CalcMethod == kinds::Method::YoungMod) {
-        settings::BeamValues onAxis = d.values();
-        onAxis.x0 = "0";
-        onAxis.z0 = "0";
-        onAxis.tilt = "90";
-        d.bound.changeTo(onAxis);
+        d.bound.changeTo(chosen.beam);
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(false);
         d.txtBeamYF.setEnabled(true);

@@ -1,0 +1,19 @@
+#pragma once
+// The Gaussian beam chosen, from the Illumination menu or by a method of waves that keeps it:
+// what the window's values and the beam dialog hold after it. The window's menu and a batch
+// script's keyword take this one step. Qt-free.
+#include "settings/kinds.h"
+#include "settings/settings.h"
+
+namespace settings {
+
+struct LightChoice {
+    kinds::Illumination illumination = kinds::Illumination::PlaneWave;
+    BeamValues beam;
+};
+
+// The light turns to the Gaussian beam; Young mod's beam is centred on the axis and not tilted
+// (its other centre boxes are then locked at those values).
+LightChoice gaussianChosen(const BeamValues& beam, kinds::Method method);
+
+} // namespace settings

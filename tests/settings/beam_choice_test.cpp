@@ -1,0 +1,28 @@
+// The Gaussian beam chosen: the light the window's values and the beam dialog then hold, by hand
+// for each kind of method (the beam dialog's help: Young mod's beam lies on the axis, untilted).
+#include <gtest/gtest.h>
+
+#include "settings/beam_choice.h"
+
+namespace {
+
+TEST(GaussianChosen, TurnsTheLightToTheBeamAndPutsYoungModsOnTheAxis)
+{
+    const settings::BeamValues typed{"1.5", "-40", "2", "15", "30", 1};
+    const struct {
+        kinds::Method method;
+        settings::BeamValues beam;
+    } cases[] = {
+        {kinds::Method::Mie, typed},
+        {kinds::Method::Debye, typed},
+        {kinds::Method::Young, typed},
+        {kinds::Method::YoungMod, {"0", "-40", "0", "15", "90", 1}},
+    };
+    for (const auto& c : cases) {
+        const settings::LightChoice chosen = settings::gaussianChosen(typed, c.method);
+        EXPECT_EQ(chosen.illumination, kinds::Illumination::Gaussian) << kinds::codeOf(c.method);
+        EXPECT_EQ(chosen.beam, c.beam) << kinds::codeOf(c.method);
+    }
+}
+
+} // namespace
