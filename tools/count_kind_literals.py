@@ -264,7 +264,7 @@ EXCEPTIONS = [
     ('mainwindow/graph_values.cpp', 'entryValues', "the entries of the graph list that tick options of their own"),
     ('batch/script_state.cpp', 'otherFamilies', "the families whose defaults a batch without a window writes"),
     ('batch/script_state.cpp', 'chooseMethod', "the surface wave's own factor, which every other method puts back"),
-    ('mainwindow/graph_defaults.cpp', 'impulse', "the aperture's own number of points in the angle box"),
+    ('mainwindow/graph_values.cpp', 'impulseResponse', "the aperture's own number of points in the angle box"),
     ('settings/layout_graphs.cpp', 'efficiencyGraphs', "the dispatch to each family's own layout"),
     ('settings/layout_graphs.cpp', 'againstWavelengthLayout', "the Debye analysis's own frame"),
     ('settings/layout_images.cpp', 'powerAndImpulseGraphs', "the dispatch to each family's own layout"),

@@ -39,6 +39,7 @@ __all__ = [
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
     "request_of_result_file", "covers", "run", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
+    "coated_path_range", "coated_debye_amplitudes",
 ]
 
 _CONVENTION = """
@@ -267,9 +268,8 @@ def debye_amplitudes(m, x, theta, p, *, threads=None):
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 
-def _coated(m_core, m_coating, x_core, x, theta, threads):
-    mc = _a.index("m_core", m_core)
-    ms = _a.index("m_coating", m_coating)
+def _coated_spheres(mc, ms, x_core, x):
+    """The coated spheres' indices and sizes broadcast together, each core inside its particle."""
     xc = _a.size_parameter("x_core", x_core)
     xp = _a.size_parameter("x", x)
     shape, (mcf, msf, xcf, xf) = _a.broadcast(m_core=mc, m_coating=ms, x_core=xc, x=xp)
@@ -278,6 +278,12 @@ def _coated(m_core, m_coating, x_core, x, theta, threads):
         i = int(np.argmax(bad))
         raise ValueError("x_core = %s is larger than x = %s%s: the core lies inside the particle"
                          % (xcf[i], xf[i], _at(i, shape)))
+    return shape, mcf, msf, xcf, xf
+
+
+def _coated(m_core, m_coating, x_core, x, theta, threads):
+    shape, mcf, msf, xcf, xf = _coated_spheres(_a.index("m_core", m_core), _a.index("m_coating", m_coating),
+                                               x_core, x)
     t = _a.angles("theta", theta)
     s1, s2, q, status = _kernels.coated(mcf, msf, xcf, xf, np.ascontiguousarray(t, dtype=np.float64).ravel(),
                                         _a.threads(threads))
@@ -312,6 +318,69 @@ def coated_amplitudes(m_core, m_coating, x_core, x, theta, *, threads=None):
     homogeneous sphere's amplitudes).
     """
     shape, t, s1, s2, _ = _coated(m_core, m_coating, x_core, x, theta, threads)
+    return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
+
+
+def coated_path_range(first_order, last_order, *, counted=True):
+    """The ray paths of a range of the program's path list of the coated sphere: from the first
+    path of order N = first_order to the last of order N = last_order (whole numbers 0 to 12), in
+    list order, as tuples (N, A, B, count). A path N-A-B crosses the coating and meets the core as
+    its numbers say ("0-0-0" is the reflection off the particle); count is the number of distinct
+    ray paths of its class where counted, else 1. For coated_debye_amplitudes and for the
+    coated_paths of a run request (RunRequest.coated_paths).
+    """
+    orders = []
+    for name, value in (("first_order", first_order), ("last_order", last_order)):
+        if isinstance(value, bool) or not isinstance(value, (int, np.integer)) or not 0 <= value <= 12:
+            raise ValueError("%s = %r: the path list holds the orders N = 0 to 12 (a whole number)" % (name, value))
+        orders.append(int(value))
+    if orders[1] < orders[0]:
+        raise ValueError("last_order = %d is below first_order = %d" % (orders[1], orders[0]))
+    return _kernels.coated_path_range(orders[0], orders[1], bool(counted))
+
+
+@_with_convention
+def coated_debye_amplitudes(m_core, m_coating, x_core, x, theta, paths, *, threads=None):
+    """Amplitudes S1, S2 of Debye terms of a coated sphere (a core inside one coating): the terms
+    of the ray paths `paths` (a sequence of (N, A, B) or (N, A, B, count), as coated_path_range
+    gives them), each times its count, summed in their order.
+
+    m_core, m_coating: the real indices of core and coating relative to the medium (the ray paths
+    are formed for real indices only: an absorbing layer, Im m > 0, raises a ValueError); x_core,
+    x the size parameters of the core and the whole particle (x_core <= x). All four broadcast
+    together. Amplitudes(s1, s2) of shape broadcast shape + theta.shape, theta in degrees,
+    normalised as amplitudes(). A core of the coating's index turns the path (p - 1, 2p, p) into
+    the homogeneous sphere's Debye term p (debye_amplitudes).
+    """
+    rows = []
+    for i, path in enumerate(paths):
+        row = [float(v) for v in path]
+        if len(row) not in (3, 4) or not all(np.isfinite(row)):
+            raise ValueError("paths[%d] = %r: a path is (N, A, B) or (N, A, B, count), finite" % (i, path))
+        if any(v < 0 or v != int(v) for v in row[:3]):
+            raise ValueError("paths[%d] = %r: N, A and B are whole numbers from 0" % (i, path))
+        if len(row) == 4 and not row[3] > 0:
+            raise ValueError("paths[%d] = %r: the count of distinct ray paths must be above 0" % (i, path))
+        rows.append(row if len(row) == 4 else row + [1.0])
+    if not rows:
+        raise ValueError("paths: at least one path (N, A, B)")
+    for name, value in (("m_core", m_core), ("m_coating", m_coating)):
+        if np.any(np.imag(np.asarray(value)) != 0):
+            raise ValueError("%s: the ray paths of a coated sphere are formed for real indices only; an absorbing "
+                             "layer (Im m > 0) takes coated_amplitudes, the whole series" % name)
+    mc = _a.positive_real("m_core", np.real(np.asarray(m_core, dtype=complex)), "the core's refractive index")
+    ms = _a.positive_real("m_coating", np.real(np.asarray(m_coating, dtype=complex)), "the coating's refractive index")
+    shape, mcf, msf, xcf, xf = _coated_spheres(mc, ms, x_core, x)
+    t = _a.angles("theta", theta)
+    s1, s2, _, status = _kernels.coated(mcf.astype(complex), msf.astype(complex), xcf, xf,
+                                        np.ascontiguousarray(t, dtype=np.float64).ravel(), _a.threads(threads),
+                                        np.asarray(rows, dtype=np.float64).ravel())
+    if np.any(status != 0):
+        i = int(np.argmax(status != 0))
+        why = {1: "the series would sum more terms than it can (200000)", 2: "the series refuses these indices",
+               3: "a path has no finite term for this sphere"}[int(status[i])]
+        raise ValueError("coated sphere x_core = %s, x = %s, m_core = %s, m_coating = %s%s: %s"
+                         % (xcf[i], xf[i], mcf[i], msf[i], _at(i, shape), why))
     return Amplitudes(_angle_shaped(s1, shape, t), _angle_shaped(s2, shape, t))
 
 
@@ -715,8 +784,9 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
-                                        "size_parameter relative_index request map white_light beam lee impulse contour",
-                                        defaults=(None, None, None, None, None, None))):
+                                        "size_parameter relative_index request map white_light beam lee impulse contour "
+                                        "efficiency_impulse",
+                                        defaults=(None, None, None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -728,6 +798,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     lee: a Lee diagram's colour map (LeeDiagram), None for other graphs.
     impulse: the impulse response's map in time (ImpulseResponse), None for other graphs.
     contour: the two-angle contour's powers (Contour), None for other graphs.
+    efficiency_impulse: the efficiencies' impulse response (EfficiencyImpulse), None for other
+    graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -776,6 +848,20 @@ class ImpulseResponse(collections.namedtuple("ImpulseResponse", "time angles per
     wave number in the medium (S1, S2 for a sphere whose index has Im > 0 when it absorbs);
     sample_interval_fs, time_window_fs: the sample spacing and N times it; band: the first and
     last frequency sample summed (those of impulse_band(options)).
+    """
+
+
+class EfficiencyImpulse(collections.namedtuple("EfficiencyImpulse", "time extinction scattering absorption "
+                                               "extinction_spectrum scattering_spectrum sample_interval_fs band")):
+    """The efficiencies' impulse response of one sphere ("Qext/Qsca/Qabs impulse response").
+
+    time: the N sample times in femtoseconds, time 0 (the pulse's centre) at sample N / 2;
+    extinction, scattering, absorption: at each time the modulus of the inverse transform of the
+    pulse's spectrum times k Qext, k Qsca and k (Qext - Qsca) over the band, k the wave number in
+    the medium in 1/m (Qext and Qsca of a sphere whose index has Im > 0 when it absorbs);
+    extinction_spectrum, scattering_spectrum: those spectra at the N frequency samples (complex, 0
+    outside the band; the program keeps them in single precision); sample_interval_fs: the sample
+    spacing; band: the first and last frequency sample computed.
     """
 
 
@@ -1001,7 +1087,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     impulse: the pulse of the impulse response (ImpulseOptions; graph "Impulse response"): the
     wavelengths are those of its band's frequency samples (wavelength is not given: the carrier
     is impulse.wavelength), m_sphere and n_medium a number or a function of the vacuum wavelength
-    in micrometres, and angles the map's rows.
+    in micrometres, and angles the map's rows. The graph "Qext/Qsca/Qabs impulse response" takes
+    it too, for the responses in time of the efficiencies (no angles are read).
 
     layers: the layered spheres ("Coated sphere": a core and its coating; "Inhomogeneous sphere":
     N layers, a power of two from 2 to 8192, of equal thickness and real indices, in a medium of
@@ -1019,9 +1106,9 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     r.graph = graph
     r.method = method
     spheres_of_contour = _contour_checked(r, graph, contour, radius, m_sphere)
-    if (graph == "Impulse response") != (impulse is not None):
+    if (graph in _PULSE_GRAPHS) != (impulse is not None):
         raise ValueError("impulse: the graph 'Impulse response' takes its pulse (an arcolux.ImpulseOptions) and no "
-                         "other graph takes one")
+                         "other graph takes one but 'Qext/Qsca/Qabs impulse response'")
     if impulse is not None:
         if beam is not None:
             raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
@@ -1180,8 +1267,12 @@ def _contour_boxes(contour):
         raise ValueError("contour: the ten boxes of the two-angle dialog as numbers, not %r" % (contour,)) from None
 
 
+_PULSE_GRAPHS = ("Impulse response", "Qext/Qsca/Qabs impulse response")
+
+
 def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):
-    """The impulse response's request: the band's wavelengths with the indices at each."""
+    """The impulse response's request: the band's wavelengths with the indices at each (those the
+    efficiencies' response steps through for its graph)."""
     if not isinstance(impulse, ImpulseOptions):
         raise ValueError("impulse: an arcolux.ImpulseOptions, not %s" % type(impulse).__name__)
     if wavelength is not None:
@@ -1191,7 +1282,8 @@ def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     if band is None:
         raise ValueError("impulse: the cut-off of %r dB leaves no band of this pulse; choose a higher cut-off"
                          % impulse.cut_off_db)
-    wavelengths = [float(w) for w in band[2]]
+    efficiencies = r.graph == _PULSE_GRAPHS[1]
+    wavelengths = [float(w) for w in (_kernels.efficiency_impulse_wavelengths(impulse) if efficiencies else band[2])]
     if radius is None:
         raise ValueError("radius: the radius in micrometres is needed")
     if m_sphere is None:
@@ -1203,6 +1295,8 @@ def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     r.medium = [float(_index_at("n_medium", 1.0 if n_medium is None else n_medium, w,
                                 lambda name, v: _a.positive_real(name, v, "the (real) refractive index of the medium")))
                 for w in wavelengths]
+    if efficiencies:
+        return r
     lo, hi, step = (float(v) for v in angles)
     if not (0 <= lo < hi <= 180 and step > 0):
         raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
@@ -1256,7 +1350,20 @@ def run(run_request):
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
-                     _impulse_response(d["impulse"]), _contour_of(d["contour"]))
+                     _impulse_response(d["impulse"]), _contour_of(d["contour"]),
+                     _efficiency_impulse(d["efficiency_impulse"]))
+
+
+def _efficiency_impulse(e):
+    """The efficiencies' responses with their times, and their spectra as complex arrays."""
+    if e is None:
+        return None
+    n, half = e["n"], e["half_length"]
+    dt = float(e["sample_interval_fs"])
+    time = (np.arange(n) - half) * dt
+    ext = e["extinction_re"].astype(np.float64) + 1j * e["extinction_im"].astype(np.float64)
+    sca = e["scattering_re"].astype(np.float64) + 1j * e["scattering_im"].astype(np.float64)
+    return EfficiencyImpulse(time, e["extinction"], e["scattering"], e["absorption"][:n], ext, sca, dt, e["band"])
 
 
 def _impulse_response(m):

@@ -126,6 +126,12 @@ void addImpulseOptions(py::module_& m)
                                   arrayOwning(std::move(re)), arrayOwning(std::move(im)));
         },
         py::arg("options"));
+    // The efficiencies' impulse response steps through the same samples by its own arithmetic: the
+    // request's wavelengths must be these, bit for bit.
+    m.def(
+        "efficiency_impulse_wavelengths",
+        [](const engine::ImpulseOptions& o) { return arrayOwning(engine::efficiencyImpulseWavelengths(o)); },
+        py::arg("options"));
 }
 
 } // namespace
@@ -138,8 +144,30 @@ void addImpulseParts(py::module_& m, py::class_<engine::RunRequest>& request)
                           "those of its band's frequency samples");
 }
 
+// The efficiencies' impulse response: its spectra over the whole window of samples and its three
+// responses, moved into `d` ("efficiency_impulse": None where the run has none).
+void addEfficiencyImpulseResult(engine::RunResult& r, py::dict& d)
+{
+    d["efficiency_impulse"] = py::none();
+    engine::EfficiencyImpulse& e = r.efficiencyImpulse;
+    if (!r.complete() || e.n <= 0 || e.extinction.empty())
+        return;
+    using namespace pybind11::literals;
+    d["efficiency_impulse"] =
+        py::dict("n"_a = e.n, "half_length"_a = e.halfLength, "sample_interval_fs"_a = e.sampleIntervalFs,
+                 "band"_a = py::make_tuple(e.bandFirst, e.bandLast),
+                 "extinction_re"_a = arrayOwning(std::move(e.extinctionRe)),
+                 "extinction_im"_a = arrayOwning(std::move(e.extinctionIm)),
+                 "scattering_re"_a = arrayOwning(std::move(e.scatteringRe)),
+                 "scattering_im"_a = arrayOwning(std::move(e.scatteringIm)),
+                 "extinction"_a = arrayOwning(std::move(e.extinction)),
+                 "scattering"_a = arrayOwning(std::move(e.scattering)),
+                 "absorption"_a = arrayOwning(std::move(e.absorption)));
+}
+
 void addImpulseResult(engine::RunResult& r, py::dict& d)
 {
+    addEfficiencyImpulseResult(r, d);
     d["impulse"] = py::none();
     engine::ImpulseMap& m = r.impulse;
     if (!r.complete() || m.n <= 0 || m.rows() <= 0)

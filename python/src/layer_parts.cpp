@@ -5,12 +5,14 @@
 
 #include <pybind11/complex.h>
 #include <pybind11/numpy.h>
+#include <pybind11/stl.h>
 
 #include <cmath>
 #include <complex>
 #include <string>
 #include <vector>
 
+#include "scattering/layered/coated_sphere.h"
 #include "settings/kind_traits.h"
 
 namespace py = pybind11;
@@ -66,6 +68,53 @@ engine::Layers layersOf(const engine::RunRequest& r, const py::tuple& pair)
     return l;
 }
 
+// The coated sphere's Debye terms of ray paths: None (the whole series) or the paths N, A, B and
+// the number of distinct ray paths each stands for, summed in their order.
+void addCoatedPathParts(py::class_<engine::RunRequest>& request)
+{
+    request.def_property(
+        "coated_paths",
+        [](const engine::RunRequest& r) -> py::object {
+            if (!r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Paths)
+                return py::none();
+            py::list out;
+            for (const layered::CoatedPath& p : r.layers.paths)
+                out.append(py::make_tuple(p.n, p.a, p.b, p.count));
+            return out;
+        },
+        [](engine::RunRequest& r, const py::object& v) {
+            if (v.is_none()) {
+                r.layers.debyePaths = false;
+                r.layers.series = layered::CoatedSeries::Whole;
+                r.layers.paths.clear();
+                return;
+            }
+            std::vector<layered::CoatedPath> paths;
+            for (const py::handle item : v) {
+                const auto row = py::cast<std::vector<double>>(item);
+                const std::string where = "coated_paths[" + std::to_string(paths.size()) + "]";
+                if (row.size() != 3 && row.size() != 4)
+                    throw py::value_error(where + ": a path is (N, A, B) or (N, A, B, count)");
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (!std::isfinite(row[k]) || row[k] < 0 || row[k] != std::floor(row[k]))
+                        throw py::value_error(where + ": N, A and B are whole numbers from 0");
+                const double count = row.size() == 4 ? row[3] : 1.0;
+                if (!std::isfinite(count) || !(count > 0))
+                    throw py::value_error(where + ": the count of distinct ray paths must be above 0");
+                paths.push_back({row[0], row[1], row[2], count});
+            }
+            if (paths.empty())
+                throw py::value_error("coated_paths: at least one path (N, A, B), or None for the whole series");
+            r.layers.debyePaths = true;
+            r.layers.series = layered::CoatedSeries::Paths;
+            r.layers.paths = std::move(paths);
+        },
+        "The coated sphere's Debye terms instead of its whole series (\"Coated sphere\" with real indices "
+        "only: n + ik with k = 0 in both layers): a list of ray paths (N, A, B) or (N, A, B, count), their "
+        "terms times their counts summed in this order (arcolux.coated_path_range gives a range of the "
+        "program's path list); None for the whole series.");
+}
+
 } // namespace
 
 void addLayerParts(py::class_<engine::RunRequest>& request)
@@ -97,6 +146,10 @@ void addLayerParts(py::class_<engine::RunRequest>& request)
                 engine::Layers l = layersOf(r, v.cast<py::tuple>());
                 l.recursion = r.layers.recursion;
                 l.code = r.layers.code;
+                // The Debye terms chosen stay chosen (coated_paths).
+                l.debyePaths = r.layers.debyePaths;
+                l.series = r.layers.series;
+                l.paths = r.layers.paths;
                 r.layers = std::move(l);
                 // The particle's radius and the surface the light meets first are the outer layer's.
                 r.sphere.radius = r.layers.radii.back();
@@ -120,6 +173,7 @@ void addLayerParts(py::class_<engine::RunRequest>& request)
             },
             "The inhomogeneous sphere's series length: \"new\" as many orders as the largest argument of any "
             "interface needs, \"old\" x + 4.315 x^(1/3) + 2");
+    addCoatedPathParts(request);
 }
 
 } // namespace pyarcolux

@@ -114,7 +114,12 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
     // whose defaults are the window's own steps, the Debye analysis and the impulse response of
     // the efficiencies, never reach here: the script state leaves them to the window).
     const bool scanOfWavelengths = kinds::scannedOf(request.graph) == kinds::Scanned::Wavelength;
-    return recordHeldAgainstWindow(request.method) && (request.light.wavelengths.size() == 1 || scanOfWavelengths) &&
+    // A map's or a Lee diagram's record holds no columns: the wavelengths of a map against
+    // wavelength are its own, those of a Lee diagram its white light.
+    const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
+    const bool map = kinds::isMap(family) || kinds::isLeeDiagram(family);
+    return recordHeldAgainstWindow(request.method) &&
+           (request.light.wavelengths.size() == 1 || scanOfWavelengths || map) &&
            !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 

@@ -18,8 +18,9 @@ class ScriptState;
 bool recordHeldAgainstWindow(kinds::Method m);
 
 // Whether the record of a run of this request is written from the result alone: a method whose
-// record is held against the window's, one wavelength and no solar weighting (whose record weighs the intensities over the
-// sun's disc, in the window).
+// record is held against the window's, one wavelength (or the map's or the Lee diagram's own,
+// whose records are their headings) and no solar weighting (whose record weighs the intensities
+// over the sun's disc, in the window).
 bool recordedFromResult(const ScriptState& state, const engine::RunRequest& request);
 
 // The record of the run that gave `result`, the state as the run left it (its indices in the

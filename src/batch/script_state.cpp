@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "colour/wavelength_grid.h"
+#include "control/lee_range.h"
 #include "files/batch_record.h"
 #include "files/result_file.h"
 #include "engine/roads.h"
@@ -90,9 +91,38 @@ public:
         v.ymin = "0";
         v.minorGridY = false;
     }
+    void fixedMediumIndex() override
+    {
+        s_.settings_.window.mediumIndex = settings::MediumIndex::Fixed;
+        s_.side_.mediumTyped = false;
+        if (!kinds::hasRadialProfile(s_.side_.method))
+            s_.side_.mediumName = refractive::kMediumNames.fixed;
+    }
+    void falseColours() override { s_.settings_.window.lineColour = settings::LineColour::False; }
+    void trueColours() override
+    {
+        settings::LineColour& colour = s_.settings_.window.lineColour;
+        if (colour == settings::LineColour::False || colour == settings::LineColour::None)
+            colour = settings::LineColour::TrueColour;
+    }
+    // Without a screen, the size the window gives the colour images on a screen up to 1024
+    // pixels wide.
+    void colourImageSize() override { s_.settings_.window.graphSize = settings::GraphSize::Large; }
+    void mieMethod() override
+    {
+        const std::string mie(kinds::methodEntries().front().name);
+        if (s_.settings_.window.method != mie)
+            s_.chooseMethod(mie);
+    }
+    std::string sphereRealIndexText() const override { return s_.settings_.window.refractReal; }
     void debyeAnalysis(const selection::GraphChoice&) override { s_.windowOnly_ = "the Debye analysis"; }
     void otherFamilies(const selection::GraphChoice& c) override
     {
+        // The defaults of the maps and the Lee diagrams are written by the shared rules
+        // (map_values.cpp).
+        if (kinds::isMap(c.now.family()) || kinds::isLeeDiagram(c.now.family()))
+            return;
+
         switch (c.now.family()) {
         case kinds::GraphFamily::Angle:
         case kinds::GraphFamily::Wavelength:
@@ -168,6 +198,12 @@ void ScriptState::perform(const BatchItem& item)
     for (const BatchItem* again : written_.performed(item, side_.graph))
         act(*again);
     layOut();
+    // Several wavelengths (the white light a Lee diagram's defaults give) are followed on the
+    // Lee diagrams alone.
+    const std::string& waves = settings_.window.wavelengths;
+    const bool several = textValue(waves) > 1 || colour::isNamedWavelengthChoice(waves);
+    if (several && !kinds::isLeeDiagram(kinds::rowOf(side_.graph).family) && windowOnly_.empty())
+        windowOnly_ = "several wavelengths";
 }
 
 void ScriptState::layOut()
@@ -382,13 +418,34 @@ void ScriptState::ran(const engine::RunRequest& request)
         const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);
         const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
         const double lambda = files::batchXValue({v.logSteps, xmin, step, xmax, last}, last) / 1000;
-        const refractive::IndexOutcome out =
-            refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), 1), lambda);
-        if (out.values && !out.fromBoxes) {
-            side_.medium = out.values->medium;
-            settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
-            side_.userSphereIndex = false;
+        lookUpForTheBoxes(lambda);
+    } else if (request.light.white()) {
+        // Under white light the components are ticked for up to seven wavelengths, and the boxes
+        // show the indices of the last wavelength computed.
+        if (settings_.window.wavelengths == "RGB" || side_.wavelengthCount <= 7)
+            settings_.window.components = 1;
+        if (!request.light.wavelengths.empty())
+            lookUpForTheBoxes(request.light.wavelengths.back());
+        // The Lee diagram against the index leaves its last step's index in the real part's box.
+        if (kinds::isLeeDiagram(family) && kinds::axesOf(side_.graph).x == kinds::XTitle::RefractiveIndex) {
+            const settings::WindowValues& v = settings_.window;
+            const control::LeeRange range =
+                control::leeRangeOf(textValue(v.radius), textValue(v.rmax), textValue(v.rstep));
+            settings_.window.refractReal = plainText(control::leeStepIndex(range, control::leeLastStep(range)));
         }
+    } else if (kinds::isMap(family)) {
+        // A map looks the indices up as New plot does, at the run's wavelength; the map against
+        // wavelength leaves those of its last column.
+        const std::vector<double> columns = engine::wavelengthsOfMap(request.map);
+        const bool alongWavelength = kinds::axesOf(side_.graph).x == kinds::XTitle::Wavelength;
+        if (!alongWavelength || !columns.empty())
+            lookUpForTheBoxes(alongWavelength ? columns.back() : textValue(settings_.window.lambda));
+        // The medium the last column computed in stays the medium last looked up (the columns of
+        // the map against the medium's index step it).
+        if (kinds::isAngleMap(family) && !alongWavelength && !request.sphere.index.empty() &&
+            !request.sphere.medium.empty())
+            if (const auto spheres = engine::mapColumnSpheres(request); !spheres.empty())
+                side_.medium = spheres.back().refractMedium;
     } else if (!request.layers.radii.empty()) {
         // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium
         // they were taken relative to, to six decimals, for the records.
@@ -431,6 +488,19 @@ void ScriptState::ran(const engine::RunResult& result)
         l.mmax = std::to_string(result.beam->mmax);
         l.mmax1 = std::to_string(result.beam->mmax1);
         l.jmax1 = std::to_string(result.beam->jmax1);
+    }
+}
+
+// The indices at `lambda` (in micrometres) from the sources, shown in their boxes as a run
+// shows them, unless the boxes themselves are the sources.
+void ScriptState::lookUpForTheBoxes(double lambda)
+{
+    const refractive::IndexOutcome out =
+        refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), 1), lambda);
+    if (out.values && !out.fromBoxes) {
+        side_.medium = out.values->medium;
+        settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
+        side_.userSphereIndex = false;
     }
 }
 
@@ -485,11 +555,8 @@ void ScriptState::lookUpIndices()
     const double count = wholeNumber(textValue(v.wavelengths));
     side_.wavelengthCount = static_cast<int>(std::clamp(count, -32768.0, 32767.0));
     const bool several = side_.wavelengthCount > 1 || colour::isNamedWavelengthChoice(v.wavelengths);
-    if (w == 0 || several) {
-        if (several && windowOnly_.empty())
-            windowOnly_ = "several wavelengths";
+    if (w == 0 || several)
         return;
-    }
     side_.inputsChanged = true;
     const refractive::IndexOutcome out =
         refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), side_.wavelengthCount), w);
@@ -648,10 +715,14 @@ void ScriptState::chooseGraph(const std::string& text)
             selection::radiusUnit(t);
     }
     const kinds::GraphFamily family = kinds::rowOf(*graph).family;
+    // The particle maps are computed by the Mie series, whatever the method list held.
     if (kinds::isSizeParameterMap(family) || kinds::methodListFixed(*graph))
-        windowOnly_ = windowOnly_.empty() ? text : windowOnly_;
+        t.mieMethod();
     if ((kinds::isCurveFamily(family) || kinds::isImpulseResponse(family)) && side_.inputsChanged)
         w.graphSize = settings::GraphSize::Large;
+    // The pictures put the logo in the top left corner.
+    if (kinds::isPictureFamily(family))
+        w.logoPosition = settings::LogoPosition::TopLeft;
     if (kinds::isCurveFamily(family) || kinds::isLeeDiagram(family)) {
         if (w.lineColour == settings::LineColour::False || w.lineColour == settings::LineColour::None)
             w.lineColour = settings::LineColour::TrueColour;

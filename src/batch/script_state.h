@@ -11,8 +11,8 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (a Lee diagram's layout) leave the state marked, and a script that uses them
-// runs in the window.
+// settings value (the impulse's dialog, several wavelengths on another graph than a Lee diagram)
+// leave the state marked, and a script that uses them runs in the window.
 #include <optional>
 #include <string>
 
@@ -105,6 +105,7 @@ private:
     void setRayOrder(const std::string& text, bool click);
     void lambdaChanged();
     void lookUpIndices();
+    void lookUpForTheBoxes(double lambda);
     void planeWave();
     void gaussian();
     void composeCaption();

@@ -409,7 +409,10 @@ private:
 
 // The complete graph on show, held aside while a new graph of the same kind computes: a map's or
 // a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of white light
-// (their result arrays and efficiencies, copied: the run redraws them in place), the values it is
+// (their result arrays and efficiencies, copied: the run redraws them in place), or, while an
+// overplot computes, the last calculation of the angle graph it is drawn over (the drawings on
+// show, their legend and what Save writes of them stay the graph's until the overplot completes;
+// it draws nothing of its own before), the values it is
 // drawn and read with (taken before the command writes the new run's) and the Information panel
 // and title that describe it. A run the user stops (or one refused from inside) puts it back, a
 // map with its drawing, so that the graph on show, its redraws (a new colour scale, another
@@ -418,10 +421,11 @@ private:
 // has room for it beside the run.
 class CompleteGraphAside {
 public:
-    explicit CompleteGraphAside(Form1& f)
+    // `overplot`: the run to come is an overplot over the graph on show.
+    explicit CompleteGraphAside(Form1& f, bool overplot = false) : overplot_(overplot)
     {
         const auto& s = st(f);
-        const Kind kind = kindOf(s);
+        const Kind kind = kindOf(s, overplot_);
         if (kind != Kind::None && s.GraphType == s.PrevGraphType && s.GraphSubtype == s.PrevGraphSubtype &&
             s.ResultsComplete && (kind != Kind::Map || s.MapColumnsKept < 0))
             values_.emplace(Values{kind, s, s, f.run(), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
@@ -430,7 +434,7 @@ public:
     // As the run starts, before it sizes its arrays, once the run's own wavelengths are counted.
     void hold(Form1& f)
     {
-        if (!values_ || kindOf(st(f)) != values_->kind)
+        if (!values_ || kindOf(st(f), overplot_) != values_->kind)
             return;
         auto& s = st(f);
         const auto rows = rowsOf(s);
@@ -481,13 +485,15 @@ public:
 
 private:
     // The kinds of graph held: a map (of angles or over two parameters) or a Lee diagram, a scan
-    // over size or wavelength, white light over the angles.
-    enum class Kind { None, Map, Scan, WhiteLight };
-    static Kind kindOf(const WindowState& s)
+    // over size or wavelength, white light over the angles, an angle graph overplotted.
+    enum class Kind { None, Map, Scan, WhiteLight, Overplot };
+    static Kind kindOf(const WindowState& s, bool overplot)
     {
         if (kinds::isMap(s.GraphType) || kinds::isLeeDiagram(s.GraphType))
             return Kind::Map;
         const Road road = roadOf(s.GraphType, s.GraphSubtype);
+        if (overplot)
+            return road == Road::Angle && !kinds::isColourImage(s.GraphType) ? Kind::Overplot : Kind::None;
         if (road == Road::XScan)
             return Kind::Scan;
         if (road == Road::Angle && s.WavelengthCount > 1 && !kinds::isColourImage(s.GraphType))
@@ -561,6 +567,7 @@ private:
         QString title;
     };
     using Curves = decltype(copies(resultArraysOf(std::declval<ResultArrays&>())));
+    bool overplot_ = false;
     std::optional<Values> values_;
     std::optional<std::array<Array2<float>, kRows>> kept_;
     std::optional<Curves> curves_;
@@ -906,6 +913,7 @@ void cmdOverPlot_Click(Form1& f)
         return;
     const std::int16_t previousError = s.InputError;
     UnstartedRun unstarted(f);
+    CompleteGraphAside drawingsOnShow(f, true);
     s.RunState = kRunOverplot;
     s.SimulationCapture = 0;
     if (previousError == 1)
@@ -933,7 +941,12 @@ void cmdOverPlot_Click(Form1& f)
         ResultsBeforeRun previous(f);
         InformationOfTheGraphOnShow information(f);
         runLocked(f, [&] {
-            Overplot(f);
+            {
+                // A stopped overplot gives way to the drawings on show.
+                drawingsOnShow.hold(f);
+                const CompleteGraphAside::UntilRunEnds back(f, nullptr, drawingsOnShow);
+                Overplot(f);
+            }
             endRun(f);
         });
         previous.restoreIfRefused(unstarted);

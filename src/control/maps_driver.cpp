@@ -479,6 +479,19 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
     return std::move(r.request);
 }
 
+// The request of the impulse response the engine computes (the window's hook takes its map in);
+// nothing where the window's own steps compute it.
+std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
+{
+    if (!seriesOnWorkers(f) || !services().impulseMapHooks.takeEngineMap)
+        return std::nullopt;
+    std::optional<engine::RunRequest> request = coveredRequest(f);
+    // (Only a request of the impulse response itself: the run's values name the graph.)
+    if (!request || !kinds::isImpulseResponse(kinds::rowOf(request->graph).family))
+        return std::nullopt;
+    return request;
+}
+
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
 std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
 {
@@ -801,11 +814,8 @@ bool stepLoop(Form1& f)
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
             done = impulseSetUp(f, h, workers, p);
-            const auto request = done && workers && services().impulseMapHooks.takeEngineMap
-                                     ? coveredRequest(f)
-                                     : std::nullopt;
-            // (Only a request of the impulse response itself: the run's values name the graph.)
-            onEngine = request && request->graph == kinds::Graph::ImpulseResponse;
+            const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
+            onEngine = request.has_value();
             if (done)
                 done = onEngine ? impulseOnEngine(f, h, p, *request)
                                 : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
@@ -1198,6 +1208,8 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
         return impulse.refusal(f);
     return std::nullopt;
 }
+
+bool impulseResponseOnEngine(Form1& f) { return impulseRequestOnEngine(f).has_value(); }
 
 void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit)

@@ -43,6 +43,11 @@ void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double 
 // memory its run needs, and methods without a routine in the map's dispatch.
 std::optional<Refusal> mapRoadRefusal(Form1& f);
 
+// Whether New plot of the impulse response computes on the engine (the plane-wave Mie series on
+// the workers, with the window's hook that takes the engine's map), whose memory the run's
+// estimate counts; false where the window's own steps compute it.
+bool impulseResponseOnEngine(Form1& f);
+
 // The sphere and light of every column (angle maps, impulse response) or cell (maps over two
 // parameters) in order, as the map's run will set them up from the run's start values `start`
 // with the indices of `indices` (which also gives the index boxes as the run leaves them at the

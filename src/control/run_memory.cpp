@@ -73,9 +73,9 @@ double roadBytes(const RunMemoryInputs& in, const ArraySizing& z)
         shape.threads = in.threads;
         shape.pendingColumns = std::min(timedomain::kImpulseColumnsPerBatch, std::max(in.bandLast - in.bandFirst + 1, 0));
         shape.drawnColumns = in.drawnColumns;
-        const timedomain::ImpulseRunBytes b = timedomain::impulseRunBytes(shape);
+        shape.onEngine = in.impulseOnEngine;
         // Its time responses are the result arrays' own.
-        return b.total() - b.responses;
+        return timedomain::impulsePeakBytes(shape) - timedomain::impulseRunBytes(shape).responses;
     }
     if (kinds::isTwoParameterMap(gt)) {
         // Every cell's two values and its Qsca, and the two tables of the cells of the columns.
@@ -153,6 +153,9 @@ RunSize mainSizeOf(const RunMemoryInputs& in)
     const GraphFamily gt = in.sizing.graphType;
     if (kinds::isLeeDiagram(gt))
         return RunSize::RadiusSteps;
+    // (The impulse response's columns are the pulse's band, which its dialog sets: its angles.)
+    if (kinds::isImpulseResponse(gt))
+        return RunSize::AngleStep;
     if (kinds::isAngleMap(gt) || kinds::isTwoParameterMap(gt))
         return RunSize::MapSteps;
     if (kinds::isXScan(gt))
@@ -167,6 +170,8 @@ RunSize mainSizeOf(const RunMemoryInputs& in)
 RunSize secondSizeOf(const RunMemoryInputs& in)
 {
     const GraphFamily gt = in.sizing.graphType;
+    if (kinds::isImpulseResponse(gt))
+        return RunSize::None;
     if (kinds::isLeeDiagram(gt) || kinds::isAngleMap(gt))
         return RunSize::AngleStep;
     if (kinds::isTwoParameterMap(gt))
@@ -174,17 +179,34 @@ RunSize secondSizeOf(const RunMemoryInputs& in)
     return RunSize::None;
 }
 
+std::optional<double> finestAngleStepThatFits(double stepBox, const std::function<bool(double)>& fits)
+{
+    // Steps of 90 / k degrees: the finest k up to the run's own.
+    const double k = stepBox > 0 ? std::floor(90.0 / stepBox + 1e-9) : 1;
+    const auto most = largestWhole(k, [&](double n) { return fits(90.0 / n); });
+    return most ? std::optional<double>(90.0 / *most) : std::nullopt;
+}
+
+double angleStepTakenAsQuoted(double step)
+{
+    // One of at most six decimals (90 / 7 is none: rounded it divides 90 no whole time) that goes
+    // into 90 a whole number of times as the box divides it; 90 itself is one.
+    const auto taken = [](double s) {
+        const double micro = s * 1e6, q = 90.0 / s;
+        return std::abs(micro - std::round(micro)) <= 1e-9 * std::max(micro, 1.0) && q - std::trunc(q) <= 0.001;
+    };
+    double n = step > 0 ? std::floor(90.0 / step + 1e-9) : 1;
+    while (n > 1 && !taken(90.0 / n))
+        n -= 1;
+    return 90.0 / std::max(n, 1.0);
+}
+
 std::optional<double> sizeThatFits(const RunMemoryInputs& in, RunSize size, double room)
 {
     const auto fits = [&](double value) { return runBytes(withSize(in, size, value)).total() <= room; };
     const auto& s = in.sizing;
     switch (size) {
-    case RunSize::AngleStep: {
-        // Steps of 90 / k degrees: the finest k up to the run's own.
-        const double k = s.stepBox > 0 ? std::floor(90.0 / s.stepBox + 1e-9) : 1;
-        const auto most = largestWhole(k, [&](double n) { return fits(90.0 / n); });
-        return most ? std::optional<double>(90.0 / *most) : std::nullopt;
-    }
+    case RunSize::AngleStep: return finestAngleStepThatFits(s.stepBox, fits);
     case RunSize::ScanStep: {
         const double span = s.xMaxBox - s.xMinBox;
         if (!(span > 0) || !(s.stepBox > 0))

@@ -7,6 +7,7 @@
 // a given room: the box a refusal names and the figure it quotes.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "control/array_sizing.h"
@@ -37,6 +38,8 @@ struct RunMemoryInputs {
     // columns of a panel of its drawing.
     std::int32_t bandFirst = 0, bandLast = -1;
     std::int64_t drawnColumns = 0;
+    // The impulse response computes on the engine, which holds its own spectra and rows.
+    bool impulseOnEngine = false;
 };
 
 struct RunBytes {
@@ -69,5 +72,12 @@ RunSize secondSizeOf(const RunMemoryInputs& in);
 // (rounded up to four significant digits, so that the figure quoted fits too); nothing when even
 // the least of that size does not fit.
 std::optional<double> sizeThatFits(const RunMemoryInputs& in, RunSize size, double room);
+
+// The finest angle step 90 / k degrees (k whole, the step no finer than `stepBox`) for which
+// `fits(step)` holds (fits falls as the step gets finer); nothing when not even 90 fits.
+std::optional<double> finestAngleStepThatFits(double stepBox, const std::function<bool(double)>& fits);
+// The finest step 90 / k degrees no finer than `step` that the angle box takes as a message quotes
+// it (a few decimals, dividing 90 as the box divides it).
+double angleStepTakenAsQuoted(double step);
 
 } // namespace control

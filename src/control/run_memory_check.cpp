@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/commands.h"
+#include "control/maps_driver.h"
 #include "control/form_access.h"
 #include "control/run_memory.h"
 #include "control/run_refusals.h"
@@ -64,6 +65,7 @@ RunMemoryInputs runMemoryInputs(Form1& f)
     in.seriesAtOnce = static_cast<std::int32_t>(std::min(wavelengths * samples * steps, 1e9));
     in.bandFirst = s.TimeIndexFirst;
     in.bandLast = s.TimeIndexLast;
+    in.impulseOnEngine = kinds::isImpulseResponse(s.GraphType) && impulseResponseOnEngine(f);
     // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
     in.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
     return in;
@@ -97,6 +99,11 @@ std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, d
 }
 
 } // namespace
+
+std::optional<std::pair<QString, tk::Control*>> memorySizeAsk(Form1& f, RunSize size, double value)
+{
+    return askFor(f, size, value);
+}
 
 std::optional<Refusal> memoryRefusal(Form1& f)
 {

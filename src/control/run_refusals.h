@@ -10,10 +10,12 @@
 // none.
 
 #include <optional>
+#include <utility>
 
 #include <QString>
 
 #include "control/road_of.h"
+#include "control/run_memory.h"
 #include "control/services.h"
 #include "settings/kinds.h"
 
@@ -33,6 +35,10 @@ std::optional<Refusal> runRefusal(Form1& f);
 // fits (the steps of a map or Lee diagram, the angular resolution, the points of a scan) with
 // that size, and marks it. Nothing while a run goes on or where the system gives no limit.
 std::optional<Refusal> memoryRefusal(Form1& f);
+
+// The line of such a refusal that asks for `size` at `value` (a size that fits), with the box it
+// names and marks; nothing for a size no box holds.
+std::optional<std::pair<QString, tk::Control*>> memorySizeAsk(Form1& f, RunSize size, double value);
 
 // The same judgement with its message: true when the run is refused (the message shown).
 // The caller then starts nothing.

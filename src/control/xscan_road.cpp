@@ -19,6 +19,7 @@
 #include "control/run_refusals.h"
 #include "control/scan_point_state.h"
 #include "control/xscan_points.h"
+#include "engine/impulse.h"
 #include "graph/dlogIncident.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -448,7 +449,7 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // Nothing where the window's own road computes the scan, point by point: an overplot on axes other
 // than the boxes', a size distribution, a wavelength at which the models have something to say
 // (the window says it at its point), a look-up standing in RefRel's place.
-std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
+std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
     const settings::WindowValues& run = runInputs(f);
@@ -462,8 +463,17 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
-    const engine::RunRequest& q = *r.request;
-    if (!r.messages.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
+    return r;
+}
+
+std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
+{
+    const auto& s = st(f);
+    std::optional<engine::RequestOf> r = coveredScanRequest(f);
+    if (!r)
+        return std::nullopt;
+    const engine::RunRequest& q = *r->request;
+    if (!r->messages.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
         return std::nullopt;
     // The points the head counted are the request's.
     const kinds::GraphRow& row = kinds::rowOf(q.graph);
@@ -471,7 +481,7 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
                                          q.scan.max, q.scan.step, q.scan.logarithmic, q.scan.min, q.scan.max);
     if (row.family != s.GraphType || points.first != s.FirstPointIndex || points.last != s.LastPointIndex)
         return std::nullopt;
-    return std::move(r.request);
+    return std::move(r->request);
 }
 
 // The engine's points first .. upTo in the window's arrays, each where the window keeps it.
@@ -506,6 +516,23 @@ void takeScanColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t 
     s.BackscatteredPower = c.backscatteredPower;
 }
 
+// The last point set up on the window thread once more (its indices looked up into the boxes, as
+// the window's own road does), its series taken from the engine's run through the method's window
+// routine and its values formed as every point's, so that the window holds its state afterwards.
+void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
+{
+    auto& s = st(f);
+    s.XPointIndex = s.LastPointIndex;
+    scan.point = result.scan.lastPoint;
+    if (!setUpNextPoint(f, scan))
+        return;
+    const PointAngles a = angleRangeOf(s, scan.point);
+    amplitudeGrid(s);
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, [&result] { return &result; }, {});
+    if (ran && s.RunState != kRunStop)
+        pointResults(f, a.first, a.last, scan.power);
+}
+
 // The scan on the engine, which computes every point; the window keeps them in its arrays. The last
 // point is then set up on the window thread once more (its indices looked up into the boxes, as
 // the window's own road does), its series taken from the engine's run through the method's window
@@ -532,15 +559,48 @@ bool scanOnEngine(Form1& f, Scan& scan)
     // (The convergence graph's columns are its terms, which its one point's series leaves below.)
     if (!kinds::scansSeriesTerms(s.GraphType))
         takeScanColumns(s, c, c.last - 1);
-    s.XPointIndex = s.LastPointIndex;
-    scan.point = c.lastPoint;
-    if (!setUpNextPoint(f, scan))
+    lastPointOnTheWindow(f, scan, result);
+    return true;
+}
+
+// The efficiencies' impulse response on the engine, which computes every frequency sample of the
+// band the pulse dialog set up and the responses: the window keeps the spectra where its exports
+// read them and the responses where its impulse-response window draws them, and the last sample is
+// set up on the window thread once more, as after its own road. A stopped run keeps nothing (part
+// of a band is no spectrum). False when the engine does not compute it: the window's own road
+// then does, under the same conditions as the other scans, or where the request's band is not the
+// one the dialog set up or the index models have something to say in it.
+bool efficiencyImpulseOnEngine(Form1& f, Scan& scan)
+{
+    auto& s = st(f);
+    const std::optional<engine::RequestOf> r = coveredScanRequest(f);
+    if (!r || !r->messages.empty())
+        return false;
+    const engine::RunRequest& request = *r->request;
+    const engine::PulseSpectrum pulse = engine::pulseSpectrum(request.impulse);
+    if (request.impulse.n != s.FFTPoints || pulse.band.first != s.FirstPointIndex ||
+        pulse.band.last != s.LastPointIndex)
+        return false;
+    const engine::RunResult result = runOnEngine(f, request);
+    if (result.outcome == engine::Outcome::Refused)
+        tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
+    if (!result.complete()) {
+        s.RunState = kRunStop;
         return true;
-    const PointAngles a = angleRangeOf(s, scan.point);
-    amplitudeGrid(s);
-    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, [&result] { return &result; }, {});
-    if (ran && s.RunState != kRunStop)
-        pointResults(f, a.first, a.last, scan.power);
+    }
+    const engine::EfficiencyImpulse& e = result.efficiencyImpulse;
+    for (std::int32_t x = e.bandFirst; x <= e.bandLast; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        if (!s.LeeComp1Perp.contains(x, 0) || i >= e.extinctionRe.size())
+            continue;
+        s.LeeComp1Perp(x, 0) = e.extinctionRe[i];
+        s.LeeComp2Perp(x, 0) = e.extinctionIm[i];
+        s.LeeComp1Para(x, 0) = e.scatteringRe[i];
+        s.LeeComp2Para(x, 0) = e.scatteringIm[i];
+    }
+    lastPointOnTheWindow(f, scan, result);
+    if (s.RunState != kRunStop)
+        takeEfficiencyResponses(f, e);
     return true;
 }
 
@@ -578,12 +638,17 @@ RoadEnd xScanRoad(Form1& f)
     scan.settings = readSettings(f);
     scan.indices = [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); };
     scan.point = pointOf(s);
-    if (!scanOnEngine(f, scan))
+    const bool responsesTaken = impulseOfEfficiencies(s) && efficiencyImpulseOnEngine(f, scan);
+    if (!responsesTaken && !scanOnEngine(f, scan))
         scanOnWindowThread(f, scan);
 
     if (impulseOfEfficiencies(s)) {
-        // The spectra so far, after a stop too, back to time.
-        efficiencyImpulseResponse(f);
+        // A stopped run gives way to the complete graph (held aside as the run began): the spectra
+        // of part of the band are no response.
+        if (s.RunState == kRunStop)
+            return RoadEnd::StopTest;
+        if (!responsesTaken)
+            efficiencyImpulseResponse(f);
         // The responses are drawn on a window of their own. The main window keeps no earlier
         // graph, nor the logo label, which would lie over that graph and its printed logos.
         surface(f).cls();

@@ -177,7 +177,7 @@ Axis axisOfAngleGraph(const RunRequest& r)
 // The coated sphere's whole series, its two layers given at the one wavelength of the light.
 bool coatedSeries(const RunRequest& r)
 {
-    // (The Debye terms of a range of paths are the window's own: `series` is then `Whole`.)
+    // (Debye terms asked with no series named are no choice of the dialog's.)
     const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
     return kinds::hasCoreAndMantle(r.method) && terms && r.layers.radii.size() == 2 &&
            r.layers.index.size() == 2 && r.layers.index[0].size() == 1 && r.layers.index[1].size() == 1 &&
@@ -209,6 +209,11 @@ bool covers(const RunRequest& r)
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
+    // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
+    // frequency samples its points.
+    if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
+        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+               !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
     // White light of one sphere (under white light a size distribution is the window's own).
     if (r.light.white())
         return r.distribution.samples.empty() && whiteLightCovers(r);
@@ -261,7 +266,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return mapRoad(request, progress);
     if (cellMapRoadGraph(request.graph))
         return cellMapRoad(request, progress);
-    return scanRoadGraph(request.graph) ? scanRoad(request, progress) : angleRoad(request, progress);
+    const bool efficiencyImpulse = kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse;
+    return scanRoadGraph(request.graph) || efficiencyImpulse ? scanRoad(request, progress) : angleRoad(request, progress);
 }
 
 RunResult run(const RunRequest& request)
@@ -342,7 +348,7 @@ std::string describe(const RunRequest& r)
           << r.rays.surface.factor << ", form " << static_cast<int>(r.rays.surface.form) << ", paths "
           << static_cast<int>(r.rays.surface.paths) << ", phase " << r.rays.surface.phaseCorrection << '\n';
     }
-    if (r.graph == kinds::Graph::ImpulseResponse)
+    if (r.graph == kinds::Graph::ImpulseResponse || kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
         o << "impulse = shape " << static_cast<int>(r.impulse.shape) << ", wavelength " << r.impulse.wavelength
           << ", duration " << r.impulse.durationFs << " fs, sampling " << r.impulse.samplingFactor << ", N "
           << r.impulse.n << ", cut-off " << r.impulse.cutOffDb << " dB, time reference " << r.impulse.timeReferenceZero

@@ -37,4 +37,14 @@ ImpulseOptions impulseOptionsOf(const settings::ImpulseValues& v);
 // cannot be found at one of its wavelengths.
 bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
+// The vacuum wavelengths (um) of the band's frequency samples as the efficiencies' impulse response
+// steps through them (the scan's own arithmetic, control::impulseSampleWavelength), first to last;
+// empty where the options give no pulse or no band.
+std::vector<double> efficiencyImpulseWavelengths(const ImpulseOptions& o);
+
+// The efficiencies' impulse response's part of requestOf: the pulse as for the map, the light's
+// wavelengths those of efficiencyImpulseWavelengths with the sphere's and the medium's index at
+// each. False (the reason in `out`) as impulseOf.
+bool efficiencyImpulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
 } // namespace engine

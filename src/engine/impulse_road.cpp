@@ -48,20 +48,6 @@ ImpulseOptions impulseOptionsOf(const settings::ImpulseValues& v)
     return o;
 }
 
-std::vector<double> impulseBandWavelengths(const ImpulseOptions& o)
-{
-    const timedomain::PulseSettings p = pulseSettingsOf(o);
-    if (!timedomain::pulseSettingsUsable(p))
-        return {};
-    const PulseSpectrum s = pulseSpectrum(o);
-    std::vector<double> out;
-    if (!s.band.usable)
-        return out;
-    for (std::int32_t k = s.band.first; k <= s.band.last; ++k)
-        out.push_back(timedomain::bandWavelength(o.n, k, o.samplingFactor, o.wavelength));
-    return out;
-}
-
 PulseSpectrum pulseSpectrum(const ImpulseOptions& o)
 {
     PulseSpectrum s;

@@ -5,17 +5,17 @@
 #include "platform/core/numbers.h"
 #include "refractive/layer_index.h"
 #include "refractive/water_tables.h"
+#include "scattering/layered/ray_paths.h"
 
 namespace engine {
 
 namespace {
 
-// The Debye terms the dialog chooses, as its boxes hold them; a range of the path list (whose
-// paths the list's own handler spells out) is left to the window's road (series `Whole`).
+// The Debye terms the dialog chooses, as its boxes hold them; of a range of the path list, the
+// paths from the first of one order to the last of another, each as choosing it in the list
+// sets the boxes (its N, A, B and, counted, its number of ray paths).
 void debyeTermsOf(const layered::CoatedValues& v, Layers& layers)
 {
-    if (v.range == 1)
-        return;
     switch (v.way) {
     case layered::CoatedPathWay::PQ:
         layers.series = layered::CoatedSeries::PQ;
@@ -24,8 +24,11 @@ void debyeTermsOf(const layered::CoatedValues& v, Layers& layers)
         break;
     case layered::CoatedPathWay::NAB:
         layers.series = layered::CoatedSeries::Paths;
-        layers.paths = {{textValue(v.pathN), textValue(v.pathA), textValue(v.pathB),
-                         v.degeneracyTicked == 1 ? textValue(v.degeneracy) : 1.0}};
+        if (v.range == 1)
+            layers.paths = layered::PathRange(v.rangeMin, v.rangeMax, v.degeneracyTicked == 1);
+        else
+            layers.paths = {{textValue(v.pathN), textValue(v.pathA), textValue(v.pathB),
+                             v.degeneracyTicked == 1 ? textValue(v.degeneracy) : 1.0}};
         break;
     case layered::CoatedPathWay::Name:
         layers.series = layered::CoatedSeries::Label;

@@ -435,6 +435,9 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (r.graph == kinds::Graph::ImpulseResponse && !impulseOf(s, data, r, out))
         return out;
+    // The efficiencies' impulse response steps through the frequency samples of its pulse's band.
+    if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse && !efficiencyImpulseOf(s, data, r, out))
+        return out;
     if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
         mapRangeOf(s, r);
     else if (kinds::isTwoParameterMap(kinds::rowOf(r.graph).family))

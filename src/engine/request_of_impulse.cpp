@@ -3,11 +3,33 @@
 
 #include <cmath>
 
+#include "control/xscan_points.h"
 #include "platform/core/numbers.h"
 
 namespace engine {
 
-bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+namespace {
+
+// The wavelength `at` gives each frequency sample of the pulse's band, first to last; empty where
+// the options give no pulse or no band.
+template <class At>
+std::vector<double> wavelengthsOfBand(const ImpulseOptions& o, At at)
+{
+    if (!timedomain::pulseSettingsUsable(pulseSettingsOf(o)))
+        return {};
+    const PulseSpectrum s = pulseSpectrum(o);
+    std::vector<double> out;
+    if (!s.band.usable)
+        return out;
+    for (std::int32_t k = s.band.first; k <= s.band.last; ++k)
+        out.push_back(at(k));
+    return out;
+}
+
+// The pulse of the dialog's values about the carrier of the wavelength box, and the light's
+// wavelengths those of `bandOf` the pulse, with the sphere's and the medium's index at each.
+bool pulseBandOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out,
+                 std::vector<double> (*bandOf)(const ImpulseOptions&))
 {
     const settings::WindowValues& w = s.window;
     r.impulse = impulseOptionsOf(s.impulse);
@@ -19,7 +41,7 @@ bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r
         out.setting = "impulse";
         return false;
     };
-    const std::vector<double> band = impulseBandWavelengths(r.impulse);
+    const std::vector<double> band = bandOf(r.impulse);
     if (band.empty())
         return refuse("Select another pulse shape or higher cut-off", "Pulse shape problem");
     const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
@@ -43,6 +65,32 @@ bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r
         }
     }
     return true;
+}
+
+} // namespace
+
+bool impulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    return pulseBandOf(s, data, r, out, impulseBandWavelengths);
+}
+
+std::vector<double> impulseBandWavelengths(const ImpulseOptions& o)
+{
+    return wavelengthsOfBand(o, [&o](std::int32_t k) {
+        return timedomain::bandWavelength(o.n, k, o.samplingFactor, o.wavelength);
+    });
+}
+
+std::vector<double> efficiencyImpulseWavelengths(const ImpulseOptions& o)
+{
+    return wavelengthsOfBand(o, [&o](std::int32_t k) {
+        return control::impulseSampleWavelength(o.n, o.samplingFactor, k, o.wavelength);
+    });
+}
+
+bool efficiencyImpulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    return pulseBandOf(s, data, r, out, efficiencyImpulseWavelengths);
 }
 
 } // namespace engine

@@ -238,6 +238,21 @@ struct ContourPowers {
     friend bool operator==(const ContourPowers&, const ContourPowers&) = default;
 };
 
+// The efficiencies' impulse response: the spectra of Qext and Qsca, the pulse's spectrum times
+// k Qext and k Qsca at each frequency sample of the band (k the medium's wave number per metre),
+// in the single precision the window keeps them, samples 0 .. N - 1 (0 outside the band); and
+// their responses in time, each the modulus of the inverse transform turned by half the length so
+// that time zero lies at sample N / 2: extinction and scattering N samples, absorption (of the
+// spectrum of extinction less scattering) N + 1, the last repeating the first.
+struct EfficiencyImpulse {
+    std::int32_t n = 0, halfLength = 0;
+    std::int32_t bandFirst = 0, bandLast = -1;  // the frequency samples computed
+    float sampleIntervalFs = 0;                 // the time between samples
+    std::vector<float> extinctionRe, extinctionIm, scatteringRe, scatteringIm;
+    std::vector<double> extinction, scattering, absorption;
+    friend bool operator==(const EfficiencyImpulse&, const EfficiencyImpulse&) = default;
+};
+
 struct RunResult {
     RunRequest request;
     Outcome outcome = Outcome::Complete;
@@ -282,6 +297,9 @@ struct RunResult {
         friend bool operator==(const BeamFacts&, const BeamFacts&) = default;
     };
     std::optional<BeamFacts> beam;
+
+    // The efficiencies' impulse response (nothing after a stop: part of a band is no spectrum).
+    EfficiencyImpulse efficiencyImpulse;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

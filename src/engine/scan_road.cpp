@@ -15,6 +15,7 @@
 #include "control/angle_grid.h"
 #include "control/angle_results.h"
 #include "control/xscan_points.h"
+#include "engine/impulse.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -27,6 +28,8 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "settings/kinds_rows.h"
+#include "timedomain/efficiency_impulse.h"
+#include "timedomain/impulse_pulse.h"
 
 namespace engine {
 
@@ -48,6 +51,9 @@ GraphCodes codesOf(kinds::Graph g)
     const kinds::GraphRow& row = kinds::rowOf(g);
     return {row.family, row.variant.value_or(kinds::kFirstVariant)};
 }
+
+// The efficiencies' impulse response, whose points are the frequency samples of its pulse's band.
+bool efficiencyImpulse(const RunRequest& r) { return kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse; }
 
 // What the set-up of the points reads, from the request: the range, the menus, and the values of
 // the boxes (the wavelength and the indices of the one wavelength of a scan that is not over
@@ -75,6 +81,12 @@ control::XScanSettings scanSettingsOf(const RunRequest& r, const control::ScanPo
     c.powerAngleMin = r.scan.power.min;
     c.powerAngleMax = r.scan.power.max;
     c.powerAngleStep = r.scan.power.step;
+    if (efficiencyImpulse(r)) {
+        // The frequency samples of the pulse about its carrier (the wavelength box's).
+        c.fftPoints = r.impulse.n;
+        c.samplingFactor = r.impulse.samplingFactor;
+        c.lambdaBox = r.impulse.wavelength;
+    }
     return c;
 }
 
@@ -493,7 +505,10 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
     // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed
     // but at the last point, whose amplitudes over its grid the result keeps.
-    const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
+    // (The efficiencies' impulse response keeps the whole series' efficiencies, as the window's
+    // road has always formed its spectra from.)
+    const bool efficienciesAlone =
+        (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) && !efficiencyImpulse(r);
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
     std::atomic<std::int32_t> pointsDone{0};
@@ -577,6 +592,58 @@ void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd
     }
 }
 
+// The efficiencies' impulse response of the points: each frequency sample's spectra, the pulse's
+// spectrum times k Qext and k Qsca through the kernel the window's road forms them with, and
+// their responses in time (the window's transforms); the three responses as curves against time.
+void efficiencyResponsesOf(const RunRequest& r, const PulseSpectrum& pulse, const std::vector<Point>& set,
+                           const std::vector<MieSeriesResult>& results, RunResult& out)
+{
+    EfficiencyImpulse& e = out.efficiencyImpulse;
+    const std::int32_t n = r.impulse.n;
+    const auto samples = static_cast<std::size_t>(std::max(n, 0));
+    e.n = n;
+    e.bandFirst = pulse.band.first;
+    e.bandLast = pulse.band.last;
+    e.sampleIntervalFs =
+        static_cast<float>(timedomain::sampleIntervalSec(r.impulse.wavelength, r.impulse.samplingFactor) * 1e15);
+    for (auto* v : {&e.extinctionRe, &e.extinctionIm, &e.scatteringRe, &e.scatteringIm})
+        v->assign(samples, 0.0f);
+    for (std::size_t k = 0; k < set.size() && k < results.size(); ++k) {
+        const auto i = static_cast<std::size_t>(set[k].i);
+        if (i >= samples)
+            continue;
+        const double re = i < pulse.re.size() ? pulse.re[i] : 0, im = i < pulse.im.size() ? pulse.im[i] : 0;
+        const double waveNumber = set[k].inputs.mediumWaveNumber;
+        const std::complex<float> ext = control::spectrumSample(re, im, waveNumber, results[k].qext);
+        const std::complex<float> sca = control::spectrumSample(re, im, waveNumber, results[k].qsca);
+        e.extinctionRe[i] = ext.real();
+        e.extinctionIm[i] = ext.imag();
+        e.scatteringRe[i] = sca.real();
+        e.scatteringIm[i] = sca.imag();
+    }
+    std::optional<timedomain::EfficiencyResponses> responses =
+        timedomain::efficiencyResponses(n, e.extinctionRe, e.extinctionIm, e.scatteringRe, e.scatteringIm);
+    if (!responses) {
+        out = refused(std::move(out), "The number of samples must be a power of 2", "Fourier transform", "impulse");
+        return;
+    }
+    e.halfLength = responses->halfLength;
+    e.extinction = std::move(responses->extinction);
+    e.scattering = std::move(responses->scattering);
+    e.absorption = std::move(responses->absorption);
+    const char* const names[] = {"Qext", "Qsca", "Qabs"};
+    const std::vector<double>* const values[] = {&e.extinction, &e.scattering, &e.absorption};
+    for (int c = 0; c < 3; ++c) {
+        Curve curve;
+        curve.legend = names[c];
+        for (std::size_t t = 0; t < samples; ++t) {
+            curve.x.push_back((static_cast<double>(t) - e.halfLength) * e.sampleIntervalFs);
+            curve.y.push_back((*values[c])[t]);
+        }
+        out.curves.push_back(std::move(curve));
+    }
+}
+
 } // namespace
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
@@ -588,8 +655,19 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     out.x = xAxisOf(kinds::scannedOf(r.graph));
     out.y = legendsOf(r, codes).y;
 
-    const control::ScanPoints points = control::scanPoints(gt, codes.variant, r.scan.min, r.scan.max, r.scan.step,
-                                                           r.scan.logarithmic, r.scan.min, r.scan.max);
+    control::ScanPoints points = control::scanPoints(gt, codes.variant, r.scan.min, r.scan.max, r.scan.step,
+                                                     r.scan.logarithmic, r.scan.min, r.scan.max);
+    std::optional<PulseSpectrum> pulse;
+    if (efficiencyImpulse(r)) {
+        out.x = {"Time", "fs"};
+        out.y = {"Response", ""};
+        pulse = pulseSpectrum(r.impulse);
+        if (!pulse->band.usable)
+            return refused(std::move(out), "Select another pulse shape or higher cut-off", "Pulse shape problem",
+                           "impulse");
+        points.first = pulse->band.first;
+        points.last = pulse->band.last;
+    }
     const control::XScanSettings settings = scanSettingsOf(r, points);
     const bool power = kinds::integratesOverAngles(gt);
     std::optional<control::AngleGridFit> grid;
@@ -675,12 +753,15 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     if (stopped || finished < count) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
-        scanCurves(r, codes, out);
+        if (!pulse)
+            scanCurves(r, codes, out);
         return out;
     }
     lastPoint(gt, set.back(), std::move(results.back()), after, out);
     if (kinds::scansSeriesTerms(gt))
         convergenceCurves(out);
+    else if (pulse)
+        efficiencyResponsesOf(r, *pulse, set, results, out);
     else
         scanCurves(r, codes, out);
     progress.fraction(1);

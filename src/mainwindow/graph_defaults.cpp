@@ -1,6 +1,8 @@
 // The values each graph family writes when it is chosen, under the one rule of graph_defaults.h.
 // The families run in a fixed order, each testing the graph itself; the dialogs a graph needs
-// (the incident intensity, the impulse, the Debye analysis) are shown here as well.
+// (the incident intensity, the impulse, the Debye analysis) are shown here as well. The defaults
+// of the maps and the Lee diagrams are written by the rules both the window and a batch without
+// one follow (map_values.cpp).
 #include "mainwindow/graph_defaults.h"
 
 #include "graph/display_options.h"
@@ -13,17 +15,12 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "platform/core/numbers.h"
-#include "platform/messages.h"
-#include "platform/user_pick.h"
-#include "refractive/relative_index.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "settings/layout_steps_model.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "mainwindow/run_display.h"
-#include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "settings/kinds_rows.h"
 
@@ -58,28 +55,6 @@ struct Step {
     bool fromAFile() const { return why == Why::ResultFile; }
     bool byTheUser() const { return why == Why::User || why == Why::Start; }
 };
-
-void range(Form1& f, const char* minimum, const char* maximum, const std::string& step)
-{
-    putDefault(f, &WindowInputs::xmin, minimum);
-    putDefault(f, &WindowInputs::xmax, maximum);
-    putDefault(f, &WindowInputs::step, step);
-}
-
-void secondParameter(Form1& f, const char* fixed, const char* minimum, const char* maximum, const char* steps)
-{
-    if (fixed)
-        putDefault(f, &WindowInputs::f9fixed, fixed);
-    putDefault(f, &WindowInputs::f9min, minimum);
-    putDefault(f, &WindowInputs::f9max, maximum);
-    putDefault(f, &WindowInputs::f9step, steps);
-}
-
-void singleSizes(Form1& f)
-{
-    FormValues t(f);
-    singleSizes(t);
-}
 
 // ---- Efficiencies, asymmetry and albedo (14 to 17); the scattered power (18). Their values are
 // written by the shared rules (graph_values.cpp); here the window's steps that follow them.
@@ -154,232 +129,15 @@ void power(Step& s)
     nameInformationRow(f, InformationRow::Distance, "");
 }
 
-// The colour scale the impulse response starts with: its arrivals span many decades below its
-// forward peak.
-const char* const kImpulseColourScale = "3";
-
+// The impulse's dialog, for the carrier the shared rules left in the wavelength box.
 void impulse(Step& s)
 {
     Form1& f = s.f;
-    putDefault(f, &WindowInputs::logSteps, false);
-    putDefault(f, &WindowInputs::lightSource, settings::LightSource::Point);
-    // The angle box holds the aperture's number of points.
-    if (s.now.method != Method::Aperture)
-        putDefault(f, &WindowInputs::angle, "0");
-    putDefault(f, &WindowInputs::wavelengths, "1");
-    s.s.txtLambda_change(f);
-    putDefault(f, &WindowInputs::keepParameters, true);
-    putDefault(f, &WindowInputs::bright, kImpulseColourScale);
-    putDefault(f, &WindowInputs::lineColour, settings::LineColour::False);
     dlogImpulse& d = f.dialog<dlogImpulse>();
     d.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
     if (!s.fromAFile())
         tk::showModal(d);
     f.dialog<dlogTimePlot>().offerCoatedPath(kinds::hasCoreAndMantle(s.now.method));
-}
-
-// ---- Lee diagrams (20).
-
-// The diagram against the index: its lowest index in the size box and the drop's radius in the
-// angle box, whatever the method; the sources only where the method takes them (the inhomogeneous
-// sphere takes its indices from its own profile, and ticks no source).
-void leeIndexBlock(Step& s)
-{
-    Form1& f = s.f;
-    const bool sources = !kinds::hasRadialProfile(s.now.method);
-    if (sources) {
-        // The medium's box holds the index of a vacuum, and both indices are fixed.
-        s.s.mnuRI_Fixed1_Click(f);
-        s.s.mnuRI_Vacuum2_Click(f);
-    }
-    putDefault(f, &WindowInputs::radius, "1");
-    if (sources) {
-        s.s.mnuRI_Fixed1_Click(f);
-        s.s.mnuRI_Fixed2_Click(f);
-        nameMedium(f, "Medium: Fixed refractive index");
-    }
-    putDefault(f, &WindowInputs::angle, "10");
-}
-
-void leeDiagrams(Step& s)
-{
-    Form1& f = s.f;
-    const bool radius = kinds::axesOf(s.now.graph).x == kinds::XTitle::Radius;
-    // The ranges are written unless a file brings its own or parameters are kept; the block of the
-    // diagram's sources and drop runs unless parameters are kept, also while a file is read.
-    const bool block = !s.rule.keep;
-    if (s.rule.own) {
-        range(f, radius ? "178" : "170", "180", radius ? "0.05" : "0.1");
-        putDefault(f, &WindowInputs::wavelengths, "3");
-        putDefault(f, &WindowInputs::rmax, radius ? "20" : "2");
-        putDefault(f, &WindowInputs::rstep, radius ? "4" : "10");
-    } else if (f.values().wavelengths == "1") {
-        // A Lee diagram is drawn in white light: the one wavelength a graph before it kept (the
-        // impulse response's, which ticks "Keep parameters") is no count for it.
-        putDefault(f, &WindowInputs::wavelengths, "3");
-    }
-    // The diagram against the index holds the drop's radius in the angle box.
-    if (radius)
-        putDefault(f, &WindowInputs::angle, "0");
-    singleSizes(f);
-    if (radius && block) {
-        radiusUnit(f);
-        putDefault(f, &WindowInputs::radius, "5");
-        waterAndVacuum(f);
-    }
-    if (!radius && block)
-        leeIndexBlock(s);
-    putDefault(f, &WindowInputs::inverseWavelength, true);
-    // The diagram is drawn in true colours: a map's false colours, which hold the scale at
-    // "Absolute", go before the scale is written.
-    trueColours(f);
-    putDefault(f, &WindowInputs::lee, "Normalised");
-    colourImageSize(f);
-    putDefault(f, &WindowInputs::sizeUnit, settings::SizeUnit::Radius);
-}
-
-// ---- Maps (22 to 28, and the two-angle contour).
-
-// The maps step their parameters evenly: a tick of "Logarithmic steps" left from another graph
-// goes, and a user who picked the map is told, since the tick stays away for the graphs after.
-void logarithmicStepsOff(Form1& f)
-{
-    if (!f.values().logSteps)
-        return;
-    putDefault(f, &WindowInputs::logSteps, false);
-    if (tk::userPicking(cboGraph(f)))
-        tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
-                   mnuXStepLog(f).caption());
-}
-
-// The values every map ends with: the image's scale, the graph size and the radius as the size
-// unit.
-void mapEnding(Step& s)
-{
-    Form1& f = s.f;
-    putDefault(f, &WindowInputs::lee, !s.byTheUser() ? "Absolute" : "Normalised");
-    colourImageSize(f);
-    putDefault(f, &WindowInputs::sizeUnit, settings::SizeUnit::Radius);
-    putDefault(f, &WindowInputs::sizes, settings::Sizes::Monodisperse);
-}
-
-void angleMaps(Step& s)
-{
-    Form1& f = s.f;
-    const bool own = s.rule.newAxis;
-    falseColours(s.f);
-    // What the map steps along its horizontal axis.
-    switch (kinds::axesOf(s.now.graph).x) {
-    case kinds::XTitle::RefractiveIndex:
-        if (own) {
-            putDefault(f, &WindowInputs::wavelengths, "1");
-            if (kinds::indexAxisOf(s.now.graph) == kinds::IndexAxis::Sphere) {
-                s.s.mnuRI_Fixed1_Click(f);
-                s.s.mnuRI_Fixed2_Click(f);
-            } else {
-                s.s.waterByFormula(f);
-                s.s.mnuRI_Fixed2_Click(f);
-            }
-            secondParameter(f, "0", "1.1", "1.5", "4");
-            range(f, "178", "180", "0.05");
-        }
-        // The drop's radius, whenever no file brings its own.
-        if (s.byTheUser())
-            putDefault(f, &WindowInputs::angle, plainText(10.0));
-        break;
-    case kinds::XTitle::ImaginaryIndex:
-        if (own) {
-            secondParameter(f, nullptr, "0.001", "0.01", "4");
-            range(f, "137", "145", "0.05");
-            putDefault(f, &WindowInputs::angle, "10");
-            putDefault(f, &WindowInputs::wavelengths, "1");
-            waterAndVacuum(f);
-            defaultWavelength(f);
-            // The fixed real part is the water's at that wavelength (looked up by the water's
-            // choice, under a layered sphere as well), written as the index boxes write an index.
-            putDefault(f, &WindowInputs::f9fixed, refractive::index_box_text(f.RefractReal));
-        }
-        break;
-    case kinds::XTitle::Radius:
-        secondParameter(f, nullptr, "5", "20", "4");
-        if (own) {
-            waterAndVacuum(f);
-            defaultWavelength(f);
-            putDefault(f, &WindowInputs::radius, "10");
-            putDefault(f, &WindowInputs::polarisation, "Both");
-            range(f, "137", "145", "0.05");
-        }
-        s.s.txtLambda_change(f);
-        putDefault(f, &WindowInputs::wavelengths, "1");
-        break;
-    default:
-        if (own) {
-            secondParameter(f, nullptr, "400", "700", "4");
-            range(f, "137", "145", "0.05");
-            putDefault(f, &WindowInputs::angle, "10");
-            putDefault(f, &WindowInputs::wavelengths, "1");
-            waterAndVacuum(f);
-            putDefault(f, &WindowInputs::lambda, "0.65");
-            putDefault(f, &WindowInputs::polarisation, "Both");
-        }
-        break;
-    }
-    if (own)
-        logarithmicStepsOff(f);
-    // The maps against the index of sphere or medium leave the sizes as they are.
-    if (kinds::indexAxisOf(s.now.graph) == kinds::IndexAxis::None)
-        singleSizes(f);
-    radiusUnit(f);
-    mapEnding(s);
-}
-
-void particleMaps(Step& s)
-{
-    Form1& f = s.f;
-    const bool againstReal = kinds::axesOf(s.now.graph).x == kinds::XTitle::RefractiveIndex;
-    // The particle maps are computed by Mie theory.
-    mieMethod(f);
-    falseColours(s.f);
-    putDefault(f, &WindowInputs::mapNormalise, false);
-    // The map's parameters are written unless a file brings its own and parameters are kept.
-    if (!(s.rule.fromAFile && s.rule.keep)) {
-        if (againstReal)
-            secondParameter(f, "0", "1.1", "1.5", "4");
-        else
-            secondParameter(f, "1.3333", "0", "0.5", "5");
-        range(f, "1", "100", "10");
-        putDefault(f, &WindowInputs::wavelengths, "1");
-        if (kinds::mapAtOneAngle(s.now.graph))
-            putDefault(f, &WindowInputs::angle, "170");
-    }
-    mapEnding(s);
-}
-
-void fixedSizeMap(Step& s)
-{
-    Form1& f = s.f;
-    mieMethod(f);
-    falseColours(s.f);
-    putDefault(f, &WindowInputs::mapNormalise, false);
-    if (s.rule.newAxis) {
-        secondParameter(f, "100", "1.1", "1.5", "4");
-        range(f, "0.0001", "1", "4");
-        putDefault(f, &WindowInputs::wavelengths, "1");
-    }
-    s.s.txtLambda_change(f);
-    mapEnding(s);
-    logarithmicStepsOff(f);
-}
-
-void maps(Step& s)
-{
-    if (kinds::isAngleMap(s.family()))
-        angleMaps(s);
-    if (kinds::isSizeParameterMap(s.family()) || kinds::curvesOf(s.now.graph) == kinds::Curves::Contour)
-        particleMaps(s);
-    // Over the real and imaginary index at one size parameter.
-    if (kinds::isTwoParameterMap(s.family()) && !kinds::isSizeParameterMap(s.family()))
-        fixedSizeMap(s);
 }
 
 // The defaults of the families that graph_values.cpp does not write, in this order; and the
@@ -409,9 +167,6 @@ public:
             wattsIncidentDialog(s.f);
         if (kinds::isImpulseResponse(s.family()))
             impulse(s);
-        if (kinds::isLeeDiagram(s.family()))
-            leeDiagrams(s);
-        maps(s);
     }
 };
 

@@ -281,6 +281,26 @@ void power(ValuesTarget& t, const GraphChoice& c)
     put(t, &WindowInputs::sizes, settings::Sizes::Monodisperse);
 }
 
+// ---- The impulse response (19).
+
+// The colour scale the impulse response starts with: its arrivals span many decades below its
+// forward peak.
+const char* const kImpulseColourScale = "3";
+
+void impulseResponse(ValuesTarget& t, const GraphChoice& c)
+{
+    put(t, &WindowInputs::logSteps, false);
+    put(t, &WindowInputs::lightSource, settings::LightSource::Point);
+    // The angle box holds the aperture's number of points.
+    if (c.now.method != kinds::Method::Aperture)
+        put(t, &WindowInputs::angle, "0");
+    put(t, &WindowInputs::wavelengths, "1");
+    t.wavelengthChanged();
+    put(t, &WindowInputs::keepParameters, true);
+    put(t, &WindowInputs::bright, kImpulseColourScale);
+    put(t, &WindowInputs::lineColour, settings::LineColour::False);
+}
+
 // Each family's own defaults: those written here, then the window's own.
 void familyDefaults(ValuesTarget& t, const GraphChoice& c)
 {
@@ -295,8 +315,11 @@ void familyDefaults(ValuesTarget& t, const GraphChoice& c)
     case GraphFamily::Asymmetry:
     case GraphFamily::Albedo: asymmetryAndAlbedo(t, c); break;
     case GraphFamily::ScatteredPower: power(t, c); break;
+    case GraphFamily::ImpulseResponse: impulseResponse(t, c); break;
+    case GraphFamily::LeeDiagram: leeDefaults(t, c); break;
     default: break;
     }
+    mapDefaults(t, c);
     t.otherFamilies(c);
 }
 

@@ -6,9 +6,11 @@
 //
 // The families whose defaults a batch script can reach by its graph keywords are here: the graphs
 // against scattering angle and those against wavelength, size and index, with the convergence;
-// the efficiencies, the asymmetry parameter, the albedo and the scattered power. What the window
-// does beyond their values (their dialogs, the overplot offered) and the other families' defaults,
-// which show dialogs of their own, stay in the window (ValuesTarget::otherFamilies).
+// the efficiencies, the asymmetry parameter, the albedo, the scattered power and the impulse
+// response; the maps, the two-angle contour and the Lee diagrams (map_values.cpp). What the window does beyond their values (their dialogs, the
+// overplot offered) and the other families' defaults, which show dialogs of their own, stay in the
+// window (ValuesTarget::otherFamilies).
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -59,9 +61,24 @@ public:
     // The Debye analysis' own step: its dialog's angle and the size parameter as the size unit.
     virtual void debyeAnalysis(const GraphChoice& c) = 0;
     // The window's steps after the values written here (the dialogs of the efficiencies and the
-    // power), and the defaults of the families that are not written here (impulse response, Lee
-    // diagrams, maps).
+    // power, the impulse response).
     virtual void otherFamilies(const GraphChoice& c) = 0;
+
+    // The steps the maps' defaults take beside their values.
+    virtual void fixedMediumIndex() = 0;  // the medium: the index typed in its box
+    virtual void falseColours() = 0;      // the false colours ticked alone among the line colours
+    // True colours instead of a map's false colours (or of no line colour ticked).
+    virtual void trueColours() = 0;
+    // The graph size of the colour images (the window fits it to its screen).
+    virtual void colourImageSize() = 0;
+    virtual void mieMethod() = 0;         // the method list's first entry, the Mie series
+    // The sphere's real index as the index boxes write it, from the index last looked up.
+    virtual std::string sphereRealIndexText() const = 0;
+    // "Logarithmic steps" was unticked by a map (a user picking the map is told why).
+    virtual void logarithmicStepsUnticked() {}
+    // The medium's caption names the fixed index (the window's caption, which the vacuum chosen
+    // just before would otherwise keep).
+    virtual void mediumCaptionFixed() {}
 };
 
 // One member of the value written.
@@ -111,5 +128,12 @@ settings::WindowValues entryValues(settings::WindowValues v, kinds::Graph graph,
 // diagrams, and whether the graph or a count of several wavelengths ticks the inverse wavelength.
 int colourComponents(const std::string& waves, kinds::GraphFamily family);
 bool ticksInverseWavelength(kinds::Graph graph, const std::string& waves);
+
+// The maps' defaults: the angle maps (against the index of sphere or medium, the imaginary index,
+// the radius, the wavelength), the maps over two parameters and the two-angle contour's.
+void mapDefaults(ValuesTarget& t, const GraphChoice& c);
+// The Lee diagrams' defaults: the ranges of angle and of radius or index, white light, the drop
+// and its sources, true colours.
+void leeDefaults(ValuesTarget& t, const GraphChoice& c);
 
 } // namespace selection

@@ -6,7 +6,13 @@
 #include "mainwindow/command_offer.h"
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
+#include "mainwindow/source_captions.h"
 #include "platform/core/numbers.h"
+#include "platform/messages.h"
+#include "platform/user_pick.h"
+#include "refractive/relative_index.h"
+#include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/mnuXStepLog.h"
 #include "settings/kinds.h"
 #include "settings/kinds_rows.h"
 
@@ -43,6 +49,21 @@ void FormValues::wavelengthChanged()
 }
 
 void FormValues::oneWavelength() { f.WavelengthCount = 1; }
+void FormValues::fixedMediumIndex() { services().mnuRI_Fixed2_Click(f); }
+void FormValues::falseColours() { selection::falseColours(f); }
+void FormValues::trueColours() { selection::trueColours(f); }
+void FormValues::colourImageSize() { selection::colourImageSize(f); }
+void FormValues::mieMethod() { selection::mieMethod(f); }
+std::string FormValues::sphereRealIndexText() const { return refractive::index_box_text(f.RefractReal); }
+
+void FormValues::mediumCaptionFixed() { nameMedium(f, "Medium: Fixed refractive index"); }
+
+void FormValues::logarithmicStepsUnticked()
+{
+    if (tk::userPicking(cboGraph(f)))
+        tk::MsgBox("The maps step their parameters evenly: \"Logarithmic steps\" has been unticked.", tk::OkOnly,
+                   mnuXStepLog(f).caption());
+}
 void FormValues::linearScaleClicked() { optLinear_Click(f); }
 
 void waterAndVacuum(Form1& f)

@@ -27,6 +27,14 @@ public:
     void linearScaleClicked() override;
     void debyeAnalysis(const GraphChoice&) override {}
     void otherFamilies(const GraphChoice&) override {}
+    void fixedMediumIndex() override;
+    void falseColours() override;
+    void trueColours() override;
+    void colourImageSize() override;
+    void mieMethod() override;
+    std::string sphereRealIndexText() const override;
+    void logarithmicStepsUnticked() override;
+    void mediumCaptionFixed() override;
 
 protected:
     Form1& f;

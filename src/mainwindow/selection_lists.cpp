@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "scattering/layered/ray_paths.h"
 #include "settings/kinds.h"
 #include "settings/kinds_rows.h"
 
@@ -157,43 +158,8 @@ const Entries& coatedLayerMaterials()
     return e;
 }
 
-const Entries& rayPathClasses()
-{
-    static const Entries e = [] {
-        Entries r{"0-0-0"};
-        for (int n = 0; n <= 12; ++n)
-            for (int a = 2; a <= 2 * n + 2; a += 2)
-                for (int b = 0; b <= n + 1; ++b) {
-                    const bool sameParity = (b % 2) == ((n + 1) % 2);
-                    const bool inRange = std::abs(n + 2 - a) + 1 <= b;
-                    const bool reflectionsOnly = b == 0 && a == n + 1;
-                    if ((sameParity && inRange) || reflectionsOnly)
-                        r.push_back(std::to_string(n) + "-" + std::to_string(a) + "-" + std::to_string(b));
-                }
-        return r;
-    }();
-    return e;
-}
+const Entries& rayPathClasses() { return layered::RayPathClasses(); }
 
-namespace {
-
-long binomial(long n, long r)
-{
-    if (r < 0 || r > n)
-        return 0;
-    long c = 1;
-    for (long i = 1; i <= r; ++i)
-        c = c * (n - r + i) / i;
-    return c;
-}
-
-} // namespace
-
-long rayPathDegeneracy(int n, int a, int b)
-{
-    const int k = a / 2;
-    const int m = (b - n - 1) / 2 + k;
-    return m == 0 ? 1 : binomial(k, m) * binomial(b - 1, m - 1);
-}
+long rayPathDegeneracy(int n, int a, int b) { return layered::RayPathDegeneracy(n, a, b); }
 
 } // namespace lists

@@ -20,4 +20,20 @@ ImpulseRunBytes impulseRunBytes(const ImpulseRunShape& shape)
     return b;
 }
 
+double impulsePeakBytes(const ImpulseRunShape& shape)
+{
+    const ImpulseRunBytes b = impulseRunBytes(shape);
+    if (!shape.onEngine)
+        return b.total();
+    const double rows = static_cast<double>(std::max<std::int64_t>(shape.rows, 0));
+    const double threads = std::max(shape.threads, 1);
+    constexpr double complex = 16;
+    const double spectra = 2 * b.spectra;  // real and imaginary parts, where the window keeps one
+    const double series = threads * 2 * rows * complex;
+    const double engineRun = spectra + std::max(series, b.responses + b.scratch);
+    const double taking = 1.5 * b.responses;
+    const double drawing = b.responses + b.drawing;
+    return std::max({engineRun, taking, drawing});
+}
+
 } // namespace timedomain

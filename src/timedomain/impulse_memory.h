@@ -18,6 +18,9 @@ struct ImpulseRunShape {
     std::int32_t threads = 1;       // workers of the transforms and of the steps
     std::int32_t pendingColumns = 0;  // computed columns the window may not have taken yet
     std::int64_t drawnColumns = 0;  // pixel columns of a panel of the drawing
+    // The series and the transforms on the engine (not the window's own steps), which holds the
+    // spectra and the rows in time of its own.
+    bool onEngine = false;
 };
 
 struct ImpulseRunBytes {
@@ -30,6 +33,14 @@ struct ImpulseRunBytes {
 };
 
 ImpulseRunBytes impulseRunBytes(const ImpulseRunShape& shape);
+
+// The most the run holds at once (bytes): on the window's own road all of impulseRunBytes. On the
+// engine, one stage after the other: the real and imaginary parts of both polarisations' spectra
+// over the band with the series in flight (a window's amplitudes S1, S2 per worker), then with its
+// rows in time and each worker's transform scratch; its rows beside the window's first
+// polarisation as the window takes them (the window's own rows and spectra are given back while
+// the engine runs); the window's rows with the drawing.
+double impulsePeakBytes(const ImpulseRunShape& shape);
 
 // Columns the steps of the impulse response hand to the workers at a time: the window takes
 // each batch before the next begins, so no more than this many columns wait for it.

@@ -256,14 +256,28 @@ TEST_F(HelpBatchExamples, AWideBeamIsThePlaneWave)
 }
 
 // The example of a graph that runs in the window is a script that names it.
-TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsInTheWindow)
+TEST_F(HelpBatchExamples, TheImpulseResponseExampleRunsInTheWindow)
+{
+    const std::string script = exampleScript("impulse");
+    TextFileReader in = TextFileReader::fromBytes(script);
+    const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
+    ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read));
+    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)),
+              "the script's run 1 asks for Impulse response, which runs in the window");
+}
+
+// The Lee diagram's example runs without a window: one record, its heading alone.
+TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsWithoutAWindow)
 {
     const std::string script = exampleScript("lee");
     TextFileReader in = TextFileReader::fromBytes(script);
     const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
     ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read));
-    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)),
-              "the script's run 1 asks for Lee diagram: radius, which runs in the window");
+    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)), std::nullopt);
+    const std::vector<Record> records = runExample("lee");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].graph, "Lee diagram: radius");
+    EXPECT_TRUE(records[0].rows.empty());
 }
 
 } // namespace

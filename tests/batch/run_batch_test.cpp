@@ -180,9 +180,8 @@ TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
 namespace {
 
 // A script names every graph of the list that the window offers from the start, by its entry.
-// The defaults of the efficiencies, the asymmetry, the albedo, the scattered power, the impulse
-// response, the Lee diagrams and the maps are the window's steps: their runs go to the window,
-// which says so in one line.
+// The defaults of the impulse response are the window's steps: its runs go to the window, which
+// says so in one line.
 TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
 {
     int named = 0, taken = 0;
@@ -198,9 +197,10 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         ASSERT_EQ(script.items.size(), 2u);
         EXPECT_EQ(script.items[0].keyword, files::BatchKeyword::Graph) << text;
         EXPECT_EQ(script.items[0].text, text);
-        // The efficiencies, asymmetry, albedo and power graphs run here (their records held against
-        // the window's); the impulse response and the families after them in the window.
-        const bool here = code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse;
+        // The efficiencies, asymmetry, albedo and power graphs, the Lee diagrams and the maps run
+        // here (their records held against the window's); the impulse response in the window.
+        const bool here = (code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse) ||
+                          kinds::isMap(row.family) || kinds::isLeeDiagram(row.family);
         // Over the default 10 nm to 10 um, the water's index is the window's to report on.
         const bool indexReported = here && kinds::dropQuantityOf(row.family) != kinds::DropQuantity::None &&
                                    kinds::scannedOf(row.graph) == kinds::Scanned::Wavelength;
@@ -214,7 +214,7 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         ++named;
     }
     EXPECT_EQ(named, 38);
-    EXPECT_EQ(taken, 25);
+    EXPECT_EQ(taken, 37);
 }
 
 } // namespace

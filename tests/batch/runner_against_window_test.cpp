@@ -276,6 +276,45 @@ TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
 
 namespace runner_window {
 
+// The maps: each with the defaults its choice writes, then ranges, the second parameter's
+// steps and the drop of the script's, a map chosen again over the one before, and a stepped run;
+// the maps over two parameters after another method.
+INSTANTIATE_TEST_SUITE_P(
+    Maps, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"AngleAgainstIndex",
+                                {"Map: angle v. RI of sphere", "Angle, 10", "run", "Angle, 5", "xmin, 176", "run",
+                                 "Map: angle v. RI of medium", "run", "Map: angle v. RI of sphere", "run"}},
+                      RayScript{"AngleAgainstImaginaryIndex",
+                                {"Map: angle v. imaginary RI", "xmin, 140", "xmax, 142", "run",
+                                 "Step, Wavelength, 0.5, 0.6, 0.1", "run"}},
+                      RayScript{"AngleAgainstRadius",
+                                {"Map: angle v. radius", "xmin, 140", "xmax, 142", "run", "RIreal, 1.5", "run"}},
+                      RayScript{"AngleAgainstWavelength",
+                                {"Map: angle v. wavelength", "xmin, 140", "xmax, 142", "run", "Radius, 5", "run"}},
+                      RayScript{"OverIndexAndSize",
+                                {"Debye", "Map: Q v. RI & size x", "xstep, 5", "run", "Map: RI v. size x", "run",
+                                 "Map: Q v. Imag RI & size x", "run"}},
+                      RayScript{"OverRealAndImaginaryIndex",
+                                {"Map: Q v. Real RI & Imag RI", "run", "Map: real RI v. imag RI", "Angle, 150", "run",
+                                 "Step, Wavelength, 0.5, 0.6, 0.1", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The Lee diagrams in the white light their defaults give, over radius and over index, with
+// ranges of the script's.
+INSTANTIATE_TEST_SUITE_P(
+    LeeDiagrams, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"OverRadius", {"Lee diagram: radius", "run", "Radius, 10", "xmin, 179", "run"}},
+                      RayScript{"OverIndex", {"Lee diagram: refractive index", "run", "Angle, 20", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
 // A sphere in a Gaussian beam by the Mie series: the beam on and off the axis, its centre and
 // half-width stepped, the plane wave after it and the beam kept through a change of method.
 INSTANTIATE_TEST_SUITE_P(

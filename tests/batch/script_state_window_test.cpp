@@ -278,6 +278,39 @@ TEST_F(ScriptStateAgainstWindow, CoatedSphere)
 
 namespace {
 
+// The colour images' defaults written into the value as into the window, each script cut after
+// every keyword.
+struct Cuts {
+    const char* name;
+    std::vector<std::string> items;
+};
+
+class ColourImagesAgainstWindow : public ScriptStateAgainstWindow, public ::testing::WithParamInterface<Cuts> {};
+
+TEST_P(ColourImagesAgainstWindow, EveryCutLeavesTheWindowsSettings) { compareEveryCut(GetParam().items); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, ColourImagesAgainstWindow,
+    ::testing::Values(
+        // The angle maps (the second parameter, the ranges, the sources they choose, the false
+        // colours, the image's size), and a graph after them that takes back what they hid.
+        Cuts{"AngleMaps",
+             {"Map: angle v. RI of sphere", "Angle, 10", "run", "Map: angle v. RI of medium", "Angle, 5", "run",
+              "Map: angle v. imaginary RI", "run", "Map: angle v. radius", "RIreal, 1.5", "run",
+              "Map: angle v. wavelength", "run", "Intensity v. scattering angle", "run"}},
+        // The maps over two parameters: the Mie series chosen whatever the method was, their
+        // parameters and the angle they map at, and an angle map and a curve after them.
+        Cuts{"MapsOverTwoParameters",
+             {"Debye", "Map: Q v. RI & size x", "xstep, 5", "run", "Map: RI v. size x", "run",
+              "Map: Q v. Imag RI & size x", "run", "Map: Q v. Real RI & Imag RI", "run", "Map: real RI v. imag RI",
+              "Angle, 150", "run", "Map: angle v. radius", "run", "Intensity v. radius", "run"}},
+        // The Lee diagrams (their ranges, white light, the drop and its sources, true colours), a
+        // run of each, the drop's radius and the index of the medium typed, and the diagram again.
+        Cuts{"LeeDiagrams",
+             {"Lee diagram: radius", "run", "Lee diagram: refractive index", "run", "RImedium, 1.1", "run",
+              "Lee diagram: radius", "Radius, 10", "run"}}),
+    [](const ::testing::TestParamInfo<Cuts>& i) { return std::string(i.param.name); });
+
 // The Gaussian beam chosen, run (its caption and its series' limits), moved and widened, kept
 // through a change of method, put on the axis by Young mod and left for the plane wave.
 TEST_F(ScriptStateAgainstWindow, GaussianBeam)

@@ -8,10 +8,16 @@
 #include <QSet>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <functional>
 #include <vector>
 
 #include "control/engine_front.h"
+#include "graph/shown_curves_window.h"
+#include "platform/core/clock.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -27,6 +33,7 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtF9_max.h"
@@ -576,3 +583,100 @@ TEST_F(KeptGraph, AStoppedLeeDiagramGivesWayToTheCompleteDiagramOnShow)
 }
 
 } // namespace
+
+namespace {
+
+std::string bytesOfFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The curves on show as numbers and names: what the readout, Copy curves and the table saved read.
+std::vector<std::string> shownCurvesOf(Form1& w)
+{
+    std::vector<std::string> v;
+    for (const ShownCurve& c : shownCurvesToCopy(w)) {
+        v.push_back(c.name + " " + std::to_string(c.drawing) + " " + std::to_string(c.colour));
+        for (std::size_t k = 0; k < c.x.size(); ++k)
+            v.push_back(std::to_string(c.x[k]) + " " + std::to_string(c.y[k]));
+    }
+    for (const std::string& legend : shownLegends(w))
+        v.push_back(legend);
+    return v;
+}
+
+} // namespace
+
+// Stop during an overplot leaves the graph on show as it was: every earlier drawing and its
+// legend, the Information panel, a Save that writes what it wrote before, and a display option
+// after the stop that redraws those drawings as it did before the stopped overplot.
+TEST_F(KeptGraph, AStoppedOverplotLeavesTheDrawingsOnShow)
+{
+    FixedClock fixed;
+    ScopedClock clock(fixed);
+    const std::string dir = scratchPath("stopped_overplot");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    choose("Intensity v. scattering angle");
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
+    txtRadius(*f).userType("12");
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+    OtherEntry option(cboPol(*f), "Parallel", "Perpendicular");
+    ASSERT_GE(option.other, 0);
+    option.choose(true);
+    const QImage twoAtOther = plotArea();
+    option.choose(false);
+    const QImage two = plotArea();
+    ASSERT_NE(two, twoAtOther) << "the option redraws the drawings";
+    const std::vector<std::string> curves = shownCurvesOf(*f);
+    ASSERT_EQ(shownLegends(*f).size(), 2u);
+    const QString sphere = lblSphere(*f).caption(), method = lblDebyeRays(*f).caption(), title = f->windowTitle();
+    // What Save wrote of the two drawings: the result file and the table of the curves on show.
+    auto save = [&](const std::string& name) {
+        script().expectMessage("Save results", tk::Yes);
+        script().expectSaveFile(QString::fromStdString(dir + "/" + name + ".mie"));
+        mnuSave(*f).userClick();
+        return bytesOfFile(dir + "/" + name + ".mie") + "\n--\n" + bytesOfFile(dir + "/" + name + ".txt");
+    };
+    // A third drawing, of a drop large enough to be stopped while the engine sums it. (A result
+    // file gives the boxes as they stand: they are typed before the save to compare with.)
+    txtRadius(*f).userType("1500");
+    const std::string saved = save("complete");
+    ASSERT_NE(saved.find("r = 12"), std::string::npos);
+    bool asked = false;
+    tk::setDoEventsHook([&] {
+        if (!asked && control::engineRunning() && cmdStop(*f).seen()) {
+            asked = true;
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        cmdOverPlot(*f).userClick();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_TRUE(plotArea() == two) << "the two drawings are on show, with their legend";
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_overplot.png")));
+    EXPECT_EQ(shownCurvesOf(*f), curves) << "the curves read back are the two drawings'";
+    EXPECT_EQ(lblSphere(*f).caption(), sphere);
+    EXPECT_EQ(lblDebyeRays(*f).caption(), method);
+    EXPECT_EQ(f->windowTitle(), title);
+    EXPECT_TRUE(f->ResultsComplete) << "the drawings on show may be saved";
+    EXPECT_EQ(save("after_stop"), saved) << "Save writes what it wrote before the stopped overplot";
+    bool ran = false;
+    tk::setDoEventsHook([&] { ran = ran || f->CalculationRunning; });
+    option.choose(true);
+    tk::setDoEventsHook({});
+    EXPECT_FALSE(ran) << "the option starts no run";
+    EXPECT_TRUE(plotArea() == twoAtOther) << "the option redraws the two drawings";
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_overplot_other_option.png")));
+    option.choose(false);
+    EXPECT_TRUE(plotArea() == two);
+    std::filesystem::remove_all(dir);
+}

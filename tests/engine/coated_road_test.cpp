@@ -14,6 +14,7 @@
 #include "../scattering/layered/coated_fixtures.h"
 #include "engine/engine.h"
 #include "engine/roads.h"
+#include "scattering/layered/ray_paths.h"
 #include "scattering/mie/debye_series.h"
 #include "stop_after.h"
 
@@ -245,7 +246,7 @@ TEST(CoatedRoad, RefusalsSayWhy)
         EXPECT_EQ(out.reason, c.reason) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what;
     }
-    // The Debye terms of a range of the path list are not the engine's: refused, not computed.
+    // Debye terms asked with no series named (no choice of the dialog gives them) are not computed.
     RunRequest paths = coated(1, 2, {1.5, 0}, {1.33, 0}, 1, 0.5);
     paths.layers.debyePaths = true;
     EXPECT_FALSE(engine::covers(paths));
@@ -323,13 +324,40 @@ TEST(CoatedRoad, RayPathsHaveTheSameBitsAsOneSumOnAnyThreadCount)
         }
         EXPECT_EQ(one.efficiencies.qext, whole.qext) << what;
     }
-    // Terms asked of an absorbing sphere are refused; a range of the path list is the window's.
+    // Terms asked of an absorbing sphere are refused; terms with no series named are not computed.
     RunRequest absorbing = path(coated(1, 2, {1.5, 0.1}, {1.33, 0}, 1, 0.5), 1, 2, 2);
     const RunResult out = engine::run(absorbing);
     EXPECT_EQ(out.outcome, engine::Outcome::Refused);
     EXPECT_EQ(out.setting, "coated");
     absorbing.layers.series = layered::CoatedSeries::Whole;
     EXPECT_FALSE(engine::covers(absorbing));
+}
+
+// A range of the path list. A core of the coating's index leaves one path of each order N the
+// Debye term p = N + 1 of the homogeneous sphere, the others through an interface that is none:
+// the orders 0 to N summed are the homogeneous sphere's terms 0 to N + 1 summed (the Debye
+// series' kernel, orders 0 .. -p).
+TEST(CoatedRoad, ARangeOfThePathListIsTheSumOfItsDebyeTerms)
+{
+    for (int top = 0; top <= 3; ++top) {
+        RunRequest r = coated(0.4, 0.86, {1.4, 0}, {1.4, 0}, 1, 0.6, {0, 180, 5});
+        r.layers.debyePaths = true;
+        r.layers.series = layered::CoatedSeries::Paths;
+        r.layers.paths = layered::PathRange("0", std::to_string(top), true);
+        const RunResult got = engine::run(r);
+        ASSERT_TRUE(got.complete()) << got.reason;
+        const double y = got.series.sizeParameter;
+        const std::int32_t terms = layered::CoatedTermCount(y, false);
+        const DebyeSeriesResult want = SumDebyeSeries(FullRangeDebyeInput(y, {1.4, 0}, 19, terms, -(top + 1)));
+        double scale = 0;
+        for (std::int32_t j = 1; j <= 37; ++j)
+            scale = std::max(scale, std::abs(want.s1[j]));
+        ASSERT_GT(scale, 0);
+        for (std::int32_t j = 1; j <= 37; ++j) {
+            ASSERT_LE(std::abs(got.angles.s1[j] - want.s1[j]), 1e-9 * scale) << "orders 0 to " << top << " j=" << j;
+            ASSERT_LE(std::abs(got.angles.s2[j] - want.s2[j]), 1e-9 * scale) << "orders 0 to " << top << " j=" << j;
+        }
+    }
 }
 
 } // namespace coated_road

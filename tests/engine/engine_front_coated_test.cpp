@@ -238,4 +238,38 @@ TEST_F(EngineFrontCoated, TheDebyeTermsOfARayPathAskForTheRunOfTheirValue)
     EXPECT_EQ(d().values().pathN, "2");
 }
 
+// A range of the path list ("Mult?", from the first path of one order to the last of another),
+// counted or not: the request spells out its paths as choosing each in the list does, and the
+// engine's run of them is the window's own routine's, which chooses them in the list in turn.
+TEST_F(EngineFrontCoated, ARangeOfThePathListAsksForTheRunOfItsValue)
+{
+    const struct {
+        const char *min, *max;
+        bool counted;
+        const char* graph;
+    } ranges[] = {{"1", "3", true, "Intensity v. scattering angle"}, {"0", "2", false, "CPDF"}, {"2", "2", true, "CPDF"}};
+    for (const auto& r : ranges) {
+        Coated c;
+        c.graph = r.graph;
+        c.core = "1.5";
+        c.overall = "2";
+        c.step = "0.5";
+        c.debyeInDialog = [r](dlogCoatedSphere& dialog) {
+            dialog.chkDebye.setValue(1);
+            dialog.chkDegeneracy.setValue(r.counted ? 1 : 0);
+            dialog.chkMult.setValue(1);
+            dialog.cboMin.setText(r.min);
+            dialog.cboMax.setText(r.max);
+        };
+        c.debyeInValue = [r](layered::CoatedValues& v) {
+            v.debye = 1;
+            v.degeneracyTicked = r.counted ? 1 : 0;
+            v.range = 1;
+            v.rangeMin = r.min;
+            v.rangeMax = r.max;
+        };
+        expectSameRun(c, std::string(r.min) + " to " + r.max + (r.counted ? ", counted" : ""));
+    }
+}
+
 } // namespace coated_front

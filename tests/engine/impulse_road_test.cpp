@@ -1,12 +1,16 @@
 // The engine's impulse response against values reached another way: the scattered spectrum built
 // here from the angle road's amplitudes at each frequency sample of the band and a direct DFT of
 // the pulse, taken back to time by a direct DFT written here (no FFT); Parseval's identity; the
-// same bits on any thread count; Stop and refusals; the pulse dialog's values as options.
+// same bits on any thread count; Stop and refusals; the pulse dialog's values as options. The
+// efficiencies' impulse response likewise: its spectra built here from the pulse's direct DFT and
+// the angle road's efficiencies at each frequency sample's wavelength alone, back in time by a
+// direct DFT written here.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -62,6 +66,23 @@ std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)
     return out;
 }
 
+// The angle road's run of band sample b's wavelength alone, over `angles`.
+RunResult sampleAlone(const RunRequest& r, std::size_t b, engine::AngleRange angles)
+{
+    RunRequest one;
+    one.graph = kinds::Graph::IntensityAngle;
+    one.method = kinds::Method::Mie;
+    one.light.wavelengths = {r.light.wavelengths[b]};
+    one.sphere.radius = r.sphere.radius;
+    one.sphere.index = {r.sphere.index[b]};
+    one.sphere.medium = {r.sphere.medium[b]};
+    one.angles = angles;
+    one.curves.divideBySize = r.curves.divideBySize;
+    RunResult a = engine::run(one);
+    EXPECT_TRUE(a.complete()) << a.reason;
+    return a;
+}
+
 // The scattered spectrum of each row (perpendicular: S1), by band sample: the pulse's times k S1
 // at that sample's wavelength (k the medium's wave number per metre), S1 from the angle road's run
 // at that wavelength alone.
@@ -70,17 +91,7 @@ std::vector<std::vector<Complex>> spectrumFromTheAngleRoad(const RunRequest& r, 
     const std::vector<Complex> p = directPulseSpectrum(r.impulse);
     std::vector<std::vector<Complex>> rows(static_cast<std::size_t>(map.rows()));
     for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
-        RunRequest one;
-        one.graph = kinds::Graph::IntensityAngle;
-        one.method = kinds::Method::Mie;
-        one.light.wavelengths = {r.light.wavelengths[b]};
-        one.sphere.radius = r.sphere.radius;
-        one.sphere.index = {r.sphere.index[b]};
-        one.sphere.medium = {r.sphere.medium[b]};
-        one.angles = r.angles;
-        one.curves.divideBySize = r.curves.divideBySize;
-        const RunResult a = engine::run(one);
-        EXPECT_TRUE(a.complete()) << a.reason;
+        const RunResult a = sampleAlone(r, b, r.angles);
         const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);  // per metre
         const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
         for (std::int32_t row = 0; row < map.rows(); ++row)
@@ -186,14 +197,20 @@ TEST(ImpulseRoad, BandLiesAboutTheCarrier)
     EXPECT_NEAR(std::abs(d[256]), s.band.peak, 1e-9 * s.band.peak);
 }
 
+// The request run on one thread and on four.
+std::pair<RunResult, RunResult> onOneAndFourThreads(RunRequest r)
+{
+    r.threads = 1;
+    RunResult one = engine::run(r);
+    r.threads = 4;
+    RunResult four = engine::run(r);
+    EXPECT_TRUE(one.complete() && four.complete());
+    return {std::move(one), std::move(four)};
+}
+
 TEST(ImpulseRoad, TheSameBitsOnAnyThreadCount)
 {
-    RunRequest r = impulseRequest();
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 4;
-    const RunResult four = engine::run(r);
-    ASSERT_TRUE(one.complete() && four.complete());
+    const auto [one, four] = onOneAndFourThreads(impulseRequest());
     EXPECT_EQ(one.impulse, four.impulse);
 }
 
@@ -250,6 +267,121 @@ TEST(ImpulseRoad, OptionsOfThePulseDialogsValues)
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::impulseOptionsOf(c.values), c.options) << c.values.pulseShape;
+}
+
+// ---- The efficiencies' impulse response.
+
+// A drop of 1 um, index 1.33 + 0.05i in a medium of 1.2 (absorbing: its three responses differ),
+// under a pulse sampled twice a quarter period: the light's wavelengths those of the band.
+RunRequest efficiencyRequest(std::int32_t n = 256)
+{
+    RunRequest r;
+    r.graph = kinds::Graph::QImpulseResponse;
+    r.method = kinds::Method::Mie;
+    r.impulse = pulse(n);
+    r.impulse.samplingFactor = 2;
+    r.light.wavelengths = engine::efficiencyImpulseWavelengths(r.impulse);
+    r.sphere.radius = 1;
+    r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0.05});
+    r.sphere.medium.assign(r.light.wavelengths.size(), 1.2);
+    r.scan.angle = 0;
+    return r;
+}
+
+// Each sample's Qext and Qsca from the angle road's run at its wavelength alone.
+std::vector<engine::Efficiencies> efficienciesFromTheAngleRoad(const RunRequest& r)
+{
+    std::vector<engine::Efficiencies> out;
+    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b)
+        out.push_back(sampleAlone(r, b, {0, 180, 1}).efficiencies);
+    return out;
+}
+
+// The three responses against a direct inverse DFT of the spectra built here: X(k) = P(k) k Q at
+// each sample k of the band (0 elsewhere), x(m) = (1/N) sum_k X(k) e^(-2 pi i k m / N), and
+// response t the modulus of x((t + N/2) mod N).
+TEST(EfficiencyImpulseRoad, ResponsesAreTheDirectTransformOfTheEfficienciesSpectra)
+{
+    const RunRequest r = efficiencyRequest();
+    ASSERT_GT(r.light.wavelengths.size(), 10u);
+    const RunResult result = engine::run(r);
+    ASSERT_TRUE(result.complete()) << result.reason;
+    const engine::EfficiencyImpulse& e = result.efficiencyImpulse;
+    const std::int32_t n = 256;
+    ASSERT_EQ(e.n, n);
+    EXPECT_EQ(e.halfLength, n / 2);
+    ASSERT_EQ(e.bandLast - e.bandFirst + 1, static_cast<std::int32_t>(r.light.wavelengths.size()));
+    // The carrier lies at sample N / (4 s) = 32; a quarter of its period over s between samples.
+    EXPECT_LT(e.bandFirst, 32);
+    EXPECT_GT(e.bandLast, 32);
+    EXPECT_FLOAT_EQ(e.sampleIntervalFs, 0.6 / 0.3 / 4 / 2);
+    const std::vector<Complex> p = directPulseSpectrum(r.impulse);
+    const std::vector<engine::Efficiencies> q = efficienciesFromTheAngleRoad(r);
+    const auto expected = [&](auto efficiency, std::int32_t t) {
+        const std::int32_t m = (t + n / 2) % n;
+        Complex x;
+        for (std::size_t b = 0; b < q.size(); ++b) {
+            const std::int64_t k = e.bandFirst + static_cast<std::int64_t>(b);
+            const double waveNumber = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);
+            const Complex X = p[static_cast<std::size_t>(k)] * waveNumber * efficiency(q[b]);
+            x += X * std::polar(1.0, -kTwoPi * static_cast<double>((k * m) % n) / n);
+        }
+        return std::abs(x / static_cast<double>(n));
+    };
+    struct Response {
+        const char* name;
+        const std::vector<double>* values;
+        double (*of)(const engine::Efficiencies&);
+        std::size_t samples;
+    };
+    const Response responses[] = {
+        {"extinction", &e.extinction, [](const engine::Efficiencies& f) { return f.qext; }, 256},
+        {"scattering", &e.scattering, [](const engine::Efficiencies& f) { return f.qsca; }, 256},
+        {"absorption", &e.absorption, [](const engine::Efficiencies& f) { return f.qext - f.qsca; }, 257},
+    };
+    for (const Response& c : responses) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.values->size(), c.samples);
+        double largest = 0;
+        for (std::int32_t t = 0; t < n; ++t)
+            largest = std::max(largest, expected(c.of, t));
+        ASSERT_GT(largest, 0);
+        for (std::int32_t t = 0; t < static_cast<std::int32_t>(c.samples); ++t)
+            ASSERT_NEAR((*c.values)[static_cast<std::size_t>(t)], expected(c.of, t % n), 2e-6 * largest) << t;
+    }
+    // The curves: the three responses against time, zero at the middle sample.
+    ASSERT_EQ(result.curves.size(), 3u);
+    EXPECT_EQ(result.curves[2].legend, "Qabs");
+    EXPECT_EQ(result.curves[0].x[static_cast<std::size_t>(n / 2)], 0);
+    EXPECT_EQ(result.curves[1].y, e.scattering);
+}
+
+TEST(EfficiencyImpulseRoad, TheSameBitsOnAnyThreadCountAndStopLeavesNoResponse)
+{
+    const auto [one, four] = onOneAndFourThreads(efficiencyRequest());
+    EXPECT_EQ(one.efficiencyImpulse, four.efficiencyImpulse);
+    RunRequest r = efficiencyRequest();
+    r.threads = 1;
+    StopAfter stop(3);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_TRUE(stopped.efficiencyImpulse.extinction.empty());
+    EXPECT_TRUE(stopped.curves.empty());
+}
+
+TEST(EfficiencyImpulseRoad, RefusalsNameTheirSetting)
+{
+    RunRequest noPulse = efficiencyRequest();
+    noPulse.impulse.durationFs = 0;
+    EXPECT_EQ(engine::run(noPulse).setting, "impulse");
+    // The light's wavelengths of the map's band (another arithmetic) or of another N: no point finds
+    // its index.
+    RunRequest mapsBand = efficiencyRequest();
+    mapsBand.impulse.n = 512;
+    EXPECT_EQ(engine::run(mapsBand).outcome, Outcome::Refused);
+    RunRequest debye = efficiencyRequest();
+    debye.method = kinds::Method::Debye;
+    EXPECT_FALSE(engine::covers(debye));
 }
 
 } // namespace

@@ -129,12 +129,18 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
              r.layers.series = layered::CoatedSeries::Paths;
              r.layers.paths = {{1, 2, 2, 1}};
          }},
-        {"a range of the path list: the window's own",
+        {"a range of the path list",
          [](Settings&, engine::IndexData& d) {
              d.coated.debye = 1;
              d.coated.range = 1;
+             d.coated.rangeMin = "1";
+             d.coated.rangeMax = "1";
          },
-         [](RunRequest& r) { r.layers.debyePaths = true; }},
+         [](RunRequest& r) {
+             r.layers.debyePaths = true;
+             r.layers.series = layered::CoatedSeries::Paths;
+             r.layers.paths = {{1, 2, 0, 1}, {1, 2, 2, 1}, {1, 4, 2, 1}};
+         }},
         {"a coating of vacuum, a core of a Sellmeier material of the materials file",
          [](Settings&, engine::IndexData& d) {
              d.coated.coating.material = "Vacuum";
@@ -214,6 +220,54 @@ TEST(RequestOfCoated, ALayerWithNoIndexAtTheWavelengthIsRefused)
         EXPECT_FALSE(got.request) << c.what;
         EXPECT_EQ(got.setting, c.setting) << c.what;
         EXPECT_NE(got.reason.find("is not known at this wavelength"), std::string::npos) << c.what << ": " << got.reason;
+    }
+}
+
+// A range of the path list, from the first path of one order N to the last of another: the paths
+// N-A-B of the list written out by hand (A even from 2 to 2N + 2, B of N + 1's parity from
+// |N + 2 - A| + 1 to N + 1, and for odd N the path N-(N + 1)-0), each counted, where "Degeneracy?" is ticked,
+// as the number of distinct ray paths of its class (2-4-B: two, one crossing of the core before
+// or after the reflection inside it).
+TEST(RequestOfCoated, ARangeOfThePathListSumsItsPathsInListOrder)
+{
+    using Path = layered::CoatedPath;
+    const struct {
+        const char *min, *max;
+        int counted;
+        std::vector<Path> paths;
+    } cases[] = {
+        {"0", "0", 1, {{0, 0, 0, 1}, {0, 2, 1, 1}}},
+        {"2", "2", 1, {{2, 2, 3, 1}, {2, 4, 1, 2}, {2, 4, 3, 2}, {2, 6, 3, 1}}},
+        {"2", "2", 0, {{2, 2, 3, 1}, {2, 4, 1, 1}, {2, 4, 3, 1}, {2, 6, 3, 1}}},
+        {"1", "2", 1, {{1, 2, 0, 1}, {1, 2, 2, 1}, {1, 4, 2, 1}, {2, 2, 3, 1}, {2, 4, 1, 2}, {2, 4, 3, 2}, {2, 6, 3, 1}}},
+        // A text that names no order starts the range at the list's first entry and ends it there.
+        {"x", "0", 1, {{0, 0, 0, 1}, {0, 2, 1, 1}}},
+        {"1", "", 1, {{1, 2, 0, 1}}},
+        // A last order below the first: the first order's first path alone.
+        {"2", "1", 1, {{2, 2, 3, 1}}},
+        // With k = A / 2 meetings with the core and m = (B - N - 1) / 2 + k passages through it,
+        // C(k, m) C(B - 1, m - 1) paths: 3-4-2 C(2, 1) C(1, 0) = 2, 3-4-4 C(2, 2) C(3, 1) = 3,
+        // 3-6-2 C(3, 2) C(1, 1) = 3, 3-6-4 C(3, 3) C(3, 2) = 3; 3-4-0 meets the core from outside.
+        {"3", "3", 1, {{3, 2, 4, 1}, {3, 4, 0, 1}, {3, 4, 2, 2}, {3, 4, 4, 3}, {3, 6, 2, 3}, {3, 6, 4, 3}, {3, 8, 4, 1}}},
+    };
+    for (const auto& c : cases) {
+        Settings s = coatedSettings();
+        engine::IndexData d;
+        d.coated.debye = 1;
+        d.coated.range = 1;
+        d.coated.rangeMin = c.min;
+        d.coated.rangeMax = c.max;
+        d.coated.degeneracyTicked = c.counted;
+        RunRequest want = startUpCoated();
+        want.layers.debyePaths = true;
+        want.layers.series = layered::CoatedSeries::Paths;
+        want.layers.paths = c.paths;
+        const engine::RequestOf got = engine::requestOf(s, d);
+        const std::string what = std::string(c.min) + " to " + c.max + (c.counted ? ", counted" : "");
+        ASSERT_TRUE(got.request) << what << ": " << got.reason;
+        EXPECT_EQ(*got.request, want) << what << "\ngot:\n"
+                                      << engine::describe(*got.request) << "want:\n"
+                                      << engine::describe(want);
     }
 }
 

@@ -69,4 +69,39 @@ TEST(RequestOfImpulse, APulseWithNoBandIsRefused)
     EXPECT_EQ(made.title, "Pulse shape problem");
 }
 
+// The efficiencies' impulse response: the same pulse, the light's wavelengths those of the samples
+// it steps through (sample k of N at (N/4)/k times the carrier over s), the typed indices at each,
+// the drop of the radius box, no angles of a map.
+TEST(RequestOfImpulse, TheEfficienciesResponseStepsThroughTheBandsSamples)
+{
+    settings::Settings s = impulseSettings();
+    s.window.graph = "Qext/Qsca/Qabs impulse response";
+    s.window.angle = "0";
+    engine::IndexData d;
+    d.previousMedium = 1.33;
+    const engine::RequestOf made = engine::requestOf(s, d);
+    ASSERT_TRUE(made.request) << made.reason;
+    const engine::RunRequest& r = *made.request;
+    EXPECT_EQ(r.graph, kinds::Graph::QImpulseResponse);
+    EXPECT_EQ(r.impulse, (engine::ImpulseOptions{timedomain::PulseShape::Gaussian, 0.6, 20, 2, 128, -40, true}));
+    EXPECT_EQ(r.sphere.radius, 2);
+    EXPECT_EQ(r.scan.angle, 0);
+    EXPECT_TRUE(engine::covers(r));
+    const engine::PulseSpectrum p = engine::pulseSpectrum(r.impulse);
+    ASSERT_TRUE(p.band.usable);
+    ASSERT_EQ(r.light.wavelengths.size(), static_cast<std::size_t>(p.band.last - p.band.first + 1));
+    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
+        const double k = p.band.first + static_cast<double>(b);
+        EXPECT_DOUBLE_EQ(r.light.wavelengths[b], 0.6 * 16 / k) << k;
+        EXPECT_EQ(r.sphere.index[b], (engine::ComplexIndex{1.5, 0.01}));
+        EXPECT_EQ(r.sphere.medium[b], 1.33);
+    }
+    s.impulse.cutOff = "-3";
+    s.impulse.pulseShape = "Rectangular";
+    s.impulse.pulseDuration = "0";
+    const engine::RequestOf none = engine::requestOf(s, d);
+    EXPECT_FALSE(none.request);
+    EXPECT_EQ(none.setting, "impulse");
+}
+
 } // namespace

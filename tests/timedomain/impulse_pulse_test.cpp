@@ -1,6 +1,7 @@
 // The incident pulse and the kernels of the impulse response: sample spacing and envelopes, the
 // band of the spectrum against a direct DFT of the samples (long double, no fast transform),
-// the convolution kernel and the circular convolution, the shift of the responses in time.
+// the convolution kernel and the circular convolution, the shift of the responses in time; the
+// memory a run holds at its peak on the window's road and on the engine's, worked out by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "timedomain/fourier_transform.h"
+#include "timedomain/impulse_memory.h"
 #include "timedomain/impulse_pulse.h"
 
 using namespace timedomain;
@@ -289,4 +291,44 @@ TEST(ImpulsePulse, AReusedScratchAnswersAsANewOne)
         EXPECT_EQ(0, std::memcmp(expected.data(), got.data(), expected.size() * sizeof(float)))
             << "n " << c.n << ", band " << c.first << " .. " << c.last;
     }
+}
+
+// The peak of a run, by hand: R = 2 rows (N + 1) singles of rows in time; the window's road holds
+// R, the imaginary parts of both spectra over the band (2 rows band singles), S1 and S2 of 256
+// columns (2 rows complex doubles each), each worker's scratch (N + 1) (4 doubles + 1 single)
+// and the drawing's 9 doubles a row and pixel column, all at once. The engine holds the real and
+// imaginary parts of both spectra (4 rows band singles) with its own R and the scratch, then R
+// beside the window's first polarisation (1.5 R), then the window's R with the drawing.
+TEST(ImpulseMemory, ThePeakOfEachRoadByHand)
+{
+    struct Case {
+        std::int64_t rows;
+        std::int32_t n, first, last, threads;
+        std::int64_t drawn;
+        double window, engine;
+    };
+    const auto R = [](double rows, double n) { return 2 * rows * (n + 1) * 4; };
+    // 181 angles, N = 131072, a band of 60,000 samples, 4 workers, no drawing: the engine's spectra
+    // with its rows pass what the window's road holds.
+    const double r1 = R(181, 131072), s1 = 2 * 181 * 60000 * 4.0, k1 = 4 * 131073 * 36.0;
+    // 1,802 angles, N = 131072, a band of 5,001 samples, 8 workers, 400 pixel columns: taking the
+    // rows in is the engine road's peak.
+    const double r2 = R(1802, 131072), s2 = 2 * 1802 * 5001 * 4.0, k2 = 8 * 131073 * 36.0, d2 = 1802 * 400 * 72.0;
+    // 1,802 angles, N = 1024, a band of 511 samples, 8 workers, 400 columns: the drawing is.
+    const double r3 = R(1802, 1024), s3 = 2 * 1802 * 511 * 4.0, k3 = 8 * 1025 * 36.0, d3 = 1802 * 400 * 72.0;
+    const Case cases[] = {
+        {181, 131072, 30000, 89999, 4, 0, r1 + s1 + 256 * 2 * 181 * 16.0 + k1, 2 * s1 + r1 + k1},
+        {1802, 131072, 30000, 35000, 8, 400, r2 + s2 + 256 * 2 * 1802 * 16.0 + k2 + d2, 1.5 * r2},
+        {1802, 1024, 1, 511, 8, 400, r3 + s3 + 256 * 2 * 1802 * 16.0 + k3 + d3, r3 + d3},
+    };
+    for (const Case& c : cases) {
+        ImpulseRunShape shape{c.rows, c.n, c.first, c.last, c.threads, 256, c.drawn};
+        EXPECT_NEAR(impulsePeakBytes(shape), c.window, 1e-9 * c.window) << c.rows << " rows, N " << c.n;
+        shape.onEngine = true;
+        EXPECT_NEAR(impulsePeakBytes(shape), c.engine, 1e-9 * c.engine) << c.rows << " rows, N " << c.n;
+    }
+    ImpulseRunShape wide{181, 131072, 30000, 89999, 4, 256, 0, true};
+    ImpulseRunShape onWindow = wide;
+    onWindow.onEngine = false;
+    EXPECT_GT(impulsePeakBytes(wide), impulsePeakBytes(onWindow)) << "a wide band on the engine";
 }

@@ -35,6 +35,7 @@
 #include "parallel/job_control.h"
 #include "parallel/ui/run_jobs.h"
 #include "mainwindow/main_window_fixture.h"
+#include "mainwindow/check_rules.h"
 #include "mainwindow/selection.h"
 #include "mainwindow/selection_services.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
@@ -71,6 +72,7 @@
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -120,6 +122,14 @@ protected:
         txtXmin(*f).userType(xmin);
         txtXmax(*f).userType(xmax);
         cboStep(*f).userType(step);
+    }
+    // "Qext/Qsca/Qabs impulse response" (the expert mode offers it) with the pulse dialog's OK.
+    void chooseEfficienciesResponse()
+    {
+        for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key);
+        script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+        choose("Qext/Qsca/Qabs impulse response");
     }
     // New plot, with Stop pressed (and confirmed) while the steps run.
     void newPlotStoppedInItsSteps()
@@ -636,10 +646,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseAfterTheImpulseMap)
 {
     Form1& w = *f;
     chooseImpulseMap("0", "180", "1");
-    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-        tk::KeyPreview::userKey(f.get(), key);
-    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
-    choose("Qext/Qsca/Qabs impulse response");
+    chooseEfficienciesResponse();
     ASSERT_TRUE(mnuKeepParameters(w).checked());
     const float lower = w.LambdaMin, upper = w.LambdaMax;
     ASSERT_GT(lower, 0.3f);
@@ -693,10 +700,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseAfterTheImpulseMap)
 TEST_F(ImpulseWindow, EfficienciesResponseRedrawnOverItsTimeRange)
 {
     Form1& w = *f;
-    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-        tk::KeyPreview::userKey(f.get(), key);
-    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
-    choose("Qext/Qsca/Qabs impulse response");
+    chooseEfficienciesResponse();
     const QString fullMax = txtF9_max(w).text();
     for (const auto& [from, to] : {std::pair{"300", "500"}, std::pair{"0", ""}}) {
         SCOPED_TRACE(from);
@@ -752,10 +756,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseLeavesNoEarlierGraphNorLogoBehind)
         return colours;
     };
     ASSERT_GT(plotPixels().size(), 3);  // the map is there
-    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-        tk::KeyPreview::userKey(f.get(), key);
-    script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
-    choose("Qext/Qsca/Qabs impulse response");
+    chooseEfficienciesResponse();
     script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
     cmdNewPlot(w).userClick();
     f->grab().save(picturePath("impulse_efficiencies_main.png"));
@@ -1096,7 +1097,8 @@ TEST_F(ImpulseWindow, RunBeyondTheMemoryOfTheMachineIsRefusedWithItsFigure)
     const float kept = w.LeeComp1Perp(3, 100);
     const int drawn = redraws;
     // 0 .. 180 degrees at 0.1 degree (1,801 angles) with N = 131072: two time rows of 131,073
-    // singles per angle, 1.9 GB, and more.
+    // singles per angle, 1.9 GB; the engine computes it, and as the window takes its rows in both
+    // are held for a while: one and a half times them, 2.8 GB, and little more.
     dialog().cboFFT.setText("131072");
     txtXmin(w).userType("0");
     txtXmax(w).userType("180");
@@ -1110,8 +1112,8 @@ TEST_F(ImpulseWindow, RunBeyondTheMemoryOfTheMachineIsRefusedWithItsFigure)
     EXPECT_TRUE(prompt.startsWith("The impulse response of 1,801 angles with a 131,072-point FFT needs about ")) << prompt.toStdString();
     const qsizetype at = prompt.indexOf("needs about ");
     const double needed = prompt.mid(at + 12, 3).toDouble();
-    EXPECT_GE(needed, 1.9);
-    EXPECT_LE(needed, 2.6);
+    EXPECT_GE(needed, 2.8);
+    EXPECT_LE(needed, 3.0);
     EXPECT_TRUE(prompt.contains(" GB of memory; this computer can give it about ")) << prompt.toStdString();
     EXPECT_EQ(w.LeeComp1Perp.upper2(), 1024) << "the map on show stays";
     EXPECT_EQ(w.LeeComp1Perp(3, 100), kept);
@@ -1620,6 +1622,36 @@ constexpr ImpulseChoice kImpulseChoices[] = {
     {"256", "15", "1", "Rectangular", "-10", true, "4", "170", "180", "2", false},
 };
 
+// The pulse of a choice in the dialog. (The highest cut-off while the shape changes, each shape
+// refusing one too low for it, and the choice's after it: the rectangular pulse sets its own.)
+void fillPulse(dlogImpulse& d, const ImpulseChoice& c)
+{
+    d.cboFFT.setText(c.fft);
+    d.cboPulseDuration.setText(c.duration);
+    d.cboN.setText(c.sampling);
+    d.cbodB.setText("-3");
+    d.cboPulseShape.setText(c.shape);
+    d.cbodB.setText(c.cutOff);
+    d.chkTimeRef.setValue(c.timeReferenceZero ? 1 : 0);
+}
+
+// The same choice typed into a settings value: the graph, the drop, the pulse about 0.65 um.
+settings::Settings typedPulse(const char* graph, const ImpulseChoice& c)
+{
+    settings::Settings typed;
+    typed.window.graph = graph;
+    typed.window.radius = c.radius;
+    typed.window.lambda = "0.65";
+    typed.impulse.wavelength = "0.65";
+    typed.impulse.fftPoints = c.fft;
+    typed.impulse.pulseDuration = c.duration;
+    typed.impulse.sampling = c.sampling;
+    typed.impulse.pulseShape = c.shape;
+    typed.impulse.cutOff = c.cutOff;
+    typed.impulse.timeReference = c.timeReferenceZero ? 1 : 0;
+    return typed;
+}
+
 } // namespace
 
 // New plot of the impulse response hands the engine the request that `requestOf` makes of the same
@@ -1634,14 +1666,7 @@ TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
     bool first = true;
     for (const ImpulseChoice& c : kImpulseChoices) {
         SCOPED_TRACE(std::string(c.shape) + " N " + c.fft);
-        auto fill = [&c](dlogImpulse& d) {
-            d.cboFFT.setText(c.fft);
-            d.cboPulseDuration.setText(c.duration);
-            d.cboN.setText(c.sampling);
-            d.cboPulseShape.setText(c.shape);
-            d.cbodB.setText(c.cutOff);
-            d.chkTimeRef.setValue(c.timeReferenceZero ? 1 : 0);
-        };
+        auto fill = [&c](dlogImpulse& d) { fillPulse(d, c); };
         if (first)
             chooseImpulse(fill);
         else
@@ -1657,21 +1682,11 @@ TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
         ASSERT_EQ(w.ImpulseState, 2);
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
-        settings::Settings typed;
-        typed.window.graph = "Impulse response";
-        typed.window.radius = c.radius;
-        typed.window.lambda = "0.65";
+        settings::Settings typed = typedPulse("Impulse response", c);
         typed.window.xmin = c.xmin;
         typed.window.xmax = c.xmax;
         typed.window.step = c.step;
         typed.window.size = c.divideBySize;
-        typed.impulse.wavelength = "0.65";
-        typed.impulse.fftPoints = c.fft;
-        typed.impulse.pulseDuration = c.duration;
-        typed.impulse.sampling = c.sampling;
-        typed.impulse.pulseShape = c.shape;
-        typed.impulse.cutOff = c.cutOff;
-        typed.impulse.timeReference = c.timeReferenceZero ? 1 : 0;
         const engine::RequestOf built = engine::requestOf(typed, {});
         ASSERT_TRUE(built.request) << built.reason;
         ASSERT_EQ(handed.front(), *built.request) << "window:\n"
@@ -1693,4 +1708,229 @@ TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
         expectTheEnginesMap(w, *built.request);
     }
     control::setEngineRequestHook({});
+}
+
+namespace {
+
+// Choices of the pulse dialog and of the drop for the efficiencies' response (no angles), each
+// typed into a settings value too; `index` a typed real index (the imaginary part 0.01) in a
+// vacuum, else the graph's water.
+struct EfficiencyChoice {
+    ImpulseChoice pulse;
+    const char* index;
+};
+
+constexpr EfficiencyChoice kEfficiencyChoices[] = {
+    {{"1024", "10", "1", "Gaussian", "-30", false, "10", "", "", "", false}, nullptr},
+    {{"2048", "20", "2", "Raised cosine", "-40", false, "3", "", "", "", false}, nullptr},
+    {{"512", "5", "3", "Hamming", "-20", false, "1.5", "", "", "", false}, "1.5"},
+    {{"4096", "15", "1", "Rectangular", "-10", false, "25", "", "", "", false}, "1.33"},
+};
+
+// What the window keeps of the efficiencies' response: the spectra by sample and the responses.
+struct EfficiencyArrays {
+    std::vector<float> extRe, extIm, scaRe, scaIm;
+    std::vector<double> extinction, scattering, absorption;
+    std::int32_t half = 0;
+    bool operator==(const EfficiencyArrays&) const = default;
+};
+
+EfficiencyArrays efficiencyArraysOf(const Form1& w, std::int32_t first, std::int32_t last)
+{
+    EfficiencyArrays a;
+    for (std::int32_t x = first; x <= last; ++x) {
+        a.extRe.push_back(w.LeeComp1Perp(x, 0));
+        a.extIm.push_back(w.LeeComp2Perp(x, 0));
+        a.scaRe.push_back(w.LeeComp1Para(x, 0));
+        a.scaIm.push_back(w.LeeComp2Para(x, 0));
+    }
+    for (std::int32_t t = 0; t <= w.FFTPoints; ++t) {
+        if (t < w.FFTPoints) {
+            a.extinction.push_back(w.IntensityPerp[t]);
+            a.scattering.push_back(w.IntensityPara[t]);
+        }
+        a.absorption.push_back(w.IntensityUnpol[t]);
+    }
+    a.half = w.FFTHalfLength;
+    return a;
+}
+
+EfficiencyArrays efficiencyArraysOf(const engine::EfficiencyImpulse& e)
+{
+    EfficiencyArrays a;
+    const auto from = static_cast<std::ptrdiff_t>(e.bandFirst), to = static_cast<std::ptrdiff_t>(e.bandLast) + 1;
+    a.extRe.assign(e.extinctionRe.begin() + from, e.extinctionRe.begin() + to);
+    a.extIm.assign(e.extinctionIm.begin() + from, e.extinctionIm.begin() + to);
+    a.scaRe.assign(e.scatteringRe.begin() + from, e.scatteringRe.begin() + to);
+    a.scaIm.assign(e.scatteringIm.begin() + from, e.scatteringIm.begin() + to);
+    a.extinction = e.extinction;
+    a.scattering = e.scattering;
+    a.absorption = e.absorption;
+    a.half = e.halfLength;
+    return a;
+}
+
+} // namespace
+
+// New plot of the efficiencies' response hands the engine the request `requestOf` makes of the
+// same choices typed into a settings value with no window (the pulse dialog's values, the radius,
+// the sphere's index), and the window keeps the engine's spectra and responses of that request,
+// bit for bit; the window's own road (a look-up of its own standing in the models' place) gives the
+// same bits.
+TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoices)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    bool first = true;
+    for (const EfficiencyChoice& c : kEfficiencyChoices) {
+        SCOPED_TRACE(std::string(c.pulse.shape) + " N " + c.pulse.fft);
+        if (first) {
+            script().expectDialog("dlogImpulse", [&c](QWidget& d) {
+                fillPulse(static_cast<dlogImpulse&>(d), c.pulse);
+                static_cast<dlogImpulse&>(d).OKButton.userClick();
+            });
+            choose("Qext/Qsca/Qabs impulse response");
+        } else {
+            fillPulse(dialog(), c.pulse);
+        }
+        first = false;
+        txtRadius(w).userType(c.pulse.radius);
+        if (c.index) {
+            mnuRI_Fixed1(w).userClick();
+            txtRefractReal(w).userType(c.index);
+            txtRefractImag(w).userType("0.01");
+            txtRefractMedium(w).userType("1");
+        }
+        handed.clear();
+        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+        cmdNewPlot(w).userClick();
+        ASSERT_TRUE(script().pending().isEmpty());
+        ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
+
+        settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
+        typed.window.angle = "0";
+        if (c.index) {
+            typed.window.sphereIndex = settings::SphereIndex::Fixed;
+            typed.window.refractReal = c.index;
+            typed.window.refractImag = "0.01";
+            typed.window.refractMedium = "1";
+        }
+        engine::IndexData d;
+        d.previousMedium = 1;
+        d.sphereTyped = d.mediumTyped = c.index != nullptr;
+        const engine::RequestOf built = engine::requestOf(typed, d);
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunRequest& r = *built.request;
+        // (The scan's range boxes hold the time range here, which the run does not read.)
+        engine::RunRequest fromWindow = handed.front();
+        fromWindow.scan.min = r.scan.min;
+        fromWindow.scan.max = r.scan.max;
+        fromWindow.scan.step = r.scan.step;
+        ASSERT_EQ(fromWindow, r) << "window:\n"
+                                 << engine::describe(handed.front()) << "built:\n"
+                                 << engine::describe(r);
+
+        const engine::RunResult run = engine::run(r);
+        ASSERT_TRUE(run.complete()) << run.reason;
+        const engine::EfficiencyImpulse& e = run.efficiencyImpulse;
+        ASSERT_EQ(w.FirstPointIndex, e.bandFirst);
+        ASSERT_EQ(w.LastPointIndex, e.bandLast);
+        const EfficiencyArrays engines = efficiencyArraysOf(e);
+        EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window keeps the engine's";
+        const double kept = w.Qext;
+
+        // The window's own road: the same bits.
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
+        handed.clear();
+        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+        cmdNewPlot(w).userClick();
+        lookUp = models;
+        EXPECT_TRUE(handed.empty()) << "the window's own road";
+        const EfficiencyArrays own = efficiencyArraysOf(w, e.bandFirst, e.bandLast);
+        EXPECT_TRUE(own.extRe == engines.extRe && own.extIm == engines.extIm) << "extinction's spectrum";
+        EXPECT_TRUE(own.scaRe == engines.scaRe && own.scaIm == engines.scaIm) << "scattering's spectrum";
+        EXPECT_TRUE(own == engines) << "the responses";
+        EXPECT_EQ(w.Qext, kept) << "the last sample's series left as the window's own road leaves it";
+        if (c.index)
+            mnuRI_Fixed1(w).userClick();
+    }
+    control::setEngineRequestHook({});
+}
+
+// Stop while the engine computes the efficiencies' response keeps the complete response before it:
+// no response of part of the band is formed or shown.
+TEST_F(ImpulseWindow, StoppedEfficienciesResponseKeepsTheCompleteOne)
+{
+    Form1& w = *f;
+    chooseEfficienciesResponse();
+    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    const EfficiencyArrays complete = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+
+    txtRadius(w).userType("40");
+    tk::setDoEventsHook([&w] {
+        if (control::engineRunning() && cmdStop(w).seen() && w.RunState != kRunStop)
+            cmdStop(w).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    const std::size_t shown = script().shown().size();
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    EXPECT_TRUE(script().pending().isEmpty()) << "Stop was asked";
+    EXPECT_EQ(script().shown().size(), shown + 1) << "no impulse-response window";
+    EXPECT_FALSE(w.CalculationRunning);
+    const EfficiencyArrays after = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+    EXPECT_TRUE(after.extinction == complete.extinction && after.scattering == complete.scattering &&
+                after.absorption == complete.absorption)
+        << "the complete response stays";
+}
+
+// With the memory the machine can give fixed, the refusal names the angular resolution whose run
+// fits (the box marked): that step runs, the next finer one the box takes is refused.
+TEST_F(ImpulseWindow, TheAngleStepQuotedFitsAndOneFinerIsRefused)
+{
+    Form1& w = *f;
+    chooseImpulse([](dlogImpulse& d) { d.cboFFT.setText("16384"); });
+    txtXmin(w).userType("0");
+    txtXmax(w).userType("180");
+    cboStep(w).userType("0.1");
+    tk::setAvailableMemoryBytes(120e6);
+    script().expectMessage("Impulse response", tk::Ok);
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    const QStringList lines = script().shown().back().prompt.split(QChar(13));
+    ASSERT_GE(lines.size(), 2);
+    const qsizetype at = lines[1].indexOf("enter a step of at least ");
+    ASSERT_GE(at, 0) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(" degrees (a step that divides 90).")) << lines[1].toStdString();
+    EXPECT_EQ(cboStep(w).backColor(), tk::kRed);
+    const QString step = lines[1].mid(at + 25).section(' ', 0, 0);
+    const double k = std::round(90 / step.toDouble());
+    ASSERT_GT(k, 1);
+    ASSERT_LT(k, 900) << "0.1 degrees does not fit";
+    EXPECT_NEAR(90 / k, step.toDouble(), 1e-9 * k) << "a step that divides 90";
+    script().clear();
+
+    // The next finer step the box takes as typed (of a few decimals).
+    double finer = k + 1;
+    while (!check_rules::isSubMultipleOf90(QString::number(90 / finer, 'g', 6).toDouble()) ||
+           QString::number(90 / finer, 'g', 6).toDouble() != 90 / finer)
+        finer += 1;
+    cboStep(w).userType(QString::number(90 / finer, 'g', 6));
+    script().expectMessage("Impulse response", tk::Ok);
+    cmdNewPlot(w).userClick();
+    EXPECT_TRUE(script().pending().isEmpty()) << "one finer is refused";
+    script().clear();
+
+    cboStep(w).userType(step);
+    cmdNewPlot(w).userClick();
+    tk::setAvailableMemoryBytes(std::nullopt);
+    EXPECT_TRUE(script().shown().empty()) << script().shown().front().prompt.toStdString();
+    EXPECT_EQ(w.ImpulseState, 2) << "the step quoted runs";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "platform/core/numbers.h"
 #include "timedomain/efficiency_impulse.h"
@@ -53,4 +54,12 @@ void efficiencyImpulseResponse(Form1& f)
     store(f.IntensityPerp, r->extinction);
     store(f.IntensityPara, r->scattering);
     store(f.IntensityUnpol, r->absorption);
+}
+
+void takeEfficiencyResponses(Form1& f, const engine::EfficiencyImpulse& e)
+{
+    f.FFTHalfLength = e.halfLength;
+    store(f.IntensityPerp, e.extinction);
+    store(f.IntensityPara, e.scattering);
+    store(f.IntensityUnpol, e.absorption);
 }

@@ -11,6 +11,8 @@
 #include "control/commands.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
+#include "control/run_memory.h"
+#include "control/run_refusals.h"
 #include "engine/result.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection_services.h"
@@ -244,10 +246,14 @@ struct ImpulseRunMemory {
     double needed = 0, available = 0, held = 0;
 };
 
-std::optional<ImpulseRunMemory> impulseRunMemory(Form1& f)
+// `step`: the run's figure with that angle step instead of the box's.
+std::optional<ImpulseRunMemory> impulseRunMemory(Form1& f, std::optional<double> step = std::nullopt)
 {
     const auto& s = st(f);
-    const control::ArraySizing z = resultArraySizing(f);
+    control::ArraySizingInputs sizing = resultArraySizingInputs(f);
+    if (step)
+        sizing.stepBox = *step;
+    const control::ArraySizing z = control::sizeResultArrays(sizing);
     if (!z.image)
         return std::nullopt;
     timedomain::ImpulseRunShape shape;
@@ -259,13 +265,15 @@ std::optional<ImpulseRunMemory> impulseRunMemory(Form1& f)
     shape.pendingColumns = std::min(timedomain::kImpulseColumnsPerBatch, s.TimeIndexLast - s.TimeIndexFirst + 1);
     // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
     shape.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
+    // The engine's road holds its own spectra and rows: the peak of the road New plot takes.
+    shape.onEngine = control::impulseResponseOnEngine(f);
     const auto available = tk::availableMemoryBytes();
     if (!available)
         return std::nullopt;
     ImpulseRunMemory m;
     m.angles = shape.rows - 1;
     m.n = shape.n;
-    m.needed = timedomain::impulseRunBytes(shape).total();
+    m.needed = timedomain::impulsePeakBytes(shape);
     m.available = *available;
     for (const Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para, &s.LeeComp2Perp, &s.LeeComp2Para, &s.LeeComp3Perp,
                                    &s.LeeComp3Para, &s.LeeOut1Perp, &s.LeeOut1Para, &s.LeeOut2Perp, &s.LeeOut2Para,
@@ -289,9 +297,24 @@ std::optional<control::Refusal> memoryRefusal(Form1& f)
     r.title = "Impulse response";
     r.prompt = "The impulse response of " + qs(formatNumber(static_cast<double>(m->angles), "#,##0")) +
                " angles with a " + qs(formatNumber(static_cast<double>(m->n), "#,##0")) + "-point FFT needs about " +
-               memoryText(needed) + " of memory; this computer can give it about " + memoryText(given) + " now." +
-               QChar(13) + "Choose a smaller N-point FFT in the pulse dialog, or fewer angles (a narrower range or a " +
-               "larger angular resolution).";
+               memoryText(needed) + " of memory; this computer can give it about " + memoryText(given) + " now.";
+    // The finest angular resolution whose run fits, in the box it names (marked).
+    const double stepBox = resultArraySizingInputs(f).stepBox;
+    const std::optional<double> step = control::finestAngleStepThatFits(stepBox, [&f, given](double value) {
+        const std::optional<ImpulseRunMemory> k = impulseRunMemory(f, value);
+        return k && k->needed <= given;
+    });
+    const auto ask =
+        step ? control::memorySizeAsk(f, control::RunSize::AngleStep, control::angleStepTakenAsQuoted(*step))
+             : std::nullopt;
+    if (ask) {
+        r.marks = ask->second;
+        r.prompt += QChar(13) + ask->first + "." + QChar(13) +
+                    QString("Or choose a smaller N-point FFT in the pulse dialog, or a narrower range of angles.");
+    } else {
+        r.prompt += QChar(13) + QString("Choose a smaller N-point FFT in the pulse dialog, or fewer angles (a "
+                                        "narrower range or a larger angular resolution).");
+    }
     return r;
 }
 

@@ -34,17 +34,10 @@ QString plain(double v) { return QString::fromStdString(plainText(v)); }
 
 double number(const std::string& text) { return tk::valueOf(QString::fromStdString(text)); }
 
-// The list positions of the range from the first path of order Min to the last of order Max
-// (a text that names no order counts as position 0); at least the first.
+// The list positions of the range from the first path of order Min to the last of order Max.
 std::vector<std::int32_t> RangePositions(const dlogCoatedSphere& d, const CoatedValues& v)
 {
-    const std::int32_t first = PathRangeFirst(v.rangeMin).value_or(0);
-    const std::int32_t last = PathRangeLast(v.rangeMax).value_or(0);
-    const std::int32_t top = std::max(d.cboRAB.listCount() - 1, 0);
-    std::vector<std::int32_t> k{std::min(first, top)};
-    for (std::int32_t p = first + 1; p <= std::min(last, top); ++p)
-        k.push_back(p);
-    return k;
+    return PathRangePositions(v.rangeMin, v.rangeMax, d.cboRAB.listCount());
 }
 
 // The path the dialog shows: N, A, B and, with "Degeneracy?", its count.
@@ -313,9 +306,10 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
         BeginCoatedSphere(f, d, d.values(), r1, m1, r2, m2, medium, lambda, NANG, S1, S2, j1, j2);
     if (!start)
         return false;
-    // The path shows as it starts, as on the window's own road (a range stays there).
+    // The path shows as it starts; of a range, the last, where the path list stands after its
+    // paths were chosen in turn, as the window's own road leaves it.
     if (start->in.series == CoatedSeries::Paths && !start->in.paths.empty())
-        ShowPath(f, d.values(), start->head, start->in.paths.front());
+        ShowPath(f, d.values(), start->head, start->in.paths.back());
     const engine::RunResult* result = run();
     CoatedRunArrays(f, j1, j2);
     if (result == nullptr || result->outcome == engine::Outcome::Refused)

@@ -25,6 +25,7 @@
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
 #include "refractive/rix_file.h"
+#include "scattering/layered/ray_paths.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
@@ -42,14 +43,6 @@ std::optional<int> numeral(const QString& text)
         if (c < '0' || c > '9')
             return std::nullopt;
     return text.toInt();
-}
-
-// The paths that stand for more than one ray path: N from 2 to 12, A even from 4 to 2N,
-// N + B odd and |N + 2 - A| + 1 <= B <= N + 1.
-bool hasSeveralRayPaths(int n, int a, int b)
-{
-    return n >= 2 && n <= 12 && a % 2 == 0 && a >= 4 && a <= 2 * n && (n + b) % 2 == 1 &&
-           std::abs(n + 2 - a) + 1 <= b && b <= n + 1;
 }
 
 QString typedNumber(double v) { return QString::fromStdString(plainText(v)); }
@@ -570,7 +563,7 @@ void dlogCoatedSphere::Degeneracy()
         return;
     }
     const auto n = numeral(cboR.text()), a = numeral(cboA.text()), b = numeral(cboB.text());
-    if (n && a && b && hasSeveralRayPaths(*n, *a, *b))
+    if (n && a && b && layered::HasSeveralRayPaths(*n, *a, *b))
         txtDegen.setText(QString::number(lists::rayPathDegeneracy(*n, *a, *b)));
 }
 
