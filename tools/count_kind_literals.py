@@ -208,6 +208,11 @@ EXCEPTIONS = [
     ('engine/white_light_road.cpp', 'whiteLightCovers', "white light's road of its own, by graph and method"),
     ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
+    ('engine/engine.cpp', 'describeSpecial', "the Heiligenschein's model and the Debye analysis' range, printed for them alone"),
+    ('engine/engine.cpp', 'readsRadius', "the Debye analysis, which reads its size parameter instead of a radius"),
+    ('engine/request_heiligenschein.cpp', 'heiligenscheinOf', "the Heiligenschein's own dialog, read for it alone"),
+    ('engine/request_debye_analysis.cpp', 'debyeAnalysisOf', "the Debye analysis' own dialog, read for it alone"),
+    ('control/debye_analysis.cpp', 'entriesOnEngine', "the Debye analysis' own road, taken where the run chose it"),
     ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),
     ('engine/request_of.cpp', 'requestOf', "the Debye series' own ray orders and partial waves"),
     ('engine/request_of.cpp', 'rayOptionsOf', "the glory's and the surface waves' own boxes"),
@@ -308,6 +313,7 @@ EXCEPTIONS = [
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
     ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
+    ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]
 
 

@@ -785,8 +785,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
                                         "size_parameter relative_index request map white_light beam lee impulse contour "
-                                        "efficiency_impulse",
-                                        defaults=(None, None, None, None, None, None, None))):
+                                        "efficiency_impulse heiligenschein debye_analysis",
+                                        defaults=(None, None, None, None, None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -800,6 +800,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     contour: the two-angle contour's powers (Contour), None for other graphs.
     efficiency_impulse: the efficiencies' impulse response (EfficiencyImpulse), None for other
     graphs.
+    heiligenschein: the Heiligenschein's bins (HeiligenscheinBins), None for other methods.
+    debye_analysis: the Debye analysis' entries (DebyeAnalysis), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -909,6 +911,24 @@ with orders, -1 for none); diffraction: the diffraction term added to the ray su
 central beam, each ray with its complex conjugate; count: Huygens' rays or the aperture's
 strips (0: none given); glory_min, glory_max: the two coefficients of the van de Hulst glory
 (None: not given); surface: the surface waves (SurfaceWaves).
+"""
+HeiligenscheinModel = _kernels.HeiligenscheinModel
+HeiligenscheinModel.__doc__ = """The Heiligenschein's model: a drop hanging before a flat, sloped reflecting surface (each an
+attribute; the defaults are its dialog's).
+
+gap: from the drop to the surface along the light, in drop radii; slope: the surface's slope in
+degrees from the plane perpendicular to the light; reflection: "specular", "semi-isotropic",
+"Gaussian" (a lobe about the mirrored direction), "backscattering" (a lobe back towards the
+light) or "none"; zones: the zones of the specular reflection summed, a list of "A", "B1", "C1",
+"C2", "C3", "B2"; intervals: N, the intervals of the fan of rays of the diffuse types (at least
+4); beam_width: the lobe's width in degrees (above 0). The drop's index is m_sphere's real part.
+"""
+DebyeAnalysisRange = _kernels.DebyeAnalysisRange
+DebyeAnalysisRange.__doc__ = """The Debye analysis' sphere, angle and orders (keyword arguments, each also an attribute).
+
+size_parameter: the sphere's size parameter x; angle: the scattering angle in degrees (on a grid of
+90/N degrees, N up to 18001, as the program computes it); lowest, highest: the orders of the
+analysis' dialog (the run computes the orders 0 .. highest).
 """
 MapRange = _kernels.MapRange
 MapRange.__doc__ = """The second axis of an angle map (the request's map; keyword arguments, each also an attribute).
@@ -1043,7 +1063,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
             colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new",
-            contour=None):
+            contour=None, heiligenschein=None, debye_analysis=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1101,6 +1121,18 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     band 1 from, to and band 2 from, to in degrees; the sphere's real index from, to, step; the
     radius from, to, step in um. They give the spheres: give neither radius nor m_sphere. The
     contour reads the wavelength, n_medium and the incident irradiance besides.
+
+    heiligenschein: the method "Heiligenschein" (a drop before a sloped reflecting surface, the
+    light collected in bins of the angle step): its HeiligenscheinModel (the gap in drop radii,
+    the slope in degrees, the reflection, the zones of the specular reflection, the diffuse types'
+    intervals N and lobe width); the dialog's defaults where not given. Its angles may reach 360
+    degrees. m_sphere's real part is the one it reads.
+
+    debye_analysis: the graph "Debye analysis" (one sphere at one angle: the Mie amplitudes and
+    those of each Debye order p alone from 0 to highest): its DebyeAnalysisRange (the size
+    parameter x, the angle in degrees, the orders). The sphere is given by x and m_sphere, its
+    index relative to the medium (n + ik, k > 0 absorbs); wavelength is the vacuum wavelength in
+    micrometres; give no radius and no n_medium.
     """
     r = RunRequest()
     r.graph = graph
@@ -1109,6 +1141,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if (graph in _PULSE_GRAPHS) != (impulse is not None):
         raise ValueError("impulse: the graph 'Impulse response' takes its pulse (an arcolux.ImpulseOptions) and no "
                          "other graph takes one but 'Qext/Qsca/Qabs impulse response'")
+    if (graph == "Debye analysis") != (debye_analysis is not None):
+        raise ValueError("debye_analysis: the graph 'Debye analysis' takes its range (an arcolux.DebyeAnalysisRange) "
+                         "and no other graph takes one")
+    if debye_analysis is not None:
+        return _debye_analysis_request(r, debye_analysis, wavelength, radius, m_sphere, n_medium)
     if impulse is not None:
         if beam is not None:
             raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
@@ -1203,9 +1240,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         r.index = [complex(r.scan.min, r.index[0].imag)]
     if not r.scanned:
         lo, hi, step = (float(v) for v in angles)
-        if not (0 <= lo < hi <= 180 and step > 0):
-            raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= 180 and "
-                             "step > 0, not %r" % (angles,))
+        # (The Heiligenschein's bins go round to 360 degrees.)
+        top = 360 if method == "Heiligenschein" else 180
+        if not (0 <= lo < hi <= top and step > 0):
+            raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= %d and "
+                             "step > 0, not %r" % (top, angles))
         r.angles = (lo, hi, step)
     if rays is not None:
         if not isinstance(rays, RayOptions):
@@ -1224,6 +1263,12 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                 raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
         else:
             r.ray_orders = orders
+    if heiligenschein is not None:
+        if method != "Heiligenschein":
+            raise ValueError("heiligenschein: serves the method \"Heiligenschein\" alone, not %r" % (method,))
+        if not isinstance(heiligenschein, HeiligenscheinModel):
+            raise ValueError("heiligenschein: an arcolux.HeiligenscheinModel, not %s" % type(heiligenschein).__name__)
+        r.heiligenschein = heiligenschein
     r.sun_disc = bool(sun_disc)
     r.moduli = bool(moduli)
     r.over_k_squared = bool(over_k_squared)
@@ -1265,6 +1310,29 @@ def _contour_boxes(contour):
         return [float(v) for v in contour]
     except (TypeError, ValueError):
         raise ValueError("contour: the ten boxes of the two-angle dialog as numbers, not %r" % (contour,)) from None
+
+
+def _debye_analysis_request(r, analysis, wavelength, radius, m_sphere, n_medium):
+    """The Debye analysis' request: one sphere of size parameter x and relative index m."""
+    if not isinstance(analysis, DebyeAnalysisRange):
+        raise ValueError("debye_analysis: an arcolux.DebyeAnalysisRange, not %s" % type(analysis).__name__)
+    if radius is not None or n_medium is not None:
+        raise ValueError("%s: the Debye analysis takes the size parameter (debye_analysis.size_parameter) and the "
+                         "relative index m_sphere; give no %s" % (("radius",) * 2 if radius is not None
+                                                                  else ("n_medium",) * 2))
+    if wavelength is None:
+        raise ValueError("wavelength: the vacuum wavelength in micrometres is needed")
+    if m_sphere is None:
+        raise ValueError("m_sphere: the sphere's refractive index relative to the medium, n + ik (k > 0 absorbs), "
+                         "is needed")
+    x = float(_a.positive_real("debye_analysis.size_parameter", analysis.size_parameter, "the size parameter x"))
+    lam = float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))
+    r.wavelengths = [lam]
+    r.index = [complex(_a.index("m_sphere", m_sphere))]
+    r.medium = [1.0]
+    r.radius = x * lam / (2 * np.pi)
+    r.debye_analysis = analysis
+    return r
 
 
 _PULSE_GRAPHS = ("Impulse response", "Qext/Qsca/Qabs impulse response")
@@ -1351,7 +1419,8 @@ def run(run_request):
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
                      _impulse_response(d["impulse"]), _contour_of(d["contour"]),
-                     _efficiency_impulse(d["efficiency_impulse"]))
+                     _efficiency_impulse(d["efficiency_impulse"]), _heiligenschein_of(d["heiligenschein"]),
+                     _debye_analysis_of(d["debye_analysis"]))
 
 
 def _efficiency_impulse(e):
@@ -1384,6 +1453,32 @@ class Contour(collections.namedtuple("Contour", "constant_index constant_radius 
     the curves of constant radius, rows through a tenth of the index step, columns over the radius
     steps; largest: the largest power of both.
     """
+
+
+class HeiligenscheinBins(collections.namedtuple("HeiligenscheinBins", "angles s1 s2")):
+    """The Heiligenschein's bins over the angles shown: angles in degrees (those of the curves,
+    up to 360), s1 and s2 the real amplitudes the model sums into each bin (the curves are their
+    squares; the diffuse reflections fill s1 alone).
+    """
+
+
+def _heiligenschein_of(h):
+    return None if h is None else HeiligenscheinBins(h["angles"], h["s1"], h["s2"])
+
+
+class DebyeAnalysis(collections.namedtuple("DebyeAnalysis", "labels s1 s2 angle data_min data_max")):
+    """The Debye analysis of one sphere at one angle (degrees): s1, s2 complex arrays by entry, entry
+    0 the Mie series' amplitudes and entry p + 1 those of the Debye order p alone (same
+    normalisation as amplitudes(); an absorbing sphere has Im m > 0), labels each entry's name as
+    the dot plot labels it (" Mie", " 0", " 1", ...); data_min, data_max the smallest and largest
+    modulus of S1 and S2 over the entries drawn (the Mie entry and the orders below the highest),
+    which set the plot's limits. The curves hold each entry's modulus against its phase (degrees).
+    """
+
+
+def _debye_analysis_of(a):
+    return None if a is None else DebyeAnalysis(a["labels"], a["s1"], a["s2"], a["angle"], a["data_min"],
+                                                a["data_max"])
 
 
 def _contour_of(c):

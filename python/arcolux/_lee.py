@@ -22,7 +22,7 @@ class LeeDiagram(collections.namedtuple("LeeDiagram", "lee_diagram values angles
     """
 
 
-def lee_request(graph="Lee diagram: radius", *, steps, wavelength, spectrum, colours, components=None,
+def lee_request(graph="Lee diagram: radius", *, steps, wavelength, spectrum=None, colours=None, components=None,
                 m_sphere, n_medium=1.0, radius=None, angles=(130.0, 145.0, 0.1), sun_disc=False,
                 over_k_squared=True):
     """The run request of a Lee diagram: a column per step of the radius ("Lee diagram: radius")
@@ -32,7 +32,9 @@ def lee_request(graph="Lee diagram: radius", *, steps, wavelength, spectrum, col
     steps: (first, last, count) of the columns, the radius in micrometres by equal factors, or the
     real index evenly (count + 1 columns; kept in single precision as the program keeps them).
     wavelength, spectrum, colours, components: the white light as for arcolux.request (two
-    wavelengths or more). m_sphere: the sphere's index n + ik (absorbing: k > 0), a number or a
+    wavelengths or more); or, with no spectrum, one vacuum wavelength in micrometres whose light
+    alone falls on the drops: each cell is then the intensity in that wavelength's own colour
+    (the program's hue table, 0 to 1 per channel). m_sphere: the sphere's index n + ik (absorbing: k > 0), a number or a
     function of the vacuum wavelength in micrometres; against index only its imaginary part is
     read. n_medium: the medium's real index likewise. radius: the drop's radius in micrometres,
     given against index alone. angles: (minimum, maximum, step) in degrees.
@@ -63,9 +65,16 @@ def lee_request(graph="Lee diagram: radius", *, steps, wavelength, spectrum, col
         raise ValueError("radius: the steps give the radius of each column; give no radius")
     else:
         r.radius = r.lee.min
-    wavelengths = _white_light(r, wavelength, spectrum, colours, components)
-    if len(wavelengths) < 2:
-        raise ValueError("wavelength: a Lee diagram is drawn under white light of two wavelengths or more")
+    if spectrum is None:
+        for name, value in (("colours", colours), ("components", components)):
+            if value is not None:
+                raise ValueError("%s: serves white light alone, which spectrum= makes" % name)
+        wavelengths = [float(_a.positive_real("wavelength", wavelength, "the vacuum wavelength in micrometres"))]
+    else:
+        wavelengths = _white_light(r, wavelength, spectrum, colours, components)
+        if len(wavelengths) < 2:
+            raise ValueError("wavelength: a Lee diagram's white light has two wavelengths or more; one wavelength "
+                             "falls alone with no spectrum")
     r.wavelengths = wavelengths
     index = [complex(_index_at("m_sphere", m_sphere, w, _a.index)) for w in wavelengths]
     if against_index:

@@ -14,6 +14,7 @@
 #include "lee_parts.h"
 #include "engine_impulse.h"
 #include "layer_parts.h"
+#include "model_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -105,6 +106,8 @@ py::dict runRequest(const engine::RunRequest& request)
     addBeamResult(r, d);
     addLeeResult(r, d);
     addImpulseResult(r, d);
+    addModelResult(r, d);
+    addAnalysisResult(r, d);
     return d;
 }
 
@@ -347,6 +350,7 @@ void addEngineCalls(py::module_& m)
     addBeamRequest(m, request);
     addLeeRequest(m, request);
     addImpulseParts(m, request);
+    addModelRequest(m, request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },

@@ -24,6 +24,7 @@
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlog_partial.h"
+#include "scattering/models/ui/heiligenschein_routine.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "mainwindow/run_numbers.h"
@@ -175,6 +176,9 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
     if (method == Method::Mie && f.values().illumination == kinds::Illumination::Gaussian)
         return MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
                                     s.AmplitudeS2, first, last, beamRun);
+    if (method == Method::Debye && f.values().illumination == kinds::Illumination::Gaussian)
+        return DebyeGaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                     s.AmplitudeS2, first, last, beamRun);
     switch (method) {
     case Method::Mie:
     case Method::Debye: {
@@ -203,6 +207,9 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
                                      last, run);
     case Method::SurfaceWave:
         return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Heiligenschein:
+        return HeiligenscheinOnEngine(f, s.SizeParameter, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2, first, last,
+                                      run);
     default:
         return GOOnEngine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first,
                           last, run);

@@ -227,10 +227,14 @@ void accumulate(Form1& f, std::int32_t j)
 
 enum class LoopEnd { Done, StoppedBetween, StoppedDuring };
 
+std::optional<LoopEnd> wavelengthsOnEngine(Form1& f);
+
 // Wavelength after wavelength on the window thread, through the method's routine.
 LoopEnd wavelengthsOnWindowThread(Form1& f)
 {
     auto& s = st(f);
+    if (const std::optional<LoopEnd> end = wavelengthsOnEngine(f))
+        return *end;
     const std::int32_t count = s.WavelengthCount;
     for (std::int32_t j = 1; j <= count; ++j) {
         s.WavelengthIndex = static_cast<std::int16_t>(j);
@@ -441,6 +445,15 @@ bool sameLight(const Form1& f, const engine::RunRequest& r)
     return true;
 }
 
+// Whether the request's light is the wavelength box's alone, as the window set a diagram of one
+// wavelength up: a row of its own.
+bool sameWavelength(Form1& f, const engine::RunRequest& r)
+{
+    const auto& s = st(f);
+    return s.WavelengthCount == 1 && s.WaveRowsPerWavelength == 1 && !r.light.white() &&
+           r.light.wavelengths.size() == 1 && r.light.wavelengths.front() == runLambda(f);
+}
+
 // The engine's rows over the angle window into the window's tables, and the moduli the colour
 // sums leave.
 // The engine's white-light rows into the window's tables; angle index a at column a - offset of
@@ -513,6 +526,58 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
     return LoopEnd::Done;
 }
 
+// The engine's last series (the last wavelength, or its last sample) into the window, whose values
+// the window thread has set up: the Debye series through its own routine with the engine's sums
+// (its ray-order check, its counts, the arrays it leaves), the Mie series with its counts.
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    if (s.CalcMethod == Method::Debye) {
+        const engine::RunResult* result = &r;
+        if (!DebyeSeriesOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
+                                 s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex,
+                                 s.LastCalcIndex, [result] { return result; }) ||
+            s.RunState == kRunStop)
+            return LoopEnd::StoppedDuring;
+        return LoopEnd::Done;
+    }
+    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                           s.LastCalcIndex))
+        return LoopEnd::StoppedBetween;
+    takeLastSeries(f, r);
+    return LoopEnd::Done;
+}
+
+// The engine's white-light rows into the window's tables; refused (the window's own loop then
+// runs and says why), or stopped (the run stops, nothing taken).
+enum class RowsTaken { Taken, Refused, Stopped };
+RowsTaken takeRowsOfEngine(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    if (r.outcome == engine::Outcome::Refused)
+        return RowsTaken::Refused;
+    if (r.outcome == engine::Outcome::Stopped || s.RunState == kRunStop || !r.whiteLight) {
+        s.RunState = kRunStop;
+        return RowsTaken::Stopped;
+    }
+    takeWhiteLight(f, *r.whiteLight);
+    return RowsTaken::Taken;
+}
+
+// The request the window hands the engine for a white-light run it set up: made, without the
+// index models' warnings, computed by the engine, with the window's light. Nothing otherwise (an
+// index look-up other than the models' own is the window's to ask at each wavelength).
+std::optional<engine::RunRequest> whiteLightRequest(Form1& f)
+{
+    const auto& s = st(f);
+    if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType) || !lookUpIsRefRel())
+        return std::nullopt;
+    engine::RequestOf made = runRequestOf(f);
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+        return std::nullopt;
+    return std::move(made.request);
+}
+
 // The wavelengths on the engine, where it computes the run's light: its rows into the tables,
 // then the last wavelength set up once more on the window thread (its indices into the boxes, its
 // series' counts) and given the engine's amplitudes, so that the window holds what its own loop
@@ -521,15 +586,13 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
 {
     auto& s = st(f);
-    if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType))
-        return std::nullopt;
-    const engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+    const std::optional<engine::RunRequest> request = whiteLightRequest(f);
+    if (!request || !request->distribution.samples.empty())
         return std::nullopt;
     // The counters and the line of the last wavelength done, as the loop shows each one it adds.
     const std::int32_t count = s.WavelengthCount;
     std::int32_t lineShown = 0;
-    const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
+    const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
         const auto j = static_cast<std::int32_t>(std::lround(std::clamp(done, 0.0, 1.0) * count));
         if (j < 1 || j == lineShown)
             return;
@@ -538,24 +601,15 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
         s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
         printWavelengthLine(f, j, s.Wavelengths[static_cast<std::size_t>(j)]);
     });
-    if (r.outcome == engine::Outcome::Refused)
-        return std::nullopt;
-    if (r.outcome == engine::Outcome::Stopped || s.RunState == kRunStop || !r.whiteLight) {
-        s.RunState = kRunStop;
-        return LoopEnd::StoppedDuring;
-    }
-    takeWhiteLight(f, *r.whiteLight);
+    if (const RowsTaken taken = takeRowsOfEngine(f, r); taken != RowsTaken::Taken)
+        return taken == RowsTaken::Refused ? std::nullopt : std::optional<LoopEnd>(LoopEnd::StoppedDuring);
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count))
         return LoopEnd::StoppedBetween;
-    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
-                           s.LastCalcIndex))
-        return LoopEnd::StoppedBetween;
-    takeLastSeries(f, r);
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return LoopEnd::Done;
+    return lastSeriesOfEngine(f, r);
 }
 
 // The wavelengths' values and series inputs in wavelength order on the window thread, the
@@ -712,6 +766,54 @@ LoopEnd samplesOnWorkers(Form1& f, const SampleList& list)
     return LoopEnd::StoppedBetween;
 }
 
+// Whether the request's samples are the window's.
+bool sameSamples(const SampleList& list, const distributions::SampleSet& set)
+{
+    if (list.samples.size() != set.samples.size() || list.divisor != set.divisor)
+        return false;
+    for (std::size_t i = 0; i < list.samples.size(); ++i)
+        if (list.samples[i].radius != set.samples[i].radius || list.samples[i].weight != set.samples[i].weight)
+            return false;
+    return true;
+}
+
+// The samples at every wavelength on the engine, where it computes the run's light and samples:
+// its rows into the tables, then the last sample at the last wavelength set up once more on the
+// window thread (its index through RefRel into the boxes) with the engine's amplitudes, so that
+// the window holds what its own loop leaves. Nothing where the engine does not compute the run.
+std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
+{
+    auto& s = st(f);
+    const std::optional<engine::RunRequest> request = whiteLightRequest(f);
+    if (!request || list.samples.empty() || !sameSamples(list, request->distribution))
+        return std::nullopt;
+    const std::int32_t count = s.WavelengthCount;
+    const auto n = static_cast<std::int64_t>(list.samples.size());
+    // The counters and lines of the last sample done, as the loop shows each one it adds.
+    auto showSample = [&](std::int64_t k) {
+        const auto j = static_cast<std::int32_t>((k - 1) / n + 1);
+        const auto i = static_cast<std::int32_t>((k - 1) % n + 1);
+        s.WavelengthIndex = static_cast<std::int16_t>(j);
+        s.SavedSampleIndex2 = static_cast<std::int16_t>(j);
+        s.SampleIndex = i;
+        s.SavedSampleIndex = static_cast<std::int16_t>(i);
+        sampleLines(f, list.samples[static_cast<std::size_t>(i - 1)].radius, j);
+    };
+    std::int64_t shown = 0;
+    const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
+        const std::int64_t k = std::llround(std::clamp(done, 0.0, 1.0) * static_cast<double>(count * n));
+        if (k >= 1 && k != shown)
+            showSample(shown = k);
+    });
+    if (const RowsTaken taken = takeRowsOfEngine(f, r); taken != RowsTaken::Taken)
+        return taken == RowsTaken::Refused ? std::nullopt : std::optional<LoopEnd>(LoopEnd::StoppedBetween);
+    showSample(count * n);
+    if (!sampleValues(f, count, list.samples.back().radius))
+        return LoopEnd::StoppedBetween;
+    s.ProgressDone = 0;
+    return lastSeriesOfEngine(f, r);
+}
+
 // Several wavelengths over the samples of the chosen size distribution.
 LoopEnd polydisperseLoop(Form1& f)
 {
@@ -724,6 +826,8 @@ LoopEnd polydisperseLoop(Form1& f)
     s.NumberSamples = static_cast<std::int16_t>(std::min<std::size_t>(list.samples.size(), INT16_MAX));
     if (!kinds::isLeeDiagram(s.GraphType))
         s.RunStartTime = static_cast<float>(currentClock().secondsSinceMidnight());
+    if (const std::optional<LoopEnd> end = samplesOnEngine(f, list))
+        return *end;
     return seriesOnWorkers(f) ? samplesOnWorkers(f, list) : samplesOnWindowThread(f, list);
 }
 
@@ -840,7 +944,8 @@ std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::
     if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
         return std::nullopt;
     const engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||
+        !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
     const auto columns = static_cast<std::int64_t>(last) + 1;
     const auto start = std::chrono::steady_clock::now();

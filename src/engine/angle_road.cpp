@@ -28,8 +28,8 @@ AngleGrid angleGridOf(const RunRequest& r)
 {
     AngleGrid g;
     g.step = r.angles.step;
-    const control::AnglePointRange range =
-        control::anglePointRange(g.step, r.angles.min, r.angles.max, r.angles.min, !r.light.shaped(), false);
+    const control::AnglePointRange range = control::anglePointRange(
+        g.step, r.angles.min, r.angles.max, r.angles.min, !r.light.shaped(), kinds::anglesPastTheGrid(r.method));
     g.angleCount = range.angleCount;
     g.anglePoints = range.anglePoints;
     g.firstPoint = range.firstPoint;
@@ -385,11 +385,14 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
                           : kinds::hasRadialProfile(r.method) ? inhomogeneousAmplitudes(r, g, out, progress)
                           : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
                           : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
+                          : r.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
     if (series == Series::Refused)
         return out;
-    const auto size = static_cast<std::size_t>(2 * g.angleCount);
+    // (The Heiligenschein's bins reach past the grid: they keep their length.)
+    const auto size = std::max(static_cast<std::size_t>(2 * g.angleCount),
+                               kinds::anglesPastTheGrid(r.method) ? g.s1.size() : std::size_t{0});
     g.s1.resize(size);
     g.s2.resize(size);
     if (series == Series::Stopped) {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// The wave number is the vacuum wavelength's (as the window's beam has always been taken); the
-// azimuthal orders are halved, as the Mie sums take them.
-beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x);
+// The beam's wave number is the medium's (`beams::BeamWaveNumber` of the vacuum wavelength and the
+// medium's index, as the size parameter's); the azimuthal orders are halved, as the Mie sums take
+// them.
+beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x, double medium = 1.0);
 
 } // namespace engine

@@ -1,8 +1,10 @@
 // The angle graphs of one sphere in a Gaussian beam by the Mie series: the beam-shape
 // coefficients in the localized approximation, a row of partial waves to a job, then the beam
-// sums over the grid's window of angles, a run of whole blocks of angles to a job.
+// sums over the grid's window of angles, a run of whole blocks of angles to a job. The beam is
+// taken at its wavelength in the medium, as the size parameter is.
 #include "engine/roads.h"
 #include "engine/beam_limits.h"
+#include "engine/beam_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,33 +20,78 @@
 
 namespace engine {
 
-namespace {
+namespace beam_parts {
 
 using Complex = std::complex<double>;
 
-// The beam as the kernels take it, with the wave number of the vacuum wavelength (as the
-// window's beam has always been taken).
-beams::GaussianBeam gaussianBeam(const Light::Beam& b, double wavelength)
+beams::GaussianBeam gaussianBeam(const Light::Beam& b, double wavelength, double medium)
 {
-    return {kTwoPi / wavelength, b.x0, b.y0, b.z0, b.w0};
+    return {beams::BeamWaveNumber(wavelength, medium), b.x0, b.y0, b.z0, b.w0};
 }
 
-} // namespace
-
-beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x)
+beams::SeriesLimits beamLimits(const Light::Beam& b, const beams::GaussianBeam& beam, std::int32_t lmax, bool halved)
 {
     if (b.limits)
         return {b.limits->lmax, b.limits->mmax, b.limits->mmax1, b.limits->jmax1};
-    const std::int32_t lmax = beams::MieBeamLmax(x);
-    const beams::BeamFactors factors = beams::GaussianBeamFactors(gaussianBeam(b, wavelength), lmax);
-    return {lmax, beams::BeamMmax(factors.besselArg[static_cast<std::size_t>(lmax)], true), 70, 1000};
+    const beams::BeamFactors factors = beams::GaussianBeamFactors(beam, lmax);
+    return {lmax, beams::BeamMmax(factors.besselArg[static_cast<std::size_t>(lmax)], halved), 70, 1000};
+}
+
+bool beamValuesPass(const Light::Beam& b, RunResult& out)
+{
+    if (!(b.w0 > 0) || !std::isfinite(b.w0)) {
+        out = refused(std::move(out), "The beam half-width w0 must be greater than 0", "Input error", "beam");
+        return false;
+    }
+    if (!std::isfinite(b.x0) || !std::isfinite(b.y0) || !std::isfinite(b.z0) || !std::isfinite(b.tilt)) {
+        out = refused(std::move(out), "The beam centre and tilt must be numbers within the range of the program",
+                      "Input error", "beam");
+        return false;
+    }
+    return true;
+}
+
+beams::BeamShapeInput shapeInput(const beams::GaussianBeam& beam, const beams::SeriesLimits& limits, double minValue)
+{
+    beams::BeamShapeInput in;
+    in.beam = beam;
+    in.lmax = limits.lmax;
+    in.mmax = limits.mmax;
+    in.mmax1 = limits.mmax1;
+    in.jmax1 = limits.jmax1;
+    in.minValue = minValue;
+    return in;
+}
+
+beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const beams::SeriesLimits& limits)
+{
+    beams::BeamAngleRun run;
+    run.origin = r.angles.min * kPi / 180;
+    run.step = kHalfPi / (g.angleCount - 1);
+    run.lmax = limits.lmax;
+    run.mmax = limits.mmax;
+    run.mmax1 = limits.mmax1;
+    return run;
+}
+
+beams::BeamSumSettings sumSettingsOf(const Light::Beam& b, bool mie)
+{
+    beams::BeamSumSettings st;
+    st.phi = b.tilt * kPi / 180;
+    st.lock = b.lock;
+    st.skipS1 = b.skipS1;
+    st.skipS2 = b.skipS2;
+    st.skipIncludesOrderZero = mie;
+    st.termScale = mie ? 1.0 : -0.5;
+    return st;
 }
 
 namespace {
 
 int threadsOf(const RunRequest& r) { return r.threads > 0 ? r.threads : parallel::threadCount(); }
 
-// The beam-shape coefficients of orders 1 .. lmax, rows of consecutive orders as jobs.
+} // namespace
+
 beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamShapeInput& in, Progress& progress)
 {
     return beams::BeamShapeInJobs(in, [&](std::int32_t count, const std::function<void(std::int32_t)>& job) {
@@ -55,10 +102,8 @@ beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamSha
     });
 }
 
-// The sums of the angles first .. last into s1, s2 (indexed by angle), whole blocks of angles
-// to a job; false when stopped.
 bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
-               std::vector<Complex>& s1, std::vector<Complex>& s2, Progress& progress)
+               std::vector<Complex>& s1, std::vector<Complex>& s2, Progress& progress, double from, double share)
 {
     const std::int32_t count = last - first + 1;
     if (count <= 0)
@@ -80,43 +125,45 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
             }
         },
         [&progress] { return progress.stopRequested(); },
-        [&progress](std::int32_t done, std::int32_t total) { progress.fraction(static_cast<double>(done) / total); },
+        [&](std::int32_t done, std::int32_t total) {
+            progress.fraction(from + share * static_cast<double>(done) / total);
+        },
         threadsOf(r));
     return !result.stopped;
 }
 
-} // namespace
+} // namespace beam_parts
+
+beams::SeriesLimits mieBeamLimits(const Light::Beam& b, double wavelength, double x, double medium)
+{
+    return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::MieBeamLmax(x), true);
+}
 
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress)
 {
+    using namespace beam_parts;
+    // The ray sums of Young mod under the beam's profile.
+    if (isRayMethod(r.method))
+        return rayAmplitudes(r, x, m, g, out, progress);
+    // The Debye series' ray orders; the reflection alone of a strongly absorbing sphere is the
+    // whole Mie series, as under a plane wave.
+    if (r.method == kinds::Method::Debye && !(r.debye.reflectionAlone && x * m.imag() > 700))
+        return debyeBeamAmplitudes(r, x, m, g, out, progress);
     const Light::Beam& b = r.light.beam;
     if (std::abs(m * x) > kTermCountLimit) {
         out = refused(std::move(out), "Reduce radius or increase wavelength", "Error in MIE_Gaussian sub-routine",
                       "radius");
         return Series::Refused;
     }
-    if (!(b.w0 > 0) || !std::isfinite(b.w0)) {
-        out = refused(std::move(out), "The beam half-width w0 must be greater than 0", "Input error", "beam");
+    if (!beamValuesPass(b, out))
         return Series::Refused;
-    }
-    if (!std::isfinite(b.x0) || !std::isfinite(b.y0) || !std::isfinite(b.z0) || !std::isfinite(b.tilt)) {
-        out = refused(std::move(out), "The beam centre and tilt must be numbers within the range of the program",
-                      "Input error", "beam");
-        return Series::Refused;
-    }
-    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front());
+    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
     const double s = 1 / (beam.waveNumber * b.w0);
     const std::int32_t lmaxChosen = beams::MieBeamLmax(x);
-    const beams::SeriesLimits limits = mieBeamLimits(b, r.light.wavelengths.front(), x);
+    const beams::SeriesLimits limits = beamLimits(b, beam, lmaxChosen, true);
 
-    beams::BeamShapeInput in;
-    in.beam = beam;
-    in.lmax = limits.lmax;
-    in.mmax = limits.mmax;
-    in.mmax1 = limits.mmax1;
-    in.jmax1 = limits.jmax1;
-    in.minValue = b.minValue;
+    const beams::BeamShapeInput in = shapeInput(beam, limits, b.minValue);
     progress.stage("Beam-shape coefficients");
     const beams::BeamShapeCoefficients shape = beamShape(r, in, progress);
     if (shape.status == beams::BeamShapeStatus::Stopped)
@@ -133,19 +180,8 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     out.series.efficiencies = false;  // the sums under a beam form none
 
     const beams::MieCoefficients ab = beams::ChenAnBn(x, m, lmaxChosen, limits.lmax);
-    beams::BeamAngleRun run;
-    run.origin = r.angles.min * kPi / 180;
-    run.step = kHalfPi / (g.angleCount - 1);
-    run.lmax = limits.lmax;
-    run.mmax = limits.mmax;
-    run.mmax1 = limits.mmax1;
-    beams::BeamSumSettings st;
-    st.phi = b.tilt * kPi / 180;
-    st.lock = b.lock;
-    st.skipS1 = b.skipS1;
-    st.skipS2 = b.skipS2;
-    st.skipIncludesOrderZero = true;
-    st.termScale = 1.0;
+    beams::BeamAngleRun run = angleRunOf(r, g, limits);
+    const beams::BeamSumSettings st = sumSettingsOf(b, true);
     run.sets.resize(1);
     run.sets[0].Build(shape, ab.an, ab.bn, st);
     run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};

@@ -106,6 +106,9 @@ bool readsRadius(const RunRequest& r)
 {
     if (mapOverRadius(r.graph) || cellMapRoadGraph(r.graph) || twoAngleContourGraph(r.graph))
         return false;
+    // The Debye analysis reads its size parameter (and says what is wrong with it).
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        return false;
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     // A size distribution's samples give the sizes.
     if (!r.distribution.samples.empty())
@@ -144,6 +147,22 @@ bool scanRays(const RunRequest& r)
     return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
            !(r.method == Method::SurfaceWave && r.rays.conjugate) &&
            kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+}
+
+// The Heiligenschein's model and the Debye analysis' range, where the request has them.
+void describeSpecial(const RunRequest& r, std::ostringstream& o)
+{
+    if (r.method == Method::Heiligenschein) {
+        const HeiligenscheinModel& h = r.heiligenschein;
+        o << "heiligenschein = gap " << h.gap << ", slope " << h.slope << ", reflection "
+          << static_cast<int>(h.reflection) << ", zones";
+        for (const bool z : h.zones)
+            o << ' ' << z;
+        o << ", N " << h.intervals << ", width " << h.beamWidth << '\n';
+    }
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        o << "debyeAnalysis = x " << r.debyeAnalysis.sizeParameter << ", angle " << r.debyeAnalysis.angle
+          << ", orders " << r.debyeAnalysis.lowest << " .. " << r.debyeAnalysis.highest << '\n';
 }
 
 } // namespace
@@ -192,8 +211,21 @@ bool inhomogeneousSeries(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
+// The ray sums of Young mod under a Gaussian or top-hat beam's profile: not with the diffraction
+// term (its grid begins at 0 degrees), the central beam's conjugate rays or the sun's disc, which
+// stay on the window's road.
+bool beamRaySums(const RunRequest& r)
+{
+    return r.method == Method::YoungMod && !r.rays.diffraction && !r.rays.conjugate && !r.light.beam.central &&
+           !r.light.sunDisc;
+}
+
 bool covers(const RunRequest& r)
 {
+    // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
+    if (r.graph == kinds::Graph::DebyeAnalysis)
+        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+               !r.light.white() && r.distribution.samples.empty();
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return leeCovers(r);
     // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
@@ -201,10 +233,15 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
-    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series in a
-    // Gaussian beam.
+    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
+    // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
+    // ray sums the window adds).
+    if (r.light.shaped() && beamRaySums(r))
+        return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
+        return r.light.illumination == kinds::Illumination::Gaussian &&
+               (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
                r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
@@ -214,9 +251,9 @@ bool covers(const RunRequest& r)
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
                !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
-    // White light of one sphere (under white light a size distribution is the window's own).
+    // White light of one sphere or of a size distribution.
     if (r.light.white())
-        return r.distribution.samples.empty() && whiteLightCovers(r);
+        return whiteLightCovers(r);
     // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
     // wavelength, plane wave.
     if (!r.distribution.samples.empty())
@@ -239,7 +276,8 @@ bool covers(const RunRequest& r)
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);
     // (The surface waves under the central beam are added to a ray sum: not here.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
-    return (series || rays || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    const bool model = r.method == Method::Heiligenschein;
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -252,6 +290,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
+    if (request.graph == kinds::Graph::DebyeAnalysis)
+        return debyeAnalysisRoad(request, progress);
     if (request.graph == kinds::Graph::ImpulseResponse)
         return impulseRoad(request, progress);
     if (kinds::isLeeDiagram(kinds::rowOf(request.graph).family))
@@ -368,6 +408,7 @@ std::string describe(const RunRequest& r)
         for (const layered::CoatedPath& p : r.layers.paths)
             o << "layers.path = " << p.n << ' ' << p.a << ' ' << p.b << " x " << p.count << '\n';
     }
+    describeSpecial(r, o);
     o << "threads = " << r.threads << '\n';
     if (cellMapRoadGraph(r.graph))
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << ", fixed " << r.map.fixed

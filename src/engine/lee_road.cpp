@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "colour/colour_of_wavelength.h"
 #include "colour/colour_strips.h"
 #include "control/lee_range.h"
 #include "parallel/jobs.h"
@@ -85,6 +86,10 @@ Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int
     const ColourWeights weights = colourWeightsOf(r, g);
     colour::AngleColourRules rules;
     rules.rows = colourRulesOf(r, g, rows.perWavelength, weights);
+    // One wavelength shows its intensity in the wavelength's own colour.
+    if (count == 1)
+        colRGB2(r.light.wavelengths.front(), rules.wavelengthColour.red, rules.wavelengthColour.green,
+                rules.wavelengthColour.blue);
     const colour::StripSource perp{{rows.perp.data(), rows.rows, rows.columns}, {}};
     const colour::StripSource para{{rows.para.data(), rows.rows, rows.columns}, {}};
     for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
@@ -98,23 +103,38 @@ Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int
     return Column::Done;
 }
 
+// The light of the wavelength box alone (a diagram of one wavelength) as a light of one wavelength:
+// its row of its own at the weight 1, which the colours show grey; the request as it is otherwise.
+RunRequest lightOfOneWavelength(RunRequest r)
+{
+    Light::Spectrum& s = r.light.spectrum;
+    if (r.light.wavelengths.size() != 1 || !s.weights.empty())
+        return r;
+    s.weights = {1};
+    s.red = s.green = s.blue = {1};
+    s.components = true;
+    return r;
+}
+
 } // namespace
 
 bool leeCovers(const RunRequest& r)
 {
     const Light::Spectrum& s = r.light.spectrum;
     const std::size_t n = r.light.wavelengths.size();
-    // White light of two wavelengths or more (one wavelength's diagram stays the window's own).
-    const bool spectrum = n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
-                          s.blue.size() == n && (!s.components || n <= 7);
+    // White light of two wavelengths or more, or the monochromatic light of one wavelength.
+    const bool spectrum = (n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
+                           s.blue.size() == n && (!s.components || n <= 7)) ||
+                          (n == 1 && !r.light.white());
     return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
            r.distribution.samples.empty() && r.layers.radii.empty();
 }
 
-RunResult leeRoad(const RunRequest& r, Progress& progress)
+RunResult leeRoad(const RunRequest& asked, Progress& progress)
 {
+    const RunRequest r = lightOfOneWavelength(asked);
     RunResult out;
-    out.request = r;
+    out.request = asked;
     out.x = {"Scattering angle", "deg"};
     const AngleGrid g = angleGridOf(r);
     if (!(g.step > 0) || g.angleCount < 2)

@@ -18,6 +18,7 @@
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/rayleigh.h"
+#include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 
 namespace engine {
@@ -77,6 +78,27 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
         copy(last, last - 1);
 }
 
+// A shaped beam (Young mod under a Gaussian or top-hat beam): the rays keep their whole deviations
+// and the angles follow the graph's x axis from its first point, indices 1 .. the graph's points
+// (the window's arithmetic of the point count); each ray weighted by the beam's profile at its
+// impact parameter, the centre (the dialog's y0, seen from below the axis) and half-width in radii.
+// Multiple beams: the rays see a beam on the axis 2 um wide, whatever the dialog says.
+void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first, std::int32_t& last)
+{
+    const Light::Beam& b = r.light.beam;
+    s.beam = true;
+    s.profile = r.light.illumination == kinds::Illumination::TopHat ? rays::BeamProfile::TopHat
+                                                                     : rays::BeamProfile::Gaussian;
+    s.beamCentre = -b.y0 / s.radius;
+    s.beamHalfWidth = b.w0 / s.radius;
+    if (b.multiple) {
+        s.beamCentre = 0;
+        s.beamHalfWidth = 2 / s.radius;
+    }
+    first = 1;
+    last = clampedInt32((r.angles.max - r.angles.min) / r.angles.step + 1);
+}
+
 Series refuseNoRays(RunResult& out)
 {
     out = refused(std::move(out), "No rays selected", "Error", "rays");
@@ -123,10 +145,13 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
     s.wavelength = lambda;
     s.thetaStart = r.angles.min * kPi / 180;
 
-    const std::int32_t first = g.firstComputed, last = g.lastComputed;
+    std::int32_t first = g.firstComputed, last = g.lastComputed;
+    if (r.light.shaped())
+        beamRays(r, s, first, last);
     rays::WindowAmplitudes w = withDiffraction
                                    ? rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, first, last)
-                                   : rays::WindowAmplitudes(g.angleCount, first, last);
+                               : s.beam ? rays::WindowAmplitudes::unclipped(first, last)
+                                        : rays::WindowAmplitudes(g.angleCount, first, last);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = r.sphere.index.front().k == 0;
     const bool forwardApart = clear && !w.contains(1);

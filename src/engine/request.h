@@ -8,6 +8,7 @@
 // are those of the sphere and of the medium at each wavelength of the light, already taken from
 // their sources; an absorbing sphere has k > 0 (the time factor exp(-i omega t)).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "scattering/layered/coated_functions.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
+#include "scattering/models/heiligenschein.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
@@ -250,6 +252,29 @@ struct LeeSteps {
     friend bool operator==(const LeeSteps&, const LeeSteps&) = default;
 };
 
+// The Heiligenschein model (a drop before a sloped reflecting surface), as its dialog holds it:
+// the gap between the drop and the surface (drop radii), the surface's slope (degrees), the kind
+// of reflection, the zones summed under specular reflection, and the diffuse types' fan of N
+// intervals and lobe width (degrees). Its bins are the request's angle grid.
+struct HeiligenscheinModel {
+    double gap = 2, slope = 60;
+    models::Reflection reflection = models::Reflection::SemiIsotropic;
+    std::array<bool, models::kZoneCount> zones{true, true, true, true, true, true};
+    double intervals = 2000, beamWidth = 20;
+    friend bool operator==(const HeiligenscheinModel&, const HeiligenscheinModel&) = default;
+};
+
+// The Debye analysis: one sphere at one angle, its Mie amplitudes and those of each Debye order p
+// from 0 to `highest` (its dialog's box), the sphere given by its size parameter (the radius box
+// holds x) and its relative index (the dialog's, in `sphere.index`, the medium 1), the light by
+// the dialog's wavelength, the angle by the angle box (degrees) on the grid that holds it.
+struct DebyeAnalysisRange {
+    double sizeParameter = 0;
+    double angle = 0;
+    double lowest = 0, highest = 0;
+    friend bool operator==(const DebyeAnalysisRange&, const DebyeAnalysisRange&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -276,6 +301,9 @@ struct RunRequest {
     // (`control::readContourSettings`); the light's wavelength, the medium's index and the
     // incident irradiance give the rest. Its spheres are always summed by the Mie series.
     control::ContourSettings contour;
+    // The Heiligenschein only (its dialog's values; the defaults otherwise).
+    HeiligenscheinModel heiligenschein;
+    DebyeAnalysisRange debyeAnalysis;  // the Debye analysis only
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

@@ -467,6 +467,8 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (kinds::hasRadialProfile(r.method) && !profileLayersOf(s, r, out))
         return out;
+    heiligenscheinOf(s, r);
+    debyeAnalysisOf(s, r);
     out.request = std::move(r);
     return out;
 }

@@ -133,4 +133,13 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
 // requests are left as they are.
 bool twoAngleContourOf(const settings::Settings& s, RunRequest& r, RequestOf& out);
 
+// The Heiligenschein's model from its dialog's value (`s.heiligenschein`) into `r.heiligenschein`
+// (engine/request_heiligenschein.cpp); other methods keep the defaults.
+void heiligenscheinOf(const settings::Settings& s, RunRequest& r);
+
+// The Debye analysis (`s.debyeAnalysis`, the radius and angle boxes) into `r.debyeAnalysis`, its
+// light and sphere, and the Debye series' partial waves and recursion
+// (engine/request_debye_analysis.cpp); other graphs are left as they are.
+void debyeAnalysisOf(const settings::Settings& s, RunRequest& r);
+
 } // namespace engine

@@ -294,12 +294,35 @@ struct RunResult {
         std::int32_t lmax = 0, mmax = 0, mmax1 = 0, jmax1 = 0;
         std::int32_t jmaxFirstPass = 0, jmax = 0;
         double s = 0;
+        // The Debye series: An2 and Bn2 of the last ray order summed (orders 0 .. the larger of
+        // lmax and the series' length), which the window's text export lists; empty for Mie.
+        std::vector<std::complex<double>> an2, bn2;
         friend bool operator==(const BeamFacts&, const BeamFacts&) = default;
     };
     std::optional<BeamFacts> beam;
 
     // The efficiencies' impulse response (nothing after a stop: part of a band is no spectrum).
     EfficiencyImpulse efficiencyImpulse;
+
+    // The Heiligenschein: what its model leaves beside the bins (the survey of the specular
+    // reflection, the diffuse types' spots and tables, the last ray traced), which the window
+    // lists. Nothing for other methods.
+    std::optional<models::HeiligenscheinResult> heiligenschein;
+
+    // The Debye analysis: at the fixed angle (`angleIndex` of a grid of `angleCount` angles from 0
+    // to 90 degrees), entry 0 the Mie series' S1 and S2, entry p + 1 those of the Debye order p
+    // alone, with each entry's name (" Mie", " 0", " 1", ...) as the dot plot labels it; and the
+    // range of moduli of S1 and S2 over the entries drawn, which sets the plot's limits.
+    struct DebyeAnalysis {
+        double sizeParameter = 0;
+        std::complex<double> relativeIndex;
+        double angle = 0;
+        std::int32_t angleIndex = 0, angleCount = 0;
+        std::vector<std::complex<double>> s1, s2;
+        std::vector<std::string> labels;
+        double dataMin = 0, dataMax = 0;
+    };
+    std::optional<DebyeAnalysis> debyeAnalysis;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -40,6 +40,21 @@ layered::InhomogeneousInput inhomogeneousInput(const RunRequest& r, const AngleG
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress);
 
+// The Heiligenschein's bins (the request's `heiligenschein` model) over the grid's window, the
+// real parts of S1 and S2 (engine/heiligenschein_road.cpp).
+Series heiligenscheinAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                                Progress& progress);
+
+// The Debye analysis (the request's `debyeAnalysis`): the Mie series and each Debye order alone at
+// one angle, an order a job (engine/debye_analysis_road.cpp).
+RunResult debyeAnalysisRoad(const RunRequest& r, Progress& progress);
+
+// The Debye series' ray orders of one sphere in a Gaussian beam (and the beam mirrored through the
+// axis where the request asks for multiple beams) over the grid's window, which begins at the
+// least angle shown (engine/debye_beam_road.cpp). beamAmplitudes hands it the Debye series.
+Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                           Progress& progress);
+
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);
 

@@ -10,6 +10,7 @@
 #include "colour/colour_sums.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ struct Wavelength {
     std::complex<double> m;
     double waveNumberSq = 1;
     MieSeriesInput series;
+    // The Debye series of the request's ray orders over the whole grid, where the drop sums them
+    // (then `series` is not summed).
+    std::optional<DebyeSeriesInput> debye;
 };
 
 // The sphere's index relative to the medium at wavelength k (0-based) of the request's light.

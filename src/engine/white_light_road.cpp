@@ -108,8 +108,10 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k)
     return {rel.re, rel.im};
 }
 
-std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
-                                       const AngleGrid& g)
+namespace {
+
+// Wavelength k's size parameter, relative index and wave number for a drop of `radius`.
+Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m)
 {
     const double lambda = r.light.wavelengths[k];
     const double medium = r.sphere.medium[k];
@@ -118,6 +120,15 @@ std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, doubl
     w.m = m;
     const double kw = r.curves.inverseWavelength ? mediumWaveNumber(medium, lambda) : 1.0;
     w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
+    return w;
+}
+
+} // namespace
+
+std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                       const AngleGrid& g)
+{
+    Wavelength w = valuesOf(r, k, radius, m);
     const std::optional<MieSeriesInput> in =
         planeWaveWindowInput(w.x, w.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
     if (!in)
@@ -126,10 +137,11 @@ std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, doubl
     return w;
 }
 
-WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
-                          const std::vector<MieSeriesResult>& series)
+namespace {
+
+// The rows of the request's light, zero, over the grid's computed angles.
+WhiteLight emptyRows(const RunRequest& r, const AngleGrid& g)
 {
-    const std::size_t count = waves.size();
     WhiteLight w;
     w.perWavelength = r.light.spectrum.components;
     w.columns = static_cast<std::int64_t>(std::max<double>(g.anglePoints, g.lastComputed)) + 1;
@@ -138,15 +150,30 @@ WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::ve
     w.para.assign(cells, 0.0);
     w.modulusPerp.assign(static_cast<std::size_t>(w.columns), 0.0);
     w.modulusPara.assign(static_cast<std::size_t>(w.columns), 0.0);
-    const control::WaveSums perp{w.perp.data(), w.rows, w.columns};
-    const control::WaveSums para{w.para.data(), w.rows, w.columns};
-    for (std::size_t k = 0; k < count; ++k) {
+    return w;
+}
+
+control::WaveSums sumsOf(std::vector<double>& table, const WhiteLight& w) { return {table.data(), w.rows, w.columns}; }
+
+// Row 0, the totals, once every wavelength is in.
+void totalsOf(const AngleGrid& g, std::size_t count, WhiteLight& w)
+{
+    control::formTotals(sumsOf(w.perp, w), sumsOf(w.para, w), w.perWavelength, static_cast<std::int32_t>(count),
+                        g.firstComputed, g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+}
+
+} // namespace
+
+WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,
+                          const std::vector<MieSeriesResult>& series)
+{
+    WhiteLight w = emptyRows(r, g);
+    for (std::size_t k = 0; k < waves.size(); ++k) {
         const Parts parts = partsOf(series[k], g);
         control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
-                               perp, para, w.modulusPerp, w.modulusPara);
+                               sumsOf(w.perp, w), sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
     }
-    control::formTotals(perp, para, w.perWavelength, static_cast<std::int32_t>(count), g.firstComputed,
-                        g.lastComputed, static_cast<std::int32_t>(w.columns - 1), false);
+    totalsOf(g, waves.size(), w);
     return w;
 }
 
@@ -212,9 +239,117 @@ bool whiteLightCovers(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
+
+namespace {
+
+// Wavelength k of the request's light for a drop of `radius`: the Debye series of the ray orders
+// where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie series),
+// else the Mie series over the grid's window; the reason, its title and setting where it cannot be
+// summed.
+std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
+                                                const AngleGrid& g, Wavelength& w)
+{
+    static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
+                                             "radius"};
+    const std::complex<double> m = relativeIndexAt(r, k);
+    if (!sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
+        const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
+        if (!mie)
+            return termLimit;
+        w = *mie;
+        return std::nullopt;
+    }
+    w = valuesOf(r, k, radius, m);
+    DebyeSeriesInput in;
+    SeriesLength len;
+    if (auto why = debyeInputFor(r, w.x, m, std::abs(m * w.x), g.angleCount, g.firstComputed, g.lastComputed, in,
+                                 len))
+        return why;
+    w.debye = std::move(in);
+    return std::nullopt;
+}
+
+// The Debye series' amplitudes over the grid's window, as a windowed Mie series holds them.
+MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
+{
+    MieSeriesResult s;
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        s.s1.push_back(at < d.s1.size() ? d.s1[at] : std::complex<double>());
+        s.s2.push_back(at < d.s2.size() ? d.s2[at] : std::complex<double>());
+    }
+    s.complete = d.status == DebyeStatus::Complete;
+    return s;
+}
+
+// The series of the run in the window's order: wavelength after wavelength, and at each the drop,
+// or every sample of the size distribution in sample order (series p is wavelength p / n, sample
+// p % n of n).
+struct SeriesOrder {
+    std::size_t wavelengths = 0, samples = 1;
+    bool distribution = false;
+    std::size_t count() const { return wavelengths * samples; }
+};
+
+SeriesOrder seriesOrderOf(const RunRequest& r)
+{
+    SeriesOrder o;
+    o.wavelengths = r.light.wavelengths.size();
+    o.distribution = !r.distribution.samples.empty();
+    if (o.distribution)
+        o.samples = r.distribution.samples.size();
+    return o;
+}
+
+// How sample i enters the sums, its weight over the distribution's divisor: as the window's
+// samples have always entered them, the equally weighted ("Normal", "Log-normal") divided by the
+// divisor, the others (divisor 1) multiplied by their weight; a set of both (a script's) by the
+// quotient.
+control::SampleShare shareOf(const RunRequest& r, std::size_t i)
+{
+    const double weight = r.distribution.samples[i].weight, divisor = r.distribution.divisor;
+    if (divisor == 1)
+        return {control::SampleShare::Kind::MultiplyBy, weight};
+    if (weight == 1)
+        return {control::SampleShare::Kind::DivideBy, divisor};
+    return {control::SampleShare::Kind::MultiplyBy, weight / divisor};
+}
+
+// Series p's intensities into the rows: a wavelength of the drop, or a sample at its wavelength.
+void addSeries(const RunRequest& r, const AngleGrid& g, const SeriesOrder& o, std::size_t p, const Wavelength& wave,
+               const MieSeriesResult& series, WhiteLight& w)
+{
+    const std::size_t k = p / o.samples;
+    const Parts parts = partsOf(series, g);
+    const control::WavelengthTerm term = termOf(r, k, wave.waveNumberSq);
+    if (o.distribution)
+        control::addSample(term, shareOf(r, p % o.samples), parts.view(), g.firstComputed, g.lastComputed,
+                           sumsOf(w.perp, w), sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
+    else
+        control::addWavelength(term, parts.view(), g.firstComputed, g.lastComputed, sumsOf(w.perp, w),
+                               sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
+}
+
+// One series summed on a worker: the Mie series, or the Debye series' amplitudes (its whole sums
+// kept in `whole` where given); `refused` set where the Debye series refused the drop.
+MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
+                           std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
+{
+    if (!wave.debye)
+        return SumMieSeries(wave.series, TermHook::Of(control));
+    DebyeSeriesResult d = debyeOnWorker(*wave.debye, control);
+    if (d.status == DebyeStatus::Refused)
+        refused = true;
+    MieSeriesResult s = windowOfDebye(d, g);
+    if (whole != nullptr && s.complete)
+        *whole = std::move(d);
+    return s;
+}
+
+} // namespace
 
 RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
 {
@@ -226,51 +361,76 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step or the size gives no angle grid", "Input error", "step");
 
-    // Every wavelength's series, set up in wavelength order before any is summed.
-    const std::size_t count = r.light.wavelengths.size();
+    // Every series set up in the window's order before any is summed.
+    const SeriesOrder order = seriesOrderOf(r);
+    if (order.distribution && !(r.distribution.divisor > 0))
+        return refused(std::move(out), "The size distribution's weights add up to no positive number", "Input error",
+                       "distribution");
+    const std::size_t count = order.count();
     std::vector<Wavelength> waves(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::optional<Wavelength> w = wavelengthOf(r, k, r.sphere.radius, relativeIndexAt(r, k), g);
-        if (!w)
-            return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-        waves[k] = *w;
+    for (std::size_t p = 0; p < count; ++p) {
+        const std::size_t i = p % order.samples;
+        const double radius = order.distribution ? r.distribution.samples[i].radius : r.sphere.radius;
+        if (order.distribution && !(radius > 0))
+            return refused(std::move(out), "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
+                           "Input error", "distribution");
+        if (const std::optional<SeriesRefusal> why = wavelengthSeriesOf(r, p / order.samples, radius, g, waves[p]))
+            return refused(std::move(out), why->reason, why->title, why->setting);
     }
 
-    // The series on the workers, each wavelength's amplitudes kept by its index.
+    // The series on the workers; each is added into the rows in the window's order as soon as it
+    // and every one before it are done, and freed (the last kept: the result's own).
+    WhiteLight w = emptyRows(r, g);
     std::vector<MieSeriesResult> series(count);
-    std::vector<std::uint8_t> whole(count, 0);
-    std::atomic<std::int32_t> done{0};
-    progress.stage("Mie series");
+    std::vector<std::atomic<bool>> finished(count);
+    std::size_t added = 0;
+    auto addFinished = [&] {
+        for (; added < count && finished[added].load(std::memory_order_acquire); ++added) {
+            addSeries(r, g, order, added, waves[added], series[added], w);
+            if (added + 1 < count)
+                series[added] = MieSeriesResult{};
+        }
+    };
+    std::optional<DebyeSeriesResult> lastDebye;
+    std::atomic<bool> debyeRefused{false};
+    progress.stage(debyeSumsAlone(r) ? "Debye series" : "Mie series");
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
         jobs,
         [&](std::int32_t k, parallel::JobControl& control) {
-            const auto i = static_cast<std::size_t>(k);
-            series[i] = SumMieSeries(waves[i].series, TermHook::Of(control));
-            if (control.stopped() || !series[i].complete)
+            const auto p = static_cast<std::size_t>(k);
+            MieSeriesResult s = seriesSums(waves[p], g, control, p + 1 == count ? &lastDebye : nullptr, debyeRefused);
+            // A stopped series holds partial sums: it is never added.
+            if (control.stopped() || !s.complete)
                 return;
-            whole[i] = 1;
-            done.fetch_add(1, std::memory_order_relaxed);
+            series[p] = std::move(s);
+            finished[p].store(true, std::memory_order_release);
         },
         [&progress] { return progress.stopRequested(); },
-        [&progress, &done, jobs](std::int32_t, std::int32_t) {
-            progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / jobs);
+        [&](std::int32_t done, std::int32_t all) {
+            addFinished();
+            progress.fraction(static_cast<double>(done) / std::max(all, 1));
         },
         r.threads > 0 ? r.threads : parallel::threadCount());
-    for (std::size_t k = 0; k < count; ++k)
-        if (!whole[k] || ran.stopped) {
-            // A white light of some wavelengths only is no white light: nothing is kept.
-            out.outcome = Outcome::Stopped;
-            out.reason = "The calculation was stopped";
-            return out;
-        }
-
-    // The rows, wavelength after wavelength in their order: the same sums for any thread count.
-    WhiteLight w = whiteLightRows(r, g, waves, series);
+    if (debyeRefused)
+        return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    addFinished();
+    if (ran.stopped || added < count) {
+        // A white light of some wavelengths or samples only is no white light: nothing is kept.
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        return out;
+    }
+    totalsOf(g, order.wavelengths, w);
     coloursOf(r, g, w);
 
-    // The last wavelength's series, as a run of it alone leaves them.
+    // The last series (the last wavelength, its last sample), as a run of it alone leaves them.
     lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
+    if (lastDebye) {
+        out.angles.s1 = lastDebye->s1;
+        out.angles.s2 = lastDebye->s2;
+        keepLastDebyeSums(r.sphere.index.back().k == 0, waves.back().x, std::move(*lastDebye), out);
+    }
     totalCurves(out.angles, w, out);
     out.whiteLight = std::move(w);
     progress.fraction(1);

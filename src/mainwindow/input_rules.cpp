@@ -17,6 +17,7 @@
 #include "scattering/beams/beam_rules.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/models/heiligenschein.h"
+#include "scattering/models/reflection_of.h"
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
 #include "settings/kinds_rows.h"
@@ -1160,17 +1161,7 @@ Verdict gloryCoefficients(const Inputs& in)
     return r;
 }
 
-models::Reflection reflectionOf(settings::Reflection r)
-{
-    switch (r) {
-    case settings::Reflection::Specular: return models::Reflection::Specular;
-    case settings::Reflection::Isotropic: return models::Reflection::SemiIsotropic;
-    case settings::Reflection::Gaussian: return models::Reflection::Gaussian;
-    case settings::Reflection::Backscatter: return models::Reflection::Backscattering;
-    case settings::Reflection::None: break;
-    }
-    return models::Reflection::None;
-}
+models::Reflection reflectionOf(settings::Reflection r) { return models::reflectionOf(r); }
 
 Verdict heiligenscheinSettings(const settings::HeiligenscheinValues& h, std::int32_t lastAngle)
 {

@@ -91,15 +91,14 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
     expectReasons(cases);
 }
 
-// A sphere in a Gaussian beam by the Mie series is the engine's; a beam of another method, and a
+// A sphere in a Gaussian beam by the Mie or the Debye series is the engine's; a beam of another method, and a
 // beam of which the window's steps before the sums warn or ask, are the window's.
 TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
 {
     const ReasonCase cases[] = {
         {{"Gaussian", "run", "Gaussian y0, 0", "Step, Gaussian w0, 5, 15, 5", "run", "Plane", "run"}, std::nullopt},
-        // The method keeps the beam: the Debye series in a beam is the window's.
-        {{"Gaussian", "run", "Debye", "run"},
-         "the script's run 2 asks for Intensity v. scattering angle/Debye, which runs in the window"},
+        // The method keeps the beam: the Debye series in a beam is the engine's too.
+        {{"Gaussian", "run", "Debye", "run"}, std::nullopt},
         {{"Gaussian", "Disperse", "run"},
          "the script's run 1 asks for Intensity v. scattering angle/Mie, which runs in the window"},
         {{"Gaussian", "Intensity v. radius", "run"},

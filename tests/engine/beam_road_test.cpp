@@ -175,8 +175,9 @@ TEST(BeamRoad, Refusals)
     debye.method = kinds::Method::Debye;
     debye.debye.orders = {0, 1};
     debye.debye.highestOrder = 1;
+    debye.light.beam.central = true;  // the central beam's ray sums are the window's
     for (const Refusal& c : {Refusal{"no half-width", noWidth, "beam"}, Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series", debye, "method"}}) {
+                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series' central beam", debye, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

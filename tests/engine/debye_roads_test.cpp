@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "debye_request.h"
 #include "engine/engine.h"
 #include "scan_request.h"
 #include "stop_after.h"

@@ -11,12 +11,15 @@
 
 #include "engine/engine.h"
 #include "front_window.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
@@ -32,6 +35,10 @@ struct Beam {
     bool lock = false;
     std::string radius = "10", n = "1.333", k = "0";
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.1";
+    // The Debye series' ray orders (the ray-order box) and its multiple beams (a menu of the
+    // special items); the medium's index.
+    std::string method = "Mie", rays = "0", medium = "1";
+    bool multiple = false;
 };
 
 class EngineFrontBeam : public FrontWindow {
@@ -44,7 +51,9 @@ protected:
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
         choose(QString::fromStdString(b.graph));
-        chooseMethod("Mie");
+        chooseMethod(QString::fromStdString(b.method));
+        if (b.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(b.rays));
         script().expectDialog("dlogGaussianBeam", [this, b](QWidget&) {
             d().txtBeamXF.userType(QString::fromStdString(b.x0));
             d().txtBeamYF.userType(QString::fromStdString(b.y0));
@@ -62,6 +71,9 @@ protected:
         txtRefractReal(*f).userType(QString::fromStdString(b.n));
         txtRefractImag(*f).userType(QString::fromStdString(b.k));
         txtLambda(*f).userType(QString::fromStdString(b.lambda));
+        txtRefractMedium(*f).userType(QString::fromStdString(b.medium));
+        if (mnuMultBeams(*f).checked() != b.multiple)
+            mnuMultBeams(*f).click();
         txtXmin(*f).userType(QString::fromStdString(b.xmin));
         txtXmax(*f).userType(QString::fromStdString(b.xmax));
         cboStep(*f).userType(QString::fromStdString(b.step));
@@ -77,7 +89,12 @@ protected:
     {
         settings::Settings s;
         s.window.graph = b.graph;
-        s.window.method = "Mie";
+        s.window.method = b.method;
+        if (b.method != "Mie")
+            s.window.rays = b.rays;
+        s.window.refractMedium = b.medium;
+        s.window.mediumIndex = settings::MediumIndex::Fixed;  // the box as typed
+        s.window.multipleBeams = b.multiple;
         s.window.illumination = kinds::Illumination::Gaussian;
         s.beam = {b.x0, b.y0, b.z0, b.w0, b.lock ? b.tilt : "90", b.lock ? 1 : 0};
         s.window.radius = b.radius;
@@ -94,6 +111,7 @@ protected:
     {
         engine::IndexData data;
         data.sphereTyped = true;
+        data.mediumTyped = true;
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(b), valueOf(b), what, data);
         if (!run)
             return;
@@ -106,8 +124,8 @@ protected:
         Array2<double> s1, s2;
         double qext = 0, qsca = 0, qback = 0, g = 0;
         std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
-        MIE_Gaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
-                     last);
+        const auto routine = b.method == "Mie" ? MIE_Gaussian : DebyeGaussian;
+        routine(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first, last);
         expectSameAmplitudes(s1, s2, r, what);
     }
 };
@@ -164,6 +182,7 @@ TEST_F(EngineFrontBeam, AHalfWidthTypedInTheWarningIsTheRunsBeam)
     typed.w0 = "5";
     engine::IndexData data;
     data.sphereTyped = true;
+    data.mediumTyped = true;
     const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(typed), "w0 typed in the warning", data);
     if (!run)
         return;
@@ -197,6 +216,54 @@ TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
                              b.x0 + ", " + b.y0 + ") tilt " + b.tilt + (b.lock ? " locked" : "") + " from " + b.xmin +
                              " to " + b.xmax + " step " + b.step);
     }
+}
+
+// The Debye series' ray orders under the beam, in a medium, with multiple beams: the window hands
+// the engine the request of the same choices, shows its amplitudes, and its own passes give the
+// same bits.
+TEST_F(EngineFrontBeam, TheDebyeSeriesUnderABeamAsksForTheRunOfItsValue)
+{
+    Beam rainbow;
+    rainbow.method = "Debye";
+    rainbow.rays = "2";
+    rainbow.radius = "5";
+    rainbow.xmin = "120";
+    rainbow.xmax = "160";
+    rainbow.step = "0.05";
+    Beam firstOrders = rainbow;
+    firstOrders.rays = "-3";
+    firstOrders.xmin = "0";
+    firstOrders.xmax = "180";
+    firstOrders.step = "0.25";
+    firstOrders.medium = "1.2";
+    firstOrders.n = "1.6";
+    firstOrders.k = "0.001";
+    firstOrders.x0 = "2";
+    firstOrders.y0 = "-6";
+    firstOrders.w0 = "7";
+    firstOrders.tilt = "35";
+    firstOrders.lock = true;
+    Beam mirrored = rainbow;
+    mirrored.rays = "1";
+    mirrored.multiple = true;
+    mirrored.x0 = "3";
+    mirrored.y0 = "-10";
+    mirrored.w0 = "12";
+    for (const auto& [what, b] : {std::pair{"the first rainbow", rainbow}, {"orders 0 to 3 in a medium", firstOrders},
+                                  {"multiple beams", mirrored}})
+        expectSameRun(b, what);
+}
+
+// The Mie series under a beam in water: the window's beam and the engine's take the medium's
+// wave number alike.
+TEST_F(EngineFrontBeam, AMieRunInAMediumAsksForTheRunOfItsValue)
+{
+    Beam inWater;
+    inWater.medium = "1.333";
+    inWater.n = "1.5";
+    inWater.y0 = "-8";
+    inWater.w0 = "6";
+    expectSameRun(inWater, "Mie in water");
 }
 
 } // namespace beam_front

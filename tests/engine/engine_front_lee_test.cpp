@@ -162,6 +162,19 @@ TEST_F(LeeFront, LeeDiagramChoicesAskForTheRunOfTheirValue)
         expectSameDiagram(c, what);
 }
 
+// A diagram in the light of the wavelength box alone, against radius and against index: the
+// request against `requestOf` of the same choices, every colour the window keeps against the
+// engine's (the first column the window's own road's).
+TEST_F(LeeFront, OneWavelengthAsksForTheRunOfItsValue)
+{
+    const LeeChoice radius{.wavelengths = "1", .first = "5", .last = "40"};
+    const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "1", .first = "1.32",
+                          .last = "1.34", .steps = "4", .xmin = "130", .xmax = "150", .step = "0.2",
+                          .imag = "0.0005"};
+    for (const auto& [what, c] : {std::pair{"one wavelength against radius", radius}, {"one against index", index}})
+        expectSameDiagram(c, what);
+}
+
 TEST_F(LeeFront, LeeDiagramAfterTheImpulseResponseIsDrawnInItsWhiteLight)
 {
     // The impulse response keeps one wavelength; the Lee diagram chosen after it draws in the white

@@ -6,9 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "front_window.h"
+#include "control/services.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -26,6 +33,8 @@ struct WhiteChoice {
     std::string wavelengths = "RGB";
     std::string size = "2", xmin = "130", xmax = "145", step = "0.5";
     bool sun = false, flat = false;
+    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
+    std::string distribution, deviation = "10", count = "5";  // none: one drop
 };
 
 class WhiteFront : public FrontWindow {
@@ -36,6 +45,16 @@ protected:
         catchRequest(handed);
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (!c.distribution.empty()) {
+            optDisp(*f).userClick();
+            if (c.distribution != f->values().distribution)
+                pick(cboDistrib(*f), QString::fromStdString(c.distribution));
+            cboSD(*f).userType(QString::fromStdString(c.deviation));
+            cboN(*f).userType(QString::fromStdString(c.count));
+        }
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
         txtRadius(*f).userType(QString::fromStdString(c.size));
         txtXmin(*f).userType(QString::fromStdString(c.xmin));
@@ -51,6 +70,15 @@ protected:
     {
         settings::Settings s;
         s.window.wavelengths = c.wavelengths;
+        s.window.method = c.method;
+        if (c.method != "Mie")
+            s.window.rays = c.rays;
+        if (!c.distribution.empty()) {
+            s.window.sizes = settings::Sizes::Disperse;
+            s.window.distribution = c.distribution;
+            s.window.deviation = c.deviation;
+            s.window.sizeCount = c.count;
+        }
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         s.window.radius = c.size;
@@ -84,8 +112,14 @@ protected:
         // The window holds the last wavelength as after its own loop.
         EXPECT_EQ(s.Wavelength, r.request.light.wavelengths.back()) << what;
         EXPECT_EQ(s.SizeParameter, r.series.sizeParameter) << what;
-        EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
+        // (The Debye series forms no efficiency of its own: the window keeps what it had.)
+        if (c.method == "Mie")
+            EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
     }
+
+    // The run of the choices as expectSameRun checks it, then the same choices on the window's own
+    // loop (an index look-up other than the models' own keeps the run there): the same bits.
+    void expectTheWindowsOwnBits(const WhiteChoice& c, const std::string& what);
 };
 
 TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
@@ -110,6 +144,86 @@ TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
     for (const auto& [what, c] :
          {std::pair{"RGB of water", rgb}, {"7 of water", water7}, {"high", high}, {"12 flat, sun", sunFlat}})
         expectSameRun(c, what);
+}
+
+// What the window holds of a white-light run: its tables over the computed angles and its last
+// wavelength's amplitudes.
+struct WhiteTables {
+    std::vector<double> perp, para, s1, s2;
+    double wavelength = 0, sizeParameter = 0, qext = 0;
+    // What the Debye series' routine leaves of its last order: the partial waves and -2 a_n.
+    std::int32_t partialMin = 0, partialMax = 0;
+    std::vector<double> an2;
+    bool operator==(const WhiteTables&) const = default;
+};
+
+WhiteTables tablesOf(const Form1& s)
+{
+    WhiteTables t;
+    for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a) {
+        for (std::int32_t row = 0; row <= s.WaveIntensityPerp.upper1(); ++row) {
+            t.perp.push_back(s.WaveIntensityPerp(row, a));
+            t.para.push_back(s.WaveIntensityPara(row, a));
+        }
+        t.perp.push_back(s.IntensityPerp[a]);
+        t.para.push_back(s.IntensityPara[a]);
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            t.s1.push_back(s.AmplitudeS1(k, a));
+            t.s2.push_back(s.AmplitudeS2(k, a));
+        }
+    }
+    t.wavelength = s.Wavelength;
+    t.sizeParameter = s.SizeParameter;
+    t.partialMin = s.PartialWaveMin;
+    t.partialMax = s.PartialWaveMax;
+    for (std::int32_t n = 0; n <= s.An2.upper1(); ++n)
+        for (std::int32_t k = 0; k <= s.An2.upper2(); ++k)
+            t.an2.push_back(s.An2(n, k));
+    t.qext = s.Qext;
+    return t;
+}
+
+void WhiteFront::expectTheWindowsOwnBits(const WhiteChoice& c, const std::string& what)
+{
+    expectSameRun(c, what);
+    const WhiteTables onEngine = tablesOf(*f);
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+    const std::optional<engine::RunRequest> own = runInTheWindow(c);
+    lookUp = models;
+    EXPECT_FALSE(own) << what << ": the window's own loop handed the engine a run";
+    EXPECT_TRUE(tablesOf(*f) == onEngine) << what << ": the window's own loop gives other bits";
+}
+
+// White light by the Debye series' ray orders: the request against `requestOf` of the same
+// choices, the window's tables against the engine's result, and the same bits as the window's own
+// wavelength loop (an index look-up other than the models' own keeps the run there).
+TEST_F(WhiteFront, DebyeOrdersUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice primary{.method = "Debye", .rays = "2"};
+    const WhiteChoice orders{.wavelengths = "12", .size = "5", .xmin = "125", .xmax = "145", .step = "0.1",
+                             .sun = true, .method = "Debye", .rays = "-3"};
+    const WhiteChoice reflection{.wavelengths = "7", .xmin = "0", .xmax = "90", .method = "Debye", .rays = "0"};
+    for (const auto& [what, c] :
+         {std::pair{"the primary bow in RGB", primary}, {"orders 0 to 3 of 12 under the sun", orders},
+          {"the reflection in 7", reflection}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// White light over a size distribution, by the Mie series and by the Debye series' orders: the
+// request against `requestOf` of the same choices, the window's tables against the engine's
+// result, and the same bits as the window's own loop over the samples.
+TEST_F(WhiteFront, SizeDistributionsUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice normal{.size = "3", .distribution = "Normal"};
+    const WhiteChoice logNormal{.wavelengths = "7", .size = "5", .xmin = "120", .xmax = "160", .step = "0.25",
+                                .distribution = "Log-normal", .deviation = "20", .count = "10"};
+    const WhiteChoice debye{.wavelengths = "12", .size = "4", .step = "0.1", .sun = true, .method = "Debye",
+                            .rays = "2", .distribution = "Normal", .deviation = "5"};
+    for (const auto& [what, c] :
+         {std::pair{"normal, RGB", normal}, {"log-normal, 7", logNormal}, {"normal, 12 by Debye under the sun", debye}})
+        expectTheWindowsOwnBits(c, what);
 }
 
 } // namespace

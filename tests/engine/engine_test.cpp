@@ -268,10 +268,10 @@ TEST(EngineOutcome, RefusalsNameTheirSetting)
 
 TEST(EngineOutcome, WhatItDoesNotComputeIsRefusedNotGuessed)
 {
-    RunRequest heiligenschein = angleRequest(10, {1.33, 0}, 19);
-    heiligenschein.method = kinds::Method::Heiligenschein;
-    EXPECT_FALSE(engine::covers(heiligenschein));
-    const RunResult r = engine::run(heiligenschein);
+    RunRequest burgeroid = angleRequest(10, {1.33, 0}, 19);
+    burgeroid.method = kinds::Method::Burgeroid;
+    EXPECT_FALSE(engine::covers(burgeroid));
+    const RunResult r = engine::run(burgeroid);
     EXPECT_EQ(r.outcome, Outcome::Refused);
     EXPECT_EQ(r.setting, "method");
 }

@@ -272,7 +272,7 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     EXPECT_EQ(big.setting, "rmax");
     EXPECT_GE(big.lee.columns, 1);
 
-    // One wavelength, a size distribution and other methods are not the engine's.
+    // White light of one wavelength, a size distribution and other methods are not the engine's.
     EXPECT_FALSE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
     RunRequest debye = r;
     debye.method = kinds::Method::Debye;
@@ -350,11 +350,14 @@ TEST(LeeRequestOf, TheBoxesGiveTheStepsTheDropAndTheLight)
     EXPECT_FALSE(t.request->light.spectrum.components);
     EXPECT_EQ(t.request->lee, (engine::LeeSteps{10, 10.5, 2.5}));
 
-    // One wavelength: the wavelength box's light, which the engine leaves to the window.
+    // One wavelength: the wavelength box's light alone, monochromatic.
     const engine::RequestOf one = engine::requestOf(leeSettings("Lee diagram: radius", "1"), {});
     ASSERT_TRUE(one.request) << one.reason;
-    EXPECT_EQ(one.request->light.wavelengths.size(), 1u);
-    EXPECT_FALSE(engine::covers(*one.request));
+    EXPECT_EQ(one.request->light.wavelengths, std::vector<double>{0.65});
+    EXPECT_FALSE(one.request->light.white());
+    EXPECT_EQ(one.request->sphere.index, (std::vector<engine::ComplexIndex>{{1.33, 0.001}}));
+    EXPECT_EQ(one.request->sphere.medium, std::vector<double>{1.0003});
+    EXPECT_TRUE(engine::covers(*one.request));
 
     // "High" counts more wavelengths for larger drops: 10 to 4000 um cross a count's change.
     settings::Settings high = leeSettings("Lee diagram: radius", "High");
@@ -362,6 +365,55 @@ TEST(LeeRequestOf, TheBoxesGiveTheStepsTheDropAndTheLight)
     const engine::RequestOf changing = engine::requestOf(high, {});
     EXPECT_FALSE(changing.request);
     EXPECT_EQ(changing.setting, "wavelengths");
+}
+
+// ---- The diagram in the light of one wavelength.
+
+// Each cell of a diagram in the light of one wavelength is the intensity of the column's drop at
+// that wavelength alone (the angle graph's run of it), over k^2 where asked, in the wavelength's
+// own colour (600 nm: red 1, green (645 - 600) 0.015384, blue 0 of the hue table), in the diagram's
+// single precision; against radius and against index.
+TEST(LeeRoadOneWavelength, EachCellIsTheDropsIntensityInItsHue)
+{
+    for (const bool againstIndex : {false, true})
+        for (const bool inverse : {false, true}) {
+            RunRequest r = leeRequest({0.6}, true, 2, 6, 4, {1.33, 0.001});
+            r.light.spectrum = {};
+            r.curves.inverseWavelength = inverse;
+            r.sphere.medium = {1.0003};
+            if (againstIndex) {
+                r.graph = kinds::Graph::LeeRefractiveIndex;
+                r.lee = {1.31, 1.35, 4};
+                r.sphere.radius = 3;
+            }
+            ASSERT_TRUE(engine::covers(r));
+            const RunResult res = engine::run(r);
+            ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+            EXPECT_EQ(res.request, r);
+            const engine::LeeDiagram& d = res.lee;
+            ASSERT_EQ(d.columns, 5);
+            for (std::int32_t c = 0; c < d.columns; ++c) {
+                RunRequest alone = r;
+                alone.graph = kinds::Graph::IntensityAngle;
+                alone.lee = {};
+                if (againstIndex)
+                    alone.sphere.index[0].n = d.values[static_cast<std::size_t>(c)];
+                else
+                    alone.sphere.radius = d.values[static_cast<std::size_t>(c)];
+                const RunResult drop = engine::run(alone);
+                ASSERT_EQ(drop.outcome, Outcome::Complete) << drop.reason;
+                const double k2 = drop.angles.mediumWaveNumberSq;
+                for (std::int32_t a = d.firstAngle; a <= d.lastAngle; a += 3)
+                    for (const auto& [table, intensity] :
+                         {std::pair{&d.perp, &drop.angles.perp}, {&d.para, &drop.angles.para}}) {
+                        const float* cell = &(*table)[d.at(c, a)];
+                        const double want = (*intensity)[static_cast<std::size_t>(a)] / k2;
+                        ASSERT_NEAR(cell[0], want, 1e-6 * want) << againstIndex << " column " << c << " angle " << a;
+                        ASSERT_NEAR(cell[1], want * 45 * 0.015384, 1e-6 * want) << c << " " << a;
+                        ASSERT_EQ(cell[2], 0.0f);
+                    }
+            }
+        }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
@@ -117,6 +118,50 @@ TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
     ASSERT_TRUE(r.request.has_value()) << r.reason;
     EXPECT_EQ(r.request->light.beam.w0, 5);
     EXPECT_FALSE(engine::covers(*r.request));
+}
+
+// The Debye series under a Gaussian beam: the ray-order box's orders, the multiple beams, and which
+// of them the engine computes (the central beam's ray sums are the window's), written out by hand.
+TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEnginesButForItsCentralBeam)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        const char* rays;
+        bool multiple, central;
+        std::vector<int> orders;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"the first rainbow", "Debye", "2", false, false, {2}, true},
+        {"orders 0 to 3, multiple beams", "Debye", "-3", true, false, {0, 1, 2, 3}, true},
+        {"the reflection, the central beam", "Debye", "0", false, true, {0}, false},
+        {"the Mie series", "Mie", "0", true, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.window.illumination = kinds::Illumination::Gaussian;
+        s.window.method = c.method;
+        s.window.rays = c.rays;
+        s.window.multipleBeams = c.multiple;
+        s.window.centralBeam = c.central;
+        s.window.refractMedium = "1.33";
+        s.window.mediumIndex = settings::MediumIndex::Fixed;
+        const engine::RequestOf r = engine::requestOf(s, {});
+        ASSERT_TRUE(r.request) << c.what << ": " << r.reason;
+        EXPECT_EQ(r.request->light.beam.multiple, c.multiple) << c.what;
+        EXPECT_EQ(r.request->light.beam.central, c.central) << c.what;
+        EXPECT_EQ(r.request->sphere.medium, std::vector<double>{1.33}) << c.what;
+        if (!c.orders.empty()) {
+            std::vector<int> selected;
+            for (std::size_t p = 0; p < r.request->debye.orders.size(); ++p)
+                if (r.request->debye.orders[p] == 1)
+                    selected.push_back(static_cast<int>(p));
+            EXPECT_EQ(selected, c.orders) << c.what;
+            EXPECT_EQ(r.request->debye.highestOrder, c.orders.back()) << c.what;
+        }
+        EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
+    }
 }
 
 } // namespace beam_request

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "debye_request.h"
 #include "engine/request.h"
 #include "stop_after.h"
 
@@ -22,16 +23,6 @@ inline engine::RunRequest scanRequest(kinds::Graph graph, std::complex<double> m
     r.sphere.index = {{m.real(), m.imag()}};
     r.sphere.medium = {1};
     r.scan = {min, max, step};
-    return r;
-}
-
-// The request by the Debye series of the orders first .. last.
-inline engine::RunRequest debyeOf(engine::RunRequest r, int first, int last)
-{
-    r.method = kinds::Method::Debye;
-    r.debye.orders.assign(static_cast<std::size_t>(std::max(last, 50)) + 1, 0);
-    std::fill(r.debye.orders.begin() + first, r.debye.orders.begin() + last + 1, std::int16_t{1});
-    r.debye.highestOrder = last;
     return r;
 }
 

@@ -14,6 +14,7 @@
 
 #include "arcolux_paths.h"
 #include "colour/wavelength_grid.h"
+#include "debye_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "settings/kinds_rows.h"
@@ -182,6 +183,22 @@ TEST(WhiteLight, ColoursAgreeWithTheReference)
     }
 }
 
+// The request's rows, colours and curves the same bits on 1 and on 4 threads.
+void expectSameBitsOnOneAndFourThreads(RunRequest r)
+{
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 4;
+    const RunResult four = engine::run(r);
+    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    ASSERT_EQ(four.outcome, Outcome::Complete) << four.reason;
+    EXPECT_EQ(one.whiteLight->perp, four.whiteLight->perp);
+    EXPECT_EQ(one.whiteLight->para, four.whiteLight->para);
+    EXPECT_EQ(one.whiteLight->colourPerp, four.whiteLight->colourPerp);
+    EXPECT_EQ(one.whiteLight->colourPara, four.whiteLight->colourPara);
+    EXPECT_EQ(one.curves, four.curves);
+}
+
 TEST(WhiteLight, SameBitsOnAnyThreadCount)
 {
     std::vector<double> lambdas;
@@ -190,15 +207,7 @@ TEST(WhiteLight, SameBitsOnAnyThreadCount)
     RunRequest r = whiteRequest(lambdas, std::vector<double>(lambdas.size(), 0.8), false, {1.33, 0}, 20);
     r.light.sunDisc = true;
     r.angles = {120, 160, 0.05};
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 4;
-    const RunResult four = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    EXPECT_EQ(one.whiteLight->perp, four.whiteLight->perp);
-    EXPECT_EQ(one.whiteLight->para, four.whiteLight->para);
-    EXPECT_EQ(one.whiteLight->colourPerp, four.whiteLight->colourPerp);
-    EXPECT_EQ(one.curves, four.curves);
+    expectSameBitsOnOneAndFourThreads(r);
 }
 
 TEST(WhiteLight, StopAndRefusals)
@@ -220,10 +229,183 @@ TEST(WhiteLight, StopAndRefusals)
     EXPECT_FALSE(engine::covers(missing));
     RunRequest rows = whiteRequest(std::vector<double>(8, 0.5), std::vector<double>(8, 1.0), true);
     EXPECT_FALSE(engine::covers(rows));
+    // The Debye series compared with another method stays the window's.
     RunRequest debye = r;
     debye.method = kinds::Method::Debye;
+    debye.debye.comparison = engine::DebyeComparison::Mie;
     EXPECT_FALSE(engine::covers(debye));
     EXPECT_EQ(engine::run(debye).outcome, Outcome::Refused);
+}
+
+// ---- White light by the Debye series' ray orders.
+
+// Every ray order of an absorbing drop (those past 120 carry nothing the doubles hold) is the whole
+// Mie series: white light by the two series agrees, row by row and in colour. The two series part at
+// about 1e-9 of the forward amplitude, some 1e-5 of the intensity at backward angles.
+TEST(WhiteLightDebye, EveryOrderIsTheMieSeriesWhiteLight)
+{
+    for (const bool components : {true, false}) {
+        RunRequest mie = whiteRequest({0.42, 0.5, 0.58, 0.66}, {0.6, 1, 0.8, 0.4}, components, {1.33, 0.05}, 2);
+        mie.curves.inverseWavelength = true;
+        const RunResult a = engine::run(mie);
+        const RunResult b = engine::run(debyeOf(mie, 0, 120));
+        ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+        ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+        const engine::WhiteLight& w = *a.whiteLight;
+        const engine::WhiteLight& d = *b.whiteLight;
+        // The rows the light fills: a row per wavelength, or the red, green and blue sums.
+        const std::int32_t rows = components ? 4 : 3;
+        for (std::int32_t j = 1; j <= 181; j += 2) {
+            for (std::int32_t row = 0; row <= rows; ++row) {
+                EXPECT_NEAR(d.at(d.perp, row, j) / w.at(w.perp, row, j), 1, 2e-5) << components << " row " << row << " " << j;
+                EXPECT_NEAR(d.at(d.para, row, j) / w.at(w.para, row, j), 1, 2e-5) << components << " row " << row << " " << j;
+            }
+            EXPECT_NEAR(d.colourPara[j].green / w.colourPara[j].green, 1, 2e-5) << j;
+        }
+        // The last wavelength's amplitudes are the Debye series' own.
+        ASSERT_TRUE(b.debyeSeries);
+        EXPECT_NEAR(std::abs(b.angles.s1[140] / a.angles.s1[140]), 1, 2e-5);
+    }
+}
+
+// One order at a time: each wavelength's row is the angle graph's run of that order at that
+// wavelength alone, times its power over k^2; the totals their sum. A clear drop's efficiencies
+// come from the last wavelength's forward amplitude, as the angle graph's.
+TEST(WhiteLightDebye, EachRowIsTheSingleWavelengthRunOfTheOrders)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    const std::vector<double> powers{0.5, 1, 0.75};
+    for (const auto& [first, last] : {std::pair{2, 2}, {0, 3}}) {
+        RunRequest white = debyeOf(whiteRequest(lambdas, powers, true, {1.333, 0}, 4), first, last);
+        white.curves.inverseWavelength = true;
+        const RunResult w = engine::run(white);
+        ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+        const engine::WhiteLight& t = *w.whiteLight;
+        std::vector<RunResult> single;
+        for (std::size_t k = 0; k < lambdas.size(); ++k) {
+            single.push_back(engine::run(oneOf(white, k)));
+            ASSERT_EQ(single.back().outcome, Outcome::Complete) << single.back().reason;
+        }
+        for (std::int32_t j = 1; j <= 181; j += 3) {
+            double total = 0;
+            for (std::size_t k = 0; k < lambdas.size(); ++k) {
+                const double i = powers[k] * single[k].angles.perp[j] / single[k].angles.mediumWaveNumberSq;
+                EXPECT_NEAR(t.at(t.perp, static_cast<std::int32_t>(k) + 1, j), i, near(i)) << first << " " << j;
+                total += i;
+            }
+            EXPECT_NEAR(t.at(t.perp, 0, j), total, near(total)) << first << " " << j;
+        }
+        EXPECT_EQ(w.efficiencies, single.back().efficiencies);
+        EXPECT_EQ(w.angles.s1, single.back().angles.s1);
+    }
+}
+
+TEST(WhiteLightDebye, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = debyeOf(whiteRequest({0.45, 0.5, 0.55, 0.6, 0.65}, {1, 1, 1, 1, 1}, false, {1.33, 0}, 10), 1, 3);
+    r.light.sunDisc = true;
+    expectSameBitsOnOneAndFourThreads(r);
+
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    // An absorbing drop's orders past the reflection are refused where the absorption is too strong.
+    const RunResult dark = engine::run(debyeOf(whiteRequest({0.5, 0.6}, {1, 1}, true, {1.5, 1}, 200), 1, 2));
+    EXPECT_EQ(dark.outcome, Outcome::Refused);
+    EXPECT_EQ(dark.setting, "rays");
+    // No order chosen.
+    RunRequest none = debyeOf(r, 0, 0);
+    none.debye.orders.assign(none.debye.orders.size(), 0);
+    none.debye.highestOrder = -1;
+    EXPECT_EQ(engine::run(none).outcome, Outcome::Refused);
+}
+
+// ---- White light over a size distribution.
+
+// The request over the samples (radius, weight), their weighted sums divided by `divisor`.
+RunRequest overSamples(RunRequest r, const std::vector<std::pair<double, double>>& samples, double divisor = 1)
+{
+    r.distribution.samples.clear();
+    for (const auto& [radius, weight] : samples)
+        r.distribution.samples.push_back({radius, weight});
+    r.distribution.divisor = divisor;
+    return r;
+}
+
+// A distribution of one drop of weight 1 is that drop's white light; of two drops, the weighted
+// sum of their white lights (each row, the totals, the colours), or their mean where the equal
+// weights are divided by their count; by the Debye series' orders as by the Mie series.
+TEST(WhiteLightDistribution, TheSumsAreTheWeightedSumsOfEachDropsWhiteLight)
+{
+    const std::vector<double> lambdas{0.44, 0.52, 0.61, 0.69};
+    const std::vector<double> powers{0.7, 1, 0.9, 0.5};
+    for (const bool components : {true, false})
+        for (const bool debye : {false, true}) {
+            RunRequest white = whiteRequest(lambdas, powers, components, {1.333, 0.001}, 3);
+            white.curves.inverseWavelength = true;
+            if (debye)
+                white = debyeOf(white, 2, 3);
+            const std::string what = std::string(components ? "rows" : "colour sums") + (debye ? ", Debye" : "");
+            auto drop = [&](double radius) {
+                RunRequest one = white;
+                one.sphere.radius = radius;
+                return engine::run(one);
+            };
+            const RunResult a = drop(2.5), b = drop(4);
+            const RunResult single = engine::run(overSamples(white, {{2.5, 1}}));
+            const RunResult pair = engine::run(overSamples(white, {{2.5, 0.3}, {4, 0.7}}));
+            const RunResult mean = engine::run(overSamples(white, {{2.5, 1}, {4, 1}}, 2));
+            // Weights over their sum, as a script gives them.
+            const RunResult share = engine::run(overSamples(white, {{2.5, 3}, {4, 7}}, 10));
+            for (const RunResult* run : {&a, &b, &single, &pair, &mean, &share})
+                ASSERT_EQ(run->outcome, Outcome::Complete) << what << ": " << run->reason;
+            const engine::WhiteLight &wa = *a.whiteLight, &wb = *b.whiteLight;
+            const std::int32_t rows = components ? 4 : 3;
+            for (std::int32_t j = 1; j <= 181; j += 3)
+                for (std::int32_t row = 0; row <= rows; ++row) {
+                    const double x = wa.at(wa.perp, row, j), y = wb.at(wb.para, row, j);
+                    EXPECT_NEAR(single.whiteLight->at(single.whiteLight->perp, row, j), x, near(x)) << what << j;
+                    const double p = 0.3 * x + 0.7 * wb.at(wb.perp, row, j);
+                    EXPECT_NEAR(pair.whiteLight->at(pair.whiteLight->perp, row, j), p, near(p)) << what << j;
+                    EXPECT_NEAR(share.whiteLight->at(share.whiteLight->perp, row, j), p, near(p)) << what << j;
+                    const double q = (wa.at(wa.para, row, j) + y) / 2;
+                    EXPECT_NEAR(mean.whiteLight->at(mean.whiteLight->para, row, j), q, near(q)) << what << j;
+                }
+            for (std::int32_t j = 1; j <= 181; j += 5) {
+                const double c = 0.3 * wa.colourPerp[j].blue + 0.7 * wb.colourPerp[j].blue;
+                EXPECT_NEAR(pair.whiteLight->colourPerp[j].blue, c, near(c)) << what << j;
+            }
+            // The last sample at the last wavelength is the result's own series.
+            EXPECT_EQ(pair.angles.s1, b.angles.s1) << what;
+            EXPECT_EQ(pair.series.sizeParameter, b.series.sizeParameter) << what;
+        }
+}
+
+TEST(WhiteLightDistribution, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = overSamples(whiteRequest({0.45, 0.55, 0.65}, {1, 0.8, 0.6}, false, {1.33, 0}, 10),
+                               {{8, 0.2}, {9, 0.3}, {10, 0.3}, {11, 0.2}});
+    r.light.sunDisc = true;
+    expectSameBitsOnOneAndFourThreads(r);
+    expectSameBitsOnOneAndFourThreads(debyeOf(r, 0, 2));
+
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    // A sample past the term limit, a sample of no size, weights divided by no positive number.
+    const RunResult huge = engine::run(overSamples(r, {{10, 1}, {1e6, 1}}));
+    EXPECT_EQ(huge.outcome, Outcome::Refused);
+    EXPECT_EQ(huge.setting, "radius");
+    const RunResult none = engine::run(overSamples(r, {{10, 1}, {0, 1}}));
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_EQ(none.setting, "distribution");
+    const RunResult divisor = engine::run(overSamples(r, {{10, 1}, {12, 1}}, 0));
+    EXPECT_EQ(divisor.outcome, Outcome::Refused);
+    EXPECT_EQ(divisor.setting, "distribution");
 }
 
 // ---- The light of a settings value, written out by hand.

@@ -77,8 +77,63 @@ def test_a_wrong_beam_argument_raises_a_value_error_that_names_it(make, message)
 
 
 def test_a_beam_the_engine_does_not_compute_is_refused():
-    request = arcolux.request(method="Debye", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2],
-                              beam=arcolux.Beam(w0=10.0))
+    # The Debye series' central beam adds the window's ray sums.
+    beam = arcolux.Beam(w0=10.0)
+    beam.central = True
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2], beam=beam)
     assert not arcolux.covers(request)
     result = arcolux.run(request)
     assert result.outcome == "refused" and result.setting == "method"
+
+
+@pytest.mark.parametrize("orders", [[0], [1], [2], [0, 1, 2, 3]])
+def test_the_debye_series_in_a_very_wide_beam_gives_the_plane_wave_debye_terms(orders):
+    beam = arcolux.Beam(w0=65000.0)
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=2, m_sphere=1.33, angles=(0, 180, 0.25),
+                              ray_orders=orders, beam=beam)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    s = arcolux.debye_amplitudes(result.relative_index, result.size_parameter, theta, orders)
+    perp = np.abs(s.s1) ** 2
+    assert np.allclose(result.curves[0].y, perp, rtol=1e-6, atol=1e-12 * perp.max())
+    assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-6, atol=1e-12 * perp.max())
+    assert result.efficiencies == {}
+
+
+def test_a_beam_in_a_medium_travels_at_the_medium_s_wavelength():
+    # The sphere of index 1.6 in a medium of 1.2 at 0.55 um is the sphere of index 1.6/1.2 in
+    # vacuum at 0.55/1.2 um: the module's beam call takes the wavelength in the medium.
+    beam = arcolux.Beam(w0=2.0, x0=0.8, y0=-0.5, z0=0.3, tilt=35.0)
+    request = arcolux.request(wavelength=0.55, radius=1.5, m_sphere=1.6 + 0.001j, n_medium=1.2,
+                              angles=(20, 170, 0.5), beam=beam)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    s = arcolux.gaussian_beam_amplitudes(result.relative_index, result.size_parameter, theta, wavelength=0.55 / 1.2,
+                                         w0=2.0, x0=0.8, y0=-0.5, z0=0.3, tilt=35.0)
+    assert np.allclose(result.curves[0].y, np.abs(s.s1) ** 2, rtol=1e-9, atol=0)
+    assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-9, atol=0)
+    assert result.beam["s"] == pytest.approx(0.55 / (2 * math.pi * 1.2 * 2.0), rel=1e-14)
+
+
+def test_a_top_hat_wider_than_the_sphere_gives_the_module_s_ray_sums():
+    # (The transmitted orders: the reflected ray's correction above 60 degrees is the plane wave's.)
+    request = arcolux.request(method="Young mod", wavelength=0.65, radius=20, m_sphere=1.333, angles=(10, 170, 0.5),
+                              ray_orders=[1, 2], beam=arcolux.Beam(w0=100.0))
+    request.illumination = "top-hat beam"
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    assert theta[0] == 10 and theta[-1] == 170
+    s = arcolux.ray_optics_amplitudes(result.relative_index, result.size_parameter, theta, [1, 2])
+    perp = np.abs(s.s1) ** 2
+    assert np.allclose(result.curves[0].y, perp, rtol=1e-9, atol=1e-12 * perp.max())
+    assert np.allclose(result.curves[1].y, np.abs(s.s2) ** 2, rtol=1e-9, atol=1e-12 * perp.max())
+    # A narrow hat lets through the rays of its band alone.
+    request.beam = arcolux.Beam(w0=4.0, y0=-6.0)
+    narrow = arcolux.run(request)
+    assert narrow.outcome == "complete", narrow.reason
+    assert not np.allclose(narrow.curves[0].y, perp, rtol=1e-3, atol=0)

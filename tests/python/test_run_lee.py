@@ -65,12 +65,34 @@ def test_the_steps_are_radii_by_equal_factors_or_indices_evenly():
     (dict(radius=3.0), "radius: the steps give the radius"),
     (dict(graph="Lee diagram: refractive index", steps=(1.3, 1.4, 2)), "radius: the drop's radius"),
     (dict(wavelength=[0.5], spectrum=[1.0], colours=[[1, 1, 1]]), "two wavelengths or more"),
+    (dict(wavelength=0.5, spectrum=None, colours=[[1, 1, 1]]), "colours: serves white light alone"),
+    (dict(wavelength=-0.5, spectrum=None, colours=None), "wavelength"),
     (dict(m_sphere=1.33 - 0.01j), "m_sphere = .* negative imaginary part"),
 ])
 def test_wrong_arguments_say_what_and_where(kw, message):
     graph = kw.pop("graph", "Lee diagram: radius")
     with pytest.raises(ValueError, match=message):
         _lee(graph, **kw)
+
+
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+def test_one_wavelength_columns_are_their_drop_s_intensities_in_its_colour(graph):
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 4), radius=3.0) if against_index else {}
+    request = _lee(graph, wavelength=0.6, spectrum=None, colours=None, **kw)
+    assert not request.white and arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    lee = result.lee
+    # 600 nm in the hue table: red 1, green (645 - 600) 0.015384, blue 0.
+    hue = np.array([1.0, 45 * 0.015384, 0.0])
+    for c, value in enumerate(lee.values):
+        m = complex(value, 0.001) if against_index else 1.33 + 0.001j
+        radius = 3.0 if against_index else value
+        drop = arcolux.intensities(arcolux.relative_index(m, 1.0), arcolux.size_parameter(radius, 0.6, 1.0),
+                                   lee.angles)
+        for cells, intensity in ((lee.perpendicular[c], drop.perpendicular), (lee.parallel[c], drop.parallel)):
+            assert np.allclose(cells, np.outer(intensity, hue), rtol=2e-6, atol=0)
 
 
 def _lee_file(golden, path, columns):

@@ -229,12 +229,45 @@ def test_a_divisor_that_is_no_positive_number_is_refused():
         request.distribution_divisor = 0
 
 
-def test_white_light_over_a_distribution_is_refused_by_the_engine_not_guessed():
-    request = arcolux.request(wavelength=[0.5, 0.6], spectrum=[1, 1], colours=np.ones((2, 3)), m_sphere=1.333,
-                              distribution=([1, 2], [1, 1]))
-    assert not arcolux.covers(request)
-    result = arcolux.run(request)
-    assert result.outcome == "refused" and result.setting == "method" and result.white_light is None
+WHITE = dict(wavelength=[0.45, 0.55, 0.65], spectrum=[0.9, 1.0, 0.7],
+             colours=[[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]], m_sphere=1.333 + 0.0005j,
+             angles=(120, 160, 0.25))
+
+
+@pytest.mark.parametrize("components", [True, False])
+def test_white_light_over_a_distribution_is_the_weighted_sum_of_its_drops_white_light(components):
+    def white(**kw):
+        result = arcolux.run(arcolux.request(components=components, **WHITE, **kw))
+        assert result.outcome == "complete", result.reason
+        return result.white_light
+
+    one, other = white(radius=3.0), white(radius=4.5)
+    # A distribution of one drop is that drop.
+    alone = white(distribution=([3.0], [1.0]))
+    assert np.allclose(alone.perpendicular, one.perpendicular, rtol=1e-12, atol=0)
+    assert np.allclose(alone.colour_parallel, one.colour_parallel, rtol=1e-12, atol=0)
+    # Two drops: the weights over their sum (request.distribution_divisor).
+    both = white(distribution=([3.0, 4.5], [1.0, 3.0]))
+    for name in ("perpendicular", "parallel", "colour_perpendicular", "colour_parallel"):
+        expected = (getattr(one, name) + 3.0 * getattr(other, name)) / 4.0
+        assert np.allclose(getattr(both, name), expected, rtol=1e-12, atol=0), name
+
+
+def test_white_light_by_every_debye_order_is_the_mie_series_white_light():
+    # An absorbing drop: the orders past 120 carry nothing the doubles hold.
+    absorbing = dict(WHITE, m_sphere=1.33 + 0.05j)
+    mie = arcolux.run(arcolux.request(radius=2.0, **absorbing))
+    debye = arcolux.run(arcolux.request(method="Debye", radius=2.0, ray_orders=list(range(121)), **absorbing))
+    assert debye.outcome == "complete", debye.reason
+    # The two series part at some 1e-5 of the intensity at backward angles.
+    for name in ("perpendicular", "parallel", "colour_perpendicular", "colour_parallel"):
+        assert np.allclose(getattr(debye.white_light, name), getattr(mie.white_light, name), rtol=2e-5, atol=0), name
+    # One order over a distribution of one drop is that drop's white light by that order.
+    primary = dict(method="Debye", ray_orders=[2], **WHITE)
+    drop = arcolux.run(arcolux.request(radius=2.0, **primary)).white_light
+    alone = arcolux.run(arcolux.request(distribution=([2.0], [1.0]), **primary)).white_light
+    assert np.allclose(alone.perpendicular, drop.perpendicular, rtol=1e-12, atol=0)
+    assert not np.allclose(drop.perpendicular, mie.white_light.perpendicular, rtol=1e-2)
 
 
 # Result files of an independent writer (tools/make_result_fixtures.py) with these settings.

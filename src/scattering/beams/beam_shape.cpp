@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numeric/constants.h"
+
 namespace beams {
 
 namespace {
@@ -84,6 +86,8 @@ inline Complex PowerOfMinusI(std::int32_t k)
 }
 
 } // namespace
+
+double BeamWaveNumber(double vacuumWavelength, double medium) { return kTwoPi / vacuumWavelength * medium; }
 
 BeamFactors GaussianBeamFactors(const GaussianBeam& beam, std::int32_t lmax)
 {

@@ -36,6 +36,12 @@ struct GaussianBeam {
     double x0 = 0, y0 = 0, z0 = 0, w0 = 0;
 };
 
+// The beam's wave number per micrometre in the medium around the sphere, from the vacuum
+// wavelength (um) and the medium's index: the beam travels at the wavelength the size parameter
+// is taken at, so that a sphere in a medium is the sphere of the relative index in vacuum lit at
+// the medium's wavelength. (In vacuum exactly 2 pi / lambda.)
+double BeamWaveNumber(double vacuumWavelength, double medium);
+
 // The factors of a beam common to all m. index n = 0 .. lmax; entry 0 is 0.
 struct BeamFactors {
     double s = 0;                   // 1 / (k w0)

@@ -211,6 +211,39 @@ engine::Light::Beam requestBeam(Form1& f, const BeamPass& pass)
     return b;
 }
 
+// The engine's amplitudes into the window's arrays, as far as both reach.
+void takeAmplitudes(const engine::RunResult& result, Array2<double>& S1, Array2<double>& S2)
+{
+    const std::vector<Complex>& s1 = result.angles.s1;
+    const std::vector<Complex>& s2 = result.angles.s2;
+    const std::int32_t top = std::min({S1.upper2(), static_cast<std::int32_t>(s1.size()) - 1,
+                                       static_cast<std::int32_t>(s2.size()) - 1});
+    for (std::int32_t j = 0; j <= top; ++j) {
+        S1(0, j) = s1[static_cast<std::size_t>(j)].real();
+        S1(1, j) = s1[static_cast<std::size_t>(j)].imag();
+        S2(0, j) = s2[static_cast<std::size_t>(j)].real();
+        S2(1, j) = s2[static_cast<std::size_t>(j)].imag();
+    }
+}
+
+// The engine's run of the beam as the window read it, and the beam-shape coefficients' listing of
+// the run's facts; nothing when the run was refused or gave no beam.
+const engine::RunResult* runListed(Form1& f, const BeamPass& pass, const BeamEngineRun& run)
+{
+    f.MinValue = pass.minValue;
+    const engine::RunResult* result = run(requestBeam(f, pass));
+    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->beam)
+        return nullptr;
+    const engine::RunResult::BeamFacts& facts = *result->beam;
+    beams::BeamShapeInput in;
+    in.lmax = facts.lmax;
+    in.mmax = facts.mmax;
+    in.jmax1 = facts.jmax1;
+    in.minValue = pass.minValue;
+    listBeamShape(f, in, facts.jmaxFirstPass, facts.jmax);
+    return result;
+}
+
 // The Mie sums of the beam by the engine: the window's steps before them, the engine's amplitudes
 // and its series' facts kept as the window's own sums leave them.
 bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
@@ -221,30 +254,13 @@ bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     if (!mieSetUp(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, records))
         return false;
     f.TimerStart = now();
-    f.MinValue = pass.minValue;
-    const engine::RunResult* result = run(requestBeam(f, pass));
-    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->beam)
+    const engine::RunResult* result = runListed(f, pass, run);
+    if (result == nullptr)
         return false;
-    const engine::RunResult::BeamFacts& facts = *result->beam;
-    beams::BeamShapeInput in;
-    in.lmax = facts.lmax;
-    in.mmax = facts.mmax;
-    in.jmax1 = facts.jmax1;
-    in.minValue = pass.minValue;
-    listBeamShape(f, in, facts.jmaxFirstPass, facts.jmax);
     f.LogDerivative.redim(1, 1);
     f.AngleStep = kHalfPi / (NANG - 1);
     ShowForwardNote(f, pass.s);
-    const std::vector<Complex>& s1 = result->angles.s1;
-    const std::vector<Complex>& s2 = result->angles.s2;
-    const std::int32_t top = std::min({S1.upper2(), static_cast<std::int32_t>(s1.size()) - 1,
-                                       static_cast<std::int32_t>(s2.size()) - 1});
-    for (std::int32_t j = 0; j <= top; ++j) {
-        S1(0, j) = s1[static_cast<std::size_t>(j)].real();
-        S1(1, j) = s1[static_cast<std::size_t>(j)].imag();
-        S2(0, j) = s2[static_cast<std::size_t>(j)].real();
-        S2(1, j) = s2[static_cast<std::size_t>(j)].imag();
-    }
+    takeAmplitudes(*result, S1, S2);
     if (!result->complete()) {
         f.AngleIndex = 2 * NANG - 1;
         return false;
@@ -271,12 +287,10 @@ void debyeTimings(Form1& f, double riccati, double coefficients)
         timingLine(f, 600, "Riccati-Bessel functions: ", coefficients - riccati);
 }
 
-// One beam pass: term limits, orders, coefficients of the selected ray orders and the angle sums.
-bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Array2<double>& S1,
-               Array2<double>& S2, std::int32_t first, std::int32_t last, BeamPass& pass, DebyeClock& clock)
+// The checks of a pass before its sums: the term limit, the series' length, the ray orders.
+// False after the message.
+bool debyePassChecks(Form1& f, double x, double mRe, double mIm)
 {
-    const bool expert = mnuHidden(f).enabled();
-    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
     if (!termLimitPasses(f, x, mRe, mIm, "Error"))
         return false;
     const SeriesLength len = DebyeSeriesLength(x, f.AbsMX, kinds::scansSeriesTerms(f.GraphType));
@@ -298,6 +312,17 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
         f.RunState = kRunStop;
         return false;
     }
+    return true;
+}
+
+// One beam pass: term limits, orders, coefficients of the selected ray orders and the angle sums.
+bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Array2<double>& S1,
+               Array2<double>& S2, std::int32_t first, std::int32_t last, BeamPass& pass, DebyeClock& clock)
+{
+    const bool expert = mnuHidden(f).enabled();
+    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
+    if (!debyePassChecks(f, x, mRe, mIm))
+        return false;
     f.AngleStep = kHalfPi / (NANG - 1);
     const beams::BeamShapeCoefficients g = beamShape(f, pass);
     if (!coefficientsInRange(f, g, "Error"))
@@ -382,23 +407,16 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
     return complete;
 }
 
-bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
-               Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
-               std::int32_t& last, DebyeClock& clock)
+// The window's steps before the passes: the beam read and checked, the series limits, the
+// listings, the duration, the amplitude arrays. False when the run stops here.
+bool debyeSetUp(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t& first,
+                std::int32_t& last, BeamPass& pass)
 {
-    if (f.values().rays == "0" && x * mIm > 700) {
-        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
-        f.CalcMethod = Method::Mie;
-        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
-        f.CalcMethod = Method::Debye;
-        return false;
-    }
     if (f.RunState == kRunStop)
         return false;
     f.TimerBessel = now();
     if (NANG < 2)
         NANG = 2;
-    BeamPass pass;
     if (!readBeam(f, pass))
         return false;
     const std::int32_t lmax = beams::DebyeBeamLmax(x);
@@ -422,7 +440,23 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
         first = last = mapIndexWithin(f, NANG);
     f.AngleCountFull = clampedInt32(last - first + 1.0);
     sizeAmplitudes(S1, S2, NANG, last);
+    return true;
+}
 
+bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+               Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
+               std::int32_t& last, DebyeClock& clock)
+{
+    if (f.values().rays == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = Method::Mie;
+        BHMIE(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+        f.CalcMethod = Method::Debye;
+        return false;
+    }
+    BeamPass pass;
+    if (!debyeSetUp(f, x, NANG, S1, S2, first, last, pass))
+        return false;
     if (!debyePass(f, x, mRe, mIm, NANG, S1, S2, first, last, pass, clock))
         return false;
     if (f.values().multipleBeams) {
@@ -448,6 +482,43 @@ bool debyeSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, A
     }
     f.SecondBeamPass = 0;
     return true;
+}
+
+// The Debye sums of the beam by the engine: the window's steps before the passes and the checks
+// of a pass stay here; the engine sums the ray orders for the beam (and the mirrored beam), and
+// its series' facts, the last order's An2 and Bn2 and the amplitudes are kept as the window's own
+// passes leave them.
+bool debyeOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                   Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run)
+{
+    BeamPass pass;
+    if (!debyeSetUp(f, x, NANG, S1, S2, first, last, pass) || !debyePassChecks(f, x, mRe, mIm))
+        return false;
+    f.AngleStep = kHalfPi / (NANG - 1);
+    const engine::RunResult* result = runListed(f, pass, run);
+    if (result == nullptr)
+        return false;
+    const engine::RunResult::BeamFacts& facts = *result->beam;
+    const auto size = static_cast<std::int32_t>(std::min(facts.an2.size(), facts.bn2.size()));
+    if (size > 0) {
+        f.An2.redim(size - 1, 2);
+        f.Bn2.redim(size - 1, 2);
+        for (std::int32_t n = 0; n < size; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            f.An2(n, 0) = facts.an2[i].real();
+            f.An2(n, 1) = facts.an2[i].imag();
+            f.Bn2(n, 0) = facts.bn2[i].real();
+            f.Bn2(n, 1) = facts.bn2[i].imag();
+        }
+    }
+    if (f.values().multipleBeams) {
+        // The window's state as its second pass leaves it: the mirrored beam's centre.
+        f.BeamX0 = -pass.beam.x0;
+        f.BeamY0 = -pass.beam.y0;
+    }
+    takeAmplitudes(*result, S1, S2);
+    f.SecondBeamPass = 0;
+    return result->complete();
 }
 
 } // namespace
@@ -491,6 +562,23 @@ bool MIE_GaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32
 {
     const bool ran = mieOnEngine(f, x, mRe, mIm, NANG, S1, S2, first, last, run);
     f.dialog<dlogGaussianBeam>().EntryLayout();
+    return ran;
+}
+
+bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                           Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run)
+{
+    if (f.values().rays == "0" && x * mIm > 700) {
+        // The reflection alone of a strongly absorbing sphere is the whole Mie series.
+        f.CalcMethod = Method::Mie;
+        const bool ran = MIE_GaussianOnEngine(f, x, mRe, mIm, NANG, S1, S2, first, last, run);
+        f.CalcMethod = Method::Debye;
+        return ran;
+    }
+    const bool ran = debyeOnEngine(f, x, mRe, mIm, NANG, S1, S2, first, last, run);
+    f.dialog<dlogGaussianBeam>().EntryLayout();
+    if (mnuHidden(f).enabled())
+        printAt(f, 20000, 1000, "jMax = " + signedText(f.Jmax));
     return ran;
 }
 

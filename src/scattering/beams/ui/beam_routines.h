@@ -46,6 +46,13 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t& first,
                    std::int32_t& last);
 
+// The Debye sums of the beam by the engine, as MIE_GaussianOnEngine: the window's steps before
+// the passes (the beam's checks and dialogs, the series limits, the term limit, the ray orders)
+// stay here; the engine sums the orders for the beam and, with multiple beams, the mirrored beam.
+// (The central beam's ray sums are the window's own road.)
+bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                           Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run);
+
 // The beam's centre, width and tilt from the beam dialog for the duration estimate, and
 // whether the user fixed its orders.
 void BeamDurationDetails(Form1& f, control::DurationInputs& in);

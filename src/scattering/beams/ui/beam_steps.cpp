@@ -94,6 +94,10 @@ void keepLimits(Form1& f, const beams::SeriesLimits& l)
     f.Jmax1 = static_cast<std::int16_t>(l.jmax1);  // within 1 .. 32767 once read
 }
 
+// The medium's index the beam travels in: the run's (a state that holds none yet, 0, is a vacuum,
+// as the driver takes it).
+double beamMedium(const Form1& f) { return f.RefractMedium > 0 ? f.RefractMedium : 1.0; }
+
 } // namespace
 
 double now() { return currentClock().secondsSinceMidnight(); }
@@ -122,7 +126,7 @@ bool readBeam(Form1& f, BeamPass& pass, bool mirrored)
     f.BeamZ0 = pass.beam.z0;
     f.BeamW0 = pass.beam.w0;
     f.BeamPhi = pass.beam.phiDegrees * kPi / 180;
-    f.WaveNumber = kTwoPi / f.Wavelength;
+    f.WaveNumber = beams::BeamWaveNumber(f.Wavelength, beamMedium(f));
     pass.k = f.WaveNumber;
     pass.s = 1 / (pass.k * pass.beam.w0);
     f.BeamS = pass.s;
@@ -149,11 +153,13 @@ bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
         std::optional<std::string> warning;
         bool centreToo = false;
         bool* seen = nullptr;
+        // The beam's wavelength is the one in the medium, as its wave number.
+        const double wavelength = f.Wavelength / beamMedium(f);
         if (!halfWidthSeen)
-            if ((warning = beams::HalfWidthWarning(pass.s, f.Wavelength)))
+            if ((warning = beams::HalfWidthWarning(pass.s, wavelength)))
                 seen = &halfWidthSeen;
         if (!warning && !spreadingSeen) {
-            if (const auto w = beams::SpreadingCheck(b.w0, b.z0, f.Wavelength, f.Radius)) {
+            if (const auto w = beams::SpreadingCheck(b.w0, b.z0, wavelength, f.Radius)) {
                 warning = w->text;
                 centreToo = w->centreToo;
                 seen = &spreadingSeen;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/input_rules.h"
+#include "engine/result.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "scattering/models/heiligenschein.h"
@@ -76,8 +79,13 @@ std::optional<QString> HeiligenscheinInputProblem(dlogHeiligenschein& d, std::in
     return QString::fromStdString(v->prompt);
 }
 
-void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Array2<double>& S2,
-                    std::int32_t first, std::int32_t last)
+namespace {
+
+// The routine's window side before the model: the caption, the gap's box, the surface kept for
+// the drawing, and the dialog's diffuse settings checked. The model's input, or nothing when the
+// run stops here.
+std::optional<models::HeiligenscheinInput> BeginHeiligenschein(Form1& f, double x, double m, std::int32_t first,
+                                                               std::int32_t last)
 {
     f.setWindowTitle("Heiligenschein");
     dlogHeiligenschein& d = f.dialog<dlogHeiligenschein>();
@@ -116,16 +124,15 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
     if (const auto problem = HeiligenscheinInputProblem(d, last)) {
         tk::MsgBox(*problem, tk::OkOnly, "Input error");
         f.RunState = kRunStop;
-        return;
+        return std::nullopt;
     }
+    return in;
+}
 
-    const std::span<double> s1 = realParts(S1, last);
-    const std::span<double> s2 = realParts(S2, last);
-    const models::HeiligenscheinResult r = models::heiligenschein(in, s1, s2, [&f] {
-        tk::DoEvents();
-        return f.RunState != kRunStop;
-    });
-
+// The routine's window side after the model: the last ray, the survey or the spots and their
+// tables, which the drawing and the listings read, and the last angle.
+void EndHeiligenschein(Form1& f, const models::HeiligenscheinInput& in, const models::HeiligenscheinResult& r)
+{
     keepRay(f, r.lastRay);
     if (in.reflection == models::Reflection::Specular) {
         for (Array1<double>* a : {&f.HeiligenscheinAux1, &f.HeiligenscheinAux2, &f.HeiligenscheinAux3})
@@ -137,8 +144,51 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
         f.HeiligenscheinN = in.n;
         f.BeamWidth = in.beamWidth;
         if (r.diffuse)
-            keepTables(f, *r.diffuse, last);
+            keepTables(f, *r.diffuse, in.last);
     }
-    if (last >= first)
-        f.Theta = (last - in.firstPointIndex) * in.step + in.xMin;
+    if (in.last >= in.first)
+        f.Theta = (in.last - in.firstPointIndex) * in.step + in.xMin;
+}
+
+} // namespace
+
+void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Array2<double>& S2,
+                    std::int32_t first, std::int32_t last)
+{
+    const std::optional<models::HeiligenscheinInput> in = BeginHeiligenschein(f, x, m, first, last);
+    if (!in)
+        return;
+    const std::span<double> s1 = realParts(S1, last);
+    const std::span<double> s2 = realParts(S2, last);
+    const models::HeiligenscheinResult r = models::heiligenschein(*in, s1, s2, [&f] {
+        tk::DoEvents();
+        return f.RunState != kRunStop;
+    });
+    EndHeiligenschein(f, *in, r);
+}
+
+bool HeiligenscheinOnEngine(Form1& f, double x, double m, Array2<double>& S1, Array2<double>& S2,
+                            std::int32_t first, std::int32_t last,
+                            const std::function<const engine::RunResult*()>& run)
+{
+    const std::optional<models::HeiligenscheinInput> in = BeginHeiligenschein(f, x, m, first, last);
+    if (!in)
+        return false;
+    const engine::RunResult* result = run();
+    if (result == nullptr || result->outcome == engine::Outcome::Refused || !result->heiligenschein)
+        return false;
+    // The engine's bins as the model's own: the real parts over the window.
+    const std::span<double> s1 = realParts(S1, last);
+    const std::span<double> s2 = realParts(S2, last);
+    const std::vector<std::complex<double>>& b1 = result->angles.s1;
+    const std::vector<std::complex<double>>& b2 = result->angles.s2;
+    for (std::int32_t j = std::max(first, 0); j <= last; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        if (u < b1.size() && u < b2.size()) {
+            s1[u] = b1[u].real();
+            s2[u] = b2[u].real();
+        }
+    }
+    EndHeiligenschein(f, *in, *result->heiligenschein);
+    return true;
 }

@@ -277,14 +277,17 @@ TEST_F(HeiligenscheinWindow, ANegativeGapMarksTheDistanceUntilValid)
 TEST_F(HeiligenscheinWindow, StopAnswers)
 {
     chooseHeiligenschein();
+    // A fan of many spots, so that the run (on the engine, the window pumping its events as it
+    // waits) is still going when Stop is pressed.
+    dialog().txtN.setText("20000");
     script().expectMessage("Calculation in progress!", tk::Yes);
     int pumps = 0;
     tk::setDoEventsHook([&] {
-        if (++pumps == 50)
+        if (++pumps == 5)
             cmdStop(*f).userClick();
     });
     newPlot();
     tk::setDoEventsHook({});
-    EXPECT_GE(pumps, 50);
+    EXPECT_GE(pumps, 5);
     EXPECT_TRUE(f->RunStopped);
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The parts of a sphere's run in a Gaussian beam that the Mie series and the Debye series share
+// (engine/beam_road.cpp, engine/debye_beam_road.cpp): the beam as the kernels take it, the series'
+// limits, the beam-shape coefficients and the beam sums on the workers.
+
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "engine/progress.h"
+#include "engine/request.h"
+#include "engine/result.h"
+#include "scattering/beams/beam_rules.h"
+#include "scattering/beams/beam_shape.h"
+#include "scattering/beams/beam_sums.h"
+#include "scattering/beams/series_limits.h"
+
+namespace engine::beam_parts {
+
+// The beam as the kernels take it: its wave number in the medium (`beams::BeamWaveNumber`, which
+// the window's beam reads too).
+beams::GaussianBeam gaussianBeam(const Light::Beam& b, double wavelength, double medium);
+
+// The series' limits: those typed, or those the partial waves lmax and the beam give (the
+// azimuthal orders halved for the Mie sums).
+beams::SeriesLimits beamLimits(const Light::Beam& b, const beams::GaussianBeam& beam, std::int32_t lmax,
+                               bool halved);
+
+// The beam's centre, half-width and tilt checked as the window's dialog checks them: false after
+// the refusal (setting "beam").
+bool beamValuesPass(const Light::Beam& b, RunResult& out);
+
+// The input of the beam-shape coefficients of `beam` to the limits.
+beams::BeamShapeInput shapeInput(const beams::GaussianBeam& beam, const beams::SeriesLimits& limits,
+                                 double minValue);
+
+// The run of the beam sums over the grid, which begins at the least angle shown, to the limits.
+beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const beams::SeriesLimits& limits);
+
+// How the sums take the coefficients: the tilt and the amplitudes left out; the Mie sums (a_n and
+// b_n, the left-out amplitude's terms m = 0 as well) or a Debye ray order's (An2 and Bn2, -1/2 each).
+beams::BeamSumSettings sumSettingsOf(const Light::Beam& b, bool mie);
+
+// The beam-shape coefficients, rows of consecutive orders as jobs.
+beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamShapeInput& in, Progress& progress);
+
+// The sums of the angles first .. last added into s1, s2 (indexed by angle), whole blocks of
+// angles to a job; the fraction of progress runs from `from` to `from + share`. False when
+// stopped.
+bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+               std::vector<std::complex<double>>& s1, std::vector<std::complex<double>>& s2, Progress& progress,
+               double from = 0, double share = 1);
+
+} // namespace engine::beam_parts

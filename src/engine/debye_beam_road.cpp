@@ -1,0 +1,116 @@
+// The angle graphs of one sphere in a Gaussian beam by the Debye series: the functions of x and
+// m x and the surface coefficients of every partial wave, the selected ray orders' An2 and Bn2
+// summed (the beam sums are linear in them), then for the beam (and, with multiple beams, for the
+// beam mirrored through the axis, added) the beam-shape coefficients and the beam sums on the
+// workers, as the Mie series' run under a beam does.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/beam_parts.h"
+#include "engine/roads.h"
+#include "numeric/constants.h"
+#include "scattering/beams/debye_coefficients.h"
+#include "scattering/beams/series_limits.h"
+#include "scattering/mie/series_length.h"
+
+namespace engine {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// The selected ray orders' An2 and Bn2 summed in order of p; the last order's kept in `facts`.
+void orderSums(const RunRequest& r, const beams::BeamDebyeFunctions& functions, std::vector<Complex>& aSum,
+               std::vector<Complex>& bSum, RunResult::BeamFacts& facts)
+{
+    const auto size = static_cast<std::size_t>(functions.size) + 1;
+    aSum.assign(size, {0, 0});
+    bSum.assign(size, {0, 0});
+    const std::int32_t highest = std::min(r.debye.highestOrder, static_cast<std::int32_t>(r.debye.orders.size()) - 1);
+    for (std::int32_t p = 0; p <= highest; ++p) {
+        if (r.debye.orders[static_cast<std::size_t>(p)] != 1)
+            continue;
+        beams::RayOrderAn2Bn2(functions, p, facts.an2, facts.bn2);
+        for (std::size_t n = 0; n < size; ++n) {
+            aSum[n] += facts.an2[n];
+            bSum[n] += facts.bn2[n];
+        }
+    }
+}
+
+} // namespace
+
+Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                           Progress& progress)
+{
+    using namespace beam_parts;
+    const Light::Beam& b = r.light.beam;
+    if (!beamValuesPass(b, out))
+        return Series::Refused;
+    const double absMx = std::abs(m * x);
+    const SeriesLength len = DebyeSeriesLength(x, absMx, false);
+    if (absMx > kTermCountLimit || len.tooLong) {
+        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+        return Series::Refused;
+    }
+    if (std::find(r.debye.orders.begin(), r.debye.orders.end(), 1) == r.debye.orders.end()) {
+        out = refused(std::move(out), "No rays selected", "Error", "rays");
+        return Series::Refused;
+    }
+    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
+    const double s = 1 / (beam.waveNumber * b.w0);
+    const beams::SeriesLimits limits = beamLimits(b, beam, beams::DebyeBeamLmax(x), false);
+
+    progress.stage("Debye coefficients");
+    auto mxOrder = [&progress](std::int32_t) { return !progress.stopRequested(); };
+    const beams::BeamDebyeFunctions functions =
+        beams::BeamDebyeCoefficients(x, m, limits.lmax, len.termCount, r.debye.recursion, TermHook::Of(mxOrder));
+    if (functions.status == DebyeStatus::Refused) {
+        out = refused(std::move(out), "Absorption too strong for the Debye series: select the order 0 alone", "Error",
+                      "rays");
+        return Series::Refused;
+    }
+    if (functions.status == DebyeStatus::Abandoned || progress.stopRequested())
+        return Series::Stopped;
+    RunResult::BeamFacts facts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1, 0, 0, s, {}, {}};
+    std::vector<Complex> aSum, bSum;
+    orderSums(r, functions, aSum, bSum, facts);
+
+    const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
+    g.s1.assign(size, {0, 0});
+    g.s2.assign(size, {0, 0});
+    const int passes = b.multiple ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        beams::GaussianBeam passBeam = beam;
+        if (pass == 1) {  // the beam mirrored through the axis: the same half-width, waist and distance
+            passBeam.x0 = -beam.x0;
+            passBeam.y0 = -beam.y0;
+        }
+        progress.stage("Beam-shape coefficients");
+        const beams::BeamShapeCoefficients shape = beamShape(r, shapeInput(passBeam, limits, b.minValue), progress);
+        if (shape.status == beams::BeamShapeStatus::Stopped)
+            return Series::Stopped;
+        if (shape.status != beams::BeamShapeStatus::Complete) {
+            out = refused(std::move(out),
+                          "The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
+                          "Error", "beam");
+            return Series::Refused;
+        }
+        facts.jmaxFirstPass = shape.jmaxFirstPass;
+        facts.jmax = shape.jmax;
+        beams::BeamAngleRun run = angleRunOf(r, g, limits);
+        run.sets.emplace_back().Build(shape, aSum, bSum, sumSettingsOf(b, false));
+        progress.stage("Beam sums");
+        if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress,
+                       static_cast<double>(pass) / passes, 1.0 / passes))
+            return Series::Stopped;
+    }
+    out.beam = std::move(facts);
+    out.series.nStop = len.nStop;
+    out.series.nMx = len.nMx;
+    out.series.termCount = len.termCount;
+    out.series.efficiencies = false;  // the sums under a beam form none
+    return Series::Complete;
+}
+
+} // namespace engine

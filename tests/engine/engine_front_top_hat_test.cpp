@@ -1,0 +1,113 @@
+// Young mod's ray sums under a top-hat (and a Gaussian) beam driven in the real window: the request
+// the window hands the engine against `requestOf` of the same choices typed into a settings value
+// with no window, the window's amplitudes and curves against the engine's result, and the window's
+// own ray sums over the same sphere against both, bit for bit.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/rays/ui/ray_sum_routines.h"
+
+namespace top_hat_front {
+
+struct Hat {
+    kinds::Illumination light = kinds::Illumination::TopHat;
+    std::string y0 = "0", w0 = "10", rays = "-2";
+    std::string radius = "20", lambda = "0.65", xmin = "0", xmax = "180", step = "0.25";
+};
+
+class EngineFrontTopHat : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const Hat& h)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose("Intensity v. scattering angle");
+        chooseMethod("Young mod");
+        cboRays(*f).userType(QString::fromStdString(h.rays));
+        script().expectDialog("dlogGaussianBeam", [this, h](QWidget&) {
+            dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+            d.txtBeamYF.userType(QString::fromStdString(h.y0));
+            d.txtBeamWo.userType(QString::fromStdString(h.w0));
+            d.OKButton.userClick();
+        });
+        if (h.light == kinds::Illumination::TopHat)
+            mnuTopHat(*f).userClick();
+        else
+            mnuGaussian(*f).userClick();
+        txtRadius(*f).userType(QString::fromStdString(h.radius));
+        txtLambda(*f).userType(QString::fromStdString(h.lambda));
+        txtXmin(*f).userType(QString::fromStdString(h.xmin));
+        txtXmax(*f).userType(QString::fromStdString(h.xmax));
+        cboStep(*f).userType(QString::fromStdString(h.step));
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    // The same choices as a settings value, typed member by member (the dialog's other boxes as
+    // Young mod leaves them: on the axis, 90 degrees).
+    static settings::Settings valueOf(const Hat& h)
+    {
+        settings::Settings s;
+        s.window.graph = "Intensity v. scattering angle";
+        s.window.method = "Young mod";
+        s.window.rays = h.rays;
+        s.window.illumination = h.light;
+        s.beam = {"0", h.y0, "0", h.w0, "90", 0};
+        s.window.radius = h.radius;
+        s.window.lambda = h.lambda;
+        s.window.xmin = h.xmin;
+        s.window.xmax = h.xmax;
+        s.window.step = h.step;
+        return s;
+    }
+
+    void expectSameRun(const Hat& h, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(h), valueOf(h), what);
+        if (!run)
+            return;
+        expectWindowHoldsTheAngles(*run, what);
+        // The window's own ray sums over the same sphere, as they ran before the engine took them.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount;
+        GO(*f, f->SizeParameter, nang, s1, s2, qext, qsca, qback, g, f->FirstCalcIndex, f->LastCalcIndex);
+        expectSameAmplitudes(s1, s2, *run, what);
+    }
+};
+
+TEST_F(EngineFrontTopHat, YoungModUnderABeamAsksForTheRunOfItsValue)
+{
+    Hat centred;
+    Hat offAxis;
+    offAxis.y0 = "-6";
+    offAxis.w0 = "4";
+    offAxis.rays = "2";
+    offAxis.xmin = "120";
+    offAxis.xmax = "150";
+    offAxis.step = "0.05";
+    Hat gaussian = offAxis;
+    gaussian.light = kinds::Illumination::Gaussian;
+    gaussian.y0 = "5";
+    gaussian.w0 = "12";
+    for (const auto& [what, h] : {std::pair{"a centred top hat", centred}, {"a top hat off the axis, the rainbow", offAxis},
+                                  {"a Gaussian beam", gaussian}})
+        expectSameRun(h, what);
+}
+
+} // namespace top_hat_front
