@@ -313,7 +313,6 @@ EXCEPTIONS = [
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
     ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
-    ('control/xscan_road.cpp', 'lastPointOnTheWindow', "each series' own window routine around the engine's run"),
     ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]
 

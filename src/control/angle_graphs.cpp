@@ -169,13 +169,10 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     return std::move(r.request);
 }
 
-namespace {
-
-// The method's window routine around the engine's run of its amplitudes.
-bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run, const BeamEngineRun& beamRun)
+bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int32_t last, const EngineRun& run,
+                           const BeamEngineRun& beamRun)
 {
     auto& s = st(f);
-    std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
     if (method == Method::Mie && f.values().illumination == kinds::Illumination::Gaussian)
         return MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
                                     s.AmplitudeS2, first, last, beamRun);
@@ -219,6 +216,8 @@ bool methodRoutineOnEngine(Form1& f, Method method, const EngineRun& run, const 
     }
 }
 
+namespace {
+
 // The single calculation on the engine: the window's steps of the series around the engine's
 // run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
 std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& shown)
@@ -242,7 +241,7 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         result = runOnEngine(f, shaped);
         return &*result;
     };
-    const bool ran = methodRoutineOnEngine(f, request->method, run, beamRun);
+    const bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

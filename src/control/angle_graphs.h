@@ -9,6 +9,8 @@
 
 #include "control/services.h"
 #include "engine/result.h"
+#include "scattering/beams/ui/beam_routines.h"
+#include "scattering/rays/ui/approximation_routines.h"
 
 class Form1;
 
@@ -44,6 +46,12 @@ void showAngleResult(Form1& f, const engine::RunResult& r);
 // distribution, one wavelength, plane wave), or nothing (the window's own road). An overplot is
 // drawn on the axes of the graph underneath (`shown`): its request asks for the angles of that range.
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown);
+
+// The method's window routine around the engine's run of its amplitudes over the angle indices
+// first .. last (the window's steps before and after the series, the engine's amplitudes and
+// efficiencies taken into the window's arrays). False where the routine did not run to its end.
+bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, std::int32_t last,
+                           const EngineRun& run, const BeamEngineRun& beamRun);
 
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
 // (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.

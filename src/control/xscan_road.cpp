@@ -528,10 +528,7 @@ void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
         return;
     const PointAngles a = angleRangeOf(s, scan.point);
     amplitudeGrid(s);
-    auto routine = s.CalcMethod == Method::Debye ? DebyeSeriesOnEngine : BHMIEOnEngine;
-    const bool ran = routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
-                             s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, a.first, a.last,
-                             [&result] { return &result; });
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, [&result] { return &result; }, {});
     if (ran && s.RunState != kRunStop)
         pointResults(f, a.first, a.last, scan.power);
 }

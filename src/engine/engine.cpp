@@ -135,12 +135,18 @@ const char* malformed(const RunRequest& r)
 }
 
 // The Debye series' ray orders at the points of a scan: the intensity at the fixed angle and the
-// scattered power, which read the amplitudes alone. (The series forms no efficiency of its own at
-// a point: the graphs of Q, C, g and albedo stay the window's.)
-bool scanDebye(const RunRequest& r)
+// scattered power from the summed amplitudes, the graphs of Q, C, g and albedo from the efficiencies
+// of the light the orders scatter, the convergence graph from the last order's terms.
+bool scanDebye(const RunRequest& r) { return debyeSumsAlone(r); }
+
+// The ray and approximation methods a scan's points take (not the aperture and the glory), on the
+// intensity at the fixed angle (the other graphs against x are the sphere series' alone); not the
+// surface waves under the central beam, which are added to a ray sum.
+bool scanRays(const RunRequest& r)
 {
-    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    return debyeSumsAlone(r) && (kinds::intensityAtFixedAngle(family) || kinds::integratesOverAngles(family));
+    return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
+           !(r.method == Method::SurfaceWave && r.rays.conjugate) &&
+           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
@@ -264,7 +270,7 @@ bool covers(const RunRequest& r)
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-        return (r.method == Method::Mie || scanDebye(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || scanDebye(r) || scanRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
                wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);

@@ -148,4 +148,21 @@ inline constexpr SeriesRefusal kDebyeAbsorption{
 // subtraction of geometrical optics): the sums the roads of the Debye series compute.
 bool debyeSumsAlone(const RunRequest& r);
 
+// ---- The ray and approximation methods at the points of a scan (engine/ray_points.cpp).
+
+// A point's drop: its size parameter and relative index, its radius, wavelength and indices, and
+// the angle window of a grid of angleCount it is summed over.
+struct RayPoint {
+    double x = 0;
+    std::complex<double> m;
+    double radius = 0, wavelength = 0, medium = 1;
+    ComplexIndex index;
+    std::int32_t angleCount = 2, first = 0, last = 0;
+};
+// The request of one point: the scan's method and options, the point's drop and light, one thread.
+RunRequest rayPointRequest(const RunRequest& r, const RayPoint& p);
+// The point's amplitudes over its window (by angle index in `out.angles`), with the efficiencies
+// the method forms, on the worker that runs it (Stop read there).
+Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobControl& control, RunResult& out);
+
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "numeric/vector_state.h"
 #include "parallel/jobs.h"
 #include "refractive/relative_index.h"
+#include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
@@ -135,6 +137,8 @@ struct Point {
     MieSeriesInput series;
     std::int32_t nStop = 0;
     std::optional<DebyeSeriesInput> debye;
+    // A point of a ray or approximation method: its drop and window (no series).
+    std::optional<RayPoint> rays;
 };
 
 // Whether the point sums the Debye series' ray orders.
@@ -166,11 +170,28 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
     in.jMax = a.last;
     in.divideBySize = r.curves.divideBySize;
     in.windowOnly = !whole;
+    if (isRayMethod(r.method)) {
+        // The method's amplitudes over the window: no series, no term count.
+        q.rays = RayPoint{x, in.m, p.radius, p.wavelength, p.refractMedium, {p.refractReal, p.refractImag},
+                          nang, a.first, a.last};
+        q.series = in;
+        return std::nullopt;
+    }
     SeriesLength len;
     if (debye) {
         DebyeSeriesInput d;
         if (auto why = debyeInputFor(r, x, in.m, absMx, in.nang, a.first, a.last, d, len))
             return why;
+        if (kinds::scansSeriesTerms(kinds::rowOf(r.graph).family)) {
+            // The convergence graph sums further than the series needs, and records each partial
+            // wave's terms of the last order.
+            len = DebyeSeriesLength(x, absMx, true);
+            if (len.tooLong)
+                return tooLong;
+            d.termCount = len.termCount;
+            debyeOrdersOf(r, d);
+            d.convergence = true;
+        }
         q.debye = std::move(d);
     } else {
         if (!(absMx <= kTermCountLimit))
@@ -391,13 +412,82 @@ bool debyeSums(const DebyeSeriesInput& in, bool last, parallel::JobControl& cont
     return true;
 }
 
+struct WorkerEnd;
+bool debyeEfficienciesOf(const DebyeSeriesInput& in, parallel::JobControl& control, MieSeriesResult& out,
+                         WorkerEnd& after);
+
 // What the points' series on the workers leave besides each point's result: the last point's
 // Debye sums over its grid, and whether the Debye series refused a point.
 struct WorkerEnd {
     bool stopped = false;
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};
+    // The ray methods: the last point's run (its efficiencies, Huygens' rays), and the refusal of
+    // the first point refused in point order.
+    std::optional<RunResult> lastRays;
+    std::mutex refusalMutex;
+    std::int32_t refusedPoint = -1;
+    std::optional<RunResult> rayRefusal;
 };
+
+// A ray method's point on a worker: its amplitudes over its window as the point's values read
+// them (the last point's by angle index over its grid). False where they did not end: stopped,
+// or refused (kept in `after` where it is the first refused point).
+bool rayPoint(const RunRequest& r, const RayPoint& p, std::int32_t i, bool last, parallel::JobControl& control,
+              MieSeriesResult& out, WorkerEnd& after)
+{
+    RunResult one;
+    const Series s = rayPointAmplitudes(r, p, control, one);
+    if (s == Series::Refused) {
+        const std::lock_guard<std::mutex> lock(after.refusalMutex);
+        if (after.refusedPoint < 0 || i < after.refusedPoint) {
+            after.refusedPoint = i;
+            after.rayRefusal = std::move(one);
+        }
+        return false;
+    }
+    if (s != Series::Complete || control.stopped())
+        return false;
+    out.complete = true;
+    out.qext = one.efficiencies.qext;
+    out.qsca = one.efficiencies.qsca;
+    out.qback = one.efficiencies.qback;
+    out.g = one.efficiencies.g;
+    const std::vector<std::complex<double>>& s1 = one.angles.s1;
+    const std::vector<std::complex<double>>& s2 = one.angles.s2;
+    if (last) {
+        out.s1 = s1;
+        out.s2 = s2;
+        after.lastRays = std::move(one);
+        return true;
+    }
+    for (std::int32_t j = p.first; j <= p.last; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        out.s1.push_back(k < s1.size() ? s1[k] : std::complex<double>());
+        out.s2.push_back(k < s2.size() ? s2[k] : std::complex<double>());
+    }
+    return true;
+}
+
+// The efficiencies of the light a point's Debye orders scatter, into its result. False where the
+// sums did not end: stopped, or refused (`after` then says so).
+bool debyeEfficienciesOf(const DebyeSeriesInput& in, parallel::JobControl& control, MieSeriesResult& out,
+                         WorkerEnd& after)
+{
+    DebyeHooks hooks;
+    hooks.mxOrder = TermHook::Of(control);
+    hooks.angleDone = TermHook::Of(control);
+    const mie::DebyeEfficiencies e = mie::debyeEfficiencies(in, hooks);
+    if (e.status == DebyeStatus::Refused)
+        after.debyeRefused = true;
+    if (!e.complete)
+        return false;
+    out.qext = e.qext;
+    out.qsca = e.qsca;
+    out.qback = e.qback;
+    out.g = e.g;
+    return true;
+}
 
 // The points' series on the workers: a job is a run of consecutive points of about equal cost.
 // Whether each point's series ran to its end (each job writes its own points'), and whether the
@@ -422,7 +512,9 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
     std::atomic<std::int32_t> pointsDone{0};
-    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    progress.stage(r.method == kinds::Method::Debye ? "Debye series"
+                   : isRayMethod(r.method)          ? std::string(kinds::rowOf(r.method).name)
+                                                    : "Mie series");
     after.stopped = parallel::runJobs(
         static_cast<std::int32_t>(runs.size()) - 1,
         [&](std::int32_t job, parallel::JobControl& control) {
@@ -435,9 +527,18 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                 const MieSeriesInput& in = set[k].series;
                 // Each point's series starts with the upper vector state clear.
                 ClearUpperVectorState();
+                if (set[k].rays) {
+                    if (!rayPoint(r, *set[k].rays, i, i + 1 == count, control, results[k], after))
+                        return;
+                    whole[k] = 1;
+                    pointsDone.fetch_add(1, std::memory_order_relaxed);
+                    continue;
+                }
                 if (set[k].debye) {
                     if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye,
                                    after.debyeRefused))
+                        return;
+                    if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
                         return;
                     whole[k] = 1;
                     pointsDone.fetch_add(1, std::memory_order_relaxed);
@@ -466,6 +567,29 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
         },
         threads).stopped;
     return whole;
+}
+
+// The last point's series as the result of a single series, with what its method forms besides:
+// a ray method's efficiencies and Huygens' rays, the Debye series' sums (and on the graphs of
+// efficiencies those of the light its orders scatter, as at every point).
+void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd& after, RunResult& out)
+{
+    lastSeries(last, std::move(s), out);
+    if (after.lastRays) {
+        out.efficiencies = after.lastRays->efficiencies;
+        out.series.efficiencies = after.lastRays->series.efficiencies;
+        out.huygensRays = std::move(after.lastRays->huygensRays);
+    }
+    if (!after.lastDebye)
+        return;
+    if (kinds::scansSeriesTerms(gt))
+        out.convergence = {after.lastDebye->convPerp, after.lastDebye->convPara};
+    const Efficiencies summed = out.efficiencies;
+    keepLastDebyeSums(last.inputs.refractImag == 0, last.series.x, std::move(*after.lastDebye), out);
+    if (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) {
+        out.efficiencies = summed;
+        out.series.efficiencies = true;
+    }
 }
 
 // The efficiencies' impulse response of the points: each frequency sample's spectra, the pulse's
@@ -572,7 +696,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
         }
         const std::int32_t nang = power ? p.angleCount : grid->angleCount;
         const PointAngles a = control::pointAngles(gt, p, power ? p.firstAngle : grid->fixedAngleIndex);
-        Point q{static_cast<double>(i), p, a, {}, 0, std::nullopt};
+        Point q{static_cast<double>(i), p, a, {}, 0, std::nullopt, std::nullopt};
         if (const std::optional<SeriesRefusal> why = seriesOf(r, p, nang, a, i == points.last, q)) {
             out.scan.lastPoint = p;
             return refused(std::move(out), why->reason, why->title, why->setting);
@@ -587,6 +711,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const bool stopped = after.stopped;
     if (after.debyeRefused)
         return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    if (after.rayRefusal)
+        return refused(std::move(out), after.rayRefusal->reason, after.rayRefusal->title, after.rayRefusal->setting);
     const auto count = static_cast<std::int32_t>(set.size());
 
     // Each point's values in point order: every point when the run went through, the points
@@ -631,9 +757,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
             scanCurves(r, codes, out);
         return out;
     }
-    lastSeries(set.back(), std::move(results.back()), out);
-    if (after.lastDebye)
-        keepLastDebyeSums(set.back().inputs.refractImag == 0, set.back().series.x, std::move(*after.lastDebye), out);
+    lastPoint(gt, set.back(), std::move(results.back()), after, out);
     if (kinds::scansSeriesTerms(gt))
         convergenceCurves(out);
     else if (pulse)

@@ -62,11 +62,10 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"run", "Intensity v. radius"}, std::nullopt},
         {{"run", "Intensity v. radius", "run", "Intensity v. refractive index", "run"}, std::nullopt},
         {{"run", "Intensity v. wavelength", "run"}, std::nullopt},
-        // A scan of another method than the series' is the window's (the Debye series' ray orders
-        // are the engine's).
+        // A scan by the Debye series' ray orders or by a ray method a scan takes is the engine's.
         {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"}, std::nullopt},
         {{"RIimag, 0", "P, 2", "Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Descartes", "run"},
-         "the script's run 4 asks for Intensity v. wavelength/Descartes, which runs in the window"},
+         std::nullopt},
         // The ray methods whose records are held against the window's run without it, but not
         // where the window refuses or warns.
         {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},

@@ -255,6 +255,16 @@ TEST_F(RunnerAgainstWindow, DebyeOrdersOnTheScans)
              "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140", "P, 2", "run"});
 }
 
+// The ray methods and the Debye series' efficiencies on the scans, since the engine computes them:
+// the same records as the window's.
+TEST_F(RunnerAgainstWindow, RayMethodsAndDebyeEfficienciesOnTheScans)
+{
+    compare({"RIreal, 1.333", "RIimag, 0", "P, 2", "Young", "Intensity v. radius", "xmin, 50", "xmax, 52",
+             "xstep, 0.1", "Angle, 139", "run", "Descartes", "Intensity v. wavelength", "xmin, 500", "xmax, 600",
+             "xstep, 5", "run", "Debye", "P, -2", "Qext/Qsca/Qabs v. size x", "xmin, 1", "xmax, 10", "xstep, 0.5",
+             "run"});
+}
+
 // The Debye series' ray orders over a size distribution.
 TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
 {

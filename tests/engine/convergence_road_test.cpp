@@ -106,10 +106,12 @@ TEST(ConvergenceRoad, StopAndTheTermLimit)
     const RunResult large = engine::run(r);
     EXPECT_EQ(large.outcome, Outcome::Refused);
     EXPECT_EQ(large.title, "Error in BHMIE sub-routine");
-    // The Debye series' terms of the graph stay the window's.
+    // The Debye series' terms are the engine's, not its comparison with the Mie series.
     r.method = kinds::Method::Debye;
     r.debye.orders.assign(51, 1);
     r.debye.highestOrder = 50;
+    EXPECT_TRUE(engine::covers(r));
+    r.debye.comparison = engine::DebyeComparison::Mie;
     EXPECT_FALSE(engine::covers(r));
 }
 

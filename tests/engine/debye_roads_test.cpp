@@ -24,13 +24,6 @@ using engine::RunRequest;
 using engine::RunResult;
 using kinds::Graph;
 
-RunResult complete(const RunRequest& r)
-{
-    RunResult out = engine::run(r);
-    EXPECT_EQ(out.outcome, Outcome::Complete) << out.reason;
-    return out;
-}
-
 // Every ray order of an absorbing sphere (the orders past 120 carry nothing the doubles hold) is
 // the whole series: at each point of the intensity graphs, and in the power over a ring of angles.
 // The two series' sums part at about 1e-9 of the forward amplitude, some 1e-5 of the intensity at
@@ -52,8 +45,8 @@ TEST(ScanDebye, EveryOrderSummedIsTheMieSeriesAtEachPoint)
     cases[3].scan.scan.power = {120, 160, 0.5};
     for (Case& c : cases) {
         c.scan.scan.angle = c.angle;
-        const RunResult mie = complete(c.scan);
-        const RunResult debye = complete(debyeOf(c.scan, 0, 120));
+        const RunResult mie = completedRun(c.scan);
+        const RunResult debye = completedRun(debyeOf(c.scan, 0, 120));
         const bool power = c.scan.graph == Graph::PowerRadius;
         const std::vector<double>& a = power ? mie.scan.plotUnpol : mie.scan.unpol;
         const std::vector<double>& b = power ? debye.scan.plotUnpol : debye.scan.unpol;
@@ -77,14 +70,14 @@ TEST(ScanDebye, OneOrderAtEachPointIsTheAngleGraphsThere)
 {
     RunRequest scan = debyeOf(scanRequest(Graph::IntensityRadius, {1.333, 0}, 6, 8, 0.2), 2, 2);
     scan.scan.angle = 138;
-    const RunResult r = complete(scan);
+    const RunResult r = completedRun(scan);
     ASSERT_EQ(r.scan.last, 11);
     for (std::int32_t i = r.scan.first; i <= r.scan.last; ++i) {
         const double radius = r.scan.x[static_cast<std::size_t>(i)];
         RunRequest one = debyeOf(scanRequest(Graph::IntensityAngle, {1.333, 0}, 0, 0, 0), 2, 2);
         one.sphere.radius = radius;
         one.angles = {130, 140, 0.5};
-        const RunResult angle = complete(one);
+        const RunResult angle = completedRun(one);
         const auto j = static_cast<std::size_t>(std::lround(138 / 0.5)) + 1;
         ASSERT_GT(angle.angles.unpol.size(), j);
         EXPECT_NEAR(r.scan.unpol[static_cast<std::size_t>(i)] / angle.angles.unpol[j], 1, 1e-12) << "radius " << radius;
@@ -98,8 +91,8 @@ TEST(ScanDebye, PointsAreTheSameBitsOnAnyThreadCount)
     one.threads = 1;
     RunRequest four = one;
     four.threads = 4;
-    const RunResult a = complete(one);
-    const RunResult b = complete(four);
+    const RunResult a = completedRun(one);
+    const RunResult b = completedRun(four);
     EXPECT_EQ(a.scan.unpol, b.scan.unpol);
     EXPECT_EQ(a.scan.s1, b.scan.s1);
     EXPECT_EQ(a.angles.s1, b.angles.s1);
@@ -109,14 +102,7 @@ TEST(ScanDebye, StopKeepsThePointsCompleteBeforeIt)
 {
     RunRequest r = debyeOf(scanRequest(Graph::IntensityRadius, {1.33, 0}, 20, 40, 0.5), 0, 10);
     r.scan.angle = 140;
-    r.threads = 1;
-    StopAfter stop(3);
-    const RunResult out = engine::run(r, stop);
-    EXPECT_EQ(out.outcome, Outcome::Stopped);
-    EXPECT_LT(out.scan.complete, out.scan.last);
-    const RunResult whole = complete(r);
-    for (std::int32_t i = out.scan.first; i <= out.scan.complete; ++i)
-        EXPECT_EQ(out.scan.unpol[static_cast<std::size_t>(i)], whole.scan.unpol[static_cast<std::size_t>(i)]);
+    expectStopKeepsTheCompletePoints(r);
 }
 
 TEST(ScanDebye, RefusalsNameTheirSetting)
@@ -134,10 +120,10 @@ TEST(ScanDebye, RefusalsNameTheirSetting)
     EXPECT_EQ(tooLarge.title, "Error");
     EXPECT_EQ(tooLarge.setting, "radius");
 
-    // The efficiencies the Debye series does not form at a point, and the comparisons with
-    // other methods, are not the engine's.
+    // The efficiencies of the light the orders scatter are the engine's; the comparisons with
+    // other methods are not.
     for (const Graph g : {Graph::QRadius, Graph::AsymmetrySize, Graph::AlbedoWavelength})
-        EXPECT_FALSE(engine::covers(debyeOf(scanRequest(g, {1.33, 0}, 1, 2, 0.5), 0, 2))) << kinds::rowOf(g).text;
+        EXPECT_TRUE(engine::covers(debyeOf(scanRequest(g, {1.33, 0}, 1, 2, 0.5), 0, 2))) << kinds::rowOf(g).text;
     RunRequest compared = debyeOf(scanRequest(Graph::IntensityRadius, {1.33, 0}, 1, 2, 0.5), 0, 2);
     compared.debye.comparison = engine::DebyeComparison::Mie;
     EXPECT_FALSE(engine::covers(compared));
@@ -172,8 +158,8 @@ TEST(DistributionDebye, OneDropIsTheSingleDropsRun)
 {
     for (const Graph g : {Graph::IntensityAngle, Graph::WattsAngle, Graph::CrossSectionAngle, Graph::Cpdf}) {
         const RunRequest r = distributionOf(g, {1.333, 0}, {{3, 1}}, 1, 2, 2);
-        const RunResult mean = complete(r);
-        const RunResult one = complete(singleDrop(r, 3));
+        const RunResult mean = completedRun(r);
+        const RunResult one = completedRun(singleDrop(r, 3));
         const std::string what(kinds::rowOf(g).text);
         ASSERT_EQ(mean.curves.size(), one.curves.size()) << what;
         // (The mean forms the unpolarised intensity from the means of the two polarisations.)
@@ -192,9 +178,9 @@ TEST(DistributionDebye, OneDropIsTheSingleDropsRun)
 TEST(DistributionDebye, TwoDropsAreTheWeightedMeanOfTheirRuns)
 {
     const RunRequest r = distributionOf(Graph::IntensityAngle, {1.5, 0.001}, {{2, 0.3}, {2.5, 1.7}}, 2, 0, 3);
-    const RunResult mean = complete(r);
-    const RunResult a = complete(singleDrop(r, 2));
-    const RunResult b = complete(singleDrop(r, 2.5));
+    const RunResult mean = completedRun(r);
+    const RunResult a = completedRun(singleDrop(r, 2));
+    const RunResult b = completedRun(singleDrop(r, 2.5));
     for (std::int32_t j = mean.angles.firstPoint; j <= mean.angles.lastPoint; ++j) {
         const auto k = static_cast<std::size_t>(j);
         const double expected = (0.3 * a.angles.perp[k] + 1.7 * b.angles.perp[k]) / 2;
@@ -207,9 +193,9 @@ TEST(DistributionDebye, TwoDropsAreTheWeightedMeanOfTheirRuns)
 TEST(DistributionDebye, EveryOrderSummedIsTheMieSeriesMean)
 {
     RunRequest r = distributionOf(Graph::IntensityAngle, {1.33, 0.05}, {{1, 1}, {1.2, 2}, {1.4, 1}}, 4, 0, 120);
-    const RunResult debye = complete(r);
+    const RunResult debye = completedRun(r);
     r.method = kinds::Method::Mie;
-    const RunResult mie = complete(r);
+    const RunResult mie = completedRun(r);
     for (std::int32_t j = mie.angles.firstPoint; j <= mie.angles.lastPoint; j += 7) {
         const auto k = static_cast<std::size_t>(j);
         EXPECT_NEAR(debye.angles.unpol[k], mie.angles.unpol[k], 1e-5 * mie.angles.unpol[1]) << "angle index " << j;
@@ -227,6 +213,29 @@ TEST(DistributionDebye, RefusalsNameTheirSetting)
     RunRequest compared = distributionOf(Graph::IntensityAngle, {1.33, 0}, {{1, 1}}, 1, 0, 2);
     compared.debye.comparison = engine::DebyeComparison::GeometricOptics;
     EXPECT_FALSE(engine::covers(compared));
+}
+
+} // namespace
+
+namespace {
+
+// The convergence graph by the Debye series records each partial wave's terms of the last order,
+// 4 |a_n^(p)|^2 and 4 |b_n^(p)|^2. A sphere of the medium's index reflects nothing: its order 0 is
+// the half of the incident wave the series splits off (a_n = b_n = 1/2), 1 at every term.
+TEST(ScanDebye, TheConvergenceGraphOfAnInvisibleSpheresReflectionIsOneAtEveryTerm)
+{
+    RunRequest r = debyeOf(scanRequest(Graph::Convergence, {1, 0}, 1, 100, 1), 0, 0);
+    r.sphere.radius = 2;
+    r.scan.angle = 30;
+    const RunResult out = completedRun(r);
+    const auto terms = static_cast<std::int32_t>(out.convergence.perp.size()) - 1;
+    ASSERT_GT(terms, 12);
+    for (std::int32_t n = 1; n <= terms; ++n) {
+        EXPECT_NEAR(out.convergence.perp[static_cast<std::size_t>(n)], 1, 1e-12) << n;
+        EXPECT_NEAR(out.convergence.para[static_cast<std::size_t>(n)], 1, 1e-12) << n;
+    }
+    ASSERT_EQ(out.curves.size(), 3u);
+    EXPECT_EQ(out.curves[2].y.size(), static_cast<std::size_t>(terms));
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct Scan {
     bool constantVolume = false;
     std::string f9min = "0", f9max = "180", f9step = "0.5";
     std::string irradiance = "1";
-    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
+    std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -64,7 +65,7 @@ protected:
             answerIncident("1", c.irradiance);
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
@@ -111,7 +112,7 @@ protected:
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
         w.method = c.method;
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             w.rays = c.rays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
@@ -169,9 +170,14 @@ protected:
                 ASSERT_EQ(f->IntensityPara[j], k.para[static_cast<std::size_t>(j)]) << what << " angle " << j;
             EXPECT_EQ(f->BackscatteredPower, k.backscatteredPower) << what;
         }
-        if (c.method == "Mie") {
+        const bool debyeEfficiencies = c.method == "Debye" && !c.intensity() && !c.power();
+        if (c.method == "Mie" || debyeEfficiencies) {
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        }
+        if (debyeEfficiencies) {
+            EXPECT_EQ(f->Qback, r.efficiencies.qback) << what;
+            EXPECT_EQ(f->Asymmetry, r.efficiencies.g) << what;
         }
         EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
     }
@@ -324,6 +330,9 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
         {"an absorbing sphere at 145 degrees",
          {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "145", .lambda = "0.5",
           .radius = "3", .index = std::pair{"1.55", "0.02"}}},
+        {"the Debye series' orders 0 to 2 of a drop",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30",
+          .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2"}},
     };
     for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
         tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
@@ -345,6 +354,54 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
         for (std::int32_t n = 1; n <= terms; ++n)
             ASSERT_EQ(f->IntensityUnpol[n], window[static_cast<std::size_t>(n - 1)]) << what << ", own road, term " << n;
+    }
+}
+
+// The ray and approximation methods on the intensity against an x quantity, and the Debye series'
+// orders on the graphs of efficiencies: the request against `requestOf` of the same choices, the
+// window's columns and efficiencies against the engine's result, and the same bits as the window's
+// own road.
+TEST_F(EngineFrontScans, RayMethodsAndDebyeEfficienciesAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"Young's primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "50", .xmax = "60", .step = "0.5", .angle = "139",
+          .method = "Young", .rays = "2"}},
+        {"Airy's primary bow v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "140",
+          .radius = "100", .index = std::pair{"1.333", "0"}, .method = "Airy", .rays = "2"}},
+        {"Young mod with diffraction v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "100", .xmax = "120", .step = "0.5", .angle = "20",
+          .index = std::pair{"1.5", "0"}, .method = "Young mod", .rays = "-2"}},
+        {"diffraction v. diameter",
+         {.graph = "Intensity v. diameter", .xmin = "10", .xmax = "20", .step = "0.1", .angle = "4",
+          .method = "Diffraction", .rays = ""}},
+        {"Descartes v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.005", .angle = "138",
+          .radius = "50", .index = std::pair{"1.33", "0"}, .method = "Descartes", .rays = "2"}},
+        {"Debye's orders 0 to 3, Q v. size x",
+         {.graph = "Qext/Qsca/Qabs v. size x", .xmin = "1", .xmax = "20", .step = "0.5", .method = "Debye",
+          .rays = "-3"}},
+        {"Debye's order 2, asymmetry v. radius",
+         {.graph = "Asymmetry g v. radius", .xmin = "1", .xmax = "3", .step = "0.1", .method = "Debye", .rays = "2"}},
+        {"Debye's reflection, Qback v. wavelength, absorbing",
+         {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .radius = "2",
+          .index = std::pair{"1.5", "0.01"}, .method = "Debye", .rays = "0"}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        if (c.graph == "Qext/Qsca/Qabs v. size x")
+            f->surface().save(picturePath("debye_orders_efficiencies.png"));
+        const WindowColumns onEngine = columnsOf(*f);
+        const double qext = f->Qext, qsca = f->Qsca, g = f->Asymmetry;
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        if (c.method == "Debye") {
+            EXPECT_EQ(f->Qext, qext) << what;
+            EXPECT_EQ(f->Qsca, qsca) << what;
+            EXPECT_EQ(f->Asymmetry, g) << what;
+        }
     }
 }
 

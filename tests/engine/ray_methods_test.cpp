@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "scan_request.h"
 #include "support/fixture_lines.h"
 #include "support/kernel_checks.h"
 
@@ -37,12 +38,8 @@ RunRequest rayRequest(Method method, double x, std::complex<double> m, double st
     r.sphere.index = {{m.real(), m.imag()}};
     r.sphere.medium = {1};
     r.angles = {0, 180, step};
-    if (!orders.empty()) {
-        r.rays.orders.assign(51, 0);
-        for (const int p : orders)
-            r.rays.orders[static_cast<std::size_t>(p)] = 1;
-        r.rays.highestOrder = 50;
-    }
+    if (!orders.empty())
+        setRayOrders(r, orders);
     return r;
 }
 

@@ -2,9 +2,16 @@
 // A scan of single spheres of index m in a medium of index 1, at a wavelength of 1 um, by the Mie
 // series: the request the scan checks start from.
 
+#include <algorithm>
 #include <complex>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "debye_request.h"
 #include "engine/request.h"
+#include "stop_after.h"
 
 inline engine::RunRequest scanRequest(kinds::Graph graph, std::complex<double> m, double min, double max, double step)
 {
@@ -17,4 +24,35 @@ inline engine::RunRequest scanRequest(kinds::Graph graph, std::complex<double> m
     r.sphere.medium = {1};
     r.scan = {min, max, step};
     return r;
+}
+
+// The ray orders of a ray method (the orders 0 .. 50 visited).
+inline void setRayOrders(engine::RunRequest& r, const std::vector<int>& orders)
+{
+    r.rays.orders.assign(51, 0);
+    for (const int p : orders)
+        r.rays.orders[static_cast<std::size_t>(p)] = 1;
+    r.rays.highestOrder = 50;
+}
+
+// The run of a request that is expected to end complete.
+inline engine::RunResult completedRun(const engine::RunRequest& r)
+{
+    engine::RunResult out = engine::run(r);
+    EXPECT_EQ(out.outcome, engine::Outcome::Complete) << out.reason;
+    return out;
+}
+
+// A run on one thread stopped after three reports keeps the points before the first unfinished one,
+// each the whole run's.
+inline void expectStopKeepsTheCompletePoints(engine::RunRequest r)
+{
+    r.threads = 1;
+    StopAfter stop(3);
+    const engine::RunResult out = engine::run(r, stop);
+    EXPECT_EQ(out.outcome, engine::Outcome::Stopped);
+    EXPECT_LT(out.scan.complete, out.scan.last);
+    const engine::RunResult whole = completedRun(r);
+    for (std::int32_t i = out.scan.first; i <= out.scan.complete; ++i)
+        EXPECT_EQ(out.scan.unpol[static_cast<std::size_t>(i)], whole.scan.unpol[static_cast<std::size_t>(i)]);
 }

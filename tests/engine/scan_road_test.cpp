@@ -235,8 +235,13 @@ TEST(ScanRoad, RefusalsNameTheirSetting)
     tooLarge.scan.angle = 10;
     RunRequest noGrid = scanRequest(Graph::IntensityRadius, {1.33, 0}, 1, 2, 1);
     noGrid.scan.angle = 0.001;  // finer than the finest grid, 90 / 18001 degrees
+    // The Debye series compared with the Mie series is the window's own; without a ray order it
+    // has nothing to sum.
     RunRequest debye = scanRequest(Graph::QRadius, {1.33, 0}, 1, 2, 1);
     debye.method = kinds::Method::Debye;
+    debye.debye.comparison = engine::DebyeComparison::Mie;
+    RunRequest noOrder = debye;
+    noOrder.debye.comparison = engine::DebyeComparison::None;
     RunRequest fewIndices = scanRequest(Graph::QWavelength, {1.33, 0}, 500, 700, 100);
     struct Case {
         const char* what;
@@ -244,7 +249,8 @@ TEST(ScanRoad, RefusalsNameTheirSetting)
         const char* setting;
     };
     for (const Case& c : {Case{"a drop past the term limit", tooLarge, "radius"}, Case{"no grid holds the angle", noGrid, "angle"},
-                          Case{"the Debye series", debye, "method"},
+                          Case{"the Debye series compared", debye, "method"},
+                          Case{"the Debye series of no order", noOrder, "rays"},
                           Case{"one index for three wavelengths", fewIndices, "lambda"}}) {
         const RunResult r = engine::run(c.request);
         EXPECT_EQ(r.outcome, Outcome::Refused) << c.what;

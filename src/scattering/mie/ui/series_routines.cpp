@@ -13,6 +13,7 @@
 #include "platform/core/numbers.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -20,6 +21,7 @@
 #include "scattering/mie/ui/series_seams.h"
 #include "control/method_caption.h"
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
 
@@ -527,6 +529,17 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, f.TermCount, convergence);
     EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    if (f.RunState == kRunStop || !(kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType)))
+        return;
+    // The graphs of efficiencies show those of the light the orders scatter.
+    const mie::DebyeEfficiencies e = mie::debyeEfficiencies(in);
+    if (!e.complete)
+        return;
+    Qext = e.qext;
+    Qsca = e.qsca;
+    Qback = e.qback;
+    g = e.g;
+    f.Qabs = e.qext - e.qsca;
 }
 
 bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
@@ -559,5 +572,14 @@ bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_
     r.s1 = result->angles.s1;
     r.s2 = result->angles.s2;
     EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    // The graphs of efficiencies show those of the light the orders scatter, which the engine forms.
+    const kinds::GraphFamily family = kinds::rowOf(result->request.graph).family;
+    if (result->series.efficiencies && (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family))) {
+        Qext = result->efficiencies.qext;
+        Qsca = result->efficiencies.qsca;
+        Qback = result->efficiencies.qback;
+        g = result->efficiencies.g;
+        f.Qabs = result->efficiencies.qabs;
+    }
     return true;
 }

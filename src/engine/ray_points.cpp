@@ -1,0 +1,53 @@
+// The ray and approximation methods at the points of a scan: each point's drop at its own
+// wavelength and indices, its amplitudes over the point's angle window by the method's kernel,
+// in the order and with the inputs the window's routine has at a point.
+#include "engine/roads.h"
+
+namespace engine {
+
+namespace {
+
+// The run's Stop as a worker reads it, for a method's amplitudes summed on that worker.
+class WorkerStop : public Progress {
+public:
+    explicit WorkerStop(parallel::JobControl& control) : control_(&control) {}
+    bool stopRequested() const override { return control_->stopRequested(); }
+
+private:
+    parallel::JobControl* control_;
+};
+
+} // namespace
+
+RunRequest rayPointRequest(const RunRequest& r, const RayPoint& p)
+{
+    RunRequest one;
+    one.graph = r.graph;
+    one.method = r.method;
+    one.rays = r.rays;
+    one.curves = r.curves;
+    one.light.illumination = r.light.illumination;
+    one.light.wavelengths = {p.wavelength};
+    one.sphere.radius = p.radius;
+    one.sphere.index = {p.index};
+    one.sphere.medium = {p.medium};
+    // The ends of the x range stand where the routine reads the angle range's (at 0 and 180 the
+    // axial rays' end values are copied from their neighbours).
+    one.angles = {r.scan.min, r.scan.max, 0};
+    one.threads = 1;
+    return one;
+}
+
+Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobControl& control, RunResult& out)
+{
+    out.request = rayPointRequest(r, p);
+    out.angles.angleCount = p.angleCount;
+    out.angles.anglePoints = 2.0 * p.angleCount - 1;
+    out.angles.firstPoint = out.angles.firstComputed = p.first;
+    out.angles.lastPoint = out.angles.lastComputed = p.last;
+    out.angles.step = 90.0 / (p.angleCount - 1);
+    WorkerStop stop(control);
+    return rayAmplitudes(out.request, p.x, p.m, out.angles, out, stop);
+}
+
+} // namespace engine
