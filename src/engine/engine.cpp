@@ -220,6 +220,13 @@ bool beamRaySums(const RunRequest& r)
            !r.light.sunDisc;
 }
 
+// A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
+// (The surface waves under the central beam are added to a ray sum: not here.)
+bool raySumsAlone(const RunRequest& r)
+{
+    return isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
+}
+
 bool covers(const RunRequest& r)
 {
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
@@ -254,10 +261,10 @@ bool covers(const RunRequest& r)
     // White light of one sphere or of a size distribution.
     if (r.light.white())
         return whiteLightCovers(r);
-    // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
-    // wavelength, plane wave.
+    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
+    // ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
-        return (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r) || raySumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
@@ -274,8 +281,7 @@ bool covers(const RunRequest& r)
                wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);
-    // (The surface waves under the central beam are added to a ray sum: not here.)
-    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
+    const bool rays = raySumsAlone(r);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
