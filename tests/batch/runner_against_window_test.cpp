@@ -272,6 +272,15 @@ TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
              "Log-normal", "SD, 0.2", "P, -2", "run", "Monodisperse", "run"});
 }
 
+// The ray methods over a size distribution: Airy's orders, Young's with the index stepped,
+// Rayleigh and the diffraction of each drop.
+TEST_F(RunnerAgainstWindow, RayMethodsOverASizeDistribution)
+{
+    compare({"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "Disperse", "Radius, 50", "SD, 5", "N, 10", "xmin, 130",
+             "xmax, 150", "run", "Young", "P, 3", "Log-normal", "SD, 0.2", "run", "Rayleigh", "Radius, 0.01",
+             "SD, 0.002", "xmin, 0", "xmax, 180", "run", "Diffraction", "Radius, 20", "SD, 2", "xmax, 10", "run"});
+}
+
 } // namespace runner_window
 
 namespace runner_window {
