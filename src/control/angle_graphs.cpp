@@ -158,10 +158,8 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
         (s.CalcVariant == 1) != (r.request->rays.variant == engine::DiffractionKind::PartialWaves))
         return std::nullopt;
-    // An overplot under a beam indexes its grid from the boxes' least angle but sizes it from the
-    // graph underneath: it stays on the window's road.
-    if (s.RunState == kRunOverplot && r.request->light.shaped())
-        return std::nullopt;
+    // An overplot is computed over the axes of the graph underneath (a beam's grid, too, begins at
+    // their least angle), whatever the range boxes hold since.
     if (s.RunState == kRunOverplot) {
         r.request->angles.min = shown.min;
         r.request->angles.max = shown.max;

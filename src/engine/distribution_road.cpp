@@ -1,5 +1,5 @@
 // The angle graphs of a size distribution at one wavelength in a plane wave: the Mie series (or the
-// Debye series' ray orders) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
+// Debye series' ray orders, or a ray or approximation method) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
 // same bits for any number of threads), the means and the curves of the graph's variant.
 #include <algorithm>
 #include <atomic>
@@ -7,6 +7,7 @@
 #include <complex>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/roads.h"
@@ -67,6 +68,21 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
     return r;
 }
 
+// A sample's amplitudes by a ray or approximation method as a series result, over a grid of its
+// own; `kept` holds what the method forms besides (efficiencies, traced rays) or its refusal.
+MieSeriesResult rayAmplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
+                                 parallel::JobControl& control, RunResult& kept)
+{
+    AngleGrid g = grid;
+    MieSeriesResult r;
+    r.complete = raySampleAmplitudes(one, x, m, g, control, kept) == Series::Complete;
+    if (!r.complete)
+        return r;
+    r.s1 = std::move(g.s1);
+    r.s2 = std::move(g.s2);
+    return r;
+}
+
 // Every sample's series input: each sample's length is judged before any is summed, the last
 // one's staying in the result. False with `out` refused.
 bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& g, RunResult& out,
@@ -83,6 +99,10 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
                           "Input error", "distribution");
             return false;
         }
+        if (isRayMethod(r.method)) {
+            inputs[i].mie.x = x;  // (the method's kernel takes the size alone)
+            continue;
+        }
         if (!debyeInputOf(r, x, m, g, out, inputs[i].debye))
             return false;
         if (inputs[i].debye) {
@@ -93,6 +113,58 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
             return false;
     }
     return true;
+}
+
+// The request each sample of a ray method runs: the distribution's, with one thread (the samples
+// run side by side) and no samples.
+RunRequest oneSampleRequest(const RunRequest& r)
+{
+    RunRequest one = r;
+    one.threads = 1;
+    one.distribution.samples.clear();
+    return one;
+}
+
+// The means over the grid's window (the weighted sums over the divisor) and the curves of the
+// graph's variant.
+void meansOf(const RunRequest& r, AngleGrid& g, std::vector<double>& sumPerp, std::vector<double>& sumPara,
+             double wavelength, double medium)
+{
+    const auto size = sumPerp.size();
+    for (auto* v : {&g.perp, &g.para, &g.unpol, &g.curvePerp, &g.curvePara, &g.curveUnpol})
+        v->assign(size, 0.0);
+    const double divisor = r.distribution.divisor;
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed && j < static_cast<std::int32_t>(size); ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        g.perp[i] = sumPerp[i] / divisor;
+        g.para[i] = sumPara[i] / divisor;
+        g.unpol[i] = (g.perp[i] + g.para[i]) / 2;
+    }
+    if (kinds::curvesOf(r.graph) == kinds::Curves::Intensity) {
+        // The intensity graph's second set holds the weighted sums before the divisor.
+        g.curvePerp = std::move(sumPerp);
+        g.curvePara = std::move(sumPara);
+    } else {
+        angleVariantCurves(r, g, wavelength, medium);
+    }
+}
+
+// The last sample's own: its series' amplitudes, efficiencies and length, or by a ray method what
+// the method formed besides its amplitudes (`kept`).
+void keepLastSample(MieSeriesResult& last, std::optional<RunResult>* kept, AngleGrid& g, RunResult& out)
+{
+    out.series.lastTerm = last.lastTerm;
+    out.efficiencies = {last.qext, last.qsca, last.qext - last.qsca, last.qback, last.g};
+    if (kept != nullptr && *kept) {
+        out.efficiencies = (*kept)->efficiencies;
+        out.series.efficiencies = (*kept)->series.efficiencies;
+        out.huygensRays = std::move((*kept)->huygensRays);
+    }
+    const std::size_t size = 2 * static_cast<std::size_t>(g.angleCount);
+    g.s1 = std::move(last.s1);
+    g.s2 = std::move(last.s2);
+    g.s1.resize(size);
+    g.s2.resize(size);
 }
 
 } // namespace
@@ -109,8 +181,9 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     AngleGrid g = angleGridOf(r);
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
-    // The phase function's norm is taken over the whole grid, whatever the range shown.
-    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction) {
+    // The series' phase function's norm is taken over the whole grid, whatever the range shown (a
+    // ray method's, as the angle road's, over the range computed).
+    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method)) {
         g.firstComputed = 1;
         g.lastComputed = 2 * g.angleCount - 1;
     }
@@ -145,15 +218,30 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
             squares[i] = ModuliSquared{};
         }
     };
-    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    const bool rays = isRayMethod(r.method);
+    progress.stage(rays                               ? std::string(kinds::rowOf(r.method).sentenceName)
+                   : r.method == kinds::Method::Debye ? "Debye series"
+                                                      : "Mie series");
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    // The samples run side by side, each method's sums on the worker of its sample; a sample's
+    // result is kept where it refused, and the last one's for what the method forms besides.
+    const RunRequest one = rays ? oneSampleRequest(r) : RunRequest{};
+    std::vector<std::optional<RunResult>> kept(rays ? samples.size() : 0);
     const parallel::JobsResult jobs = parallel::runJobs(
         n,
         [&](std::int32_t i, parallel::JobControl& control) {
             const auto s = static_cast<std::size_t>(i);
-            MieSeriesResult result = sampleSums(inputs[s], control, i == n - 1 ? &lastDebye : nullptr, debyeRefused);
+            MieSeriesResult result;
+            if (rays) {
+                RunResult own;
+                result = rayAmplitudeSums(one, inputs[s].mie.x, m, g, control, own);
+                if (own.outcome == Outcome::Refused || i == n - 1)
+                    kept[s] = std::move(own);
+            } else {
+                result = sampleSums(inputs[s], control, i == n - 1 ? &lastDebye : nullptr, debyeRefused);
+            }
             // A stopped series holds partial sums: it is never added.
             if (control.stopped() || !result.complete)
                 return;
@@ -171,6 +259,10 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
         threads);
     if (debyeRefused)
         return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    // The first sample the method refused says why, as the window's loop would.
+    for (std::optional<RunResult>& own : kept)
+        if (own && own->outcome == Outcome::Refused)
+            return refused(std::move(out), own->reason, own->title, own->setting);
     if (jobs.stopped || jobs.done < n) {
         // Half a sum over the samples is no average: nothing of it is a result.
         out.outcome = Outcome::Stopped;
@@ -179,33 +271,9 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     }
     addFinished();
 
-    // The last sample's series: its amplitudes, efficiencies and length.
-    MieSeriesResult& lastSample = results.back();
     out.series.sizeParameter = inputs.back().mie.x;
-    out.series.lastTerm = lastSample.lastTerm;
-    out.efficiencies = {lastSample.qext, lastSample.qsca, lastSample.qext - lastSample.qsca, lastSample.qback,
-                        lastSample.g};
-    g.s1 = std::move(lastSample.s1);
-    g.s2 = std::move(lastSample.s2);
-    g.s1.resize(size);
-    g.s2.resize(size);
-
-    for (auto* v : {&g.perp, &g.para, &g.unpol, &g.curvePerp, &g.curvePara, &g.curveUnpol})
-        v->assign(size, 0.0);
-    const double divisor = r.distribution.divisor;
-    for (std::int32_t j = first; j <= last && j < static_cast<std::int32_t>(size); ++j) {
-        const auto i = static_cast<std::size_t>(j);
-        g.perp[i] = sumPerp[i] / divisor;
-        g.para[i] = sumPara[i] / divisor;
-        g.unpol[i] = (g.perp[i] + g.para[i]) / 2;
-    }
-    if (kinds::curvesOf(r.graph) == kinds::Curves::Intensity) {
-        // The intensity graph's second set holds the weighted sums before the divisor.
-        g.curvePerp = std::move(sumPerp);
-        g.curvePara = std::move(sumPara);
-    } else {
-        angleVariantCurves(r, g, lambda, medium);
-    }
+    keepLastSample(results.back(), rays ? &kept.back() : nullptr, g, out);
+    meansOf(r, g, sumPerp, sumPara, lambda, medium);
     out.angles = std::move(g);
     if (lastDebye)
         keepLastDebyeSums(r.sphere.index.front().k == 0, out.series.sizeParameter, std::move(*lastDebye), out);

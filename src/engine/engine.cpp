@@ -231,6 +231,9 @@ bool coatedConvergenceGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
+    // A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
+    // (The surface waves under the central beam are added to a ray sum: not here.)
+    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
     if (r.graph == kinds::Graph::DebyeAnalysis)
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
@@ -263,10 +266,10 @@ bool covers(const RunRequest& r)
     // White light of one sphere or of a size distribution.
     if (r.light.white())
         return whiteLightCovers(r);
-    // A size distribution: the angle graphs by the Mie series or the Debye series' ray orders, one
-    // wavelength, plane wave.
+    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
+    // ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
-        return (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r) || rays) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     if (mapRoadGraph(r.graph))
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
@@ -283,8 +286,6 @@ bool covers(const RunRequest& r)
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);
-    // (The surface waves under the central beam are added to a ray sum: not here.)
-    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);

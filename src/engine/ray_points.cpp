@@ -1,6 +1,7 @@
-// The ray and approximation methods at the points of a scan: each point's drop at its own
+// The ray and approximation methods at the points of a scan (each point's drop at its own
 // wavelength and indices, its amplitudes over the point's angle window by the method's kernel,
-// in the order and with the inputs the window's routine has at a point.
+// in the order and with the inputs the window's routine has at a point) and at the samples of a
+// size distribution.
 #include "engine/roads.h"
 
 namespace engine {
@@ -48,6 +49,13 @@ Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobC
     out.angles.step = 90.0 / (p.angleCount - 1);
     WorkerStop stop(control);
     return rayAmplitudes(out.request, p.x, p.m, out.angles, out, stop);
+}
+
+Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                           parallel::JobControl& control, RunResult& out)
+{
+    WorkerStop stop(control);
+    return rayAmplitudes(one, x, m, g, out, stop);
 }
 
 } // namespace engine

@@ -165,4 +165,11 @@ RunRequest rayPointRequest(const RunRequest& r, const RayPoint& p);
 // the method forms, on the worker that runs it (Stop read there).
 Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobControl& control, RunResult& out);
 
+// ---- The ray and approximation methods at the samples of a size distribution.
+
+// A sample's amplitudes of size parameter x over the grid's window, on the worker that runs it
+// (Stop read there); `one` is the distribution's request with one thread.
+Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                           parallel::JobControl& control, RunResult& out);
+
 } // namespace engine

@@ -247,8 +247,9 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
 
     r.distribution.samples = {{1, 1}};
     EXPECT_TRUE(engine::covers(r));
-    // (The Debye series' orders are covered too: tests/engine/debye_roads_test.cpp.)
-    r.method = kinds::Method::Airy;
+    // (The Debye series' orders are covered too: tests/engine/debye_roads_test.cpp; the ray and
+    // approximation methods: tests/engine/ray_distribution_test.cpp.)
+    r.method = kinds::Method::CoatedSphere;
     EXPECT_FALSE(engine::covers(r));
     r.method = kinds::Method::Mie;
     r.graph = Graph::IntensityRadius;

@@ -25,6 +25,7 @@
 #include "mainwindow/controls/txtXmin.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "support/scratch.h"
 
 namespace beam_front {
 
@@ -264,6 +265,49 @@ TEST_F(EngineFrontBeam, AMieRunInAMediumAsksForTheRunOfItsValue)
     inWater.y0 = "-8";
     inWater.w0 = "6";
     expectSameRun(inWater, "Mie in water");
+}
+
+// Overplot under a beam after a New plot from 20 degrees was stopped: the engine's run of the range
+// the window holds (20 to 60 degrees) that a settings value with no window asks for, its points
+// laid out from 20 degrees, and the window holding the engine's result point for point.
+class EngineFrontBeamOverplot : public EngineFrontBeam {
+protected:
+    void expectOverplotOnTheEngine(const Beam& b, const std::string& what, const QString& picture = {})
+    {
+        ASSERT_TRUE(runInTheWindow(b)) << what;
+        const std::optional<engine::RunRequest> handed = overplotAfterAStoppedRunFrom("20");
+        if (!picture.isEmpty())
+            f->surface().save(picturePath(picture));
+        Beam shown = b;
+        shown.xmin = "20";
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(shown), what, data);
+        ASSERT_TRUE(run) << what;
+        EXPECT_EQ(f->CalcXMin, 20) << what;
+        // 20 to 60 degrees a quarter of a degree apart.
+        ASSERT_EQ(run->angles.lastComputed, 161) << what;
+        expectWindowHoldsTheAngles(*run, what, 5);
+    }
+
+    static Beam graph()
+    {
+        return {.y0 = "-3", .w0 = "5", .radius = "4", .xmin = "0", .xmax = "60", .step = "0.25"};
+    }
+};
+
+TEST_F(EngineFrontBeamOverplot, MieIsTheEnginesRunOfTheRangeHeld)
+{
+    expectOverplotOnTheEngine(graph(), "Mie", "beam_overplot_after_a_stop.png");
+}
+
+TEST_F(EngineFrontBeamOverplot, TheDebyeSeriesIsTheEnginesRunOfTheRangeHeld)
+{
+    Beam debye = graph();
+    debye.method = "Debye";
+    debye.rays = "1";
+    expectOverplotOnTheEngine(debye, "Debye's order 1");
 }
 
 } // namespace beam_front

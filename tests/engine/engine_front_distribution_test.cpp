@@ -19,9 +19,13 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
@@ -32,7 +36,8 @@ struct DistributionChoice {
     std::string distribution = "Normal", deviation = "10", count = "5";
     std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     std::string distance = "1", irradiance = "1";
-    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
+    std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
+    bool clear = false;                       // a fixed index of 1.333 + 0i in a vacuum, not water's
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
@@ -51,8 +56,14 @@ protected:
             answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (c.clear) {
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).userType("1.333");
+            txtRefractImag(*f).userType("0");
+            txtRefractMedium(*f).userType("1");
+        }
         optDisp(*f).userClick();
         if (c.distribution != f->values().distribution) {
             if (c.distribution == "Multimodal")
@@ -84,8 +95,14 @@ protected:
         settings::Settings s;
         s.window.graph = c.graph;
         s.window.method = c.method;
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             s.window.rays = c.rays;
+        if (c.clear) {
+            s.window.sphereIndex = settings::SphereIndex::Fixed;
+            s.window.refractReal = "1.333";
+            s.window.refractImag = "0";
+            s.window.refractMedium = "1";
+        }
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = c.distribution;
         s.window.deviation = c.deviation;
@@ -137,7 +154,10 @@ protected:
             para.push_back(f->IntensityPara[j]);
             plot.push_back(f->PlotPerp[j]);
         }
-        EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        // (The ray methods' window steps keep the window's efficiencies as they do for one drop.)
+        if (c.method == "Mie" || c.method == "Debye") {
+            EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
+        }
         EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
 
         // The window's own road (an overplot of the same choices) gives the same bits.
@@ -220,6 +240,32 @@ TEST_F(EngineFrontDistribution, DebyeOrdersAskForTheRunOfTheirValue)
     orders.size = "1.5";
     orders.graph = "CPDF";
     for (const auto& [what, c] : {std::pair{"the primary bow, normal", bow}, {"orders 0 to 3, gamma, cpdf", orders}})
+        expectSameRun(c, what);
+}
+
+// The ray and approximation methods over a distribution: the same request, result and bits as the
+// window's own road.
+TEST_F(EngineFrontDistribution, RayMethodsAskForTheRunOfTheirValue)
+{
+    // (Gamma's size box holds its b; the Watts graph comes last, its irradiance dialog once.)
+    const std::pair<const char*, DistributionChoice> choices[] = {
+        {"Young's primary bow",
+         {.size = "50", .xmin = "130", .xmax = "150", .step = "0.1", .method = "Young", .rays = "2", .clear = true}},
+        {"Airy, ten sizes",
+         {.deviation = "5", .count = "10", .size = "100", .xmin = "130", .xmax = "150", .step = "0.1",
+          .method = "Airy", .rays = "2", .clear = true}},
+        {"Young mod, gamma, cpdf",
+         {.graph = "CPDF", .distribution = "Gamma", .deviation = "2", .count = "20", .size = "20", .xmin = "0",
+          .xmax = "180", .step = "0.5", .method = "Young mod", .rays = "-2", .clear = true}},
+        {"Descartes, log-normal",
+         {.distribution = "Log-normal", .deviation = "20", .size = "50", .xmin = "100", .xmax = "180", .step = "0.5",
+          .method = "Descartes", .rays = "-3", .clear = true}},
+        {"Rayleigh", {.size = "0.05", .step = "1", .method = "Rayleigh", .rays = "", .clear = true}},
+        {"diffraction, watts",
+         {.graph = "Watts/sq. m. v. scattering angle", .size = "5", .xmax = "20", .step = "0.1",
+          .method = "Diffraction", .rays = "", .clear = true}},
+    };
+    for (const auto& [what, c] : choices)
         expectSameRun(c, what);
 }
 

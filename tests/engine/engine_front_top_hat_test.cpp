@@ -110,4 +110,23 @@ TEST_F(EngineFrontTopHat, YoungModUnderABeamAsksForTheRunOfItsValue)
         expectSameRun(h, what);
 }
 
+// Young mod's overplot under a top hat after a New plot from 20 degrees was stopped: the engine's
+// run of the range the window holds (20 to 60 degrees), laid out from 20 degrees.
+TEST_F(EngineFrontTopHat, YoungModsOverplotIsTheEnginesRunOfTheRangeHeld)
+{
+    Hat graph;
+    graph.xmax = "60";
+    graph.y0 = "-6";
+    graph.w0 = "8";
+    ASSERT_TRUE(runInTheWindow(graph));
+    const std::optional<engine::RunRequest> handed = overplotAfterAStoppedRunFrom("20");
+    Hat shown = graph;
+    shown.xmin = "20";
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(shown), "Young mod's overplot");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(f->CalcXMin, 20);
+    ASSERT_EQ(run->angles.lastComputed, 161);
+    expectWindowHoldsTheAngles(*run, "Young mod's overplot", 5);
+}
+
 } // namespace top_hat_front

@@ -7,12 +7,18 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "control/engine_front.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "graph/dlogIncident.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/events.h"
 
 // v with so many decimals, as the user types it.
 inline std::string typed(double v, int decimals)
@@ -87,6 +93,29 @@ protected:
             ASSERT_EQ(s2(0, j), r.angles.s2[j].real()) << what << " j=" << j;
             ASSERT_EQ(s2(1, j), r.angles.s2[j].imag()) << what << " j=" << j;
         }
+    }
+
+    // Overplot over the graph on show after a New plot from another least angle was stopped (its
+    // range stays in the boxes, the graph it gave way to on show): the request Overplot hands the
+    // engine, none where it hands it nothing.
+    std::optional<engine::RunRequest> overplotAfterAStoppedRunFrom(const std::string& xmin)
+    {
+        txtXmin(*f).userType(QString::fromStdString(xmin));
+        bool stopped = false;
+        tk::setDoEventsHook([&] {
+            if (!std::exchange(stopped, true))
+                cmdStop(*f).userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
     }
 
     // The irradiance dialog the graph asks in as it is chosen: the distance (where it shows) and
