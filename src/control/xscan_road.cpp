@@ -181,6 +181,27 @@ std::complex<double> amplitudeAt(const Array2<double>& a, std::int32_t j)
     return {a(0, j), a(1, j)};
 }
 
+// The layers of the coated sphere at a point: on an axis of size they follow the point's radius
+// as "Variation of radius" has them, otherwise the dialog's radii; the materials' indices at the
+// point's wavelength.
+void coatedPointLayers(Form1& f)
+{
+    auto& s = st(f);
+    if (kinds::isAgainstSize(s.GraphType, s.GraphSubtype)) {
+        CoatedSphereLayers(f, s.Radius);
+    } else {
+        const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
+        s.CoreRadius = valueOf(qs(coated.coreRadius));
+        s.MantleRadius = valueOf(qs(coated.overallRadius));
+        CoatedLayerIndices(f, s.Wavelength);
+    }
+    // The cross sections are those of the particle computed; an absorbing layer draws
+    // extinction, scattering and absorption apart.
+    s.Radius = s.MantleRadius;
+    if (s.CoreIndexImag != 0 || s.ShellIndexImag != 0)
+        s.CurveMode = 2;
+}
+
 // The scattering calculation of one point over the angle indices first .. last.
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
@@ -188,24 +209,8 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
     if (f.values().sizes != settings::Sizes::Monodisperse) {
         services().DispCalc(f);
     } else {
-        if (kinds::hasCoreAndMantle(s.CalcMethod)) {
-            // The layers of the coated sphere: on an axis of size they follow the point's
-            // radius as "Variation of radius" has them, otherwise the dialog's radii; the
-            // materials' indices at the point's wavelength.
-            if (kinds::isAgainstSize(s.GraphType, s.GraphSubtype)) {
-                CoatedSphereLayers(f, s.Radius);
-            } else {
-                const layered::CoatedValues coated = f.dialog<dlogCoatedSphere>().values();
-                s.CoreRadius = valueOf(qs(coated.coreRadius));
-                s.MantleRadius = valueOf(qs(coated.overallRadius));
-                CoatedLayerIndices(f, s.Wavelength);
-            }
-            // The cross sections are those of the particle computed; an absorbing layer draws
-            // extinction, scattering and absorption apart.
-            s.Radius = s.MantleRadius;
-            if (s.CoreIndexImag != 0 || s.ShellIndexImag != 0)
-                s.CurveMode = 2;
-        }
+        if (kinds::hasCoreAndMantle(s.CalcMethod))
+            coatedPointLayers(f);
         amplitudeGrid(s);
         runScatteringRoutine(f, first, last);
     }
@@ -527,6 +532,8 @@ void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
     if (!setUpNextPoint(f, scan))
         return;
     const PointAngles a = angleRangeOf(s, scan.point);
+    if (kinds::hasCoreAndMantle(s.CalcMethod))
+        coatedPointLayers(f);
     amplitudeGrid(s);
     const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, [&result] { return &result; }, {});
     if (ran && s.RunState != kRunStop)

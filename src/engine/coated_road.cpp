@@ -1,6 +1,7 @@
 // The angle graphs of a coated sphere: the whole series of a core in one coating, in a medium,
 // or the Debye terms of a ray path, over the grid's window of angles, a run of angles to a job.
 #include "engine/roads.h"
+#include "engine/coated_convergence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,27 @@ namespace {
 constexpr std::int32_t kCoatedAnglesPerJob = 64;
 
 } // namespace
+
+bool coatedRefused(layered::CoatedStatus status, RunResult& out)
+{
+    switch (status) {
+    case layered::CoatedStatus::TooManyTerms:
+        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+        return true;
+    case layered::CoatedStatus::RealOnly:
+        out = refused(std::move(out),
+                      "Debye ray paths of a coated sphere are formed for real indices only: set the imaginary parts "
+                      "of core and coating to 0, or clear \"Debye?\"",
+                      "Input error", "coated");
+        return true;
+    case layered::CoatedStatus::Refused:
+        out = refused(std::move(out), "The refractive indices of the core and of the coating must be greater than 0",
+                      "Input error", "coated");
+        return true;
+    default:
+        return false;
+    }
+}
 
 layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g)
 {
@@ -76,23 +98,8 @@ Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progr
         threads).stopped;
 
     const layered::CoatedSphereResult& head = parts.front();
-    switch (head.status) {
-    case layered::CoatedStatus::TooManyTerms:
-        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+    if (coatedRefused(head.status, out))
         return Series::Refused;
-    case layered::CoatedStatus::RealOnly:
-        out = refused(std::move(out),
-                      "Debye ray paths of a coated sphere are formed for real indices only: set the imaginary parts "
-                      "of core and coating to 0, or clear \"Debye?\"",
-                      "Input error", "coated");
-        return Series::Refused;
-    case layered::CoatedStatus::Refused:
-        out = refused(std::move(out), "The refractive indices of the core and of the coating must be greater than 0",
-                      "Input error", "coated");
-        return Series::Refused;
-    default:
-        break;
-    }
     g.s1.assign(static_cast<std::size_t>(whole.lastIndex) + 1, {0, 0});
     g.s2 = g.s1;
     bool finite = true, complete = !stopped;

@@ -220,6 +220,15 @@ bool beamRaySums(const RunRequest& r)
            !r.light.sunDisc;
 }
 
+// The coated sphere's convergence graph: its whole series or the terms of one ray path at the
+// fixed angle, one wavelength.
+namespace {
+bool coatedConvergenceGraph(const RunRequest& r)
+{
+    return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
+}
+} // namespace
+
 bool covers(const RunRequest& r)
 {
     // A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
@@ -273,8 +282,8 @@ bool covers(const RunRequest& r)
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-        return (r.method == Method::Mie || scanDebye(r) || scanRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
-               wavelengths;
+        return (r.method == Method::Mie || scanDebye(r) || scanRays(r) || coatedConvergenceGraph(r)) &&
+               r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r);
     const bool model = r.method == Method::Heiligenschein;

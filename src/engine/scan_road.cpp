@@ -8,6 +8,7 @@
 #include <atomic>
 #include <mutex>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "control/angle_grid.h"
 #include "control/angle_results.h"
 #include "control/xscan_points.h"
+#include "engine/coated_convergence.h"
 #include "engine/impulse.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
@@ -644,6 +646,25 @@ void efficiencyResponsesOf(const RunRequest& r, const PulseSpectrum& pulse, cons
     }
 }
 
+// The coated sphere's convergence graph: its one point set up as every scan's (the wavelength and
+// the boxes' indices), then the layers' series at the fixed angle term by term.
+RunResult coatedConvergenceOf(const RunRequest& r, const control::XScanSettings& settings, std::int32_t i,
+                              XScanPoint& p, const control::IndexSource& indices, const control::AngleGridFit& grid,
+                              RunResult out, Progress& progress)
+{
+    const bool set = control::setUpPoint(settings, i, p, indices);
+    out.scan.lastPoint = p;
+    if (!set)
+        return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                       "lambda");
+    const PointAngles a = control::pointAngles(kinds::rowOf(r.graph).family, p, grid.fixedAngleIndex);
+    if (coatedConvergence(r, grid.angleCount, a.first, a.last, out, progress) == Series::Complete) {
+        convergenceCurves(out);
+        progress.fraction(1);
+    }
+    return out;
+}
+
 } // namespace
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
@@ -684,10 +705,10 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     std::vector<Point> set;
     set.reserve(static_cast<std::size_t>(points.last - points.first + 1));
     RequestIndices requestIndices(r);
-    const control::IndexSource indices = [&requestIndices](IndexLookup how, double wavelength) {
-        return requestIndices(how, wavelength);
-    };
+    const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
+    if (kinds::hasCoreAndMantle(r.method))
+        return coatedConvergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
         if (!control::setUpPoint(settings, i, p, indices)) {
             out.scan.lastPoint = p;

@@ -3,6 +3,7 @@
 // the last term's against the series' own intensity at that angle; Stop and a refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -112,6 +113,84 @@ TEST(ConvergenceRoad, StopAndTheTermLimit)
     r.debye.highestOrder = 50;
     EXPECT_TRUE(engine::covers(r));
     r.debye.comparison = engine::DebyeComparison::Mie;
+    EXPECT_FALSE(engine::covers(r));
+}
+
+// The coated sphere's convergence graph. A coating of the core's index makes the homogeneous sphere:
+// its terms are the reference's partial sums, and the last term's is the series' intensity at the
+// angle. Of a range of ray paths the graph follows the first, as the window's has always done.
+RunRequest coatedOf(const ConvergenceReference& c, engine::ComplexIndex core, engine::ComplexIndex coating)
+{
+    RunRequest r = convergenceOf(c);
+    r.method = kinds::Method::CoatedSphere;
+    r.layers.radii = {0.6 * r.sphere.radius, r.sphere.radius};
+    r.layers.index = {{core}, {coating}};
+    r.sphere.index = {coating};
+    return r;
+}
+
+TEST(ConvergenceRoad, ACoatingOfTheCoresIndexConvergesAsTheHomogeneousSphere)
+{
+    const ConvergenceReference c = readConvergenceReference();
+    const engine::ComplexIndex m{c.mRe, c.mIm};
+    const RunRequest request = coatedOf(c, m, m);
+    ASSERT_TRUE(engine::covers(request));
+    const RunResult r = engine::run(request);
+    ASSERT_EQ(r.outcome, Outcome::Complete) << r.reason;
+    // (The coated sphere's series stops sooner than the reference's terms; the sums are converged
+    // by then.)
+    ASSERT_GT(r.convergence.perp.size(), 30u);
+    const std::size_t last = r.convergence.perp.size() - 1;
+    for (std::size_t n = 1; n < c.perp.size(); ++n) {
+        const std::size_t k = std::min(n, last);
+        EXPECT_NEAR(r.convergence.perp[k], c.perp[n], 1e-10 * c.perp[n]) << "term " << n;
+        EXPECT_NEAR(r.convergence.para[k], c.para[n], 1e-10 * c.para[n]) << "term " << n;
+    }
+    const auto j = static_cast<std::size_t>(c.j);
+    EXPECT_NEAR(r.convergence.perp[last], std::norm(r.angles.s1[j]), 1e-13 * r.convergence.perp[last]);
+    EXPECT_NEAR(r.convergence.para[last], std::norm(r.angles.s2[j]), 1e-13 * r.convergence.para[last]);
+    EXPECT_EQ(r.scan.last, static_cast<std::int32_t>(last));
+    EXPECT_EQ(r.scan.para[last], r.convergence.para[last]);
+    ASSERT_EQ(r.curves.size(), 3u);
+    EXPECT_EQ(r.curves[0].y[4], r.convergence.perp[5]);
+
+    // A range of ray paths: the first path's terms.
+    RunRequest paths = coatedOf(c, {1.5, 0}, {1.33, 0});
+    paths.layers.debyePaths = true;
+    paths.layers.series = layered::CoatedSeries::Paths;
+    paths.layers.paths = {{1, 0, 0, 1}, {2, 0, 1, 1}, {3, 1, 0, 1}};
+    const RunResult range = engine::run(paths);
+    ASSERT_EQ(range.outcome, Outcome::Complete) << range.reason;
+    paths.layers.paths.resize(1);
+    const RunResult first = engine::run(paths);
+    EXPECT_EQ(range.convergence.perp, first.convergence.perp);
+    EXPECT_GT(first.convergence.perp.back(), 0);
+    paths.layers.paths = {{2, 0, 1, 1}};
+    EXPECT_NE(engine::run(paths).convergence.perp, first.convergence.perp);
+}
+
+TEST(ConvergenceRoad, TheCoatedSpheresStopAndRefusals)
+{
+    const ConvergenceReference c = readConvergenceReference();
+    RunRequest r = coatedOf(c, {1.5, 0}, {1.33, 0});
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_TRUE(stopped.curves.empty());
+    r.layers.radii = {6e5, 1e6};
+    r.sphere.radius = 1e6;
+    const RunResult large = engine::run(r);
+    EXPECT_EQ(large.outcome, Outcome::Refused);
+    EXPECT_EQ(large.reason, "Reduce radius or increase wavelength");
+    // Debye paths of an absorbing sphere are refused with the window's message.
+    r = coatedOf(c, {1.5, 0.01}, {1.33, 0});
+    r.layers.debyePaths = true;
+    r.layers.series = layered::CoatedSeries::Paths;
+    r.layers.paths = {{1, 0, 0, 1}};
+    EXPECT_EQ(engine::run(r).setting, "coated");
+    // (A shaped beam keeps the graph on the window.)
+    r = coatedOf(c, {1.5, 0}, {1.33, 0});
+    r.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_FALSE(engine::covers(r));
 }
 

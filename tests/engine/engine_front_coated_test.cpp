@@ -8,16 +8,20 @@
 #include <random>
 #include <string>
 
+#include "control/services.h"
+#include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "platform/keys.h"
 
 namespace coated_front {
 
@@ -33,6 +37,7 @@ struct Coated {
     // The Debye terms: chosen in the dialog, and the same written into its value.
     std::function<void(dlogCoatedSphere&)> debyeInDialog;
     std::function<void(layered::CoatedValues&)> debyeInValue;
+    std::string angle;  // the angle box (empty: as it stands)
 };
 
 class EngineFrontCoated : public FrontWindow {
@@ -66,6 +71,8 @@ protected:
         txtXmin(*f).userType(QString::fromStdString(c.xmin));
         txtXmax(*f).userType(QString::fromStdString(c.xmax));
         cboStep(*f).userType(QString::fromStdString(c.step));
+        if (!c.angle.empty())
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
         cmdNewPlot(*f).userClick();
         control::setEngineRequestHook({});
         return handed;
@@ -83,6 +90,8 @@ protected:
         s.window.xmin = c.xmin;
         s.window.xmax = c.xmax;
         s.window.step = c.step;
+        if (!c.angle.empty())
+            s.window.angle = c.angle;
         return s;
     }
     static layered::CoatedValues layersOf(const Coated& c)
@@ -269,6 +278,65 @@ TEST_F(EngineFrontCoated, ARangeOfThePathListAsksForTheRunOfItsValue)
             v.rangeMax = r.max;
         };
         expectSameRun(c, std::string(r.min) + " to " + r.max + (r.counted ? ", counted" : ""));
+    }
+}
+
+// The convergence graph of the coated sphere: the request against `requestOf` of the same choices,
+// the intensities the window keeps term by term against the engine's, and the same bits as the
+// window's own road (a look-up of the indices of its own standing in the models' place keeps the
+// graph there).
+TEST_F(EngineFrontCoated, TheConvergenceGraphAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    Coated whole;
+    whole.graph = "Convergence";
+    whole.core = "1.5";
+    whole.overall = "2";
+    whole.xmin = "1";
+    whole.xmax = "100";
+    whole.step = "1";
+    whole.angle = "30";
+    Coated absorbing = whole;
+    absorbing.coreK = "0.02";
+    absorbing.angle = "145";
+    absorbing.medium = "1.2";
+    Coated range = whole;
+    range.debyeInDialog = [](dlogCoatedSphere& dialog) {
+        dialog.chkDebye.setValue(1);
+        dialog.chkMult.setValue(1);
+        dialog.cboMin.setText("1");
+        dialog.cboMax.setText("3");
+    };
+    range.debyeInValue = [](layered::CoatedValues& v) {
+        v.debye = 1;
+        v.range = 1;
+        v.rangeMin = "1";
+        v.rangeMax = "3";
+    };
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    for (const auto& [what, c] : {std::pair{"a clear coated sphere at 30 degrees", whole},
+                                  {"an absorbing core in a medium at 145 degrees", absorbing},
+                                  {"the first path of a range", range}}) {
+        engine::IndexData data;
+        data.mediumTyped = !c.medium.empty();
+        data.coated = layersOf(c);
+        const std::size_t messages = script().shown().size();
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
+        ASSERT_EQ(script().shown().size(), messages) << what << ": a message";
+        if (!run)
+            continue;
+        const std::vector<double> window = windowKeepsTheTerms(*f, *run, what);
+        ASSERT_FALSE(window.empty()) << what;
+        EXPECT_EQ(f->Qext, run->efficiencies.qext) << what;
+
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        const std::optional<engine::RunRequest> own = runInTheWindow(c);
+        lookUp = models;
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_EQ(f->CalcXMax, static_cast<std::int32_t>(window.size())) << what;
+        expectTheSameTerms(*f, window, what);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "control/services.h"
@@ -340,20 +341,11 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
         if (!run)
             continue;
-        const std::vector<double>& perp = run->convergence.perp;
-        const auto terms = static_cast<std::int32_t>(perp.size()) - 1;
-        ASSERT_GT(terms, 10) << what;
-        EXPECT_EQ(f->CalcXMax, terms) << what;
-        std::vector<double> window;
-        for (std::int32_t n = 1; n <= terms; ++n) {
-            ASSERT_EQ(f->IntensityPerp[n], perp[static_cast<std::size_t>(n)]) << what << " term " << n;
-            ASSERT_EQ(f->IntensityPara[n], run->convergence.para[static_cast<std::size_t>(n)]) << what << " term " << n;
-            window.push_back(f->IntensityUnpol[n]);
-        }
+        const std::vector<double> window = windowKeepsTheTerms(*f, *run, what);
+        ASSERT_FALSE(window.empty()) << what;
         const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
-        for (std::int32_t n = 1; n <= terms; ++n)
-            ASSERT_EQ(f->IntensityUnpol[n], window[static_cast<std::size_t>(n - 1)]) << what << ", own road, term " << n;
+        expectTheSameTerms(*f, window, what);
     }
 }
 

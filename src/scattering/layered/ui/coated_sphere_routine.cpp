@@ -170,15 +170,20 @@ CoatedSphereResult SumCoatedShowingProgress(Form1& f, dlogCoatedSphere& d, const
     return r;
 }
 
-// The convergence graph: the intensities after each term.
-void StoreCoatedConvergence(Form1& f, const CoatedSphereResult& r, std::int32_t terms)
+// The convergence graph: the intensities after each term, index n from 1 to the terms summed.
+struct TermIntensities {
+    const std::vector<double>& perp;
+    const std::vector<double>& para;
+};
+
+void StoreCoatedConvergence(Form1& f, const TermIntensities& r, std::int32_t terms)
 {
     for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
         if (a->upper() < terms)
             a->redim(terms);
     for (std::int32_t n = 1; n <= terms; ++n) {
-        f.IntensityPerp[n] = r.trackPerp[n];
-        f.IntensityPara[n] = r.trackPara[n];
+        f.IntensityPerp[n] = r.perp[n];
+        f.IntensityPara[n] = r.para[n];
         f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
     }
 }
@@ -293,7 +298,7 @@ void CoatedSphere(Form1& f, double r1, double m1, double r2, double m2, double m
     Qback = r.qback;
     g = r.g;
     if (in.convergence)
-        StoreCoatedConvergence(f, r, terms);
+        StoreCoatedConvergence(f, {r.trackPerp, r.trackPara}, terms);
 }
 
 bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, double medium, double& lambda,
@@ -310,6 +315,9 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
     // paths were chosen in turn, as the window's own road leaves it.
     if (start->in.series == CoatedSeries::Paths && !start->in.paths.empty())
         ShowPath(f, d.values(), start->head, start->in.paths.back());
+    const std::int32_t terms = CoatedTermCount(start->in);
+    if (start->in.convergence)
+        f.CalcXMax = terms;  // the convergence graph's range: the terms summed
     const engine::RunResult* result = run();
     CoatedRunArrays(f, j1, j2);
     if (result == nullptr || result->outcome == engine::Outcome::Refused)
@@ -322,6 +330,8 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
     f.Qabs = result->efficiencies.qabs;
     Qback = result->efficiencies.qback;
     g = result->efficiencies.g;
+    if (start->in.convergence)
+        StoreCoatedConvergence(f, {result->convergence.perp, result->convergence.para}, terms);
     return true;
 }
 

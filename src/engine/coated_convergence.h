@@ -1,0 +1,23 @@
+#pragma once
+// The convergence graph of a coated sphere: the layers' series at the graph's fixed angle,
+// summed term by term.
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "engine/roads.h"
+#include "scattering/layered/coated_sphere.h"
+
+namespace engine {
+
+// The series of the request's `layers` at the fixed angle `r.scan.angle`, on the run's thread,
+// over 1.2 times the terms it needs, |S1|^2 and |S2|^2 after each term in `out.convergence`, the
+// amplitudes at the window first .. last of a grid of `angleCount` angles up to 90 degrees in
+// `out.angles`, the efficiencies, and how far the series went. Refused with the window's messages.
+// A coated sphere's series that ended refused (too many terms, Debye paths of an absorbing sphere, an
+// index of 0 or less): true, with the window's message in `out`.
+bool coatedRefused(layered::CoatedStatus status, RunResult& out);
+
+Series coatedConvergence(const RunRequest& r, std::int32_t angleCount, std::int32_t first, std::int32_t last,
+                         RunResult& out, Progress& progress);
+
+} // namespace engine
