@@ -338,3 +338,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The angle graphs after a Lee diagram: leaving the diagram gives back the one wavelength its
+// white light hid, and the curves run without a window (one drop by Mie and by the Debye series,
+// over a range of the script's, in a medium, and over a size distribution).
+INSTANTIATE_TEST_SUITE_P(
+    AfterALeeDiagram, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"OneDrop",
+                                {"Lee diagram: radius", "run", "Intensity v. scattering angle", "run", "Radius, 2",
+                                 "xmin, 130", "xmax, 150", "run", "RImedium, 1.1", "run", "Debye", "P, 2", "run"}},
+                      RayScript{"SizeDistribution",
+                                {"Lee diagram: radius", "run", "Intensity v. scattering angle", "Radius, 2",
+                                 "Disperse", "SD, 0.2", "N, 5", "run", "Step, Radius, 1, 2, 1", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window

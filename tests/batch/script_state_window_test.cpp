@@ -308,7 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
         // run of each, the drop's radius and the index of the medium typed, and the diagram again.
         Cuts{"LeeDiagrams",
              {"Lee diagram: radius", "run", "Lee diagram: refractive index", "run", "RImedium, 1.1", "run",
-              "Lee diagram: radius", "Radius, 10", "run"}}),
+              "Lee diagram: radius", "Radius, 10", "run"}},
+        // The angle graph after a Lee diagram: the one wavelength the diagram hid given back
+        // with the rest of the drop, in a medium and by the Debye series.
+        Cuts{"AngleGraphAfterALeeDiagram",
+             {"Lee diagram: radius", "run", "Intensity v. scattering angle", "run", "Radius, 2", "RImedium, 1.1",
+              "run", "Debye", "P, 2", "run"}}),
     [](const ::testing::TestParamInfo<Cuts>& i) { return std::string(i.param.name); });
 
 // The Gaussian beam chosen, run (its caption and its series' limits), moved and widened, kept
