@@ -7,7 +7,6 @@
 #include "batch/script_state.h"
 #include "files/intensity_quantity.h"
 #include "files/result_file.h"
-#include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
 #include "refractive/index_sources.h"
 #include "settings/kinds_rows.h"
@@ -145,16 +144,8 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     if (kinds::hasCoreAndMantle(q.method)) {
         // The layers by their boxes' texts, in the medium they were computed in.
         const layered::CoatedValues& c = state.side().coated;
-        r.refractMedium = c.mediumIndex;
-        // The record's radius is the size box's, as a run of the window reads it; the particle's
-        // radii are the layers'.
-        const double size = textValue(v.radius);
-        r.radius = v.sizeUnit == settings::SizeUnit::Diameter ? size / 2
-                   : v.sizeUnit == settings::SizeUnit::SizeParameter
-                       ? radiusForSizeParameter(size, textValue(v.lambda), textValue(v.refractMedium))
-                       : size;
-        r.coated = files::BatchRecord::CoatedLayers{c.coreRadius,    c.core.real,    c.core.imag,
-                                                    c.overallRadius, c.coating.real, c.coating.imag};
+        files::setCoatedParticle(r, {c.coreRadius, c.core.real, c.core.imag, c.overallRadius, c.coating.real, c.coating.imag},
+                                 c.mediumIndex);
     }
     if (kinds::isAngleGraph(r.graphType))
         angleGraph(result, r);

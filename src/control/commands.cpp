@@ -619,8 +619,8 @@ void leeStepValues(Form1& f, std::int32_t k)
         f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
         // The step's index is the run's from here on.
         takeRunIndices(f);
-        s.RelRefractImag = runValue(f, &settings::WindowValues::refractImag);
         s.RefractMedium = runValue(f, &settings::WindowValues::refractMedium);
+        s.RelRefractImag = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     }
 }
 

@@ -114,9 +114,10 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
         s.Wavelength = s.Wavelengths[static_cast<std::size_t>(j)];
     if (leeAgainstIndex) {
         // The index of the diagram's step, the same at every wavelength (a water source would
-        // give every column the index of water).
+        // give every column the index of water), and the imaginary part of its box, each taken
+        // relative to the medium once (the run's relative imaginary part may already be).
         s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
-        s.RelIndexIm = s.RelRefractImag / s.RefractMedium;
+        s.RelIndexIm = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     } else if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The coated sphere takes its layers' indices from its own materials.
         s.RelIndexRe = 0;

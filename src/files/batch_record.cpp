@@ -7,6 +7,7 @@
 #include "files/run_header.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 #include "settings/kinds_rows.h"
 
@@ -156,6 +157,15 @@ void amplitudeTable(TextFileWriter& out, const BatchRecord& r)
 }
 
 } // namespace
+
+void setCoatedParticle(BatchRecord& r, BatchRecord::CoatedLayers layers, std::string mediumIndex)
+{
+    r.refractMedium = std::move(mediumIndex);
+    r.radius = textValue(layers.overallRadius);
+    r.refractReal = layers.coatingReal;
+    r.refractImag = layers.coatingImag;
+    r.coated = std::move(layers);
+}
 
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
 {

@@ -86,6 +86,11 @@ struct BatchRecord {
     std::optional<CoatedLayers> coated;
 };
 
+// A coated sphere's record: its layers (the texts of their boxes), the medium they were computed
+// in, and on the size and index lines the particle that was computed, its outer radius and its
+// coating's index (the size box and the sphere's boxes take no part in the run).
+void setCoatedParticle(BatchRecord& r, BatchRecord::CoatedLayers layers, std::string mediumIndex);
+
 // Writes one record.
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r);
 

@@ -154,6 +154,21 @@ private:
             r.sphere = afterTab(l);
         } else if (startsWith(l, "Medium: ")) {
             r.medium = afterTab(l);
+        } else if (startsWith(l, "Radius of core: ") || startsWith(l, "Total radius: ")) {
+            const std::vector<std::string> f = fields(l);
+            const auto size = f.size() >= 2 ? numberField(f[1]) : std::nullopt;
+            if (!size)
+                return refuse("the layer's radius is no number");
+            BatchResult::Layers& layers = r.layers ? *r.layers : r.layers.emplace();
+            (startsWith(l, "Total radius: ") ? layers.overallRadius : layers.coreRadius) = *size;
+        } else if (startsWith(l, "Refractive index (core)") || startsWith(l, "Refractive index (coating)")) {
+            const std::vector<std::string> f = fields(l);
+            BatchResult::Layers& layers = r.layers ? *r.layers : r.layers.emplace();
+            const bool core = startsWith(l, "Refractive index (core)");
+            if (f.size() >= 5) {
+                (core ? layers.coreReal : layers.coatingReal) = trimmed(f[2]);
+                (core ? layers.coreImag : layers.coatingImag) = trimmed(f[4]);
+            }
         } else if (startsWith(l, "Refractive index (medium)")) {
             r.refractMedium = afterTab(l);
         } else if (startsWith(l, "Refractive index")) {

@@ -25,6 +25,13 @@ struct BatchResult {
     bool diameter = false;
     std::optional<double> sizeParameter;
     std::string fixedAngle;  // graphs against a variable: the text after "Scattering angle = "
+    // A coated sphere's layers, as the record names them before its size and index block (the
+    // size and index lines give the whole particle, its coating's index).
+    struct Layers {
+        double coreRadius = 0, overallRadius = 0;  // micrometres
+        std::string coreReal, coreImag, coatingReal, coatingImag;
+    };
+    std::optional<Layers> layers;
 
     // The columns: the x name, the x values and the perpendicular, parallel and unpolarised
     // values per row (graphs of one wavelength against angle, and against a variable).

@@ -175,6 +175,44 @@ TEST_F(LeeFront, OneWavelengthAsksForTheRunOfItsValue)
         expectSameDiagram(c, what);
 }
 
+// In a medium other than a vacuum the diagram's first column, which the window computes on its own
+// road, is that of the same drop computed alone: the sphere's index typed as it is, real and
+// imaginary part, in the same medium, each part taken relative to the medium once.
+TEST_F(LeeFront, TheFirstColumnInAMediumIsThatOfItsDropAlone)
+{
+    const LeeChoice c{.graph = "Lee diagram: refractive index", .wavelengths = "7", .first = "1.31", .last = "1.35",
+                      .steps = "2", .angle = "8", .imag = "0.01", .medium = "1.33"};
+    const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+    ASSERT_TRUE(handed) << "the window handed the engine nothing";
+    // The same drop and light, as a diagram against radius of that one drop.
+    engine::RunRequest alone = *handed;
+    alone.graph = kinds::Graph::LeeRadius;
+    alone.lee = {8, 8, 1};
+    alone.sphere.radius = 8;
+    // (The diagram keeps its steps in single precision: the first is 1.31 so rounded.)
+    ASSERT_EQ(handed->lee.min, static_cast<double>(1.31F));
+    for (std::size_t k = 0; k < alone.sphere.index.size(); ++k) {
+        alone.sphere.index[k] = {static_cast<double>(1.31F), 0.01};
+        alone.sphere.medium[k] = 1.33;
+    }
+    const engine::RunResult run = engine::run(alone);
+    ASSERT_TRUE(run.complete()) << run.reason;
+    const engine::LeeDiagram& d = run.lee;
+    ASSERT_GE(d.columns, 1);
+    ASSERT_EQ(d.values.front(), 8);
+    const Form1& s = *f;
+    ASSERT_EQ(s.FirstCalcIndex, d.firstAngle);
+    const Array2<float>* perp[] = {&s.LeeComp1Perp, &s.LeeComp2Perp, &s.LeeComp3Perp};
+    const Array2<float>* para[] = {&s.LeeComp1Para, &s.LeeComp2Para, &s.LeeComp3Para};
+    for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a)
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t row = a - d.firstAngle;
+            ASSERT_TRUE(perp[k]->contains(row, 0));
+            ASSERT_EQ((*perp[k])(row, 0), d.perp[d.at(0, a) + k]) << "angle " << a << " component " << k;
+            ASSERT_EQ((*para[k])(row, 0), d.para[d.at(0, a) + k]) << "angle " << a << " component " << k;
+        }
+}
+
 TEST_F(LeeFront, LeeDiagramAfterTheImpulseResponseIsDrawnInItsWhiteLight)
 {
     // The impulse response keeps one wavelength; the Lee diagram chosen after it draws in the white

@@ -103,6 +103,39 @@ TEST(BatchResults, RecordsThatNamedTheMeanAsASumReadTheSame)
     }
 }
 
+// A coated sphere's record names its layers before the size and index block; it reads back with
+// its layers, and the size and index lines stay the particle's.
+TEST(BatchResults, ACoatedRecordReadsBackWithItsLayers)
+{
+    std::string bytes = golden();
+    const std::string layers = "Radius of core: \t7.5\t um\r\n"
+                               "Refractive index (core) \tReal part: \t1.75\tImaginary part: \t0.63\r\n"
+                               "Total radius: \t10\t um\r\n"
+                               "Refractive index (coating) \tReal part: \t1.333\tImaginary part: \t0.002\r\n\r\n";
+    bytes.insert(bytes.find("Refractive index (sphere)"), layers);
+    const auto records = recordsOf(bytes);
+    ASSERT_EQ(records.size(), 17u);
+    const files::BatchResult& coated = records[0];
+    ASSERT_TRUE(coated.layers);
+    EXPECT_EQ(coated.layers->coreRadius, 7.5);
+    EXPECT_EQ(coated.layers->overallRadius, 10);
+    EXPECT_EQ(coated.layers->coreReal, "1.75");
+    EXPECT_EQ(coated.layers->coreImag, "0.63");
+    EXPECT_EQ(coated.layers->coatingReal, "1.333");
+    EXPECT_EQ(coated.layers->coatingImag, "0.002");
+    EXPECT_EQ(coated.refractReal, "1.333");
+    EXPECT_EQ(coated.refractImag, "0");
+    EXPECT_EQ(coated.radius, 10);
+    EXPECT_EQ(coated.x.size(), 4u);
+    EXPECT_FALSE(records[1].layers);
+    // A layer's radius that is no number refuses the file at its line.
+    std::string damaged = bytes;
+    damaged.replace(damaged.find("\t7.5\t"), 5, "\tseven\t");
+    const files::BatchResultsRead read = files::readBatchResults(damaged);
+    ASSERT_TRUE(std::holds_alternative<files::BatchResultsRefusal>(read));
+    EXPECT_EQ(std::get<files::BatchResultsRefusal>(read).line, 10);
+}
+
 TEST(BatchResults, ADamagedLineRefusesTheFileWithItsLine)
 {
     const struct {

@@ -1048,3 +1048,35 @@ TEST_F(BatchRun, CoatedLayerKeywordsAndTheirRecord)
     EXPECT_EQ(linesStarting("coated.mut", "Radius of core: "),
               (std::vector<std::string>{"Radius of core: \t7.5\t um"}));
 }
+
+// A coated sphere's record gives on its size and index lines the particle the run computed, the
+// whole particle's radius and the coating's index, not the size box and the sphere's boxes, which
+// the coated run does not read. The lines are parsed here field by field.
+TEST_F(BatchRun, ACoatedRecordNamesTheParticleThatWasComputed)
+{
+    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
+    cboType(*f).setText("Coated sphere");
+    write("coated.min", kHeader + "Radius, 3\r\nRIreal, 1.5\r\nRIimag, 0.1\r\nCore radius, 1\r\n"
+                                  "Particle radius, 2.5\r\nRIcoating, 1.4\r\nRIcoatingImag, 0.002\r\nrun\r\nStop\r\n");
+    runBatch("coated.min", "coated");
+    expectIdleAfterTheBatch();
+    ASSERT_EQ(records("coated.mut"), 1u);
+    const auto fieldsOf = [](const std::string& line) {
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        return fields;
+    };
+    const std::vector<std::string> size = linesStarting("coated.mut", "Radius: ");
+    ASSERT_EQ(size.size(), 1u);
+    const std::vector<std::string> sizeFields = fieldsOf(size.front());
+    ASSERT_GE(sizeFields.size(), 2u);
+    EXPECT_EQ(std::stod(sizeFields[1]), 2.5) << size.front();
+    const std::vector<std::string> index = linesStarting("coated.mut", "Refractive index (sphere)");
+    ASSERT_EQ(index.size(), 1u);
+    const std::vector<std::string> indexFields = fieldsOf(index.front());
+    ASSERT_EQ(indexFields.size(), 5u) << index.front();
+    EXPECT_EQ(std::stod(indexFields[2]), 1.4) << index.front();
+    EXPECT_EQ(std::stod(indexFields[4]), 0.002) << index.front();
+}

@@ -155,10 +155,10 @@ files::BatchRecord batchRecordOf(Form1& f)
     if (kinds::hasCoreAndMantle(f.CalcMethod)) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         // The medium the layers were computed in (the run keeps it in the dialog's value).
-        r.refractMedium = v.mediumIndex;
-        // The layers are named whatever their indices: the sphere's boxes hold neither.
-        r.coated = files::BatchRecord::CoatedLayers{v.coreRadius,    v.core.real,    v.core.imag,
-                                                    v.overallRadius, v.coating.real, v.coating.imag};
+        files::setCoatedParticle(r,
+                                 {v.coreRadius, v.core.real, v.core.imag, v.overallRadius, v.coating.real,
+                                  v.coating.imag},
+                                 v.mediumIndex);
     }
     const double step = runStep(f);
     if (kinds::isAngleGraph(f.GraphType))
