@@ -14,6 +14,13 @@
 
 namespace files {
 
+// A coated sphere's layers as a record names them (declared outside the record, so that an optional
+// of it is default-constructible wherever the record is complete).
+struct BatchRecordLayers {
+    double coreRadius = 0, overallRadius = 0;  // micrometres
+    std::string coreReal, coreImag, coatingReal, coatingImag;
+};
+
 struct BatchResult {
     int firstLine = 0;  // the record's first line in the file (from 1)
     std::string dateTime, methodCaption, sphere, medium;
@@ -27,10 +34,7 @@ struct BatchResult {
     std::string fixedAngle;  // graphs against a variable: the text after "Scattering angle = "
     // A coated sphere's layers, as the record names them before its size and index block (the
     // size and index lines give the whole particle, its coating's index).
-    struct Layers {
-        double coreRadius = 0, overallRadius = 0;  // micrometres
-        std::string coreReal, coreImag, coatingReal, coatingImag;
-    };
+    using Layers = BatchRecordLayers;
     std::optional<Layers> layers;
 
     // The columns: the x name, the x values and the perpendicular, parallel and unpolarised
