@@ -83,8 +83,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         // engine's; of another method, the window's.
         {{"Normal", "Disperse", "run", "Log-normal", "Step, Radius, 4, 6, 1", "run"}, std::nullopt},
         {{"Disperse", "Debye", "run"}, std::nullopt},
-        {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"},
-         "the script's run 1 asks for Intensity v. scattering angle/Descartes, which runs in the window"},
+        // The ray methods over a distribution are the engine's too.
+        {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
         {{"Wavelength, -0.65", "run"},
          "the script's run 1 has an entry the window refuses, which it reports"},
     };
