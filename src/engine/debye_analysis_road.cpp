@@ -160,7 +160,7 @@ RunResult debyeAnalysisRoad(const RunRequest& r, Progress& progress)
     if (absorbing)
         return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
     if (stopped || done.load() != orders + 1) {
-        // Part of the orders is no analysis.
+        // A stopped analysis has only some of its orders: it is no analysis.
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
         return out;

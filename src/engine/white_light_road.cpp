@@ -24,14 +24,14 @@ namespace engine {
 namespace {
 
 // The amplitudes of one wavelength by angle index over the grid's window, as the rows read them.
-struct Parts {
+struct SplitAmplitudes {
     std::vector<double> s1re, s1im, s2re, s2im;
     control::AmplitudeParts view() const { return {s1re, s1im, s2re, s2im}; }
 };
 
-Parts partsOf(const MieSeriesResult& s, const AngleGrid& g)
+SplitAmplitudes splitAmplitudesOf(const MieSeriesResult& s, const AngleGrid& g)
 {
-    Parts p;
+    SplitAmplitudes p;
     const auto n = static_cast<std::size_t>(g.lastComputed) + 1;
     for (auto* v : {&p.s1re, &p.s1im, &p.s2re, &p.s2im})
         v->assign(n, 0.0);
@@ -169,7 +169,7 @@ WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::ve
 {
     WhiteLight w = emptyRows(r, g);
     for (std::size_t k = 0; k < waves.size(); ++k) {
-        const Parts parts = partsOf(series[k], g);
+        const SplitAmplitudes parts = splitAmplitudesOf(series[k], g);
         control::addWavelength(termOf(r, k, waves[k].waveNumberSq), parts.view(), g.firstComputed, g.lastComputed,
                                sumsOf(w.perp, w), sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
     }
@@ -323,7 +323,7 @@ void addSeries(const RunRequest& r, const AngleGrid& g, const SeriesOrder& o, st
                const MieSeriesResult& series, WhiteLight& w)
 {
     const std::size_t k = p / o.samples;
-    const Parts parts = partsOf(series, g);
+    const SplitAmplitudes parts = splitAmplitudesOf(series, g);
     const control::WavelengthTerm term = termOf(r, k, wave.waveNumberSq);
     if (o.distribution)
         control::addSample(term, shareOf(r, p % o.samples), parts.view(), g.firstComputed, g.lastComputed,

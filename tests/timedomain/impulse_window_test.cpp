@@ -1713,7 +1713,7 @@ TEST_F(ImpulseWindow, NewPlotHandsTheEngineTheRequestOfTheSameChoices)
 namespace {
 
 // Choices of the pulse dialog and of the drop for the efficiencies' response (no angles), each
-// typed into a settings value too; `index` a typed real index (the imaginary part 0.01) in a
+// typed into a settings value too; `index` a typed index whose imaginary index is 0.01, in a
 // vacuum, else the graph's water.
 struct EfficiencyChoice {
     ImpulseChoice pulse;
