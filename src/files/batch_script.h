@@ -63,6 +63,8 @@ enum class BatchKeyword {
     BeamY0,
     BeamZ0,
     BeamW0,
+    TopHat,             // "Top hat": the top-hat beam, as the Illumination menu chooses it
+    MultipleBeams,      // "Multiple beams": the multiple beams' tick, as its menu item sets it
     Step,               // `step`
     Run,
 };

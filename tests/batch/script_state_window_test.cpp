@@ -225,6 +225,16 @@ TEST_F(ScriptStateAgainstWindow, SizesBeamAndLayers)
                      "Step, RIcoreImag, 0, 0.02, 0.01", "run"});
 }
 
+// The top-hat beam and the multiple beams: the tick on a plane wave, the Debye series' and Young
+// mod's multiple beams, the plane wave clearing them, Young mod chosen again under the top-hat
+// beam.
+TEST_F(ScriptStateAgainstWindow, TopHatAndMultipleBeams)
+{
+    compareEveryCut({"Multiple beams", "Gaussian", "Debye", "Radius, 2", "Gaussian w0, 4", "Multiple beams", "run",
+                     "Plane", "run", "RIimag, 0", "P, 2", "Radius, 100", "Young mod", "Gaussian", "Gaussian w0, 60",
+                     "Multiple beams", "run", "Top hat", "run", "Young mod", "run", "Plane", "run"});
+}
+
 TEST_F(ScriptStateAgainstWindow, RangesBelongToTheGraphOfTheirRun)
 {
     compareEveryCut({"xmin, 20", "xmax, 60", "xstep, 0.2", "run", "Intensity v. radius", "run",

@@ -197,6 +197,11 @@ void perform(Form1& f, const BatchItem& item)
     case K::BeamY0: setBeamBox(f, 1, number); return;
     case K::BeamZ0: setBeamBox(f, 2, number); return;
     case K::BeamW0: setBeamBox(f, 3, number); return;
+    case K::TopHat: mnuTopHat_Click(f); return;
+    case K::MultipleBeams:
+        if (!f.values().multipleBeams)
+            mnuMultBeams_Click(f);
+        return;
     case K::Step: {
         const files::StepDefinition& d = item.step;
         f.StepActive = 1;
