@@ -18,6 +18,7 @@
 #include "scattering/mie/ray_order_limits.h"
 #include "settings/beam_choice.h"
 #include "settings/choices_of.h"
+#include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
 
@@ -277,6 +278,10 @@ void ScriptState::act(const BatchItem& item)
     case K::BeamZ0: settings_.beam.z0 = number; return;
     case K::BeamW0: settings_.beam.w0 = number; return;
     case K::TopHat: topHat(); return;
+    case K::CoatedPathN: side_.coated = layered::withTypedPath(side_.coated, 0, number); return;
+    case K::CoatedPathA: side_.coated = layered::withTypedPath(side_.coated, 1, number); return;
+    case K::CoatedPathB: side_.coated = layered::withTypedPath(side_.coated, 2, number); return;
+    case K::CoatedWholeSeries: side_.coated = layered::withWholeSeries(side_.coated); return;
     case K::MultipleBeams:
         if (!w.multipleBeams)
             multipleBeams();

@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 101> kKeywords{{
+constexpr std::array<KeywordSpec, 105> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -109,6 +109,11 @@ constexpr std::array<KeywordSpec, 101> kKeywords{{
     {"RIcoatingImag", K::CoatingImagIndex, Argument::Number},
     {"Core radius", K::CoreRadius, Argument::Number},
     {"Particle radius", K::ParticleRadius, Argument::Number},
+    // A Debye ray path of the coated sphere by its N, A and B, and the whole series again.
+    {"Coated path N", K::CoatedPathN, Argument::Number},
+    {"Coated path A", K::CoatedPathA, Argument::Number},
+    {"Coated path B", K::CoatedPathB, Argument::Number},
+    {"Coated whole series", K::CoatedWholeSeries, Argument::None},
     {"Plane", K::PlaneWave, Argument::None},
     {"plane", K::PlaneWave, Argument::None},
     {"Gaussian", K::Gaussian, Argument::None},

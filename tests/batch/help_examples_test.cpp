@@ -299,6 +299,18 @@ TEST_F(HelpBatchExamples, TheMultipleBeamsOfABeamOnTheAxisAreItTwice)
     expectSameRows(records[1], twice, 1e-12);
 }
 
+// A core in a coating of its own index is the homogeneous sphere: the path N = 1, A = 4, B = 2
+// (one reflection inside, each chord through the core, whose surface is none) is the homogeneous
+// sphere's Debye term p = 2, which the Debye series computes alone.
+TEST_F(HelpBatchExamples, ACoatingOfTheCoresIndexGivesTheHomogeneousSpheresDebyeTerm)
+{
+    EXPECT_TRUE(withoutWindow("coatedpath"));
+    const std::vector<Record> records = runExample("coatedpath");
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records[0].rows.size(), 2u * 181);
+    expectSameRows(records[1], records[0], 1e-9);
+}
+
 // The example of a graph that runs in the window is a script that names it.
 TEST_F(HelpBatchExamples, TheImpulseResponseExampleRunsInTheWindow)
 {

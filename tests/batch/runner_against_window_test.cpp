@@ -383,3 +383,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The coated sphere's Debye ray paths by N, A and B: one path, a class of two paths (counted),
+// typed before and after the method, in a medium, then the whole series again and the
+// homogeneous sphere.
+INSTANTIATE_TEST_SUITE_P(
+    CoatedPaths, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"CoatedDebyePaths",
+                                {"Core radius, 0.4", "Particle radius, 0.86", "RIcore, 1.4", "RIcoating, 1.4",
+                                 "Wavelength, 0.6", "Coated path N, 1", "Coated path A, 4", "Coated path B, 2",
+                                 "Coated sphere", "xmin, 0", "xmax, 180", "run", "RIcoating, 1.33", "Coated path N, 2",
+                                 "Coated path B, 3", "run", "RImedium, 1.1", "Coated path A, 2", "run",
+                                 "Coated whole series", "run", "Mie", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
