@@ -410,7 +410,7 @@ private:
 // The complete graph on show, held aside while a new graph of the same kind computes: a map's or
 // a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of white light
 // (their result arrays and efficiencies, copied: the run redraws them in place), or, while an
-// overplot computes, the last calculation of the angle graph it is drawn over (the drawings on
+// overplot computes, the last calculation of the angle graph or scan it is drawn over (the drawings on
 // show, their legend and what Save writes of them stay the graph's until the overplot completes;
 // it draws nothing of its own before), the values it is
 // drawn and read with (taken before the command writes the new run's) and the Information panel
