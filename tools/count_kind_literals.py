@@ -316,7 +316,7 @@ EXCEPTIONS = [
     ('engine/angle_road.cpp', 'sumsDebyeOrders',
      "the Debye series' own reflection of a strongly absorbing drop, which is the Mie series"),
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
-    ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
+    ('engine/distribution_road.cpp', 'stageOf', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
     ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]

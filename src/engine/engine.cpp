@@ -223,6 +223,18 @@ bool beamRaySums(const RunRequest& r)
 // The coated sphere's convergence graph: its whole series or the terms of one ray path at the
 // fixed angle, one wavelength.
 namespace {
+
+// A size distribution under a shaped beam, each sample the drop's sums under it: the Mie series or
+// the Debye series' ray orders in a Gaussian beam (not under the central beam), Young mod's ray
+// sums under either profile; one wavelength, the angle graphs.
+bool distributionUnderBeam(const RunRequest& r)
+{
+    const bool series = r.light.illumination == kinds::Illumination::Gaussian &&
+                        (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+    return (series || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+           angleRoadGraph(r.graph);
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -245,6 +257,8 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
+    if (r.light.shaped() && !r.distribution.samples.empty())
+        return distributionUnderBeam(r);
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
     // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
     // ray sums the window adds).
