@@ -224,14 +224,19 @@ bool beamRaySums(const RunRequest& r)
 // fixed angle, one wavelength.
 namespace {
 
-// A size distribution under a shaped beam, each sample the drop's sums under it: the Mie series or
-// the Debye series' ray orders in a Gaussian beam (not under the central beam), Young mod's ray
-// sums under either profile; one wavelength, the angle graphs.
+// The series a drop takes in a Gaussian beam: the Mie series or the Debye series' ray orders (not
+// under the Debye series' central beam, whose ray sums the window adds).
+bool gaussianBeamSeries(const RunRequest& r)
+{
+    return r.light.illumination == kinds::Illumination::Gaussian &&
+           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+}
+
+// A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
+// Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs.
 bool distributionUnderBeam(const RunRequest& r)
 {
-    const bool series = r.light.illumination == kinds::Illumination::Gaussian &&
-                        (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
-    return (series || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+    return (gaussianBeamSeries(r) || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
            angleRoadGraph(r.graph);
 }
 
@@ -266,10 +271,8 @@ bool covers(const RunRequest& r)
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian &&
-               (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+               r.distribution.samples.empty() && angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's

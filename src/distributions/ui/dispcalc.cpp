@@ -512,7 +512,7 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
 // the last sample's amplitudes to the steps, so that the window holds what its own loop leaves.
 // The efficiencies stay the window's where the method forms none. False when stopped or refused
 // (the message shown).
-bool samplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
+bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
                      const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
 {
     f.SizeParameter = sizeParameterFor(list.samples.back().radius, f.Wavelength, f.RefractMedium);
@@ -599,7 +599,7 @@ void DispCalc(Form1& f)
     std::optional<engine::RunResult> fromEngine;
     const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
                           : request && (rays || beamed)
-                              ? samplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
+                              ? methodSamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
                           : request         ? debyeSamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
                                             : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {
