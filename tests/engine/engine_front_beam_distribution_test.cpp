@@ -20,6 +20,7 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -42,6 +43,7 @@ struct BeamSpread {
     std::string y0 = "-40", w0 = "20";
     std::string deviation = "10", count = "5", size = "10";
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
+    bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
 };
 
 class EngineFrontBeamDistribution : public FrontWindow {
@@ -68,6 +70,8 @@ protected:
             mnuTopHat(*f).userClick();
         else
             mnuGaussian(*f).userClick();
+        if (mnuMultBeams(*f).checked() != c.multiple)
+            mnuMultBeams(*f).click();
         optDisp(*f).userClick();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
@@ -93,6 +97,7 @@ protected:
         s.window.refractImag = "0";
         s.window.refractMedium = "1";
         s.window.illumination = c.light;
+        s.window.multipleBeams = c.multiple;
         s.beam = {"0", c.y0, "0", c.w0, "90", 0};
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = "Normal";
@@ -168,7 +173,15 @@ TEST_F(EngineFrontBeamDistribution, DebyeOrdersUnderAGaussianBeamAskForTheRunOfT
     debye.xmin = "120";
     debye.xmax = "160";
     debye.step = "0.1";
-    expectSameRun(debye, "Debye's first rainbow, cpdf");
+    BeamSpread mirrored = debye;
+    mirrored.graph = "Intensity v. scattering angle";
+    mirrored.rays = "-2";
+    mirrored.y0 = "-6";
+    mirrored.w0 = "5";
+    mirrored.multiple = true;
+    for (const auto& [what, c] :
+         {std::pair{"Debye's first rainbow, cpdf", debye}, {"orders 0 to 2, multiple beams", mirrored}})
+        expectSameRun(c, what);
 }
 
 TEST_F(EngineFrontBeamDistribution, YoungModUnderAGaussianBeamAsksForTheRunOfItsValue)
