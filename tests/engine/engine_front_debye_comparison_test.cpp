@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "control/method_dispatch.h"
 #include "front_window.h"
@@ -94,12 +95,18 @@ TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << c.what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << c.what;
         }
-        // The window's own routines of the comparison on the same window give the same bits.
+        // The window's own routines of the comparison on the same window give the same bits, and
+        // leave the same efficiencies and counts as the routines' steps around the engine's run.
+        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                        static_cast<double>(f->TermCount)};
         const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
         control::runScatteringRoutine(*f, first, last);
         control::debyeReferencePass(*f, first, last);
         control::subtractDebyeOrders(*f, first, last);
         expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, std::string(c.what) + ", the window's road");
+        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                      static_cast<double>(f->TermCount)};
+        EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
         mnuMieDebye(*f).setChecked(false);
         mnuGODebye(*f).setChecked(false);
     }
