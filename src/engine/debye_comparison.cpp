@@ -22,6 +22,11 @@ RunRequest debyeReferenceRequest(const RunRequest& r)
     RunRequest reference = r;
     reference.method =
         r.debye.comparison == DebyeComparison::Mie ? kinds::Method::Mie : kinds::Method::YoungMod;
+    // A request that names no rays (a script's) compares with the rays of the orders summed.
+    if (reference.method == kinds::Method::YoungMod && reference.rays.orders.empty()) {
+        reference.rays.orders = r.debye.orders;
+        reference.rays.highestOrder = r.debye.highestOrder;
+    }
     reference.debye = {};
     return reference;
 }

@@ -187,7 +187,7 @@ void sizeAngleAmplitudes(const RunRequest& r, AngleGrid& g);
 // (the sums of the orders alone, no subtraction of geometrical optics).
 bool debyeCompared(const RunRequest& r);
 // The request of the method the orders are compared with: the Mie series, or Young's modified ray
-// sums of the same orders (the request's `rays`).
+// sums of the same orders (the request's `rays`, or where it names none the orders summed).
 RunRequest debyeReferenceRequest(const RunRequest& r);
 // The reference's amplitudes minus the orders' over the grid's window: the orders' run and the
 // reference's kept in the result (`debyeOrders`, `debyeReference`), the efficiencies the
