@@ -157,7 +157,7 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
         return std::nullopt;
     // (Both comparisons ticked at once: the window's road takes the Mie series' Qback and g with
     // geometrical optics' amplitudes.)
-    if (r.request->method == Method::Debye && f.values().mieDebye && f.values().goDebye)
+    if (r.request->debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
         return std::nullopt;
     // The ray sums' diffraction term is the one of the diffraction chosen last ("Diffraction new"
     // stays chosen for them), which the settings do not hold: such a run stays on the window's road.
