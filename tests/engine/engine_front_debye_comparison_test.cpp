@@ -19,6 +19,7 @@
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
