@@ -220,8 +220,8 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     f.Qabs = 0;
 }
 
-bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+bool GOWindowSteps(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                   double& Qsca, std::int32_t first, std::int32_t last)
 {
     rays::RaySumSettings s;
     bool diffraction = false;
@@ -229,6 +229,14 @@ bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arra
         return false;
     if (diffraction)
         DiffractionWindowSteps(f, NANG, Qext, Qsca);
+    return true;
+}
+
+bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    if (!GOWindowSteps(f, x, NANG, S1, S2, Qext, Qsca, first, last))
+        return false;
     const engine::RunResult* result = run();
     if (result == nullptr || result->outcome == engine::Outcome::Refused)
         return false;
