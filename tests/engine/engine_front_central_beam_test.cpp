@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "front_window.h"
@@ -101,6 +102,12 @@ protected:
         return s;
     }
 
+    std::vector<double> steps() const
+    {
+        return {f->BeamX0, f->BeamY0, f->BeamW0, static_cast<double>(f->AngleCountFull), f->AngleStep,
+                static_cast<double>(f->LastPointIndex)};
+    }
+
     void expectSameRun(const Central& c, const std::string& what)
     {
         SCOPED_TRACE(what);
@@ -111,6 +118,8 @@ protected:
             return;
         const engine::RunResult& r = *run;
         expectWindowHoldsTheAngles(r, what);
+        // What the window's steps of the rays leave: the beam's values, the grid's counts.
+        const std::vector<double> held = steps();
         // The window's own routine over the same sphere, its rays added by the window's own sums.
         Array2<double> s1, s2;
         double qext = 0, qsca = 0, qback = 0, g = 0;
@@ -127,6 +136,7 @@ protected:
             EXPECT_EQ(qext, r.efficiencies.qext) << what;
         }
         expectSameAmplitudes(s1, s2, r, what);
+        EXPECT_EQ(held, steps()) << what;
         // Every index the rays reach (under a beam the x axis' points) holds the engine's sums.
         const auto top = static_cast<std::int32_t>(r.angles.s1.size()) - 1;
         std::int32_t compared = 0;
