@@ -162,8 +162,10 @@ bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<
     f.AngleStep = rays::angleStep(NANG);
     f.AnglePoints = last;
     f.AngleCountFull = s.beam ? 2 * NANG : NANG;
-    if (!central) {
-        // Cleared; arrays that reach further keep their length.
+    if (!central || !s.beam) {
+        // Cleared; arrays that reach further keep their length. (Only a beam's sums take the
+        // central beam's rays on top: in a plane wave each call, a wavelength of white light say,
+        // starts from nothing.)
         const std::int32_t top = std::max(last, std::max(S1.upper2(), S2.upper2()));
         S1.redim(1, top);
         S2.redim(1, top);
