@@ -98,8 +98,12 @@ void prepareAngleGrid(Form1& f)
     zeroKeptArrays(f, later);
 
     services().SunCorrection(f);
-    s.XMin = runValue(f, &settings::WindowValues::xmin);
-    s.XMax = runValue(f, &settings::WindowValues::xmax);
+    // An overplot is computed and drawn over the axes of the graph underneath, which the range
+    // boxes need not hold (a New plot over another range stopped before it leaves them so).
+    if (s.RunState != kRunOverplot) {
+        s.XMin = runValue(f, &settings::WindowValues::xmin);
+        s.XMax = runValue(f, &settings::WindowValues::xmax);
+    }
     s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
