@@ -174,6 +174,10 @@ struct Services {
     RoutineD CoatedSphere;
     RoutineE Heiligenschein;
     RoutineF Inhomogeneous;
+    // GO's window steps alone, around ray sums the engine computes (the central beam's rays).
+    std::function<bool(Form1&, double x, std::int32_t& nang, Array2<double>& s1, Array2<double>& s2, double& qext,
+                       double& qsca, std::int32_t first, std::int32_t last)>
+        GOWindowSteps;
     // The polydisperse calculation of an angle graph at one wavelength, drawing included, or of
     // one point of a graph against another variable; and why it cannot form the chosen method
     // and graph (asked before the run).

@@ -110,6 +110,9 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     out.series.nMx = len.nMx;
     out.series.termCount = len.termCount;
     out.series.efficiencies = false;  // the sums under a beam form none
+    // The central beam: its rays are added to the beam's sums.
+    if (b.central)
+        return centralBeamRays(r, x, m, g, out, progress);
     return Series::Complete;
 }
 

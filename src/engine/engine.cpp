@@ -224,8 +224,8 @@ bool beamRaySums(const RunRequest& r)
 // fixed angle, one wavelength.
 namespace {
 
-// The series a drop takes in a Gaussian beam: the Mie series or the Debye series' ray orders (not
-// under the Debye series' central beam, whose ray sums the window adds).
+// The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
+// series' ray orders (not under the Debye series' central beam, whose rays the samples do not add).
 bool gaussianBeamSeries(const RunRequest& r)
 {
     return r.light.illumination == kinds::Illumination::Gaussian &&
@@ -249,7 +249,7 @@ bool coatedConvergenceGraph(const RunRequest& r)
 bool covers(const RunRequest& r)
 {
     // A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
-    // (The surface waves under the central beam are added to a ray sum: not here.)
+    // (The surface waves under the central beam, added to a ray sum, are one sphere's: below.)
     const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
     if (r.graph == kinds::Graph::DebyeAnalysis)
@@ -265,14 +265,16 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r);
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
-    // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
-    // ray sums the window adds).
+    // Debye series' ray orders in a Gaussian beam (under the central beam its rays added, not with
+    // the diffraction term).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped())
-        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
-               r.distribution.samples.empty() && angleRoadGraph(r.graph);
+        return r.light.illumination == kinds::Illumination::Gaussian &&
+               (r.method == Method::Mie || (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction))) &&
+               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
@@ -304,7 +306,9 @@ bool covers(const RunRequest& r)
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
     const bool model = r.method == Method::Heiligenschein;
-    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    // One sphere's surface waves under the central beam: added to Young mod's ray sums.
+    const bool centralSurfaceWaves = r.method == Method::SurfaceWave && r.rays.conjugate;
+    return (series || rays || centralSurfaceWaves || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 

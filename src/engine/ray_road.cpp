@@ -87,7 +87,9 @@ void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first,
 {
     const Light::Beam& b = r.light.beam;
     s.beam = true;
+    // The central beam's rays are lit evenly.
     s.profile = r.light.illumination == kinds::Illumination::TopHat ? rays::BeamProfile::TopHat
+                : b.central                                          ? rays::BeamProfile::Uniform
                                                                      : rays::BeamProfile::Gaussian;
     s.beamCentre = -b.y0 / s.radius;
     s.beamHalfWidth = b.w0 / s.radius;
@@ -124,8 +126,34 @@ Series diffraction(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
     return Series::Complete;
 }
 
+// The amplitudes the grid holds over the window's indices, those past its end 0.
+void fillFrom(const AngleGrid& g, rays::WindowAmplitudes& w)
+{
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        if (j >= 0 && i < g.s1.size() && i < g.s2.size()) {
+            w.S1(j) = g.s1[i];
+            w.S2(j) = g.s2[i];
+        }
+    }
+}
+
+// The window's amplitudes written over the grid's, what the grid holds outside the window kept.
+void keepOnto(const rays::WindowAmplitudes& w, AngleGrid& g)
+{
+    const auto size = std::max({static_cast<std::size_t>(std::max(2 * g.angleCount, w.last + 1)), g.s1.size(), g.s2.size()});
+    g.s1.resize(size);
+    g.s2.resize(size);
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        g.s1[static_cast<std::size_t>(j)] = w.S1(j);
+        g.s2[static_cast<std::size_t>(j)] = w.S2(j);
+    }
+}
+
+// `onto`: the sums are added to what the grid holds over the window (the central beam's rays
+// added to the beam's sums), not started from nothing or the diffraction term.
 Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-               Progress& progress)
+               Progress& progress, bool onto = false)
 {
     const bool withDiffraction = r.rays.diffraction;
     if (selectedOrderCount(r) == 0 && !withDiffraction)
@@ -148,15 +176,17 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
     std::int32_t first = g.firstComputed, last = g.lastComputed;
     if (r.light.shaped())
         beamRays(r, s, first, last);
-    rays::WindowAmplitudes w = withDiffraction
+    rays::WindowAmplitudes w = withDiffraction && !onto
                                    ? rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, first, last)
                                : s.beam ? rays::WindowAmplitudes::unclipped(first, last)
                                         : rays::WindowAmplitudes(g.angleCount, first, last);
+    if (onto)
+        fillFrom(g, w);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = r.sphere.index.front().k == 0;
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
-    if (forwardApart && withDiffraction)
+    if (forwardApart && withDiffraction && !onto)
         forward1 = rays::diffractionAmplitude(x, 0, diffractionVariant(r)).s1;
 
     progress.stage("Ray sums");
@@ -190,7 +220,10 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
     }
     if (stopped)
         return Series::Stopped;
-    keep(w, g);
+    if (onto)
+        keepOnto(w, g);
+    else
+        keep(w, g);
     copyEndValues(r, g, first, last);
     out.series.efficiencies = clear;
     if (clear) {
@@ -325,12 +358,22 @@ Series glory(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
 }
 
 // The surface waves of the chord crossings p; the value at 0 degrees is the next angle's and the
-// one at 180 degrees the angle's before, where the window holds them.
-Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out)
+// one at 180 degrees the angle's before, where the window holds them. Under the central beam they
+// are added to Young mod's ray sums of the selected orders, each ray with its complex conjugate
+// (and the efficiencies are the rays').
+Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                    Progress& progress)
 {
     const RayOptions::Surface& o = r.rays.surface;
     if (o.p <= 0)
         return refuseInput(out, "Surface wave calculations are valid only for p > 0", "rays");
+    const bool central = r.rays.conjugate;
+    if (central) {
+        RunRequest young = r;
+        young.method = Method::YoungMod;
+        if (const Series rays = raySums(young, x, m, g, out, progress); rays != Series::Complete)
+            return rays;
+    }
     const double lambda = r.light.wavelengths.front();
     rays::SurfaceWaveSettings s;
     s.x = x;
@@ -347,8 +390,13 @@ Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, Angle
     s.phaseCorrection = o.phaseCorrection;
     const std::int32_t first = g.firstComputed, last = g.lastComputed, end = 2 * g.angleCount - 1;
     rays::WindowAmplitudes w(g.angleCount, first, last);
+    if (central)
+        fillFrom(g, w);
     rays::addSurfaceWaves(s, w);
-    keep(w, g);
+    if (central)
+        keepOnto(w, g);
+    else
+        keep(w, g);
     auto copy = [&](std::int32_t to, std::int32_t from) {
         g.s1[static_cast<std::size_t>(to)] = g.s1[static_cast<std::size_t>(from)];
         g.s2[static_cast<std::size_t>(to)] = g.s2[static_cast<std::size_t>(from)];
@@ -357,11 +405,29 @@ Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, Angle
         copy(1, 2);
     if (end >= 2 && last == end)
         copy(end, end - 1);
-    out.series.efficiencies = false;
+    if (!central)
+        out.series.efficiencies = false;
     return Series::Complete;
 }
 
 } // namespace
+
+Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                       Progress& progress)
+{
+    // The rays of the Debye series' selected orders summed as Descartes sums them (intensities, no
+    // phases), each with its complex conjugate, lit evenly, without the diffraction term.
+    RunRequest rays = r;
+    rays.method = Method::Descartes;
+    rays.rays.orders = r.debye.orders;
+    rays.rays.highestOrder = r.debye.highestOrder;
+    rays.rays.conjugate = true;
+    rays.rays.diffraction = false;
+    const Series series = raySums(rays, x, m, g, out, progress, true);
+    out.series.efficiencies = false;  // the sums under a beam form none
+    out.efficiencies = {};
+    return series;
+}
 
 bool isRayMethod(kinds::Method m)
 {
@@ -399,7 +465,7 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
     case Method::Huygens: return huygens(r, x, m, g, out, progress);
     case Method::Aperture: return aperture(r, x, g, out);
     case Method::VanDeHulst: return glory(r, x, g, out);
-    case Method::SurfaceWave: return surfaceWaves(r, x, m, g, out);
+    case Method::SurfaceWave: return surfaceWaves(r, x, m, g, out, progress);
     default: return raySums(r, x, m, g, out, progress);
     }
 }

@@ -28,4 +28,12 @@ void beamOf(const settings::Settings& s, RunRequest& r)
     beam.central = w.centralBeam;
 }
 
+void debyeCentralBeamOf(const settings::Settings& s, RunRequest& r)
+{
+    if (r.method != kinds::Method::Debye || !r.light.beam.central)
+        return;
+    r.rays.conjugate = true;
+    r.rays.diffraction = s.rayOrders.diffraction == 1;
+}
+
 } // namespace engine

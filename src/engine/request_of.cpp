@@ -474,6 +474,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     heiligenscheinOf(s, r);
     debyeAnalysisOf(s, r);
+    debyeCentralBeamOf(s, r);
     out.request = std::move(r);
     return out;
 }

@@ -142,4 +142,9 @@ void heiligenscheinOf(const settings::Settings& s, RunRequest& r);
 // (engine/request_debye_analysis.cpp); other graphs are left as they are.
 void debyeAnalysisOf(const settings::Settings& s, RunRequest& r);
 
+// The Debye series under the central beam adds ray sums to the beam's: their conjugates and the
+// diffraction term (the dialog's box) into `r.rays` (engine/request_beam.cpp); other requests are
+// left as they are.
+void debyeCentralBeamOf(const settings::Settings& s, RunRequest& r);
+
 } // namespace engine

@@ -25,6 +25,13 @@ enum class Series { Complete, Stopped, Refused };
 Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress);
 
+// The central beam's rays added to the beam's sums the grid holds: the request's ray orders as
+// Descartes sums them, each with its complex conjugate, under an even beam of the request's centre
+// and half-width (with multiple beams on the axis, 2 um wide), on the graph's x axis from its least
+// angle, indices 1 .. its point count; the axial rays' end values as every ray sum has them.
+Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                       Progress& progress);
+
 // The coated sphere's series (the request's `layers`) over the grid's window, the angles on the
 // workers, with its efficiencies; and the kernel's input for the request and grid.
 Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progress& progress);

@@ -114,6 +114,7 @@ control::Services controlRoutines()
     s.vdh = ::vdh;
     s.SurfaceWave = ::SurfaceWave;
     s.GO = ::GO;
+    s.GOWindowSteps = ::GOWindowSteps;
     s.CoatedSphere = ::CoatedSphere;
     s.Heiligenschein = ::Heiligenschein;
     s.Inhomogeneous = ::Inhomogeneous;

@@ -175,9 +175,10 @@ TEST(BeamRoad, Refusals)
     debye.method = kinds::Method::Debye;
     debye.debye.orders = {0, 1};
     debye.debye.highestOrder = 1;
-    debye.light.beam.central = true;  // the central beam's ray sums are the window's
+    debye.light.beam.central = true;  // with the diffraction term the central beam's ray sums are the window's
+    debye.rays.diffraction = true;
     for (const Refusal& c : {Refusal{"no half-width", noWidth, "beam"}, Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series' central beam", debye, "method"}}) {
+                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series' central beam with diffraction", debye, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

@@ -162,9 +162,10 @@ TEST(DebyeBeamRoad, Refusals)
     engine::RunRequest central = debyeBeam(0.65, 3, {1.33, 0}, 1, 1);
     central.light.beam.w0 = 20;
     central.light.beam.central = true;
+    central.rays.diffraction = true;  // the central beam's rays take no diffraction term
     for (const Refusal& c : {Refusal{"no rays", noRays, "rays"}, Refusal{"no half-width", noWidth, "beam"},
                              Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"the central beam", central, "method"}}) {
+                             Refusal{"the central beam with the diffraction term", central, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

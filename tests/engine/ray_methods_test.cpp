@@ -337,9 +337,12 @@ TEST(SurfaceWavesOnTheEngine, TheEndsTakeTheirNeighboursAndPMustBePositive)
     const RunResult refused = engine::run(request);
     EXPECT_EQ(refused.outcome, Outcome::Refused);
     EXPECT_EQ(refused.setting, "rays");
-    // Under the central beam the waves are added to a ray sum, which is not computed here.
+    // Under the central beam the waves are added to Young mod's ray sums (central_beam_road_test);
+    // under a shaped beam they are the window's.
     request.rays.surface.p = 1;
     request.rays.conjugate = true;
+    EXPECT_TRUE(engine::covers(request));
+    request.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_FALSE(engine::covers(request));
 }
 

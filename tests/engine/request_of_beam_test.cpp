@@ -121,8 +121,9 @@ TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
 }
 
 // The Debye series under a Gaussian beam: the ray-order box's orders, the multiple beams, and which
-// of them the engine computes (the central beam's ray sums are the window's), written out by hand.
-TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEnginesButForItsCentralBeam)
+// of them the engine computes (the central beam's rays too, but not with the diffraction term),
+// written out by hand.
+TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEngines)
 {
     struct Case {
         const char* what;
@@ -131,11 +132,13 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEnginesButForItsCentralBeam)
         bool multiple, central;
         std::vector<int> orders;
         bool covered;
+        bool diffraction = false;
     };
     const Case cases[] = {
         {"the first rainbow", "Debye", "2", false, false, {2}, true},
         {"orders 0 to 3, multiple beams", "Debye", "-3", true, false, {0, 1, 2, 3}, true},
-        {"the reflection, the central beam", "Debye", "0", false, true, {0}, false},
+        {"the reflection, the central beam", "Debye", "0", false, true, {0}, true},
+        {"the central beam with the diffraction term", "Debye", "1", false, true, {1}, false, true},
         {"the Mie series", "Mie", "0", true, false, {}, true},
     };
     for (const Case& c : cases) {
@@ -145,6 +148,7 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEnginesButForItsCentralBeam)
         s.window.rays = c.rays;
         s.window.multipleBeams = c.multiple;
         s.window.centralBeam = c.central;
+        s.rayOrders.diffraction = c.diffraction ? 1 : 0;
         s.window.refractMedium = "1.33";
         s.window.mediumIndex = settings::MediumIndex::Fixed;
         const engine::RequestOf r = engine::requestOf(s, {});

@@ -516,6 +516,17 @@ bool debyeOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
         f.BeamX0 = -pass.beam.x0;
         f.BeamY0 = -pass.beam.y0;
     }
+    if (f.values().centralBeam && result->complete() && control::services().GOWindowSteps) {
+        // The central beam's rays, which the engine added to the beam's sums: their window steps
+        // (the arrays reach the x axis' last point).
+        double qext = f.Qext, qsca = f.Qsca;
+        f.CalcMethod = Method::Descartes;
+        const bool steps =
+            control::services().GOWindowSteps(f, x, NANG, S1, S2, qext, qsca, f.FirstCalcIndex, f.LastCalcIndex);
+        f.CalcMethod = Method::Debye;
+        if (!steps)
+            return false;
+    }
     takeAmplitudes(*result, S1, S2);
     f.SecondBeamPass = 0;
     return result->complete();

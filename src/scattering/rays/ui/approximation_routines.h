@@ -79,7 +79,13 @@ bool ApertureOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<d
                       std::int32_t last, const EngineRun& run);
 bool vdhOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
                  std::int32_t last, const EngineRun& run);
-// The surface waves alone (not under the central beam, whose rays they are added to).
+// GO's window steps before its sums (its settings read, the beam's grid, the arrays, the ray
+// orders, the progress; the diffraction's steps where its term is chosen) without the sums, for
+// sums the engine computes: false where GO stops there. The window's method code says which sum.
+bool GOWindowSteps(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                   double& Qsca, std::int32_t first, std::int32_t last);
+// The surface waves; under the central beam added to Young mod's ray sums, whose window steps are
+// kept and whose efficiencies a clear sphere takes.
 bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, std::int32_t first,
                          std::int32_t last, const EngineRun& run);
 

@@ -162,8 +162,10 @@ bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<
     f.AngleStep = rays::angleStep(NANG);
     f.AnglePoints = last;
     f.AngleCountFull = s.beam ? 2 * NANG : NANG;
-    if (!central) {
-        // Cleared; arrays that reach further keep their length.
+    if (!central || !s.beam) {
+        // Cleared; arrays that reach further keep their length. (Only a beam's sums take the
+        // central beam's rays on top: in a plane wave each call, a wavelength of white light say,
+        // starts from nothing.)
         const std::int32_t top = std::max(last, std::max(S1.upper2(), S2.upper2()));
         S1.redim(1, top);
         S2.redim(1, top);
@@ -220,8 +222,8 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     f.Qabs = 0;
 }
 
-bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+bool GOWindowSteps(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                   double& Qsca, std::int32_t first, std::int32_t last)
 {
     rays::RaySumSettings s;
     bool diffraction = false;
@@ -229,6 +231,14 @@ bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arra
         return false;
     if (diffraction)
         DiffractionWindowSteps(f, NANG, Qext, Qsca);
+    return true;
+}
+
+bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                double& Qsca, std::int32_t first, std::int32_t last, const EngineRun& run)
+{
+    if (!GOWindowSteps(f, x, NANG, S1, S2, Qext, Qsca, first, last))
+        return false;
     const engine::RunResult* result = run();
     if (result == nullptr || result->outcome == engine::Outcome::Refused)
         return false;

@@ -13,7 +13,8 @@ class Form1;
 
 // Descartes, Young, Young mod or Young + Airy, as CalcMethod says (6, 7, 8, 14), under the
 // illumination of the Illumination menu. S1 and S2 start cleared unless "Central beam" is
-// ticked (then the rays add their complex conjugates to what they hold). Under a beam the
+// ticked under a beam (then the rays add their complex conjugates to what they hold; in a plane
+// wave the central beam's rays, with their conjugates, start cleared too). Under a beam the
 // angle of index j is the x axis' first angle plus (j - 1) steps; a Gaussian or top-hat beam
 // (the beam dialog's y0 and w0; "Multiple beams": on the axis, 2 um wide) takes the x axis'
 // whole range as its window (first and last are replaced) and makes the arrays anew, except

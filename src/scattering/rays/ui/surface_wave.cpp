@@ -91,11 +91,25 @@ bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array
 {
     if (!BeginSurfaceWave(f, NANG, S1, S2))
         return false;
+    if (f.values().centralBeam) {
+        // Young mod's ray sums come first, as the window's own road runs them.
+        double qext = f.Qext, qsca = f.Qsca;
+        f.CalcMethod = kinds::Method::YoungMod;
+        const bool steps = GOWindowSteps(f, f.SizeParameter, NANG, S1, S2, qext, qsca, first, last);
+        f.CalcMethod = kinds::Method::SurfaceWave;
+        if (!steps)
+            return false;
+    }
     const engine::RunResult* result = run();
     if (result == nullptr || result->outcome == engine::Outcome::Refused)
         return false;
     // The engine's sum holds the end values at 0 and 180 degrees.
     StoreEngineAmplitudes(*result, S1, S2, first, last);
+    if (result->complete() && result->series.efficiencies) {
+        f.Qext = result->efficiencies.qext;
+        f.Qsca = f.Qext;
+        f.Qabs = 0;
+    }
     return true;
 }
 

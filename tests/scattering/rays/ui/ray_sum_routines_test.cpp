@@ -168,7 +168,9 @@ TEST_F(RaySumRoutines, DiffractionFirstAndNoRays)
     EXPECT_EQ(s1(50), 0.0);
 }
 
-TEST_F(RaySumRoutines, CentralBeamAddsTheConjugateToWhatIsThere)
+// In a plane wave the central beam's rays are the conjugates of each ray, from nothing: what the
+// arrays held before (the wavelength before of white light, say) is not added to.
+TEST_F(RaySumRoutines, CentralBeamInAPlaneWaveSumsTheConjugatesFromNothing)
 {
     selectOrder(1);
     mnuCentralBeam(*f).setChecked(true);
@@ -177,8 +179,13 @@ TEST_F(RaySumRoutines, CentralBeamAddsTheConjugateToWhatIsThere)
     go(50, 91, 1, 91);
     const rays::WindowAmplitudes rays = kernel(50, rays::RaySum::YoungMod, 91, 1, 91, {1});
     for (std::int32_t j = 2; j <= 91; ++j)
-        ASSERT_NEAR(std::abs(s1(j) - (3.0 + std::conj(rays.S1(j)))), 0, 1e-12 * std::abs(s1(j))) << j;
-    EXPECT_EQ(f->AmplitudeS1(0, 120), 3);  // outside the window
+        ASSERT_NEAR(std::abs(s1(j) - std::conj(rays.S1(j))), 0, 1e-12 * std::abs(s1(j))) << j;
+    EXPECT_EQ(f->AmplitudeS1(0, 120), 0);  // outside the window
+    // A second call over the same arrays gives the same sums, not twice them.
+    const double once = f->AmplitudeS1(0, 40);
+    go(50, 91, 1, 91);
+    EXPECT_EQ(f->AmplitudeS1(0, 40), once);
+    EXPECT_NE(once, 0);
 }
 
 TEST_F(RaySumRoutines, StopEndsTheSumsAtTheNextAngle)

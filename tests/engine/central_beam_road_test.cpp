@@ -1,0 +1,198 @@
+// The central beam on the engine. Under a Gaussian beam the Debye series' run adds the rays of its
+// orders, as Descartes sums them (intensities, no phases), to the beam's sums: the reflection's
+// added intensity is the Fresnel reflectance of a sphere in geometrical optics, x^2/4 |r|^2. Under
+// a plane wave the surface waves are added to Young mod's ray sums with their conjugates: the sum
+// of two other runs. The request rows of both, written out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "largest_modulus.h"
+#include "stop_after.h"
+
+namespace central_beam_road {
+
+using Complex = std::complex<double>;
+using kinds::Method;
+
+engine::RunRequest debyeBeam(double radius, double n, std::vector<int> orders)
+{
+    engine::RunRequest r;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.method = Method::Debye;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    r.light.wavelengths = {0.65};
+    r.light.beam.w0 = 30;
+    r.light.beam.tilt = 90;
+    r.light.beam.minValue = 1e-20;
+    r.sphere.radius = radius;
+    r.sphere.index = {{n, 0}};
+    r.sphere.medium = {1.0};
+    r.angles = {0, 180, 1};
+    r.debye.orders.assign(51, 0);
+    for (const int p : orders)
+        r.debye.orders[static_cast<std::size_t>(p)] = 1;
+    r.debye.highestOrder = orders.back();
+    return r;
+}
+
+// The external reflection of geometrical optics at the deviation theta (radians): the angle of
+// incidence i = (pi - theta) / 2, Snell's law, Fresnel's coefficients.
+struct Reflectance {
+    double perp, para;
+};
+Reflectance fresnel(double theta, double m)
+{
+    const double i = (std::numbers::pi - theta) / 2;
+    const double ci = std::cos(i), cr = std::sqrt(1 - std::sin(i) * std::sin(i) / (m * m));
+    const double rPerp = (ci - m * cr) / (ci + m * cr), rPara = (m * ci - cr) / (m * ci + cr);
+    return {rPerp * rPerp, rPara * rPara};
+}
+
+// The reflection alone under the central beam: the run's intensity less the beam's alone is
+// x^2/4 times the Fresnel reflectance at every angle of the x axis (index j at j - 1 degrees),
+// with one beam and with the mirrored beam added.
+TEST(CentralBeamRoad, TheReflectionAddsTheFresnelIntensityToTheBeamsSums)
+{
+    for (const bool multiple : {false, true}) {
+        SCOPED_TRACE(multiple ? "multiple beams" : "one beam");
+        engine::RunRequest beam = debyeBeam(4, 1.33, {0});
+        beam.light.beam.y0 = -3;
+        beam.light.beam.multiple = multiple;
+        engine::RunRequest central = beam;
+        central.light.beam.central = true;
+        central.rays.conjugate = true;
+        ASSERT_TRUE(engine::covers(central));
+        const engine::RunResult alone = engine::run(beam), both = engine::run(central);
+        ASSERT_TRUE(both.complete()) << both.reason;
+        ASSERT_TRUE(alone.complete()) << alone.reason;
+        EXPECT_FALSE(both.series.efficiencies);  // a beam's sums form none
+        const double x = both.series.sizeParameter;
+        for (std::size_t j = 11; j <= 171; j += 8) {
+            const double theta = static_cast<double>(j - 1) * std::numbers::pi / 180;
+            const Reflectance r = fresnel(theta, 1.33);
+            const double i1 = std::norm(both.angles.s1[j]), i2 = std::norm(both.angles.s2[j]);
+            EXPECT_NEAR(i1 - std::norm(alone.angles.s1[j]), x * x / 4 * r.perp, 1e-9 * i1) << j;
+            EXPECT_NEAR(i2 - std::norm(alone.angles.s2[j]), x * x / 4 * r.para, 1e-9 * i2 + 1e-12 * i1) << j;
+        }
+    }
+}
+
+// Several orders under the central beam: the same bits on one thread and on four; Stop ends the run
+// with nothing drawn.
+TEST(CentralBeamRoad, TheSameBitsOnAnyThreadCountAndStop)
+{
+    engine::RunRequest r = debyeBeam(6, 1.33, {0, 1, 2});
+    r.light.beam.central = true;
+    r.light.beam.multiple = true;
+    r.angles = {0, 180, 0.25};
+    r.threads = 1;
+    const engine::RunResult one = engine::run(r);
+    r.threads = 4;
+    const engine::RunResult four = engine::run(r);
+    ASSERT_TRUE(one.complete()) << one.reason;
+    EXPECT_EQ(one.angles.s1, four.angles.s1);
+    EXPECT_EQ(one.angles.s2, four.angles.s2);
+    r.threads = 1;
+    StopAfter stop(3);
+    const engine::RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped);
+    EXPECT_TRUE(stopped.curves.empty());
+}
+
+engine::RunRequest surfaceWaves(Method method, bool central)
+{
+    engine::RunRequest r;
+    r.graph = kinds::Graph::IntensityAngle;
+    r.method = method;
+    r.light.wavelengths = {0.65};
+    r.sphere.radius = 10;
+    r.sphere.index = {{1.333, 0}};
+    r.sphere.medium = {1.0};
+    r.angles = {0, 180, 0.5};
+    r.rays.orders.assign(51, 0);
+    r.rays.orders[2] = 1;
+    r.rays.highestOrder = 2;
+    r.rays.surface.p = 2;
+    r.rays.surface.qMin = 1;
+    r.rays.surface.qMax = 3;
+    r.rays.surface.factor = 1;
+    r.rays.conjugate = central;
+    return r;
+}
+
+// Under the central beam the surface waves are added to Young mod's ray sums of the same orders
+// with their conjugates: the sum of those two runs at every angle the window computes but the
+// ends (which take their neighbours), and the rays' efficiencies.
+TEST(CentralBeamRoad, TheSurfaceWavesAreAddedToTheConjugateRaySums)
+{
+    const engine::RunResult both = engine::run(surfaceWaves(Method::SurfaceWave, true));
+    const engine::RunResult rays = engine::run(surfaceWaves(Method::YoungMod, true));
+    const engine::RunResult waves = engine::run(surfaceWaves(Method::SurfaceWave, false));
+    ASSERT_TRUE(both.complete()) << both.reason;
+    ASSERT_TRUE(rays.complete() && waves.complete());
+    const double scale = largestModulus(both.angles.s1);
+    int withWaves = 0, withRays = 0;
+    for (std::size_t j = 2; j <= 360; ++j) {
+        EXPECT_LT(std::abs(both.angles.s1[j] - (rays.angles.s1[j] + waves.angles.s1[j])), 1e-13 * scale) << j;
+        EXPECT_LT(std::abs(both.angles.s2[j] - (rays.angles.s2[j] + waves.angles.s2[j])), 1e-13 * scale) << j;
+        withWaves += std::abs(waves.angles.s1[j]) > 1e-6 * scale;
+        withRays += std::abs(rays.angles.s1[j]) > 1e-6 * scale;
+    }
+    EXPECT_GT(withWaves, 100);
+    EXPECT_GT(withRays, 50);  // the rays of two chords leave the sphere beyond about 130 degrees
+    ASSERT_TRUE(both.series.efficiencies);
+    EXPECT_EQ(both.efficiencies.qext, rays.efficiencies.qext);
+    // The conjugates are the central beam's: without them the sums differ.
+    const engine::RunResult plain = engine::run(surfaceWaves(Method::YoungMod, false));
+    EXPECT_GT(std::abs(plain.angles.s1[301] - rays.angles.s1[301]), 1e-6 * scale);
+}
+
+// The request rows of the central beam, by hand: the menu's tick is the rays' conjugates and the
+// beam's central flag; which of them the engine computes.
+TEST(CentralBeamRequest, RowsByHand)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        kinds::Illumination light;
+        const char* rays;
+        bool central;
+        int diffraction;
+        bool covered;
+    };
+    using kinds::Illumination;
+    const Case cases[] = {
+        {"Debye's reflection under the central beam", "Debye", Illumination::Gaussian, "0", true, 0, true},
+        {"Debye's orders 0 to 2 under the central beam", "Debye", Illumination::Gaussian, "-2", true, 0, true},
+        {"Debye's central beam with the diffraction term", "Debye", Illumination::Gaussian, "1", true, 1, false},
+        {"surface waves under the central beam", "Surface wave", Illumination::PlaneWave, "2", true, 0, true},
+        {"surface waves under the central beam, diffraction", "Surface wave", Illumination::PlaneWave, "2", true, 1,
+         true},
+        {"surface waves alone", "Surface wave", Illumination::PlaneWave, "2", false, 0, true},
+        {"surface waves under a Gaussian beam's central beam", "Surface wave", Illumination::Gaussian, "2", true, 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        settings::Settings s;
+        s.window.method = c.method;
+        s.window.illumination = c.light;
+        s.window.rays = c.rays;
+        s.window.centralBeam = c.central;
+        s.rayOrders.diffraction = c.diffraction;
+        s.beam.w0 = "20";
+        const engine::RequestOf r = engine::requestOf(s, {});
+        ASSERT_TRUE(r.request) << c.what << ": " << r.reason;
+        EXPECT_EQ(r.request->rays.conjugate, c.central) << c.what;
+        EXPECT_EQ(r.request->light.beam.central, c.central && c.light != Illumination::PlaneWave) << c.what;
+        EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1) << c.what;
+        EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
+    }
+}
+
+} // namespace central_beam_road

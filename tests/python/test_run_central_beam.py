@@ -1,0 +1,53 @@
+"""arcolux.run under the central beam: the Debye series' reflection in a Gaussian beam adds the
+rays' intensities to the beam's (against the module's own ray-optics call), and the surface waves
+are added to Young mod's ray sums with their conjugates (against two other runs of the module)."""
+import numpy as np
+
+import arcolux
+
+
+def test_the_central_beam_adds_the_reflected_rays_intensities_to_the_beam_s():
+    beam, lit = arcolux.Beam(w0=20.0, y0=-3.0), arcolux.Beam(w0=20.0, y0=-3.0)
+    lit.central = True
+    alone = arcolux.request(method="Debye", wavelength=0.65, radius=4, m_sphere=1.33, angles=(10, 170, 0.5),
+                            ray_orders=[0], beam=beam)
+    central = arcolux.request(method="Debye", wavelength=0.65, radius=4, m_sphere=1.33, angles=(10, 170, 0.5),
+                              ray_orders=[0], beam=lit)
+    assert arcolux.covers(central)
+    both, beams = arcolux.run(central), arcolux.run(alone)
+    assert both.outcome == "complete", both.reason
+    theta = both.curves[0].x
+    assert np.array_equal(theta, beams.curves[0].x) and theta[0] == 10 and theta[-1] == 170
+    # Descartes' rays have no phases: their intensities add to the beam's.
+    s = arcolux.ray_optics_amplitudes(both.relative_index, both.size_parameter, theta, [0], method="descartes")
+    for curve, rays in ((0, s.s1), (1, s.s2)):
+        expected = beams.curves[curve].y + np.abs(rays) ** 2
+        assert np.allclose(both.curves[curve].y, expected, rtol=1e-10, atol=0)
+    assert np.all(np.abs(s.s1) > 0)
+    assert both.efficiencies == {}
+
+
+def test_the_surface_waves_under_the_central_beam_are_added_to_the_conjugate_ray_sums():
+    def run(method, conjugate):
+        request = arcolux.request(method=method, wavelength=0.65, radius=10, m_sphere=1.333, angles=(0, 180, 0.5),
+                                  ray_orders=[2])
+        request.rays.conjugate = conjugate
+        request.rays.surface.p = 2
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        return result
+
+    both = run("Surface wave", True)
+    rays, waves = run("Young mod", True), run("Surface wave", False)
+    inner = slice(2, -2)  # (the ends take their neighbours)
+    b, r, w = (x.curves[0].y[inner] for x in (both, rays, waves))
+    # Where the rays of two chords do not reach, the waves alone are the sum.
+    no_rays = r == 0
+    assert no_rays.sum() > 100 and np.all(w[no_rays] > 0)
+    assert np.allclose(b[no_rays], w[no_rays], rtol=1e-12, atol=0)
+    # Elsewhere the sum's modulus lies between the difference of the two moduli and their sum, and
+    # the rays do change it.
+    amplitude, low, high = np.sqrt(b), np.abs(np.sqrt(r) - np.sqrt(w)), np.sqrt(r) + np.sqrt(w)
+    assert np.all(amplitude >= low * (1 - 1e-12)) and np.all(amplitude <= high * (1 + 1e-12))
+    assert np.all(np.abs(b[~no_rays] - w[~no_rays]) > 1e-9 * w[~no_rays])
+    assert both.efficiencies["qext"] == rays.efficiencies["qext"]
