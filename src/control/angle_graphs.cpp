@@ -214,6 +214,19 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
     }
 }
 
+BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result)
+{
+    return [&f, &request, &result](const engine::Light::Beam& beam) -> const engine::RunResult* {
+        engine::RunRequest shaped = request;
+        const bool multiple = shaped.light.beam.multiple, central = shaped.light.beam.central;
+        shaped.light.beam = beam;
+        shaped.light.beam.multiple = multiple;
+        shaped.light.beam.central = central;
+        result = runOnEngine(f, shaped);
+        return &*result;
+    };
+}
+
 namespace {
 
 // The single calculation on the engine: the window's steps of the series around the engine's
@@ -230,16 +243,8 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         return &*result;
     };
     // A beam's run takes the beam as the window's steps read it (its dialogs may change it).
-    const auto beamRun = [&](const engine::Light::Beam& beam) -> const engine::RunResult* {
-        engine::RunRequest shaped = *request;
-        const bool multiple = shaped.light.beam.multiple, central = shaped.light.beam.central;
-        shaped.light.beam = beam;
-        shaped.light.beam.multiple = multiple;
-        shaped.light.beam.central = central;
-        result = runOnEngine(f, shaped);
-        return &*result;
-    };
-    const bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
+    const bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run,
+                                           beamEngineRun(f, *request, result));
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

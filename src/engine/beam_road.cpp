@@ -11,12 +11,15 @@
 
 #include "numeric/constants.h"
 #include "parallel/jobs.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
 #include "scattering/beams/mie_coefficients.h"
 #include "scattering/beams/series_limits.h"
 #include "scattering/mie/series_length.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -66,7 +69,9 @@ beams::BeamShapeInput shapeInput(const beams::GaussianBeam& beam, const beams::S
 beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const beams::SeriesLimits& limits)
 {
     beams::BeamAngleRun run;
-    run.origin = r.angles.min * kPi / 180;
+    // The grid of an angle graph begins at its least angle; a scan's fixed angle is on the grid
+    // from 0 degrees.
+    run.origin = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) ? 0.0 : r.angles.min * kPi / 180;
     run.step = kHalfPi / (g.angleCount - 1);
     run.lmax = limits.lmax;
     run.mmax = limits.mmax;
@@ -195,8 +200,14 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
     g.s1.assign(size, {0, 0});
     g.s2.assign(size, {0, 0});
-    return sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress) ? Series::Complete
-                                                                                    : Series::Stopped;
+    if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress))
+        return Series::Stopped;
+    // The convergence graph: the fixed angle's intensities partial wave by partial wave.
+    if (kinds::scansSeriesTerms(kinds::rowOf(r.graph).family)) {
+        beams::BeamTermIntensities terms = beams::BeamTermIntensitiesAt(run, g.firstComputed);
+        out.convergence = {std::move(terms.perp), std::move(terms.para)};
+    }
+    return Series::Complete;
 }
 
 } // namespace engine

@@ -245,9 +245,9 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
-    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
-    // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
-    // ray sums the window adds).
+    // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (not under the Debye series'
+    // central beam, whose ray sums the window adds).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
@@ -255,7 +255,7 @@ bool covers(const RunRequest& r)
         return r.light.illumination == kinds::Illumination::Gaussian &&
                (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
                r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+               (angleRoadGraph(r.graph) || kinds::scansSeriesTerms(kinds::rowOf(r.graph).family));
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's

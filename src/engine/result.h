@@ -282,7 +282,9 @@ struct RunResult {
     ContourPowers contour;  // the two-angle contour
 
     // The convergence graph: |S1|^2 and |S2|^2 of the series summed to term n at the fixed angle,
-    // index n from 1 to the terms summed (0 unused).
+    // index n from 1 to the terms summed (0 unused). In a Gaussian beam: the sums of the partial
+    // waves up to n over every order m (the Mie series), or a ray order's own |An2|^2 and |Bn2|^2
+    // (the Debye series), n from 0.
     struct Convergence {
         std::vector<double> perp, para;
     } convergence;
