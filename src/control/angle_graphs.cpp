@@ -147,8 +147,8 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
-    // (The engine says which illuminations it covers; the beam's convergence maps are the window's.)
-    if (s.OverplotFromFile == 1 || f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
+    // (The engine says which illuminations and which of the beam's convergence maps it covers.)
+    if (s.OverplotFromFile == 1)
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
@@ -218,10 +218,14 @@ BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::op
 {
     return [&f, &request, &result](const engine::Light::Beam& beam) -> const engine::RunResult* {
         engine::RunRequest shaped = request;
-        const bool multiple = shaped.light.beam.multiple, central = shaped.light.beam.central;
+        // What the beam's dialogs do not hold stays the request's: the Debye series' beams, the maps.
+        const engine::Light::Beam kept = shaped.light.beam;
         shaped.light.beam = beam;
-        shaped.light.beam.multiple = multiple;
-        shaped.light.beam.central = central;
+        shaped.light.beam.multiple = kept.multiple;
+        shaped.light.beam.central = kept.central;
+        shaped.light.beam.map = kept.map;
+        shaped.light.beam.mapAmplitude = kept.mapAmplitude;
+        shaped.light.beam.mapAngle = kept.mapAngle;
         result = runOnEngine(f, shaped);
         return &*result;
     };
@@ -250,6 +254,9 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         s.RunState = kRunStop;
     }
     if (!ran || s.RunState == kRunStop || (result && !result->complete()))
+        return RoadEnd::StopTest;
+    // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
+    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
     showAngleResult(f, *result);
     return RoadEnd::CommonTail;

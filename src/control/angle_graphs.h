@@ -54,7 +54,8 @@ bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, s
                            const EngineRun& run, const BeamEngineRun& beamRun);
 
 // The engine's run of `request` with the beam as the window's beam steps read it (its dialogs may
-// change it; the Debye series' multiple and central beams stay the request's), kept in `result`.
+// change it; the Debye series' multiple and central beams and the maps stay the request's), kept in
+// `result`.
 BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result);
 
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set

@@ -251,6 +251,11 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
+    // (The beam's convergence maps record the Mie sums of the angle graphs.)
+    if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
+        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
+               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped())
         return r.light.illumination == kinds::Illumination::Gaussian &&
                (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
@@ -351,6 +356,9 @@ std::string describe(const RunRequest& r)
         if (b.limits)
             o << "light.beam.limits = " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
               << b.limits->jmax1 << '\n';
+        if (b.map != Light::Beam::Map::None)
+            o << "light.beam.map = " << static_cast<int>(b.map) << " amplitude " << b.mapAmplitude << " angle "
+              << b.mapAngle << '\n';
     }
     if (r.light.white()) {
         const Light::Spectrum& sp = r.light.spectrum;

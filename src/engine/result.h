@@ -3,6 +3,7 @@
 // window draws it, the batch writes its records from it, the Python module hands its arrays out;
 // none of them computes anything of its own.
 
+#include <array>
 #include <complex>
 #include <cstdint>
 #include <optional>
@@ -325,6 +326,16 @@ struct RunResult {
         double dataMin = 0, dataMax = 0;
     };
     std::optional<DebyeAnalysis> debyeAnalysis;
+
+    // The convergence maps of the Mie sums in a beam (`light.beam.map`): rows (the terms n = 0 ..
+    // lmax of "L v M", or the angles of "Angle v M"), columns (the orders m = 0 .. mmax) and each
+    // pass's record (m = 0; the a_n terms of m >= 1; the b_n terms), row after row
+    // (`beams::BeamMapRecords`, which the window's records are too).
+    struct BeamMaps {
+        std::int32_t rows = 0, columns = 0;
+        std::array<std::vector<double>, 3> record;
+        friend bool operator==(const BeamMaps&, const BeamMaps&) = default;
+    } beamMaps;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -11,10 +11,13 @@
 #include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
+#include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -37,7 +40,25 @@ struct Terms {
     std::string method = "Mie", rays = "0";
 };
 
-class EngineFrontBeamConvergence : public FrontWindow {
+// The window whose light is the Gaussian beam the user types in its dialog (chosen again, the beam
+// opens its dialog once more).
+class BeamWindow : public FrontWindow {
+protected:
+    void chooseTheBeam(const std::string& x0, const std::string& y0, const std::string& z0, const std::string& w0)
+    {
+        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+        script().expectDialog("dlogGaussianBeam", [&d, x0, y0, z0, w0](QWidget&) {
+            d.txtBeamXF.userType(QString::fromStdString(x0));
+            d.txtBeamYF.userType(QString::fromStdString(y0));
+            d.txtBeamZF.userType(QString::fromStdString(z0));
+            d.txtBeamWo.userType(QString::fromStdString(w0));
+            d.OKButton.userClick();
+        });
+        mnuGaussian(*f).userClick();
+    }
+};
+
+class EngineFrontBeamConvergence : public BeamWindow {
 protected:
     void SetUp() override
     {
@@ -54,16 +75,7 @@ protected:
         chooseMethod(QString::fromStdString(t.method));
         if (t.method != "Mie")
             cboRays(*f).userType(QString::fromStdString(t.rays));
-        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
-        // (Chosen again, the beam opens its dialog once more.)
-        script().expectDialog("dlogGaussianBeam", [&d, t](QWidget&) {
-            d.txtBeamXF.userType(QString::fromStdString(t.x0));
-            d.txtBeamYF.userType(QString::fromStdString(t.y0));
-            d.txtBeamZF.userType(QString::fromStdString(t.z0));
-            d.txtBeamWo.userType(QString::fromStdString(t.w0));
-            d.OKButton.userClick();
-        });
-        mnuGaussian(*f).userClick();
+        chooseTheBeam(t.x0, t.y0, t.z0, t.w0);
         txtRadius(*f).userType(QString::fromStdString(t.radius));
         txtRefractReal(*f).userType(QString::fromStdString(t.n));
         txtRefractImag(*f).userType(QString::fromStdString(t.k));
@@ -162,6 +174,117 @@ TEST_F(EngineFrontBeamConvergence, DebyeTermsAreTheEnginesAndTheWindowsOwn)
     firstOrders.angle = "145";
     for (const auto& [what, t] : {std::pair{"the first rainbow's order", bow}, {"orders 0 to 3, absorbing", firstOrders}})
         expectSameTerms(t, what);
+}
+
+// The beam's convergence maps (the hidden menu's "L v M" and "Angle v M") on an angle graph by the
+// Mie series: the request the window hands the engine against `requestOf` of the same choices, the
+// records the window keeps and draws against the engine's, and the window's own beam routine over
+// the same sphere against both, bit for bit.
+struct MapCase {
+    bool terms = true;  // "L v M"; otherwise "Angle v M"
+    std::string polarisation = "Perpendicular", angle = "30";
+};
+
+class EngineFrontBeamMaps : public BeamWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const MapCase& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose("Intensity v. scattering angle");
+        chooseMethod("Mie");
+        chooseTheBeam("1", "-3", "0", "4");
+        txtRadius(*f).userType("3");
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType("0");
+        txtRefractMedium(*f).userType("1");
+        txtLambda(*f).userType("0.65");
+        // Each switch sets its own layout ("L v M" the step of 10 degrees); ticked again, it goes off.
+        auto& map = c.terms ? mnuMieGConv(*f) : mnuMieGConv2(*f);
+        if (!map.checked())
+            map.click();
+        pick(cboPol(*f), QString::fromStdString(c.polarisation));
+        txtAngle(*f).userType(QString::fromStdString(c.angle));
+        if (!c.terms)
+            cboStep(*f).userType("1");
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << "a message";
+        return handed;
+    }
+
+    static settings::Settings valueOf(const MapCase& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = "Intensity v. scattering angle";
+        w.method = "Mie";
+        w.illumination = kinds::Illumination::Gaussian;
+        s.beam = {"1", "-3", "0", "4", "90", 0};
+        w.radius = "3";
+        w.refractReal = "1.333";
+        w.refractImag = "0";
+        w.refractMedium = "1";
+        w.mediumIndex = settings::MediumIndex::Fixed;
+        w.lambda = "0.65";
+        w.gaussianConvergenceLM = c.terms;
+        w.gaussianConvergenceAngle = !c.terms;
+        w.polarisation = c.polarisation;
+        w.angle = c.angle;
+        w.step = c.terms ? "10" : "1";
+        return s;
+    }
+
+    // The window's records against the engine's, value for value.
+    void expectTheRecords(const engine::RunResult::BeamMaps& maps, const std::string& what)
+    {
+        const Array2<double>* window[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        ASSERT_GT(maps.rows, 1) << what;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(window[k]->upper1(), maps.rows - 1) << what;
+            ASSERT_EQ(window[k]->upper2(), maps.columns - 1) << what;
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    ASSERT_EQ((*window[k])(n, m), maps.record[k][static_cast<std::size_t>(n * maps.columns + m)])
+                        << what << " pass " << k + 1 << " (" << n << ", " << m << ")";
+        }
+    }
+
+    void expectSameMaps(const MapCase& c, const std::string& what)
+    {
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
+        if (!run)
+            return;
+        const engine::RunResult::BeamMaps& maps = run->beamMaps;
+        expectTheRecords(maps, what);
+        double largest = 0;
+        for (const auto& v : maps.record)
+            for (const double x : v)
+                largest = std::max(largest, x);
+        EXPECT_GT(largest, 0) << what;
+        // The window's own routine over the same sphere, as it ran before the engine took the maps.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        for (auto* a : {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3})
+            a->redim(1, 1);
+        MIE_Gaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
+                     last);
+        expectTheRecords(maps, what + ", own road");
+    }
+};
+
+TEST_F(EngineFrontBeamMaps, TheMapsAreTheEnginesRecordsAndTheWindowsOwn)
+{
+    expectSameMaps({}, "L v M, S1 at 30 degrees");
+    f->surface().save(picturePath("beam_map_terms_on_the_engine.png"));
+    expectSameMaps({.terms = true, .polarisation = "Parallel", .angle = "140"}, "L v M, S2 at 140 degrees");
+    expectSameMaps({.terms = false, .polarisation = "Both", .angle = "0"}, "Angle v M, S1");
+    f->surface().save(picturePath("beam_map_angles_on_the_engine.png"));
 }
 
 } // namespace beam_convergence_front

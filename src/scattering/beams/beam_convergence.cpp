@@ -1,12 +1,15 @@
 #include "scattering/beams/beam_convergence.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace beams {
 
 namespace {
 
 double squaredModulus(std::complex<double> z) { return z.real() * z.real() + z.imag() * z.imag(); }
+
+double modulus(std::complex<double> z) { return std::sqrt(squaredModulus(z)); }
 
 } // namespace
 
@@ -59,6 +62,38 @@ BeamTermIntensities RayOrderTermIntensities(const std::vector<std::complex<doubl
         out.para[n] = squaredModulus(bn2[n]);
     }
     return out;
+}
+
+std::int32_t AddRecordedBeamBlock(const BeamAngleRun& run, std::int32_t j, std::int32_t count, std::int32_t firstRow,
+                                  BeamBlockWork& work, std::complex<double>* s1, std::complex<double>* s2,
+                                  BeamMapRecords& records, const std::function<bool()>& stopped)
+{
+    std::int32_t row = 0;
+    auto order = [&](const BeamOrderSum& o) {
+        if (records.ratios) {
+            const double total = modulus(records.ratioAmplitude == 1 ? o.s1 : o.s2);
+            const double part = modulus(records.ratioAmplitude == 1 ? o.partialS1 : o.partialS2);
+            if (total > 0 && row < records.rows)
+                records.record[o.pass - 1][static_cast<std::size_t>(row) * records.columns + o.m] = part / total;
+        }
+        return !stopped();
+    };
+    auto term = [&](const BeamTerm& t) {
+        if (t.n < records.rows)
+            records.record[t.pass - 1][static_cast<std::size_t>(t.n) * records.columns + t.m] =
+                modulus(records.termAmplitude == 1 ? t.s1 : t.s2);
+        return true;
+    };
+    auto angle = [&](std::int32_t k) {
+        row = firstRow + k;
+        return true;
+    };
+    BeamSumHooks hooks;
+    hooks.order = StepHook<BeamOrderSum>::Of(order);
+    hooks.angle = StepHook<std::int32_t>::Of(angle);
+    if (records.terms && records.termAmplitude != 0)
+        hooks.term = StepHook<BeamTerm>::Of(term);
+    return AddBeamAmplitudeBlock(run, j, count, work, s1, s2, hooks);
 }
 
 } // namespace beams

@@ -287,6 +287,13 @@ bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     f.AngleIndex = last + 1;
     if (kinds::scansSeriesTerms(f.GraphType))
         keepTermIntensities(f, result->convergence.perp, result->convergence.para);
+    // The convergence maps' records, where the engine's have the shape the window's run set up.
+    const engine::RunResult::BeamMaps& maps = result->beamMaps;
+    if (records.rows > 0 && maps.rows == records.rows && maps.columns == records.columns) {
+        records.record = maps.record;
+        keepRecords(f, records);
+        drawMaps(f);
+    }
     f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = now();
     if (mnuHidden(f).enabled())
         printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
