@@ -147,4 +147,129 @@ TEST(BeamConvergence, ABeamOfNoWidthIsRefused)
     EXPECT_EQ(out.setting, "beam");
 }
 
+// The convergence maps of the Mie sums: a request of the angle graph with a map.
+engine::RunRequest mapOf(engine::Light::Beam::Map map, double x0, double y0)
+{
+    engine::RunRequest r = convergence(kinds::Illumination::Gaussian, 2, {1.33, 0.001}, 0);
+    r.graph = kinds::Graph::IntensityAngle;
+    r.angles = {0, 180, map == engine::Light::Beam::Map::Terms ? 10.0 : 0.5};
+    r.light.beam = {};
+    r.light.beam.x0 = x0;
+    r.light.beam.y0 = y0;
+    r.light.beam.w0 = 3;
+    r.light.beam.tilt = 90;
+    r.light.beam.map = map;
+    r.light.beam.mapAngle = 40;
+    return r;
+}
+
+// A beam centred on the sphere has no orders but m = 1 (its beam-shape coefficients of |m| != 1
+// vanish on the axis): every other column of both maps holds nothing; off the axis they do.
+TEST(BeamMaps, ABeamOnTheAxisHasTheOrderOneAlone)
+{
+    using Map = engine::Light::Beam::Map;
+    for (const Map map : {Map::Terms, Map::Ratios}) {
+        const std::string what = map == Map::Terms ? "L v M" : "Angle v M";
+        const engine::RunResult onAxis = engine::run(mapOf(map, 0, 0)), offAxis = engine::run(mapOf(map, 1, -2));
+        ASSERT_TRUE(onAxis.complete()) << what << ": " << onAxis.reason;
+        ASSERT_TRUE(offAxis.complete()) << what << ": " << offAxis.reason;
+        for (const engine::RunResult* r : {&onAxis, &offAxis}) {
+            const engine::RunResult::BeamMaps& m = r->beamMaps;
+            ASSERT_GT(m.rows, 10) << what;
+            ASSERT_GT(m.columns, 2) << what;
+            double one = 0, other = 0;
+            for (int k = 0; k < 3; ++k)
+                for (std::int32_t n = 0; n < m.rows; ++n)
+                    for (std::int32_t c = 0; c < m.columns; ++c) {
+                        const double v = m.record[k][static_cast<std::size_t>(n * m.columns + c)];
+                        (k > 0 && c == 1 ? one : other) = std::max(k > 0 && c == 1 ? one : other, std::abs(v));
+                    }
+            EXPECT_GT(one, 0) << what;
+            if (r == &onAxis)
+                EXPECT_LE(other, 1e-12 * one) << what << ": on the axis";
+            else
+                EXPECT_GT(other, 1e-3 * one) << what << ": off the axis";
+        }
+        // "L v M" sums its one angle alone: 40 degrees on the grid of 10 from 0 (index 5).
+        if (map == Map::Terms) {
+            EXPECT_EQ(onAxis.angles.firstComputed, 5);
+            EXPECT_EQ(onAxis.angles.lastComputed, 5);
+            EXPECT_EQ(onAxis.beamMaps.rows, onAxis.beam->lmax + 1);
+        }
+    }
+}
+
+TEST(BeamMaps, TheSameBitsOnAnyThreadCount)
+{
+    engine::RunRequest r = mapOf(engine::Light::Beam::Map::Ratios, 1, -2);
+    r.threads = 1;
+    const engine::RunResult one = engine::run(r);
+    r.threads = 3;
+    const engine::RunResult three = engine::run(r);
+    ASSERT_TRUE(one.complete()) << one.reason;
+    EXPECT_TRUE(one.beamMaps == three.beamMaps);
+    EXPECT_TRUE(one.angles.s1 == three.angles.s1);
+}
+
+// What the window refuses before a run, the engine refuses: an angle off 0 .. 180, an amplitude
+// "L v M" does not record; the Debye series' maps and a map on another graph are the window's.
+TEST(BeamMaps, Refusals)
+{
+    using Map = engine::Light::Beam::Map;
+    engine::RunRequest angle = mapOf(Map::Terms, 0, 0);
+    angle.light.beam.mapAngle = 190;
+    EXPECT_EQ(engine::run(angle).setting, "angle");
+    engine::RunRequest none = mapOf(Map::Terms, 0, 0);
+    none.light.beam.mapAmplitude = 0;
+    const engine::RunResult refused = engine::run(none);
+    EXPECT_EQ(refused.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(refused.setting, "polarisation");
+    EXPECT_FALSE(engine::covers(debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1)));
+    engine::RunRequest terms = convergence(kinds::Illumination::Gaussian, 2, {1.33, 0}, 40);
+    terms.light.beam.map = Map::Terms;
+    EXPECT_FALSE(engine::covers(terms));
+}
+
+// The maps' settings written out by hand: the hidden menu's ticks, the polarisation box, the angle.
+TEST(BeamMaps, TheRequestOfEachMap)
+{
+    using Map = engine::Light::Beam::Map;
+    struct Case {
+        const char* what;
+        bool terms, ratios;
+        const char* method;
+        const char* polarisation;
+        Map map;
+        std::int16_t amplitude;
+        double angle;
+    };
+    const Case cases[] = {
+        {"no map", false, false, "Mie", "Parallel", Map::None, 1, 0},
+        {"L v M, Perpendicular", true, false, "Mie", "Perpendicular", Map::Terms, 1, 35},
+        {"L v M, Both", true, false, "Mie", "Both", Map::Terms, 1, 35},
+        {"L v M, Parallel", true, false, "Mie", "Parallel", Map::Terms, 2, 35},
+        {"L v M, Unpolarised: none", true, false, "Mie", "Unpolarised", Map::Terms, 0, 35},
+        {"L v M by Debye: S1", true, false, "Debye", "Unpolarised", Map::Terms, 1, 35},
+        {"Angle v M, Parallel", false, true, "Mie", "Parallel", Map::Ratios, 2, 0},
+        {"Angle v M, All 3", false, true, "Mie", "All 3", Map::Ratios, 2, 0},
+        {"both ticked: Angle v M", true, true, "Mie", "Both", Map::Ratios, 1, 0},
+    };
+    for (const Case& c : cases) {
+        settings::Settings s;
+        s.window.graph = "Intensity v. scattering angle";
+        s.window.method = c.method;
+        s.window.illumination = kinds::Illumination::Gaussian;
+        s.window.gaussianConvergenceLM = c.terms;
+        s.window.gaussianConvergenceAngle = c.ratios;
+        s.window.polarisation = c.polarisation;
+        s.window.angle = "35";
+        const engine::RequestOf built = engine::requestOf(s, {});
+        ASSERT_TRUE(built.request) << c.what << ": " << built.reason;
+        const engine::Light::Beam& b = built.request->light.beam;
+        EXPECT_EQ(b.map, c.map) << c.what;
+        EXPECT_EQ(b.mapAmplitude, c.amplitude) << c.what;
+        EXPECT_EQ(b.mapAngle, c.angle) << c.what;
+    }
+}
+
 } // namespace beam_convergence

@@ -60,3 +60,39 @@ def test_a_core_coated_with_its_own_index_gives_the_homogeneous_sphere_s_terms(c
         assert np.all(np.abs(c.curves[k].y[:n] - h.curves[k].y[:n]) <= 1e-9 * scale)
         # The longer series adds nothing past the shorter one's end.
         assert c.curves[k].y[-1] == pytest.approx(h.curves[k].y[-1], rel=1e-9)
+
+
+@pytest.mark.parametrize("kind", ["L v M", "Angle v M"])
+def test_a_beam_on_the_axis_maps_the_order_one_alone(kind):
+    # The beam-shape coefficients of a beam centred on the sphere vanish but for m = +1 and -1: every
+    # other column of the maps holds nothing, off the axis they do.
+    step = 10 if kind == "L v M" else 0.5
+    found = []
+    for x0, y0 in ((0.0, 0.0), (1.0, -2.0)):
+        beam = arcolux.Beam(w0=3.0, x0=x0, y0=y0)
+        beam.map = kind
+        beam.map_angle = 40.0
+        request = arcolux.request(wavelength=0.65, radius=2, m_sphere=1.33 + 0.001j, angles=(0, 180, step),
+                                  beam=beam)
+        assert request.beam.map == kind
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        maps = result.beam["maps"]
+        assert maps.shape[0] == 3 and maps.shape[2] == result.beam["mmax"] + 1
+        if kind == "L v M":
+            assert maps.shape[1] == result.beam["lmax"] + 1
+        one = np.abs(maps[1:, :, 1]).max()
+        rest = np.abs(np.concatenate([maps[0].ravel(), maps[1:, :, 0].ravel(), maps[1:, :, 2:].ravel()])).max()
+        found.append((one, rest))
+    (one, rest), (one_off, rest_off) = found
+    assert one > 0 and rest <= 1e-12 * one
+    assert rest_off > 1e-3 * one_off
+
+
+def test_a_map_of_the_debye_series_is_the_window_s():
+    beam = arcolux.Beam(w0=3.0)
+    beam.map = "Angle v M"
+    request = arcolux.request(method="Debye", ray_orders=[1], wavelength=0.65, radius=2, m_sphere=1.33, beam=beam)
+    assert not arcolux.covers(request)
+    with pytest.raises(ValueError):
+        beam.map = "M v L"
