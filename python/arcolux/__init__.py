@@ -1276,10 +1276,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if beam is not None:
         if not isinstance(beam, Beam):
             raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
-        # (A size distribution under the beam: each drop the beam's sums.)
-        if r.scanned or r.mapped or white:
+        # (A size distribution under the beam: each drop the beam's sums; the convergence graph,
+        # whose one point is the sphere of the request, takes a beam too.)
+        if (r.scanned and (r.scanned != "terms" or distribution is not None)) or r.mapped or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution")
+                             "a size distribution, and on the convergence graph of one sphere")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:

@@ -1,5 +1,6 @@
 // A shaped beam in a run request: the class Beam (the beam dialog's values), the request's
 // illumination and beam, and the series' limits a beam's run took.
+#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <cmath>
@@ -98,6 +99,30 @@ void addBeamClass(py::module_& m)
                                           "lmax, (lmax + 1) (mmax + 1) <= 5000000, mmax1 >= 0, 1 <= jmax1 <= 32767");
                 b.limits = Beam::Limits{lmax, mmax, mmax1, jmax1};
             })
+        .def_property(
+            "map",
+            [](const Beam& b) {
+                return std::string(b.map == Beam::Map::Terms ? "L v M" : b.map == Beam::Map::Ratios ? "Angle v M" : "none");
+            },
+            [](Beam& b, const std::string& t) {
+                if (t != "none" && t != "L v M" && t != "Angle v M")
+                    throw py::value_error("map: 'none', 'L v M' or 'Angle v M', not " + t);
+                b.map = t == "L v M" ? Beam::Map::Terms : t == "Angle v M" ? Beam::Map::Ratios : Beam::Map::None;
+            },
+            "The convergence map of the Mie sums the run records: 'none', 'L v M' (the modulus of every term "
+            "(n, m) at map_angle) or 'Angle v M' (each order m's share over the angles)")
+        .def_property(
+            "map_amplitude", [](const Beam& b) { return b.mapAmplitude; },
+            [](Beam& b, int a) {
+                if (a < 0 || a > 2)
+                    throw py::value_error("map_amplitude: 1 (S1), 2 (S2) or 0 (none)");
+                b.mapAmplitude = static_cast<std::int16_t>(a);
+            },
+            "The amplitude the map records: 1 S1, 2 S2")
+        .def_property(
+            "map_angle", [](const Beam& b) { return b.mapAngle; },
+            [](Beam& b, double a) { b.mapAngle = finite("map_angle", a); },
+            "The one angle (degrees) of 'L v M', on the grid of the angle step from 0 degrees")
         .def("__eq__", [](const Beam& a, const Beam& b) { return a == b; })
         .def("__repr__", [](const Beam& b) {
             auto n = [](double v) { return py::repr(py::float_(v)).cast<std::string>(); };
@@ -136,6 +161,17 @@ void addBeamResult(const engine::RunResult& r, py::dict& d)
     b["jmax"] = r.beam->jmax;
     b["s"] = r.beam->s;
     d["beam"] = b;
+    // The convergence maps' records: (pass, row, m), passes m = 0, the a_n terms, the b_n terms.
+    const engine::RunResult::BeamMaps& maps = r.beamMaps;
+    if (maps.rows > 0) {
+        py::array_t<double> records({py::ssize_t{3}, py::ssize_t{maps.rows}, py::ssize_t{maps.columns}});
+        auto view = records.mutable_unchecked<3>();
+        for (int k = 0; k < 3; ++k)
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    view(k, n, m) = maps.record[static_cast<std::size_t>(k)][static_cast<std::size_t>(n) * maps.columns + m];
+        b["maps"] = records;
+    }
 }
 
 } // namespace pyarcolux

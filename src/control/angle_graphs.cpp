@@ -153,8 +153,8 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
-    // (The engine says which illuminations it covers; the beam's convergence maps are the window's.)
-    if (s.OverplotFromFile == 1 || f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
+    // (The engine says which illuminations and which of the beam's convergence maps it covers.)
+    if (s.OverplotFromFile == 1)
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
@@ -230,7 +230,18 @@ engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engi
     shaped.light.beam = beam;
     shaped.light.beam.multiple = request.light.beam.multiple;
     shaped.light.beam.central = request.light.beam.central;
+    shaped.light.beam.map = request.light.beam.map;
+    shaped.light.beam.mapAmplitude = request.light.beam.mapAmplitude;
+    shaped.light.beam.mapAngle = request.light.beam.mapAngle;
     return shaped;
+}
+
+BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result)
+{
+    return [&f, &request, &result](const engine::Light::Beam& beam) -> const engine::RunResult* {
+        result = runOnEngine(f, underBeamAsRead(request, beam));
+        return &*result;
+    };
 }
 
 namespace {
@@ -289,11 +300,8 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         return result->debyeOrders ? result->debyeOrders.get() : &*result;
     };
     // A beam's run takes the beam as the window's steps read it (its dialogs may change it).
-    const auto beamRun = [&](const engine::Light::Beam& beam) -> const engine::RunResult* {
-        result = runOnEngine(f, underBeamAsRead(*request, beam));
-        return &*result;
-    };
-    bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
+    bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run,
+                                     beamEngineRun(f, *request, result));
     if (ran && result && result->debyeOrders && s.RunState != kRunStop)
         ran = debyeReferenceOnEngine(f, *result);
     if (result && result->outcome == engine::Outcome::Refused) {
@@ -301,6 +309,9 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         s.RunState = kRunStop;
     }
     if (!ran || s.RunState == kRunStop || (result && !result->complete()))
+        return RoadEnd::StopTest;
+    // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
+    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
     showAngleResult(f, *result);
     return RoadEnd::CommonTail;

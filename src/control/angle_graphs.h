@@ -53,9 +53,12 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
 bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, std::int32_t last,
                            const EngineRun& run, const BeamEngineRun& beamRun);
 
-// The request under the beam as the window's steps read it (its dialogs may change it); whether
-// beams are multiple and the central beam added stay the request's.
+// The request under the beam as the window's steps read it (its dialogs may change it); what the
+// beam's dialogs do not hold stays the request's: the Debye series' multiple and central beams, the
+// convergence maps.
 engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::Beam& beam);
+// The engine's run of `request` under the beam as the window's beam steps read it, kept in `result`.
+BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result);
 
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
 // (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.

@@ -454,6 +454,14 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // Nothing where the window's own road computes the scan, point by point: an overplot on axes other
 // than the boxes', a size distribution, a wavelength at which the models have something to say
 // (the window says it at its point), a look-up standing in RefRel's place.
+// The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
+// graph.
+bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
+{
+    return run.illumination == kinds::Illumination::PlaneWave ||
+           (run.illumination == kinds::Illumination::Gaussian && kinds::scansSeriesTerms(s.GraphType));
+}
+
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
@@ -462,8 +470,7 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
     // boxes give that range.
     const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
     if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 ||
-        run.sizes != settings::Sizes::Monodisperse || run.illumination != kinds::Illumination::PlaneWave ||
-        !lookUpIsRefRel())
+        run.sizes != settings::Sizes::Monodisperse || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
@@ -540,6 +547,28 @@ void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
         pointResults(f, a.first, a.last, scan.power);
 }
 
+// The convergence graph in a Gaussian beam: its one point set up on the window thread, then the
+// method's beam steps (the beam read and checked, its warnings, the series limits) hand the engine
+// the beam as they leave it, and the point's terms and amplitude come from the engine's run.
+bool beamConvergenceOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    s.XPointIndex = s.LastPointIndex;
+    if (!setUpNextPoint(f, scan))
+        return true;
+    const PointAngles a = angleRangeOf(s, scan.point);
+    amplitudeGrid(s);
+    std::optional<engine::RunResult> result;
+    methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
+    if (result && result->outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
+        s.RunState = kRunStop;
+    } else if (result && !result->complete()) {
+        s.RunState = kRunStop;
+    }
+    return true;
+}
+
 // The scan on the engine, which computes every point; the window keeps them in its arrays. The last
 // point is then set up on the window thread once more (its indices looked up into the boxes, as
 // the window's own road does), its series taken from the engine's run through the method's window
@@ -550,6 +579,8 @@ bool scanOnEngine(Form1& f, Scan& scan)
     const std::optional<engine::RunRequest> request = scanEngineRequest(f);
     if (!request)
         return false;
+    if (request->light.shaped())
+        return beamConvergenceOnEngine(f, scan, *request);
     auto& s = st(f);
     const engine::RunResult result = runOnEngine(f, *request);
     const engine::ScanColumns& c = result.scan;

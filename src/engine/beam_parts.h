@@ -10,6 +10,7 @@
 #include "engine/progress.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
@@ -50,5 +51,10 @@ beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamSha
 bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
                std::vector<std::complex<double>>& s1, std::vector<std::complex<double>>& s2, Progress& progress,
                double from = 0, double share = 1);
+
+// The same sums recording the convergence maps' terms or shares (each angle its own rows).
+bool sumAnglesRecorded(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+                       std::vector<std::complex<double>>& s1, std::vector<std::complex<double>>& s2,
+                       beams::BeamMapRecords& records, Progress& progress);
 
 } // namespace engine::beam_parts

@@ -11,12 +11,16 @@
 
 #include "numeric/constants.h"
 #include "parallel/jobs.h"
+#include "platform/core/numbers.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
 #include "scattering/beams/mie_coefficients.h"
 #include "scattering/beams/series_limits.h"
 #include "scattering/mie/series_length.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -66,7 +70,9 @@ beams::BeamShapeInput shapeInput(const beams::GaussianBeam& beam, const beams::S
 beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const beams::SeriesLimits& limits)
 {
     beams::BeamAngleRun run;
-    run.origin = r.angles.min * kPi / 180;
+    // The grid of an angle graph begins at its least angle; a scan's fixed angle is on the grid
+    // from 0 degrees.
+    run.origin = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) ? 0.0 : r.angles.min * kPi / 180;
     run.step = kHalfPi / (g.angleCount - 1);
     run.lmax = limits.lmax;
     run.mmax = limits.mmax;
@@ -102,8 +108,13 @@ beams::BeamShapeCoefficients beamShape(const RunRequest& r, const beams::BeamSha
     });
 }
 
-bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
-               std::vector<Complex>& s1, std::vector<Complex>& s2, Progress& progress, double from, double share)
+namespace {
+
+// The sums of the angles first .. last, whole blocks of angles to a job, recording the maps where
+// `records` is given.
+bool sumAngleBlocks(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+                    std::vector<Complex>& s1, std::vector<Complex>& s2, beams::BeamMapRecords* records,
+                    Progress& progress, double from, double share)
 {
     const std::int32_t count = last - first + 1;
     if (count <= 0)
@@ -116,11 +127,16 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
             beams::BeamBlockWork work;
             beams::BeamSumHooks hooks;
             hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(control);
+            const auto stopped = [&control] { return control.stopRequested(); };
             const std::int32_t to = std::min(count, (job + 1) * perJob);
             for (std::int32_t i = job * perJob; i < to; i += beams::kBeamAngleBlock) {
                 const std::int32_t size = std::min(beams::kBeamAngleBlock, to - i);
                 const auto at = static_cast<std::size_t>(first + i);
-                if (beams::AddBeamAmplitudeBlock(run, first + i, size, work, &s1[at], &s2[at], hooks) < size)
+                const std::int32_t added =
+                    records != nullptr
+                        ? beams::AddRecordedBeamBlock(run, first + i, size, i, work, &s1[at], &s2[at], *records, stopped)
+                        : beams::AddBeamAmplitudeBlock(run, first + i, size, work, &s1[at], &s2[at], hooks);
+                if (added < size)
                     return;
             }
         },
@@ -130,6 +146,21 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
         },
         threadsOf(r));
     return !result.stopped;
+}
+
+} // namespace
+
+bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+               std::vector<Complex>& s1, std::vector<Complex>& s2, Progress& progress, double from, double share)
+{
+    return sumAngleBlocks(r, run, first, last, s1, s2, nullptr, progress, from, share);
+}
+
+bool sumAnglesRecorded(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
+                       std::vector<Complex>& s1, std::vector<Complex>& s2, beams::BeamMapRecords& records,
+                       Progress& progress)
+{
+    return sumAngleBlocks(r, run, first, last, s1, s2, &records, progress, 0, 1);
 }
 
 } // namespace beam_parts
@@ -143,6 +174,47 @@ beams::SeriesLimits debyeBeamLimits(const Light::Beam& b, double wavelength, dou
 {
     return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::DebyeBeamLmax(x), false);
 }
+
+namespace {
+
+using Map = Light::Beam::Map;
+
+// The convergence maps' checks, as the window makes them before a run: false after the refusal.
+bool mapPasses(const Light::Beam& b, RunResult& out)
+{
+    if (b.map != Map::Terms)
+        return true;
+    if (!(b.mapAngle >= 0 && b.mapAngle <= 180)) {
+        out = refused(std::move(out), "The angle of the convergence map must lie from 0 to 180 degrees.",
+                      "Input error", "angle");
+        return false;
+    }
+    if (b.mapAmplitude == 0) {
+        out = refused(std::move(out),
+                      "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
+                      "Parallel or Both as the polarisation.",
+                      "Input error", "polarisation");
+        return false;
+    }
+    return true;
+}
+
+// The records of the maps: "L v M" a row per term n = 0 .. lmax, "Angle v M" one per angle summed
+// and two more (the rows the window's records have always had), a column per order m.
+beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits& limits, const AngleGrid& g)
+{
+    beams::BeamMapRecords rec;
+    rec.terms = b.map == Map::Terms;
+    rec.ratios = b.map == Map::Ratios;
+    rec.termAmplitude = rec.ratioAmplitude = b.mapAmplitude;
+    rec.rows = rec.ratios ? g.lastComputed - g.firstComputed + 3 : limits.lmax + 1;
+    rec.columns = limits.mmax + 1;
+    for (auto& v : rec.record)
+        v.assign(static_cast<std::size_t>(rec.rows) * static_cast<std::size_t>(rec.columns), 0.0);
+    return rec;
+}
+
+} // namespace
 
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress)
@@ -161,7 +233,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
                       "radius");
         return Series::Refused;
     }
-    if (!beamValuesPass(b, out))
+    if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
     const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
     const double s = 1 / (beam.waveNumber * b.w0);
@@ -192,11 +264,30 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
 
     progress.stage("Beam sums");
+    if (b.map == Map::Terms) {
+        // "L v M" sums the one angle of the angle box, on the grid from 0 degrees.
+        run.origin = 0;
+        g.firstComputed = g.lastComputed =
+            std::clamp(clampedInt32(b.mapAngle / r.angles.step + 1), 1, 2 * g.angleCount - 1);
+    }
     const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
     g.s1.assign(size, {0, 0});
     g.s2.assign(size, {0, 0});
-    return sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress) ? Series::Complete
-                                                                                    : Series::Stopped;
+    if (b.map != Map::None) {
+        beams::BeamMapRecords records = mapRecords(b, limits, g);
+        if (!sumAnglesRecorded(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, records, progress))
+            return Series::Stopped;
+        out.beamMaps = {records.rows, records.columns, std::move(records.record)};
+        return Series::Complete;
+    }
+    if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress))
+        return Series::Stopped;
+    // The convergence graph: the fixed angle's intensities partial wave by partial wave.
+    if (kinds::scansSeriesTerms(kinds::rowOf(r.graph).family)) {
+        beams::BeamTermIntensities terms = beams::BeamTermIntensitiesAt(run, g.firstComputed);
+        out.convergence = {std::move(terms.perp), std::move(terms.para)};
+    }
+    return Series::Complete;
 }
 
 } // namespace engine

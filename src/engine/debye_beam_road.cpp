@@ -9,9 +9,12 @@
 #include "engine/beam_parts.h"
 #include "engine/roads.h"
 #include "numeric/constants.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/debye_coefficients.h"
 #include "scattering/beams/series_limits.h"
 #include "scattering/mie/series_length.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -48,7 +51,9 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     if (!beamValuesPass(b, out))
         return Series::Refused;
     const double absMx = std::abs(m * x);
-    const SeriesLength len = DebyeSeriesLength(x, absMx, false);
+    // The convergence graph sums further than the series needs.
+    const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
+    const SeriesLength len = DebyeSeriesLength(x, absMx, convergence);
     if (absMx > kTermCountLimit || len.tooLong) {
         out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
         return Series::Refused;
@@ -104,6 +109,10 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
         if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress,
                        static_cast<double>(pass) / passes, 1.0 / passes))
             return Series::Stopped;
+    }
+    if (convergence) {  // the last order's own terms
+        beams::BeamTermIntensities terms = beams::RayOrderTermIntensities(facts.an2, facts.bn2, len.termCount);
+        out.convergence = {std::move(terms.perp), std::move(terms.para)};
     }
     out.beam = std::move(facts);
     out.series.nStop = len.nStop;

@@ -264,17 +264,28 @@ bool covers(const RunRequest& r)
                !r.light.white() && r.distribution.samples.empty();
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r);
-    // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
-    // Debye series' ray orders in a Gaussian beam (under the central beam its rays added, not with
-    // the diffraction term).
+    // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
+    // the central beam its rays added, not with the diffraction term; the convergence graph not
+    // under the central beam).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
-    if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian &&
-               (r.method == Method::Mie || (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction))) &&
+    // (The beam's convergence maps record the Mie sums of the angle graphs.)
+    if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
+        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
                r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
+    if (r.light.shaped()) {
+        const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
+                             !r.light.white() && r.distribution.samples.empty();
+        const bool angles = angleRoadGraph(r.graph) &&
+                            (r.method == Method::Mie ||
+                             (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction)));
+        const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
+                           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+        return oneDrop && (angles || terms);
+    }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
@@ -372,6 +383,9 @@ std::string describe(const RunRequest& r)
         if (b.limits)
             o << "light.beam.limits = " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
               << b.limits->jmax1 << '\n';
+        if (b.map != Light::Beam::Map::None)
+            o << "light.beam.map = " << static_cast<int>(b.map) << " amplitude " << b.mapAmplitude << " angle "
+              << b.mapAngle << '\n';
     }
     if (r.light.white()) {
         const Light::Spectrum& sp = r.light.spectrum;

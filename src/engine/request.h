@@ -75,6 +75,14 @@ struct Light {
         };
         std::optional<Limits> limits;
         bool multiple = false, central = false;
+        // The convergence maps of the Mie sums (the hidden menu's two items; "Angle v M" where
+        // both are ticked): "L v M" sums the one angle `mapAngle` (degrees, the angle box's) on the
+        // grid of the angle step from 0 degrees; `mapAmplitude` the amplitude the maps record, 1 S1
+        // (polarisation Perpendicular or Both), 2 S2, 0 none ("L v M" refuses it).
+        enum class Map : std::int16_t { None, Terms, Ratios };
+        Map map = Map::None;
+        std::int16_t mapAmplitude = 1;
+        double mapAngle = 0;
         friend bool operator==(const Beam&, const Beam&) = default;
     } beam;
     bool shaped() const { return illumination != kinds::Illumination::PlaneWave; }

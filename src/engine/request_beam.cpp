@@ -7,6 +7,25 @@
 
 namespace engine {
 
+namespace {
+
+// The convergence maps the hidden menu ticks and what they record: S1 for Perpendicular and Both,
+// S2 otherwise; the Mie series' "L v M" none but for those and Parallel.
+void mapsOf(const settings::WindowValues& w, Light::Beam& beam)
+{
+    using Map = Light::Beam::Map;
+    beam.map = w.gaussianConvergenceAngle ? Map::Ratios : w.gaussianConvergenceLM ? Map::Terms : Map::None;
+    const bool s1 = w.polarisation == "Perpendicular" || w.polarisation == "Both";
+    if (beam.map == Map::Terms && w.method == "Mie")
+        beam.mapAmplitude = s1 ? 1 : w.polarisation == "Parallel" ? 2 : 0;
+    else if (beam.map == Map::Ratios)
+        beam.mapAmplitude = s1 ? 1 : 2;
+    if (beam.map == Map::Terms)
+        beam.mapAngle = textValue(w.angle);
+}
+
+} // namespace
+
 void beamOf(const settings::Settings& s, RunRequest& r)
 {
     const settings::WindowValues& w = s.window;
@@ -26,6 +45,7 @@ void beamOf(const settings::Settings& s, RunRequest& r)
     beam.minValue = textValue(s.beamLimits.error);
     beam.multiple = w.multipleBeams;
     beam.central = w.centralBeam;
+    mapsOf(w, beam);
 }
 
 void debyeCentralBeamOf(const settings::Settings& s, RunRequest& r)

@@ -3,6 +3,7 @@
 // window draws it, the batch writes its records from it, the Python module hands its arrays out;
 // none of them computes anything of its own.
 
+#include <array>
 #include <complex>
 #include <cstdint>
 #include <memory>
@@ -283,7 +284,9 @@ struct RunResult {
     ContourPowers contour;  // the two-angle contour
 
     // The convergence graph: |S1|^2 and |S2|^2 of the series summed to term n at the fixed angle,
-    // index n from 1 to the terms summed (0 unused).
+    // index n from 1 to the terms summed (0 unused). In a Gaussian beam: the sums of the partial
+    // waves up to n over every order m (the Mie series), or a ray order's own |An2|^2 and |Bn2|^2
+    // (the Debye series), n from 0.
     struct Convergence {
         std::vector<double> perp, para;
     } convergence;
@@ -330,6 +333,16 @@ struct RunResult {
     // over the same grid with its efficiencies and series facts; `angles` then holds the
     // reference's amplitudes minus the orders', and `efficiencies` the reference's.
     std::shared_ptr<const RunResult> debyeOrders, debyeReference;
+
+    // The convergence maps of the Mie sums in a beam (`light.beam.map`): rows (the terms n = 0 ..
+    // lmax of "L v M", or the angles of "Angle v M"), columns (the orders m = 0 .. mmax) and each
+    // pass's record (m = 0; the a_n terms of m >= 1; the b_n terms), row after row
+    // (`beams::BeamMapRecords`, which the window's records are too).
+    struct BeamMaps {
+        std::int32_t rows = 0, columns = 0;
+        std::array<std::vector<double>, 3> record;
+        friend bool operator==(const BeamMaps&, const BeamMaps&) = default;
+    } beamMaps;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

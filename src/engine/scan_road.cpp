@@ -646,11 +646,13 @@ void efficiencyResponsesOf(const RunRequest& r, const PulseSpectrum& pulse, cons
     }
 }
 
-// The coated sphere's convergence graph: its one point set up as every scan's (the wavelength and
-// the boxes' indices), then the layers' series at the fixed angle term by term.
-RunResult coatedConvergenceOf(const RunRequest& r, const control::XScanSettings& settings, std::int32_t i,
-                              XScanPoint& p, const control::IndexSource& indices, const control::AngleGridFit& grid,
-                              RunResult out, Progress& progress)
+// The convergence graphs of the coated sphere and of a sphere in a Gaussian beam: the one point
+// set up as every scan's (the wavelength and the boxes' indices), then the layers' series at the
+// fixed angle term by term, or the beam's series (the Mie series, or the Debye series' ray orders)
+// at the fixed angle, whose terms the beam's road records.
+RunResult convergenceOf(const RunRequest& r, const control::XScanSettings& settings, std::int32_t i, XScanPoint& p,
+                        const control::IndexSource& indices, const control::AngleGridFit& grid, RunResult out,
+                        Progress& progress)
 {
     const bool set = control::setUpPoint(settings, i, p, indices);
     out.scan.lastPoint = p;
@@ -658,7 +660,24 @@ RunResult coatedConvergenceOf(const RunRequest& r, const control::XScanSettings&
         return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
                        "lambda");
     const PointAngles a = control::pointAngles(kinds::rowOf(r.graph).family, p, grid.fixedAngleIndex);
-    if (coatedConvergence(r, grid.angleCount, a.first, a.last, out, progress) == Series::Complete) {
+    Series s = Series::Refused;
+    if (kinds::hasCoreAndMantle(r.method)) {
+        s = coatedConvergence(r, grid.angleCount, a.first, a.last, out, progress);
+    } else {
+        AngleGrid& g = out.angles;
+        g.angleCount = grid.angleCount < 2 ? 2 : grid.angleCount;
+        g.anglePoints = 2.0 * g.angleCount - 1;
+        g.firstPoint = g.firstComputed = a.first;
+        g.lastPoint = g.lastComputed = a.last;
+        out.series.sizeParameter = p.sizeParameter;
+        out.series.relativeIndex = {p.relIndexRe, p.relIndexIm};
+        s = beamAmplitudes(r, p.sizeParameter, {p.relIndexRe, p.relIndexIm}, g, out, progress);
+        if (s == Series::Stopped) {
+            out.outcome = Outcome::Stopped;
+            out.reason = "The calculation was stopped";
+        }
+    }
+    if (s == Series::Complete) {
         convergenceCurves(out);
         progress.fraction(1);
     }
@@ -707,8 +726,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     RequestIndices requestIndices(r);
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
-    if (kinds::hasCoreAndMantle(r.method))
-        return coatedConvergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
+    if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
+        return convergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
         if (!control::setUpPoint(settings, i, p, indices)) {
             out.scan.lastPoint = p;

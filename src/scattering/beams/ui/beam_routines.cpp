@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/text_conversion.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/debye_coefficients.h"
 #include "scattering/beams/mie_coefficients.h"
 #include "scattering/beams/series_limits.h"
@@ -32,8 +33,6 @@ using namespace beam_steps;
 namespace {
 
 using tk::qs;
-
-double squaredModulus(double re, double im) { return re * re + im * im; }
 
 // The index of the "L v M" map's angle, kept on the grid of the run.
 std::int32_t mapIndexWithin(Form1& f, std::int32_t nang)
@@ -84,6 +83,22 @@ void sizeConvergenceArrays(Form1& f, std::int32_t last)
     for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
         if (a->upper() < last)
             a->redim(last);
+}
+
+// The convergence graph's terms as the window's arrays hold them, its range the terms summed.
+void keepTermIntensities(Form1& f, const std::vector<double>& perp, const std::vector<double>& para)
+{
+    const auto size = static_cast<std::int32_t>(std::min(perp.size(), para.size()));
+    if (size == 0)
+        return;
+    sizeConvergenceArrays(f, size - 1);
+    for (std::int32_t n = 0; n < size; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        f.IntensityPerp[n] = perp[i];
+        f.IntensityPara[n] = para[i];
+        f.IntensityUnpol[n] = (perp[i] + para[i]) / 2;
+    }
+    f.CalcXMax = size - 1;
 }
 
 void drawMaps(Form1& f)
@@ -181,6 +196,10 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
         return false;
     }
     f.AngleIndex = last + 1;
+    if (kinds::scansSeriesTerms(f.GraphType)) {
+        const beams::BeamTermIntensities terms = beams::BeamTermIntensitiesAt(run, f.FixedAngleIndex);
+        keepTermIntensities(f, terms.perp, terms.para);
+    }
     drawMaps(f);
     f.TimerScattering = now();
     if (expert) {
@@ -266,6 +285,15 @@ bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         return false;
     }
     f.AngleIndex = last + 1;
+    if (kinds::scansSeriesTerms(f.GraphType))
+        keepTermIntensities(f, result->convergence.perp, result->convergence.para);
+    // The convergence maps' records, where the engine's have the shape the window's run set up.
+    const engine::RunResult::BeamMaps& maps = result->beamMaps;
+    if (records.rows > 0 && maps.rows == records.rows && maps.columns == records.columns) {
+        records.record = maps.record;
+        keepRecords(f, records);
+        drawMaps(f);
+    }
     f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = now();
     if (mnuHidden(f).enabled())
         printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
@@ -374,12 +402,8 @@ bool debyePass(Form1& f, double x, double mRe, double mIm, std::int32_t NANG, Ar
             }
         }
         if (kinds::scansSeriesTerms(f.GraphType)) {
-            sizeConvergenceArrays(f, f.TermCount);
-            for (std::int32_t n = 0; n <= f.TermCount; ++n) {
-                f.IntensityPerp[n] = squaredModulus(an2[n].real(), an2[n].imag());
-                f.IntensityPara[n] = squaredModulus(bn2[n].real(), bn2[n].imag());
-                f.IntensityUnpol[n] = (f.IntensityPerp[n] + f.IntensityPara[n]) / 2;
-            }
+            const beams::BeamTermIntensities terms = beams::RayOrderTermIntensities(an2, bn2, f.TermCount);
+            keepTermIntensities(f, terms.perp, terms.para);
         }
         f.An2.redim(static_cast<std::int32_t>(size) - 1, 2);
         f.Bn2.redim(static_cast<std::int32_t>(size) - 1, 2);
@@ -528,6 +552,8 @@ bool debyeOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
             return false;
     }
     takeAmplitudes(*result, S1, S2);
+    if (kinds::scansSeriesTerms(f.GraphType) && result->complete())
+        keepTermIntensities(f, result->convergence.perp, result->convergence.para);
     f.SecondBeamPass = 0;
     return result->complete();
 }
@@ -538,15 +564,6 @@ void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG
                   Array2<double>& S2, double&, double&, double&, double&, std::int32_t& first, std::int32_t& last)
 {
     mieSums(f, x, mRe, mIm, NANG, S1, S2, first, last);
-
-    // The way out of every run: the convergence graph's point, the dialog's entry layout.
-    if (kinds::scansSeriesTerms(f.GraphType) && S1.contains(1, f.FixedAngleIndex) &&
-        f.IntensityPerp.contains(f.LoopIndexN)) {
-        const std::int32_t j = f.FixedAngleIndex, n = f.LoopIndexN;
-        f.IntensityPerp[n] = squaredModulus(S1(0, j), S1(1, j));
-        f.IntensityPara[n] = squaredModulus(S2(0, j), S2(1, j));
-        f.IntensityUnpol[n] = (f.IntensityPara[n] + f.IntensityPerp[n]) / 2;
-    }
     f.dialog<dlogGaussianBeam>().EntryLayout();
 }
 

@@ -28,7 +28,6 @@ namespace {
 
 using tk::qs;
 
-double modulus(Complex z) { return std::sqrt(z.real() * z.real() + z.imag() * z.imag()); }
 
 // The angular functions' tables of a run, one set a thread: a job borrows a set and gives it back
 // when it ends, so that the tables (megabytes for a large drop) are sized and cleared once per
@@ -389,38 +388,11 @@ bool sumAngles(Form1& f, const beams::BeamAngleRun& run, std::int32_t first, std
         jobs,
         [&](std::int32_t job, parallel::JobControl& control) {
             SpareBlockWork::Lease work(spare);
-            std::int32_t row = 0;
-            auto order = [&](const beams::BeamOrderSum& o) {
-                if (records.ratios) {
-                    const double total = modulus(records.ratioAmplitude == 1 ? o.s1 : o.s2);
-                    const double part = modulus(records.ratioAmplitude == 1 ? o.partialS1 : o.partialS2);
-                    if (total > 0 && row < records.rows)
-                        records.record[o.pass - 1][static_cast<std::size_t>(row) * records.columns + o.m] =
-                            part / total;
-                }
-                return !control.stopRequested();
-            };
-            auto term = [&](const beams::BeamTerm& t) {
-                if (t.n < records.rows)
-                    records.record[t.pass - 1][static_cast<std::size_t>(t.n) * records.columns + t.m] =
-                        modulus(records.termAmplitude == 1 ? t.s1 : t.s2);
-                return true;
-            };
-            std::int32_t blockStart = 0;
-            auto angle = [&](std::int32_t k) {
-                row = blockStart + k;
-                return true;
-            };
-            beams::BeamSumHooks hooks;
-            hooks.order = beams::StepHook<beams::BeamOrderSum>::Of(order);
-            hooks.angle = beams::StepHook<std::int32_t>::Of(angle);
-            if (records.terms && records.termAmplitude != 0)
-                hooks.term = beams::StepHook<beams::BeamTerm>::Of(term);
+            const auto stopped = [&control] { return control.stopRequested(); };
             const std::int32_t to = std::min(count, (job + 1) * perJob);
             for (std::int32_t i = job * perJob; i < to; i += beams::kBeamAngleBlock) {
-                blockStart = i;
                 const std::int32_t size = std::min(beams::kBeamAngleBlock, to - i);
-                if (beams::AddBeamAmplitudeBlock(run, first + i, size, *work, &s1[i], &s2[i], hooks) < size)
+                if (beams::AddRecordedBeamBlock(run, first + i, size, i, *work, &s1[i], &s2[i], records, stopped) < size)
                     return; // stopped: the angle it stopped at and those after keep what they held
             }
         },

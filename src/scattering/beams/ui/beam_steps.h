@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mainwindow/state/arrays.h"
+#include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
@@ -80,14 +81,7 @@ beams::BeamShapeCoefficients beamShape(Form1& f, const BeamPass& pass);
 void listBeamShape(Form1& f, const beams::BeamShapeInput& in, std::int32_t jmaxFirstPass, std::int32_t jmax);
 
 // What the convergence records keep of the sums (the maps of the hidden menu).
-struct Records {
-    bool terms = false;          // "L v M": every term of the angle, at (n, m)
-    int termAmplitude = 1;       // 1: the S1 terms, 2: the S2 terms, 0: none
-    bool ratios = false;         // "Angle v M": each order m's share, at (angle row, m)
-    int ratioAmplitude = 1;      // 1: S1, 2: S2
-    std::int32_t rows = 0, columns = 0;
-    std::array<std::vector<double>, 3> record;  // row after row
-};
+using Records = beams::BeamMapRecords;
 
 // The records of a run sized for the maps that are checked ("Angle v M" wins when both are),
 // and the window's records and map arrays created, zeroed. `mieRule`: the S1 or S2 terms by

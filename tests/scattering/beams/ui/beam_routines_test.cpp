@@ -496,7 +496,9 @@ TEST_F(BeamRoutines, RatioRecordsOfTheAngleVMMap)
     EXPECT_EQ(f->MieGConvTerm1(13, 0), 0);
 }
 
-// The convergence graph takes the amplitudes at its fixed angle into its point.
+// The convergence graph follows its fixed angle's intensities partial wave by partial wave: its
+// range the terms summed, its last term the intensity of the whole sums there (not one value at
+// whatever term the loop counter last held).
 TEST_F(BeamRoutines, ConvergenceGraphPoint)
 {
     setBeam("0", "-4", "0", "20");
@@ -507,9 +509,16 @@ TEST_F(BeamRoutines, ConvergenceGraphPoint)
     f->IntensityPara.redim(10);
     f->IntensityUnpol.redim(10);
     const Amplitudes a = run(false, 10, {1.33, 0}, 10, 7, 7);
-    EXPECT_DOUBLE_EQ(f->IntensityPerp[3], std::norm(a.s1[7]));
-    EXPECT_DOUBLE_EQ(f->IntensityPara[3], std::norm(a.s2[7]));
-    EXPECT_GT(f->IntensityPerp[3], 0);
+    const std::int32_t terms = f->Lmax;
+    ASSERT_GT(terms, 10);
+    EXPECT_EQ(f->CalcXMax, terms);
+    ASSERT_GE(f->IntensityPerp.upper(), terms);
+    EXPECT_NEAR(f->IntensityPerp[terms], std::norm(a.s1[7]), 1e-12 * std::norm(a.s1[7]));
+    EXPECT_NEAR(f->IntensityPara[terms], std::norm(a.s2[7]), 1e-12 * std::norm(a.s2[7]));
+    EXPECT_EQ(f->IntensityUnpol[terms], (f->IntensityPerp[terms] + f->IntensityPara[terms]) / 2);
+    // The first partial waves are far from the whole sums of a sphere of x = 10.
+    EXPECT_GT(f->IntensityPerp[1], 0);
+    EXPECT_LT(f->IntensityPerp[1], 0.1 * f->IntensityPerp[terms]);
 }
 
 // The expert mode's timing lines and the listed values are drawn beside the run and change

@@ -1,0 +1,290 @@
+// The convergence graph of a sphere in a Gaussian beam driven in the real window (the beam dialog
+// filled in as the user types it): the request the window hands the engine against `requestOf` of
+// the same choices typed into a settings value with no window, the terms the window keeps against
+// the engine's, and the window's own beam routine over the same sphere against both, bit for bit.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convergence_terms.h"
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "platform/keys.h"
+#include "scattering/beams/ui/beam_routines.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "support/scratch.h"
+
+namespace beam_convergence_front {
+
+// The convergence graph in a beam as the user sets it up.
+struct Terms {
+    std::string x0 = "0", y0 = "-4", z0 = "0", w0 = "6";
+    std::string radius = "3", n = "1.333", k = "0", medium = "1", lambda = "0.65", angle = "30";
+    std::string method = "Mie", rays = "0";
+};
+
+// The window whose light is the Gaussian beam the user types in its dialog (chosen again, the beam
+// opens its dialog once more).
+class BeamWindow : public FrontWindow {
+protected:
+    void chooseTheBeam(const std::string& x0, const std::string& y0, const std::string& z0, const std::string& w0)
+    {
+        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+        script().expectDialog("dlogGaussianBeam", [&d, x0, y0, z0, w0](QWidget&) {
+            d.txtBeamXF.userType(QString::fromStdString(x0));
+            d.txtBeamYF.userType(QString::fromStdString(y0));
+            d.txtBeamZF.userType(QString::fromStdString(z0));
+            d.txtBeamWo.userType(QString::fromStdString(w0));
+            d.OKButton.userClick();
+        });
+        mnuGaussian(*f).userClick();
+    }
+};
+
+class EngineFrontBeamConvergence : public BeamWindow {
+protected:
+    void SetUp() override
+    {
+        FrontWindow::SetUp();
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    }
+
+    std::optional<engine::RunRequest> runInTheWindow(const Terms& t)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose("Convergence");
+        chooseMethod(QString::fromStdString(t.method));
+        if (t.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(t.rays));
+        chooseTheBeam(t.x0, t.y0, t.z0, t.w0);
+        txtRadius(*f).userType(QString::fromStdString(t.radius));
+        txtRefractReal(*f).userType(QString::fromStdString(t.n));
+        txtRefractImag(*f).userType(QString::fromStdString(t.k));
+        txtRefractMedium(*f).userType(QString::fromStdString(t.medium));
+        txtLambda(*f).userType(QString::fromStdString(t.lambda));
+        txtXmin(*f).userType("1");
+        txtXmax(*f).userType("100");
+        cboStep(*f).userType("1");
+        txtAngle(*f).userType(QString::fromStdString(t.angle));
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << "a message";
+        return handed;
+    }
+
+    static settings::Settings valueOf(const Terms& t)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = "Convergence";
+        w.method = t.method;
+        if (t.method != "Mie")
+            w.rays = t.rays;
+        w.illumination = kinds::Illumination::Gaussian;
+        s.beam = {t.x0, t.y0, t.z0, t.w0, "90", 0};
+        w.radius = t.radius;
+        w.refractReal = t.n;
+        w.refractImag = t.k;
+        w.refractMedium = t.medium;
+        w.mediumIndex = settings::MediumIndex::Fixed;  // the box as typed
+        w.lambda = t.lambda;
+        w.xmin = "1";
+        w.xmax = "100";
+        w.step = "1";
+        w.angle = t.angle;
+        return s;
+    }
+
+    void expectSameTerms(const Terms& t, const std::string& what)
+    {
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(t), valueOf(t), what, data);
+        if (!run)
+            return;
+        ASSERT_TRUE(run->request.light.shaped()) << what;
+        const std::vector<double> window = windowKeepsTheTerms(*f, *run, what);
+        ASSERT_FALSE(window.empty()) << what;
+        EXPECT_EQ(f->AmplitudeS1(0, f->FixedAngleIndex), run->angles.s1[f->FixedAngleIndex].real()) << what;
+        // The window's own beam routine over the same sphere, as it ran before the engine took the
+        // graph: the same terms, as many.
+        const double shown = f->CalcXMax;
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount, first = f->FixedAngleIndex, last = f->FixedAngleIndex;
+        for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol})
+            a->redim(1);
+        const auto routine = t.method == "Mie" ? MIE_Gaussian : DebyeGaussian;
+        routine(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first, last);
+        expectTheSameTerms(*f, window, what);
+        EXPECT_EQ(f->CalcXMax, shown) << what;
+    }
+};
+
+TEST_F(EngineFrontBeamConvergence, MieTermsAreTheEnginesAndTheWindowsOwn)
+{
+    Terms offAxis;
+    offAxis.x0 = "1.5";
+    offAxis.y0 = "-2";
+    offAxis.w0 = "4";
+    offAxis.radius = "2";
+    offAxis.n = "1.5";
+    offAxis.k = "0.01";
+    offAxis.angle = "145";
+    Terms inWater;
+    inWater.medium = "1.333";
+    inWater.n = "1.55";
+    inWater.angle = "0";  // the incident beam's own field taken off every partial sum
+    for (const auto& [what, t] : {std::pair{"a water drop at 30 degrees", Terms{}}, {"off the axis, absorbing", offAxis},
+                                  {"in water, forward", inWater}})
+        expectSameTerms(t, what);
+    f->surface().save(picturePath("beam_convergence_mie.png"));
+}
+
+TEST_F(EngineFrontBeamConvergence, DebyeTermsAreTheEnginesAndTheWindowsOwn)
+{
+    Terms bow;
+    bow.method = "Debye";
+    bow.rays = "2";
+    Terms firstOrders = bow;
+    firstOrders.rays = "-3";
+    firstOrders.n = "1.5";
+    firstOrders.k = "0.001";
+    firstOrders.angle = "145";
+    for (const auto& [what, t] : {std::pair{"the first rainbow's order", bow}, {"orders 0 to 3, absorbing", firstOrders}})
+        expectSameTerms(t, what);
+}
+
+// The beam's convergence maps (the hidden menu's "L v M" and "Angle v M") on an angle graph by the
+// Mie series: the request the window hands the engine against `requestOf` of the same choices, the
+// records the window keeps and draws against the engine's, and the window's own beam routine over
+// the same sphere against both, bit for bit.
+struct MapCase {
+    bool terms = true;  // "L v M"; otherwise "Angle v M"
+    std::string polarisation = "Perpendicular", angle = "30";
+};
+
+class EngineFrontBeamMaps : public BeamWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const MapCase& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose("Intensity v. scattering angle");
+        chooseMethod("Mie");
+        chooseTheBeam("1", "-3", "0", "4");
+        txtRadius(*f).userType("3");
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType("0");
+        txtRefractMedium(*f).userType("1");
+        txtLambda(*f).userType("0.65");
+        // Each switch sets its own layout ("L v M" the step of 10 degrees); ticked again, it goes off.
+        auto& map = c.terms ? mnuMieGConv(*f) : mnuMieGConv2(*f);
+        if (!map.checked())
+            map.click();
+        pick(cboPol(*f), QString::fromStdString(c.polarisation));
+        txtAngle(*f).userType(QString::fromStdString(c.angle));
+        if (!c.terms)
+            cboStep(*f).userType("1");
+        const std::size_t messages = script().shown().size();
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << "a message";
+        return handed;
+    }
+
+    static settings::Settings valueOf(const MapCase& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = "Intensity v. scattering angle";
+        w.method = "Mie";
+        w.illumination = kinds::Illumination::Gaussian;
+        s.beam = {"1", "-3", "0", "4", "90", 0};
+        w.radius = "3";
+        w.refractReal = "1.333";
+        w.refractImag = "0";
+        w.refractMedium = "1";
+        w.mediumIndex = settings::MediumIndex::Fixed;
+        w.lambda = "0.65";
+        w.gaussianConvergenceLM = c.terms;
+        w.gaussianConvergenceAngle = !c.terms;
+        w.polarisation = c.polarisation;
+        w.angle = c.angle;
+        w.step = c.terms ? "10" : "1";
+        return s;
+    }
+
+    // The window's records against the engine's, value for value.
+    void expectTheRecords(const engine::RunResult::BeamMaps& maps, const std::string& what)
+    {
+        const Array2<double>* window[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        ASSERT_GT(maps.rows, 1) << what;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(window[k]->upper1(), maps.rows - 1) << what;
+            ASSERT_EQ(window[k]->upper2(), maps.columns - 1) << what;
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    ASSERT_EQ((*window[k])(n, m), maps.record[k][static_cast<std::size_t>(n * maps.columns + m)])
+                        << what << " pass " << k + 1 << " (" << n << ", " << m << ")";
+        }
+    }
+
+    void expectSameMaps(const MapCase& c, const std::string& what)
+    {
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
+        if (!run)
+            return;
+        const engine::RunResult::BeamMaps& maps = run->beamMaps;
+        expectTheRecords(maps, what);
+        double largest = 0;
+        for (const auto& v : maps.record)
+            for (const double x : v)
+                largest = std::max(largest, x);
+        EXPECT_GT(largest, 0) << what;
+        // The window's own routine over the same sphere, as it ran before the engine took the maps.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        for (auto* a : {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3})
+            a->redim(1, 1);
+        MIE_Gaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
+                     last);
+        expectTheRecords(maps, what + ", own road");
+    }
+};
+
+TEST_F(EngineFrontBeamMaps, TheMapsAreTheEnginesRecordsAndTheWindowsOwn)
+{
+    expectSameMaps({}, "L v M, S1 at 30 degrees");
+    f->surface().save(picturePath("beam_map_terms_on_the_engine.png"));
+    expectSameMaps({.terms = true, .polarisation = "Parallel", .angle = "140"}, "L v M, S2 at 140 degrees");
+    expectSameMaps({.terms = false, .polarisation = "Both", .angle = "0"}, "Angle v M, S1");
+    f->surface().save(picturePath("beam_map_angles_on_the_engine.png"));
+}
+
+} // namespace beam_convergence_front
