@@ -108,6 +108,8 @@ private:
     void lookUpForTheBoxes(double lambda);
     void planeWave();
     void gaussian();
+    void topHat();
+    void multipleBeams();
     void acceptPulse();
     void composeCaption();
     void layOut();
