@@ -204,7 +204,7 @@ EXCEPTIONS = [
     # A method's own routine, check, caption, cost or progress: the code is that method's and
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
-    ('engine/engine.cpp', 'covers|angleRoadGraph|run', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
+    ('engine/engine.cpp', 'covers|angleRoadGraph|run|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
     ('engine/white_light_road.cpp', 'whiteLightCovers', "white light's road of its own, by graph and method"),
     ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
@@ -318,7 +318,7 @@ EXCEPTIONS = [
     ('engine/angle_road.cpp', 'sumsDebyeOrders',
      "the Debye series' own reflection of a strongly absorbing drop, which is the Mie series"),
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),
-    ('engine/distribution_road.cpp', 'distributionRoad', "each series' own stage of progress"),
+    ('engine/distribution_road.cpp', 'stageOf', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
     ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
 ]

@@ -1276,8 +1276,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if beam is not None:
         if not isinstance(beam, Beam):
             raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
-        if r.scanned or r.mapped or distribution is not None or white:
-            raise ValueError("beam: a Gaussian beam falls on the angle graphs of one sphere at one wavelength")
+        # (A size distribution under the beam: each drop the beam's sums.)
+        if r.scanned or r.mapped or white:
+            raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
+                             "a size distribution")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:

@@ -98,8 +98,12 @@ void prepareAngleGrid(Form1& f)
     zeroKeptArrays(f, later);
 
     services().SunCorrection(f);
-    s.XMin = runValue(f, &settings::WindowValues::xmin);
-    s.XMax = runValue(f, &settings::WindowValues::xmax);
+    // An overplot is computed and drawn over the axes of the graph underneath, which the range
+    // boxes need not hold (a New plot over another range stopped before it leaves them so).
+    if (s.RunState != kRunOverplot) {
+        s.XMin = runValue(f, &settings::WindowValues::xmin);
+        s.XMax = runValue(f, &settings::WindowValues::xmax);
+    }
     s.XStep = runStep(f);
     s.CalcXMin = s.XMin;
     s.CalcXMax = s.XMax;
@@ -214,6 +218,15 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
     }
 }
 
+engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::Beam& beam)
+{
+    engine::RunRequest shaped = request;
+    shaped.light.beam = beam;
+    shaped.light.beam.multiple = request.light.beam.multiple;
+    shaped.light.beam.central = request.light.beam.central;
+    return shaped;
+}
+
 namespace {
 
 // The single calculation on the engine: the window's steps of the series around the engine's
@@ -231,12 +244,7 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     };
     // A beam's run takes the beam as the window's steps read it (its dialogs may change it).
     const auto beamRun = [&](const engine::Light::Beam& beam) -> const engine::RunResult* {
-        engine::RunRequest shaped = *request;
-        const bool multiple = shaped.light.beam.multiple, central = shaped.light.beam.central;
-        shaped.light.beam = beam;
-        shaped.light.beam.multiple = multiple;
-        shaped.light.beam.central = central;
-        result = runOnEngine(f, shaped);
+        result = runOnEngine(f, underBeamAsRead(*request, beam));
         return &*result;
     };
     const bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);

@@ -53,6 +53,10 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
 bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, std::int32_t last,
                            const EngineRun& run, const BeamEngineRun& beamRun);
 
+// The request under the beam as the window's steps read it (its dialogs may change it); whether
+// beams are multiple and the central beam added stay the request's.
+engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::Beam& beam);
+
 // The graph in two panels: the first set of curves (IntensityPerp ..) above, the second set
 // (PlotPerp ..) below with the y limits kept, as the phase or polarisation menus show them.
 // The window is cleared first unless overplotting; the panel edges and the upper panel's y

@@ -410,7 +410,7 @@ private:
 // The complete graph on show, held aside while a new graph of the same kind computes: a map's or
 // a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of white light
 // (their result arrays and efficiencies, copied: the run redraws them in place), or, while an
-// overplot computes, the last calculation of the angle graph it is drawn over (the drawings on
+// overplot computes, the last calculation of the angle graph or scan it is drawn over (the drawings on
 // show, their legend and what Save writes of them stay the graph's until the overplot completes;
 // it draws nothing of its own before), the values it is
 // drawn and read with (taken before the command writes the new run's) and the Information panel
@@ -493,7 +493,8 @@ private:
             return Kind::Map;
         const Road road = roadOf(s.GraphType, s.GraphSubtype);
         if (overplot)
-            return road == Road::Angle && !kinds::isColourImage(s.GraphType) ? Kind::Overplot : Kind::None;
+            return (road == Road::Angle && !kinds::isColourImage(s.GraphType)) || road == Road::XScan ? Kind::Overplot
+                                                                                                       : Kind::None;
         if (road == Road::XScan)
             return Kind::Scan;
         if (road == Road::Angle && s.WavelengthCount > 1 && !kinds::isColourImage(s.GraphType))
@@ -810,6 +811,37 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, CompleteGraphAside& angleMa
     }
 }
 
+// The axes of an angle graph of one wavelength on show, for a New plot of the same graph: such a
+// run draws nothing before it completes, so when the user stops it the graph on show stays, and
+// so must the range and limits its drawings are laid on. An Overplot after the stop is then drawn
+// on the graph's axes, not stretched over them from the stopped run's range. (A graph of several
+// wavelengths is held aside whole: `CompleteGraphAside`.)
+class AxesOfTheGraphOnShow {
+public:
+    explicit AxesOfTheGraphOnShow(const WindowState& s)
+    {
+        if (oneWavelengthAngleGraph(s) && s.GraphType == s.PrevGraphType && s.GraphSubtype == s.PrevGraphSubtype &&
+            s.ResultsComplete)
+            axes_ = Axes{s.XMin, s.XMax, s.YMin, s.YMax};
+    }
+    void putBackIfStopped(WindowState& s) const
+    {
+        if (axes_ && s.RunStopped && s.StopAsked && oneWavelengthAngleGraph(s))
+            std::tie(s.XMin, s.XMax, s.YMin, s.YMax) = std::tie(axes_->xMin, axes_->xMax, axes_->yMin, axes_->yMax);
+    }
+
+private:
+    static bool oneWavelengthAngleGraph(const WindowState& s)
+    {
+        return roadOf(s.GraphType, s.GraphSubtype) == Road::Angle && s.WavelengthCount == 1 &&
+               !kinds::isColourImage(s.GraphType);
+    }
+    struct Axes {
+        double xMin, xMax, yMin, yMax;
+    };
+    std::optional<Axes> axes_;
+};
+
 // A graph of curves, without the pictures that hold the axis titles of maps, from the first
 // wavelength on.
 void runCurveGraph(Form1& f, CompleteGraphAside& complete)
@@ -847,6 +879,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     UnstartedRun unstarted(f);
     ImpulseMapAside impulseMap(f);
     CompleteGraphAside completeGraph(f);
+    const AxesOfTheGraphOnShow axesOnShow(s);
     const auto inputsChangedBefore = s.InputsChanged;
 
     s.InputsChanged = 1;
@@ -899,6 +932,7 @@ RunOutcome cmdNewPlot_Click(Form1& f)
             runCurveGraph(f, completeGraph);
         endRun(f);
     });
+    axesOnShow.putBackIfStopped(s);
     previous.restoreIfRefused(unstarted);
     information.afterRun();
     finish();

@@ -1,6 +1,7 @@
 // The angle graphs of a size distribution at one wavelength in a plane wave: the Mie series (or the
 // Debye series' ray orders, or a ray or approximation method) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
-// same bits for any number of threads), the means and the curves of the graph's variant.
+// same bits for any number of threads), the means and the curves of the graph's variant. Under a
+// shaped beam each sample's amplitudes are the drop's under that beam.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -68,14 +69,17 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
     return r;
 }
 
-// A sample's amplitudes by a ray or approximation method as a series result, over a grid of its
-// own; `kept` holds what the method forms besides (efficiencies, traced rays) or its refusal.
-MieSeriesResult rayAmplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
-                                 parallel::JobControl& control, RunResult& kept)
+// A sample's amplitudes by a ray or approximation method, or under a shaped beam, as a series
+// result over a grid of its own; `kept` holds what the method forms besides (efficiencies, traced
+// rays, the beam's facts) or its refusal.
+MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
+                              parallel::JobControl& control, RunResult& kept)
 {
     AngleGrid g = grid;
     MieSeriesResult r;
-    r.complete = raySampleAmplitudes(one, x, m, g, control, kept) == Series::Complete;
+    const Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, kept)
+                                           : raySampleAmplitudes(one, x, m, g, control, kept);
+    r.complete = done == Series::Complete;
     if (!r.complete)
         return r;
     r.s1 = std::move(g.s1);
@@ -99,8 +103,8 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
                           "Input error", "distribution");
             return false;
         }
-        if (isRayMethod(r.method)) {
-            inputs[i].mie.x = x;  // (the method's kernel takes the size alone)
+        if (isRayMethod(r.method) || r.light.shaped()) {
+            inputs[i].mie.x = x;  // (the method's or the beam's kernel takes the size alone)
             continue;
         }
         if (!debyeInputOf(r, x, m, g, out, inputs[i].debye))
@@ -115,7 +119,7 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
     return true;
 }
 
-// The request each sample of a ray method runs: the distribution's, with one thread (the samples
+// The request each sample of a ray method or under a beam runs: the distribution's, with one thread (the samples
 // run side by side) and no samples.
 RunRequest oneSampleRequest(const RunRequest& r)
 {
@@ -159,12 +163,36 @@ void keepLastSample(MieSeriesResult& last, std::optional<RunResult>* kept, Angle
         out.efficiencies = (*kept)->efficiencies;
         out.series.efficiencies = (*kept)->series.efficiencies;
         out.huygensRays = std::move((*kept)->huygensRays);
+        // Under a beam: its limits and coefficients' facts, as the window lists the last drop's.
+        out.beam = std::move((*kept)->beam);
+        if (out.beam)
+            out.series.nStop = (*kept)->series.nStop;
     }
     const std::size_t size = 2 * static_cast<std::size_t>(g.angleCount);
     g.s1 = std::move(last.s1);
     g.s2 = std::move(last.s2);
     g.s1.resize(size);
     g.s2.resize(size);
+}
+
+// What the run computes, as its progress names it.
+std::string stageOf(const RunRequest& r)
+{
+    if (isRayMethod(r.method))
+        return std::string(kinds::rowOf(r.method).sentenceName);
+    const bool debye = r.method == kinds::Method::Debye;
+    if (r.light.shaped())
+        return debye ? "Debye series in the beam" : "Mie series in the beam";
+    return debye ? "Debye series" : "Mie series";
+}
+
+// The beam's grid begins at the least angle shown: its means fill the points shown, as the
+// window's arrays hold them (the curves' norms read that many).
+void keepPointsShown(const AngleGrid& g, std::vector<double>& sumPerp, std::vector<double>& sumPara)
+{
+    const auto points = static_cast<std::size_t>(std::max<double>(g.anglePoints, 0)) + 1;
+    sumPerp.resize(points);
+    sumPara.resize(points);
 }
 
 } // namespace
@@ -182,8 +210,10 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     // The series' phase function's norm is taken over the whole grid, whatever the range shown (a
-    // ray method's, as the angle road's, over the range computed).
-    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method)) {
+    // ray method's, as the angle road's, over the range computed; under a beam, whose grid begins
+    // at the least angle shown, over the range shown, as the window's loop norms it).
+    const bool shaped = r.light.shaped();
+    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method) && !shaped) {
         g.firstComputed = 1;
         g.lastComputed = 2 * g.angleCount - 1;
     }
@@ -219,24 +249,24 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
         }
     };
     const bool rays = isRayMethod(r.method);
-    progress.stage(rays                               ? std::string(kinds::rowOf(r.method).sentenceName)
-                   : r.method == kinds::Method::Debye ? "Debye series"
-                                                      : "Mie series");
+    // A sample's amplitudes by the one-drop kernel (the samples side by side, one thread each).
+    const bool perSample = rays || shaped;
+    progress.stage(stageOf(r));
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     // The samples run side by side, each method's sums on the worker of its sample; a sample's
     // result is kept where it refused, and the last one's for what the method forms besides.
-    const RunRequest one = rays ? oneSampleRequest(r) : RunRequest{};
-    std::vector<std::optional<RunResult>> kept(rays ? samples.size() : 0);
+    const RunRequest one = perSample ? oneSampleRequest(r) : RunRequest{};
+    std::vector<std::optional<RunResult>> kept(perSample ? samples.size() : 0);
     const parallel::JobsResult jobs = parallel::runJobs(
         n,
         [&](std::int32_t i, parallel::JobControl& control) {
             const auto s = static_cast<std::size_t>(i);
             MieSeriesResult result;
-            if (rays) {
+            if (perSample) {
                 RunResult own;
-                result = rayAmplitudeSums(one, inputs[s].mie.x, m, g, control, own);
+                result = amplitudeSums(one, inputs[s].mie.x, m, g, control, own);
                 if (own.outcome == Outcome::Refused || i == n - 1)
                     kept[s] = std::move(own);
             } else {
@@ -271,8 +301,10 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     }
     addFinished();
 
+    if (shaped)
+        keepPointsShown(g, sumPerp, sumPara);
     out.series.sizeParameter = inputs.back().mie.x;
-    keepLastSample(results.back(), rays ? &kept.back() : nullptr, g, out);
+    keepLastSample(results.back(), perSample ? &kept.back() : nullptr, g, out);
     meansOf(r, g, sumPerp, sumPara, lambda, medium);
     out.angles = std::move(g);
     if (lastDebye)

@@ -223,6 +223,23 @@ bool beamRaySums(const RunRequest& r)
 // The coated sphere's convergence graph: its whole series or the terms of one ray path at the
 // fixed angle, one wavelength.
 namespace {
+
+// The series a drop takes in a Gaussian beam: the Mie series or the Debye series' ray orders (not
+// under the Debye series' central beam, whose ray sums the window adds).
+bool gaussianBeamSeries(const RunRequest& r)
+{
+    return r.light.illumination == kinds::Illumination::Gaussian &&
+           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+}
+
+// A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
+// Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs.
+bool distributionUnderBeam(const RunRequest& r)
+{
+    return (gaussianBeamSeries(r) || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+           angleRoadGraph(r.graph);
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -245,6 +262,8 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
+    if (r.light.shaped() && !r.distribution.samples.empty())
+        return distributionUnderBeam(r);
     // A shaped beam: the angle graphs of one sphere at one wavelength by the Mie series or the
     // Debye series' ray orders in a Gaussian beam (not under the Debye series' central beam, whose
     // ray sums the window adds).
@@ -252,10 +271,8 @@ bool covers(const RunRequest& r)
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped())
-        return r.light.illumination == kinds::Illumination::Gaussian &&
-               (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+               r.distribution.samples.empty() && angleRoadGraph(r.graph);
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's

@@ -1,7 +1,7 @@
 // The ray and approximation methods at the points of a scan (each point's drop at its own
 // wavelength and indices, its amplitudes over the point's angle window by the method's kernel,
 // in the order and with the inputs the window's routine has at a point) and at the samples of a
-// size distribution.
+// size distribution, in a plane wave or under a shaped beam.
 #include "engine/roads.h"
 
 namespace engine {
@@ -56,6 +56,13 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 {
     WorkerStop stop(control);
     return rayAmplitudes(one, x, m, g, out, stop);
+}
+
+Series beamSampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                            parallel::JobControl& control, RunResult& out)
+{
+    WorkerStop stop(control);
+    return beamAmplitudes(one, x, m, g, out, stop);
 }
 
 } // namespace engine

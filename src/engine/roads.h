@@ -172,4 +172,13 @@ Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobC
 Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                            parallel::JobControl& control, RunResult& out);
 
+// ---- The samples of a size distribution under a shaped beam.
+
+// A sample's amplitudes of size parameter x under the request's beam (`beamAmplitudes`: the Mie
+// series or the Debye series' ray orders in a Gaussian beam, Young mod's ray sums under the
+// beam's profile), on the worker that runs it; `one` is the distribution's request with one
+// thread, so the beam's jobs run on that worker.
+Series beamSampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                            parallel::JobControl& control, RunResult& out);
+
 } // namespace engine

@@ -321,14 +321,27 @@ std::string batchResultSummary(const BatchResult& r)
 {
     std::string s = r.graphName;
     const auto shortNumber = [](double v) { return plainText(v); };
-    if (r.radius)
-        s += r.diameter ? " | d = " + shortNumber(2 * *r.radius) + " um" : " | r = " + shortNumber(*r.radius) + " um";
-    if (!r.wavelength.empty())
-        s += " | " + r.wavelength + " um";
-    if (!r.refractReal.empty()) {
-        s += " | m = " + r.refractReal;
-        if (!r.refractImag.empty() && textValue(r.refractImag) != 0)
-            s += " + " + r.refractImag + "i";
+    const auto index = [](const std::string& real, const std::string& imag) {
+        std::string m = "m = " + real;
+        if (!imag.empty() && textValue(imag) != 0)
+            m += " + " + imag + "i";
+        return m;
+    };
+    if (r.layers) {
+        // A coated sphere is told apart by its two layers: the size and index lines give the whole
+        // particle and the coating alone.
+        const BatchRecordLayers& l = *r.layers;
+        s += " | core r = " + shortNumber(l.coreRadius) + " um, " + index(l.coreReal, l.coreImag);
+        s += " | coating to r = " + shortNumber(l.overallRadius) + " um, " + index(l.coatingReal, l.coatingImag);
+        if (!r.wavelength.empty())
+            s += " | " + r.wavelength + " um";
+    } else {
+        if (r.radius)
+            s += r.diameter ? " | d = " + shortNumber(2 * *r.radius) + " um" : " | r = " + shortNumber(*r.radius) + " um";
+        if (!r.wavelength.empty())
+            s += " | " + r.wavelength + " um";
+        if (!r.refractReal.empty())
+            s += " | " + index(r.refractReal, r.refractImag);
     }
     if (!r.fixedAngle.empty())
         s += " | angle " + r.fixedAngle;

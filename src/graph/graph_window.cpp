@@ -335,8 +335,12 @@ namespace {
 // The x range of the window and the indices of the stored points it shows (DisplayFirstIndex .. DisplayLastIndex).
 void displayRange(Form1& f)
 {
-    f.XMin = textValue(shownRangeValues(f).xmin);
-    f.XMax = graph::shownXMax(f.GraphType, textValue(shownRangeValues(f).xmax), f.CalcXMax);
+    // An angle graph's overplot lies on the axes of the graph underneath, over which it was
+    // computed, whatever the range boxes hold.
+    if (f.RunState != kRunOverplot || f.OverplotFromFile == 1 || !kinds::isAngleGraph(f.GraphType)) {
+        f.XMin = textValue(shownRangeValues(f).xmin);
+        f.XMax = graph::shownXMax(f.GraphType, textValue(shownRangeValues(f).xmax), f.CalcXMax);
+    }
     f.XStep = runStep(f);
     if (kinds::scansSeriesTerms(f.GraphType))
         f.CurveMode = 1;

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "control/engine_front.h"
@@ -30,6 +32,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdNewPlot.h"
@@ -78,6 +81,26 @@ protected:
                 cmdStop(*f).userClick();
         });
         script().expectMessage("Calculation in progress!", tk::Yes);
+    }
+
+    // Clicks `command`, on one thread, pressing Stop (answered Yes) the first time the run lets
+    // events through with `due` holding; whether Stop was pressed.
+    bool stoppedWhen(tk::CommandButton& command, const std::function<bool()>& due)
+    {
+        bool asked = false;
+        tk::setDoEventsHook([&] {
+            if (!asked && f->CalculationRunning && cmdStop(*f).seen() && due()) {
+                asked = true;
+                cmdStop(*f).userClick();
+            }
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        {
+            OneThread one;
+            command.userClick();
+        }
+        tk::setDoEventsHook({});
+        return asked;
     }
 
     int pumps = 0;
@@ -460,20 +483,7 @@ TEST_F(KeptGraph, AStoppedScanOrWhiteLightGivesWayToTheCompleteGraph)
         const QString sphere = lblSphere(*f).caption(), title = f->windowTitle();
 
         c.stopped();
-        bool asked = false;
-        tk::setDoEventsHook([&] {
-            if (!asked && f->CalculationRunning && cmdStop(*f).seen() && c.due()) {
-                asked = true;
-                cmdStop(*f).userClick();
-            }
-        });
-        script().expectMessage("Calculation in progress!", tk::Yes);
-        {
-            OneThread one;
-            cmdNewPlot(*f).userClick();
-        }
-        tk::setDoEventsHook({});
-        ASSERT_TRUE(asked);
+        ASSERT_TRUE(stoppedWhen(cmdNewPlot(*f), c.due));
         ASSERT_TRUE(f->RunStopped);
         EXPECT_TRUE(plotArea() == complete) << "the complete graph is on show";
         EXPECT_EQ(curvesOf(*f), curves) << "the complete graph's curves are back";
@@ -679,4 +689,137 @@ TEST_F(KeptGraph, AStoppedOverplotLeavesTheDrawingsOnShow)
     option.choose(false);
     EXPECT_TRUE(plotArea() == two);
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// Whether a pixel of the plot area lies in its top right corner, where the legend stands.
+bool inLegend(const QImage& area, int x, int y) { return x > area.width() * 4 / 5 && y < area.height() / 6; }
+
+// The first and last columns of the plot area where `after` differs from `before` outside the
+// legend; {-1, -1} where nothing differs.
+std::pair<int, int> changedColumns(const QImage& before, const QImage& after)
+{
+    std::pair<int, int> span{-1, -1};
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+        for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+            if (before.pixel(x, y) != after.pixel(x, y) && !inLegend(after, x, y)) {
+                if (span.first < 0)
+                    span.first = x;
+                span.second = x;
+                break;
+            }
+    return span;
+}
+
+// Whether a curve of the graph passes within two pixels of row y in column x: a red drawing, not
+// the pale background or the cyan grid.
+bool curveNear(const QImage& image, int x, int y)
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        if (y + dy < 0 || y + dy >= image.height())
+            continue;
+        const QColor c = image.pixelColor(x, y + dy);
+        if (c.red() > 100 && c.green() < 100 && c.blue() < 100)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A New plot over 20 to 60 degrees stopped over a complete graph of 0 to 180 degrees: the graph on
+// show keeps its axes, and an Overplot of the same drop after it is computed over them and drawn
+// on them, over the curves of the graph on show (not stretched from the stopped run's range).
+TEST_F(KeptGraph, AnOverplotAfterAStoppedNewPlotLiesOnTheAxesOfTheGraphOnShow)
+{
+    choose("Intensity v. scattering angle");
+    chooseMethod("Mie");
+    txtRadius(*f).userType("10");
+    txtXmin(*f).userType("0");
+    txtXmax(*f).userType("180");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage complete = plotArea();
+    EXPECT_TRUE(f->surface().save(picturePath("complete_0_180.png")));
+
+    txtXmin(*f).userType("20");
+    txtXmax(*f).userType("60");
+    ASSERT_TRUE(stoppedWhen(cmdNewPlot(*f), [] { return true; }));
+    ASSERT_TRUE(f->RunStopped);
+    ASSERT_TRUE(plotArea() == complete) << "the complete graph is on show";
+    EXPECT_EQ(f->XMin, 0) << "the graph on show keeps its range";
+    EXPECT_EQ(f->XMax, 180);
+    ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+    cmdOverPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage overplotted = plotArea();
+    EXPECT_TRUE(f->surface().save(picturePath("overplot_after_a_stopped_new_plot.png")));
+
+    // Computed and drawn over the axes of the graph on show, from 0 to 180 degrees, though the
+    // boxes hold 20 to 60.
+    EXPECT_EQ(f->CalcXMin, 0);
+    EXPECT_EQ(f->CalcXMax, 180);
+    const std::pair<int, int> drawn = changedColumns(complete, overplotted);
+    EXPECT_LE(drawn.first, 3);
+    EXPECT_GE(drawn.second, overplotted.width() - 4);
+    // The same drop drawn again: where the overplot changed the picture, a curve of the graph on
+    // show passes.
+    int away = 0, changed = 0;
+    for (int x = drawn.first; x >= 0 && x <= drawn.second; ++x)
+        for (int y = 0; y < overplotted.height(); ++y)
+            if (complete.pixel(x, y) != overplotted.pixel(x, y) && !inLegend(overplotted, x, y)) {
+                ++changed;
+                away += !curveNear(complete, x, y);
+            }
+    EXPECT_GT(changed, 100);
+    EXPECT_LT(away, changed / 50) << "the overplot lies over the graph's own curves";
+}
+
+// A complete map offers no Overplot (a map is not drawn over), neither after its run nor when the
+// map is chosen again, so no overplot can replace it half-made.
+TEST_F(KeptGraph, AMapOffersNoOverplot)
+{
+    choose("Map: angle v. radius");
+    chooseMethod("Mie");
+    typeMapBoxes(*f, {"5", "100", "20", "0", "180", "1"});
+    cmdNewPlot(*f).userClick();
+    ASSERT_LT(f->MapColumnsKept, 0) << "a complete map";
+    EXPECT_FALSE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+    choose("Map: angle v. radius");
+    EXPECT_FALSE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+}
+
+// Stop during an overplot of a scan over the size leaves the graph on show as it was: its drawing
+// and legend, the curves read back, and a display option after the stop redraws it as before.
+TEST_F(KeptGraph, AStoppedOverplotOfAScanLeavesTheGraphOnShow)
+{
+    choose("Intensity v. radius");
+    txtXmin(*f).userType("1");
+    txtXmax(*f).userType("20");
+    cboStep(*f).setText("0.01");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    OtherEntry option(cboPol(*f), "Parallel", "Perpendicular");
+    ASSERT_GE(option.other, 0);
+    option.choose(true);
+    const QImage atOther = plotArea();
+    option.choose(false);
+    const QImage complete = plotArea();
+    ASSERT_NE(complete, atOther);
+    const std::vector<double> curves = curvesOf(*f);
+    const std::vector<std::string> shown = shownCurvesOf(*f);
+
+    txtRefractReal(*f).userType("1.5");
+    ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+    ASSERT_TRUE(stoppedWhen(cmdOverPlot(*f), [&] { return f->XScanFraction > 0.01f; }));
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot.png")));
+    EXPECT_TRUE(plotArea() == complete) << "the graph on show as it was";
+    EXPECT_EQ(curvesOf(*f), curves) << "its curves are back";
+    EXPECT_EQ(shownCurvesOf(*f), shown);
+    option.choose(true);
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot_other_option.png")));
+    EXPECT_TRUE(plotArea() == atOther) << "the option redraws the graph on show";
+    option.choose(false);
 }

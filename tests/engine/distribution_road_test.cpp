@@ -255,7 +255,11 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
     r.graph = Graph::IntensityRadius;
     EXPECT_FALSE(engine::covers(r));
     r.graph = Graph::IntensityAngle;
+    // Under a Gaussian beam each drop is the beam's (tests/engine/beam_distribution_test.cpp); the
+    // Mie series under a top hat is the window's.
     r.light.illumination = kinds::Illumination::Gaussian;
+    EXPECT_TRUE(engine::covers(r));
+    r.light.illumination = kinds::Illumination::TopHat;
     EXPECT_FALSE(engine::covers(r));
 }
 

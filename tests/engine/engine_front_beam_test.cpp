@@ -267,9 +267,9 @@ TEST_F(EngineFrontBeam, AMieRunInAMediumAsksForTheRunOfItsValue)
     expectSameRun(inWater, "Mie in water");
 }
 
-// Overplot under a beam after a New plot from 20 degrees was stopped: the engine's run of the range
-// the window holds (20 to 60 degrees) that a settings value with no window asks for, its points
-// laid out from 20 degrees, and the window holding the engine's result point for point.
+// Overplot under a beam after a New plot from 20 degrees was stopped: the engine's run over the
+// axes of the graph on show (0 to 60 degrees) that a settings value with no window asks for, its
+// points laid out from 0 degrees, and the window holding the engine's result point for point.
 class EngineFrontBeamOverplot : public EngineFrontBeam {
 protected:
     void expectOverplotOnTheEngine(const Beam& b, const std::string& what, const QString& picture = {})
@@ -278,16 +278,17 @@ protected:
         const std::optional<engine::RunRequest> handed = overplotAfterAStoppedRunFrom("20");
         if (!picture.isEmpty())
             f->surface().save(picturePath(picture));
-        Beam shown = b;
-        shown.xmin = "20";
+        // Over the axes of the graph on show, which the stopped run left on show, though the boxes
+        // hold 20 to 60 degrees.
+        const Beam& shown = b;
         engine::IndexData data;
         data.sphereTyped = true;
         data.mediumTyped = true;
         const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(shown), what, data);
         ASSERT_TRUE(run) << what;
-        EXPECT_EQ(f->CalcXMin, 20) << what;
-        // 20 to 60 degrees a quarter of a degree apart.
-        ASSERT_EQ(run->angles.lastComputed, 161) << what;
+        EXPECT_EQ(f->CalcXMin, 0) << what;
+        // 0 to 60 degrees a quarter of a degree apart.
+        ASSERT_EQ(run->angles.lastComputed, 241) << what;
         expectWindowHoldsTheAngles(*run, what, 5);
     }
 

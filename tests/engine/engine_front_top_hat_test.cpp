@@ -111,7 +111,8 @@ TEST_F(EngineFrontTopHat, YoungModUnderABeamAsksForTheRunOfItsValue)
 }
 
 // Young mod's overplot under a top hat after a New plot from 20 degrees was stopped: the engine's
-// run of the range the window holds (20 to 60 degrees), laid out from 20 degrees.
+// run over the axes of the graph on show (0 to 60 degrees), which the stopped run left on show,
+// though the boxes hold 20 to 60; laid out from 0 degrees.
 TEST_F(EngineFrontTopHat, YoungModsOverplotIsTheEnginesRunOfTheRangeHeld)
 {
     Hat graph;
@@ -120,12 +121,11 @@ TEST_F(EngineFrontTopHat, YoungModsOverplotIsTheEnginesRunOfTheRangeHeld)
     graph.w0 = "8";
     ASSERT_TRUE(runInTheWindow(graph));
     const std::optional<engine::RunRequest> handed = overplotAfterAStoppedRunFrom("20");
-    Hat shown = graph;
-    shown.xmin = "20";
-    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(shown), "Young mod's overplot");
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(graph), "Young mod's overplot");
     ASSERT_TRUE(run);
-    EXPECT_EQ(f->CalcXMin, 20);
-    ASSERT_EQ(run->angles.lastComputed, 161);
+    EXPECT_EQ(f->CalcXMin, 0);
+    // 0 to 60 degrees a quarter of a degree apart.
+    ASSERT_EQ(run->angles.lastComputed, 241);
     expectWindowHoldsTheAngles(*run, "Young mod's overplot", 5);
 }
 

@@ -128,6 +128,9 @@ TEST(BatchResults, ACoatedRecordReadsBackWithItsLayers)
     EXPECT_EQ(coated.radius, 10);
     EXPECT_EQ(coated.x.size(), 4u);
     EXPECT_FALSE(records[1].layers);
+    // The list of records tells the coated sphere by its layers, not by the whole particle alone.
+    EXPECT_EQ(files::batchResultSummary(coated), "Intensity v. scattering angle | core r = 7.5 um, m = 1.75 + 0.63i | "
+                                                 "coating to r = 10 um, m = 1.333 + 0.002i | 0.65 um");
     // A layer's radius that is no number refuses the file at its line.
     std::string damaged = bytes;
     damaged.replace(damaged.find("\t7.5\t"), 5, "\tseven\t");

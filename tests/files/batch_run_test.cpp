@@ -17,6 +17,7 @@
 #include "control/services.h"
 #include "mainwindow/commands.h"
 #include "files/batch_script.h"
+#include "files/ui/batch_results_window.h"
 #include "files/ui/batch_run.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -128,6 +129,17 @@ protected:
         f->show();
     }
     std::size_t records(const std::string& name) const { return linesStarting(name, kAsterisks).size(); }
+    // The coated sphere chosen (its dialog's OK), then a batch of one run after `keywords`, whose
+    // one record goes to coated.mut.
+    void runCoatedBatch(const std::string& keywords)
+    {
+        script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
+        cboType(*f).setText("Coated sphere");
+        write("coated.min", kHeader + keywords + "run\r\nStop\r\n");
+        runBatch("coated.min", "coated");
+        expectIdleAfterTheBatch();
+        ASSERT_EQ(records("coated.mut"), 1u);
+    }
     // The lines of the last record of a result file.
     std::vector<std::string> lastRecord(const std::string& name) const
     {
@@ -1049,18 +1061,33 @@ TEST_F(BatchRun, CoatedLayerKeywordsAndTheirRecord)
               (std::vector<std::string>{"Radius of core: \t7.5\t um"}));
 }
 
+// Read previous results lists a coated sphere's record with its layers: the core's radius and
+// index and the coating's, as the record names them.
+TEST_F(BatchRun, TheRecordsWindowListsACoatedRecordsLayers)
+{
+    runCoatedBatch("Core radius, 1\r\nRIcore, 1.75\r\nRIcoreImag, 0.63\r\nParticle radius, 2.5\r\n"
+                   "RIcoating, 1.4\r\nRIcoatingImag, 0.002\r\n");
+    QString listed;
+    script().expectOpenFile(path("coated.mut"));
+    script().expectDialog("dlogBatchResults", [&](QWidget&) {
+        dlogBatchResults& d = f->dialog<dlogBatchResults>();
+        tk::ListBox& list = d.lstRecords.seen() ? d.lstRecords : d.lstRecordsMulti;
+        if (list.listCount() > 0)
+            listed = list.list(0);
+        d.CancelButton.userClick();
+    });
+    mnuRead(*f).userClick();
+    EXPECT_TRUE(listed.contains("core r = 1 um, m = 1.75 + 0.63i")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains("coating to r = 2.5 um, m = 1.4 + 0.002i")) << listed.toStdString();
+}
+
 // A coated sphere's record gives on its size and index lines the particle the run computed, the
 // whole particle's radius and the coating's index, not the size box and the sphere's boxes, which
 // the coated run does not read. The lines are parsed here field by field.
 TEST_F(BatchRun, ACoatedRecordNamesTheParticleThatWasComputed)
 {
-    script().expectDialog("dlogCoatedSphere", [this](QWidget&) { f->dialog<dlogCoatedSphere>().OKButton.userClick(); });
-    cboType(*f).setText("Coated sphere");
-    write("coated.min", kHeader + "Radius, 3\r\nRIreal, 1.5\r\nRIimag, 0.1\r\nCore radius, 1\r\n"
-                                  "Particle radius, 2.5\r\nRIcoating, 1.4\r\nRIcoatingImag, 0.002\r\nrun\r\nStop\r\n");
-    runBatch("coated.min", "coated");
-    expectIdleAfterTheBatch();
-    ASSERT_EQ(records("coated.mut"), 1u);
+    runCoatedBatch("Radius, 3\r\nRIreal, 1.5\r\nRIimag, 0.1\r\nCore radius, 1\r\n"
+                   "Particle radius, 2.5\r\nRIcoating, 1.4\r\nRIcoatingImag, 0.002\r\n");
     const auto fieldsOf = [](const std::string& line) {
         std::vector<std::string> fields;
         std::stringstream in(line);

@@ -58,6 +58,7 @@
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/lblDistance.h"
@@ -1524,6 +1525,19 @@ TEST_F(ImpulseMapDrawn, StopShowsTheCompleteMapWhileAskedAndAfter)
     EXPECT_TRUE(w.surface().image() == complete) << "and drawn again from its rows";
 }
 
+// The impulse response's map offers no Overplot (a map is not drawn over), neither after its run
+// nor when the graph is chosen again after another: no overplot can replace the map on show.
+TEST_F(ImpulseMapDrawn, TheMapOffersNoOverplot)
+{
+    Form1& w = *f;
+    completeMap();
+    ASSERT_EQ(w.ImpulseState, 2);
+    EXPECT_FALSE(cmdOverPlot(w).visible());
+    choose("Intensity v. scattering angle");
+    chooseImpulse();
+    EXPECT_FALSE(cmdOverPlot(w).visible());
+}
+
 namespace {
 
 // The window's time rows, their N, spacing, shift and angles against the engine's run of the
@@ -1862,33 +1876,45 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
     control::setEngineRequestHook({});
 }
 
-// Stop while the engine computes the efficiencies' response keeps the complete response before it:
-// no response of part of the band is formed or shown.
+// Stop while the efficiencies' response computes, a New plot (stopped while the engine computes it)
+// or an Overplot, keeps the complete response before it: no response of part of the band is
+// formed or shown.
 TEST_F(ImpulseWindow, StoppedEfficienciesResponseKeepsTheCompleteOne)
 {
     Form1& w = *f;
+    const struct {
+        const char* name;
+        tk::CommandButton& command;
+        bool whileTheEngineRuns;
+    } cases[] = {{"New plot", cmdNewPlot(w), true}, {"Overplot", cmdOverPlot(w), false}};
     chooseEfficienciesResponse();
-    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-    cmdNewPlot(w).userClick();
-    ASSERT_TRUE(script().pending().isEmpty());
-    const EfficiencyArrays complete = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+        cmdNewPlot(w).userClick();
+        ASSERT_TRUE(script().pending().isEmpty());
+        const EfficiencyArrays complete = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
 
-    txtRadius(w).userType("40");
-    tk::setDoEventsHook([&w] {
-        if (control::engineRunning() && cmdStop(w).seen() && w.RunState != kRunStop)
-            cmdStop(w).userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    const std::size_t shown = script().shown().size();
-    cmdNewPlot(w).userClick();
-    tk::setDoEventsHook({});
-    EXPECT_TRUE(script().pending().isEmpty()) << "Stop was asked";
-    EXPECT_EQ(script().shown().size(), shown + 1) << "no impulse-response window";
-    EXPECT_FALSE(w.CalculationRunning);
-    const EfficiencyArrays after = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
-    EXPECT_TRUE(after.extinction == complete.extinction && after.scattering == complete.scattering &&
-                after.absorption == complete.absorption)
-        << "the complete response stays";
+        txtRadius(w).userType("40");
+        ASSERT_TRUE(c.command.visible() && c.command.enabled());
+        tk::setDoEventsHook([&w, &c] {
+            const bool due = c.whileTheEngineRuns ? control::engineRunning() : w.CalculationRunning;
+            if (due && cmdStop(w).seen() && w.RunState != kRunStop)
+                cmdStop(w).userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        const std::size_t shown = script().shown().size();
+        c.command.userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << "Stop was asked";
+        EXPECT_EQ(script().shown().size(), shown + 1) << "no impulse-response window";
+        EXPECT_FALSE(w.CalculationRunning);
+        const EfficiencyArrays after = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+        EXPECT_TRUE(after.extinction == complete.extinction && after.scattering == complete.scattering &&
+                    after.absorption == complete.absorption)
+            << "the complete response stays";
+        txtRadius(w).userType("10");
+    }
 }
 
 // With the memory the machine can give fixed, the refusal names the angular resolution whose run

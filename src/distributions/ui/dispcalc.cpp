@@ -505,27 +505,33 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
     return ran && f.RunState != kRunStop;
 }
 
-// A ray or approximation method over every sample on the engine: the method's window steps (its
-// ray orders, arrays and captions) around the engine's run as for one drop, the run giving the
-// samples' sums into the window's arrays (sumsOnEngine) and the last sample's amplitudes to the
-// steps, so that the window holds what its own loop leaves. The efficiencies stay the window's
-// where the method forms none. False when stopped or refused (the message shown).
-bool raySamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
-                        const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
+// A ray or approximation method over every sample, or every sample under a shaped beam, on the
+// engine: the method's window steps (its ray orders, arrays and captions; under a Gaussian beam the
+// beam read and checked, its limits and listings) around the engine's run as for one drop of the
+// last sample's size, the run giving the samples' sums into the window's arrays (sumsOnEngine) and
+// the last sample's amplitudes to the steps, so that the window holds what its own loop leaves.
+// The efficiencies stay the window's where the method forms none. False when stopped or refused
+// (the message shown).
+bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
+                     const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
 {
     f.SizeParameter = sizeParameterFor(list.samples.back().radius, f.Wavelength, f.RefractMedium);
-    const auto run = [&]() -> const engine::RunResult* {
+    const auto sums = [&](const engine::RunRequest& asked) -> const engine::RunResult* {
         // (The method's steps count its angles; the run counts the samples.)
         f.ProgressTotal = static_cast<double>(list.samples.size());
         const std::array<double, 4> held = {f.Qext, f.Qsca, f.Qback, f.Asymmetry};
-        fromEngine = sumsOnEngine(f, request, list, first, last, logNormal);
+        fromEngine = sumsOnEngine(f, asked, list, first, last, logNormal);
         f.Qext = held[0];
         f.Qsca = held[1];
         f.Qback = held[2];
         f.Asymmetry = held[3];
         return fromEngine ? &*fromEngine : nullptr;
     };
-    const bool ran = control::methodRoutineOnEngine(f, f.CalcMethod, first, last, run, {});
+    const auto run = [&] { return sums(request); };
+    const auto beamRun = [&](const engine::Light::Beam& beam) {
+        return sums(control::underBeamAsRead(request, beam));
+    };
+    const bool ran = control::methodRoutineOnEngine(f, f.CalcMethod, first, last, run, beamRun);
     return ran && fromEngine && f.RunState != kRunStop;
 }
 
@@ -586,10 +592,14 @@ void DispCalc(Form1& f)
     const bool debye = f.CalcMethod == Method::Debye && f.values().illumination == kinds::Illumination::PlaneWave;
     // So are the ray and approximation methods (their kernels take each sample's size alone).
     const bool rays = engine::isRayMethod(f.CalcMethod) && f.values().illumination == kinds::Illumination::PlaneWave;
-    const std::optional<engine::RunRequest> request = mieJobs || debye || rays ? distributionRequest(f) : std::nullopt;
+    // And the drops under a shaped beam, where the engine covers the method in it.
+    const bool beamed = f.values().illumination != kinds::Illumination::PlaneWave && !mieJobs;
+    const std::optional<engine::RunRequest> request =
+        mieJobs || debye || rays || beamed ? distributionRequest(f) : std::nullopt;
     std::optional<engine::RunResult> fromEngine;
-    const bool complete = mieJobs           ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
-                          : request && rays ? raySamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
+    const bool complete = mieJobs ? runMieJobs(f, list, first, last, sums, logNormal, request, fromEngine)
+                          : request && (rays || beamed)
+                              ? methodSamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
                           : request         ? debyeSamplesOnEngine(f, list, first, last, logNormal, *request, fromEngine)
                                             : runInTurn(f, list, first, last, sums, logNormal);
     if (!complete) {

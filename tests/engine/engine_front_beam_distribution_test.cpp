@@ -1,0 +1,216 @@
+// Size distributions under a shaped beam driven in the real window (the beam's dialog and the
+// distribution's boxes filled in as the user types them): the request New plot hands the engine
+// against `requestOf` of the same choices typed into a settings value with no window, what the
+// window shows against the engine's result, and the same bits as the window's own loop over the
+// samples (an overplot of the same choices, which stays there).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "distributions/ui/distributions.h"
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
+
+namespace beam_distribution_front {
+
+// A normal distribution of drops of a clear index 1.333 in a vacuum under a beam, as the user sets
+// it up.
+struct BeamSpread {
+    kinds::Illumination light = kinds::Illumination::Gaussian;
+    std::string graph = "Intensity v. scattering angle";
+    std::string method = "Mie", rays = "0";
+    std::string y0 = "-40", w0 = "20";
+    std::string deviation = "10", count = "5", size = "10";
+    std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
+    bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
+};
+
+class EngineFrontBeamDistribution : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const BeamSpread& c)
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType("0");
+        txtRefractMedium(*f).userType("1");
+        script().expectDialog("dlogGaussianBeam", [this, c](QWidget&) {
+            dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+            d.txtBeamYF.userType(QString::fromStdString(c.y0));
+            d.txtBeamWo.userType(QString::fromStdString(c.w0));
+            d.OKButton.userClick();
+        });
+        if (c.light == kinds::Illumination::TopHat)
+            mnuTopHat(*f).userClick();
+        else
+            mnuGaussian(*f).userClick();
+        if (mnuMultBeams(*f).checked() != c.multiple)
+            mnuMultBeams(*f).click();
+        optDisp(*f).userClick();
+        cboSD(*f).userType(QString::fromStdString(c.deviation));
+        cboN(*f).userType(QString::fromStdString(c.count));
+        txtRadius(*f).userType(QString::fromStdString(c.size));
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    static settings::Settings valueOf(const BeamSpread& c)
+    {
+        settings::Settings s;
+        s.window.graph = c.graph;
+        s.window.method = c.method;
+        if (c.method != "Mie")
+            s.window.rays = c.rays;
+        s.window.sphereIndex = settings::SphereIndex::Fixed;
+        s.window.refractReal = "1.333";
+        s.window.refractImag = "0";
+        s.window.refractMedium = "1";
+        s.window.illumination = c.light;
+        s.window.multipleBeams = c.multiple;
+        s.beam = {"0", c.y0, "0", c.w0, "90", 0};
+        s.window.sizes = settings::Sizes::Disperse;
+        s.window.distribution = "Normal";
+        s.window.deviation = c.deviation;
+        s.window.sizeCount = c.count;
+        s.window.radius = c.size;
+        s.window.lambda = c.lambda;
+        s.window.xmin = c.xmin;
+        s.window.xmax = c.xmax;
+        s.window.step = c.step;
+        return s;
+    }
+
+    void expectSameRun(const BeamSpread& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        ASSERT_EQ(r.request.distribution.samples.size(), static_cast<std::size_t>(std::stoi(c.count))) << what;
+        // What the window shows is the engine's result of that request (as far as the window's
+        // arrays reach: the Mie series' phase function sums the whole grid).
+        std::vector<double> perp, para, plot;
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed && f->IntensityPerp.contains(j); ++j) {
+            ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << what << " j=" << j;
+            ASSERT_EQ(f->PlotPerp[j], r.angles.curvePerp[j]) << what << " j=" << j;
+            ASSERT_EQ(f->AmplitudeS1(0, j), r.angles.s1[j].real()) << what << " j=" << j;
+            if (c.graph != "Intensity v. scattering angle")
+                ASSERT_EQ(f->PlotUnpol[j], r.angles.curveUnpol[j]) << what << " j=" << j;
+            perp.push_back(f->IntensityPerp[j]);
+            para.push_back(f->IntensityPara[j]);
+            plot.push_back(f->PlotUnpol[j]);
+        }
+        EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
+
+        // The window's own loop over the samples (an overplot of the same choices) gives the same
+        // bits, and the same curve shown.
+        std::optional<engine::RunRequest> overplot;
+        catchRequest(overplot);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_FALSE(overplot) << what << ": an overplot is the window's own road";
+        std::size_t k = 0;
+        ASSERT_GT(perp.size(), 100u) << what;
+        for (std::int32_t j = r.angles.firstComputed; k < perp.size(); ++j, ++k) {
+            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", the window's loop, j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", the window's loop, j=" << j;
+            ASSERT_EQ(f->PlotUnpol[j], plot[k]) << what << ", the window's loop, j=" << j;
+        }
+    }
+};
+
+// (Each choice of a method or light in a window of its own: the beam's dialog opens as they are
+// chosen.)
+TEST_F(EngineFrontBeamDistribution, TheMieSeriesUnderAGaussianBeamAsksForTheRunOfItsValue)
+{
+    BeamSpread mie;
+    BeamSpread phase = mie;
+    phase.graph = "Phase function";
+    phase.xmin = "30";
+    phase.xmax = "170";
+    for (const auto& [what, c] : {std::pair{"Mie, Gaussian beam", mie}, {"Mie, phase function", phase}})
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFrontBeamDistribution, DebyeOrdersUnderAGaussianBeamAskForTheRunOfTheirValue)
+{
+    BeamSpread debye;
+    debye.method = "Debye";
+    debye.rays = "2";
+    debye.graph = "CPDF";
+    debye.xmin = "120";
+    debye.xmax = "160";
+    debye.step = "0.1";
+    BeamSpread mirrored = debye;
+    mirrored.graph = "Intensity v. scattering angle";
+    mirrored.rays = "-2";
+    mirrored.y0 = "-6";
+    mirrored.w0 = "5";
+    mirrored.multiple = true;
+    for (const auto& [what, c] :
+         {std::pair{"Debye's first rainbow, cpdf", debye}, {"orders 0 to 2, multiple beams", mirrored}})
+        expectSameRun(c, what);
+}
+
+TEST_F(EngineFrontBeamDistribution, YoungModUnderAGaussianBeamAsksForTheRunOfItsValue)
+{
+    BeamSpread young;
+    young.method = "Young mod";
+    young.rays = "-2";
+    young.size = "20";
+    young.y0 = "5";
+    young.w0 = "12";
+    young.xmin = "120";
+    young.xmax = "150";
+    young.step = "0.1";
+    expectSameRun(young, "Young mod, Gaussian beam");
+}
+
+TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
+{
+    BeamSpread hat;
+    hat.light = kinds::Illumination::TopHat;
+    hat.method = "Young mod";
+    hat.rays = "-2";
+    hat.size = "20";
+    hat.y0 = "-6";
+    hat.w0 = "8";
+    hat.xmin = "120";
+    hat.xmax = "150";
+    hat.step = "0.1";
+    expectSameRun(hat, "Young mod, top hat");
+}
+
+} // namespace beam_distribution_front
