@@ -15,6 +15,7 @@
 #include "engine_impulse.h"
 #include "layer_parts.h"
 #include "model_parts.h"
+#include "debye_comparison_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -351,6 +352,7 @@ void addEngineCalls(py::module_& m)
     addLeeRequest(m, request);
     addImpulseParts(m, request);
     addModelRequest(m, request);
+    addDebyeComparisonRequest(request);
     m.def("covers", &engine::covers, py::arg("request"));
     m.def("run", &runRequest, py::arg("request"));
     m.def("scan_wavelengths", [](const engine::RunRequest& r) { return engine::wavelengthsOfScan(r.graph, r.scan); },

@@ -2,7 +2,9 @@
 // second pass of the comparisons with the Debye series.
 #include "control/angle_graphs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "control/angle_results.h"
 #include "control/commands.h"
@@ -157,6 +159,10 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
+    // (Both comparisons ticked at once: the window's road takes the Mie series' Qback and g with
+    // geometrical optics' amplitudes.)
+    if (r.request->debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
+        return std::nullopt;
     // The ray sums' diffraction term is the one of the diffraction chosen last ("Diffraction new"
     // stays chosen for them), which the settings do not hold: such a run stays on the window's road.
     if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
@@ -229,6 +235,45 @@ engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engi
 
 namespace {
 
+// The second pass of a comparison with the Debye series on the engine: the window's steps of the
+// reference's routine around the engine's reference run (PartialS1 and PartialS2, the
+// efficiencies, the counts), then the engine's difference in AmplitudeS1 and AmplitudeS2 where
+// both arrays hold the angle; the method is the Debye series again. False when the engine's run
+// holds no complete reference.
+bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result)
+{
+    auto& s = st(f);
+    const engine::RunResult* reference = result.debyeReference.get();
+    if (reference == nullptr)
+        return false;
+    const auto run = [reference]() { return reference; };
+    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
+    bool ran = false;
+    if (result.request.debye.comparison == engine::DebyeComparison::GeometricOptics) {
+        s.CalcMethod = Method::YoungMod;
+        ran = GOOnEngine(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, first, last,
+                         run);
+    } else {
+        s.CalcMethod = Method::Mie;
+        ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2,
+                            s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last, run);
+    }
+    s.CalcMethod = Method::Debye;
+    if (!ran || !reference->complete())
+        return false;
+    const auto held = static_cast<std::int32_t>(result.angles.s1.size()) - 1;
+    for (std::int32_t j = first; j <= std::min(last, held); ++j) {
+        const std::complex<double> d1 = result.angles.s1[j], d2 = result.angles.s2[j];
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            if (!s.AmplitudeS1.contains(k, j) || !s.PartialS1.contains(k, j))
+                continue;
+            s.AmplitudeS1(k, j) = k == 0 ? d1.real() : d1.imag();
+            s.AmplitudeS2(k, j) = k == 0 ? d2.real() : d2.imag();
+        }
+    }
+    return true;
+}
+
 // The single calculation on the engine: the window's steps of the series around the engine's
 // run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
 std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& shown)
@@ -238,16 +283,19 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
         return std::nullopt;
     auto& s = st(f);
     std::optional<engine::RunResult> result;
+    // A comparison with the Debye series: the series' steps take the orders' own run.
     const auto run = [&]() -> const engine::RunResult* {
         result = runOnEngine(f, *request);
-        return &*result;
+        return result->debyeOrders ? result->debyeOrders.get() : &*result;
     };
     // A beam's run takes the beam as the window's steps read it (its dialogs may change it).
     const auto beamRun = [&](const engine::Light::Beam& beam) -> const engine::RunResult* {
         result = runOnEngine(f, underBeamAsRead(*request, beam));
         return &*result;
     };
-    const bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
+    bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
+    if (ran && result && result->debyeOrders && s.RunState != kRunStop)
+        ran = debyeReferenceOnEngine(f, *result);
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

@@ -255,8 +255,6 @@ void keepLastDebyeSums(bool clear, double x, DebyeSeriesResult&& d, RunResult& o
     out.debyeSeries = std::move(d);
 }
 
-namespace {
-
 // The plane-wave Mie series over the grid's window.
 Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress)
@@ -350,8 +348,6 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
     return complete ? Series::Complete : Series::Stopped;
 }
 
-} // namespace
-
 RunResult angleResultOf(const RunRequest& r)
 {
     RunResult out;
@@ -384,17 +380,14 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
                           : kinds::hasRadialProfile(r.method) ? inhomogeneousAmplitudes(r, g, out, progress)
                           : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
+                          : debyeCompared(r)                  ? debyeComparedAmplitudes(r, x, m, g, out, progress)
                           : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
                           : r.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
     if (series == Series::Refused)
         return out;
-    // (The Heiligenschein's bins reach past the grid: they keep their length.)
-    const auto size = std::max(static_cast<std::size_t>(2 * g.angleCount),
-                               kinds::anglesPastTheGrid(r.method) ? g.s1.size() : std::size_t{0});
-    g.s1.resize(size);
-    g.s2.resize(size);
+    sizeAngleAmplitudes(r, g);
     if (series == Series::Stopped) {
         // A stopped series holds partial sums at every angle: nothing of it is a result.
         out.outcome = Outcome::Stopped;
@@ -408,6 +401,15 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     shownCurves(r, out);
     progress.fraction(1);
     return out;
+}
+
+void sizeAngleAmplitudes(const RunRequest& r, AngleGrid& g)
+{
+    // (The Heiligenschein's bins reach past the grid: they keep their length.)
+    const auto size = std::max(static_cast<std::size_t>(2 * g.angleCount),
+                               kinds::anglesPastTheGrid(r.method) ? g.s1.size() : std::size_t{0});
+    g.s1.resize(size);
+    g.s2.resize(size);
 }
 
 void angleVariantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium)

@@ -302,7 +302,7 @@ bool covers(const RunRequest& r)
         return (r.method == Method::Mie || scanDebye(r) || scanRays(r) || coatedConvergenceGraph(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
-    const bool series = r.method == Method::Mie || debyeSumsAlone(r);
+    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);

@@ -456,6 +456,11 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
         return out;
+    // The Debye series compared with geometrical optics: Young's modified sums of the same orders,
+    // with the diffraction term the ray-order dialog asks for.
+    if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
+        !rayOptionsOf(s, kinds::Method::YoungMod, 0, r.rays, out))
+        return out;
     // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))
         return out;

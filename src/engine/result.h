@@ -5,6 +5,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -323,6 +324,12 @@ struct RunResult {
         double dataMin = 0, dataMax = 0;
     };
     std::optional<DebyeAnalysis> debyeAnalysis;
+
+    // The Debye series compared with another method: the run of the ray orders alone and the run
+    // of the reference (the Mie series, or geometrical optics by Young's modified ray sums), each
+    // over the same grid with its efficiencies and series facts; `angles` then holds the
+    // reference's amplitudes minus the orders', and `efficiencies` the reference's.
+    std::shared_ptr<const RunResult> debyeOrders, debyeReference;
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

@@ -181,4 +181,27 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 Series beamSampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out);
 
+// ---- The Debye series compared with another method (engine/debye_comparison.cpp).
+
+// The plane-wave Mie series and the Debye series' ray orders over the grid's window (the angle
+// road's own).
+Series mieAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                     Progress& progress);
+Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                       Progress& progress);
+// The amplitudes sized as an angle graph keeps them: 2 NANG entries, or the method's own length
+// where its amplitudes reach past the grid.
+void sizeAngleAmplitudes(const RunRequest& r, AngleGrid& g);
+// Whether a Debye request compares its ray orders with the Mie series or with geometrical optics
+// (the sums of the orders alone, no subtraction of geometrical optics).
+bool debyeCompared(const RunRequest& r);
+// The request of the method the orders are compared with: the Mie series, or Young's modified ray
+// sums of the same orders (the request's `rays`, or where it names none the orders summed).
+RunRequest debyeReferenceRequest(const RunRequest& r);
+// The reference's amplitudes minus the orders' over the grid's window: the orders' run and the
+// reference's kept in the result (`debyeOrders`, `debyeReference`), the efficiencies the
+// reference's.
+Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                               Progress& progress);
+
 } // namespace engine

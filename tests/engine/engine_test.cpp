@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "../scattering/mie/reference_cases.h"
+#include "angle_request.h"
 #include "engine/engine.h"
 #include "stop_after.h"
 
@@ -17,21 +18,9 @@ using engine::RunRequest;
 using engine::RunResult;
 using kinds::Graph;
 
-// 2 pi as the program's size parameter has it: a wavelength of this many micrometres makes the
-// size parameter the radius in micrometres (in a medium of index 1).
-constexpr double kLambdaOfUnitWaveNumber = 6.28318530717958;
-
 RunRequest angleRequest(double x, std::complex<double> m, std::int32_t nang, Graph graph = Graph::IntensityAngle)
 {
-    RunRequest r;
-    r.graph = graph;
-    r.method = kinds::Method::Mie;
-    r.light.wavelengths = {kLambdaOfUnitWaveNumber};
-    r.sphere.radius = x;
-    r.sphere.index = {{m.real(), m.imag()}};
-    r.sphere.medium = {1};
-    r.angles = {0, 180, 90.0 / (nang - 1)};
-    return r;
+    return angleRequestOf(x, m, {0, 180, 90.0 / (nang - 1)}, graph);
 }
 
 class MieAngleGraph : public testing::TestWithParam<const char*> {};

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "mainwindow/selection_lists.h"
+#include "settings/coated_paths.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ TEST(SelectionLists, RayPathClassesAreExactlyThePathsThroughACoatedSphere)
         EXPECT_TRUE(fromList.insert({n, a, b}).second) << "twice: " << e[i];
         const auto found = paths.find({n, a, b});
         ASSERT_NE(found, paths.end()) << e[i];
-        EXPECT_EQ(found->second, lists::rayPathDegeneracy(n, a, b)) << e[i];
+        EXPECT_EQ(std::to_string(found->second),
+                  layered::pathCount(std::to_string(n), std::to_string(a), std::to_string(b)))
+            << e[i];
     }
     EXPECT_EQ(fromList.size(), paths.size());
 }

@@ -1,0 +1,210 @@
+// The Debye series' ray orders compared with the whole Mie series and with geometrical optics on
+// the angle graphs. Every order of an absorbing sphere summed leaves of the Mie series nothing but
+// rounding (an identity of the two series); the difference is the Mie series' run minus the
+// orders' run, and the comparison with geometrical optics Young's modified ray sums' run minus the
+// orders', each run reached alone; the efficiencies are the reference's; Stop; the request's rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+#include "angle_request.h"
+#include "debye_request.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "stop_after.h"
+
+namespace {
+
+using engine::DebyeComparison;
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using kinds::Graph;
+
+RunRequest comparedAngles(double x, std::complex<double> m, double min, double max, double step,
+                          Graph graph = Graph::IntensityAngle)
+{
+    return angleRequestOf(x, m, {min, max, step}, graph);
+}
+
+RunResult completedComparison(const RunRequest& r)
+{
+    RunResult out = engine::run(r);
+    EXPECT_TRUE(out.complete()) << out.reason;
+    return out;
+}
+
+// The Debye request compared with `c`: with geometrical optics the rays are the orders'.
+RunRequest compared(RunRequest r, DebyeComparison c, bool diffraction = false)
+{
+    r.debye.comparison = c;
+    if (c == DebyeComparison::GeometricOptics) {
+        r.rays.orders = r.debye.orders;
+        r.rays.highestOrder = r.debye.highestOrder;
+        r.rays.diffraction = diffraction;
+    }
+    return r;
+}
+
+// The reference's own request: the Mie series, or Young's modified ray sums of the orders.
+RunRequest comparisonReferenceOf(const RunRequest& comparison)
+{
+    RunRequest r = comparison;
+    r.method = comparison.debye.comparison == DebyeComparison::Mie ? kinds::Method::Mie : kinds::Method::YoungMod;
+    r.debye = {};
+    return r;
+}
+
+TEST(DebyeComparison, EveryOrderSummedLeavesOfTheMieSeriesOnlyRounding)
+{
+    struct Case {
+        double x;
+        std::complex<double> m;
+    };
+    for (const Case c : {Case{20, {1.33, 0.05}}, Case{50, {1.5, 0.02}}}) {
+        const RunRequest mieRequest = comparedAngles(c.x, c.m, 0, 180, 0.5);
+        const RunResult mie = completedComparison(mieRequest);
+        const RunResult rest = completedComparison(compared(debyeOf(mieRequest, 0, 120), DebyeComparison::Mie));
+        double largest = 0;
+        for (std::int32_t j = mie.angles.firstComputed; j <= mie.angles.lastComputed; ++j)
+            largest = std::max({largest, std::abs(mie.angles.s1[j]), std::abs(mie.angles.s2[j])});
+        ASSERT_GT(largest, 1);
+        ASSERT_EQ(rest.angles.lastComputed, mie.angles.lastComputed);
+        for (std::int32_t j = rest.angles.firstComputed; j <= rest.angles.lastComputed; ++j) {
+            ASSERT_LT(std::abs(rest.angles.s1[j]), 1e-8 * largest) << "x " << c.x << " j=" << j;
+            ASSERT_LT(std::abs(rest.angles.s2[j]), 1e-8 * largest) << "x " << c.x << " j=" << j;
+        }
+    }
+}
+
+TEST(DebyeComparison, TheDifferenceIsTheReferencesRunMinusTheOrdersRun)
+{
+    struct Case {
+        const char* what;
+        RunRequest request;
+    };
+    const RunRequest bow = comparedAngles(100, {1.333, 0}, 130, 145, 0.02);
+    const RunRequest wide = comparedAngles(40, {1.333, 0}, 0, 180, 0.25, Graph::Cpdf);
+    const Case cases[] = {
+        {"Mie, p = 2", compared(debyeOf(bow, 2, 2), DebyeComparison::Mie)},
+        {"Mie, p = 0 .. 3, CPDF", compared(debyeOf(wide, 0, 3), DebyeComparison::Mie)},
+        {"GO, p = 2", compared(debyeOf(bow, 2, 2), DebyeComparison::GeometricOptics)},
+        {"GO, p = 0 .. 3 and diffraction, CPDF",
+         compared(debyeOf(wide, 0, 3), DebyeComparison::GeometricOptics, true)},
+        {"Mie, absorbing, p = 1", compared(debyeOf(comparedAngles(30, {1.33, 0.01}, 0, 180, 0.5), 1, 1), DebyeComparison::Mie)},
+    };
+    for (const Case& c : cases) {
+        const RunResult d = completedComparison(c.request);
+        RunRequest alone = c.request;
+        alone.debye.comparison = DebyeComparison::None;
+        alone.rays = {};
+        const RunResult orders = completedComparison(alone);
+        const RunResult reference = completedComparison(comparisonReferenceOf(c.request));
+        ASSERT_LT(d.angles.firstComputed, d.angles.lastComputed) << c.what;
+        for (std::int32_t j = d.angles.firstComputed; j <= d.angles.lastComputed; ++j) {
+            ASSERT_EQ(d.angles.s1[j], reference.angles.s1[j] - orders.angles.s1[j]) << c.what << " j=" << j;
+            ASSERT_EQ(d.angles.s2[j], reference.angles.s2[j] - orders.angles.s2[j]) << c.what << " j=" << j;
+        }
+        // The curves are drawn from the difference, not from either run.
+        ASSERT_EQ(d.curves.size(), orders.curves.size()) << c.what;
+        EXPECT_NE(d.curves.back().y, orders.curves.back().y) << c.what;
+        EXPECT_NE(d.curves.back().y, reference.curves.back().y) << c.what;
+        // The efficiencies are the reference's; each run is kept as it was reached alone.
+        EXPECT_EQ(d.efficiencies, reference.efficiencies) << c.what;
+        EXPECT_EQ(d.series.efficiencies, reference.series.efficiencies) << c.what;
+        ASSERT_TRUE(d.debyeOrders && d.debyeReference) << c.what;
+        EXPECT_EQ(d.debyeOrders->angles.s1, orders.angles.s1) << c.what;
+        EXPECT_EQ(d.debyeReference->angles.s2, reference.angles.s2) << c.what;
+        EXPECT_EQ(d.debyeReference->request.method, comparisonReferenceOf(c.request).method) << c.what;
+    }
+}
+
+// Counts the fractions a run reports.
+class ComparisonFractions : public engine::Progress {
+public:
+    void fraction(double) override { ++calls; }
+    int calls = 0;
+};
+
+TEST(DebyeComparison, StopInEitherRunLeavesNoDifference)
+{
+    const RunRequest alone = debyeOf(comparedAngles(50, {1.333, 0}, 0, 180, 0.25), 0, 2);
+    ComparisonFractions count;
+    ASSERT_TRUE(engine::run(alone, count).complete());
+    for (const DebyeComparison c : {DebyeComparison::Mie, DebyeComparison::GeometricOptics}) {
+        StopAfter inTheOrders(count.calls / 2);
+        const RunResult early = engine::run(compared(alone, c), inTheOrders);
+        EXPECT_EQ(early.outcome, Outcome::Stopped);
+        EXPECT_FALSE(early.debyeReference);
+        StopAfter inTheReference(count.calls + 1);
+        const RunResult late = engine::run(compared(alone, c), inTheReference);
+        EXPECT_EQ(late.outcome, Outcome::Stopped);
+        ASSERT_TRUE(late.debyeOrders && late.debyeReference);
+        EXPECT_TRUE(late.debyeOrders->complete());
+        EXPECT_FALSE(late.debyeReference->complete());
+    }
+}
+
+TEST(DebyeComparison, TheEngineTakesThePlaneWaveAngleGraphsOfOneSphere)
+{
+    const RunRequest bow = debyeOf(comparedAngles(100, {1.333, 0}, 130, 145, 0.02), 2, 2);
+    RunRequest conjugate = compared(bow, DebyeComparison::GeometricOptics);
+    conjugate.rays.conjugate = true;
+    RunRequest subtracted = compared(bow, DebyeComparison::Mie);
+    subtracted.debye.subtractGeometricOptics = true;
+    RunRequest beam = compared(bow, DebyeComparison::Mie);
+    beam.light.illumination = kinds::Illumination::Gaussian;
+    beam.light.beam.w0 = 5;
+    struct Case {
+        const char* what;
+        RunRequest request;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"with the Mie series", compared(bow, DebyeComparison::Mie), true},
+        {"with geometrical optics", compared(bow, DebyeComparison::GeometricOptics), true},
+        {"with geometrical optics under the central beam", conjugate, false},
+        {"and geometrical optics subtracted", subtracted, false},
+        {"in a Gaussian beam", beam, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::covers(c.request), c.covered) << c.what;
+}
+
+// The rows of the request, written out from the choices.
+TEST(DebyeComparison, RequestOfTheHiddenChoices)
+{
+    settings::Settings s;
+    s.window.method = "Debye";
+    s.window.rays = "2";
+    const engine::RunRequest none = *engine::requestOf(s, {}).request;
+    EXPECT_EQ(none.debye.comparison, DebyeComparison::None);
+
+    s.window.mieDebye = true;
+    const engine::RunRequest mie = *engine::requestOf(s, {}).request;
+    EXPECT_EQ(mie.debye.comparison, DebyeComparison::Mie);
+    EXPECT_EQ(mie.rays, engine::RayOptions{});  // the Mie series reads no rays
+
+    s.window.goDebye = true;  // both ticked: geometrical optics, as the window's second pass ends
+    s.rayOrders.diffraction = 1;
+    s.window.centralBeam = true;
+    const engine::RunRequest go = *engine::requestOf(s, {}).request;
+    EXPECT_EQ(go.debye.comparison, DebyeComparison::GeometricOptics);
+    ASSERT_GT(go.rays.orders.size(), 2u);
+    EXPECT_EQ(go.rays.orders[2], 1);
+    EXPECT_EQ(std::count(go.rays.orders.begin(), go.rays.orders.end(), 1), 1);
+    EXPECT_EQ(go.rays.highestOrder, 2);
+    EXPECT_TRUE(go.rays.diffraction);
+    EXPECT_EQ(go.rays.variant, engine::DiffractionKind::Disc);
+    EXPECT_TRUE(go.rays.conjugate);
+    EXPECT_FALSE(go.debye.subtractGeometricOptics);
+
+    s.window.surfaceWaveSubtraction = true;
+    EXPECT_TRUE(engine::requestOf(s, {}).request->debye.subtractGeometricOptics);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The Debye series compared with the Mie series or with geometrical optics, driven in the real
+// window: the request it hands the engine against `requestOf` of the same choices typed into a
+// settings value with no window, the window's amplitudes, reference, curves and efficiencies
+// against the engine's result, and the window's own routines of the comparison, run again on
+// the same window, against the engine's difference bit for bit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/method_dispatch.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "platform/keys.h"
+#include "scattering/mie/ui/dlog_partial.h"
+
+namespace {
+
+struct Compared {
+    const char* what;
+    bool geometricOptics;
+    std::string graph, rays, size, xmin, xmax, step;
+};
+
+class EngineFrontDebyeComparison : public FrontWindow {
+protected:
+    std::optional<engine::RunRequest> runInTheWindow(const Compared& c)
+    {
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        choose(QString::fromStdString(c.graph));
+        chooseMethod("Debye");
+        cboRays(*f).userType(QString::fromStdString(c.rays));
+        tk::MenuItem& item = c.geometricOptics ? mnuGODebye(*f) : mnuMieDebye(*f);
+        item.userClick();
+        EXPECT_TRUE(item.checked()) << c.what;
+        mnuRadius(*f).userClick();
+        txtRadius(*f).userType(QString::fromStdString(c.size));
+        txtLambda(*f).userType("0.65");
+        txtXmin(*f).userType(QString::fromStdString(c.xmin));
+        txtXmax(*f).userType(QString::fromStdString(c.xmax));
+        cboStep(*f).userType(QString::fromStdString(c.step));
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        // The hidden menu's Debye runs ask for the partial waves first: the whole series.
+        script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    static settings::Settings valueOf(const Compared& c)
+    {
+        settings::Settings s;
+        s.window.graph = c.graph;
+        s.window.method = "Debye";
+        s.window.rays = c.rays;
+        s.window.mieDebye = !c.geometricOptics;
+        s.window.goDebye = c.geometricOptics;
+        s.window.sizeUnit = settings::SizeUnit::Radius;
+        s.window.radius = c.size;
+        s.window.lambda = "0.65";
+        s.window.xmin = c.xmin;
+        s.window.xmax = c.xmax;
+        s.window.step = c.step;
+        return s;
+    }
+};
+
+TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
+{
+    const Compared cases[] = {
+        {"Mie - Debye, p = 2", false, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02"},
+        {"GO-Debye, p = 2", true, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02"},
+        {"GO-Debye, p = 0 .. 3, CPDF", true, "CPDF", "-3", "5", "0", "180", "0.1"},
+    };
+    for (const Compared& c : cases) {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), c.what);
+        if (!run)
+            continue;
+        const engine::RunResult& r = *run;
+        ASSERT_TRUE(r.debyeReference) << c.what;
+        EXPECT_EQ(f->CalcMethod, kinds::Method::Debye) << c.what;
+        expectWindowHoldsTheAngles(r, c.what, 3);
+        expectSameAmplitudes(f->PartialS1, f->PartialS2, *r.debyeReference, std::string(c.what) + ", reference");
+        if (r.series.efficiencies) {
+            EXPECT_EQ(f->Qext, r.efficiencies.qext) << c.what;
+            EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << c.what;
+        }
+        // The window's own routines of the comparison on the same window give the same bits, and
+        // leave the same efficiencies and counts as the routines' steps around the engine's run.
+        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                        static_cast<double>(f->TermCount)};
+        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        control::runScatteringRoutine(*f, first, last);
+        control::debyeReferencePass(*f, first, last);
+        control::subtractDebyeOrders(*f, first, last);
+        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, std::string(c.what) + ", the window's road");
+        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                      static_cast<double>(f->TermCount)};
+        EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
+        mnuMieDebye(*f).setChecked(false);
+        mnuGODebye(*f).setChecked(false);
+    }
+}
+
+} // namespace
