@@ -117,8 +117,10 @@ bool recordedFromResult(const ScriptState& state, const engine::RunRequest& requ
     // wavelength are its own, those of a Lee diagram its white light.
     const kinds::GraphFamily family = kinds::rowOf(request.graph).family;
     const bool map = kinds::isMap(family) || kinds::isLeeDiagram(family);
+    // The impulse response's wavelengths are its pulse's band; its record is its heading.
+    const bool pulse = kinds::isImpulseResponse(family);
     return recordHeldAgainstWindow(request.method) &&
-           (request.light.wavelengths.size() == 1 || scanOfWavelengths || map) &&
+           (request.light.wavelengths.size() == 1 || scanOfWavelengths || map || pulse) &&
            !(kinds::isAngleGraph(kinds::rowOf(request.graph).family) && weighting);
 }
 
@@ -149,8 +151,11 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     }
     if (kinds::isAngleGraph(r.graphType))
         angleGraph(result, r);
-    if (kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType))
+    if (kinds::isXScan(r.graphType))
         variableGraph(state, result, r);
+    // The impulse response's record is its heading and the angle box's angle, as the window's.
+    if (kinds::isImpulseResponse(r.graphType))
+        r.fixedAngle = v.angle;
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "control/lee_range.h"
 #include "files/batch_record.h"
 #include "files/result_file.h"
+#include "engine/impulse.h"
 #include "engine/roads.h"
 #include "mainwindow/graph_values.h"
 #include "numeric/elementary.h"
@@ -136,6 +137,8 @@ public:
         // The power graph's dialog asks for the incident power density, which no keyword sets: the
         // value it shows stays.
         case kinds::GraphFamily::ScatteredPower: return;
+        // The impulse response: its pulse dialog, answered with the pulse it shows.
+        case kinds::GraphFamily::ImpulseResponse: s_.acceptPulse(); return;
         // The impulse response of the efficiencies sets its band in its own dialog.
         case kinds::GraphFamily::EfficiencyWavelength:
             if (kinds::efficiencyOf(c.now.graph) != kinds::Efficiency::Impulse)
@@ -423,7 +426,16 @@ void ScriptState::ran(const engine::RunRequest& request)
     // New plot looks the indices up at the run's wavelength and shows them in their boxes; a
     // graph against wavelength leaves those of its last point.
     const kinds::GraphFamily family = kinds::rowOf(side_.graph).family;
-    if (kinds::isAgainstWavelength(family, kinds::variantOf(side_.graph))) {
+    if (kinds::isImpulseResponse(family)) {
+        // The impulse response's run: the index boxes show the indices at the carrier (the
+        // wavelength box) again, the time plot's axis takes the second parameter's boxes, the
+        // colour scale is absolute.
+        lookUpForTheBoxes(textValue(settings_.window.lambda));
+        settings::ImpulsePlotValues& plot = settings_.impulsePlot;
+        plot.tMin = plainText(textValue(settings_.window.f9min));
+        plot.tMax = plainText(textValue(settings_.window.f9max));
+        settings_.window.lee = "Absolute";
+    } else if (kinds::isAgainstWavelength(family, kinds::variantOf(side_.graph))) {
         const settings::WindowValues& v = settings_.window;
         const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);
         const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
@@ -519,6 +531,22 @@ void ScriptState::lookUpForTheBoxes(double lambda)
         settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
         side_.userSphereIndex = false;
     }
+}
+
+// ---- The impulse response's pulse.
+
+// The pulse dialog opened for the carrier of the wavelength box and its OK pressed: its step on
+// the values (engine::pulseAccepted), which the window's dialog takes too. Where the dialog
+// speaks (a pulse it cannot form, a cut-off that leaves no band) the script runs in the window.
+void ScriptState::acceptPulse()
+{
+    settings_.impulse.wavelength = settings_.window.lambda;
+    const std::optional<engine::PulseAccepted> accepted = engine::pulseAccepted(settings_.window, settings_.impulse);
+    if (!accepted || !accepted->band) {
+        notFollowed({}, "line " + std::to_string(line_) + " opens the pulse dialog, which gives a message");
+        return;
+    }
+    StateValues(*this).write(accepted->window);
 }
 
 // ---- Sizes, indices, wavelength.

@@ -11,7 +11,7 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (the impulse's dialog, several wavelengths on another graph than a Lee diagram)
+// settings value (several wavelengths on another graph than a Lee diagram)
 // leave the state marked, and a script that uses them runs in the window.
 #include <optional>
 #include <string>
@@ -110,6 +110,7 @@ private:
     void gaussian();
     void topHat();
     void multipleBeams();
+    void acceptPulse();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);

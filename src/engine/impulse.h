@@ -3,6 +3,7 @@
 // the band's frequency samples (a request lists the light's wavelengths there), and the options
 // of the pulse dialog's values.
 
+#include <optional>
 #include <vector>
 
 #include "engine/request.h"
@@ -46,5 +47,21 @@ std::vector<double> efficiencyImpulseWavelengths(const ImpulseOptions& o);
 // wavelengths those of efficiencyImpulseWavelengths with the sphere's and the medium's index at
 // each. False (the reason in `out`) as impulseOf.
 bool efficiencyImpulseOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
+} // namespace engine
+
+namespace engine {
+
+// What the pulse dialog's calculation (its OK, and each change of its boxes) writes into the main
+// window's values: the dialog's carrier into the wavelength box, and the time window its N samples
+// span into the second parameter's boxes (0 to the window, in fs, as the time axis shows it).
+// `band` false where the cut-off leaves the pulse no band (the dialog says so; the boxes are
+// written all the same). Empty where the pulse is unusable: the dialog says so and writes nothing.
+// The window's dialog and the batch without a window both take this step.
+struct PulseAccepted {
+    settings::WindowValues window;
+    bool band = false;
+};
+std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, const settings::ImpulseValues& pulse);
 
 } // namespace engine

@@ -142,11 +142,13 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     const std::string way = "arcolux: radii.min: runs without a window: the engine computes every run\n";
     EXPECT_EQ(whole.err.substr(0, way.size()), way) << whole.err;
     fs::create_directories(dir_ / "win");
-    write("radius.min", program::kBatchHeader + "Mie\r\nIntensity v. scattering angle\r\nrun\r\nImpulse response\r\nrun\r\nStop\r\n");
+    write("radius.min",
+          program::kBatchHeader +
+              "Mie\r\nIntensity v. scattering angle\r\nrun\r\nCoated sphere\r\nImpulse response\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 0) << windowed.err;
-    const std::string why = "arcolux: radius.min: runs in the window: the script's run 2 asks for Impulse response, "
-                            "which runs in the window\n";
+    const std::string why = "arcolux: radius.min: runs in the window: the script's run 2 has a refractive index the "
+                            "window reports on\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.

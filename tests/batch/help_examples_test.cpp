@@ -311,15 +311,17 @@ TEST_F(HelpBatchExamples, ACoatingOfTheCoresIndexGivesTheHomogeneousSpheresDebye
     expectSameRows(records[1], records[0], 1e-9);
 }
 
-// The example of a graph that runs in the window is a script that names it.
-TEST_F(HelpBatchExamples, TheImpulseResponseExampleRunsInTheWindow)
+// The impulse response's example runs without a window: a record for each drop, its heading and
+// the angle box's angle alone.
+TEST_F(HelpBatchExamples, TheImpulseResponseExampleRunsWithoutAWindow)
 {
-    const std::string script = exampleScript("impulse");
-    TextFileReader in = TextFileReader::fromBytes(script);
-    const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
-    ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read));
-    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)),
-              "the script's run 1 asks for Impulse response, which runs in the window");
+    EXPECT_TRUE(withoutWindow("impulse"));
+    const std::vector<Record> records = runExample("impulse");
+    ASSERT_EQ(records.size(), 2u);
+    for (const Record& r : records) {
+        EXPECT_EQ(r.graph, "Impulse response");
+        EXPECT_TRUE(r.rows.empty());
+    }
 }
 
 // The Lee diagram's example runs without a window: one record, its heading alone.

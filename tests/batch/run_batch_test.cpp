@@ -207,9 +207,9 @@ TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
 
 namespace {
 
-// A script names every graph of the list that the window offers from the start, by its entry.
-// The defaults of the impulse response are the window's steps: its runs go to the window, which
-// says so in one line.
+// A script names every graph of the list that the window offers from the start, by its entry,
+// and every one of them runs without a window (the impulse response with the pulse its dialog
+// shows); a graph that did not would go to the window, which says so in one line.
 TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
 {
     int named = 0, taken = 0;
@@ -225,10 +225,11 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         ASSERT_EQ(script.items.size(), 2u);
         EXPECT_EQ(script.items[0].keyword, files::BatchKeyword::Graph) << text;
         EXPECT_EQ(script.items[0].text, text);
-        // The efficiencies, asymmetry, albedo and power graphs, the Lee diagrams and the maps run
-        // here (their records held against the window's); the impulse response in the window.
+        // The efficiencies, asymmetry, albedo and power graphs, the impulse response, the Lee
+        // diagrams and the maps run here (their records held against the window's).
         const bool here = (code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse) ||
-                          kinds::isMap(row.family) || kinds::isLeeDiagram(row.family);
+                          kinds::isImpulseResponse(row.family) || kinds::isMap(row.family) ||
+                          kinds::isLeeDiagram(row.family);
         // Over the default 10 nm to 10 um, the water's index is the window's to report on.
         const bool indexReported = here && kinds::dropQuantityOf(row.family) != kinds::DropQuantity::None &&
                                    kinds::scannedOf(row.graph) == kinds::Scanned::Wavelength;
@@ -242,7 +243,7 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         ++named;
     }
     EXPECT_EQ(named, 38);
-    EXPECT_EQ(taken, 37);
+    EXPECT_EQ(taken, 38);
 }
 
 } // namespace

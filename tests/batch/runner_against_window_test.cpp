@@ -18,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "support/scratch.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/file_menu.h"
 
 namespace runner_window {
@@ -64,7 +65,7 @@ protected:
     }
 
     // The record file the window's Batch file writes for the script, from a fresh start.
-    std::string window(const fs::path& scriptFile, int powerDialogs)
+    std::string window(const fs::path& scriptFile, int powerDialogs, int pulseDialogs = 0)
     {
         auto f = startedWindow(1024, 768);
         EXPECT_NE(f, nullptr);
@@ -72,6 +73,9 @@ protected:
         script().expectSaveFile(QString::fromStdString((dir_ / "window").string()));
         for (int n = 0; n < powerDialogs; ++n)
             script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
+        // The pulse dialog of each impulse response chosen, answered with the pulse it shows.
+        for (int n = 0; n < pulseDialogs; ++n)
+            script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
         mnuBatchFile(*f).userClick();
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
         script().clear();
@@ -80,7 +84,7 @@ protected:
 
     // `powerDialogs`: the times the window asks for the incident power density (the power graph's
     // keyword), each answered with the value it shows, which the runner keeps.
-    void compare(const std::vector<std::string>& items, int powerDialogs = 0)
+    void compare(const std::vector<std::string>& items, int powerDialogs = 0, int pulseDialogs = 0)
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
@@ -89,7 +93,7 @@ protected:
         EXPECT_FALSE(why) << *why;
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
-        const std::string windowRecords = window(file, powerDialogs);
+        const std::string windowRecords = window(file, powerDialogs, pulseDialogs);
         std::ostringstream out, err;
         const int status = batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
                                                         out, err);
@@ -397,6 +401,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Coated sphere", "xmin, 0", "xmax, 180", "run", "RIcoating, 1.33", "Coated path N, 2",
                                  "Coated path B, 3", "run", "RImedium, 1.1", "Coated path A, 2", "run",
                                  "Coated whole series", "run", "Mie", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The impulse response: its pulse dialog answered as shown, the run on the engine, and its record
+// the heading with the angle box's angle; chosen first, after a curve whose intensities the
+// window's arrays still hold, for another drop and another carrier, and a curve after it.
+class ImpulseAgainstWindow : public RunnerAgainstWindow, public ::testing::WithParamInterface<RayScript> {};
+
+TEST_P(ImpulseAgainstWindow, SameRecordsAsTheWindow)
+{
+    const std::vector<std::string>& items = GetParam().items;
+    compare(items, 0, static_cast<int>(std::count(items.begin(), items.end(), std::string("Impulse response"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PulseRoads, ImpulseAgainstWindow,
+    ::testing::Values(RayScript{"First", {"Impulse response", "run"}},
+                      RayScript{"AfterACurveAndForAnotherDrop",
+                                {"Radius, 5", "Intensity v. scattering angle", "xstep, 0.5", "run", "Impulse response",
+                                 "run", "Radius, 3", "RIreal, 1.5", "run", "Step, Radius, 2, 3, 1", "run"}},
+                      RayScript{"AnotherCarrierThenACurve",
+                                {"Wavelength, 0.5", "Radius, 2", "Impulse response", "run", "RImedium, 1.2", "run",
+                                 "Intensity v. scattering angle", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

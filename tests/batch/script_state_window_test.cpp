@@ -22,6 +22,7 @@
 #include "platform/core/text_file.h"
 #include "refractive/ui/refrel.h"
 #include "support/scratch.h"
+#include "timedomain/ui/dlogImpulse.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/file_menu.h"
@@ -135,6 +136,10 @@ protected:
         fs::remove(dir_ / "s.mut");
         script().expectOpenFile(QString::fromStdString(file.string()));
         script().expectSaveFile(QString::fromStdString((dir_ / "s").string()));
+        // The pulse dialog of each impulse response chosen, answered with the pulse it shows.
+        for (std::size_t at = bytes.find("\nImpulse response\r"); at != std::string::npos;
+             at = bytes.find("\nImpulse response\r", at + 1))
+            script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
         if (!runs)
             script().expectMessage("Batch file: s.min", tk::Ok);
         mnuBatchFile(*f).userClick();
@@ -342,6 +347,20 @@ TEST_F(ScriptStateAgainstWindow, GaussianBeam)
     compareEveryCut({"Gaussian", "Radius, 2", "xmin, 0", "xmax, 30", "run", "Gaussian y0, 0", "Gaussian w0, 3",
                      "Debye", "Mie", "run", "Step, Gaussian x0, 0, 2, 2", "run", "Young mod", "Mie", "Plane",
                      "Young mod", "Gaussian", "Mie", "Plane", "run"});
+}
+
+} // namespace
+
+namespace {
+
+// The impulse response: its defaults, its pulse dialog's step (the carrier into the wavelength box,
+// the time window into the second parameter's boxes), its runs for other drops and carriers, and
+// the graphs after it that take back what it hid.
+TEST_F(ScriptStateAgainstWindow, ImpulseResponse)
+{
+    compareEveryCut({"Wavelength, 0.5", "Impulse response", "run", "Radius, 3", "RImedium, 1.2", "run",
+                     "Intensity v. scattering angle", "run", "Wavelength, 0.6", "Impulse response", "run",
+                     "Qext/Qsca/Qabs v. radius", "run"});
 }
 
 } // namespace

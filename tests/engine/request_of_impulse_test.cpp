@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/impulse.h"
 #include "engine/request_of.h"
@@ -103,5 +104,59 @@ TEST(RequestOfImpulse, TheEfficienciesResponseStepsThroughTheBandsSamples)
     EXPECT_FALSE(none.request);
     EXPECT_EQ(none.setting, "impulse");
 }
+
+} // namespace
+
+// The pulse dialog's step on the main window's values, against the time window worked out by hand:
+// N samples a quarter of the carrier's period (lambda / c, c = 3e8 m/s) over the sampling factor
+// apart, shown to 0.01 fs (to 0.1 fs, rounded down, from 10000 fs on).
+
+namespace {
+
+struct PulseCase {
+    const char* wavelength;
+    const char* n;
+    const char* sampling;
+    const char* duration;
+    const char* f9max;  // empty: the dialog refuses the pulse and writes nothing
+};
+
+class PulseAcceptedCases : public ::testing::TestWithParam<PulseCase> {};
+
+TEST_P(PulseAcceptedCases, TheCarrierAndTheTimeWindowGoIntoTheBoxes)
+{
+    const PulseCase& c = GetParam();
+    settings::WindowValues w;
+    w.lambda = "0.65";
+    w.f9min = "12";
+    w.f9max = "34";
+    settings::ImpulseValues pulse;
+    pulse.wavelength = c.wavelength;
+    pulse.fftPoints = c.n;
+    pulse.sampling = c.sampling;
+    pulse.pulseDuration = c.duration;
+    const auto accepted = engine::pulseAccepted(w, pulse);
+    if (std::string(c.f9max).empty()) {
+        EXPECT_FALSE(accepted);
+        return;
+    }
+    ASSERT_TRUE(accepted);
+    settings::WindowValues expected = w;
+    expected.lambda = c.wavelength;
+    expected.f9min = "0";
+    expected.f9max = c.f9max;
+    EXPECT_TRUE(accepted->window == expected) << accepted->window.lambda << " " << accepted->window.f9min << " "
+                                              << accepted->window.f9max;
+    EXPECT_TRUE(accepted->band);
+}
+
+// 1024 x 0.5e-6 / 3e8 / 4 s = 426.666.. fs; 4096 x 0.65e-6 / 3e8 / 8 s = 1109.333.. fs;
+// 131072 x 2e-6 / 3e8 / 4 s = 218453.33.. fs.
+INSTANTIATE_TEST_SUITE_P(Pulses, PulseAcceptedCases,
+                         ::testing::Values(PulseCase{"0.5", "1024", "1", "10", "426.67"},
+                                           PulseCase{"0.65", "4096", "2", "20", "1109.33"},
+                                           PulseCase{"2", "131072", "1", "100", "218453.3"},
+                                           PulseCase{"0.5", "1024", "1", "0", ""},
+                                           PulseCase{"0", "1024", "1", "10", ""}));
 
 } // namespace

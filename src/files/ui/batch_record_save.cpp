@@ -163,8 +163,12 @@ files::BatchRecord batchRecordOf(Form1& f)
     const double step = runStep(f);
     if (kinds::isAngleGraph(f.GraphType))
         angleGraph(f, r, step);
-    if (kinds::isXScan(f.GraphType) || kinds::isImpulseResponse(f.GraphType))
+    if (kinds::isXScan(f.GraphType))
         variableGraph(f, r, step);
+    // The impulse response's record is its heading: its run leaves no intensities of its own
+    // in the arrays a curve's rows read (they hold the curve computed before it).
+    if (kinds::isImpulseResponse(f.GraphType))
+        r.fixedAngle = str(QString::fromStdString(f.values().angle));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
+#include "engine/impulse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -252,9 +253,11 @@ void ImpulseCalc(Form1& f)
     tk::Canvas& c = d.surface();
     const timedomain::PulseSettings p = settingsOf(d);
     f.ImpulseState = 0;
-    // A pulse needs a positive wavelength, sampling factor and duration: anything else would
-    // divide by zero below. One message; the previous pulse and band stay as they were.
-    if (!timedomain::pulseSettingsUsable(p)) {
+    // What the calculation writes into the main window's boxes (the batch without a window takes
+    // the same step). A pulse needs a positive wavelength, sampling factor and duration: anything
+    // else would divide by zero below. One message; the previous pulse and band stay as they were.
+    const std::optional<engine::PulseAccepted> accepted = engine::pulseAccepted(f.values(), d.values());
+    if (!accepted) {
         tk::MsgBox("The wavelength, the sampling factor and the pulse duration must be positive numbers.",
                    tk::OkOnly, "Pulse shape");
         return;
@@ -276,7 +279,7 @@ void ImpulseCalc(Form1& f)
     std::copy(samples.begin(), samples.end(), f.FFTRealIn.begin());
     drawPulse(f, c, p);
 
-    f.boundValues().change(&settings::WindowValues::lambda, d.txtWavelength.text().toStdString());
+    f.boundValues().change(&settings::WindowValues::lambda, accepted->window.lambda);
     timedomain::fourierTransform<double>(n, f.FFTRealIn.span(), f.FFTImagIn.span(), f.FFTRealOut.span(),
                                          f.FFTImagOut.span(), false);
     const timedomain::PulseBand band =
@@ -311,8 +314,8 @@ void ImpulseCalc(Form1& f)
                            " fs   Limit = " + qs(signedText(f.CutOffDB)) + " dB");
     nameInformationRow(f, InformationRow::Distance, "Number of samples: " + qs(signedText(n)) + "  " + d.cboN.text());
     f.TimeWindowFs = f.SampleIntervalFs * static_cast<float>(n);
-    f.boundValues().change(&settings::WindowValues::f9max, timedomain::timeBoxText(RoundDecimals(f.TimeWindowFs, 2)));
-    f.boundValues().change(&settings::WindowValues::f9min, "0");
+    f.boundValues().change(&settings::WindowValues::f9max, accepted->window.f9max);
+    f.boundValues().change(&settings::WindowValues::f9min, accepted->window.f9min);
 }
 
 void dlogImpulse::bindValues(tk::Bound<settings::ImpulseValues>& b)
