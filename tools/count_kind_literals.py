@@ -228,6 +228,8 @@ EXCEPTIONS = [
      "the modified Young sums' own beam dialog (a beam along one axis)"),
     ('settings/beam_choice.cpp', 'gaussianChosen',
      "the modified Young sums' own beam dialog (a beam along one axis), which a batch's keyword takes too"),
+    ('settings/beam_choice.cpp', 'topHatRefusal',
+     "the top-hat beam is the modified Young sums' own, as the menu's message says"),
     ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
     ('control/duration_estimate.cpp', 'sphereSeconds|threadsFor|angleGraphEstimate|estimateDuration',
      "the series' own measured costs"),

@@ -6,6 +6,7 @@
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "scattering/beams/beam_rules.h"
+#include "settings/kind_traits.h"
 
 namespace batch {
 
@@ -13,6 +14,9 @@ std::optional<std::string> beamStepsSay(const ScriptState& state, const engine::
 {
     const engine::Light& light = request.light;
     if (!light.shaped() || light.wavelengths.empty() || request.sphere.medium.empty())
+        return std::nullopt;
+    // The ray sums of Young mod take the beam's profile with none of the series' steps.
+    if (!kinds::isSphereSeries(request.method))
         return std::nullopt;
     const settings::BeamValues& t = state.settings().beam;
     if (const auto problem = beams::BeamProblem({t.x0, t.y0, t.z0, t.w0, t.tilt, t.lock == 1}))

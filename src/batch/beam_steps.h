@@ -14,7 +14,8 @@ class ScriptState;
 
 // The first of those the run of `request` meets, in the window's order, as what the window does
 // ("says \"...\"", "warns \"...\"", "shows ..."); nothing for a plane wave or a beam the window
-// computes without a word.
+// computes without a word, and nothing for the ray sums of Young mod, which take none of these
+// steps.
 std::optional<std::string> beamStepsSay(const ScriptState& state, const engine::RunRequest& request);
 
 } // namespace batch

@@ -18,6 +18,7 @@
 #include "scattering/mie/ray_order_limits.h"
 #include "settings/beam_choice.h"
 #include "settings/choices_of.h"
+#include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
 
@@ -276,6 +277,15 @@ void ScriptState::act(const BatchItem& item)
     case K::BeamY0: settings_.beam.y0 = number; return;
     case K::BeamZ0: settings_.beam.z0 = number; return;
     case K::BeamW0: settings_.beam.w0 = number; return;
+    case K::TopHat: topHat(); return;
+    case K::CoatedPathN: side_.coated = layered::withTypedPath(side_.coated, 0, number); return;
+    case K::CoatedPathA: side_.coated = layered::withTypedPath(side_.coated, 1, number); return;
+    case K::CoatedPathB: side_.coated = layered::withTypedPath(side_.coated, 2, number); return;
+    case K::CoatedWholeSeries: side_.coated = layered::withWholeSeries(side_.coated); return;
+    case K::MultipleBeams:
+        if (!w.multipleBeams)
+            multipleBeams();
+        return;
     case K::Step:
         side_.step = item.step;
         if (const auto unit = files::steppedSizeUnit(item.step.parameter))
@@ -465,8 +475,9 @@ void ScriptState::ran(const engine::RunRequest& request)
         side_.medium = request.sphere.medium.front();
         side_.userSphereIndex = false;
     }
-    // A beam's run names the beam in the caption.
-    if (request.light.shaped())
+    // A beam's run by the series names the beam in the caption (Young mod's ray sums leave the
+    // caption the last menu step made).
+    if (request.light.shaped() && kinds::isSphereSeries(request.method))
         composeCaption();
     // The Debye series' run reads its orders from the ray box after the caption is made (one
     // order counts one, -n the orders 0 to n; the dialog's orders, "Multiple", stay as they were
@@ -616,6 +627,25 @@ void ScriptState::gaussian()
     side_.inputsChanged = true;
 }
 
+// The top-hat beam chosen: the menu's step. The window says it is not available for a method
+// other than Young mod, in a message the script leaves to it.
+void ScriptState::topHat()
+{
+    settings_.window.illumination = kinds::Illumination::TopHat;
+    side_.inputsChanged = true;
+    if (const auto refusal = settings::topHatRefusal(side_.method))
+        notFollowed({}, "a top-hat beam for " + std::string(kinds::rowOf(side_.method).name) +
+                            ", of which the window says \"" + *refusal + "\"");
+}
+
+// The multiple beams' menu item clicked: its tick, and the caption that names it.
+void ScriptState::multipleBeams()
+{
+    settings_.window.multipleBeams = settings::multipleBeamsClicked(settings_.window);
+    composeCaption();
+    side_.inputsChanged = true;
+}
+
 void ScriptState::setRayOrder(const std::string& text, bool click)
 {
     settings::WindowValues& w = settings_.window;
@@ -682,6 +712,9 @@ void ScriptState::chooseMethod(const std::string& name)
         // A method of rays takes the Gaussian beam untilted.
         settings_.beam.tilt = "90";
         gaussian();
+    } else if (w.illumination == kinds::Illumination::TopHat) {
+        // A method of ray sums takes the top-hat beam again, as the menu's step.
+        topHat();
     } else if (w.illumination != kinds::Illumination::PlaneWave) {
         notFollowed({}, "a beam");
     }

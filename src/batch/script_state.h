@@ -108,6 +108,8 @@ private:
     void lookUpForTheBoxes(double lambda);
     void planeWave();
     void gaussian();
+    void topHat();
+    void multipleBeams();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);

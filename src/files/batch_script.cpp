@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 97> kKeywords{{
+constexpr std::array<KeywordSpec, 105> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -109,6 +109,11 @@ constexpr std::array<KeywordSpec, 97> kKeywords{{
     {"RIcoatingImag", K::CoatingImagIndex, Argument::Number},
     {"Core radius", K::CoreRadius, Argument::Number},
     {"Particle radius", K::ParticleRadius, Argument::Number},
+    // A Debye ray path of the coated sphere by its N, A and B, and the whole series again.
+    {"Coated path N", K::CoatedPathN, Argument::Number},
+    {"Coated path A", K::CoatedPathA, Argument::Number},
+    {"Coated path B", K::CoatedPathB, Argument::Number},
+    {"Coated whole series", K::CoatedWholeSeries, Argument::None},
     {"Plane", K::PlaneWave, Argument::None},
     {"plane", K::PlaneWave, Argument::None},
     {"Gaussian", K::Gaussian, Argument::None},
@@ -127,6 +132,12 @@ constexpr std::array<KeywordSpec, 97> kKeywords{{
     {"gaussian z0", K::BeamZ0, Argument::Number},
     {"Gaussian w0", K::BeamW0, Argument::Number},
     {"gaussian w0", K::BeamW0, Argument::Number},
+    // The shaped beams beside the Gaussian one: the top-hat beam (Young mod's) and the beam
+    // mirrored through the axis that the multiple beams add.
+    {"Top hat", K::TopHat, Argument::None},
+    {"top hat", K::TopHat, Argument::None},
+    {"Multiple beams", K::MultipleBeams, Argument::None},
+    {"multiple beams", K::MultipleBeams, Argument::None},
     {"Step", K::Step, Argument::Step},
     {"step", K::Step, Argument::Step},
     {"run", K::Run, Argument::None},

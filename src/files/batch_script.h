@@ -63,6 +63,12 @@ enum class BatchKeyword {
     BeamY0,
     BeamZ0,
     BeamW0,
+    TopHat,             // "Top hat": the top-hat beam, as the Illumination menu chooses it
+    MultipleBeams,      // "Multiple beams": the multiple beams' tick, as its menu item sets it
+    CoatedPathN,        // "Coated path N": the coated sphere's Debye ray path N-A-B, its N
+    CoatedPathA,        // "Coated path A"
+    CoatedPathB,        // "Coated path B"
+    CoatedWholeSeries,  // "Coated whole series": the whole series of core and coating again
     Step,               // `step`
     Run,
 };

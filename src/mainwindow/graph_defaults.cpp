@@ -15,6 +15,7 @@
 #include "mainwindow/selection_helpers.h"
 #include "mainwindow/selection_services.h"
 #include "platform/core/numbers.h"
+#include "platform/messages.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "settings/layout_steps_model.h"

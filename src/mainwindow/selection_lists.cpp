@@ -160,6 +160,4 @@ const Entries& coatedLayerMaterials()
 
 const Entries& rayPathClasses() { return layered::RayPathClasses(); }
 
-long rayPathDegeneracy(int n, int a, int b) { return layered::RayPathDegeneracy(n, a, b); }
-
 } // namespace lists

@@ -38,9 +38,4 @@ Entries counts(int first, int last); // "first" .. "last" as whole numbers
 // and A = 2, 4, .., 2N + 2 every admissible B in ascending order.
 const Entries& rayPathClasses();
 
-// The number of distinct ray paths of the class N-A-B: with k = A / 2 meetings with the
-// core and m = (B - N - 1) / 2 + k passages through it, C(k, m) C(B - 1, m - 1), and 1 when
-// m is 0.
-long rayPathDegeneracy(int n, int a, int b);
-
 } // namespace lists

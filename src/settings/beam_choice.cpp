@@ -13,4 +13,16 @@ LightChoice gaussianChosen(const BeamValues& beam, kinds::Method method)
     return c;
 }
 
+std::optional<std::string> topHatRefusal(kinds::Method method)
+{
+    if (method == kinds::Method::YoungMod)
+        return std::nullopt;
+    return std::string("Top hat beams are not available for this calculation method");
+}
+
+bool multipleBeamsClicked(const WindowValues& v)
+{
+    return v.illumination != kinds::Illumination::PlaneWave && !v.multipleBeams;
+}
+
 } // namespace settings

@@ -2,6 +2,9 @@
 // The Gaussian beam chosen, from the Illumination menu or by a method of waves that keeps it:
 // what the window's values and the beam dialog hold after it. The window's menu and a batch
 // script's keyword take this one step. Qt-free.
+#include <optional>
+#include <string>
+
 #include "settings/kinds.h"
 #include "settings/settings.h"
 
@@ -15,5 +18,13 @@ struct LightChoice {
 // The light turns to the Gaussian beam; Young mod's beam is centred on the axis and not tilted
 // (its other centre boxes are then locked at those values).
 LightChoice gaussianChosen(const BeamValues& beam, kinds::Method method);
+
+// The top-hat beam chosen: the light turns to it whatever the method, but only Young mod's ray
+// sums take its profile; for another method the menu says so, in these words.
+std::optional<std::string> topHatRefusal(kinds::Method method);
+
+// The multiple beams' tick after a click on it: several beams belong to a shaped beam, so under
+// the plane wave the tick goes.
+bool multipleBeamsClicked(const WindowValues& v);
 
 } // namespace settings

@@ -255,6 +255,62 @@ TEST_F(HelpBatchExamples, AWideBeamIsThePlaneWave)
     expectSameRows(records[1], records[0], 1e-8);
 }
 
+// Whether the example runs without a window.
+bool withoutWindow(const std::string& id)
+{
+    TextFileReader in = TextFileReader::fromBytes(exampleScript(id));
+    const files::BatchReadResult read = files::readBatchScript(in, files::BatchHeader::Required);
+    return std::holds_alternative<files::BatchScript>(read) &&
+           !batch::windowReason(std::get<files::BatchScript>(read));
+}
+
+// A top-hat beam on the axis, of half-width 150 um, over a drop of 100 um: every ray the drop
+// takes lies within the hat, where the beam's amplitude is the plane wave's 1, so Young mod's ray
+// sums are the plane wave's at every angle.
+TEST_F(HelpBatchExamples, ATopHatWiderThanTheDropIsThePlaneWave)
+{
+    EXPECT_TRUE(withoutWindow("tophat"));
+    const std::vector<Record> records = runExample("tophat");
+    ASSERT_EQ(records.size(), 2u);
+    // 201 angles from 130 degrees, each with its intensities and its amplitudes.
+    ASSERT_EQ(records[0].rows.size(), 2u * 201);
+    EXPECT_EQ(records[1].rows.front().front(), 130);
+    expectSameRows(records[1], records[0], 1e-12);
+}
+
+// A beam on the axis mirrored through the axis is the same beam: the multiple beams add it to
+// itself, each amplitude twice the one beam's (its phase the same) and each intensity four times.
+TEST_F(HelpBatchExamples, TheMultipleBeamsOfABeamOnTheAxisAreItTwice)
+{
+    EXPECT_TRUE(withoutWindow("multiple"));
+    const std::vector<Record> records = runExample("multiple");
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records[0].rows.size(), 2u * 181);
+    // The intensities' rows (angle and three intensities) four times, the amplitudes' rows (angle,
+    // then of S1 and of S2 the real and imaginary parts, the magnitude and the phase) twice, each
+    // phase the same.
+    Record twice = records[0];
+    for (std::vector<double>& row : twice.rows)
+        for (std::size_t c = 1; c < row.size(); ++c)
+            if (row.size() == 4)
+                row[c] *= 4;
+            else if (c % 4 != 0)
+                row[c] *= 2;
+    expectSameRows(records[1], twice, 1e-12);
+}
+
+// A core in a coating of its own index is the homogeneous sphere: the path N = 1, A = 4, B = 2
+// (one reflection inside, each chord through the core, whose surface is none) is the homogeneous
+// sphere's Debye term p = 2, which the Debye series computes alone.
+TEST_F(HelpBatchExamples, ACoatingOfTheCoresIndexGivesTheHomogeneousSpheresDebyeTerm)
+{
+    EXPECT_TRUE(withoutWindow("coatedpath"));
+    const std::vector<Record> records = runExample("coatedpath");
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records[0].rows.size(), 2u * 181);
+    expectSameRows(records[1], records[0], 1e-9);
+}
+
 // The example of a graph that runs in the window is a script that names it.
 TEST_F(HelpBatchExamples, TheImpulseResponseExampleRunsInTheWindow)
 {

@@ -125,6 +125,31 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
     expectReasons(cases);
 }
 
+// The shaped beams beside the Gaussian one: Young mod under a Gaussian or a top-hat beam, and the
+// multiple beams of the Debye series and of Young mod, are the engine's; a top-hat beam chosen for
+// another method is the window's, which says it is not available.
+TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
+{
+    const ReasonCase cases[] = {
+        {{"RIimag, 0", "P, 2", "Radius, 100", "Young mod", "Gaussian", "run", "Top hat", "run", "Multiple beams",
+          "run", "Young mod", "run", "Plane", "run"},
+         std::nullopt},
+        {{"Gaussian", "Debye", "Multiple beams", "run", "Mie", "run"}, std::nullopt},
+        // A method of waves after the top-hat beam takes the plane wave again, but the keywords
+        // written before a method are written again after it, the top-hat beam's too.
+        {{"RIimag, 0", "Young mod", "Top hat", "run", "Mie", "run"},
+         "the script's run 2 asks for a top-hat beam for Mie, of which the window says \"Top hat "
+         "beams are not available for this calculation method\", which runs in the window"},
+        {{"Top hat", "run"},
+         "the script's run 1 asks for a top-hat beam for Mie, of which the window says \"Top hat "
+         "beams are not available for this calculation method\", which runs in the window"},
+        {{"Debye", "Top hat", "run"},
+         "the script's run 1 asks for a top-hat beam for Debye, of which the window says \"Top hat "
+         "beams are not available for this calculation method\", which runs in the window"},
+    };
+    expectReasons(cases);
+}
+
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.
 // Every method a script can name has its records held against the window's (the scripts of
 // tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to.

@@ -364,3 +364,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The shaped beams beside the Gaussian one: Young mod's ray sums under a Gaussian and a top-hat
+// beam and both with the beam mirrored through the axis, the Debye series' ray orders in multiple
+// beams, and the plane wave after them.
+INSTANTIATE_TEST_SUITE_P(
+    ShapedBeams, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"YoungModInBeams",
+                                {"RIreal, 1.333", "RIimag, 0", "P, 2", "Radius, 100", "Young mod", "xmin, 130",
+                                 "xmax, 150", "Gaussian", "Gaussian w0, 60", "run", "Gaussian y0, 40", "run", "Top hat",
+                                 "run", "Multiple beams", "run", "Young mod", "run", "Plane", "run"}},
+                      RayScript{"DebyeInMultipleBeams",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60",
+                                 "Gaussian y0, 0.5", "Gaussian w0, 4", "Multiple beams", "run", "P, 2", "run",
+                                 "Multiple beams", "run", "Plane", "Gaussian", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The coated sphere's Debye ray paths by N, A and B: one path, a class of two paths (counted),
+// typed before and after the method, in a medium, then the whole series again and the
+// homogeneous sphere.
+INSTANTIATE_TEST_SUITE_P(
+    CoatedPaths, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"CoatedDebyePaths",
+                                {"Core radius, 0.4", "Particle radius, 0.86", "RIcore, 1.4", "RIcoating, 1.4",
+                                 "Wavelength, 0.6", "Coated path N, 1", "Coated path A, 4", "Coated path B, 2",
+                                 "Coated sphere", "xmin, 0", "xmax, 180", "run", "RIcoating, 1.33", "Coated path N, 2",
+                                 "Coated path B, 3", "run", "RImedium, 1.1", "Coated path A, 2", "run",
+                                 "Coated whole series", "run", "Mie", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window

@@ -225,6 +225,25 @@ TEST_F(ScriptStateAgainstWindow, SizesBeamAndLayers)
                      "Step, RIcoreImag, 0, 0.02, 0.01", "run"});
 }
 
+// The top-hat beam and the multiple beams: the tick on a plane wave, the Debye series' and Young
+// mod's multiple beams, the plane wave clearing them, Young mod chosen again under the top-hat
+// beam.
+TEST_F(ScriptStateAgainstWindow, TopHatAndMultipleBeams)
+{
+    compareEveryCut({"Multiple beams", "Gaussian", "Debye", "Radius, 2", "Gaussian w0, 4", "Multiple beams", "run",
+                     "Plane", "run", "RIimag, 0", "P, 2", "Radius, 100", "Young mod", "Gaussian", "Gaussian w0, 60",
+                     "Multiple beams", "run", "Top hat", "run", "Young mod", "run", "Plane", "run"});
+}
+
+// The coated sphere's Debye ray paths by N, A and B: the path's count as its lists give it, the
+// whole series again, the paths typed before the method and kept through another method.
+TEST_F(ScriptStateAgainstWindow, CoatedDebyePaths)
+{
+    compareEveryCut({"Coated path N, 2", "Coated path A, 4", "Coated path B, 3", "RIcore, 1.4", "Coated sphere", "run",
+                     "Coated path B, 1", "run", "Coated path N, 3", "Coated path A, 6", "Coated path B, 2", "run",
+                     "Coated whole series", "run", "Mie", "run", "Coated path N, 1", "Coated sphere", "run"});
+}
+
 TEST_F(ScriptStateAgainstWindow, RangesBelongToTheGraphOfTheirRun)
 {
     compareEveryCut({"xmin, 20", "xmax, 60", "xstep, 0.2", "run", "Intensity v. radius", "run",

@@ -25,4 +25,25 @@ TEST(GaussianChosen, TurnsTheLightToTheBeamAndPutsYoungModsOnTheAxis)
     }
 }
 
+// The top-hat beam is Young mod's alone: another method hears the menu's message. The multiple
+// beams' tick turns over with each click, under a shaped beam only.
+TEST(ShapedBeamSteps, TheTopHatIsYoungModsAndTheMultipleBeamsAShapedBeams)
+{
+    EXPECT_EQ(settings::topHatRefusal(kinds::Method::YoungMod), std::nullopt);
+    for (const kinds::Method m : {kinds::Method::Mie, kinds::Method::Debye, kinds::Method::Young})
+        EXPECT_EQ(settings::topHatRefusal(m), "Top hat beams are not available for this calculation method");
+    const struct {
+        kinds::Illumination light;
+        bool ticked, after;
+    } cases[] = {{kinds::Illumination::PlaneWave, false, false}, {kinds::Illumination::PlaneWave, true, false},
+                 {kinds::Illumination::Gaussian, false, true},   {kinds::Illumination::Gaussian, true, false},
+                 {kinds::Illumination::TopHat, false, true},     {kinds::Illumination::TopHat, true, false}};
+    for (const auto& c : cases) {
+        settings::WindowValues v;
+        v.illumination = c.light;
+        v.multipleBeams = c.ticked;
+        EXPECT_EQ(settings::multipleBeamsClicked(v), c.after);
+    }
+}
+
 } // namespace

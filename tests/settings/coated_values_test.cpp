@@ -3,7 +3,10 @@
 // changes along a run of several wavelengths.
 #include <gtest/gtest.h>
 
+#include "settings/coated_paths.h"
 #include "settings/coated_values.h"
+
+#include <tuple>
 
 using layered::CoatedCaptions;
 using layered::CoatedValues;
@@ -84,4 +87,42 @@ TEST(CoatedCaptions, AMediumOtherThanAVacuumIsNamed)
         EXPECT_EQ(lines.coating.find(','), lines.coating.rfind(',')) << c.medium;
         EXPECT_EQ(lines.core, "Core: r1 = 7.5 " + kMicro + "m, n1 = 1.5");
     }
+}
+
+// The count of ray paths a class N-A-B stands for, by hand from its meetings with the core
+// (k = A / 2) and passages through it (m = (B - N - 1) / 2 + k): C(k, m) C(B - 1, m - 1). The
+// lists' texts as written: a text that is no plain numeral names no class.
+TEST(CoatedPaths, ACountedPathIsItsNumberOfEquivalentRayPaths)
+{
+    const struct {
+        const char *n, *a, *b, *count;
+    } cases[] = {
+        {"1", "4", "2", "1"},  // one path: N below 2
+        {"3", "4", "2", "2"},  // k = 2, m = 1: C(2, 1) C(1, 0)
+        {"4", "6", "3", "6"},  // k = 3, m = 2: C(3, 2) C(2, 1)
+        {"4", "4", "3", "2"},  // k = 2, m = 1: C(2, 1) C(2, 0)
+        {"4", "8", "3", "4"},  // k = 4, m = 3: C(4, 3) C(2, 2)
+        {"2", "4", "1", "2"},  // N = 2, A = 4: 2 whatever B
+        {"2", "4", "x", "2"},
+        {"04", "6", "3", "1"},
+        {"4", "6.0", "3", "1"},
+        {"4", "10", "3", "1"}, // A above 2N: one path
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layered::pathCount(c.n, c.a, c.b), c.count) << c.n << "-" << c.a << "-" << c.b;
+}
+
+// Typing N, A or B chooses the N, A, B way and ticks Debye?; the count follows the three texts.
+TEST(CoatedPaths, TypingAPathChoosesItAndTheWholeSeriesClearsIt)
+{
+    CoatedValues v;
+    v.way = layered::CoatedPathWay::PQ;
+    v = layered::withTypedPath(v, 0, "3");
+    EXPECT_EQ(v.debye, 1);
+    EXPECT_EQ(v.way, layered::CoatedPathWay::NAB);
+    v = layered::withTypedPath(layered::withTypedPath(v, 1, "4"), 2, "2");
+    EXPECT_EQ(std::tuple(v.pathN, v.pathA, v.pathB, v.degeneracy), std::tuple("3", "4", "2", "2"));
+    v = layered::withWholeSeries(v);
+    EXPECT_EQ(v.debye, 0);
+    EXPECT_EQ(v.pathN, "3");
 }

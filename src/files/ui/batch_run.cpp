@@ -34,6 +34,7 @@
 #include "platform/text_conversion.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "settings/coated_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "mainwindow/controls/file_menu.h"
@@ -124,6 +125,13 @@ void typeLayerRadius(Form1& f, int layer, const QString& text)
     d.setValues(layered::withTypedRadius(d.values(), layer, text.toStdString()));
 }
 
+// A Debye path's N, A or B (0, 1, 2) typed into the coated-sphere dialog's lists.
+void typeLayerPath(Form1& f, int part, const QString& text)
+{
+    auto& d = f.dialog<dlogCoatedSphere>();
+    d.setValues(layered::withTypedPath(d.values(), part, text.toStdString()));
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -197,6 +205,19 @@ void perform(Form1& f, const BatchItem& item)
     case K::BeamY0: setBeamBox(f, 1, number); return;
     case K::BeamZ0: setBeamBox(f, 2, number); return;
     case K::BeamW0: setBeamBox(f, 3, number); return;
+    case K::TopHat: mnuTopHat_Click(f); return;
+    case K::CoatedPathN: typeLayerPath(f, 0, number); return;
+    case K::CoatedPathA: typeLayerPath(f, 1, number); return;
+    case K::CoatedPathB: typeLayerPath(f, 2, number); return;
+    case K::CoatedWholeSeries: {
+        auto& d = f.dialog<dlogCoatedSphere>();
+        d.setValues(layered::withWholeSeries(d.values()));
+        return;
+    }
+    case K::MultipleBeams:
+        if (!f.values().multipleBeams)
+            mnuMultBeams_Click(f);
+        return;
     case K::Step: {
         const files::StepDefinition& d = item.step;
         f.StepActive = 1;

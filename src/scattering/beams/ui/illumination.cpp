@@ -6,6 +6,7 @@
 #include "mainwindow/command_offer.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
+#include "platform/text_conversion.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
@@ -78,12 +79,11 @@ void mnuGaussian_Click(Form1& f)
 void mnuTopHat_Click(Form1& f)
 {
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
-    if (f.CalcMethod == kinds::Method::YoungMod) {
+    if (f.CalcMethod == kinds::Method::YoungMod)
         for (tk::TextBox* box : {&d.txtBeamXF, &d.txtBeamZF, &d.txtPhi})
             box->setEnabled(false);
-    } else {
-        tk::MsgBox("Top hat beams are not available for this calculation method", tk::OkOnly, "Error");
-    }
+    if (const auto refusal = settings::topHatRefusal(f.CalcMethod))
+        tk::MsgBox(tk::qs(*refusal), tk::OkOnly, "Error");
     d.setWindowTitle("Top hat beam");
     f.boundValues().change(&WindowValues::illumination, Illumination::TopHat);
     showBeamDialog(f);
@@ -94,8 +94,7 @@ void mnuTopHat_Click(Form1& f)
 void mnuMultBeams_Click(Form1& f)
 {
     // Several beams are a shaped beam's: the plane wave clears the tick.
-    const WindowValues& v = f.values();
-    f.boundValues().change(&WindowValues::multipleBeams, v.illumination != Illumination::PlaneWave && !v.multipleBeams);
+    f.boundValues().change(&WindowValues::multipleBeams, settings::multipleBeamsClicked(f.values()));
     DebyeLabel(f);
     markInputsChanged(f);
 }

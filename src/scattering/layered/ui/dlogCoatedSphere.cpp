@@ -26,6 +26,7 @@
 #include "platform/text_conversion.h"
 #include "refractive/rix_file.h"
 #include "scattering/layered/ray_paths.h"
+#include "settings/coated_paths.h"
 #include "refractive/ui/refrel.h"
 #include "timedomain/ui/dlogTimePlot.h"
 
@@ -33,17 +34,6 @@ using namespace layout;
 using namespace layered;
 
 namespace {
-
-// The whole number a text is written as, digit for digit: "4", not "04", "4.0" or " 4".
-std::optional<int> numeral(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4 || (text.size() > 1 && text[0] == '0'))
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    return text.toInt();
-}
 
 QString typedNumber(double v) { return QString::fromStdString(plainText(v)); }
 using tk::qs;
@@ -558,13 +548,8 @@ void dlogCoatedSphere::cboMin_Click()
 
 void dlogCoatedSphere::Degeneracy()
 {
-    if (cboR.text() == "2" && cboA.text() == "4") {
-        txtDegen.setText("2");
-        return;
-    }
-    const auto n = numeral(cboR.text()), a = numeral(cboA.text()), b = numeral(cboB.text());
-    if (n && a && b && layered::HasSeveralRayPaths(*n, *a, *b))
-        txtDegen.setText(QString::number(lists::rayPathDegeneracy(*n, *a, *b)));
+    // Every caller has just put 1 in the box, which a single path keeps.
+    txtDegen.setText(qs(layered::pathCount(str(cboR.text()), str(cboA.text()), str(cboB.text()))));
 }
 
 void dlogCoatedSphere::expertView()
