@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "engine_timing.h"
 #include "control/engine_front.h"
 #include "engine/beam_limits.h"
 #include "engine/engine.h"
@@ -67,6 +68,8 @@
 #include "mainwindow/controls/txtXmin.h"
 
 using bench::best;
+using bench::handedBy;
+using bench::timedEngine;
 using bench::seconds;
 
 namespace {
@@ -74,35 +77,6 @@ namespace {
 struct Figures {
     double window1 = 0, windowAll = 0, engine1 = 0, engineAll = 0, bare = 0;
 };
-
-// The engine's run of `request` on `threads` threads: the request's count, and the program's
-// (ARCOLUX_THREADS) for any step of a road that takes the program's count, as New plot's run does.
-double timedEngine(engine::RunRequest request, int threads)
-{
-    request.threads = threads;
-    setenv("ARCOLUX_THREADS", std::to_string(threads).c_str(), 1);
-    const double t = seconds([&] {
-        const engine::RunResult r = engine::run(request);
-        if (!r.complete())
-            std::printf("  the engine did not complete: %s\n", r.reason.c_str());
-    });
-    unsetenv("ARCOLUX_THREADS");
-    return t;
-}
-
-// The request the window hands the engine at a New plot on `threads` threads (none: the
-// environment's count); none where it handed nothing.
-std::optional<engine::RunRequest> handedBy(Form1& f, const char* threads = nullptr)
-{
-    std::optional<engine::RunRequest> handed;
-    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed = r; });
-    if (threads)
-        bench::timedNewPlot(f, threads);
-    else
-        bench::timedNewPlot(f);
-    control::setEngineRequestHook({});
-    return handed;
-}
 
 // The sphere's radius and the angles of an angle graph, typed.
 void typeAngleGraph(Form1& f, const char* radius, const char* step)

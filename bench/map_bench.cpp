@@ -1,16 +1,19 @@
 // map_bench [REPEAT] [CASE [THREADS]]
-// Times two maps through New plot on an offscreen 1024 x 768 screen, beside the bare Mie series
-// of the same columns or cells (on the window thread, one after the other):
+// Times three maps through New plot on an offscreen 1024 x 768 screen, beside the engine's run of
+// the request New plot handed it and, for the first two, the bare Mie series of the same columns or
+// cells (on the window thread, one after the other):
 //   1. "Map: angle v. radius", 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05 degree
 //      (the series asked for the window's angles only);
-//   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000.
+//   2. "Map: Q v. RI & size x", 100 columns of 1000 cells, x from 1 to 1000;
+//   3. "Map: angle v. wavelength", 400 to 700 nm in 300 steps, r = 100 um, 90 to 180 at 0.1.
 // Each New plot runs on one thread (ARCOLUX_THREADS=1), on 2, on 4 and on every core; each figure is
 // the best of REPEAT runs (default 3). Each figure holds the drawing as the user waits for it: the
 // columns drawn as they come and the whole map drawn once more at the end. Then the processor
 // time of New plot on one thread and on every core (in all, and on the window thread) and of the
-// bare series, the least of REPEAT runs each: the figures to compare on a loaded machine. CASE (1 or
-// 2) runs that map alone; with THREADS after it, only its New plot, REPEAT times on THREADS threads
-// (for a profile).
+// bare series, the least of REPEAT runs each: the figures to compare on a loaded machine; then the
+// engine's run on one thread and on every core and New plot's ratio to it (the goal: 1.1). CASE
+// (1, 2 or 3) runs that map alone; with THREADS after it, only its New plot, REPEAT times on THREADS
+// threads (for a profile).
 #include <QApplication>
 
 #include <time.h>
@@ -23,11 +26,14 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "engine_timing.h"
 #include "control/map_steps.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -127,21 +133,36 @@ void report(Form1& f, int repeat, const char* what, std::vector<MieSeriesInput> 
     }
     const bench::ThreadFigures t = bench::newPlotOnThreads(f, repeat);
     const CpuFigures one = newPlotCpu(f, repeat, "1"), every = newPlotCpu(f, repeat, t.cores.c_str());
-    std::vector<MieSeriesInput> inputs;
-    const double prepare = seconds([&] { inputs = series(f); });
-    const double bare = bench::timedSeries(inputs, repeat);
-    double bareCpu = 1e300;
-    for (int i = 0; i < repeat; ++i) {
-        const double w0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        bench::timedSeries(inputs, 1);
-        bareCpu = std::min(bareCpu, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - w0);
+    std::printf("%s\n", what);
+    double bare = 0, bareCpu = 1e300;
+    if (series) {
+        std::vector<MieSeriesInput> inputs;
+        const double prepare = seconds([&] { inputs = series(f); });
+        bare = bench::timedSeries(inputs, repeat);
+        for (int i = 0; i < repeat; ++i) {
+            const double w0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            bench::timedSeries(inputs, 1);
+            bareCpu = std::min(bareCpu, cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - w0);
+        }
+        std::printf("  %zu series, their inputs formed on the window thread in %.3f s\n", inputs.size(), prepare);
     }
-    std::printf("%s: %zu series, their inputs formed on the window thread in %.3f s\n", what, inputs.size(),
-                prepare);
-    bench::printThreadFigures(t, "bare series", bare);
-    std::printf("  Processor time: New plot on 1 thread %.4f s (the bare series' %.4f s: %.2f); on %s threads %.4f s "
-                "in all, %.4f s of it on the window thread\n",
-                one.process, bareCpu, one.process / bareCpu, t.cores.c_str(), every.process, every.window);
+    bench::printThreadFigures(t, series ? "bare series" : nullptr, bare);
+    std::printf("  Processor time: New plot on 1 thread %.4f s", one.process);
+    if (series)
+        std::printf(" (the bare series' %.4f s: %.2f)", bareCpu, one.process / bareCpu);
+    std::printf("; on %s threads %.4f s in all, %.4f s of it on the window thread\n", t.cores.c_str(), every.process,
+                every.window);
+    // The engine's run of the request this New plot hands it, beside New plot on as many threads.
+    const std::optional<engine::RunRequest> handed = bench::handedBy(f, t.cores.c_str());
+    if (!handed) {
+        std::printf("  the window handed the engine no request\n");
+        return;
+    }
+    const int cores = std::atoi(t.cores.c_str());
+    const double engine1 = bench::best(repeat, [&] { return bench::timedEngine(*handed, 1); });
+    const double engineAll = bench::best(repeat, [&] { return bench::timedEngine(*handed, cores); });
+    std::printf("  Engine: 1 thread %.4f s, %d threads %.4f s; New plot / engine %.3f (1 thread), %.3f (%d threads)\n",
+                engine1, cores, engineAll, t.one / engine1, t.every / engineAll, cores);
 }
 
 } // namespace
@@ -163,14 +184,28 @@ int main(int argc, char** argv)
     if (only == 0 || only == 1)
         report(*f, repeat, "Map: angle v. radius, 10 to 1000 um in 200 steps, 137 to 145 degrees at 0.05",
                angleMapSeries);
-    if (only == 1)
-        return 0;
-
-    cboGraph(*f).setText("Map: Q v. RI & size x");
-    txtF9_step(*f).setText("99");
-    txtXmin(*f).setText("1");
-    txtXmax(*f).setText("1000");
-    cboStep(*f).setText("999");
-    report(*f, repeat, "Map: Q v. RI & size x, 100 columns of 1000 cells, x 1 to 1000", cellMapSeries);
+    if (only == 0 || only == 2) {
+        cboGraph(*f).setText("Map: Q v. RI & size x");
+        txtF9_step(*f).setText("99");
+        txtXmin(*f).setText("1");
+        txtXmax(*f).setText("1000");
+        cboStep(*f).setText("999");
+        report(*f, repeat, "Map: Q v. RI & size x, 100 columns of 1000 cells, x 1 to 1000", cellMapSeries);
+    }
+    if (only == 0 || only == 3) {
+        // A window of its own: nothing of the maps before carries into this one.
+        f = bench::startedWindow();
+        cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Map: angle v. wavelength")));
+        mnuRadius(*f).userClick();
+        txtAngle(*f).userType("100");  // the drop's radius: the maps but that against radius read it here
+        txtXmin(*f).userType("90");
+        txtXmax(*f).userType("180");
+        cboStep(*f).userType("0.1");
+        txtF9_min(*f).userType("400");
+        txtF9_max(*f).userType("700");
+        txtF9_step(*f).userType("300");
+        report(*f, repeat, "Map: angle v. wavelength, 400 to 700 nm in 300 steps, r = 100 um, 90 to 180 at 0.1",
+               nullptr);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "colour/colour_finish.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/numbers.h"
@@ -8,7 +9,9 @@ namespace colour {
 
 int wholeComponent(double value)
 {
-    return static_cast<int>(std::clamp(wholeNumber(value, Rounding::HalfEven), 0.0, 255.0));
+    // Halves go to the even neighbour, as wholeNumber rounds them: the processor's own rounding,
+    // one instruction where a map's drawing finishes millions of components.
+    return static_cast<int>(std::clamp(std::nearbyint(value), 0.0, 255.0));
 }
 
 std::uint32_t displayColour(double red, double green, double blue)

@@ -24,6 +24,7 @@
 #include "control/xscan_road.h"
 #include "engine/roads.h"
 #include "colour/colour_cells.h"
+#include "colour/ui/colour_strips.h"
 #include "colour/ui/colour_window.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/environment.h"
@@ -540,6 +541,11 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     // The bar stays at the part computed while the box tells how far the drawing has come.
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     partsProgressShown(f, complete, columns, seconds.count());
+    // Every column is computed: each is taken in for the redraw of the whole map that follows, which
+    // paints it (its cells painted here as well would be painted over unseen).
+    std::optional<ImageColumnsUnpainted> unpainted;
+    if (r.complete())
+        unpainted.emplace();
     WorkerSeries w;
     for (std::int32_t i = 0; i < complete; ++i) {
         drawingProgress(f, 100.0 * i / complete);
@@ -1107,6 +1113,10 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     const std::int32_t complete = std::min(c.complete, m.columns);
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
+    // Every column is computed: each is taken in for the redraw of the whole map that follows.
+    std::optional<ImageColumnsUnpainted> unpainted;
+    if (r.complete())
+        unpainted.emplace();
     for (std::int32_t i = 0; i < complete && c.cells == m.cells; ++i) {
         cells.assign(c.values.begin() + static_cast<std::ptrdiff_t>(c.at(i, 0)),
                      c.values.begin() + static_cast<std::ptrdiff_t>(c.at(i, 0) + static_cast<std::size_t>(m.cells)));

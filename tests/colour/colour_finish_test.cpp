@@ -1,6 +1,8 @@
 // Finishing a computed colour: overflow, gamma correction and the display colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "colour/colour_finish.h"
 #include "numeric/fixture_table.h"
 
@@ -92,4 +94,36 @@ TEST(ColourFinish, DisplayColourIsWholeAndLimited)
     EXPECT_EQ(displayColour(c), 0u + 256u * 12 + 65536u * 14);  // halves to the even neighbour
     EXPECT_EQ(displayColour(318.7, 0, 255), 0xFF0000u | 0xFFu);  // a red above 255 does not wrap
     EXPECT_EQ(displayColour(-1, 254.5, 255.4), 254u * 256 + 255u * 65536);
+}
+
+// Components rounded half to even and held to 0 .. 255: halves, their neighbours one unit in the
+// last place away, signed zeros and values far outside (worked by hand).
+TEST(ColourFinish, ComponentsRoundHalvesToEvenWithinTheRange)
+{
+    const struct {
+        double value;
+        int whole;
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {127.5, 128},
+                 {128.5, 128},
+                 {254.5, 254},
+                 {255.5, 255},
+                 {std::nextafter(0.5, 1.0), 1},
+                 {std::nextafter(0.5, 0.0), 0},
+                 {std::nextafter(2.5, 3.0), 3},
+                 {std::nextafter(1.5, 1.0), 1},
+                 {-0.0, 0},
+                 {-0.4, 0},
+                 {-0.5, 0},
+                 {-0.6, 0},
+                 {255.49, 255},
+                 {256.5, 255},
+                 {1e300, 255},
+                 {-1e300, 0},
+                 {4503599627370495.5, 255},
+                 {7.0, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeComponent(c.value), c.whole) << c.value;
 }

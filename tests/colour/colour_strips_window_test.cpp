@@ -488,6 +488,75 @@ TEST_F(ColourStrips, LeeColumnsKeepTheirColoursAndARedrawFromThemMatches)
     }
 }
 
+// An angle map's column taken in while ImageColumnsUnpainted stands keeps what the painted
+// column keeps (its unsmoothed colours, its own maxima, the last cell's pixels, the scale it was
+// finished with) and leaves the drawing as it was; the painted column then paints its cells.
+TEST_F(ColourStrips, AnUnpaintedMapColumnKeepsWhatAPaintedOneKeeps)
+{
+    optSun(*f).setValue(true);
+    SunCorrection(*f);
+    ASSERT_EQ(f->SunDiscSteps, 2);
+    f->WavelengthCount = 3;
+    f->GraphType = GraphFamily::MapAngleRadius;
+    f->MapParamSteps = 4;
+    f->MapPanelWidth = 5000;
+    f->LeeStepValues.redim(4, 3);
+    const std::vector<Array2<float>*> kept = {&f->LeeComp1Perp, &f->LeeComp2Perp, &f->LeeComp3Perp,
+                                              &f->LeeComp1Para, &f->LeeComp2Para, &f->LeeComp3Para};
+    for (Array2<float>* a : kept)
+        a->redim(L - F + 4, 4);
+    ASSERT_EQ(cboLee(*f).text(), "Normalised");
+    f->surface().cls();
+    for (const std::int32_t step : {0, 3}) {
+        store([step](int k, std::int32_t j) { return k * (1.0 + 0.3 * step) + std::sin(j * 0.37 + k); },
+              [step](int k, std::int32_t j) { return 2.0 + std::cos(j * 0.11 * k + step); });
+        f->StepIndex = step;
+        struct Kept {
+            std::vector<float> colours, stepValues, pixels;
+            float normMax = 0, columnWidth = 0;
+        };
+        const auto keptNow = [&] {
+            Kept k;
+            for (Array2<float>* a : kept)
+                for (std::int32_t r = 0; r <= a->upper1(); ++r)
+                    k.colours.push_back((*a)(r, step));
+            for (std::int32_t c = 1; c <= 3; ++c)
+                k.stepValues.push_back(f->LeeStepValues(step, c));
+            k.pixels = {f->PixelRedPerp, f->PixelGreenPerp, f->PixelBluePerp, f->PixelRedPara, f->PixelGreenPara,
+                        f->PixelBluePara, f->PixelRedUnpol, f->PixelGreenUnpol, f->PixelBlueUnpol};
+            k.normMax = static_cast<float>(f->ColourNormMax);
+            k.columnWidth = f->MapColumnWidth;
+            return k;
+        };
+        const QImage before = f->surface().image();
+        {
+            const ImageColumnsUnpainted unpainted;
+            PlotBow(*f);
+        }
+        const Kept quiet = keptNow();
+        EXPECT_EQ(f->surface().image(), before) << step;
+        // (What the painted column keeps is written afresh.)
+        for (Array2<float>* a : kept)
+            for (std::int32_t r = 0; r <= a->upper1(); ++r)
+                (*a)(r, step) = 0;
+        for (std::int32_t c = 1; c <= 3; ++c)
+            f->LeeStepValues(step, c) = 0;
+        f->PixelRedPerp = 0;
+        f->PixelBlueUnpol = 0;
+        f->ColourNormMax = 0;
+        f->MapColumnWidth = 0;
+        PlotBow(*f);
+        const Kept painted = keptNow();
+        EXPECT_EQ(quiet.colours, painted.colours) << step;
+        EXPECT_EQ(quiet.stepValues, painted.stepValues) << step;
+        EXPECT_EQ(quiet.pixels, painted.pixels) << step;
+        EXPECT_EQ(quiet.normMax, painted.normMax) << step;
+        EXPECT_EQ(quiet.columnWidth, painted.columnWidth) << step;
+        EXPECT_GT(painted.stepValues[0], 0) << step;
+        EXPECT_NE(f->surface().image(), before) << step;
+    }
+}
+
 // A map of efficiencies over two parameters (graph type 27): one wavelength in row 1, rows per
 // index of the first parameter, "Absolute" scaling by the map's maximum; the third panel shows
 // the first panel's colour minus the second's.

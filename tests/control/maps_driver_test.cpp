@@ -183,31 +183,43 @@ TEST_F(MapsDriver, EveryMapDrawsFromItsDefaults)
     EXPECT_TRUE(f->surface().save(picturePath("maps_panels.png")));
 }
 
-// ---- The columns painted on the window by the colour images' routine.
+// ---- The columns painted on the window by the colour images' routines.
 
+// The engine computes every column before the first is taken in: the columns are kept but not
+// painted one by one, and the redraw at the end paints the map whole, in all three panels.
 TEST_F(MapsDriver, ColumnsArePaintedInTheThreePanels)
 {
     Form1& w = *f;
     auto& svc = control::services();
     svc.PlotBow = control::Services{}.PlotBow;
     control::resetServices();
-    svc.PlotLee = [this](Form1&) { ++redraws; };  // the image is not drawn again here
+    // The panels' cells painted over their pale background, sampled on a grid.
+    const auto paintedIn = [&w](int k) {
+        const tk::Canvas& c = w.surface();
+        const double left = w.PlotLeft + k * w.MapPanelWidth, right = (k + 1) * w.MapPanelWidth;
+        int painted = 0;
+        for (double x = left + 30; x < right - 30; x += 150)
+            for (double y = w.PlotTop + 30; y < w.PlotBottom - 30; y += 150)
+                painted += c.point(x, y) != tk::RGB(255, 255, 224);
+        return painted;
+    };
+    int paintedBeforeRedraw = 0;
+    svc.PlotLee = [this, &paintedBeforeRedraw, paintedIn, redraw = svc.PlotLee](Form1& form) {
+        ++redraws;
+        for (int k = 0; k < 3; ++k)
+            paintedBeforeRedraw += paintedIn(k);
+        redraw(form);
+    };
     for (const char* graph : {"Map: angle v. radius", "Map: Q v. RI & size x"}) {
         choose(graph);
         redraws = 0;
+        paintedBeforeRedraw = 0;
         cmdNewPlot(w).userClick();
         EXPECT_EQ(redraws, 1);
-        // Inside each panel the pale background is painted over.
-        tk::Canvas& c = w.surface();
-        for (int k = 0; k < 3; ++k) {
-            const double left = w.PlotLeft + k * w.MapPanelWidth, right = (k + 1) * w.MapPanelWidth;
-            int painted = 0;
-            for (double x = left + 30; x < right - 30; x += 150)
-                for (double y = w.PlotTop + 30; y < w.PlotBottom - 30; y += 150)
-                    painted += c.point(x, y) != tk::RGB(255, 255, 224);
-            EXPECT_GT(painted, 100) << graph << " panel " << k;
-        }
-        EXPECT_TRUE(c.save(picturePath(QString("maps_painted_%1.png").arg(kinds::codeOf(w.GraphType)))));
+        EXPECT_EQ(paintedBeforeRedraw, 0) << graph;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GT(paintedIn(k), 100) << graph << " panel " << k;
+        EXPECT_TRUE(w.surface().save(picturePath(QString("maps_painted_%1.png").arg(kinds::codeOf(w.GraphType)))));
     }
 }
 

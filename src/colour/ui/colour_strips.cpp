@@ -216,12 +216,17 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     std::optional<ShownImageKeeper> shown;
     if (lee)
         shown.emplace(f, columns, shownRows, panel, f.StepIndex == 0);
+    // Cells no one will see: the whole map is drawn again from the kept colours straight after.
+    const bool unpainted = ImageColumnsUnpainted::active() && !shown && !out.capture;
     // The column's cells as a drawn column of three panels (the canvas converts each row's pixels
     // once): the same pixels and figure as its boxes filled one after the other.
     const auto cellRows = static_cast<std::size_t>(std::max<std::int64_t>(shownRows, 0));
-    std::vector<tk::Colour> colours(out.capture ? 0 : 3 * cellRows);
-    std::vector<double> top(out.capture ? 0 : cellRows), bottom(out.capture ? 0 : cellRows);
-    for (std::int32_t i = static_cast<std::int32_t>(s.first); i <= s.last; ++i) {
+    const std::size_t paintedRows = out.capture || unpainted ? 0 : cellRows;
+    std::vector<tk::Colour> colours(3 * paintedRows);
+    std::vector<double> top(paintedRows), bottom(paintedRows);
+    // (Unpainted, only the last cell's colours are formed: its pixels are kept.)
+    const auto firstFormed = static_cast<std::int32_t>(unpainted ? std::max(s.first, s.last) : s.first);
+    for (std::int32_t i = firstFormed; i <= s.last; ++i) {
         const colour::ImageCell c = colour::imageCell(keptPerp, keptPara, rules, i);
         if (lee) {
             storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, i - firstCalc, f.StepIndex, c.perp);
@@ -243,7 +248,7 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
                                               {{column.from + panel, column.to + panel}, y},
                                               {{column.from + 2 * panel, column.to + 2 * panel}, y}};
             out.put(i, p, q, u, boxes);
-        } else {
+        } else if (!unpainted) {
             const auto k = static_cast<std::size_t>(i - s.first);
             top[k] = y.from;
             bottom[k] = y.to;
@@ -262,7 +267,7 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
         if (i == s.last)
             keepPixels(f, p, q, u);
     }
-    if (!out.capture && cellRows > 0) {
+    if (paintedRows > 0) {
         const double left[] = {column.from, column.from + panel, column.from + 2 * panel};
         const double right[] = {column.to, column.to + panel, column.to + 2 * panel};
         const tk::Canvas::CellColumns cells{.columns = 1,
@@ -282,7 +287,13 @@ void imageColumn(Form1& f, const colour::StripSource& perp, const colour::StripS
     }
 }
 
+bool imageColumnsUnpainted = false;
+
 } // namespace
+
+ImageColumnsUnpainted::ImageColumnsUnpainted() : before_(imageColumnsUnpainted) { imageColumnsUnpainted = true; }
+ImageColumnsUnpainted::~ImageColumnsUnpainted() { imageColumnsUnpainted = before_; }
+bool ImageColumnsUnpainted::active() { return imageColumnsUnpainted; }
 
 void PlotBow(Form1& f)
 {

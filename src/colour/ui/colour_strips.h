@@ -26,6 +26,23 @@ void PlotNColour(Form1& f);
 // the displayed angles instead (sample 0 at the first displayed angle).
 void PlotBow(Form1& f);
 
+// While one stands, PlotBow keeps a map column's colours (the unscaled colours, the column's own
+// maxima, the last cell's pixels) as it always does but paints none of its cells: for a map whose
+// columns were all computed before the first is taken in, and which is drawn whole from what was
+// kept as soon as they are (a Lee diagram's cells and a captured table are formed as ever).
+class ImageColumnsUnpainted {
+public:
+    ImageColumnsUnpainted();
+    ~ImageColumnsUnpainted();
+    ImageColumnsUnpainted(const ImageColumnsUnpainted&) = delete;
+    ImageColumnsUnpainted& operator=(const ImageColumnsUnpainted&) = delete;
+
+    static bool active();
+
+private:
+    bool before_;
+};
+
 // The colour strips with the colour interpolated by a cubic in sub-steps of a tenth of the angle
 // step (at least 0.01 degrees), over the displayed angles of the stored result.
 void PlotBow2(Form1& f);
