@@ -101,6 +101,8 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "run", "Debye", "run"}, std::nullopt},
         // So are the drops of a size distribution in the beam.
         {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
+        // And its central beam, which adds the orders' rays to the beam's sums.
+        {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
         {{"Gaussian", "Intensity v. radius", "run"},
          "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a

@@ -380,6 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Gaussian", "Radius, 2", "Wavelength, 0.5", "xmin, 10", "xmax, 40", "Disperse",
                                  "SD, 0.2", "N, 5", "run", "Gaussian y0, 0", "Gaussian w0, 3", "run",
                                  "Step, Gaussian x0, 0, 2, 2", "run", "Log-normal", "run", "Plane", "run"}},
+                      // The Debye series' central beam: its orders' rays added to the beam's
+                      // sums, the keyword said again, and the plane wave after it.
+                      RayScript{"DebyeCentralBeam",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 10", "xmax, 60",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "P, 2", "Central beam", "run", "Central beam",
+                                 "P, -2", "run", "Plane", "Gaussian", "run"}},
                       RayScript{"DebyeOverASizeDistribution",
                                 {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60",
                                  "Gaussian y0, 0", "Gaussian w0, 4", "Disperse", "SD, 0.1", "N, 4", "run", "P, 2",

@@ -362,6 +362,14 @@ TEST_F(ScriptStateAgainstWindow, GaussianBeamOverSizes)
                      "Plane", "run"});
 }
 
+// The central beam ticked by its keyword (and said again), kept through a change of method, and
+// cleared by the plane wave.
+TEST_F(ScriptStateAgainstWindow, CentralBeam)
+{
+    compareEveryCut({"Gaussian", "Debye", "Radius, 2", "Gaussian y0, 0", "Gaussian w0, 4", "P, 2", "Central beam",
+                     "run", "Central beam", "Mie", "Debye", "run", "Plane", "Central beam", "Gaussian", "run"});
+}
+
 } // namespace
 
 namespace {
