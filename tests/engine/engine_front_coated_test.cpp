@@ -12,13 +12,9 @@
 #include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/keys.h"
@@ -46,8 +42,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const Coated& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(c.graph));
         chooseMethod("Mie");
         script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
@@ -68,14 +62,10 @@ protected:
         if (!c.medium.empty())
             txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         if (!c.angle.empty())
             txtAngle(*f).userType(QString::fromStdString(c.angle));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The same choices as a settings value and the coated dialog's value, typed member by member.
@@ -87,9 +77,7 @@ protected:
         if (!c.medium.empty())
             s.window.refractMedium = c.medium;
         s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putRange(s, c.xmin, c.xmax, c.step);
         if (!c.angle.empty())
             s.window.angle = c.angle;
         return s;

@@ -16,8 +16,6 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/optSun.h"
@@ -25,10 +23,6 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -57,8 +51,6 @@ protected:
     // engine (none when it handed none).
     std::optional<engine::RunRequest> runInTheWindow(const Choice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         if (c.watts())
             answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
@@ -80,18 +72,12 @@ protected:
             mnuDiameter(*f).userClick();
         else
             mnuRadius(*f).userClick();
-        txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
         if (c.sun)
             optSun(*f).userClick();
         else
             optPoint(*f).userClick();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The same choice as a settings value, typed member by member.
@@ -114,11 +100,7 @@ protected:
             s.window.qmax = c.qmax;
         }
         s.window.sizeUnit = c.diameter ? settings::SizeUnit::Diameter : settings::SizeUnit::Radius;
-        s.window.radius = c.size;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.size, c.lambda, c.xmin, c.xmax, c.step);
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         // The Watts graph shows the power per square metre: its intensities are over k^2.
         s.window.inverseWavelength = c.watts();
