@@ -183,7 +183,6 @@ TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF", "Phase function"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 4; ++i) {
         Beam b;
         b.graph = graphs[random() % 3];
@@ -197,10 +196,10 @@ TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
         b.lock = random() % 2 == 0;
         b.n = typed(std::uniform_real_distribution<double>(1.1, 1.8)(random), 4);
         b.lambda = typed(std::uniform_real_distribution<double>(0.4, 0.9)(random), 3);
-        const int a = std::uniform_int_distribution<int>(0, 150)(random);
-        b.xmin = typed(a, 0);
-        b.xmax = typed(std::uniform_int_distribution<int>(a + 10, 180)(random), 0);
-        b.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 150, 10);
+        b.xmin = range.xmin;
+        b.xmax = range.xmax;
+        b.step = range.step;
         expectSameRun(b, "random " + std::to_string(i) + ": " + b.graph + " a=" + b.radius + " w0=" + b.w0 + " (" +
                              b.x0 + ", " + b.y0 + ") tilt " + b.tilt + (b.lock ? " locked" : "") + " from " + b.xmin +
                              " to " + b.xmax + " step " + b.step);

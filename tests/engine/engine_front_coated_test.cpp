@@ -165,7 +165,6 @@ TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261217);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 5; ++i) {
         Coated c;
         c.graph = graphs[random() % 2];
@@ -176,10 +175,10 @@ TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
         c.coreK = random() % 2 == 0 ? "0" : typed(std::uniform_real_distribution<double>(0, 0.5)(random), 3);
         c.coatN = typed(std::uniform_real_distribution<double>(1.2, 1.7)(random), 4);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const int a = std::uniform_int_distribution<int>(0, 170)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(std::uniform_int_distribution<int>(a + 5, 180)(random), 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.core + " in " + c.overall + " at " +
                              c.lambda + " step " + c.step);
     }

@@ -145,7 +145,6 @@ TEST_F(EngineFrontInhomogeneous, RandomProfilesAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     const settings::Profile profiles[] = {settings::Profile::Linear, settings::Profile::ThreeLayer,
                                           settings::Profile::Sinusoidal, settings::Profile::Luneburg};
     for (int i = 0; i < 4; ++i) {
@@ -157,10 +156,10 @@ TEST_F(EngineFrontInhomogeneous, RandomProfilesAskForTheRunOfTheirValue)
         c.j2 = typed(std::uniform_real_distribution<double>(1.2, 1.6)(random), 3);
         c.radius = typed(std::uniform_real_distribution<double>(0.2, 12)(random), 3);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const int a = std::uniform_int_distribution<int>(0, 170)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(std::uniform_int_distribution<int>(a + 5, 180)(random), 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.layers + " layers of " + c.radius +
                              " at " + c.lambda + " step " + c.step);
     }

@@ -238,18 +238,16 @@ TEST_F(EngineFront, RandomChoicesAskForTheRunOfTheirValue)
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "Phase function", "Watts/sq. m. v. scattering angle",
                             "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 8; ++i) {
         Choice c;
         c.graph = graphs[random() % 4];
         c.diameter = random() % 2 == 0;
         c.size = typed(std::uniform_real_distribution<double>(0.5, 80)(random), 3);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const double a = std::uniform_int_distribution<int>(0, 170)(random);
-        const double b = std::uniform_int_distribution<int>(static_cast<int>(a) + 5, 180)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(b, 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         // The sun's disc needs steps finer than its radius (the window refuses it otherwise).
         c.sun = random() % 3 == 0 && std::string(c.step) < "0.25";
         if (c.watts())

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,24 @@ inline std::string typed(double v, int decimals)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
     return buffer;
+}
+
+// An angle range as the user types it.
+struct TypedRange {
+    std::string xmin, xmax, step;
+};
+
+// A random range of whole degrees starting at most at `greatestStart` and at least `leastSpan` wide,
+// up to 180, and one of the steps the box offers: drawn in this order from `random`.
+inline TypedRange randomAngleRange(std::mt19937& random, int greatestStart, int leastSpan)
+{
+    static const char* const steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
+    const int a = std::uniform_int_distribution<int>(0, greatestStart)(random);
+    TypedRange r;
+    r.xmin = typed(a, 0);
+    r.xmax = typed(std::uniform_int_distribution<int>(a + leastSpan, 180)(random), 0);
+    r.step = steps[random() % 5];
+    return r;
 }
 
 class FrontWindow : public StartedWindow {
