@@ -31,7 +31,11 @@ std::optional<std::string> beamStepsSay(const ScriptState& state, const engine::
         return "warns \"" + input_rules::terminalLine(*warning) + "\"";
     if (const auto spreading = beams::SpreadingCheck(b.w0, b.z0, inMedium, request.sphere.radius))
         return "warns \"" + input_rules::terminalLine(spreading->text) + "\"";
-    const double x = sizeParameterFor(request.sphere.radius, lambda, request.sphere.medium.front());
+    // Over a size distribution the window chooses the limits for the last drop the distribution
+    // lists (not the box's radius, against which it checks the spreading).
+    const double limitsRadius =
+        request.distribution.samples.empty() ? request.sphere.radius : request.distribution.samples.back().radius;
+    const double x = sizeParameterFor(limitsRadius, lambda, request.sphere.medium.front());
     // The Debye series takes its own partial waves and the azimuthal orders whole.
     const beams::SeriesLimits limits = request.method == kinds::Method::Debye
                                            ? engine::debyeBeamLimits(b, lambda, x, medium)

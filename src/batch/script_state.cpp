@@ -289,6 +289,10 @@ void ScriptState::act(const BatchItem& item)
         if (!w.multipleBeams)
             multipleBeams();
         return;
+    case K::CentralBeam:
+        if (!w.centralBeam)
+            centralBeam();
+        return;
     case K::Step:
         side_.step = item.step;
         if (const auto unit = files::steppedSizeUnit(item.step.parameter))
@@ -670,6 +674,15 @@ void ScriptState::topHat()
 void ScriptState::multipleBeams()
 {
     settings_.window.multipleBeams = settings::multipleBeamsClicked(settings_.window);
+    composeCaption();
+    side_.inputsChanged = true;
+}
+
+// The central beam's menu item clicked when it is not ticked: its tick, and the caption that names
+// it.
+void ScriptState::centralBeam()
+{
+    settings_.window.centralBeam = true;
     composeCaption();
     side_.inputsChanged = true;
 }

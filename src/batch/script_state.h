@@ -110,6 +110,7 @@ private:
     void gaussian();
     void topHat();
     void multipleBeams();
+    void centralBeam();
     void acceptPulse();
     void composeCaption();
     void layOut();

@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 105> kKeywords{{
+constexpr std::array<KeywordSpec, 107> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -138,6 +138,9 @@ constexpr std::array<KeywordSpec, 105> kKeywords{{
     {"top hat", K::TopHat, Argument::None},
     {"Multiple beams", K::MultipleBeams, Argument::None},
     {"multiple beams", K::MultipleBeams, Argument::None},
+    // The Debye series' central beam: the rays of its orders added to the beam's sums.
+    {"Central beam", K::CentralBeam, Argument::None},
+    {"central beam", K::CentralBeam, Argument::None},
     {"Step", K::Step, Argument::Step},
     {"step", K::Step, Argument::Step},
     {"run", K::Run, Argument::None},

@@ -69,6 +69,7 @@ enum class BatchKeyword {
     CoatedPathA,        // "Coated path A"
     CoatedPathB,        // "Coated path B"
     CoatedWholeSeries,  // "Coated whole series": the whole series of core and coating again
+    CentralBeam,        // "Central beam": the central beam's tick, as its menu item sets it
     Step,               // `step`
     Run,
 };

@@ -99,8 +99,10 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "run", "Gaussian y0, 0", "Step, Gaussian w0, 5, 15, 5", "run", "Plane", "run"}, std::nullopt},
         // The method keeps the beam: the Debye series in a beam is the engine's too.
         {{"Gaussian", "run", "Debye", "run"}, std::nullopt},
-        {{"Gaussian", "Disperse", "run"},
-         "the script's run 1 asks for Intensity v. scattering angle/Mie, which runs in the window"},
+        // So are the drops of a size distribution in the beam.
+        {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
+        // And its central beam, which adds the orders' rays to the beam's sums.
+        {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
         {{"Gaussian", "Intensity v. radius", "run"},
          "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a
@@ -121,6 +123,13 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
         {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"},
          "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+        // Over a size distribution the limits are the last drop's the distribution lists, here
+        // smaller than the box's radius, whose limits alone would open the dialog.
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"},
+         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+        {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "run", "Disperse", "SD, 1", "N, 5", "run"},
+         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+        {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"}, std::nullopt},
     };
     expectReasons(cases);
 }

@@ -371,6 +371,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace runner_window {
 
+// A size distribution in a Gaussian beam: the Mie series and the Debye series' ray orders, each
+// drop under the beam, its half-width and centre stepped, the shape changed, and the plane wave
+// after it.
+INSTANTIATE_TEST_SUITE_P(
+    BeamOverSizes, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"MieOverASizeDistribution",
+                                {"Gaussian", "Radius, 2", "Wavelength, 0.5", "xmin, 10", "xmax, 40", "Disperse",
+                                 "SD, 0.2", "N, 5", "run", "Gaussian y0, 0", "Gaussian w0, 3", "run",
+                                 "Step, Gaussian x0, 0, 2, 2", "run", "Log-normal", "run", "Plane", "run"}},
+                      // The Debye series' central beam: its orders' rays added to the beam's
+                      // sums, the keyword said again, and the plane wave after it.
+                      RayScript{"DebyeCentralBeam",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 10", "xmax, 60",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "P, 2", "Central beam", "run", "Central beam",
+                                 "P, -2", "run", "Plane", "Gaussian", "run"}},
+                      RayScript{"DebyeOverASizeDistribution",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "Disperse", "SD, 0.1", "N, 4", "run", "P, 2",
+                                 "run", "Step, Radius, 1.5, 2, 0.5", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
 // The shaped beams beside the Gaussian one: Young mod's ray sums under a Gaussian and a top-hat
 // beam and both with the beam mirrored through the axis, the Debye series' ray orders in multiple
 // beams, and the plane wave after them.

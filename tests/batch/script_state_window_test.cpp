@@ -353,6 +353,27 @@ TEST_F(ScriptStateAgainstWindow, GaussianBeam)
 
 namespace {
 
+// A size distribution in a Gaussian beam, by both series: the limits each run leaves, the caption
+// naming the beam, the shape changed and the plane wave after it.
+TEST_F(ScriptStateAgainstWindow, GaussianBeamOverSizes)
+{
+    compareEveryCut({"Gaussian", "Radius, 2", "xmin, 0", "xmax, 30", "Disperse", "SD, 0.2", "N, 5", "run",
+                     "Gaussian y0, 0", "Gaussian w0, 3", "Debye", "P, 2", "run", "Log-normal", "Mie", "run",
+                     "Plane", "run"});
+}
+
+// The central beam ticked by its keyword (and said again), kept through a change of method, and
+// cleared by the plane wave.
+TEST_F(ScriptStateAgainstWindow, CentralBeam)
+{
+    compareEveryCut({"Gaussian", "Debye", "Radius, 2", "Gaussian y0, 0", "Gaussian w0, 4", "P, 2", "Central beam",
+                     "run", "Central beam", "Mie", "Debye", "run", "Plane", "Central beam", "Gaussian", "run"});
+}
+
+} // namespace
+
+namespace {
+
 // The impulse response: its defaults, its pulse dialog's step (the carrier into the wavelength box,
 // the time window into the second parameter's boxes), its runs for other drops and carriers, and
 // the graphs after it that take back what it hid.

@@ -218,6 +218,11 @@ void perform(Form1& f, const BatchItem& item)
         if (!f.values().multipleBeams)
             mnuMultBeams_Click(f);
         return;
+    // Ticked when it is not, so the keyword said again changes nothing.
+    case K::CentralBeam:
+        if (!f.values().centralBeam)
+            mnuCentralBeam_Click(f);
+        return;
     case K::Step: {
         const files::StepDefinition& d = item.step;
         f.StepActive = 1;
