@@ -3,6 +3,7 @@
 
 #include <complex>
 #include <functional>
+#include <vector>
 
 #include "engine/roads.h"
 
@@ -18,5 +19,14 @@ bool normsOverWholeSphere(const RunRequest& r);
 // unpolarised intensities (moduli where `amplitude`), formed as a plane wave's over its whole grid.
 Series wholeSphereNorm(const RunRequest& r, bool amplitude,
                        const std::function<Series(const RunRequest&, AngleGrid&)>& amplitudes, double& norm);
+
+// The weighted mean of a size distribution's drops' norms over its divisor (a norm is a sum over
+// the angles, so this is the norm of the mean); `norms` in sample order.
+double meanNorm(const RunRequest& r, const std::vector<double>& norms);
+
+// The phase function's norm over the whole sphere of the request's drop under its beam, or of its
+// size distribution's mean (each drop as the distribution road sums it): the same bits as the
+// runs', for a front end whose own loop formed the curves.
+Series wholeSphereNormOf(const RunRequest& r, Progress& progress, double& norm);
 
 } // namespace engine

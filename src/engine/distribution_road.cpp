@@ -201,10 +201,7 @@ void keepPointsShown(const RunRequest& r, AngleGrid& g, std::vector<double>& sum
     const auto points = static_cast<std::size_t>(std::max<double>(g.anglePoints, 0)) + 1;
     sumPerp.resize(points);
     sumPara.resize(points);
-    double norm = 0;
-    for (std::size_t i = 0; i < norms.size(); ++i)
-        norm += r.distribution.samples[i].weight * norms[i];
-    g.phaseFunctionNorm = norm / r.distribution.divisor;
+    g.phaseFunctionNorm = meanNorm(r, norms);
 }
 
 } // namespace
