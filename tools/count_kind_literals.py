@@ -211,6 +211,7 @@ EXCEPTIONS = [
     ('engine/engine.cpp', 'describeSpecial', "the Heiligenschein's model and the Debye analysis' range, printed for them alone"),
     ('engine/engine.cpp', 'readsRadius', "the Debye analysis, which reads its size parameter instead of a radius"),
     ('engine/request_heiligenschein.cpp', 'heiligenscheinOf', "the Heiligenschein's own dialog, read for it alone"),
+    ('engine/request_beam.cpp', 'debyeCentralBeamOf', "the Debye series' central beam, whose rays its request rows carry for it alone"),
     ('engine/request_debye_analysis.cpp', 'debyeAnalysisOf', "the Debye analysis' own dialog, read for it alone"),
     ('control/debye_analysis.cpp', 'entriesOnEngine', "the Debye analysis' own road, taken where the run chose it"),
     ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),

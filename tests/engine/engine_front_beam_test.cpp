@@ -14,8 +14,6 @@
 #include "control/angle_graphs.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -23,8 +21,6 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/scratch.h"
@@ -51,8 +47,6 @@ protected:
     // `atNewPlot`: what the user is to answer once New plot is pressed (a warning, say).
     std::optional<engine::RunRequest> runInTheWindow(const Beam& b, const std::function<void()>& atNewPlot = {})
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(b.graph));
         chooseMethod(QString::fromStdString(b.method));
         if (b.method != "Mie")
@@ -77,14 +71,10 @@ protected:
         txtRefractMedium(*f).userType(QString::fromStdString(b.medium));
         if (mnuMultBeams(*f).checked() != b.multiple)
             mnuMultBeams(*f).click();
-        txtXmin(*f).userType(QString::fromStdString(b.xmin));
-        txtXmax(*f).userType(QString::fromStdString(b.xmax));
-        cboStep(*f).userType(QString::fromStdString(b.step));
+        typeRange(b.xmin, b.xmax, b.step);
         if (atNewPlot)
             atNewPlot();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The same choices as a settings value, typed member by member.
@@ -104,9 +94,7 @@ protected:
         s.window.refractReal = b.n;
         s.window.refractImag = b.k;
         s.window.lambda = b.lambda;
-        s.window.xmin = b.xmin;
-        s.window.xmax = b.xmax;
-        s.window.step = b.step;
+        putRange(s, b.xmin, b.xmax, b.step);
         return s;
     }
 
@@ -197,7 +185,6 @@ TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF", "Phase function"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 4; ++i) {
         Beam b;
         b.graph = graphs[random() % 3];
@@ -211,10 +198,10 @@ TEST_F(EngineFrontBeam, RandomBeamsAskForTheRunOfTheirValue)
         b.lock = random() % 2 == 0;
         b.n = typed(std::uniform_real_distribution<double>(1.1, 1.8)(random), 4);
         b.lambda = typed(std::uniform_real_distribution<double>(0.4, 0.9)(random), 3);
-        const int a = std::uniform_int_distribution<int>(0, 150)(random);
-        b.xmin = typed(a, 0);
-        b.xmax = typed(std::uniform_int_distribution<int>(a + 10, 180)(random), 0);
-        b.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 150, 10);
+        b.xmin = range.xmin;
+        b.xmax = range.xmax;
+        b.step = range.step;
         expectSameRun(b, "random " + std::to_string(i) + ": " + b.graph + " a=" + b.radius + " w0=" + b.w0 + " (" +
                              b.x0 + ", " + b.y0 + ") tilt " + b.tilt + (b.lock ? " locked" : "") + " from " + b.xmin +
                              " to " + b.xmax + " step " + b.step);

@@ -12,13 +12,9 @@
 #include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "platform/keys.h"
@@ -46,8 +42,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const Coated& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(c.graph));
         chooseMethod("Mie");
         script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
@@ -68,14 +62,10 @@ protected:
         if (!c.medium.empty())
             txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         if (!c.angle.empty())
             txtAngle(*f).userType(QString::fromStdString(c.angle));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The same choices as a settings value and the coated dialog's value, typed member by member.
@@ -87,9 +77,7 @@ protected:
         if (!c.medium.empty())
             s.window.refractMedium = c.medium;
         s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putRange(s, c.xmin, c.xmax, c.step);
         if (!c.angle.empty())
             s.window.angle = c.angle;
         return s;
@@ -177,7 +165,6 @@ TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261217);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 5; ++i) {
         Coated c;
         c.graph = graphs[random() % 2];
@@ -188,10 +175,10 @@ TEST_F(EngineFrontCoated, RandomCoatedSpheresAskForTheRunOfTheirValue)
         c.coreK = random() % 2 == 0 ? "0" : typed(std::uniform_real_distribution<double>(0, 0.5)(random), 3);
         c.coatN = typed(std::uniform_real_distribution<double>(1.2, 1.7)(random), 4);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const int a = std::uniform_int_distribution<int>(0, 170)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(std::uniform_int_distribution<int>(a + 5, 180)(random), 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.core + " in " + c.overall + " at " +
                              c.lambda + " step " + c.step);
     }

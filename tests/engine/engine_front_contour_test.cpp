@@ -13,7 +13,6 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboGraph.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -74,8 +73,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const Contour& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         script().expectDialog("dlogIncident", [c](QWidget& d) {
             auto& dlg = static_cast<dlogIncident&>(d);
             dlg.txtIncidentPD.userType(QString::fromStdString(c.irradiance));
@@ -100,11 +97,7 @@ protected:
         mnuRI_Fixed2(*f).userClick();
         txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
         firstPass_.clear();
-        const std::size_t messages = script().shown().size();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_EQ(script().shown().size(), messages) << "a message";
-        return handed;
+        return newPlotRequestShowingNoMessage("the contour");
     }
 
     static settings::Settings valueOf(const Contour& c)

@@ -11,7 +11,6 @@
 
 #include "files/result_file.h"
 #include "front_window.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/file_menu.h"
 #include "platform/core/numbers.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
@@ -50,11 +49,7 @@ protected:
         // What a click on the graph does: the dialog, then its angle into the fixed-angle box.
         tk::showModal(d());
         f->boundValues().change(&settings::WindowValues::angle, d().values().angle);
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The file's settings read with the file reader, and the typed values.

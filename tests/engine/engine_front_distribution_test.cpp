@@ -16,18 +16,12 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -50,8 +44,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const DistributionChoice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         if (c.watts())
             answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
@@ -80,14 +72,8 @@ protected:
         }
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
-        txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
+        return newPlotRequest();
     }
 
     static settings::Settings valueOf(const DistributionChoice& c)
@@ -107,11 +93,7 @@ protected:
         s.window.distribution = c.distribution;
         s.window.deviation = c.deviation;
         s.window.sizeCount = c.count;
-        s.window.radius = c.size;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.size, c.lambda, c.xmin, c.xmax, c.step);
         s.window.inverseWavelength = c.watts();
         s.incident.distance = c.distance;
         s.incident.intensity = c.irradiance;

@@ -9,12 +9,6 @@
 #include <string>
 
 #include "front_window.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/models/ui/heiligenschein_routine.h"
@@ -44,8 +38,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const Choice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         // The expert's methods once; the dialog opens as the method is chosen, after another.
         if (!expert_) {
             for (int k : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
@@ -72,14 +64,8 @@ protected:
         });
         chooseMethod("Heiligenschein");
         EXPECT_EQ(f->CalcMethod, kinds::Method::Heiligenschein);
-        txtRadius(*f).userType(QString::fromStdString(c.radius));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
+        return newPlotRequest();
     }
 
     // The same choices as a settings value, typed member by member.
@@ -87,11 +73,7 @@ protected:
     {
         settings::Settings s;
         s.window.method = "Heiligenschein";
-        s.window.radius = c.radius;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.radius, c.lambda, c.xmin, c.xmax, c.step);
         settings::HeiligenscheinValues& h = s.heiligenschein;
         h.distance = c.gap;
         h.slope = c.slope;

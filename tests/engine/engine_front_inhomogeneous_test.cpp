@@ -9,13 +9,7 @@
 
 #include "engine/engine.h"
 #include "front_window.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboType.h"
-#include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
@@ -50,8 +44,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const Inhom& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
             tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         if (!cboType(*f).items().contains("Inhomogeneous sphere"))
@@ -69,14 +61,8 @@ protected:
             d().OKButton.userClick();
         });
         chooseMethod("Inhomogeneous sphere");
-        txtRadius(*f).userType(QString::fromStdString(c.radius));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
+        return newPlotRequest();
     }
 
     // The same choices as a settings value, typed member by member; the window fixes the index
@@ -88,11 +74,7 @@ protected:
         s.window.method = "Inhomogeneous sphere";
         s.window.sphereIndex = settings::SphereIndex::Fixed;
         s.window.mediumIndex = settings::MediumIndex::Fixed;
-        s.window.radius = c.radius;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.radius, c.lambda, c.xmin, c.xmax, c.step);
         settings::InhomogeneousValues& v = s.inhomogeneous;
         v.profile = c.profile;
         v.layers = c.layers;
@@ -163,7 +145,6 @@ TEST_F(EngineFrontInhomogeneous, RandomProfilesAskForTheRunOfTheirValue)
 {
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     const settings::Profile profiles[] = {settings::Profile::Linear, settings::Profile::ThreeLayer,
                                           settings::Profile::Sinusoidal, settings::Profile::Luneburg};
     for (int i = 0; i < 4; ++i) {
@@ -175,10 +156,10 @@ TEST_F(EngineFrontInhomogeneous, RandomProfilesAskForTheRunOfTheirValue)
         c.j2 = typed(std::uniform_real_distribution<double>(1.2, 1.6)(random), 3);
         c.radius = typed(std::uniform_real_distribution<double>(0.2, 12)(random), 3);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const int a = std::uniform_int_distribution<int>(0, 170)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(std::uniform_int_distribution<int>(a + 5, 180)(random), 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         expectSameRun(c, "random " + std::to_string(i) + ": " + c.graph + " " + c.layers + " layers of " + c.radius +
                              " at " + c.lambda + " step " + c.step);
     }

@@ -12,9 +12,7 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
@@ -24,8 +22,6 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -46,8 +42,6 @@ class LeeFront : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(c.graph));
         chooseMethod("Mie");
         if (c.flat)
@@ -62,16 +56,10 @@ protected:
         txtRstep(*f).userType(QString::fromStdString(c.steps));
         if (txtAngle(*f).visible())
             txtAngle(*f).userType(QString::fromStdString(c.angle));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         (c.sun ? optSun(*f) : optPoint(*f)).userClick();
         shown_ = f->values();
-        const std::size_t messages = script().shown().size();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
-        return handed;
+        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     static bool againstIndex(const LeeChoice& c) { return c.graph == "Lee diagram: refractive index"; }
@@ -223,10 +211,7 @@ TEST_F(LeeFront, LeeDiagramAfterTheImpulseResponseIsDrawnInItsWhiteLight)
     choose("Impulse response");
     choose("Lee diagram: radius");
     EXPECT_EQ(f->values().wavelengths, "3");
-    std::optional<engine::RunRequest> handed;
-    catchRequest(handed);
-    cmdNewPlot(*f).userClick();
-    control::setEngineRequestHook({});
+    const std::optional<engine::RunRequest> handed = newPlotRequest();
     ASSERT_TRUE(handed) << "the window handed the engine nothing";
     EXPECT_EQ(handed->light.wavelengths.size(), 3u);
     EXPECT_EQ(f->WavelengthCount, 3);

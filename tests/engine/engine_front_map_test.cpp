@@ -14,8 +14,6 @@
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/index_menu.h"
@@ -30,8 +28,6 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
 
@@ -91,8 +87,6 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(c.graph));
         chooseMethod("Mie");
         mnuRadius(*f).userClick();
@@ -112,9 +106,7 @@ protected:
                                   [this](QWidget&) { f->dialog<dlogTemp2>().OKButton.userClick(); });
             mnuRI_IAPWS2(*f).userClick();
         }
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         if (txtAngle(*f).visible())
             txtAngle(*f).userType(QString::fromStdString(c.angle));
         txtF9_min(*f).userType(QString::fromStdString(c.f9min));
@@ -123,11 +115,7 @@ protected:
         if (txtF9_fixed(*f).visible())
             txtF9_fixed(*f).userType(QString::fromStdString(c.f9fixed));
         painted_.clear();
-        const std::size_t messages = script().shown().size();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
-        return handed;
+        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     static settings::Settings valueOf(const AngleMap& c)

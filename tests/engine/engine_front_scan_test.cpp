@@ -14,8 +14,6 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
@@ -29,8 +27,6 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
 #include "support/scratch.h"
 
@@ -60,8 +56,6 @@ protected:
     // `again`: the graph is chosen already (its irradiance dialog does not show once more).
     std::optional<engine::RunRequest> runInTheWindow(const Scan& c, bool again = false)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         if (c.power() && !again)
             answerIncident("1", c.irradiance);
         choose(QString::fromStdString(c.graph));
@@ -79,20 +73,14 @@ protected:
             txtRefractImag(*f).userType(QString::fromStdString(c.index->second));
             txtRefractMedium(*f).userType("1");
         }
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         txtAngle(*f).userType(QString::fromStdString(c.angle));
         if (c.power()) {
             txtF9_min(*f).userType(QString::fromStdString(c.f9min));
             txtF9_max(*f).userType(QString::fromStdString(c.f9max));
             txtF9_step(*f).userType(QString::fromStdString(c.f9step));
         }
-        const std::size_t messages = script().shown().size();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_EQ(script().shown().size(), messages) << c.graph << ": a message";
-        return handed;
+        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     // The same choices once more on the window's own road: a look-up of the indices of its own

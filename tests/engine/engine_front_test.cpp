@@ -16,8 +16,6 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/txtAngle.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/optSun.h"
@@ -25,10 +23,6 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/source_controls.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -57,8 +51,6 @@ protected:
     // engine (none when it handed none).
     std::optional<engine::RunRequest> runInTheWindow(const Choice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         if (c.watts())
             answerIncident(c.distance, c.irradiance);
         choose(QString::fromStdString(c.graph));
@@ -80,18 +72,12 @@ protected:
             mnuDiameter(*f).userClick();
         else
             mnuRadius(*f).userClick();
-        txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
         if (c.sun)
             optSun(*f).userClick();
         else
             optPoint(*f).userClick();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     // The same choice as a settings value, typed member by member.
@@ -114,11 +100,7 @@ protected:
             s.window.qmax = c.qmax;
         }
         s.window.sizeUnit = c.diameter ? settings::SizeUnit::Diameter : settings::SizeUnit::Radius;
-        s.window.radius = c.size;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.size, c.lambda, c.xmin, c.xmax, c.step);
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         // The Watts graph shows the power per square metre: its intensities are over k^2.
         s.window.inverseWavelength = c.watts();
@@ -256,18 +238,16 @@ TEST_F(EngineFront, RandomChoicesAskForTheRunOfTheirValue)
     std::mt19937 random(20261216);
     const char* graphs[] = {"Intensity v. scattering angle", "Phase function", "Watts/sq. m. v. scattering angle",
                             "CPDF"};
-    const char* steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
     for (int i = 0; i < 8; ++i) {
         Choice c;
         c.graph = graphs[random() % 4];
         c.diameter = random() % 2 == 0;
         c.size = typed(std::uniform_real_distribution<double>(0.5, 80)(random), 3);
         c.lambda = typed(std::uniform_real_distribution<double>(0.35, 0.95)(random), 4);
-        const double a = std::uniform_int_distribution<int>(0, 170)(random);
-        const double b = std::uniform_int_distribution<int>(static_cast<int>(a) + 5, 180)(random);
-        c.xmin = typed(a, 0);
-        c.xmax = typed(b, 0);
-        c.step = steps[random() % 5];
+        const TypedRange range = randomAngleRange(random, 170, 5);
+        c.xmin = range.xmin;
+        c.xmax = range.xmax;
+        c.step = range.step;
         // The sun's disc needs steps finer than its radius (the window refuses it otherwise).
         c.sun = random() % 3 == 0 && std::string(c.step) < "0.25";
         if (c.watts())

@@ -10,14 +10,8 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/illumination_menu.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 
@@ -33,8 +27,6 @@ class EngineFrontTopHat : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const Hat& h)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose("Intensity v. scattering angle");
         chooseMethod("Young mod");
         cboRays(*f).userType(QString::fromStdString(h.rays));
@@ -48,14 +40,8 @@ protected:
             mnuTopHat(*f).userClick();
         else
             mnuGaussian(*f).userClick();
-        txtRadius(*f).userType(QString::fromStdString(h.radius));
-        txtLambda(*f).userType(QString::fromStdString(h.lambda));
-        txtXmin(*f).userType(QString::fromStdString(h.xmin));
-        txtXmax(*f).userType(QString::fromStdString(h.xmax));
-        cboStep(*f).userType(QString::fromStdString(h.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeSphereAndRange(h.radius, h.lambda, h.xmin, h.xmax, h.step);
+        return newPlotRequest();
     }
 
     // The same choices as a settings value, typed member by member (the dialog's other boxes as
@@ -68,11 +54,7 @@ protected:
         s.window.rays = h.rays;
         s.window.illumination = h.light;
         s.beam = {"0", h.y0, "0", h.w0, "90", 0};
-        s.window.radius = h.radius;
-        s.window.lambda = h.lambda;
-        s.window.xmin = h.xmin;
-        s.window.xmax = h.xmax;
-        s.window.step = h.step;
+        putSphereAndRange(s, h.radius, h.lambda, h.xmin, h.xmax, h.step);
         return s;
     }
 

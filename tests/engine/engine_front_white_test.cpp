@@ -16,15 +16,11 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cboWave.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -41,8 +37,6 @@ class WhiteFront : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const WhiteChoice& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
         chooseMethod(QString::fromStdString(c.method));
@@ -57,13 +51,9 @@ protected:
         }
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
         txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
+        typeRange(c.xmin, c.xmax, c.step);
         (c.sun ? optSun(*f) : optPoint(*f)).userClick();
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     static settings::Settings valueOf(const WhiteChoice& c)
@@ -82,9 +72,7 @@ protected:
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         s.window.radius = c.size;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putRange(s, c.xmin, c.xmax, c.step);
         // Several wavelengths show their intensities over k^2.
         s.window.inverseWavelength = true;
         return s;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -15,7 +16,11 @@
 #include "graph/dlogIncident.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
@@ -26,6 +31,24 @@ inline std::string typed(double v, int decimals)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
     return buffer;
+}
+
+// An angle range as the user types it.
+struct TypedRange {
+    std::string xmin, xmax, step;
+};
+
+// A random range of whole degrees starting at most at `greatestStart` and at least `leastSpan` wide,
+// up to 180, and one of the steps the box offers: drawn in this order from `random`.
+inline TypedRange randomAngleRange(std::mt19937& random, int greatestStart, int leastSpan)
+{
+    static const char* const steps[] = {"0.1", "0.2", "0.25", "0.5", "1"};
+    const int a = std::uniform_int_distribution<int>(0, greatestStart)(random);
+    TypedRange r;
+    r.xmin = typed(a, 0);
+    r.xmax = typed(std::uniform_int_distribution<int>(a + leastSpan, 180)(random), 0);
+    r.step = steps[random() % 5];
+    return r;
 }
 
 class FrontWindow : public StartedWindow {
@@ -40,6 +63,61 @@ protected:
     void catchRequest(std::optional<engine::RunRequest>& handed)
     {
         control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
+    }
+
+    // The graph's range typed as the user types it: least and greatest value, then the step.
+    void typeRange(const std::string& xmin, const std::string& xmax, const std::string& step)
+    {
+        txtXmin(*f).userType(QString::fromStdString(xmin));
+        txtXmax(*f).userType(QString::fromStdString(xmax));
+        cboStep(*f).userType(QString::fromStdString(step));
+    }
+
+    // The sphere's radius and the wavelength typed, then the range.
+    void typeSphereAndRange(const std::string& radius, const std::string& lambda, const std::string& xmin,
+                            const std::string& xmax, const std::string& step)
+    {
+        txtRadius(*f).userType(QString::fromStdString(radius));
+        txtLambda(*f).userType(QString::fromStdString(lambda));
+        typeRange(xmin, xmax, step);
+    }
+
+    // New plot pressed: the request it hands the engine, none where it hands it nothing (a request
+    // handed by an earlier step does not count).
+    std::optional<engine::RunRequest> newPlotRequest()
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        return handed;
+    }
+
+    // New plot pressed and no message shown on the way: the request it hands the engine.
+    std::optional<engine::RunRequest> newPlotRequestShowingNoMessage(const std::string& what)
+    {
+        const std::size_t messages = script().shown().size();
+        std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        return handed;
+    }
+
+    // The range as a settings value holds it, as typed.
+    static void putRange(settings::Settings& s, const std::string& xmin, const std::string& xmax,
+                         const std::string& step)
+    {
+        s.window.xmin = xmin;
+        s.window.xmax = xmax;
+        s.window.step = step;
+    }
+
+    // The radius, the wavelength and the range as a settings value holds them, as typed.
+    static void putSphereAndRange(settings::Settings& s, const std::string& radius, const std::string& lambda,
+                                  const std::string& xmin, const std::string& xmax, const std::string& step)
+    {
+        s.window.radius = radius;
+        s.window.lambda = lambda;
+        putRange(s, xmin, xmax, step);
     }
 
     // The request the window handed against `requestOf` of the same choices typed into a settings
