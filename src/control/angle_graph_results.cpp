@@ -4,6 +4,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/form_access.h"
+#include "engine/beam_whole_sphere.h"
 #include "engine/result.h"
 #include "graph/dlogIncident.h"
 #include "settings/kinds_rows.h"
@@ -110,7 +111,8 @@ bool variantCurves(Form1& f)
         return true;
     }
     case Curves::PhaseFunction:
-        s.PhaseFunctionNorm = phaseFunctionCurves(pairs, last, s.AngleStep);
+        s.PhaseFunctionNorm = s.PhaseFunctionNormKept ? phaseFunctionCurvesNormed(pairs, last, s.PhaseFunctionNorm)
+                                                      : phaseFunctionCurves(pairs, last, s.AngleStep);
         return true;
     case Curves::CrossSection: {
         const Incident in = incidentSettings(f);
@@ -179,8 +181,10 @@ void showAngleResult(Form1& f, const engine::RunResult& r)
     copyInto(g.curveUnpol, s.PlotUnpol);
     s.ScatteredPower = g.scatteredPower;
     s.BackscatteredPower = g.backscatteredPower;
-    if (kinds::curvesOf(s.graphKind()) == Curves::PhaseFunction)
+    if (kinds::curvesOf(s.graphKind()) == Curves::PhaseFunction) {
         s.PhaseFunctionNorm = g.phaseFunctionNorm;
+        s.PhaseFunctionNormKept = engine::normsOverWholeSphere(r.request);
+    }
     if (kinds::curvesOf(s.graphKind()) == Curves::CrossSection) {
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
         s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;

@@ -326,6 +326,7 @@ RoadEnd angleGraphRoad(Form1& f)
     // The range of the axes the run is drawn on: the boxes', or the graph's underneath an overplot.
     const engine::AngleRange shown{s.XMin, s.XMax, 0};
     prepareAngleGrid(f);
+    s.PhaseFunctionNormKept = false;  // until a run forms it over the whole sphere
     // The input checks refuse a wavelength, size or step that gives no grid or size parameter,
     // with their own messages, before a run; the road never computes from such values.
     // (Or Stop was answered while the grid's arrays were zeroed.)

@@ -101,12 +101,16 @@ PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int3
     return sums;
 }
 
-double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep)
+double phaseFunctionNorm(std::span<const double> unpol, std::int32_t last, double angleStep)
 {
     double sum = 0;
     for (std::int32_t j = 1; j <= last; ++j)
-        sum += std::sin((j - 1) * angleStep) * pairs[2].intensity[j];
-    const double norm = (kPi / 2) * sum / last;
+        sum += std::sin((j - 1) * angleStep) * unpol[j];
+    return (kPi / 2) * sum / last;
+}
+
+double phaseFunctionCurvesNormed(const CurvePairs& pairs, std::int32_t last, double norm)
+{
     if (norm == 0) {
         clearCurves(pairs, last);
         return norm;
@@ -115,6 +119,11 @@ double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double an
         for (const auto& p : pairs)
             p.curve[j] = p.intensity[j] / norm;
     return norm;
+}
+
+double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep)
+{
+    return phaseFunctionCurvesNormed(pairs, last, phaseFunctionNorm(pairs[2].intensity, last, angleStep));
 }
 
 void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double i0, double distance,

@@ -91,6 +91,14 @@ PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int3
 // / last. Returns the norm; a norm of 0 (nothing scattered) leaves the curves at 0.
 double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep);
 
+// The phase function's norm alone, (pi/2) * sum(sin theta * unpolarised) / last, over a grid
+// whose index 1 is 0 degrees: the whole sphere when last reaches 180 degrees.
+double phaseFunctionNorm(std::span<const double> unpol, std::int32_t last, double angleStep);
+
+// The phase function's curves with a norm formed elsewhere (under a shaped beam, the whole
+// sphere's, while the curves cover only the range shown); a norm of 0 leaves them at 0.
+double phaseFunctionCurvesNormed(const CurvePairs& pairs, std::int32_t last, double norm);
+
 // Differential cross-section: curve = intensity * (i0 / d^2) * pi / waveNumberSq * sin theta.
 // A distance or divisor of 0 leaves the curves at 0.
 void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double i0, double distance,

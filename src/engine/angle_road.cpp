@@ -8,6 +8,7 @@
 
 #include "colour/sun_disc.h"
 #include "control/angle_results.h"
+#include "engine/beam_whole_sphere.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "settings/kinds_rows.h"
@@ -82,7 +83,9 @@ void variantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double 
         break;
     }
     case Curves::PhaseFunction:
-        g.phaseFunctionNorm = control::phaseFunctionCurves(pairs, last, angleStep);
+        // Under a shaped beam the norm was formed over the whole sphere beforehand.
+        g.phaseFunctionNorm = normsOverWholeSphere(r) ? control::phaseFunctionCurvesNormed(pairs, last, g.phaseFunctionNorm)
+                                                      : control::phaseFunctionCurves(pairs, last, angleStep);
         break;
     case Curves::CrossSection: {
         const double k = mediumWaveNumber(medium, wavelength);
@@ -377,7 +380,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     if (coated)
         g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
-    const Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
+    Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
                           : kinds::hasRadialProfile(r.method) ? inhomogeneousAmplitudes(r, g, out, progress)
                           : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
                           : debyeCompared(r)                  ? debyeComparedAmplitudes(r, x, m, g, out, progress)
@@ -385,6 +388,11 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
                           : r.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(r, x, m, g, out, progress)
                           : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
                                                            : mieAmplitudes(r, x, m, g, out, progress);
+    if (series == Series::Complete && normsOverWholeSphere(r))
+        series = wholeSphereNorm(
+            r, r.curves.amplitude,
+            [&](const RunRequest& w, AngleGrid& grid) { return beamAmplitudes(w, x, m, grid, out, progress); },
+            g.phaseFunctionNorm);
     if (series == Series::Refused)
         return out;
     sizeAngleAmplitudes(r, g);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/roads.h"
+#include "engine/beam_whole_sphere.h"
 #include "numeric/sphere_size.h"
 #include "parallel/jobs.h"
 #include "settings/kinds_rows.h"
@@ -72,13 +73,18 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
 // A sample's amplitudes by a ray or approximation method, or under a shaped beam, as a series
 // result over a grid of its own; `kept` holds what the method forms besides (efficiencies, traced
 // rays, the beam's facts) or its refusal.
+// Under a beam whose phase function is normed over the whole sphere, `norm` receives the drop's.
 MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
-                              parallel::JobControl& control, RunResult& kept)
+                              parallel::JobControl& control, RunResult& kept, double* norm)
 {
     AngleGrid g = grid;
     MieSeriesResult r;
-    const Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, kept)
-                                           : raySampleAmplitudes(one, x, m, g, control, kept);
+    Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, kept)
+                                     : raySampleAmplitudes(one, x, m, g, control, kept);
+    if (done == Series::Complete && normsOverWholeSphere(one))
+        done = wholeSphereNorm(one, false, [&](const RunRequest& w, AngleGrid& whole) {
+            return beamSampleAmplitudes(w, x, m, whole, control, kept);
+        }, *norm);
     r.complete = done == Series::Complete;
     if (!r.complete)
         return r;
@@ -187,12 +193,15 @@ std::string stageOf(const RunRequest& r)
 }
 
 // The beam's grid begins at the least angle shown: its means fill the points shown, as the
-// window's arrays hold them (the curves' norms read that many).
-void keepPointsShown(const AngleGrid& g, std::vector<double>& sumPerp, std::vector<double>& sumPara)
+// window's arrays hold them. The phase function is normed over the whole sphere all the same: the
+// mean's norm is the weighted mean of each drop's (`norms`), the norm being a sum over the angles.
+void keepPointsShown(const RunRequest& r, AngleGrid& g, std::vector<double>& sumPerp, std::vector<double>& sumPara,
+                     const std::vector<double>& norms)
 {
     const auto points = static_cast<std::size_t>(std::max<double>(g.anglePoints, 0)) + 1;
     sumPerp.resize(points);
     sumPara.resize(points);
+    g.phaseFunctionNorm = meanNorm(r, norms);
 }
 
 } // namespace
@@ -211,7 +220,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     // The series' phase function's norm is taken over the whole grid, whatever the range shown (a
     // ray method's, as the angle road's, over the range computed; under a beam, whose grid begins
-    // at the least angle shown, over the range shown, as the window's loop norms it).
+    // at the least angle shown, over a whole grid of each drop's own).
     const bool shaped = r.light.shaped();
     if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method) && !shaped) {
         g.firstComputed = 1;
@@ -258,6 +267,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     // The samples run side by side, each method's sums on the worker of its sample; a sample's
     // result is kept where it refused, and the last one's for what the method forms besides.
     const RunRequest one = perSample ? oneSampleRequest(r) : RunRequest{};
+    std::vector<double> norms(samples.size(), 0.0);  // under a beam each drop's phase function norm
     std::vector<std::optional<RunResult>> kept(perSample ? samples.size() : 0);
     const parallel::JobsResult jobs = parallel::runJobs(
         n,
@@ -266,7 +276,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
             MieSeriesResult result;
             if (perSample) {
                 RunResult own;
-                result = amplitudeSums(one, inputs[s].mie.x, m, g, control, own);
+                result = amplitudeSums(one, inputs[s].mie.x, m, g, control, own, &norms[s]);
                 if (own.outcome == Outcome::Refused || i == n - 1)
                     kept[s] = std::move(own);
             } else {
@@ -302,7 +312,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     addFinished();
 
     if (shaped)
-        keepPointsShown(g, sumPerp, sumPara);
+        keepPointsShown(r, g, sumPerp, sumPara, norms);
     out.series.sizeParameter = inputs.back().mie.x;
     keepLastSample(results.back(), perSample ? &kept.back() : nullptr, g, out);
     meansOf(r, g, sumPerp, sumPara, lambda, medium);

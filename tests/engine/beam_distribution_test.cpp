@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "beam_drops.h"
 #include "stop_after.h"
 
 namespace beam_distribution {
@@ -24,34 +25,7 @@ using kinds::Graph;
 using kinds::Illumination;
 using kinds::Method;
 
-// One clear drop under a beam 4 um off the axis, 6 um wide, by the method over the angles.
-RunRequest drop(Method method, Illumination light, Graph graph, double radius)
-{
-    RunRequest r;
-    r.graph = graph;
-    r.method = method;
-    r.light.illumination = light;
-    r.light.wavelengths = {0.65};
-    r.light.beam.y0 = -4;
-    r.light.beam.w0 = 6;
-    r.light.beam.tilt = 90;
-    r.sphere.radius = radius;
-    r.sphere.index = {{1.333, 0}};
-    r.sphere.medium = {1};
-    r.angles = {20, 170, 0.5};
-    r.incident = {2, 3};
-    if (method == Method::Debye) {
-        r.debye.orders.assign(51, 0);
-        r.debye.orders[2] = 1;
-        r.debye.highestOrder = 2;
-    }
-    if (method == Method::YoungMod) {
-        r.rays.orders.assign(51, 0);
-        r.rays.orders[1] = r.rays.orders[2] = 1;
-        r.rays.highestOrder = 2;
-    }
-    return r;
-}
+using beam_drops::drop;
 
 RunRequest withSamples(RunRequest r, std::vector<distributions::WeightedSample> samples, double divisor)
 {
@@ -79,19 +53,8 @@ void expectClose(const std::vector<double>& got, const std::vector<double>& want
     EXPECT_EQ(differ, 0) << what;
 }
 
-struct BeamCase {
-    const char* what;
-    Method method;
-    Illumination light;
-    double radius;
-};
-
-const BeamCase kCases[] = {
-    {"Mie, Gaussian beam", Method::Mie, Illumination::Gaussian, 3},
-    {"Debye's first rainbow, Gaussian beam", Method::Debye, Illumination::Gaussian, 3},
-    {"Young mod, Gaussian beam", Method::YoungMod, Illumination::Gaussian, 20},
-    {"Young mod, top hat", Method::YoungMod, Illumination::TopHat, 20},
-};
+using beam_drops::BeamCase;
+using beam_drops::kCases;
 
 // The values of v over the computed window of a run's grid.
 template <class T>

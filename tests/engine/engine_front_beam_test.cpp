@@ -8,8 +8,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "control/angle_graphs.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -296,6 +298,43 @@ TEST_F(EngineFrontBeamOverplot, TheDebyeSeriesIsTheEnginesRunOfTheRangeHeld)
     debye.method = "Debye";
     debye.rays = "1";
     expectOverplotOnTheEngine(debye, "Debye's order 1");
+}
+
+} // namespace beam_front
+
+namespace beam_front {
+
+// The phase function over 20 .. 60 degrees under a beam, in the window: the curve it shows is the
+// engine's run over 0 .. 180 degrees at those angles (normed over the whole sphere, not over the
+// points shown), and a redraw keeps it.
+TEST_F(EngineFrontBeam, ThePhaseFunctionOverAPartOfTheRangeIsNormedOverTheSphere)
+{
+    Beam b;
+    b.graph = "Phase function";
+    b.radius = "4";
+    b.w0 = "8";
+    b.y0 = "-5";
+    b.xmin = "20";
+    b.xmax = "60";
+    b.step = "0.5";
+    std::optional<engine::RunRequest> handed = runInTheWindow(b);
+    ASSERT_TRUE(handed);
+    engine::RunRequest whole = *handed;
+    whole.angles.min = 0;
+    whole.angles.max = 180;
+    const engine::RunResult w = engine::run(whole);
+    ASSERT_TRUE(w.complete()) << w.reason;
+    const engine::Curve& unpol = w.curves.at(2);
+    std::vector<double> shown;
+    for (std::int32_t j = 1; j <= 81; ++j) {
+        const auto k = static_cast<std::size_t>(40 + j - 1);  // 20 degrees is the whole run's 41st point
+        ASSERT_EQ(unpol.x[k], 20 + (j - 1) * 0.5);
+        EXPECT_NEAR(f->PlotUnpol[j], unpol.y[k], 1e-12 * unpol.y[k]) << "j=" << j;
+        shown.push_back(f->PlotUnpol[j]);
+    }
+    control::replotAngleGraph(*f);
+    for (std::int32_t j = 1; j <= 81; ++j)
+        EXPECT_EQ(f->PlotUnpol[j], shown[static_cast<std::size_t>(j - 1)]) << "redrawn, j=" << j;
 }
 
 } // namespace beam_front

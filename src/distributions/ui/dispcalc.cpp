@@ -17,6 +17,7 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/run_refusals.h"
+#include "engine/beam_whole_sphere.h"
 #include "control/services.h"
 #include "distributions/polydisperse.h"
 #include "distributions/ui/distributions.h"
@@ -512,6 +513,24 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
 // the last sample's amplitudes to the steps, so that the window holds what its own loop leaves.
 // The efficiencies stay the window's where the method forms none. False when stopped or refused
 // (the message shown).
+// Under a beam the window's own loop sums the drops over the points shown alone; the phase
+// function's norm over the whole sphere is the engine's (each drop summed again over 0 .. 180
+// degrees), kept for the curves and their redraws.
+void keepWholeSphereNorm(Form1& f)
+{
+    if (kinds::curvesOf(f.graphKind()) != kinds::Curves::PhaseFunction || !kinds::isAngleGraph(f.GraphType))
+        return;
+    const std::optional<engine::RunRequest> r = control::angleEngineRequest(f, {f.XMin, f.XMax, 0});
+    if (!r || !engine::normsOverWholeSphere(*r))
+        return;
+    engine::Progress quiet;
+    double norm = 0;
+    if (engine::wholeSphereNormOf(*r, quiet, norm) != engine::Series::Complete)
+        return;
+    f.PhaseFunctionNorm = norm;
+    f.PhaseFunctionNormKept = true;
+}
+
 bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
                      const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
 {
@@ -607,8 +626,10 @@ void DispCalc(Form1& f)
         showSampleRadius(f, window_layout::SampleRadius::Hidden);
         return;
     }
-    if (!fromEngine)
+    if (!fromEngine) {
         sums.mean(list.divisor);
+        keepWholeSphereNorm(f);
+    }
     if (angleGraph) {
         if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity)
             svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);

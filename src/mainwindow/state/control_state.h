@@ -140,6 +140,9 @@ struct ControlState {
     // ---- Results of the angle graphs beside the arrays.
     double ScatteredPower = 0, BackscatteredPower = 0;  // watts
     double PhaseFunctionNorm = 0;
+    // Under a beam the norm was formed over the whole sphere (the run's points cover only the
+    // range shown): a redraw keeps it rather than forming it from those points.
+    bool PhaseFunctionNormKept = false;
 
     // ---- Captions of the graph on show that a choice made since renamed: the method's line, the
     // window's title and the rows a graph's set-up names (the pulse or the incident intensity,
