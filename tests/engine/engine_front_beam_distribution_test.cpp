@@ -15,21 +15,15 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 
 namespace beam_distribution_front {
@@ -50,8 +44,6 @@ class EngineFrontBeamDistribution : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const BeamSpread& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie")
@@ -75,14 +67,8 @@ protected:
         optDisp(*f).userClick();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
-        txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
+        return newPlotRequest();
     }
 
     static settings::Settings valueOf(const BeamSpread& c)
@@ -103,11 +89,7 @@ protected:
         s.window.distribution = "Normal";
         s.window.deviation = c.deviation;
         s.window.sizeCount = c.count;
-        s.window.radius = c.size;
-        s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.size, c.lambda, c.xmin, c.xmax, c.step);
         return s;
     }
 

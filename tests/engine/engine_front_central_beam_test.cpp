@@ -12,8 +12,6 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
@@ -22,8 +20,6 @@
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/rays/ui/approximation_routines.h"
@@ -45,8 +41,6 @@ class EngineFrontCentralBeam : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const Central& c)
     {
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
         choose("Intensity v. scattering angle");
         if (!c.beam())
             mnuPlaneWave(*f).userClick();  // (which clears the central beam's tick)
@@ -71,12 +65,8 @@ protected:
         txtRefractReal(*f).userType(QString::fromStdString(c.n));
         txtRefractImag(*f).userType(QString::fromStdString(c.k));
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        typeRange(c.xmin, c.xmax, c.step);
+        return newPlotRequest();
     }
 
     // The same choices as a settings value, typed member by member.
@@ -96,9 +86,7 @@ protected:
         s.window.refractReal = c.n;
         s.window.refractImag = c.k;
         s.window.lambda = c.lambda;
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putRange(s, c.xmin, c.xmax, c.step);
         return s;
     }
 

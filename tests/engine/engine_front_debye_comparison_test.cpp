@@ -11,15 +11,9 @@
 #include "control/method_dispatch.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
-#include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtXmax.h"
-#include "mainwindow/controls/txtXmin.h"
-#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
@@ -44,18 +38,10 @@ protected:
         item.userClick();
         EXPECT_TRUE(item.checked()) << c.what;
         mnuRadius(*f).userClick();
-        txtRadius(*f).userType(QString::fromStdString(c.size));
-        txtLambda(*f).userType("0.65");
-        txtXmin(*f).userType(QString::fromStdString(c.xmin));
-        txtXmax(*f).userType(QString::fromStdString(c.xmax));
-        cboStep(*f).userType(QString::fromStdString(c.step));
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
+        typeSphereAndRange(c.size, "0.65", c.xmin, c.xmax, c.step);
         // The hidden menu's Debye runs ask for the partial waves first: the whole series.
         script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return newPlotRequest();
     }
 
     static settings::Settings valueOf(const Compared& c)
@@ -67,11 +53,7 @@ protected:
         s.window.mieDebye = !c.geometricOptics;
         s.window.goDebye = c.geometricOptics;
         s.window.sizeUnit = settings::SizeUnit::Radius;
-        s.window.radius = c.size;
-        s.window.lambda = "0.65";
-        s.window.xmin = c.xmin;
-        s.window.xmax = c.xmax;
-        s.window.step = c.step;
+        putSphereAndRange(s, c.size, "0.65", c.xmin, c.xmax, c.step);
         return s;
     }
 };
