@@ -6,6 +6,7 @@
 #include "control/form_access.h"
 #include "engine/beam_whole_sphere.h"
 #include "engine/result.h"
+#include "numeric/constants.h"
 #include "graph/dlogIncident.h"
 #include "settings/kinds_rows.h"
 
@@ -94,6 +95,13 @@ void drawTwoPanels(Form1& f)
 
 namespace {
 
+// The angle of the grid's index 1 in radians: the least angle computed on a shaped beam's grid
+// (as `prepareAngleGrid` lays it out), 0 degrees on a plane wave's.
+double gridOrigin(Form1& f)
+{
+    return f.values().illumination == kinds::Illumination::PlaneWave ? 0.0 : st(f).CalcXMin * kPi / 180;
+}
+
 // The curves of the graph's variant from the intensities (the intensity graph has none to form);
 // false for the graphs drawn by routines of their own (the scattering matrix).
 bool variantCurves(Form1& f)
@@ -118,11 +126,11 @@ bool variantCurves(Form1& f)
         const Incident in = incidentSettings(f);
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
         s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
-        crossSectionCurves(pairs, last, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
+        crossSectionCurves(pairs, last, s.AngleStep, gridOrigin(f), in.irradiance, in.distance, s.MediumWaveNumberSq);
         return true;
     }
     case Curves::Cumulative:
-        cumulativeCurves(pairs, last, s.AngleStep);
+        cumulativeCurves(pairs, last, s.AngleStep, gridOrigin(f));
         return true;
     case Curves::Intensity:
         return true;

@@ -126,8 +126,8 @@ double phaseFunctionCurves(const CurvePairs& pairs, std::int32_t last, double an
     return phaseFunctionCurvesNormed(pairs, last, phaseFunctionNorm(pairs[2].intensity, last, angleStep));
 }
 
-void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double i0, double distance,
-                        double waveNumberSq)
+void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double origin, double i0,
+                        double distance, double waveNumberSq)
 {
     const double d2 = distance * distance;
     if (d2 == 0 || waveNumberSq == 0) {
@@ -136,18 +136,18 @@ void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angle
     }
     const double factor = (i0 / d2) * kPi / waveNumberSq;
     for (std::int32_t j = 1; j <= last; ++j) {
-        const double s = std::sin((j - 1) * angleStep);
+        const double s = std::sin(origin + (j - 1) * angleStep);
         for (const auto& p : pairs)
             p.curve[j] = p.intensity[j] * factor * s;
     }
 }
 
-void cumulativeCurves(const CurvePairs& pairs, std::int32_t last, double angleStep)
+void cumulativeCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double origin)
 {
     for (const auto& p : pairs) {
         double running = 0;
         for (std::int32_t j = 1; j <= last; ++j) {
-            running += p.intensity[j] * std::sin((j - 1) * angleStep);
+            running += p.intensity[j] * std::sin(origin + (j - 1) * angleStep);
             p.curve[j] = running;
         }
         // The running sum ends at the total.

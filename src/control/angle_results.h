@@ -100,13 +100,15 @@ double phaseFunctionNorm(std::span<const double> unpol, std::int32_t last, doubl
 double phaseFunctionCurvesNormed(const CurvePairs& pairs, std::int32_t last, double norm);
 
 // Differential cross-section: curve = intensity * (i0 / d^2) * pi / waveNumberSq * sin theta.
-// A distance or divisor of 0 leaves the curves at 0.
-void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double i0, double distance,
-                        double waveNumberSq);
+// A distance or divisor of 0 leaves the curves at 0. `origin` is the angle of index 1 in radians:
+// 0 on a plane wave's grid, the least angle shown on a shaped beam's.
+void crossSectionCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double origin, double i0,
+                        double distance, double waveNumberSq);
 
 // Cumulative distribution of the scattering angle: the running sum of intensity * sin theta
 // from index 1, divided by its total, so that it ends at 1. A total of 0 leaves the curve at 0.
-void cumulativeCurves(const CurvePairs& pairs, std::int32_t last, double angleStep);
+// `origin` as for the cross-section.
+void cumulativeCurves(const CurvePairs& pairs, std::int32_t last, double angleStep, double origin);
 
 // ---- Two panels: the intensity above, the second set of curves below.
 

@@ -63,6 +63,13 @@ void intensities(const RunRequest& r, AngleGrid& g)
     }
 }
 
+// The angle of the grid's index 1 in radians: a shaped beam's grid begins at the least angle
+// shown, a plane wave's at 0 degrees.
+double gridOrigin(const RunRequest& r)
+{
+    return r.light.shaped() ? r.angles.min * kPi / 180 : 0.0;
+}
+
 // The curves of the graph's variant from the intensities.
 void variantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double medium)
 {
@@ -89,11 +96,12 @@ void variantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double 
         break;
     case Curves::CrossSection: {
         const double k = mediumWaveNumber(medium, wavelength);
-        control::crossSectionCurves(pairs, last, angleStep, r.incident.irradiance, r.incident.distance, k * k);
+        control::crossSectionCurves(pairs, last, angleStep, gridOrigin(r), r.incident.irradiance,
+                                    r.incident.distance, k * k);
         break;
     }
     case Curves::Cumulative:
-        control::cumulativeCurves(pairs, last, angleStep);
+        control::cumulativeCurves(pairs, last, angleStep, gridOrigin(r));
         break;
     default:
         break;

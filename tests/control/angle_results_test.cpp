@@ -175,15 +175,19 @@ TEST(AngleGraphVariants, PhaseFunctionOfAConstantIntensity)
 TEST(AngleGraphVariants, CrossSectionAndCumulativeDistribution)
 {
     Curves x(1, one);
-    crossSectionCurves(x.pairs(), x.last, x.angleStep, 2, 1, 4);
+    crossSectionCurves(x.pairs(), x.last, x.angleStep, 0, 2, 1, 4);
     EXPECT_NEAR(x.out[1][91], 2 * kPi / 4, 1e-15);         // at 90 degrees sin = 1
     EXPECT_NEAR(x.out[1][31], 2 * kPi / 4 * 0.5, 1e-15);   // at 30 degrees
     EXPECT_EQ(x.out[1][1], 0);
+    // A grid that begins at 30 degrees (a shaped beam's): index 1 is 30 degrees, index 61 is 90.
+    crossSectionCurves(x.pairs(), x.last, x.angleStep, kPi / 6, 2, 1, 4);
+    EXPECT_NEAR(x.out[1][1], 2 * kPi / 4 * 0.5, 1e-15);
+    EXPECT_NEAR(x.out[1][61], 2 * kPi / 4, 1e-15);
 
     // 1 + cos^2 weighted by sin: by symmetry half the total lies below 90 degrees, and the
     // curve ends at exactly 1.
     Curves c(1, rayleigh);
-    cumulativeCurves(c.pairs(), c.last, c.angleStep);
+    cumulativeCurves(c.pairs(), c.last, c.angleStep, 0);
     EXPECT_EQ(c.out[2][1], 0);
     EXPECT_EQ(c.out[2][181], 1);
     const double below = c.out[2][90];   // up to 89 degrees

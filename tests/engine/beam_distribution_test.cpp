@@ -143,13 +143,10 @@ TEST(BeamDistribution, AVeryWideBeamIsThePlaneWavesDistribution)
     for (const BeamCase& c : kCases) {
         if (c.light != Illumination::Gaussian)
             continue;
-        RunRequest wide = withSamples(drop(c.method, c.light, Graph::IntensityAngle, c.radius),
-                                      {{0.9 * c.radius, 0.5}, {c.radius, 1}, {1.1 * c.radius, 0.5}}, 2);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 2e5;
-        RunRequest plane = wide;
-        plane.light.illumination = Illumination::PlaneWave;
-        plane.light.beam = {};
+        const auto [wide, plane] = beam_drops::wideAndPlane(
+            withSamples(drop(c.method, c.light, Graph::IntensityAngle, c.radius),
+                        {{0.9 * c.radius, 0.5}, {c.radius, 1}, {1.1 * c.radius, 0.5}}, 2),
+            2e5);
         const RunResult w = engine::run(wide), p = engine::run(plane);
         ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
         ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;

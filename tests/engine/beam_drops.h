@@ -39,6 +39,21 @@ inline RunRequest drop(Method method, Illumination light, Graph graph, double ra
     return r;
 }
 
+// A request on the axis of a Gaussian beam `w0` um wide, and the same request in a plane wave: a
+// beam many wavelengths wide gives the plane wave's result.
+struct WideAndPlane {
+    RunRequest wide, plane;
+};
+inline WideAndPlane wideAndPlane(RunRequest r, double w0)
+{
+    r.light.beam.y0 = 0;
+    r.light.beam.w0 = w0;
+    RunRequest plane = r;
+    plane.light.illumination = Illumination::PlaneWave;
+    plane.light.beam = {};
+    return {r, plane};
+}
+
 // The methods and beams the engine sums over angles under a shaped beam, with a drop size each.
 struct BeamCase {
     const char* what;

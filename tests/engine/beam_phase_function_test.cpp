@@ -110,13 +110,8 @@ TEST(BeamPhaseFunction, AVeryWideBeamGivesThePlaneWavesPhaseFunction)
     for (const Case& c : cases()) {
         if (c.beam.method == Method::YoungMod)
             continue;  // the plane wave's ray sums are normed over the range they compute
-        RunRequest wide = over(requestOf(c), 20, 60);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 65000;
-        RunRequest plane = over(wide, 0, 180);
-        plane.light.illumination = Illumination::PlaneWave;
-        plane.light.beam = {};
-        const RunResult w = engine::run(wide), p = engine::run(plane);
+        const auto [wide, plane] = wideAndPlane(over(requestOf(c), 20, 60), 65000);
+        const RunResult w = engine::run(wide), p = engine::run(over(plane, 0, 180));
         ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
         ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;
         expectSameAt(w.curves[2], p.curves[2], 1e-6, c.what);
@@ -124,3 +119,40 @@ TEST(BeamPhaseFunction, AVeryWideBeamGivesThePlaneWavesPhaseFunction)
 }
 
 } // namespace beam_phase_function
+
+namespace beam_weighted_curves {
+
+using namespace beam_drops;
+using beam_phase_function::expectSameAt;
+using beam_phase_function::over;
+using engine::RunResult;
+
+// The differential cross-section weighs each angle by its own sin theta: under a beam, whose grid
+// begins at the least angle shown, 20 .. 60 degrees shows the values 0 .. 180 degrees has there.
+TEST(BeamWeightedCurves, TheCrossSectionOverAPartIsTheWholeRangesThere)
+{
+    for (const BeamCase& c : kCases) {
+        const RunRequest whole = over(drop(c.method, c.light, Graph::CrossSectionAngle, c.radius), 0, 180);
+        const RunResult w = engine::run(whole), part = engine::run(over(whole, 20, 60));
+        ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
+        ASSERT_TRUE(part.complete()) << c.what << ": " << part.reason;
+        expectSameAt(part.curves[2], w.curves[2], 1e-9, c.what);
+    }
+}
+
+// The cumulative distribution over 20 .. 60 degrees under a beam 10^5 wavelengths wide is the plane
+// wave's over the same range (whose grid begins at 0 degrees): the same sines weigh the same angles.
+TEST(BeamWeightedCurves, AVeryWideBeamGivesThePlaneWavesCumulativeDistribution)
+{
+    for (const BeamCase& c : kCases) {
+        if (c.light != Illumination::Gaussian)
+            continue;
+        const auto [wide, plane] = wideAndPlane(over(drop(c.method, c.light, Graph::Cpdf, c.radius), 20, 60), 65000);
+        const RunResult w = engine::run(wide), p = engine::run(plane);
+        ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
+        ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;
+        expectSameAt(w.curves[2], p.curves[2], 1e-6, c.what);
+    }
+}
+
+} // namespace beam_weighted_curves

@@ -304,20 +304,26 @@ TEST_F(EngineFrontBeamOverplot, TheDebyeSeriesIsTheEnginesRunOfTheRangeHeld)
 
 namespace beam_front {
 
-// The phase function over 20 .. 60 degrees under a beam, in the window: the curve it shows is the
-// engine's run over 0 .. 180 degrees at those angles (normed over the whole sphere, not over the
-// points shown), and a redraw keeps it.
-TEST_F(EngineFrontBeam, ThePhaseFunctionOverAPartOfTheRangeIsNormedOverTheSphere)
+// A drop 4 um in radius under a beam 8 um wide, 5 um off the axis, over 20 .. 60 degrees.
+Beam overAPartOfTheRange(const char* graph)
 {
     Beam b;
-    b.graph = "Phase function";
+    b.graph = graph;
     b.radius = "4";
     b.w0 = "8";
     b.y0 = "-5";
     b.xmin = "20";
     b.xmax = "60";
     b.step = "0.5";
-    std::optional<engine::RunRequest> handed = runInTheWindow(b);
+    return b;
+}
+
+// The phase function over 20 .. 60 degrees under a beam, in the window: the curve it shows is the
+// engine's run over 0 .. 180 degrees at those angles (normed over the whole sphere, not over the
+// points shown), and a redraw keeps it.
+TEST_F(EngineFrontBeam, ThePhaseFunctionOverAPartOfTheRangeIsNormedOverTheSphere)
+{
+    std::optional<engine::RunRequest> handed = runInTheWindow(overAPartOfTheRange("Phase function"));
     ASSERT_TRUE(handed);
     engine::RunRequest whole = *handed;
     whole.angles.min = 0;
@@ -335,6 +341,28 @@ TEST_F(EngineFrontBeam, ThePhaseFunctionOverAPartOfTheRangeIsNormedOverTheSphere
     control::replotAngleGraph(*f);
     for (std::int32_t j = 1; j <= 81; ++j)
         EXPECT_EQ(f->PlotUnpol[j], shown[static_cast<std::size_t>(j - 1)]) << "redrawn, j=" << j;
+}
+
+// The cumulative distribution over 20 .. 60 degrees under a beam, in the window: each angle weighed
+// by its own sin theta (the beam's grid begins at 20 degrees), the curve shown the engine's, and the
+// window's redraw, which forms the curve again from the intensities, the same.
+TEST_F(EngineFrontBeam, TheCumulativeDistributionWeighsEachAngleByItsOwnSineOnARedraw)
+{
+    std::optional<engine::RunRequest> handed = runInTheWindow(overAPartOfTheRange("CPDF"));
+    ASSERT_TRUE(handed);
+    const engine::RunResult e = engine::run(*handed);
+    ASSERT_TRUE(e.complete()) << e.reason;
+    const engine::Curve& unpol = e.curves.at(2);
+    ASSERT_EQ(unpol.x.size(), 81u);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1)
+            control::replotAngleGraph(*f);
+        for (std::int32_t j = 1; j <= 81; ++j) {
+            const auto k = static_cast<std::size_t>(j - 1);
+            ASSERT_EQ(unpol.x[k], 20 + (j - 1) * 0.5);
+            EXPECT_NEAR(f->PlotUnpol[j], unpol.y[k], 1e-12) << "pass " << pass << ", j=" << j;
+        }
+    }
 }
 
 } // namespace beam_front
