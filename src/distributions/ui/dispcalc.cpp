@@ -506,13 +506,6 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
     return ran && f.RunState != kRunStop;
 }
 
-// A ray or approximation method over every sample, or every sample under a shaped beam, on the
-// engine: the method's window steps (its ray orders, arrays and captions; under a Gaussian beam the
-// beam read and checked, its limits and listings) around the engine's run as for one drop of the
-// last sample's size, the run giving the samples' sums into the window's arrays (sumsOnEngine) and
-// the last sample's amplitudes to the steps, so that the window holds what its own loop leaves.
-// The efficiencies stay the window's where the method forms none. False when stopped or refused
-// (the message shown).
 // Under a beam the window's own loop sums the drops over the points shown alone; the phase
 // function's norm over the whole sphere is the engine's (each drop summed again over 0 .. 180
 // degrees), kept for the curves and their redraws.
@@ -531,8 +524,15 @@ void keepWholeSphereNorm(Form1& f)
     f.PhaseFunctionNormKept = true;
 }
 
+// A ray or approximation method over every sample, or every sample under a shaped beam, on the
+// engine: the method's window steps (its ray orders, arrays and captions; under a Gaussian beam the
+// beam read and checked, its limits and listings) around the engine's run as for one drop of the
+// last sample's size, the run giving the samples' sums into the window's arrays (sumsOnEngine) and
+// the last sample's amplitudes to the steps, so that the window holds what its own loop leaves.
+// The efficiencies stay the window's where the method forms none. False when stopped or refused
+// (the message shown).
 bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
-                     const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
+                           const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
 {
     f.SizeParameter = sizeParameterFor(list.samples.back().radius, f.Wavelength, f.RefractMedium);
     const auto sums = [&](const engine::RunRequest& asked) -> const engine::RunResult* {
