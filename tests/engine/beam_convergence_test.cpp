@@ -361,6 +361,10 @@ TEST(DebyeBeamMaps, AnOrdersTermsAreTheMieTermsTimesOneRatioPerTerm)
             }
         }
         EXPECT_GT(compared, 100);
+        if (first != last) {  // the last order's own terms
+            const engine::RunResult alone = engine::run(debyeOf(mie, last, last));
+            EXPECT_TRUE(alone.beamMaps == d.beamMaps) << "orders " << first << " .. " << last;
+        }
     }
 }
 
@@ -384,6 +388,26 @@ TEST(DebyeBeamMaps, MultipleBeamsMapTheMirroredBeamsPass)
     engine::RunRequest ratios = debyeOf(mapOf(Map::Ratios, 1, -2), 0, 2);
     ratios.light.beam.multiple = true;
     expectTheSameBitsOnAnyThreadCount(ratios, "Debye, Angle v M, multiple beams");
+
+    // On the axis the mirrored beam is the beam itself: its pass adds the same sums once more onto
+    // the first pass's whole amplitude, so the b_n terms of m = 1 are half the share they have of
+    // the one beam's amplitude.
+    engine::RunRequest single = debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1);
+    engine::RunRequest twice = single;
+    twice.light.beam.multiple = true;
+    const engine::RunResult s1 = engine::run(single), s2 = engine::run(twice);
+    ASSERT_TRUE(s1.complete()) << s1.reason;
+    ASSERT_TRUE(s2.complete()) << s2.reason;
+    ASSERT_EQ(s1.beamMaps.rows, s2.beamMaps.rows);
+    int compared = 0;
+    for (std::int32_t n = 0; n < s1.beamMaps.rows; ++n) {
+        const double a = recordAt(s1.beamMaps, 2, n, 1), b = recordAt(s2.beamMaps, 2, n, 1);
+        if (a > 1e-6) {
+            EXPECT_NEAR(b, a / 2, 1e-9 * a) << "row " << n;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 } // namespace beam_convergence
