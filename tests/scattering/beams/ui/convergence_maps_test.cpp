@@ -28,6 +28,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cmdStop.h"
@@ -221,24 +222,42 @@ TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
     f->surface().save(picturePath("convergence_map_angles.png"));
 }
 
-// A stop during the run draws no map.
-TEST_F(ConvergenceMaps, StopDrawsNoMap)
+// A stop during the run draws no map, by the Mie series or the Debye series' ray orders.
+class ConvergenceMapsStopped : public ConvergenceMaps, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConvergenceMapsStopped, StopDrawsNoMap)
 {
+    if (QString(GetParam()) == "Debye") {
+        // The series' choice asks for the beam once more: its values stand.
+        script().expectDialog("dlogGaussianBeam",
+                              [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        chooseMethod(GetParam());
+        cboRays(*f).userType("-2");
+        ASSERT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "4");
+    }
     mnuMieGConv(*f).click();
     txtAngle(*f).setText("30");
-    f->MapValueMax = -7;
-    bool stopped = false;
-    tk::setDoEventsHook([&] {
-        if (stopped)
-            return;
-        stopped = true;
-        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        cmdStop(*f).userClick();
-    });
-    cmdNewPlot_Click(*f);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(f->MapValueMax, -7);
+    // Stop at the first events of the run, or as the engine's run begins (its request handed).
+    for (const bool atTheEngine : {false, true}) {
+        f->MapValueMax = -7;
+        bool handed = !atTheEngine, stopped = false;
+        control::setEngineRequestHook([&handed](const engine::RunRequest&) { handed = true; });
+        tk::setDoEventsHook([&] {
+            if (stopped || !handed)
+                return;
+            stopped = true;
+            script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+            cmdStop(*f).userClick();
+        });
+        cmdNewPlot_Click(*f);
+        tk::setDoEventsHook({});
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(stopped) << atTheEngine;
+        EXPECT_EQ(f->MapValueMax, -7) << atTheEngine;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Series, ConvergenceMapsStopped, ::testing::Values("Mie", "Debye"));
 
 // With "L v M" on, a new angle needs a new calculation: Replot is not offered.
 TEST_F(ConvergenceMaps, EditingTheAngleAsksForNewPlot)
