@@ -1,6 +1,8 @@
 #include "batch/script_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdint>
 
 #include "colour/wavelength_grid.h"
@@ -139,11 +141,11 @@ public:
         case kinds::GraphFamily::ScatteredPower: return;
         // The impulse response: its pulse dialog, answered with the pulse it shows.
         case kinds::GraphFamily::ImpulseResponse: s_.acceptPulse(); return;
-        // The impulse response of the efficiencies sets its band in its own dialog.
+        // The impulse response of the efficiencies sets its band in the same dialog.
         case kinds::GraphFamily::EfficiencyWavelength:
-            if (kinds::efficiencyOf(c.now.graph) != kinds::Efficiency::Impulse)
-                return;
-            [[fallthrough]];
+            if (kinds::efficiencyOf(c.now.graph) == kinds::Efficiency::Impulse)
+                s_.acceptEfficiencyPulse();
+            return;
         // The defaults of the other families are the window's own steps (graph_defaults.cpp):
         // their runs go to the window.
         default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);
@@ -551,6 +553,46 @@ void ScriptState::acceptPulse()
         return;
     }
     StateValues(*this).write(accepted->window);
+}
+
+// The efficiencies' impulse response chosen: its drop and carrier, a linear time axis, the pulse
+// dialog answered with the pulse it shows, and the pulse's band (nm) in the hidden range boxes,
+// which the checks of the graphs against wavelength read.
+void ScriptState::acceptEfficiencyPulse()
+{
+    settings::WindowValues defaults = settings_.window;
+    defaults.logSteps = false;
+    defaults.xScale = settings::Scale::Linear;
+    defaults.radius = "10";
+    defaults.lambda = "0.65";
+    StateValues(*this).write(defaults);
+    acceptPulse();
+    if (!windowOnly_.empty())
+        return;
+    const timedomain::PulseBand band = engine::pulseSpectrum(engine::impulseOptionsOf(settings_.impulse)).band;
+    settings::WindowValues range = settings_.window;
+    const double lambda = textValue(range.lambda);
+    // Two decimals of the exact value, as the window's number format writes them.
+    const auto nm = [](float um) {
+        std::array<char, 64> text{};
+        std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(um) * 1000.0);
+        return std::string(text.data());
+    };
+    range.xmin = nm(static_cast<float>(band.carrierBin / band.last * lambda));
+    range.xmax = nm(static_cast<float>(band.carrierBin / band.first * lambda));
+    range.step = "1";
+    StateValues(*this).write(range);
+    side_.pulseBandFirst = band.first;
+    side_.pulseBandLast = band.last;
+    side_.pulseN = engine::impulseOptionsOf(settings_.impulse).n;
+}
+
+bool ScriptState::pulseOfAnotherBand(const engine::RunRequest& request) const
+{
+    if (kinds::efficiencyOf(request.graph) != kinds::Efficiency::Impulse)
+        return false;
+    const timedomain::PulseBand band = engine::pulseSpectrum(request.impulse).band;
+    return request.impulse.n != side_.pulseN || band.first != side_.pulseBandFirst || band.last != side_.pulseBandLast;
 }
 
 // ---- Sizes, indices, wavelength.

@@ -50,6 +50,9 @@ struct WindowSide {
     std::optional<files::StepDefinition> step;
     // The coated sphere's recursion (1 or 2) its last run chose, which the caption names.
     std::int16_t coatedVariant = 0;
+    // The efficiencies' impulse response: the band of frequency samples (first, last) and N of the
+    // pulse its dialog formed as the graph was chosen.
+    std::int32_t pulseBandFirst = 0, pulseBandLast = 0, pulseN = 0;
 };
 
 class ScriptState {
@@ -92,6 +95,11 @@ public:
     // After every run: the range written so far belongs to the run's graph.
     void runTook();
 
+    // The efficiencies' impulse response whose request's pulse is not the one its dialog formed
+    // (a carrier written after the graph chose its own): the window then computes the dialog's
+    // band on its own road, which says so here.
+    bool pulseOfAnotherBand(const engine::RunRequest& request) const;
+
     // Why the script runs in the window from here on: the keyword, at its line, whose window
     // steps this state does not follow; empty while it follows them all.
     const std::string& windowOnly() const { return windowOnly_; }
@@ -112,6 +120,7 @@ private:
     void multipleBeams();
     void centralBeam();
     void acceptPulse();
+    void acceptEfficiencyPulse();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);

@@ -256,3 +256,26 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The graphs of the expert's list that a script names: the convergence graph by each series, and
+// the efficiencies' impulse response for the pulse its dialog forms as the graph is chosen; a
+// carrier written after that (the keywords before a graph are written again after it) is the
+// window's, which computes the dialog's band.
+TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseResponse)
+{
+    const std::string anotherCarrier =
+        "asks for the efficiencies' impulse response at another carrier than the pulse its dialog formed, which the "
+        "window computes";
+    const ReasonCase cases[] = {
+        {{"Convergence", "run", "Step, Angle, 0, 180, 90", "run"}, std::nullopt},
+        {{"Debye", "P, 2", "Convergence", "run", "Coated sphere", "run", "Mie", "Gaussian", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, "the script's run 2 " + anotherCarrier},
+        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, "the script's run 1 " + anotherCarrier},
+    };
+    expectReasons(cases);
+}
+
+} // namespace
