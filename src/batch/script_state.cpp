@@ -197,9 +197,55 @@ void ScriptState::notFollowed(const BatchItem& item, const std::string& why)
         windowOnly_ = why;
 }
 
+namespace {
+
+// The number box of the main window that a keyword writes, which New plot judges.
+std::optional<input_rules::Field> fieldOf(files::BatchKeyword k)
+{
+    using F = input_rules::Field;
+    switch (k) {
+    case K::Radius:
+    case K::Diameter: return F::Radius;
+    case K::Wavelength: return F::Lambda;
+    case K::XMin: return F::Xmin;
+    case K::XMax: return F::Xmax;
+    case K::XStep: return F::Step;
+    case K::Angle: return F::Angle;
+    case K::RealIndex: return F::RefractReal;
+    case K::ImagIndex: return F::RefractImag;
+    case K::MediumIndex: return F::RefractMedium;
+    case K::RayOrder: return F::Rays;
+    case K::StandardDeviation: return F::Deviation;
+    case K::SampleCount: return F::Samples;
+    default: return std::nullopt;
+    }
+}
+
+// The number box that a stepped parameter's values go into.
+std::optional<input_rules::Field> fieldOf(SteppedBox box)
+{
+    using F = input_rules::Field;
+    switch (box) {
+    case SteppedBox::Size: return F::Radius;
+    case SteppedBox::Wavelength: return F::Lambda;
+    case SteppedBox::Angle: return F::Angle;
+    case SteppedBox::RealIndex: return F::RefractReal;
+    case SteppedBox::ImagIndex: return F::RefractImag;
+    case SteppedBox::MediumIndex: return F::RefractMedium;
+    case SteppedBox::RayOrder: return F::Rays;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 void ScriptState::perform(const BatchItem& item)
 {
     line_ = item.line;
+    if (const auto field = fieldOf(item.keyword))
+        boxWriters_[*field] = {"\"" + files::keywordSpelling(item.keyword) + "\"", item.line};
+    if (item.keyword == K::Step)
+        stepLine_ = item.line;
     act(item);
     for (const BatchItem* again : written_.performed(item, side_.graph))
         act(*again);
@@ -309,6 +355,8 @@ void ScriptState::writeStepValue(float value)
     if (!side_.step)
         return;
     const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
+    if (const auto field = fieldOf(v.box))
+        boxWriters_[*field] = {"\"Step\" of " + side_.step->parameter, stepLine_};
     settings::WindowValues& w = settings_.window;
     switch (v.box) {
     case SteppedBox::MediumIndex:
@@ -361,6 +409,12 @@ std::optional<std::string> ScriptState::judgeEntries()
     settings_.window = judged;
     if (!refused)
         return std::nullopt;
+    // The keyword that wrote the box refused, by its line, and the value as the box holds it.
+    const auto writer = boxWriters_.find(refused->field);
+    const auto box = input_rules::boxOf(refused->field);
+    if (writer != boxWriters_.end() && box)
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
+               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
 }
 

@@ -13,6 +13,7 @@
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
 // settings value (several wavelengths on another graph than a Lee diagram)
 // leave the state marked, and a script that uses them runs in the window.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -127,6 +128,14 @@ private:
     void notFollowed(const files::BatchItem& item, const std::string& why);
     window_layout::Choices choices() const;
     std::string captionOf(input_rules::Field field) const;
+
+    // The keyword that last wrote each number box, and its line, which a refusal of the box names.
+    struct BoxWriter {
+        std::string keyword;
+        int line = 0;
+    };
+    std::map<input_rules::Field, BoxWriter> boxWriters_;
+    int stepLine_ = 0;
 
     friend class StateValues;
     settings::Settings settings_;

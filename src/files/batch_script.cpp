@@ -345,6 +345,12 @@ BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header)
     return keywordItems(items, std::move(*next), header);
 }
 
+std::string keywordSpelling(BatchKeyword keyword)
+{
+    const auto k = std::find_if(kKeywords.begin(), kKeywords.end(), [&](const KeywordSpec& s) { return s.keyword == keyword; });
+    return k == kKeywords.end() ? std::string() : std::string(k->name);
+}
+
 std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName)
 {
     std::string head;
