@@ -266,8 +266,8 @@ bool covers(const RunRequest& r)
         return distributionUnderBeam(r);
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
     // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays added, not with the diffraction term; the convergence graph not
-    // under the central beam).
+    // the central beam its rays and the diffraction term added; the convergence graph not under
+    // the central beam).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
@@ -280,8 +280,7 @@ bool covers(const RunRequest& r)
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie ||
-                             (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction)));
+                            (r.method == Method::Mie || debyeSumsAlone(r));
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
         return oneDrop && (angles || terms);

@@ -83,6 +83,59 @@ TEST(CentralBeamRoad, TheReflectionAddsTheFresnelIntensityToTheBeamsSums)
     }
 }
 
+// The Fraunhofer diffraction of the drop's outline, x^2 (1 + cos t) J1(x sin t) / (2 x sin t), by
+// the standard library's Bessel function; x^2 / 2 straight ahead.
+double discDiffraction(double x, double theta)
+{
+    const double u = x * std::sin(theta);
+    if (u < 1e-3 * x)
+        return x * x / 2;
+    return x * x * (1 + std::cos(theta)) * std::cyl_bessel_j(1.0, u) / (2 * u);
+}
+
+// The diffraction term under the central beam goes onto the beam's sums with the rays, as Descartes
+// adds a ray: the run's intensity less the same run without it is the disc's |S1|^2 and, for S2,
+// cos^2 t times it, at the x axis' own angles (from its least angle), with one beam and with the
+// mirrored beam. Written over the beam's sums it would leave the rays and the diffraction alone.
+TEST(CentralBeamRoad, TheDiffractionTermIsAddedOntoTheBeamsSumsAtTheAxisAngles)
+{
+    struct Case {
+        const char* what;
+        bool multiple;
+        engine::AngleRange range;
+    };
+    const Case cases[] = {{"one beam, 0 to 180", false, {0, 180, 1}},
+                          {"multiple beams, 0 to 180", true, {0, 180, 1}},
+                          {"one beam, 20 to 160 by 0.5", false, {20, 160, 0.5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RunRequest central = debyeBeam(4, 1.33, {0, 1});
+        central.light.beam.y0 = -3;
+        central.light.beam.multiple = c.multiple;
+        central.light.beam.central = true;
+        central.rays.conjugate = true;
+        central.angles = c.range;
+        engine::RunRequest diffraction = central;
+        diffraction.rays.diffraction = true;
+        ASSERT_TRUE(engine::covers(diffraction));
+        const engine::RunResult without = engine::run(central), with = engine::run(diffraction);
+        ASSERT_TRUE(with.complete()) << with.reason;
+        ASSERT_TRUE(without.complete()) << without.reason;
+        const double x = with.series.sizeParameter;
+        const auto points = static_cast<std::size_t>((c.range.max - c.range.min) / c.range.step + 1);
+        int beamHeld = 0;
+        for (std::size_t j = 1; j + 1 < points; j += 3) {
+            const double theta = (c.range.min + static_cast<double>(j - 1) * c.range.step) * std::numbers::pi / 180;
+            const double d1 = std::pow(discDiffraction(x, theta), 2), d2 = d1 * std::pow(std::cos(theta), 2);
+            const double i1 = std::norm(with.angles.s1[j]), i2 = std::norm(with.angles.s2[j]);
+            EXPECT_NEAR(i1 - std::norm(without.angles.s1[j]), d1, 1e-9 * i1 + 1e-12) << j;
+            EXPECT_NEAR(i2 - std::norm(without.angles.s2[j]), d2, 1e-9 * i1 + 1e-12) << j;
+            beamHeld += std::norm(without.angles.s1[j]) > 1e-6 * i1;
+        }
+        EXPECT_GT(beamHeld, 20);  // the beam's sums and rays weigh at the angles compared
+    }
+}
+
 // Several orders under the central beam: the same bits on one thread and on four; Stop ends the run
 // with nothing drawn.
 TEST(CentralBeamRoad, TheSameBitsOnAnyThreadCountAndStop)
@@ -170,7 +223,9 @@ TEST(CentralBeamRequest, RowsByHand)
     const Case cases[] = {
         {"Debye's reflection under the central beam", "Debye", Illumination::Gaussian, "0", true, 0, true},
         {"Debye's orders 0 to 2 under the central beam", "Debye", Illumination::Gaussian, "-2", true, 0, true},
-        {"Debye's central beam with the diffraction term", "Debye", Illumination::Gaussian, "1", true, 1, false},
+        {"Debye's central beam with the diffraction term", "Debye", Illumination::Gaussian, "1", true, 1, true},
+        {"Debye's orders under a Gaussian beam, diffraction ticked", "Debye", Illumination::Gaussian, "-2", false, 1,
+         true},
         {"surface waves under the central beam", "Surface wave", Illumination::PlaneWave, "2", true, 0, true},
         {"surface waves under the central beam, diffraction", "Surface wave", Illumination::PlaneWave, "2", true, 1,
          true},
@@ -190,7 +245,7 @@ TEST(CentralBeamRequest, RowsByHand)
         ASSERT_TRUE(r.request) << c.what << ": " << r.reason;
         EXPECT_EQ(r.request->rays.conjugate, c.central) << c.what;
         EXPECT_EQ(r.request->light.beam.central, c.central && c.light != Illumination::PlaneWave) << c.what;
-        EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1) << c.what;
+        EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1 && c.central) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
     }
 }
