@@ -206,6 +206,67 @@ TEST(CentralBeamRoad, TheSurfaceWavesAreAddedToTheConjugateRaySums)
     EXPECT_GT(std::abs(plain.angles.s1[301] - rays.angles.s1[301]), 1e-6 * scale);
 }
 
+// The surface waves under the central beam over a scan or a size distribution.
+engine::RunRequest surfaceScan(Method method, bool central)
+{
+    engine::RunRequest r = surfaceWaves(method, central);
+    r.graph = kinds::Graph::IntensityRadius;
+    r.scan = {10, 12, 0.5};
+    r.scan.angle = 165;
+    return r;
+}
+
+// Each point of a scan under the central beam: its waves added to its own conjugate ray sums, the
+// sum of those two scans at the fixed angle.
+TEST(CentralBeamRoad, EachScanPointAddsItsWavesToItsConjugateRaySums)
+{
+    engine::RunRequest r = surfaceScan(Method::SurfaceWave, true);
+    ASSERT_TRUE(engine::covers(r));
+    const engine::RunResult both = engine::run(r);
+    const engine::RunResult rays = engine::run(surfaceScan(Method::YoungMod, true));
+    const engine::RunResult waves = engine::run(surfaceScan(Method::SurfaceWave, false));
+    ASSERT_TRUE(both.complete()) << both.reason;
+    ASSERT_TRUE(rays.complete() && waves.complete());
+    ASSERT_EQ(both.scan.last - both.scan.first, 4);
+    for (std::int32_t i = both.scan.first; i <= both.scan.last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double scale = std::abs(both.scan.s1[k]) + std::abs(both.scan.s2[k]);
+        EXPECT_LT(std::abs(both.scan.s1[k] - (rays.scan.s1[k] + waves.scan.s1[k])), 1e-13 * scale) << i;
+        EXPECT_LT(std::abs(both.scan.s2[k] - (rays.scan.s2[k] + waves.scan.s2[k])), 1e-13 * scale) << i;
+        EXPECT_GT(std::abs(waves.scan.s1[k]), 1e-6 * scale) << i;
+        EXPECT_GT(std::abs(rays.scan.s1[k]), 1e-6 * scale) << i;
+        EXPECT_NEAR(both.scan.perp[k], std::norm(both.scan.s1[k]), 1e-12 * both.scan.perp[k]) << i;
+    }
+}
+
+// A size distribution under the central beam: the weighted mean of its drops' own runs, by hand
+// (weights 0.3 and 1.7 over a divisor of 2).
+TEST(CentralBeamRoad, ADistributionIsTheWeightedMeanOfItsDropsRuns)
+{
+    engine::RunRequest r = surfaceWaves(Method::SurfaceWave, true);
+    r.angles = {150, 180, 0.5};
+    r.distribution = {{{10, 0.3}, {12, 1.7}}, 2};
+    ASSERT_TRUE(engine::covers(r));
+    const engine::RunResult mean = engine::run(r);
+    ASSERT_TRUE(mean.complete()) << mean.reason;
+    std::vector<engine::RunResult> drops;
+    for (const double radius : {10.0, 12.0}) {
+        engine::RunRequest one = r;
+        one.distribution = {};
+        one.sphere.radius = radius;
+        drops.push_back(engine::run(one));
+        ASSERT_TRUE(drops.back().complete()) << drops.back().reason;
+    }
+    const auto last = static_cast<std::size_t>(mean.angles.lastComputed);
+    ASSERT_GT(mean.angles.perp.size(), last);
+    for (std::size_t j = static_cast<std::size_t>(mean.angles.firstComputed); j <= last; ++j) {
+        const double perp = (0.3 * drops[0].angles.perp[j] + 1.7 * drops[1].angles.perp[j]) / 2;
+        const double para = (0.3 * drops[0].angles.para[j] + 1.7 * drops[1].angles.para[j]) / 2;
+        EXPECT_NEAR(mean.angles.perp[j], perp, 1e-12 * perp) << j;
+        EXPECT_NEAR(mean.angles.para[j], para, 1e-12 * para + 1e-15 * perp) << j;
+    }
+}
+
 // The request rows of the central beam, by hand: the menu's tick is the rays' conjugates and the
 // beam's central flag; which of them the engine computes.
 TEST(CentralBeamRequest, RowsByHand)
@@ -218,6 +279,7 @@ TEST(CentralBeamRequest, RowsByHand)
         bool central;
         int diffraction;
         bool covered;
+        const char* graph = "Intensity v. scattering angle";
     };
     using kinds::Illumination;
     const Case cases[] = {
@@ -230,12 +292,15 @@ TEST(CentralBeamRequest, RowsByHand)
         {"surface waves under the central beam, diffraction", "Surface wave", Illumination::PlaneWave, "2", true, 1,
          true},
         {"surface waves alone", "Surface wave", Illumination::PlaneWave, "2", false, 0, true},
+        {"surface waves under the central beam v. radius", "Surface wave", Illumination::PlaneWave, "2", true, 0, true,
+         "Intensity v. radius"},
         {"surface waves under a Gaussian beam's central beam", "Surface wave", Illumination::Gaussian, "2", true, 0,
          false},
     };
     for (const Case& c : cases) {
         settings::Settings s;
         s.window.method = c.method;
+        s.window.graph = c.graph;
         s.window.illumination = c.light;
         s.window.rays = c.rays;
         s.window.centralBeam = c.central;
