@@ -104,3 +104,23 @@ def test_surface_waves_under_the_central_beam_over_a_scan_and_a_distribution():
     for curve in (0, 1):
         expected = (0.25 * drops[0].curves[curve].y + 0.75 * drops[1].curves[curve].y) / (0.25 + 0.75)
         assert np.allclose(mean.curves[curve].y, expected, rtol=1e-12, atol=0)
+
+
+def test_geometrical_optics_compared_with_the_debye_orders_under_the_central_beam_takes_the_conjugate_rays():
+    # Against the module's own kernels: the plane wave's Young mod sums conjugated, less the orders.
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=20, m_sphere=1.333, angles=(120, 170, 0.1),
+                              ray_orders=[2, 3])
+    request.debye_comparison = "geometrical optics"
+    request.rays.conjugate = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta, x, m = result.curves[0].x, result.size_parameter, result.relative_index
+    rays = arcolux.ray_optics_amplitudes(m, x, theta, [2, 3], method="young_mod")
+    orders = arcolux.debye_amplitudes(m, x, theta, [2, 3])
+    for curve, (r, o) in ((0, (rays.s1, orders.s1)), (1, (rays.s2, orders.s2))):
+        expected = np.abs(np.conj(r) - o) ** 2
+        assert np.all(np.abs(result.curves[curve].y - expected) <= 1e-9 * expected.max())
+    # The conjugates do change the difference.
+    plain = np.abs(rays.s1 - orders.s1) ** 2
+    assert np.abs(result.curves[0].y - plain).max() > 1e-3 * plain.max()
