@@ -140,12 +140,11 @@ const char* malformed(const RunRequest& r)
 bool scanDebye(const RunRequest& r) { return debyeSumsAlone(r); }
 
 // The ray and approximation methods a scan's points take (not the aperture and the glory), on the
-// intensity at the fixed angle (the other graphs against x are the sphere series' alone); not the
-// surface waves under the central beam, which are added to a ray sum.
+// intensity at the fixed angle (the other graphs against x are the sphere series' alone); the
+// surface waves under the central beam each point's waves added to its own ray sums.
 bool scanRays(const RunRequest& r)
 {
     return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
-           !(r.method == Method::SurfaceWave && r.rays.conjugate) &&
            kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }
 
@@ -248,9 +247,9 @@ bool coatedConvergenceGraph(const RunRequest& r)
 
 bool covers(const RunRequest& r)
 {
-    // A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
-    // (The surface waves under the central beam, added to a ray sum, are one sphere's: below.)
-    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
+    // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
+    // surface waves under the central beam added to each drop's own ray sums).
+    const bool rays = isRayMethod(r.method);
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
     if (r.graph == kinds::Graph::DebyeAnalysis)
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
@@ -266,8 +265,8 @@ bool covers(const RunRequest& r)
         return distributionUnderBeam(r);
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
     // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays added, not with the diffraction term; the convergence graph not
-    // under the central beam).
+    // the central beam its rays and the diffraction term added; the convergence graph not under
+    // the central beam).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
@@ -280,8 +279,7 @@ bool covers(const RunRequest& r)
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie ||
-                             (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction)));
+                            (r.method == Method::Mie || debyeSumsAlone(r));
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
         return oneDrop && (angles || terms);
@@ -317,9 +315,7 @@ bool covers(const RunRequest& r)
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
     const bool model = r.method == Method::Heiligenschein;
-    // One sphere's surface waves under the central beam: added to Young mod's ray sums.
-    const bool centralSurfaceWaves = r.method == Method::SurfaceWave && r.rays.conjugate;
-    return (series || rays || centralSurfaceWaves || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 

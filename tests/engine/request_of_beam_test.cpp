@@ -138,7 +138,7 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEngines)
         {"the first rainbow", "Debye", "2", false, false, {2}, true},
         {"orders 0 to 3, multiple beams", "Debye", "-3", true, false, {0, 1, 2, 3}, true},
         {"the reflection, the central beam", "Debye", "0", false, true, {0}, true},
-        {"the central beam with the diffraction term", "Debye", "1", false, true, {1}, false, true},
+        {"the central beam with the diffraction term", "Debye", "1", false, true, {1}, true, true},
         {"the Mie series", "Mie", "0", true, false, {}, true},
     };
     for (const Case& c : cases) {
@@ -164,6 +164,7 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEngines)
             EXPECT_EQ(selected, c.orders) << c.what;
             EXPECT_EQ(r.request->debye.highestOrder, c.orders.back()) << c.what;
         }
+        EXPECT_EQ(r.request->rays.diffraction, c.diffraction) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
     }
 }
