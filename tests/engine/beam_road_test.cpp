@@ -178,7 +178,7 @@ TEST(BeamRoad, Refusals)
     debye.light.beam.central = true;  // with the diffraction term the central beam's ray sums are the window's
     debye.rays.diffraction = true;
     for (const Refusal& c : {Refusal{"no half-width", noWidth, "beam"}, Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series' central beam with diffraction", debye, "method"}}) {
+                             Refusal{"a top hat", topHat, "illumination"}, Refusal{"the Debye series' central beam with diffraction", debye, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;
