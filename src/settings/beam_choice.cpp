@@ -23,7 +23,7 @@ std::optional<std::string> topHatRefusal(kinds::Method method)
 std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool anglesAlongX)
 {
     const std::string title = "Error: Top hat beam";
-    if (method != kinds::Method::YoungMod)
+    if (topHatRefusal(method))
         return TopHatRunRefusal{"Top hat beam calculations are available only for the Young mod calculation method", title};
     if (!anglesAlongX)
         return TopHatRunRefusal{
