@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/roads.h"
+#include "settings/beam_choice.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
 namespace engine {
@@ -245,8 +248,21 @@ bool coatedConvergenceGraph(const RunRequest& r)
 }
 } // namespace
 
+// A top-hat beam for a method or graph that does not take it: the engine answers with the
+// window's refusal (the light, not the method, is what the user turns back).
+namespace {
+std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
+{
+    if (r.light.illumination != kinds::Illumination::TopHat)
+        return std::nullopt;
+    return settings::topHatRunRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
+}
+} // namespace
+
 bool covers(const RunRequest& r)
 {
+    if (topHatRefused(r))
+        return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
     const bool rays = isRayMethod(r.method);
@@ -325,6 +341,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     out.request = request;
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
+    if (const auto hat = topHatRefused(request))
+        return refused(std::move(out), hat->text, hat->title, "illumination");
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");

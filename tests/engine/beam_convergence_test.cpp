@@ -133,7 +133,8 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     EXPECT_FALSE(engine::covers(debye));
     engine::RunRequest topHat = r;
     topHat.light.illumination = kinds::Illumination::TopHat;
-    EXPECT_FALSE(engine::covers(topHat));
+    EXPECT_TRUE(engine::covers(topHat));  // answered with the window's refusal of the light
+    EXPECT_EQ(engine::run(topHat).setting, "illumination");
     engine::RunRequest scan = r;
     scan.graph = kinds::Graph::IntensityRadius;
     EXPECT_FALSE(engine::covers(scan));

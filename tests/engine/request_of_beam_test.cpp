@@ -108,8 +108,9 @@ TEST(RequestOfBeam, APlaneWaveHoldsNoBeam)
     EXPECT_FALSE(r.request->light.shaped());
 }
 
-// The top-hat beam keeps its dialog's values, and the engine leaves it to the window.
-TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
+// The top-hat beam keeps its dialog's values; by the Mie series the engine answers it with the
+// window's refusal of the light (tests/engine/top_hat_refusal_test.cpp).
+TEST(RequestOfBeam, ATopHatBeamKeepsItsDialogsValues)
 {
     Settings s;
     s.window.illumination = kinds::Illumination::TopHat;
@@ -117,7 +118,8 @@ TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
     const engine::RequestOf r = engine::requestOf(s, {});
     ASSERT_TRUE(r.request.has_value()) << r.reason;
     EXPECT_EQ(r.request->light.beam.w0, 5);
-    EXPECT_FALSE(engine::covers(*r.request));
+    EXPECT_TRUE(engine::covers(*r.request));
+    EXPECT_EQ(engine::run(*r.request).setting, "illumination");
 }
 
 // The Debye series under a Gaussian beam: the ray-order box's orders, the multiple beams, and which
