@@ -156,6 +156,11 @@ TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
 struct WhiteTables {
     std::vector<double> perp, para, s1, s2;
     double wavelength = 0, sizeParameter = 0, qext = 0;
+    // What a ray or approximation method's routine leaves: the order it ended at, the absorption,
+    // the last order's traced rays (Huygens').
+    std::int32_t rayOrder = 0;
+    double qabs = 0;
+    std::vector<double> rayDeviation;
     // What the Debye series' routine leaves of its last order: the partial waves and -2 a_n.
     std::int32_t partialMin = 0, partialMax = 0;
     std::vector<double> an2;
@@ -185,6 +190,12 @@ WhiteTables tablesOf(const Form1& s)
         for (std::int32_t k = 0; k <= s.An2.upper2(); ++k)
             t.an2.push_back(s.An2(n, k));
     t.qext = s.Qext;
+    if (!engine::isRayMethod(s.CalcMethod))
+        return t;
+    t.rayOrder = s.RayOrder;
+    t.qabs = s.Qabs;
+    for (std::int32_t i = 0; i <= s.RayDeviation.upper(); ++i)
+        t.rayDeviation.push_back(s.RayDeviation[i]);
     return t;
 }
 
