@@ -15,7 +15,6 @@
 #include "colour/ui/wavelengths.h"
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
-#include "control/angle_graphs.h"
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/scan_point_state.h"
@@ -531,14 +530,13 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
 // the window thread has set up: the Debye series through its own routine with the engine's sums
 // (its ray-order check, its counts, the arrays it leaves), a ray or approximation method likewise
-// (its window steps, the engine's amplitudes and efficiencies), the Mie series with its counts.
+// (`rayRoutineOnEngine`: its window steps, the engine's amplitudes and efficiencies), the Mie series with its counts.
 LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
 {
     auto& s = st(f);
     if (engine::isRayMethod(s.CalcMethod)) {
         const engine::RunResult* result = &r;
-        if (!methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, [result] { return result; },
-                                   {}) ||
+        if (!rayRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, [result] { return result; }) ||
             s.RunState == kRunStop)
             return LoopEnd::StoppedDuring;
         return LoopEnd::Done;
