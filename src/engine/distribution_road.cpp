@@ -211,6 +211,17 @@ void keepPointsShown(const RunRequest& r, AngleGrid& g, std::vector<double>& sum
     g.phaseFunctionNorm = meanNorm(r, norms);
 }
 
+// Where each drop's phase function norm was formed apart from the points summed (under a beam, or
+// by a ray method over a part of a plane wave's grid), the mean's is the weighted mean of theirs.
+void keepNormsFormedApart(const RunRequest& r, AngleGrid& g, std::vector<double>& sumPerp,
+                          std::vector<double>& sumPara, const std::vector<double>& norms)
+{
+    if (r.light.shaped())
+        keepPointsShown(r, g, sumPerp, sumPara, norms);
+    else if (planeWaveNormApart(r, g))
+        g.phaseFunctionNorm = meanNorm(r, norms);
+}
+
 } // namespace
 
 RunResult distributionRoad(const RunRequest& r, Progress& progress)
@@ -318,10 +329,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     }
     addFinished();
 
-    if (shaped)
-        keepPointsShown(r, g, sumPerp, sumPara, norms);
-    else if (planeWaveNormApart(r, g))
-        g.phaseFunctionNorm = meanNorm(r, norms);  // a ray method's, over each drop's whole grid
+    keepNormsFormedApart(r, g, sumPerp, sumPara, norms);
     out.series.sizeParameter = inputs.back().mie.x;
     keepLastSample(results.back(), perSample ? &kept.back() : nullptr, g, out);
     meansOf(r, g, sumPerp, sumPara, lambda, medium);
