@@ -113,7 +113,8 @@ bool variantCurves(Form1& f)
     case Curves::Irradiance: {
         const Incident in = incidentSettings(f);
         const PowerSums p =
-            irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
+            irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq,
+                             gridOrigin(f));
         s.ScatteredPower = p.scattered;
         s.BackscatteredPower = p.backscattered;
         return true;

@@ -84,7 +84,7 @@ void variantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double 
     case Curves::Irradiance: {
         const control::PowerSums p = control::irradianceCurves(pairs, last, g.angleCount, angleStep,
                                                                r.incident.irradiance, r.incident.distance,
-                                                               g.mediumWaveNumberSq);
+                                                               g.mediumWaveNumberSq, gridOrigin(r));
         g.scatteredPower = p.scattered;
         g.backscatteredPower = p.backscattered;
         break;

@@ -351,3 +351,24 @@ TEST_F(EngineFrontBeam, TheCumulativeDistributionWeighsEachAngleByItsOwnSineOnAR
 }
 
 } // namespace beam_front
+
+namespace beam_front {
+
+// The Watts/sq. m. graph over 20 .. 60 degrees under a beam, in the window: the power sums the
+// panel gives are the engine's, and the window's redraw, which sums the rings again from the
+// intensities on the beam's grid from 20 degrees, gives them again.
+TEST_F(EngineFrontBeam, ThePowerSumsOverAPartOfTheRangeTakeTheBeamsGridOnARedraw)
+{
+    answerIncident("2", "3");
+    std::optional<engine::RunRequest> handed = runInTheWindow(overAPartOfTheRange("Watts/sq. m. v. scattering angle"));
+    ASSERT_TRUE(handed);
+    const engine::RunResult e = engine::run(*handed);
+    ASSERT_TRUE(e.complete()) << e.reason;
+    ASSERT_GT(e.angles.scatteredPower, 0);
+    EXPECT_EQ(f->ScatteredPower, e.angles.scatteredPower);
+    control::replotAngleGraph(*f);
+    EXPECT_NEAR(f->ScatteredPower, e.angles.scatteredPower, 1e-12 * e.angles.scatteredPower);
+    EXPECT_NEAR(f->BackscatteredPower, e.angles.backscatteredPower, 1e-12 * e.angles.scatteredPower);
+}
+
+} // namespace beam_front
