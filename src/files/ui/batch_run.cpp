@@ -36,6 +36,8 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "settings/coated_paths.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/profile_keywords.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -136,7 +138,13 @@ void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
     switch (item.keyword) {
-    case K::Method: cboType(f).setText(qs(item.text)); return;
+    case K::Method:
+        // A method that the list offers in the expert mode alone (the inhomogeneous sphere) is
+        // offered as that mode offers it: the script names it.
+        if (!cboType(f).items().contains(qs(item.text)))
+            cboType(f).addItem(qs(item.text));
+        cboType(f).setText(qs(item.text));
+        return;
     case K::Graph:
         // The graph's own defaults whatever graph is on screen, so that a script computes the
         // same from any of them: the list runs its handler only when its entry changes, and
@@ -223,6 +231,13 @@ void perform(Form1& f, const BatchItem& item)
         if (!f.values().centralBeam)
             mnuCentralBeam_Click(f);
         return;
+    // The inhomogeneous sphere's dialog: a profile's option, a box typed.
+    case K::Profile:
+    case K::ProfileValue: {
+        auto& d = f.dialog<dlogInhomSphere>();
+        d.bound.changeTo(settings::withProfileKeyword(d.values(), item, number.toStdString()));
+        return;
+    }
     case K::Step: {
         const files::StepDefinition& d = item.step;
         f.StepActive = 1;
