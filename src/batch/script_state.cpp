@@ -177,8 +177,8 @@ engine::IndexData ScriptState::indexData() const
 {
     engine::IndexData d;
     d.previousMedium = side_.medium;
-    d.sphereTyped = side_.sphereTyped;
-    d.mediumTyped = side_.mediumTyped;
+    d.sphereTyped = side_.sphereTyped && !side_.profileRowsShown;
+    d.mediumTyped = side_.mediumTyped && !side_.profileRowsShown;
     d.sphereMaterial = side_.sphereMaterial;
     d.coated = side_.coated;
     return d;
@@ -514,6 +514,7 @@ void ScriptState::ran(const engine::RunRequest& request)
         settings_.window.components = 0;
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
+    side_.profileRowsShown = kinds::hasRadialProfile(request.method);
     layOut();
 }
 

@@ -60,6 +60,9 @@ struct WindowSide {
         bool sphereTyped, mediumTyped;
     };
     std::optional<Sources> sourcesTakenOver;
+    // The last run computed the inhomogeneous sphere: the index rows show its profile (until the
+    // next run), not the sources' captions, so no box reads as typed.
+    bool profileRowsShown = false;
 };
 
 class ScriptState {
