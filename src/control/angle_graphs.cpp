@@ -124,6 +124,11 @@ void prepareAngleGrid(Form1& f)
         s.SizeParameter = sizeParameterFor(s.MantleRadius, s.Wavelength, s.RefractMedium);
         s.MediumWaveNumberSq = 1;
     }
+    // The inhomogeneous sphere's series takes its layers in a medium of index 1 (its profile's
+    // indices are absolute), whatever the medium's box holds: its size parameter is the one the
+    // series computes with.
+    if (kinds::hasRadialProfile(s.CalcMethod))
+        s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, 1.0);
 }
 
 } // namespace
