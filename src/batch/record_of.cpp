@@ -153,6 +153,13 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
         angleGraph(result, r);
     if (kinds::isXScan(r.graphType))
         variableGraph(state, result, r);
+    // The efficiencies' impulse response: its responses in time.
+    if (kinds::efficiencyOf(q.graph) == kinds::Efficiency::Impulse) {
+        const engine::EfficiencyImpulse& e = result.efficiencyImpulse;
+        r.variableRows.clear();
+        files::setEfficiencyResponseRows(r, {e.extinction, e.scattering, e.absorption, e.n, e.halfLength,
+                                             e.sampleIntervalFs});
+    }
     // The impulse response's record is its heading and the angle box's angle, as the window's.
     if (kinds::isImpulseResponse(r.graphType))
         r.fixedAngle = v.angle;

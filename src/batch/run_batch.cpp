@@ -119,6 +119,13 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = "the script's run " + std::to_string(run + 1) + " has a Gaussian beam for which the window " + *says;
             return false;
         }
+        // The efficiencies' impulse response at another carrier than its dialog's pulse.
+        if (s.pulseOfAnotherBand(*r.request)) {
+            why = "the script's run " + std::to_string(run + 1) +
+                  " asks for the efficiencies' impulse response at another carrier than the pulse its dialog "
+                  "formed, which the window computes";
+            return false;
+        }
         if (!engine::covers(*r.request) || !recordedFromResult(s, *r.request)) {
             why = runAsked(run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
                                     std::string(kinds::rowOf(r.request->method).name));

@@ -1,6 +1,8 @@
 #include "batch/script_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdint>
 
 #include "colour/wavelength_grid.h"
@@ -139,11 +141,11 @@ public:
         case kinds::GraphFamily::ScatteredPower: return;
         // The impulse response: its pulse dialog, answered with the pulse it shows.
         case kinds::GraphFamily::ImpulseResponse: s_.acceptPulse(); return;
-        // The impulse response of the efficiencies sets its band in its own dialog.
+        // The impulse response of the efficiencies sets its band in the same dialog.
         case kinds::GraphFamily::EfficiencyWavelength:
-            if (kinds::efficiencyOf(c.now.graph) != kinds::Efficiency::Impulse)
-                return;
-            [[fallthrough]];
+            if (kinds::efficiencyOf(c.now.graph) == kinds::Efficiency::Impulse)
+                s_.acceptEfficiencyPulse();
+            return;
         // The defaults of the other families are the window's own steps (graph_defaults.cpp):
         // their runs go to the window.
         default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);
@@ -195,9 +197,55 @@ void ScriptState::notFollowed(const BatchItem& item, const std::string& why)
         windowOnly_ = why;
 }
 
+namespace {
+
+// The number box of the main window that a keyword writes, which New plot judges.
+std::optional<input_rules::Field> fieldOf(files::BatchKeyword k)
+{
+    using F = input_rules::Field;
+    switch (k) {
+    case K::Radius:
+    case K::Diameter: return F::Radius;
+    case K::Wavelength: return F::Lambda;
+    case K::XMin: return F::Xmin;
+    case K::XMax: return F::Xmax;
+    case K::XStep: return F::Step;
+    case K::Angle: return F::Angle;
+    case K::RealIndex: return F::RefractReal;
+    case K::ImagIndex: return F::RefractImag;
+    case K::MediumIndex: return F::RefractMedium;
+    case K::RayOrder: return F::Rays;
+    case K::StandardDeviation: return F::Deviation;
+    case K::SampleCount: return F::Samples;
+    default: return std::nullopt;
+    }
+}
+
+// The number box that a stepped parameter's values go into.
+std::optional<input_rules::Field> fieldOf(SteppedBox box)
+{
+    using F = input_rules::Field;
+    switch (box) {
+    case SteppedBox::Size: return F::Radius;
+    case SteppedBox::Wavelength: return F::Lambda;
+    case SteppedBox::Angle: return F::Angle;
+    case SteppedBox::RealIndex: return F::RefractReal;
+    case SteppedBox::ImagIndex: return F::RefractImag;
+    case SteppedBox::MediumIndex: return F::RefractMedium;
+    case SteppedBox::RayOrder: return F::Rays;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 void ScriptState::perform(const BatchItem& item)
 {
     line_ = item.line;
+    if (const auto field = fieldOf(item.keyword))
+        boxWriters_[*field] = {"\"" + files::keywordSpelling(item.keyword) + "\"", item.line};
+    if (item.keyword == K::Step)
+        stepLine_ = item.line;
     act(item);
     for (const BatchItem* again : written_.performed(item, side_.graph))
         act(*again);
@@ -307,6 +355,8 @@ void ScriptState::writeStepValue(float value)
     if (!side_.step)
         return;
     const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
+    if (const auto field = fieldOf(v.box))
+        boxWriters_[*field] = {"\"Step\" of " + side_.step->parameter, stepLine_};
     settings::WindowValues& w = settings_.window;
     switch (v.box) {
     case SteppedBox::MediumIndex:
@@ -359,6 +409,12 @@ std::optional<std::string> ScriptState::judgeEntries()
     settings_.window = judged;
     if (!refused)
         return std::nullopt;
+    // The keyword that wrote the box refused, by its line, and the value as the box holds it.
+    const auto writer = boxWriters_.find(refused->field);
+    const auto box = input_rules::boxOf(refused->field);
+    if (writer != boxWriters_.end() && box)
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
+               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
 }
 
@@ -551,6 +607,46 @@ void ScriptState::acceptPulse()
         return;
     }
     StateValues(*this).write(accepted->window);
+}
+
+// The efficiencies' impulse response chosen: its drop and carrier, a linear time axis, the pulse
+// dialog answered with the pulse it shows, and the pulse's band (nm) in the hidden range boxes,
+// which the checks of the graphs against wavelength read.
+void ScriptState::acceptEfficiencyPulse()
+{
+    settings::WindowValues defaults = settings_.window;
+    defaults.logSteps = false;
+    defaults.xScale = settings::Scale::Linear;
+    defaults.radius = "10";
+    defaults.lambda = "0.65";
+    StateValues(*this).write(defaults);
+    acceptPulse();
+    if (!windowOnly_.empty())
+        return;
+    const timedomain::PulseBand band = engine::pulseSpectrum(engine::impulseOptionsOf(settings_.impulse)).band;
+    settings::WindowValues range = settings_.window;
+    const double lambda = textValue(range.lambda);
+    // Two decimals of the exact value, as the window's number format writes them.
+    const auto nm = [](float um) {
+        std::array<char, 64> text{};
+        std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(um) * 1000.0);
+        return std::string(text.data());
+    };
+    range.xmin = nm(static_cast<float>(band.carrierBin / band.last * lambda));
+    range.xmax = nm(static_cast<float>(band.carrierBin / band.first * lambda));
+    range.step = "1";
+    StateValues(*this).write(range);
+    side_.pulseBandFirst = band.first;
+    side_.pulseBandLast = band.last;
+    side_.pulseN = engine::impulseOptionsOf(settings_.impulse).n;
+}
+
+bool ScriptState::pulseOfAnotherBand(const engine::RunRequest& request) const
+{
+    if (kinds::efficiencyOf(request.graph) != kinds::Efficiency::Impulse)
+        return false;
+    const timedomain::PulseBand band = engine::pulseSpectrum(request.impulse).band;
+    return request.impulse.n != side_.pulseN || band.first != side_.pulseBandFirst || band.last != side_.pulseBandLast;
 }
 
 // ---- Sizes, indices, wavelength.

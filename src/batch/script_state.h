@@ -13,6 +13,7 @@
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
 // settings value (several wavelengths on another graph than a Lee diagram)
 // leave the state marked, and a script that uses them runs in the window.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,9 @@ struct WindowSide {
     std::optional<files::StepDefinition> step;
     // The coated sphere's recursion (1 or 2) its last run chose, which the caption names.
     std::int16_t coatedVariant = 0;
+    // The efficiencies' impulse response: the band of frequency samples (first, last) and N of the
+    // pulse its dialog formed as the graph was chosen.
+    std::int32_t pulseBandFirst = 0, pulseBandLast = 0, pulseN = 0;
 };
 
 class ScriptState {
@@ -92,6 +96,11 @@ public:
     // After every run: the range written so far belongs to the run's graph.
     void runTook();
 
+    // The efficiencies' impulse response whose request's pulse is not the one its dialog formed
+    // (a carrier written after the graph chose its own): the window then computes the dialog's
+    // band on its own road, which says so here.
+    bool pulseOfAnotherBand(const engine::RunRequest& request) const;
+
     // Why the script runs in the window from here on: the keyword, at its line, whose window
     // steps this state does not follow; empty while it follows them all.
     const std::string& windowOnly() const { return windowOnly_; }
@@ -112,12 +121,21 @@ private:
     void multipleBeams();
     void centralBeam();
     void acceptPulse();
+    void acceptEfficiencyPulse();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);
     void notFollowed(const files::BatchItem& item, const std::string& why);
     window_layout::Choices choices() const;
     std::string captionOf(input_rules::Field field) const;
+
+    // The keyword that last wrote each number box, and its line, which a refusal of the box names.
+    struct BoxWriter {
+        std::string keyword;
+        int line = 0;
+    };
+    std::map<input_rules::Field, BoxWriter> boxWriters_;
+    int stepLine_ = 0;
 
     friend class StateValues;
     settings::Settings settings_;

@@ -1,5 +1,6 @@
 #include "files/batch_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/batch_results.h"
@@ -235,6 +236,9 @@ std::optional<std::vector<std::string>> batchColumnNames(GraphFamily type, int s
             return row(withIndices(efficiencies));
         if (graph == kinds::Graph::CWavelength)
             return Names{"Wavelength", indices[0], indices[1], "Cext m^2", "Csca m^2", "Cabs m^2"};
+        // The efficiencies' impulse response: its responses in time.
+        if (graph == kinds::Graph::QImpulseResponse)
+            return Names{"Time fs", "Qext response", "Qsca response", "Qabs response"};
         return std::nullopt;
     case GraphFamily::Asymmetry: return row({"Asymmetry g"});
     case GraphFamily::Albedo: return row({"Albedo"});
@@ -245,8 +249,23 @@ std::optional<std::vector<std::string>> batchColumnNames(GraphFamily type, int s
 
 bool batchRowsCarryIndex(GraphFamily type, int subtype)
 {
-    return kinds::graphOf(type, static_cast<std::int16_t>(subtype)) == kinds::Graph::IntensityWavelength ||
-           type == GraphFamily::EfficiencyWavelength;
+    const auto graph = kinds::graphOf(type, static_cast<std::int16_t>(subtype));
+    return graph == kinds::Graph::IntensityWavelength ||
+           (type == GraphFamily::EfficiencyWavelength && graph != kinds::Graph::QImpulseResponse);
+}
+
+void setEfficiencyResponseRows(BatchRecord& r, const BatchEfficiencyResponses& e)
+{
+    const std::size_t held = std::min({e.extinction.size(), e.scattering.size(), e.absorption.size()});
+    for (std::int32_t k = 0; k < e.n && static_cast<std::size_t>(k) < held; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        BatchVariableRow row;
+        row.x = static_cast<double>(k - e.halfLength) * e.sampleIntervalFs;
+        row.perp = e.extinction[i];
+        row.para = e.scattering[i];
+        row.unpol = e.absorption[i];
+        r.variableRows.push_back(row);
+    }
 }
 
 bool batchRecordHoldsSizeOnly(GraphFamily type, int subtype)

@@ -103,6 +103,16 @@ std::optional<std::vector<std::string>> batchColumnNames(kinds::GraphFamily fami
 // the efficiencies against wavelength).
 bool batchRowsCarryIndex(kinds::GraphFamily family, int graphSubtype);
 
+// The rows of the efficiencies' impulse response: time sample k of the N of its window at
+// (k - N/2) dt fs (the responses turned so that time zero lies at sample N/2), then the responses
+// of extinction, scattering and absorption there.
+struct BatchEfficiencyResponses {
+    std::span<const double> extinction, scattering, absorption;
+    std::int32_t n = 0, halfLength = 0;
+    double sampleIntervalFs = 0;
+};
+void setEfficiencyResponseRows(BatchRecord& r, const BatchEfficiencyResponses& e);
+
 // Whether the record gives the size alone, "Radius: " TAB radius TAB " um" (or the diameter,
 // twice the radius, when the size is given as one), then an empty line: the graphs against
 // wavelength, drawn for one drop.

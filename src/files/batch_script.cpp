@@ -28,7 +28,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 107> kKeywords{{
+constexpr std::array<KeywordSpec, 109> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -87,6 +87,10 @@ constexpr std::array<KeywordSpec, 107> kKeywords{{
     {"Map: Q v. Imag RI & size x", K::Graph, Argument::None},
     {"Map: Q v. Real RI & Imag RI", K::Graph, Argument::None},
     {"Map: real RI v. imag RI", K::Graph, Argument::None},
+    // The graphs of the expert's list, each by its entry there: the terms of the series at the
+    // fixed angle, and the efficiencies' response in time to the pulse of the Impulse dialog.
+    {"Convergence", K::Graph, Argument::None},
+    {"Qext/Qsca/Qabs impulse response", K::Graph, Argument::None},
     {"Radius", K::Radius, Argument::Number},
     {"radius", K::Radius, Argument::Number},
     {"Diameter", K::Diameter, Argument::Number},
@@ -339,6 +343,12 @@ BatchReadResult readBatchScript(TextFileReader& in, BatchHeader header)
     if (header == BatchHeader::Required && *next == "FileNames")
         return fileList(items);
     return keywordItems(items, std::move(*next), header);
+}
+
+std::string keywordSpelling(BatchKeyword keyword)
+{
+    const auto k = std::find_if(kKeywords.begin(), kKeywords.end(), [&](const KeywordSpec& s) { return s.keyword == keyword; });
+    return k == kKeywords.end() ? std::string() : std::string(k->name);
 }
 
 std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName)

@@ -83,6 +83,10 @@ struct StepDefinition {
     float increment = 0;
 };
 
+// The spelling of a keyword that the help gives (its first in the list of spellings), which
+// messages about its value name.
+std::string keywordSpelling(BatchKeyword keyword);
+
 struct BatchItem {
     BatchKeyword keyword = BatchKeyword::Run;
     std::string text;   // Method and Graph: the list entry to select

@@ -19,6 +19,8 @@
 
 #include "arcolux_paths.h"
 #include "batch/run_batch.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
 #include "files/batch_script.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
@@ -336,6 +338,75 @@ TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsWithoutAWindow)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].graph, "Lee diagram: radius");
     EXPECT_TRUE(records[0].rows.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The convergence graph's example: the series summed over every term is the series, so the last
+// row of the convergence graph holds the intensities of the intensity graph's row at the same
+// angle (140 degrees), each polarisation.
+TEST_F(HelpBatchExamples, TheConvergenceGraphEndsAtTheIntensityGraphsValue)
+{
+    EXPECT_TRUE(withoutWindow("convergence"));
+    const std::vector<Record> records = runExample("convergence");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].graph, "Convergence");
+    ASSERT_GT(records[0].rows.size(), 10u);
+    // The terms are numbered from 1, one row each.
+    for (std::size_t i = 0; i < records[0].rows.size(); ++i)
+        ASSERT_EQ(records[0].rows[i][0], static_cast<double>(i + 1));
+    const std::vector<double>& last = records[0].rows.back();
+    const auto at140 = std::find_if(records[1].rows.begin(), records[1].rows.end(), [](const std::vector<double>& r) {
+        return r.size() == 4 && r[0] == 140;
+    });
+    ASSERT_NE(at140, records[1].rows.end());
+    for (std::size_t c = 1; c < 4; ++c)
+        near(last[c], (*at140)[c], 1e-9, "column " + std::to_string(c));
+}
+
+// The impulse response of the efficiencies' example against the engine's own run of the request
+// made from a settings value written by hand (no script, no window): the graph, the drop, the fixed
+// index and the pulse the program starts with about the graph's carrier give the same responses
+// at the same times; and a drop without absorption absorbs nothing at any time.
+TEST_F(HelpBatchExamples, TheEfficienciesImpulseResponseIsTheEnginesForTheSameDrop)
+{
+    EXPECT_TRUE(withoutWindow("efficiencyimpulse"));
+    const std::vector<Record> records = runExample("efficiencyimpulse");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].graph, "Qext/Qsca/Qabs impulse response");
+
+    settings::Settings s;
+    s.window.graph = "Qext/Qsca/Qabs impulse response";
+    s.window.radius = "2";
+    s.window.lambda = "0.65";
+    s.window.sphereIndex = settings::SphereIndex::Fixed;
+    s.window.refractReal = "1.33";
+    s.window.refractImag = "0";
+    s.impulse.wavelength = "0.65";
+    const engine::RequestOf made = engine::requestOf(s, {});
+    ASSERT_TRUE(made.request) << made.reason;
+    const engine::RunResult result = engine::run(*made.request);
+    ASSERT_TRUE(result.complete()) << result.reason;
+    const engine::EfficiencyImpulse& e = result.efficiencyImpulse;
+    ASSERT_GT(e.n, 0);
+    ASSERT_EQ(records[0].rows.size(), static_cast<std::size_t>(e.n));
+    double largest = 0;
+    for (double v : e.extinction)
+        largest = std::max(largest, v);
+    for (std::int32_t k = 0; k < e.n; ++k) {
+        const std::vector<double>& row = records[0].rows[static_cast<std::size_t>(k)];
+        const auto i = static_cast<std::size_t>(k);
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(row[0], (k - e.n / 2) * static_cast<double>(e.sampleIntervalFs), 1e-4) << k;
+        EXPECT_NEAR(row[1], e.extinction[i], 1e-12 * largest) << k;
+        EXPECT_NEAR(row[2], e.scattering[i], 1e-12 * largest) << k;
+        EXPECT_NEAR(row[3], e.absorption[i], 1e-12 * largest) << k;
+        // Without absorption: extinction is scattering, and nothing is absorbed.
+        EXPECT_NEAR(row[1], row[2], 1e-5 * largest) << k;
+        EXPECT_LT(row[3], 1e-5 * largest) << k;
+    }
 }
 
 } // namespace

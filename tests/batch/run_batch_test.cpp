@@ -35,6 +35,19 @@ files::BatchScript scriptOf(const std::vector<std::string>& items)
     return std::get<files::BatchScript>(std::move(r));
 }
 
+// The records of a record file: its "Graph type:" lines.
+std::size_t recordCount(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream records;
+    records << in.rdbuf();
+    std::size_t graphs = 0;
+    for (std::size_t at = records.str().find("Graph type:"); at != std::string::npos;
+         at = records.str().find("Graph type:", at + 1))
+        ++graphs;
+    return graphs;
+}
+
 // A script and why it runs in the window (nothing: without one).
 struct ReasonCase {
     std::vector<std::string> items;
@@ -184,14 +197,7 @@ TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
     std::ostringstream out, err;
     EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, false, false, false, "way"}, out, err), 0)
         << err.str();
-    std::ifstream in(dir / "radii.mut", std::ios::binary);
-    std::stringstream records;
-    records << in.rdbuf();
-    std::size_t graphs = 0;
-    for (std::size_t at = records.str().find("Graph type:"); at != std::string::npos;
-         at = records.str().find("Graph type:", at + 1))
-        ++graphs;
-    EXPECT_EQ(graphs, 3u);
+    EXPECT_EQ(recordCount(dir / "radii.mut"), 3u);
     EXPECT_EQ(err.str(), "arcolux: radii.min: way\narcolux: radii.min: run 1 of 3: completed\n"
                          "arcolux: radii.min: run 2 of 3: completed\narcolux: radii.min: run 3 of 3: completed\n"
                          "arcolux: 3 records written to " + (dir / "radii.mut").string() + "\n");
@@ -253,6 +259,56 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
     }
     EXPECT_EQ(named, 38);
     EXPECT_EQ(taken, 38);
+}
+
+} // namespace
+
+namespace {
+
+// The graphs of the expert's list that a script names: the convergence graph by each series, and
+// the efficiencies' impulse response for the pulse its dialog forms as the graph is chosen; a
+// carrier written after that (the keywords before a graph are written again after it) is the
+// window's, which computes the dialog's band.
+TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseResponse)
+{
+    const std::string anotherCarrier =
+        "asks for the efficiencies' impulse response at another carrier than the pulse its dialog formed, which the "
+        "window computes";
+    const ReasonCase cases[] = {
+        {{"Convergence", "run", "Step, Angle, 0, 180, 90", "run"}, std::nullopt},
+        {{"Debye", "P, 2", "Convergence", "run", "Coated sphere", "run", "Mie", "Gaussian", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, "the script's run 2 " + anotherCarrier},
+        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, "the script's run 1 " + anotherCarrier},
+    };
+    expectReasons(cases);
+}
+
+} // namespace
+
+namespace {
+
+// A bad value on the convergence graph or the efficiencies' impulse response is refused with the
+// file, the line of the run and the window's words for the box; the runs after it go on, and the
+// records are those of the runs that computed.
+TEST(BatchWithoutWindow, RefusesABadValueOfTheNewGraphsAndGoesOn)
+{
+    const fs::path dir = scratchPath("batchexpertbad");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "terms.min";
+    std::ofstream(script, std::ios::binary) << scriptText({"Convergence", "Radius, 0", "run", "Radius, 2", "run",
+                                                           "Qext/Qsca/Qabs impulse response", "Step, Radius, -1, 1, 2",
+                                                           "run"});
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err), 1);
+    const std::string file = script.string();
+    EXPECT_EQ(err.str(), file + ":4: \"Radius\" at line 3 gives 0, which is refused: enter a number greater than 0\n" +
+                             file + ":9: \"Step\" of Radius at line 8 gives -1, which is refused: enter a number "
+                                    "greater than 0\n"
+                                    "arcolux: 2 of 4 runs did not complete: the records of those runs are missing\n");
+    EXPECT_EQ(recordCount(dir / "terms.mut"), 2u);
+    fs::remove_all(dir);
 }
 
 } // namespace

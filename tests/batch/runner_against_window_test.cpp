@@ -65,7 +65,10 @@ protected:
     }
 
     // The record file the window's Batch file writes for the script, from a fresh start.
-    std::string window(const fs::path& scriptFile, int powerDialogs, int pulseDialogs = 0)
+    // `inOrder`: further dialogs the run shows, by name in the order they come, each answered as
+    // shown (OK for the pulse dialog, the others closed).
+    std::string window(const fs::path& scriptFile, int powerDialogs, int pulseDialogs = 0,
+                       const std::vector<QString>& inOrder = {})
     {
         auto f = startedWindow(1024, 768);
         EXPECT_NE(f, nullptr);
@@ -76,6 +79,13 @@ protected:
         // The pulse dialog of each impulse response chosen, answered with the pulse it shows.
         for (int n = 0; n < pulseDialogs; ++n)
             script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
+        for (const QString& name : inOrder)
+            script().expectDialog(name, [name](QWidget& d) {
+                if (name == "dlogImpulse")
+                    static_cast<dlogImpulse&>(d).OKButton.userClick();
+                else
+                    d.hide();
+            });
         mnuBatchFile(*f).userClick();
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
         script().clear();
@@ -84,7 +94,8 @@ protected:
 
     // `powerDialogs`: the times the window asks for the incident power density (the power graph's
     // keyword), each answered with the value it shows, which the runner keeps.
-    void compare(const std::vector<std::string>& items, int powerDialogs = 0, int pulseDialogs = 0)
+    void compare(const std::vector<std::string>& items, int powerDialogs = 0, int pulseDialogs = 0,
+                 const std::vector<QString>& inOrder = {})
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
@@ -93,7 +104,7 @@ protected:
         EXPECT_FALSE(why) << *why;
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
-        const std::string windowRecords = window(file, powerDialogs, pulseDialogs);
+        const std::string windowRecords = window(file, powerDialogs, pulseDialogs, inOrder);
         std::ostringstream out, err;
         const int status = batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
                                                         out, err);
@@ -453,5 +464,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Wavelength, 0.5", "Radius, 2", "Impulse response", "run", "RImedium, 1.2", "run",
                                  "Intensity v. scattering angle", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The convergence graph: the terms of the series at the fixed angle, by Mie theory, by the Debye
+// series' orders, for the coated sphere and in a Gaussian beam, stepped, and a curve after it.
+INSTANTIATE_TEST_SUITE_P(
+    TermsOfTheSeries, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"Convergence",
+                                {"Convergence", "run", "Radius, 2", "Wavelength, 0.5", "Angle, 140", "RIreal, 1.5",
+                                 "run", "Step, Angle, 0, 180, 90", "run", "Debye", "P, 2", "run", "P, -2", "run",
+                                 "Intensity v. scattering angle", "Mie", "run"}},
+                      RayScript{"ConvergenceOfTheCoatedSphereAndInABeam",
+                                {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                                 "Coated sphere", "Convergence", "Angle, 30", "run", "Mie", "Gaussian", "Radius, 2",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "Angle, 20", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+// The efficiencies' impulse response: its pulse dialog answered as shown as the graph is chosen,
+// its responses' window closed after each run; for its own drop, another drop and index, a stepped
+// radius, and a curve after it.
+TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponse)
+{
+    compare({"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "RIreal, 1.5", "RIimag, 0.001", "run",
+             "Step, Radius, 4, 5, 1", "run"},
+            0, 0, {"dlogImpulse", "ImpulsePlot", "ImpulsePlot", "ImpulsePlot", "ImpulsePlot"});
+}
 
 } // namespace runner_window

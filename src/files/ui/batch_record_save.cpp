@@ -113,7 +113,11 @@ void variableGraph(Form1& f, files::BatchRecord& r, double step)
     const Array1<double>& perp = power ? f.PlotPerp : f.IntensityPerp;
     const Array1<double>& para = power ? f.PlotPara : f.IntensityPara;
     const Array1<double>& unpol = power ? f.PlotUnpol : f.IntensityUnpol;
-    const auto [first, held] = heldRange(1, last, perp, para, unpol);
+    // The convergence graph's rows end at the terms summed, where its curve ends: its arrays hold
+    // nothing past them.
+    const std::int32_t rows =
+        kinds::scansSeriesTerms(f.GraphType) && f.CalcXMax >= 1 ? std::min(last, clampedInt32(f.CalcXMax)) : last;
+    const auto [first, held] = heldRange(1, rows, perp, para, unpol);
     for (std::int64_t n = first; n <= held; ++n) {
         files::BatchVariableRow row;
         row.x = files::batchXValue(axis, static_cast<std::int32_t>(n));
@@ -165,6 +169,13 @@ files::BatchRecord batchRecordOf(Form1& f)
         angleGraph(f, r, step);
     if (kinds::isXScan(f.GraphType))
         variableGraph(f, r, step);
+    // The efficiencies' impulse response: its rows are its responses in time, which its run leaves
+    // in the intensity arrays by time sample.
+    if (kinds::efficiencyOf(f.GraphType, f.GraphSubtype) == kinds::Efficiency::Impulse) {
+        r.variableRows.clear();
+        files::setEfficiencyResponseRows(r, {spanOf(f.IntensityPerp), spanOf(f.IntensityPara), spanOf(f.IntensityUnpol),
+                                             f.FFTPoints, f.FFTHalfLength, f.SampleIntervalFs});
+    }
     // The impulse response's record is its heading: its run leaves no intensities of its own
     // in the arrays a curve's rows read (they hold the curve computed before it).
     if (kinds::isImpulseResponse(f.GraphType))

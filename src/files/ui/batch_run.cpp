@@ -35,6 +35,7 @@
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "settings/coated_paths.h"
+#include "settings/kinds_rows.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "mainwindow/controls/file_menu.h"
@@ -132,12 +133,24 @@ void typeLayerPath(Form1& f, int part, const QString& text)
     d.setValues(layered::withTypedPath(d.values(), part, text.toStdString()));
 }
 
+// The entry of a graph of the expert's list added to the graph list, as the expert mode adds it.
+void offerExpertGraph(Form1& f, const std::string& text)
+{
+    const auto expert = kinds::textsOf(kinds::expertGraphs());
+    if (std::find(expert.begin(), expert.end(), text) != expert.end())
+        cboGraph(f).addItem(qs(text));
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
     switch (item.keyword) {
     case K::Method: cboType(f).setText(qs(item.text)); return;
     case K::Graph:
+        // A graph the expert's list holds is offered as that list offers it, so that the script
+        // computes the graph it names whatever the list shows.
+        if (!cboGraph(f).items().contains(qs(item.text)))
+            offerExpertGraph(f, item.text);
         // The graph's own defaults whatever graph is on screen, so that a script computes the
         // same from any of them: the list runs its handler only when its entry changes, and
         // the graph on screen is laid out afresh here.
