@@ -275,7 +275,6 @@ EXCEPTIONS = [
     ('batch/script_state.cpp', 'ran', "the Debye series' ray orders, which its run reads from the ray box"),
     ('batch/beam_steps.cpp', 'beamStepsSay', "the Debye series' own limits in a beam, as the window's run takes them"),
     ('engine/beam_road.cpp', 'beamAmplitudes', "the Debye series' own ray orders in a beam, beside the Mie series"),
-    ('engine/engine.cpp', 'scanRays', "the surface waves' conjugate rays, which a scan's points leave to the window"),
     ('engine/engine.cpp', 'beamRaySums', "Young mod's own ray sums under a beam's profile"),
     ('mainwindow/graph_values.cpp', 'impulseResponse', "the aperture's own number of points in the angle box"),
     ('settings/layout_graphs.cpp', 'efficiencyGraphs', "the dispatch to each family's own layout"),

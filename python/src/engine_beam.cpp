@@ -109,8 +109,9 @@ void addBeamClass(py::module_& m)
                     throw py::value_error("map: 'none', 'L v M' or 'Angle v M', not " + t);
                 b.map = t == "L v M" ? Beam::Map::Terms : t == "Angle v M" ? Beam::Map::Ratios : Beam::Map::None;
             },
-            "The convergence map of the Mie sums the run records: 'none', 'L v M' (the modulus of every term "
-            "(n, m) at map_angle) or 'Angle v M' (each order m's share over the angles)")
+            "The convergence map of the beam sums (the Mie series' or the Debye series' ray orders', each "
+            "order's own terms) the run records: 'none', 'L v M' (the modulus of every term (n, m) at "
+            "map_angle) or 'Angle v M' (each order m's share over the angles)")
         .def_property(
             "map_amplitude", [](const Beam& b) { return b.mapAmplitude; },
             [](Beam& b, int a) {

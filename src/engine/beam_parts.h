@@ -55,6 +55,17 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
 // The same sums recording the convergence maps' terms or shares (each angle its own rows).
 bool sumAnglesRecorded(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
                        std::vector<std::complex<double>>& s1, std::vector<std::complex<double>>& s2,
-                       beams::BeamMapRecords& records, Progress& progress);
+                       beams::BeamMapRecords& records, Progress& progress, double from = 0, double share = 1);
+
+// The convergence maps' checks, as the window makes them before a run: false after the refusal.
+bool mapPasses(const Light::Beam& b, RunResult& out);
+
+// The records of the maps, zeroed: "L v M" a row per term n = 0 .. lmax, "Angle v M" `angleRows`
+// rows, a column per order m.
+beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits& limits, std::int32_t angleRows);
+
+// "L v M" sums the one angle of the angle box alone, on the grid from 0 degrees (the run's origin
+// then 0): its index as the grid's first and last computed.
+void oneMapAngle(const RunRequest& r, AngleGrid& g);
 
 } // namespace engine::beam_parts

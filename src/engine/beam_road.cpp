@@ -158,9 +158,9 @@ bool sumAngles(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t
 
 bool sumAnglesRecorded(const RunRequest& r, const beams::BeamAngleRun& run, std::int32_t first, std::int32_t last,
                        std::vector<Complex>& s1, std::vector<Complex>& s2, beams::BeamMapRecords& records,
-                       Progress& progress)
+                       Progress& progress, double from, double share)
 {
-    return sumAngleBlocks(r, run, first, last, s1, s2, &records, progress, 0, 1);
+    return sumAngleBlocks(r, run, first, last, s1, s2, &records, progress, from, share);
 }
 
 } // namespace beam_parts
@@ -175,11 +175,10 @@ beams::SeriesLimits debyeBeamLimits(const Light::Beam& b, double wavelength, dou
     return beam_parts::beamLimits(b, beam_parts::gaussianBeam(b, wavelength, medium), beams::DebyeBeamLmax(x), false);
 }
 
-namespace {
+namespace beam_parts {
 
 using Map = Light::Beam::Map;
 
-// The convergence maps' checks, as the window makes them before a run: false after the refusal.
 bool mapPasses(const Light::Beam& b, RunResult& out)
 {
     if (b.map != Map::Terms)
@@ -199,22 +198,26 @@ bool mapPasses(const Light::Beam& b, RunResult& out)
     return true;
 }
 
-// The records of the maps: "L v M" a row per term n = 0 .. lmax, "Angle v M" one per angle summed
-// and two more (the rows the window's records have always had), a column per order m.
-beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits& limits, const AngleGrid& g)
+beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits& limits, std::int32_t angleRows)
 {
     beams::BeamMapRecords rec;
     rec.terms = b.map == Map::Terms;
     rec.ratios = b.map == Map::Ratios;
     rec.termAmplitude = rec.ratioAmplitude = b.mapAmplitude;
-    rec.rows = rec.ratios ? g.lastComputed - g.firstComputed + 3 : limits.lmax + 1;
+    rec.rows = rec.ratios ? angleRows : limits.lmax + 1;
     rec.columns = limits.mmax + 1;
     for (auto& v : rec.record)
         v.assign(static_cast<std::size_t>(rec.rows) * static_cast<std::size_t>(rec.columns), 0.0);
     return rec;
 }
 
-} // namespace
+void oneMapAngle(const RunRequest& r, AngleGrid& g)
+{
+    g.firstComputed = g.lastComputed =
+        std::clamp(clampedInt32(r.light.beam.mapAngle / r.angles.step + 1), 1, 2 * g.angleCount - 1);
+}
+
+} // namespace beam_parts
 
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress)
@@ -264,17 +267,17 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
 
     progress.stage("Beam sums");
-    if (b.map == Map::Terms) {
-        // "L v M" sums the one angle of the angle box, on the grid from 0 degrees.
+    if (b.map == Light::Beam::Map::Terms) {
         run.origin = 0;
-        g.firstComputed = g.lastComputed =
-            std::clamp(clampedInt32(b.mapAngle / r.angles.step + 1), 1, 2 * g.angleCount - 1);
+        oneMapAngle(r, g);
     }
     const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
     g.s1.assign(size, {0, 0});
     g.s2.assign(size, {0, 0});
-    if (b.map != Map::None) {
-        beams::BeamMapRecords records = mapRecords(b, limits, g);
+    if (b.map != Light::Beam::Map::None) {
+        // "Angle v M": a row per angle summed and two more, the rows the window's records of the
+        // Mie sums have always had.
+        beams::BeamMapRecords records = mapRecords(b, limits, g.lastComputed - g.firstComputed + 3);
         if (!sumAnglesRecorded(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, records, progress))
             return Series::Stopped;
         out.beamMaps = {records.rows, records.columns, std::move(records.record)};

@@ -2,7 +2,8 @@
 // m x and the surface coefficients of every partial wave, the selected ray orders' An2 and Bn2
 // summed (the beam sums are linear in them), then for the beam (and, with multiple beams, for the
 // beam mirrored through the axis, added) the beam-shape coefficients and the beam sums on the
-// workers, as the Mie series' run under a beam does.
+// workers, as the Mie series' run under a beam does. The convergence maps take each order's
+// coefficients as a set of their own, as the window's records have always had them.
 #include <algorithm>
 #include <cmath>
 
@@ -22,9 +23,12 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// The selected ray orders' An2 and Bn2 summed in order of p; the last order's kept in `facts`.
+using Coefficients = std::pair<std::vector<Complex>, std::vector<Complex>>;
+
+// The selected ray orders' An2 and Bn2 summed in order of p; the last order's kept in `facts`,
+// and each order's in `each` where it is given.
 void orderSums(const RunRequest& r, const beams::BeamDebyeFunctions& functions, std::vector<Complex>& aSum,
-               std::vector<Complex>& bSum, RunResult::BeamFacts& facts)
+               std::vector<Complex>& bSum, RunResult::BeamFacts& facts, std::vector<Coefficients>* each)
 {
     const auto size = static_cast<std::size_t>(functions.size) + 1;
     aSum.assign(size, {0, 0});
@@ -34,6 +38,8 @@ void orderSums(const RunRequest& r, const beams::BeamDebyeFunctions& functions, 
         if (r.debye.orders[static_cast<std::size_t>(p)] != 1)
             continue;
         beams::RayOrderAn2Bn2(functions, p, facts.an2, facts.bn2);
+        if (each != nullptr)
+            each->emplace_back(facts.an2, facts.bn2);
         for (std::size_t n = 0; n < size; ++n) {
             aSum[n] += facts.an2[n];
             bSum[n] += facts.bn2[n];
@@ -48,7 +54,7 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
 {
     using namespace beam_parts;
     const Light::Beam& b = r.light.beam;
-    if (!beamValuesPass(b, out))
+    if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
     const double absMx = std::abs(m * x);
     // The convergence graph sums further than the series needs.
@@ -79,7 +85,12 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
         return Series::Stopped;
     RunResult::BeamFacts facts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1, 0, 0, s, {}, {}};
     std::vector<Complex> aSum, bSum;
-    orderSums(r, functions, aSum, bSum, facts);
+    // The convergence maps record each order's terms: the orders are summed as sets of their own.
+    const bool maps = b.map != Light::Beam::Map::None;
+    std::vector<Coefficients> each;
+    orderSums(r, functions, aSum, bSum, facts, maps ? &each : nullptr);
+    if (b.map == Light::Beam::Map::Terms)
+        oneMapAngle(r, g);
 
     const auto size = static_cast<std::size_t>(std::max(2 * g.angleCount - 1, g.lastComputed)) + 1;
     g.s1.assign(size, {0, 0});
@@ -104,10 +115,24 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
         facts.jmaxFirstPass = shape.jmaxFirstPass;
         facts.jmax = shape.jmax;
         beams::BeamAngleRun run = angleRunOf(r, g, limits);
-        run.sets.emplace_back().Build(shape, aSum, bSum, sumSettingsOf(b, false));
         progress.stage("Beam sums");
-        if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress,
-                       static_cast<double>(pass) / passes, 1.0 / passes))
+        const double from = static_cast<double>(pass) / passes, share = 1.0 / passes;
+        if (maps) {
+            if (b.map == Light::Beam::Map::Terms)
+                run.origin = 0;
+            for (const Coefficients& c : each)
+                run.sets.emplace_back().Build(shape, c.first, c.second, sumSettingsOf(b, false));
+            // Each pass records afresh: the maps show the last beam's, as the window's always have.
+            // "Angle v M": a row per angle summed and one more.
+            beams::BeamMapRecords records = mapRecords(b, limits, g.lastComputed - g.firstComputed + 2);
+            if (!sumAnglesRecorded(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, records, progress, from,
+                                   share))
+                return Series::Stopped;
+            out.beamMaps = {records.rows, records.columns, std::move(records.record)};
+            continue;
+        }
+        run.sets.emplace_back().Build(shape, aSum, bSum, sumSettingsOf(b, false));
+        if (!sumAngles(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, progress, from, share))
             return Series::Stopped;
     }
     if (convergence) {  // the last order's own terms

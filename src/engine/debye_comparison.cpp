@@ -11,10 +11,9 @@ namespace engine {
 
 bool debyeCompared(const RunRequest& r)
 {
-    // (Under the central beam the rays would add their conjugates to sums they do not hold.)
+    // (Under the central beam geometrical optics' rays come each with its conjugate.)
     return r.method == kinds::Method::Debye && r.debye.comparison != DebyeComparison::None &&
-           !r.debye.subtractGeometricOptics &&
-           !(r.debye.comparison == DebyeComparison::GeometricOptics && r.rays.conjugate);
+           !r.debye.subtractGeometricOptics;
 }
 
 RunRequest debyeReferenceRequest(const RunRequest& r)

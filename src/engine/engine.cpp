@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/roads.h"
+#include "settings/beam_choice.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
 namespace engine {
@@ -140,12 +143,11 @@ const char* malformed(const RunRequest& r)
 bool scanDebye(const RunRequest& r) { return debyeSumsAlone(r); }
 
 // The ray and approximation methods a scan's points take (not the aperture and the glory), on the
-// intensity at the fixed angle (the other graphs against x are the sphere series' alone); not the
-// surface waves under the central beam, which are added to a ray sum.
+// intensity at the fixed angle (the other graphs against x are the sphere series' alone); the
+// surface waves under the central beam each point's waves added to its own ray sums.
 bool scanRays(const RunRequest& r)
 {
     return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
-           !(r.method == Method::SurfaceWave && r.rays.conjugate) &&
            kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }
 
@@ -246,11 +248,24 @@ bool coatedConvergenceGraph(const RunRequest& r)
 }
 } // namespace
 
+// A top-hat beam for a method or graph that does not take it: the engine answers with the
+// window's refusal (the light, not the method, is what the user turns back).
+namespace {
+std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
+{
+    if (r.light.illumination != kinds::Illumination::TopHat)
+        return std::nullopt;
+    return settings::topHatRunRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
+}
+} // namespace
+
 bool covers(const RunRequest& r)
 {
-    // A ray or approximation method's sums alone, of one sphere or of each sample of a distribution.
-    // (The surface waves under the central beam, added to a ray sum, are one sphere's: below.)
-    const bool rays = isRayMethod(r.method) && !(r.method == Method::SurfaceWave && r.rays.conjugate);
+    if (topHatRefused(r))
+        return true;
+    // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
+    // surface waves under the central beam added to each drop's own ray sums).
+    const bool rays = isRayMethod(r.method);
     // The Debye analysis: one sphere at one angle in a plane wave (its dialog gives the light).
     if (r.graph == kinds::Graph::DebyeAnalysis)
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
@@ -266,22 +281,21 @@ bool covers(const RunRequest& r)
         return distributionUnderBeam(r);
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
     // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays added, not with the diffraction term; the convergence graph not
-    // under the central beam).
+    // the central beam its rays and the diffraction term added; the convergence graph not under
+    // the central beam).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
-    // (The beam's convergence maps record the Mie sums of the angle graphs.)
+    // (The beam's convergence maps record the sums of the angle graphs: the Mie series', or the
+    // Debye series' ray orders' but under the central beam.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return r.light.illumination == kinds::Illumination::Gaussian && r.method == Method::Mie &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+               r.distribution.samples.empty() && angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie ||
-                             (debyeSumsAlone(r) && !(r.light.beam.central && r.rays.diffraction)));
+                            (r.method == Method::Mie || debyeSumsAlone(r));
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
         return oneDrop && (angles || terms);
@@ -317,9 +331,7 @@ bool covers(const RunRequest& r)
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
     const bool model = r.method == Method::Heiligenschein;
-    // One sphere's surface waves under the central beam: added to Young mod's ray sums.
-    const bool centralSurfaceWaves = r.method == Method::SurfaceWave && r.rays.conjugate;
-    return (series || rays || centralSurfaceWaves || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
 }
 
@@ -329,6 +341,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     out.request = request;
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
+    if (const auto hat = topHatRefused(request))
+        return refused(std::move(out), hat->text, hat->title, "illumination");
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");

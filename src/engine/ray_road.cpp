@@ -150,8 +150,9 @@ void keepOnto(const rays::WindowAmplitudes& w, AngleGrid& g)
     }
 }
 
-// `onto`: the sums are added to what the grid holds over the window (the central beam's rays
-// added to the beam's sums), not started from nothing or the diffraction term.
+// `onto`: the sums (and the diffraction term, where asked for) are added to what the grid holds
+// over the window (the central beam's rays added to the beam's sums), not started from nothing or
+// the diffraction term.
 Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                Progress& progress, bool onto = false)
 {
@@ -180,8 +181,13 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
                                    ? rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, first, last)
                                : s.beam ? rays::WindowAmplitudes::unclipped(first, last)
                                         : rays::WindowAmplitudes(g.angleCount, first, last);
-    if (onto)
+    if (onto) {
         fillFrom(g, w);
+        // Under the central beam the drop's shadow adds its diffraction term to the beam's sums
+        // as the rays add theirs (Descartes: the intensities), at the rays' angles.
+        if (withDiffraction)
+            rays::addDiffractionTerm(s, diffractionVariant(r), w);
+    }
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = r.sphere.index.front().k == 0;
     const bool forwardApart = clear && !w.contains(1);
@@ -416,13 +422,13 @@ Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, An
                        Progress& progress)
 {
     // The rays of the Debye series' selected orders summed as Descartes sums them (intensities, no
-    // phases), each with its complex conjugate, lit evenly, without the diffraction term.
+    // phases), each with its complex conjugate, lit evenly, and the diffraction term where the
+    // request asks for it: all of them added to the beam's sums, none written over them.
     RunRequest rays = r;
     rays.method = Method::Descartes;
     rays.rays.orders = r.debye.orders;
     rays.rays.highestOrder = r.debye.highestOrder;
     rays.rays.conjugate = true;
-    rays.rays.diffraction = false;
     const Series series = raySums(rays, x, m, g, out, progress, true);
     out.series.efficiencies = false;  // the sums under a beam form none
     out.efficiencies = {};

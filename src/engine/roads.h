@@ -28,7 +28,9 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
 // The central beam's rays added to the beam's sums the grid holds: the request's ray orders as
 // Descartes sums them, each with its complex conjugate, under an even beam of the request's centre
 // and half-width (with multiple beams on the axis, 2 um wide), on the graph's x axis from its least
-// angle, indices 1 .. its point count; the axial rays' end values as every ray sum has them.
+// angle, indices 1 .. its point count; the axial rays' end values as every ray sum has them. The
+// diffraction term, where the request asks for it, is added first, at the same angles and as
+// Descartes adds a ray (the intensities add).
 Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                        Progress& progress);
 

@@ -20,6 +20,7 @@
 #include "scattering/models/reflection_of.h"
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
+#include "settings/beam_choice.h"
 #include "settings/kinds_rows.h"
 
 namespace input_rules {
@@ -643,19 +644,19 @@ Verdict beamMethods(const Inputs& in)
     if (gaussian && !kinds::isSphereSeries(in.method) && in.method != Method::YoungMod)
         return refusal("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
                        {}, "Error: Gaussian beam");
-    if (topHat && in.method != Method::YoungMod)
-        return refusal("Top hat beam calculations are available only for the Young mod calculation method", {},
-                       "Error: Top hat beam");
     // The ray sums of a shaped beam lay their angles along the graph's x axis from its first
     // point (and size the result arrays by it): the graphs against scattering angle and the
     // impulse response read them there; a scan over size, wavelength or index, or a map on the
     // whole angle grid, would read past them.
     const bool beamAngleAxis = kinds::anglesAlongX(in.type);
-    if ((gaussian || topHat) && in.method == Method::YoungMod && !beamAngleAxis) {
-        const std::string beam = topHat ? "Top hat beam" : "Gaussian beam";
-        return refusal(beam + " calculations by the Young mod method are available only for graphs against scattering angle",
-                       {}, "Error: " + beam);
+    if (topHat) {
+        if (const auto hat = settings::topHatRunRefusal(in.method, beamAngleAxis))
+            return refusal(hat->text, {}, hat->title);
     }
+    if (gaussian && in.method == Method::YoungMod && !beamAngleAxis)
+        return refusal("Gaussian beam calculations by the Young mod method are available only for graphs against "
+                       "scattering angle",
+                       {}, "Error: Gaussian beam");
     return std::nullopt;
 }
 

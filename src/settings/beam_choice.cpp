@@ -20,6 +20,18 @@ std::optional<std::string> topHatRefusal(kinds::Method method)
     return std::string("Top hat beams are not available for this calculation method");
 }
 
+std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool anglesAlongX)
+{
+    const std::string title = "Error: Top hat beam";
+    if (topHatRefusal(method))
+        return TopHatRunRefusal{"Top hat beam calculations are available only for the Young mod calculation method", title};
+    if (!anglesAlongX)
+        return TopHatRunRefusal{
+            "Top hat beam calculations by the Young mod method are available only for graphs against scattering angle",
+            title};
+    return std::nullopt;
+}
+
 bool multipleBeamsClicked(const WindowValues& v)
 {
     return v.illumination != kinds::Illumination::PlaneWave && !v.multipleBeams;

@@ -23,6 +23,16 @@ LightChoice gaussianChosen(const BeamValues& beam, kinds::Method method);
 // sums take its profile; for another method the menu says so, in these words.
 std::optional<std::string> topHatRefusal(kinds::Method method);
 
+// A run under the top-hat beam: only Young mod's ray sums take its profile, and they lay their
+// angles along a graph against scattering angle (`anglesAlongX`). Any other method or graph is
+// refused in these words (the same at New plot and in a run without a window): a drop narrower
+// than the hat is lit as by a plane wave, but a partly lit drop is not, and no series of this
+// program forms the field of a hat's edge.
+struct TopHatRunRefusal {
+    std::string text, title;
+};
+std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool anglesAlongX);
+
 // The multiple beams' tick after a click on it: several beams belong to a shaped beam, so under
 // the plane wave the tick goes.
 bool multipleBeamsClicked(const WindowValues& v);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "debye_request.h"
 #include "engine/engine.h"
@@ -131,7 +133,8 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     EXPECT_FALSE(engine::covers(debye));
     engine::RunRequest topHat = r;
     topHat.light.illumination = kinds::Illumination::TopHat;
-    EXPECT_FALSE(engine::covers(topHat));
+    EXPECT_TRUE(engine::covers(topHat));  // answered with the window's refusal of the light
+    EXPECT_EQ(engine::run(topHat).setting, "illumination");
     engine::RunRequest scan = r;
     scan.graph = kinds::Graph::IntensityRadius;
     EXPECT_FALSE(engine::covers(scan));
@@ -164,13 +167,18 @@ engine::RunRequest mapOf(engine::Light::Beam::Map map, double x0, double y0)
 }
 
 // A beam centred on the sphere has no orders but m = 1 (its beam-shape coefficients of |m| != 1
-// vanish on the axis): every other column of both maps holds nothing; off the axis they do.
-TEST(BeamMaps, ABeamOnTheAxisHasTheOrderOneAlone)
+// vanish on the axis): every other column of both maps holds nothing; off the axis they do. On the
+// axis the a_n terms of m = 1 are the whole amplitude so far (the terms of m = 0 vanish): their
+// share in "Angle v M" is 1 at every angle. By the Debye series its ray order 1 alone.
+void expectTheOrderOneAlone(bool debye)
 {
     using Map = engine::Light::Beam::Map;
+    const auto of = [debye](Map map, double x0, double y0) {
+        return debye ? debyeOf(mapOf(map, x0, y0), 1, 1) : mapOf(map, x0, y0);
+    };
     for (const Map map : {Map::Terms, Map::Ratios}) {
-        const std::string what = map == Map::Terms ? "L v M" : "Angle v M";
-        const engine::RunResult onAxis = engine::run(mapOf(map, 0, 0)), offAxis = engine::run(mapOf(map, 1, -2));
+        const std::string what = std::string(debye ? "Debye, " : "Mie, ") + (map == Map::Terms ? "L v M" : "Angle v M");
+        const engine::RunResult onAxis = engine::run(of(map, 0, 0)), offAxis = engine::run(of(map, 1, -2));
         ASSERT_TRUE(onAxis.complete()) << what << ": " << onAxis.reason;
         ASSERT_TRUE(offAxis.complete()) << what << ": " << offAxis.reason;
         for (const engine::RunResult* r : {&onAxis, &offAxis}) {
@@ -178,41 +186,65 @@ TEST(BeamMaps, ABeamOnTheAxisHasTheOrderOneAlone)
             ASSERT_GT(m.rows, 10) << what;
             ASSERT_GT(m.columns, 2) << what;
             double one = 0, other = 0;
+            int whole = 0;
             for (int k = 0; k < 3; ++k)
                 for (std::int32_t n = 0; n < m.rows; ++n)
                     for (std::int32_t c = 0; c < m.columns; ++c) {
-                        const double v = m.record[k][static_cast<std::size_t>(n * m.columns + c)];
-                        (k > 0 && c == 1 ? one : other) = std::max(k > 0 && c == 1 ? one : other, std::abs(v));
+                        const double v = std::abs(m.record[k][static_cast<std::size_t>(n * m.columns + c)]);
+                        double& into = k > 0 && c == 1 ? one : other;
+                        into = std::max(into, v);
+                        if (r == &onAxis && map == Map::Ratios && k == 1 && c == 1 && v > 0) {
+                            EXPECT_NEAR(v, 1, 1e-9) << what << ", row " << n;
+                            ++whole;
+                        }
                     }
             EXPECT_GT(one, 0) << what;
             if (r == &onAxis)
                 EXPECT_LE(other, 1e-12 * one) << what << ": on the axis";
             else
                 EXPECT_GT(other, 1e-3 * one) << what << ": off the axis";
+            // "Angle v M": a row per angle summed and two more, by the Debye series one more.
+            if (map == Map::Ratios) {
+                EXPECT_EQ(m.rows, r->angles.lastComputed - r->angles.firstComputed + (debye ? 2 : 3)) << what;
+                if (r == &onAxis)
+                    EXPECT_GT(whole, 300) << what;
+            }
         }
         // "L v M" sums its one angle alone: 40 degrees on the grid of 10 from 0 (index 5).
         if (map == Map::Terms) {
-            EXPECT_EQ(onAxis.angles.firstComputed, 5);
-            EXPECT_EQ(onAxis.angles.lastComputed, 5);
-            EXPECT_EQ(onAxis.beamMaps.rows, onAxis.beam->lmax + 1);
+            EXPECT_EQ(onAxis.angles.firstComputed, 5) << what;
+            EXPECT_EQ(onAxis.angles.lastComputed, 5) << what;
+            EXPECT_EQ(onAxis.beamMaps.rows, onAxis.beam->lmax + 1) << what;
         }
     }
 }
 
-TEST(BeamMaps, TheSameBitsOnAnyThreadCount)
+TEST(BeamMaps, ABeamOnTheAxisHasTheOrderOneAlone)
 {
-    engine::RunRequest r = mapOf(engine::Light::Beam::Map::Ratios, 1, -2);
+    expectTheOrderOneAlone(false);
+}
+
+// The maps and the amplitudes of a run on one thread and on three: the same bits.
+void expectTheSameBitsOnAnyThreadCount(engine::RunRequest r, const std::string& what)
+{
     r.threads = 1;
     const engine::RunResult one = engine::run(r);
     r.threads = 3;
     const engine::RunResult three = engine::run(r);
-    ASSERT_TRUE(one.complete()) << one.reason;
-    EXPECT_TRUE(one.beamMaps == three.beamMaps);
-    EXPECT_TRUE(one.angles.s1 == three.angles.s1);
+    ASSERT_TRUE(one.complete()) << what << ": " << one.reason;
+    EXPECT_GT(one.beamMaps.rows, 0) << what;
+    EXPECT_TRUE(one.beamMaps == three.beamMaps) << what;
+    EXPECT_TRUE(one.angles.s1 == three.angles.s1) << what;
+}
+
+TEST(BeamMaps, TheSameBitsOnAnyThreadCount)
+{
+    expectTheSameBitsOnAnyThreadCount(mapOf(engine::Light::Beam::Map::Ratios, 1, -2), "Mie");
 }
 
 // What the window refuses before a run, the engine refuses: an angle off 0 .. 180, an amplitude
-// "L v M" does not record; the Debye series' maps and a map on another graph are the window's.
+// "L v M" does not record; the Debye series' maps under the central beam and a map on another
+// graph are the window's.
 TEST(BeamMaps, Refusals)
 {
     using Map = engine::Light::Beam::Map;
@@ -224,7 +256,13 @@ TEST(BeamMaps, Refusals)
     const engine::RunResult refused = engine::run(none);
     EXPECT_EQ(refused.outcome, engine::Outcome::Refused);
     EXPECT_EQ(refused.setting, "polarisation");
-    EXPECT_FALSE(engine::covers(debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1)));
+    engine::RunRequest debye = debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1);
+    EXPECT_TRUE(engine::covers(debye));
+    debye.light.beam.central = true;
+    EXPECT_FALSE(engine::covers(debye));
+    engine::RunRequest debyeAngle = debyeOf(mapOf(Map::Terms, 0, 0), 1, 1);
+    debyeAngle.light.beam.mapAngle = -5;
+    EXPECT_EQ(engine::run(debyeAngle).setting, "angle");
     engine::RunRequest terms = convergence(kinds::Illumination::Gaussian, 2, {1.33, 0}, 40);
     terms.light.beam.map = Map::Terms;
     EXPECT_FALSE(engine::covers(terms));
@@ -250,6 +288,9 @@ TEST(BeamMaps, TheRequestOfEachMap)
         {"L v M, Parallel", true, false, "Mie", "Parallel", Map::Terms, 2, 35},
         {"L v M, Unpolarised: none", true, false, "Mie", "Unpolarised", Map::Terms, 0, 35},
         {"L v M by Debye: S1", true, false, "Debye", "Unpolarised", Map::Terms, 1, 35},
+        {"L v M by Debye, Parallel: S1", true, false, "Debye", "Parallel", Map::Terms, 1, 35},
+        {"Angle v M by Debye, Parallel", false, true, "Debye", "Parallel", Map::Ratios, 2, 0},
+        {"Angle v M by Debye, Both", false, true, "Debye", "Both", Map::Ratios, 1, 0},
         {"Angle v M, Parallel", false, true, "Mie", "Parallel", Map::Ratios, 2, 0},
         {"Angle v M, All 3", false, true, "Mie", "All 3", Map::Ratios, 2, 0},
         {"both ticked: Angle v M", true, true, "Mie", "Both", Map::Ratios, 1, 0},
@@ -269,7 +310,105 @@ TEST(BeamMaps, TheRequestOfEachMap)
         EXPECT_EQ(b.map, c.map) << c.what;
         EXPECT_EQ(b.mapAmplitude, c.amplitude) << c.what;
         EXPECT_EQ(b.mapAngle, c.angle) << c.what;
+        EXPECT_TRUE(engine::covers(*built.request)) << c.what;
     }
+}
+
+// The records of a map as value (pass k, row n, column m).
+double recordAt(const engine::RunResult::BeamMaps& maps, int k, std::int32_t n, std::int32_t m)
+{
+    return maps.record[static_cast<std::size_t>(k)][static_cast<std::size_t>(n * maps.columns + m)];
+}
+
+// A Debye ray order's "L v M" terms are the Mie series' with the order's coefficients in place of
+// a_n and b_n: the beam's factor and the angle's are the same, so at each term n the Debye map over
+// the Mie map is one number in every column m, |An2| / (2 |a_n|) in the pass of the a_n terms and
+// |Bn2| / (2 |b_n|) in those of m = 0 and of the b_n terms (S1's terms of m = 0 hold b_n). Of
+// several orders the map keeps the last order's terms.
+TEST(DebyeBeamMaps, AnOrdersTermsAreTheMieTermsTimesOneRatioPerTerm)
+{
+    using Map = engine::Light::Beam::Map;
+    const engine::RunRequest mie = mapOf(Map::Terms, 1, -2);
+    const engine::RunResult m = engine::run(mie);
+    ASSERT_TRUE(m.complete()) << m.reason;
+    for (const auto& [first, last] : {std::pair{2, 2}, {0, 3}}) {
+        const engine::RunResult d = engine::run(debyeOf(mie, first, last));
+        ASSERT_TRUE(d.complete()) << d.reason;
+        ASSERT_EQ(d.beamMaps.rows, d.beam->lmax + 1);
+        EXPECT_EQ(d.angles.firstComputed, 5);  // 40 degrees on the grid of 10 from 0
+        EXPECT_EQ(d.angles.lastComputed, 5);
+        const std::int32_t rows = std::min(m.beamMaps.rows, d.beamMaps.rows);
+        const std::int32_t columns = std::min(m.beamMaps.columns, d.beamMaps.columns);
+        double largest = 0;
+        for (const auto& v : m.beamMaps.record)
+            largest = std::max(largest, *std::max_element(v.begin(), v.end()));
+        int compared = 0;
+        for (std::int32_t n = 1; n < rows; ++n) {
+            for (const auto& passes : {std::vector<int>{1}, std::vector<int>{0, 2}}) {
+                double ratio = 0;
+                for (const int k : passes)
+                    for (std::int32_t c = 0; c < columns; ++c) {
+                        const double mv = recordAt(m.beamMaps, k, n, c), dv = recordAt(d.beamMaps, k, n, c);
+                        if (mv < 1e-6 * largest)
+                            continue;
+                        if (ratio == 0)
+                            ratio = dv / mv;
+                        else
+                            ASSERT_NEAR(dv / mv, ratio, 1e-9 * ratio)
+                                << "orders " << first << " .. " << last << ", pass " << k + 1 << " (" << n << ", "
+                                << c << ")";
+                        ++compared;
+                    }
+            }
+        }
+        EXPECT_GT(compared, 100);
+        if (first != last) {  // the last order's own terms
+            const engine::RunResult alone = engine::run(debyeOf(mie, last, last));
+            EXPECT_TRUE(alone.beamMaps == d.beamMaps) << "orders " << first << " .. " << last;
+        }
+    }
+}
+
+TEST(DebyeBeamMaps, ABeamOnTheAxisHasTheOrderOneAlone)
+{
+    expectTheOrderOneAlone(true);
+}
+
+// Multiple beams: the maps are those of the second beam's pass, the beam mirrored through the axis,
+// whose terms are those of that beam alone; the same bits on any thread count.
+TEST(DebyeBeamMaps, MultipleBeamsMapTheMirroredBeamsPass)
+{
+    using Map = engine::Light::Beam::Map;
+    engine::RunRequest both = debyeOf(mapOf(Map::Terms, 1, -2), 0, 2);
+    both.light.beam.multiple = true;
+    const engine::RunResult two = engine::run(both), one = engine::run(debyeOf(mapOf(Map::Terms, -1, 2), 0, 2));
+    ASSERT_TRUE(two.complete()) << two.reason;
+    ASSERT_TRUE(one.complete()) << one.reason;
+    EXPECT_TRUE(two.beamMaps == one.beamMaps);
+    expectTheSameBitsOnAnyThreadCount(both, "Debye, L v M, multiple beams");
+    engine::RunRequest ratios = debyeOf(mapOf(Map::Ratios, 1, -2), 0, 2);
+    ratios.light.beam.multiple = true;
+    expectTheSameBitsOnAnyThreadCount(ratios, "Debye, Angle v M, multiple beams");
+
+    // On the axis the mirrored beam is the beam itself: its pass adds the same sums once more onto
+    // the first pass's whole amplitude, so the b_n terms of m = 1 are half the share they have of
+    // the one beam's amplitude.
+    engine::RunRequest single = debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1);
+    engine::RunRequest twice = single;
+    twice.light.beam.multiple = true;
+    const engine::RunResult s1 = engine::run(single), s2 = engine::run(twice);
+    ASSERT_TRUE(s1.complete()) << s1.reason;
+    ASSERT_TRUE(s2.complete()) << s2.reason;
+    ASSERT_EQ(s1.beamMaps.rows, s2.beamMaps.rows);
+    int compared = 0;
+    for (std::int32_t n = 0; n < s1.beamMaps.rows; ++n) {
+        const double a = recordAt(s1.beamMaps, 2, n, 1), b = recordAt(s2.beamMaps, 2, n, 1);
+        if (a > 1e-6) {
+            EXPECT_NEAR(b, a / 2, 1e-9 * a) << "row " << n;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 } // namespace beam_convergence

@@ -175,10 +175,9 @@ TEST(BeamRoad, Refusals)
     debye.method = kinds::Method::Debye;
     debye.debye.orders = {0, 1};
     debye.debye.highestOrder = 1;
-    debye.light.beam.central = true;  // with the diffraction term the central beam's ray sums are the window's
-    debye.rays.diffraction = true;
+    debye.debye.comparison = engine::DebyeComparison::Mie;  // the comparisons under a beam are the window's
     for (const Refusal& c : {Refusal{"no half-width", noWidth, "beam"}, Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"a top hat", topHat, "method"}, Refusal{"the Debye series' central beam with diffraction", debye, "method"}}) {
+                             Refusal{"a top hat", topHat, "illumination"}, Refusal{"the Debye series compared in a beam", debye, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

@@ -83,6 +83,59 @@ TEST(CentralBeamRoad, TheReflectionAddsTheFresnelIntensityToTheBeamsSums)
     }
 }
 
+// The Fraunhofer diffraction of the drop's outline, x^2 (1 + cos t) J1(x sin t) / (2 x sin t), by
+// the standard library's Bessel function; x^2 / 2 straight ahead.
+double discDiffraction(double x, double theta)
+{
+    const double u = x * std::sin(theta);
+    if (u < 1e-3 * x)
+        return x * x / 2;
+    return x * x * (1 + std::cos(theta)) * std::cyl_bessel_j(1.0, u) / (2 * u);
+}
+
+// The diffraction term under the central beam goes onto the beam's sums with the rays, as Descartes
+// adds a ray: the run's intensity less the same run without it is the disc's |S1|^2 and, for S2,
+// cos^2 t times it, at the x axis' own angles (from its least angle), with one beam and with the
+// mirrored beam. Written over the beam's sums it would leave the rays and the diffraction alone.
+TEST(CentralBeamRoad, TheDiffractionTermIsAddedOntoTheBeamsSumsAtTheAxisAngles)
+{
+    struct Case {
+        const char* what;
+        bool multiple;
+        engine::AngleRange range;
+    };
+    const Case cases[] = {{"one beam, 0 to 180", false, {0, 180, 1}},
+                          {"multiple beams, 0 to 180", true, {0, 180, 1}},
+                          {"one beam, 20 to 160 by 0.5", false, {20, 160, 0.5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RunRequest central = debyeBeam(4, 1.33, {0, 1});
+        central.light.beam.y0 = -3;
+        central.light.beam.multiple = c.multiple;
+        central.light.beam.central = true;
+        central.rays.conjugate = true;
+        central.angles = c.range;
+        engine::RunRequest diffraction = central;
+        diffraction.rays.diffraction = true;
+        ASSERT_TRUE(engine::covers(diffraction));
+        const engine::RunResult without = engine::run(central), with = engine::run(diffraction);
+        ASSERT_TRUE(with.complete()) << with.reason;
+        ASSERT_TRUE(without.complete()) << without.reason;
+        const double x = with.series.sizeParameter;
+        const auto points = static_cast<std::size_t>((c.range.max - c.range.min) / c.range.step + 1);
+        int beamHeld = 0;
+        for (std::size_t j = 1; j + 1 < points; j += 3) {
+            const double theta = (c.range.min + static_cast<double>(j - 1) * c.range.step) * std::numbers::pi / 180;
+            const double d1 = std::pow(discDiffraction(x, theta), 2), d2 = d1 * std::pow(std::cos(theta), 2);
+            const double i1 = std::norm(with.angles.s1[j]), i2 = std::norm(with.angles.s2[j]);
+            EXPECT_NEAR(i1 - std::norm(without.angles.s1[j]), d1, 1e-9 * i1 + 1e-12) << j;
+            EXPECT_NEAR(i2 - std::norm(without.angles.s2[j]), d2, 1e-9 * i1 + 1e-12) << j;
+            beamHeld += std::norm(without.angles.s1[j]) > 1e-6 * i1;
+        }
+        EXPECT_GT(beamHeld, 20);  // the beam's sums and rays weigh at the angles compared
+    }
+}
+
 // Several orders under the central beam: the same bits on one thread and on four; Stop ends the run
 // with nothing drawn.
 TEST(CentralBeamRoad, TheSameBitsOnAnyThreadCountAndStop)
@@ -153,6 +206,67 @@ TEST(CentralBeamRoad, TheSurfaceWavesAreAddedToTheConjugateRaySums)
     EXPECT_GT(std::abs(plain.angles.s1[301] - rays.angles.s1[301]), 1e-6 * scale);
 }
 
+// The surface waves under the central beam over a scan or a size distribution.
+engine::RunRequest surfaceScan(Method method, bool central)
+{
+    engine::RunRequest r = surfaceWaves(method, central);
+    r.graph = kinds::Graph::IntensityRadius;
+    r.scan = {10, 12, 0.5};
+    r.scan.angle = 165;
+    return r;
+}
+
+// Each point of a scan under the central beam: its waves added to its own conjugate ray sums, the
+// sum of those two scans at the fixed angle.
+TEST(CentralBeamRoad, EachScanPointAddsItsWavesToItsConjugateRaySums)
+{
+    engine::RunRequest r = surfaceScan(Method::SurfaceWave, true);
+    ASSERT_TRUE(engine::covers(r));
+    const engine::RunResult both = engine::run(r);
+    const engine::RunResult rays = engine::run(surfaceScan(Method::YoungMod, true));
+    const engine::RunResult waves = engine::run(surfaceScan(Method::SurfaceWave, false));
+    ASSERT_TRUE(both.complete()) << both.reason;
+    ASSERT_TRUE(rays.complete() && waves.complete());
+    ASSERT_EQ(both.scan.last - both.scan.first, 4);
+    for (std::int32_t i = both.scan.first; i <= both.scan.last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double scale = std::abs(both.scan.s1[k]) + std::abs(both.scan.s2[k]);
+        EXPECT_LT(std::abs(both.scan.s1[k] - (rays.scan.s1[k] + waves.scan.s1[k])), 1e-13 * scale) << i;
+        EXPECT_LT(std::abs(both.scan.s2[k] - (rays.scan.s2[k] + waves.scan.s2[k])), 1e-13 * scale) << i;
+        EXPECT_GT(std::abs(waves.scan.s1[k]), 1e-6 * scale) << i;
+        EXPECT_GT(std::abs(rays.scan.s1[k]), 1e-6 * scale) << i;
+        EXPECT_NEAR(both.scan.perp[k], std::norm(both.scan.s1[k]), 1e-12 * both.scan.perp[k]) << i;
+    }
+}
+
+// A size distribution under the central beam: the weighted mean of its drops' own runs, by hand
+// (weights 0.3 and 1.7 over a divisor of 2).
+TEST(CentralBeamRoad, ADistributionIsTheWeightedMeanOfItsDropsRuns)
+{
+    engine::RunRequest r = surfaceWaves(Method::SurfaceWave, true);
+    r.angles = {150, 180, 0.5};
+    r.distribution = {{{10, 0.3}, {12, 1.7}}, 2};
+    ASSERT_TRUE(engine::covers(r));
+    const engine::RunResult mean = engine::run(r);
+    ASSERT_TRUE(mean.complete()) << mean.reason;
+    std::vector<engine::RunResult> drops;
+    for (const double radius : {10.0, 12.0}) {
+        engine::RunRequest one = r;
+        one.distribution = {};
+        one.sphere.radius = radius;
+        drops.push_back(engine::run(one));
+        ASSERT_TRUE(drops.back().complete()) << drops.back().reason;
+    }
+    const auto last = static_cast<std::size_t>(mean.angles.lastComputed);
+    ASSERT_GT(mean.angles.perp.size(), last);
+    for (std::size_t j = static_cast<std::size_t>(mean.angles.firstComputed); j <= last; ++j) {
+        const double perp = (0.3 * drops[0].angles.perp[j] + 1.7 * drops[1].angles.perp[j]) / 2;
+        const double para = (0.3 * drops[0].angles.para[j] + 1.7 * drops[1].angles.para[j]) / 2;
+        EXPECT_NEAR(mean.angles.perp[j], perp, 1e-12 * perp) << j;
+        EXPECT_NEAR(mean.angles.para[j], para, 1e-12 * para + 1e-15 * perp) << j;
+    }
+}
+
 // The request rows of the central beam, by hand: the menu's tick is the rays' conjugates and the
 // beam's central flag; which of them the engine computes.
 TEST(CentralBeamRequest, RowsByHand)
@@ -165,22 +279,28 @@ TEST(CentralBeamRequest, RowsByHand)
         bool central;
         int diffraction;
         bool covered;
+        const char* graph = "Intensity v. scattering angle";
     };
     using kinds::Illumination;
     const Case cases[] = {
         {"Debye's reflection under the central beam", "Debye", Illumination::Gaussian, "0", true, 0, true},
         {"Debye's orders 0 to 2 under the central beam", "Debye", Illumination::Gaussian, "-2", true, 0, true},
-        {"Debye's central beam with the diffraction term", "Debye", Illumination::Gaussian, "1", true, 1, false},
+        {"Debye's central beam with the diffraction term", "Debye", Illumination::Gaussian, "1", true, 1, true},
+        {"Debye's orders under a Gaussian beam, diffraction ticked", "Debye", Illumination::Gaussian, "-2", false, 1,
+         true},
         {"surface waves under the central beam", "Surface wave", Illumination::PlaneWave, "2", true, 0, true},
         {"surface waves under the central beam, diffraction", "Surface wave", Illumination::PlaneWave, "2", true, 1,
          true},
         {"surface waves alone", "Surface wave", Illumination::PlaneWave, "2", false, 0, true},
+        {"surface waves under the central beam v. radius", "Surface wave", Illumination::PlaneWave, "2", true, 0, true,
+         "Intensity v. radius"},
         {"surface waves under a Gaussian beam's central beam", "Surface wave", Illumination::Gaussian, "2", true, 0,
          false},
     };
     for (const Case& c : cases) {
         settings::Settings s;
         s.window.method = c.method;
+        s.window.graph = c.graph;
         s.window.illumination = c.light;
         s.window.rays = c.rays;
         s.window.centralBeam = c.central;
@@ -190,7 +310,7 @@ TEST(CentralBeamRequest, RowsByHand)
         ASSERT_TRUE(r.request) << c.what << ": " << r.reason;
         EXPECT_EQ(r.request->rays.conjugate, c.central) << c.what;
         EXPECT_EQ(r.request->light.beam.central, c.central && c.light != Illumination::PlaneWave) << c.what;
-        EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1) << c.what;
+        EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1 && c.central) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
     }
 }

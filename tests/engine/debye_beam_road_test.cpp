@@ -159,13 +159,12 @@ TEST(DebyeBeamRoad, Refusals)
     engine::RunRequest noWidth = debyeBeam(0.65, 3, {1.33, 0}, 1, 1);
     engine::RunRequest tooLarge = debyeBeam(0.65, 30000, {1.5, 0}, 1, 1);
     tooLarge.light.beam.w0 = 100000;
-    engine::RunRequest central = debyeBeam(0.65, 3, {1.33, 0}, 1, 1);
-    central.light.beam.w0 = 20;
-    central.light.beam.central = true;
-    central.rays.diffraction = true;  // the central beam's rays take no diffraction term
+    engine::RunRequest compared = debyeBeam(0.65, 3, {1.33, 0}, 1, 1);
+    compared.light.beam.w0 = 20;
+    compared.debye.comparison = engine::DebyeComparison::Mie;  // the comparisons under a beam are the window's
     for (const Refusal& c : {Refusal{"no rays", noRays, "rays"}, Refusal{"no half-width", noWidth, "beam"},
                              Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"the central beam with the diffraction term", central, "method"}}) {
+                             Refusal{"the comparison with the Mie series", compared, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

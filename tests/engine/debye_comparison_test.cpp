@@ -123,6 +123,39 @@ TEST(DebyeComparison, TheDifferenceIsTheReferencesRunMinusTheOrdersRun)
     }
 }
 
+// Under the central beam each ray of geometrical optics comes as its complex conjugate: the
+// difference from the Debye series' rainbow order is the plane wave's rays conjugated, less the
+// orders, at every angle (no reflection, whose correction is not conjugated).
+TEST(DebyeComparison, UnderTheCentralBeamGeometricalOpticsIsTheConjugateOfThePlaneWaves)
+{
+    for (const int p : {2, 3}) {
+        RunRequest central = compared(debyeOf(comparedAngles(100, {1.333, 0}, 120, 170, 0.05), p, p),
+                                      DebyeComparison::GeometricOptics);
+        central.rays.conjugate = true;
+        ASSERT_TRUE(engine::covers(central));
+        const RunResult d = completedComparison(central);
+        RunRequest alone = central;
+        alone.debye.comparison = DebyeComparison::None;
+        alone.rays = {};
+        RunRequest plainRays = comparisonReferenceOf(central);
+        plainRays.rays.conjugate = false;
+        const RunResult orders = completedComparison(alone), plain = completedComparison(plainRays);
+        double largest = 0;
+        for (std::int32_t j = d.angles.firstComputed; j <= d.angles.lastComputed; ++j)
+            largest = std::max(largest, std::abs(plain.angles.s1[j]));
+        ASSERT_GT(largest, 1);
+        int conjugated = 0;
+        for (std::int32_t j = d.angles.firstComputed; j <= d.angles.lastComputed; ++j) {
+            const std::complex<double> s1 = std::conj(plain.angles.s1[j]) - orders.angles.s1[j];
+            const std::complex<double> s2 = std::conj(plain.angles.s2[j]) - orders.angles.s2[j];
+            ASSERT_LT(std::abs(d.angles.s1[j] - s1), 1e-13 * largest) << "p " << p << " j=" << j;
+            ASSERT_LT(std::abs(d.angles.s2[j] - s2), 1e-13 * largest) << "p " << p << " j=" << j;
+            conjugated += std::abs(plain.angles.s1[j].imag()) > 1e-6 * largest;
+        }
+        EXPECT_GT(conjugated, 100) << p;  // the conjugates do change the sums
+    }
+}
+
 // Counts the fractions a run reports.
 class ComparisonFractions : public engine::Progress {
 public:
@@ -167,7 +200,7 @@ TEST(DebyeComparison, TheEngineTakesThePlaneWaveAngleGraphsOfOneSphere)
     const Case cases[] = {
         {"with the Mie series", compared(bow, DebyeComparison::Mie), true},
         {"with geometrical optics", compared(bow, DebyeComparison::GeometricOptics), true},
-        {"with geometrical optics under the central beam", conjugate, false},
+        {"with geometrical optics under the central beam", conjugate, true},
         {"and geometrical optics subtracted", subtracted, false},
         {"in a Gaussian beam", beam, false},
     };

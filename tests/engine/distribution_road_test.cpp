@@ -256,11 +256,13 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
     EXPECT_FALSE(engine::covers(r));
     r.graph = Graph::IntensityAngle;
     // Under a Gaussian beam each drop is the beam's (tests/engine/beam_distribution_test.cpp); the
-    // Mie series under a top hat is the window's.
+    // Mie series under a top hat is answered with the window's refusal
+    // (tests/engine/top_hat_refusal_test.cpp).
     r.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_TRUE(engine::covers(r));
     r.light.illumination = kinds::Illumination::TopHat;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
+    EXPECT_EQ(engine::run(r).outcome, engine::Outcome::Refused);
 }
 
 } // namespace

@@ -15,9 +15,9 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -28,7 +28,6 @@
 #include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
 #include "scattering/beams/ui/beam_routines.h"
-#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/scratch.h"
 
 namespace beam_convergence_front {
@@ -40,25 +39,7 @@ struct Terms {
     std::string method = "Mie", rays = "0";
 };
 
-// The window whose light is the Gaussian beam the user types in its dialog (chosen again, the beam
-// opens its dialog once more).
-class BeamWindow : public FrontWindow {
-protected:
-    void chooseTheBeam(const std::string& x0, const std::string& y0, const std::string& z0, const std::string& w0)
-    {
-        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
-        script().expectDialog("dlogGaussianBeam", [&d, x0, y0, z0, w0](QWidget&) {
-            d.txtBeamXF.userType(QString::fromStdString(x0));
-            d.txtBeamYF.userType(QString::fromStdString(y0));
-            d.txtBeamZF.userType(QString::fromStdString(z0));
-            d.txtBeamWo.userType(QString::fromStdString(w0));
-            d.OKButton.userClick();
-        });
-        mnuGaussian(*f).userClick();
-    }
-};
-
-class EngineFrontBeamConvergence : public BeamWindow {
+class EngineFrontBeamConvergence : public FrontWindow {
 protected:
     void SetUp() override
     {
@@ -183,17 +164,23 @@ TEST_F(EngineFrontBeamConvergence, DebyeTermsAreTheEnginesAndTheWindowsOwn)
 struct MapCase {
     bool terms = true;  // "L v M"; otherwise "Angle v M"
     std::string polarisation = "Perpendicular", angle = "30";
+    std::string method = "Mie", rays = "0";
+    bool multiple = false;
 };
 
-class EngineFrontBeamMaps : public BeamWindow {
+class EngineFrontBeamMaps : public FrontWindow {
 protected:
     std::optional<engine::RunRequest> runInTheWindow(const MapCase& c)
     {
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
         choose("Intensity v. scattering angle");
-        chooseMethod("Mie");
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.method != "Mie")
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         chooseTheBeam("1", "-3", "0", "4");
+        if (mnuMultBeams(*f).checked() != c.multiple)
+            mnuMultBeams(*f).click();
         txtRadius(*f).userType("3");
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType("0");
@@ -219,7 +206,10 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = "Intensity v. scattering angle";
-        w.method = "Mie";
+        w.method = c.method;
+        if (c.method != "Mie")
+            w.rays = c.rays;
+        w.multipleBeams = c.multiple;
         w.illumination = kinds::Illumination::Gaussian;
         s.beam = {"1", "-3", "0", "4", "90", 0};
         w.radius = "3";
@@ -272,8 +262,8 @@ protected:
         std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
         for (auto* a : {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3})
             a->redim(1, 1);
-        MIE_Gaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
-                     last);
+        const auto routine = c.method == "Mie" ? MIE_Gaussian : DebyeGaussian;
+        routine(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first, last);
         expectTheRecords(maps, what + ", own road");
     }
 };
@@ -285,6 +275,20 @@ TEST_F(EngineFrontBeamMaps, TheMapsAreTheEnginesRecordsAndTheWindowsOwn)
     expectSameMaps({.terms = true, .polarisation = "Parallel", .angle = "140"}, "L v M, S2 at 140 degrees");
     expectSameMaps({.terms = false, .polarisation = "Both", .angle = "0"}, "Angle v M, S1");
     f->surface().save(picturePath("beam_map_angles_on_the_engine.png"));
+}
+
+// The Debye series' maps the same way: the ray orders' terms or shares, with multiple beams those
+// of the mirrored beam's pass, as the window's own passes leave them.
+TEST_F(EngineFrontBeamMaps, TheDebyeSeriesMapsAreTheEnginesRecordsAndTheWindowsOwn)
+{
+    expectSameMaps({.method = "Debye", .rays = "2"}, "Debye's order 2, L v M");
+    f->surface().save(picturePath("beam_map_debye_terms_on_the_engine.png"));
+    expectSameMaps({.terms = true, .polarisation = "Parallel", .angle = "140", .method = "Debye", .rays = "-3"},
+                   "Debye's orders 0 to 3, L v M at 140 degrees");
+    expectSameMaps({.terms = false, .polarisation = "Parallel", .angle = "0", .method = "Debye", .rays = "-2",
+                    .multiple = true},
+                   "Debye's orders 0 to 2, Angle v M, multiple beams");
+    f->surface().save(picturePath("beam_map_debye_angles_on_the_engine.png"));
 }
 
 } // namespace beam_convergence_front

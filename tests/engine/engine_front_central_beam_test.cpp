@@ -22,7 +22,9 @@
 #include "mainwindow/controls/txtRefractReal.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/ui/approximation_routines.h"
+#include "support/scratch.h"
 
 namespace central_beam_front {
 
@@ -34,6 +36,7 @@ struct Central {
     bool multiple = false;
     std::string n = "1.333", k = "0";
     std::string radius = "5", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
+    int diffraction = 0;  // the ray-order dialog's diffraction term (kept ticked from another method)
     bool beam() const { return method == "Debye"; }
 };
 
@@ -61,6 +64,7 @@ protected:
         }
         if (!mnuCentralBeam(*f).checked())
             mnuCentralBeam(*f).click();
+        f->dialog<dlogP>().chkDiffraction.setValue(c.diffraction);
         txtRadius(*f).userType(QString::fromStdString(c.radius));
         txtRefractReal(*f).userType(QString::fromStdString(c.n));
         txtRefractImag(*f).userType(QString::fromStdString(c.k));
@@ -82,6 +86,7 @@ protected:
             s.window.multipleBeams = c.multiple;
         }
         s.window.centralBeam = true;
+        s.rayOrders.diffraction = c.diffraction;
         s.window.radius = c.radius;
         s.window.refractReal = c.n;
         s.window.refractImag = c.k;
@@ -159,6 +164,26 @@ TEST_F(EngineFrontCentralBeam, TheCentralBeamAsksForTheRunOfItsValue)
     for (const auto& [what, c] : {std::pair{"Debye's reflection", reflection}, {"Debye's orders 0 to 2, two beams", orders},
                                   {"surface waves", waves}, {"surface waves near the glory", glory}})
         expectSameRun(c, what);
+}
+
+// The Debye series' central beam with the diffraction term ticked: the window hands the engine the
+// run of its value, and the window's own routine (which adds the term onto the beam's sums, as the
+// engine does) gives the same bits, from 0 degrees and from 20.
+TEST_F(EngineFrontCentralBeam, TheCentralBeamsDiffractionTermAsksForTheRunOfItsValue)
+{
+    Central orders;
+    orders.rays = "-1";
+    orders.diffraction = 1;
+    Central narrow = orders;
+    narrow.multiple = true;
+    narrow.xmin = "20";
+    narrow.xmax = "160";
+    for (const auto& [what, c] : {std::pair{"Debye's orders 0 and 1 with diffraction", orders},
+                                  {"two beams with diffraction, 20 to 160 degrees", narrow}}) {
+        expectSameRun(c, what);
+        if (c.multiple)
+            f->surface().save(picturePath("central_beam_diffraction.png"));
+    }
 }
 
 } // namespace central_beam_front

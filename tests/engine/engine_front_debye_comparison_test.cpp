@@ -11,6 +11,7 @@
 #include "control/method_dispatch.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
@@ -23,6 +24,7 @@ struct Compared {
     const char* what;
     bool geometricOptics;
     std::string graph, rays, size, xmin, xmax, step;
+    bool central = false;  // Advanced > Illumination's central beam ticked
 };
 
 class EngineFrontDebyeComparison : public FrontWindow {
@@ -37,6 +39,8 @@ protected:
         tk::MenuItem& item = c.geometricOptics ? mnuGODebye(*f) : mnuMieDebye(*f);
         item.userClick();
         EXPECT_TRUE(item.checked()) << c.what;
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         mnuRadius(*f).userClick();
         typeSphereAndRange(c.size, "0.65", c.xmin, c.xmax, c.step);
         // The hidden menu's Debye runs ask for the partial waves first: the whole series.
@@ -52,6 +56,7 @@ protected:
         s.window.rays = c.rays;
         s.window.mieDebye = !c.geometricOptics;
         s.window.goDebye = c.geometricOptics;
+        s.window.centralBeam = c.central;
         s.window.sizeUnit = settings::SizeUnit::Radius;
         putSphereAndRange(s, c.size, "0.65", c.xmin, c.xmax, c.step);
         return s;
@@ -64,6 +69,10 @@ TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
         {"Mie - Debye, p = 2", false, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02"},
         {"GO-Debye, p = 2", true, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02"},
         {"GO-Debye, p = 0 .. 3, CPDF", true, "CPDF", "-3", "5", "0", "180", "0.1"},
+        {"GO-Debye under the central beam, p = 2", true, "Intensity v. scattering angle", "2", "20", "130", "145",
+         "0.02", true},
+        {"GO-Debye under the central beam, p = 0 .. 3", true, "Intensity v. scattering angle", "-3", "5", "0", "180",
+         "0.1", true},
     };
     for (const Compared& c : cases) {
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), c.what);
@@ -92,6 +101,8 @@ TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
         EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
         mnuMieDebye(*f).setChecked(false);
         mnuGODebye(*f).setChecked(false);
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
     }
 }
 

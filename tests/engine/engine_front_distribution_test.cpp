@@ -17,6 +17,7 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -32,6 +33,7 @@ struct DistributionChoice {
     std::string distance = "1", irradiance = "1";
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
     bool clear = false;                       // a fixed index of 1.333 + 0i in a vacuum, not water's
+    bool central = false;                     // Advanced > Illumination's central beam ticked
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
@@ -50,6 +52,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         if (c.clear) {
             mnuRI_Fixed1(*f).userClick();
             txtRefractReal(*f).userType("1.333");
@@ -83,6 +87,7 @@ protected:
         s.window.method = c.method;
         if (c.method != "Mie" && !c.rays.empty())
             s.window.rays = c.rays;
+        s.window.centralBeam = c.central;
         if (c.clear) {
             s.window.sphereIndex = settings::SphereIndex::Fixed;
             s.window.refractReal = "1.333";
@@ -246,6 +251,22 @@ TEST_F(EngineFrontDistribution, RayMethodsAskForTheRunOfTheirValue)
         {"diffraction, watts",
          {.graph = "Watts/sq. m. v. scattering angle", .size = "5", .xmax = "20", .step = "0.1",
           .method = "Diffraction", .rays = "", .clear = true}},
+    };
+    for (const auto& [what, c] : choices)
+        expectSameRun(c, what);
+}
+
+// The surface waves under the central beam over a distribution (each drop's waves added to its own
+// conjugate ray sums): the same request, result and bits as the window's own road.
+TEST_F(EngineFrontDistribution, SurfaceWavesUnderTheCentralBeamAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, DistributionChoice> choices[] = {
+        {"near the glory, normal",
+         {.size = "20", .xmin = "150", .xmax = "180", .step = "0.1", .method = "Surface wave", .rays = "2",
+          .clear = true, .central = true}},
+        {"log-normal, the whole range",
+         {.distribution = "Log-normal", .deviation = "20", .size = "10", .xmin = "0", .xmax = "180", .step = "0.5",
+          .method = "Surface wave", .rays = "2", .clear = true, .central = true}},
     };
     for (const auto& [what, c] : choices)
         expectSameRun(c, what);

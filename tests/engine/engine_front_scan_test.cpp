@@ -15,6 +15,7 @@
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
@@ -46,6 +47,7 @@ struct Scan {
     std::string f9min = "0", f9max = "180", f9step = "0.5";
     std::string irradiance = "1";
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
+    bool central = false;                     // Advanced > Illumination's central beam ticked
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -62,6 +64,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -103,6 +107,7 @@ protected:
         w.method = c.method;
         if (c.method != "Mie" && !c.rays.empty())
             w.rays = c.rays;
+        w.centralBeam = c.central;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -382,6 +387,30 @@ TEST_F(EngineFrontScans, RayMethodsAndDebyeEfficienciesAskForTheRunOfTheirValueA
             EXPECT_EQ(f->Qsca, qsca) << what;
             EXPECT_EQ(f->Asymmetry, g) << what;
         }
+    }
+}
+
+// The surface waves under the central beam (each point's waves added to its own conjugate ray
+// sums), against radius and wavelength: the request against `requestOf` of the same choices, the
+// window's columns against the engine's result, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, SurfaceWavesUnderTheCentralBeamAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"surface waves v. radius near the glory",
+         {.graph = "Intensity v. radius", .xmin = "10", .xmax = "12", .step = "0.05", .angle = "170",
+          .index = std::pair{"1.333", "0"}, .method = "Surface wave", .rays = "2", .central = true}},
+        {"surface waves v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "165",
+          .radius = "20", .index = std::pair{"1.333", "0"}, .method = "Surface wave", .rays = "2", .central = true}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        if (c.graph == "Intensity v. radius")
+            f->surface().save(picturePath("central_surface_waves_radius.png"));
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
     }
 }
 

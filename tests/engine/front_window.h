@@ -18,12 +18,14 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 
 // v with so many decimals, as the user types it.
 inline std::string typed(double v, int decimals)
@@ -206,5 +208,20 @@ protected:
             d.txtIncidentPD.userType(QString::fromStdString(irradiance));
             d.OKButton.userClick();
         });
+    }
+
+    // The light the Gaussian beam whose waist centre and half-width the user types in its dialog
+    // (chosen again, the beam opens its dialog once more).
+    void chooseTheBeam(const std::string& x0, const std::string& y0, const std::string& z0, const std::string& w0)
+    {
+        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+        script().expectDialog("dlogGaussianBeam", [&d, x0, y0, z0, w0](QWidget&) {
+            d.txtBeamXF.userType(QString::fromStdString(x0));
+            d.txtBeamYF.userType(QString::fromStdString(y0));
+            d.txtBeamZF.userType(QString::fromStdString(z0));
+            d.txtBeamWo.userType(QString::fromStdString(w0));
+            d.OKButton.userClick();
+        });
+        mnuGaussian(*f).userClick();
     }
 };

@@ -1,7 +1,7 @@
 // The ray and approximation methods over a size distribution: a distribution of one drop against
 // that drop's angle graph for every method, Rayleigh's closed form averaged over two drops by hand,
 // the same bits on 1 and 4 threads, Stop, and the refusals (a complex index where the method takes
-// a real one, the surface waves under the central beam).
+// a real one).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,8 +165,8 @@ TEST(RayDistribution, RefusalsAndWhatIsNotCovered)
 
     r.method = Method::SurfaceWave;
     EXPECT_TRUE(engine::covers(r));
-    r.rays.conjugate = true;
-    EXPECT_FALSE(engine::covers(r));
+    r.rays.conjugate = true;  // the surface waves under the central beam: each drop's own ray sums
+    EXPECT_TRUE(engine::covers(r));
     r.method = Method::Young;
     r.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_FALSE(engine::covers(r));

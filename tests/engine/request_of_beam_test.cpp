@@ -108,8 +108,9 @@ TEST(RequestOfBeam, APlaneWaveHoldsNoBeam)
     EXPECT_FALSE(r.request->light.shaped());
 }
 
-// The top-hat beam keeps its dialog's values, and the engine leaves it to the window.
-TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
+// The top-hat beam keeps its dialog's values; by the Mie series the engine answers it with the
+// window's refusal of the light (tests/engine/top_hat_refusal_test.cpp).
+TEST(RequestOfBeam, ATopHatBeamKeepsItsDialogsValues)
 {
     Settings s;
     s.window.illumination = kinds::Illumination::TopHat;
@@ -117,7 +118,8 @@ TEST(RequestOfBeam, ATopHatBeamIsNotTheEnginesYet)
     const engine::RequestOf r = engine::requestOf(s, {});
     ASSERT_TRUE(r.request.has_value()) << r.reason;
     EXPECT_EQ(r.request->light.beam.w0, 5);
-    EXPECT_FALSE(engine::covers(*r.request));
+    EXPECT_TRUE(engine::covers(*r.request));
+    EXPECT_EQ(engine::run(*r.request).setting, "illumination");
 }
 
 // The Debye series under a Gaussian beam: the ray-order box's orders, the multiple beams, and which
@@ -138,7 +140,7 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEngines)
         {"the first rainbow", "Debye", "2", false, false, {2}, true},
         {"orders 0 to 3, multiple beams", "Debye", "-3", true, false, {0, 1, 2, 3}, true},
         {"the reflection, the central beam", "Debye", "0", false, true, {0}, true},
-        {"the central beam with the diffraction term", "Debye", "1", false, true, {1}, false, true},
+        {"the central beam with the diffraction term", "Debye", "1", false, true, {1}, true, true},
         {"the Mie series", "Mie", "0", true, false, {}, true},
     };
     for (const Case& c : cases) {
@@ -164,6 +166,7 @@ TEST(RequestOfBeam, TheDebyeSeriesUnderABeamIsTheEngines)
             EXPECT_EQ(selected, c.orders) << c.what;
             EXPECT_EQ(r.request->debye.highestOrder, c.orders.back()) << c.what;
         }
+        EXPECT_EQ(r.request->rays.diffraction, c.diffraction) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
     }
 }

@@ -77,11 +77,12 @@ def test_a_wrong_beam_argument_raises_a_value_error_that_names_it(make, message)
 
 
 def test_a_beam_the_engine_does_not_compute_is_refused():
-    # The Debye series' central beam takes no diffraction term.
+    # The surface waves are not summed under a beam's central beam.
     beam = arcolux.Beam(w0=10.0)
     beam.central = True
-    request = arcolux.request(method="Debye", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2], beam=beam)
-    request.rays.diffraction = True
+    request = arcolux.request(method="Surface wave", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2],
+                              beam=beam)
+    request.rays.conjugate = True
     assert not arcolux.covers(request)
     result = arcolux.run(request)
     assert result.outcome == "refused" and result.setting == "method"

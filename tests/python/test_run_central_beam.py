@@ -51,3 +51,76 @@ def test_the_surface_waves_under_the_central_beam_are_added_to_the_conjugate_ray
     assert np.all(amplitude >= low * (1 - 1e-12)) and np.all(amplitude <= high * (1 + 1e-12))
     assert np.all(np.abs(b[~no_rays] - w[~no_rays]) > 1e-9 * w[~no_rays])
     assert both.efficiencies["qext"] == rays.efficiencies["qext"]
+
+
+def test_the_central_beam_s_diffraction_term_is_added_onto_the_beam_s_sums():
+    # Against the module's plane-wave diffraction over the same angles: the run's intensities less
+    # the same run without the term are the disc's |S|^2, from 20 degrees on (the axis' own angles).
+    def central(diffraction):
+        beam = arcolux.Beam(w0=20.0, y0=-3.0)
+        beam.central = True
+        request = arcolux.request(method="Debye", wavelength=0.65, radius=4, m_sphere=1.33, angles=(20, 170, 0.5),
+                                  ray_orders=[0, 1], beam=beam)
+        request.rays.diffraction = diffraction
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        return result
+
+    with_term, without = central(True), central(False)
+    disc = arcolux.run(arcolux.request(method="Diffraction", wavelength=0.65, radius=4, m_sphere=1.33,
+                                       angles=(20, 170, 0.5)))
+    assert disc.outcome == "complete", disc.reason
+    assert np.array_equal(with_term.curves[0].x, disc.curves[0].x)
+    for curve in (0, 1):
+        added = with_term.curves[curve].y - without.curves[curve].y
+        assert np.allclose(added, disc.curves[curve].y, rtol=1e-9, atol=1e-12 * with_term.curves[0].y.max())
+    # The beam's own sums stay: without the term the run is far from the diffraction alone.
+    assert np.all(without.curves[0].y > 1e-3 * with_term.curves[0].y)
+
+
+def test_surface_waves_under_the_central_beam_over_a_scan_and_a_distribution():
+    # Each scan point and each drop adds its waves to its own conjugate ray sums: a scan point is the
+    # angle run of its drop at the fixed angle; two drops' mean is their runs' weighted mean.
+    def surface(graph="Intensity v. scattering angle", **kwargs):
+        request = arcolux.request(graph, "Surface wave", wavelength=0.65, m_sphere=1.333, ray_orders=[2], **kwargs)
+        request.rays.conjugate = True
+        request.rays.surface.p = 2
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        return result
+
+    scan = surface("Intensity v. radius", scan=arcolux.ScanRange(min=10, max=11, step=0.5, angle=165))
+    assert list(scan.curves[0].x) == [10, 10.5, 11]
+    for radius, value in zip(scan.curves[0].x, scan.curves[0].y):
+        drop = surface(radius=radius, angles=(160, 170, 0.5))
+        j = list(drop.curves[0].x).index(165)
+        assert np.isclose(value, drop.curves[0].y[j], rtol=1e-9, atol=0)
+
+    angles = (150, 180, 0.5)
+    mean = surface(radius=10, angles=angles, distribution=([10, 12], [0.25, 0.75]))
+    drops = [surface(radius=r, angles=angles) for r in (10, 12)]
+    for curve in (0, 1):
+        expected = (0.25 * drops[0].curves[curve].y + 0.75 * drops[1].curves[curve].y) / (0.25 + 0.75)
+        assert np.allclose(mean.curves[curve].y, expected, rtol=1e-12, atol=0)
+
+
+def test_geometrical_optics_compared_with_the_debye_orders_under_the_central_beam_takes_the_conjugate_rays():
+    # Against the module's own kernels: the plane wave's Young mod sums conjugated, less the orders.
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=20, m_sphere=1.333, angles=(120, 170, 0.1),
+                              ray_orders=[2, 3])
+    request.debye_comparison = "geometrical optics"
+    request.rays.conjugate = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta, x, m = result.curves[0].x, result.size_parameter, result.relative_index
+    rays = arcolux.ray_optics_amplitudes(m, x, theta, [2, 3], method="young_mod")
+    orders = arcolux.debye_amplitudes(m, x, theta, [2, 3])
+    for curve, (r, o) in ((0, (rays.s1, orders.s1)), (1, (rays.s2, orders.s2))):
+        expected = np.abs(np.conj(r) - o) ** 2
+        assert np.all(np.abs(result.curves[curve].y - expected) <= 1e-9 * expected.max())
+    # The conjugates do change the difference.
+    plain = np.abs(rays.s1 - orders.s1) ** 2
+    assert np.abs(result.curves[0].y - plain).max() > 1e-3 * plain.max()

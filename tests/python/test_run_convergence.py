@@ -89,10 +89,43 @@ def test_a_beam_on_the_axis_maps_the_order_one_alone(kind):
     assert rest_off > 1e-3 * one_off
 
 
-def test_a_map_of_the_debye_series_is_the_window_s():
+def test_a_beam_map_needs_a_map_s_name():
     beam = arcolux.Beam(w0=3.0)
-    beam.map = "Angle v M"
-    request = arcolux.request(method="Debye", ray_orders=[1], wavelength=0.65, radius=2, m_sphere=1.33, beam=beam)
-    assert not arcolux.covers(request)
     with pytest.raises(ValueError):
         beam.map = "M v L"
+
+
+def maps_of(method, **kwargs):
+    beam = arcolux.Beam(w0=3.0, x0=1.0, y0=-2.0)
+    beam.map = "L v M"
+    beam.map_angle = 40.0
+    request = arcolux.request(method=method, wavelength=0.65, radius=2, m_sphere=1.33 + 0.001j, angles=(0, 180, 10),
+                              beam=beam, **kwargs)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result.beam["maps"]
+
+
+@pytest.mark.parametrize("orders", [[2], [0, 1, 2, 3]])
+def test_a_debye_order_s_terms_are_the_mie_terms_times_one_ratio_per_term(orders):
+    # The Mie series' map of the same beam and angle, another road of the module: a ray order's
+    # terms hold its coefficients where the Mie terms hold a_n and b_n, the beam's and the angle's
+    # factors alike, so at each n one ratio fits every column m (m = 0 and the b_n terms one, the
+    # a_n terms another). Of several orders the map holds the last order's terms.
+    mie, debye = maps_of("Mie"), maps_of("Debye", ray_orders=orders)
+    rows, columns = min(mie.shape[1], debye.shape[1]), min(mie.shape[2], debye.shape[2])
+    mie, debye = mie[:, :rows, :columns], debye[:, :rows, :columns]
+    kept = mie > 1e-6 * mie.max()
+    compared = 0
+    for n in range(1, rows):
+        for passes in ([1], [0, 2]):
+            m, d, k = mie[passes, n], debye[passes, n], kept[passes, n]
+            if k.sum() < 2:
+                continue
+            ratio = d[k] / m[k]
+            assert np.allclose(ratio, ratio[0], rtol=1e-9, atol=0), (n, passes)
+            compared += k.sum()
+    assert compared > 100
+    if len(orders) > 1:
+        assert np.array_equal(debye, maps_of("Debye", ray_orders=orders[-1:])[:, :rows, :columns])

@@ -167,6 +167,21 @@ bool addRaySumAngles(const RaySumSettings& s, const RaySumOrder& o, WindowAmplit
     return true;
 }
 
+void addDiffractionTerm(const RaySumSettings& s, DiffractionVariant variant, WindowAmplitudes& w)
+{
+    ClearUpperVectorState();
+    for (std::int32_t j = w.first; j <= w.last; ++j) {
+        const AmplitudePair d = diffractionAmplitude(s.x, raySumAngle(s, j), variant);
+        if (s.method == RaySum::Descartes) {
+            w.S1(j) = {std::sqrt(std::norm(w.S1(j)) + std::norm(d.s1)), 0};
+            w.S2(j) = {std::sqrt(std::norm(w.S2(j)) + std::norm(d.s2)), 0};
+        } else {
+            w.S1(j) += d.s1;
+            w.S2(j) += d.s2;
+        }
+    }
+}
+
 ReflectionCorrection reflectionCorrection(double m, double x, double theta)
 {
     const double s = std::sin(theta / 2), c = std::cos(theta / 2);

@@ -23,6 +23,7 @@
 #include "scattering/mie/term_hook.h"
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/angle_window.h"
+#include "scattering/rays/diffraction.h"
 #include "scattering/rays/ray_geometry.h"
 
 namespace rays {
@@ -72,6 +73,11 @@ void addRaySumAt(const RaySumSettings& s, const RaySumOrder& o, double theta, st
 // apart (on several threads) with the same result.
 bool addRaySumAngles(const RaySumSettings& s, const RaySumOrder& o, WindowAmplitudes& w, std::int32_t from,
                      std::int32_t to, TermHook angleDone = {});
+
+// Adds the diffraction term of the sphere's outline at every index of the window, at the sums'
+// own angles, as the sum adds a ray: Descartes' intensities add (the sums keep no phase), the
+// other sums' amplitudes. (Under the central beam the term goes onto what a beam's sums hold.)
+void addDiffractionTerm(const RaySumSettings& s, DiffractionVariant variant, WindowAmplitudes& w);
 
 // The factors C of the reflected ray's correction 1 + i C at the scattering angle theta
 // (m > 1); 0 for the parallel one at its pole, the angle of the Brewster reflection, and 0 for

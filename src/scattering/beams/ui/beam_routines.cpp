@@ -263,6 +263,18 @@ const engine::RunResult* runListed(Form1& f, const BeamPass& pass, const BeamEng
     return result;
 }
 
+// The engine's convergence maps into the window's records and drawn, where they have the shape
+// the window's run set up.
+void takeMaps(Form1& f, const engine::RunResult& result, Records& records)
+{
+    const engine::RunResult::BeamMaps& maps = result.beamMaps;
+    if (records.rows > 0 && maps.rows == records.rows && maps.columns == records.columns) {
+        records.record = maps.record;
+        keepRecords(f, records);
+        drawMaps(f);
+    }
+}
+
 // The Mie sums of the beam by the engine: the window's steps before them, the engine's amplitudes
 // and its series' facts kept as the window's own sums leave them.
 bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
@@ -287,13 +299,7 @@ bool mieOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     f.AngleIndex = last + 1;
     if (kinds::scansSeriesTerms(f.GraphType))
         keepTermIntensities(f, result->convergence.perp, result->convergence.para);
-    // The convergence maps' records, where the engine's have the shape the window's run set up.
-    const engine::RunResult::BeamMaps& maps = result->beamMaps;
-    if (records.rows > 0 && maps.rows == records.rows && maps.columns == records.columns) {
-        records.record = maps.record;
-        keepRecords(f, records);
-        drawMaps(f);
-    }
+    takeMaps(f, *result, records);
     f.TimerBessel = f.TimerBeamCoeffs = f.TimerRiccati = f.TimerScattering = now();
     if (mnuHidden(f).enabled())
         printAt(f, 20000, 1400, "jMax = " + signedText(f.Jmax));
@@ -516,7 +522,11 @@ bool debyeOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
                    Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run)
 {
     BeamPass pass;
-    if (!debyeSetUp(f, x, NANG, S1, S2, first, last, pass) || !debyePassChecks(f, x, mRe, mIm))
+    if (!debyeSetUp(f, x, NANG, S1, S2, first, last, pass))
+        return false;
+    // The records (and the window's maps) as the window's passes make them.
+    Records records = makeRecords(f, pass.limits.lmax, pass.limits.mmax, f.AngleCountFull + 1, false);
+    if (!debyePassChecks(f, x, mRe, mIm))
         return false;
     f.AngleStep = kHalfPi / (NANG - 1);
     const engine::RunResult* result = runListed(f, pass, run);
@@ -554,6 +564,8 @@ bool debyeOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
     takeAmplitudes(*result, S1, S2);
     if (kinds::scansSeriesTerms(f.GraphType) && result->complete())
         keepTermIntensities(f, result->convergence.perp, result->convergence.para);
+    if (result->complete())
+        takeMaps(f, *result, records);
     f.SecondBeamPass = 0;
     return result->complete();
 }

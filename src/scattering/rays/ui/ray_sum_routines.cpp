@@ -91,6 +91,12 @@ void growKeeping(Array2<double>& a, std::int32_t upper)
             a(k, j) = kept(k, j);
 }
 
+// The diffraction term's variant: that of the diffraction chosen last.
+rays::DiffractionVariant DiffractionVariantOf(const Form1& f)
+{
+    return f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
+}
+
 rays::RaySum RaySumOfMethod(kinds::Method method)
 {
     switch (method) {
@@ -187,18 +193,23 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     bool diffraction = false;
     if (!BeginGO(f, x, NANG, S1, S2, first, last, s, diffraction))
         return;
-    if (diffraction)
+    // Under a beam's central beam the arrays hold the beam's sums: the diffraction term is added
+    // onto them, as the rays are, at the rays' angles; elsewhere the sums start from it.
+    const bool ontoBeam = s.conjugate && s.beam;
+    if (diffraction && !ontoBeam)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
+    else if (diffraction)
+        DiffractionWindowSteps(f, NANG, Qext, Qsca);
 
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
+    if (diffraction && ontoBeam)
+        rays::addDiffractionTerm(s, DiffractionVariantOf(f), w);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = runValue(f, &settings::WindowValues::refractImag) == 0;
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && diffraction) {
-        const auto variant =
-            f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
-        forward1 = rays::diffractionAmplitude(x, 0, variant).s1;
+        forward1 = rays::diffractionAmplitude(x, 0, DiffractionVariantOf(f)).s1;
     }
     const std::int32_t top = f.RayOrderMax;
     bool stopped = false;

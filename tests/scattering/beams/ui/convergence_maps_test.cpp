@@ -17,8 +17,7 @@
 #include "platform/events.h"
 #include "scattering/beams/ui/convergence_maps.h"
 #include "simulation/convergence_map.h"
-#include "support/gaussian_beam.h"
-#include "support/angle_graph_window.h"
+#include "engine/front_window.h"
 #include "support/map_cells.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
@@ -29,6 +28,7 @@
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/cmdStop.h"
@@ -48,34 +48,28 @@ namespace {
 
 constexpr tk::Colour kGrey = tk::RGB(192, 192, 192);
 
-class ConvergenceMaps : public UiTest {
+// The started window, its light the Gaussian beam of a waist of 4 um focused at (1, -3, 0) um
+// chosen and typed as the user does, the sphere's radius 3 um.
+class ConvergenceMaps : public FrontWindow {
 protected:
     void SetUp() override
     {
-        tk::setScreenSize(1024, 768);
-        f = angleGraphWindow();
+        FrontWindow::SetUp();
         mnuLarge(*f).setChecked(true);
-        for (const char* p : {"Perpendicular", "Parallel", "Unpolarised", "Both", "All 3"})
-            cboPol(*f).addItem(p);
-        cboPol(*f).setText("Perpendicular");
-        for (const char* s : {"10", "5", "1"})
-            cboStep(*f).addItem(s);
         cboBright(*f).setText("2");
-        txtRadius(*f).setText("3");
-        smallOffsetGaussianBeam(*f);
+        txtRadius(*f).userType("3");
+        chooseTheBeam("1", "-3", "0", "4");
+        pick(cboPol(*f), "Perpendicular");
     }
     void TearDown() override
     {
         tk::setDoEventsHook({});
-        f.reset();
-        control::resetServices();
-        UiTest::TearDown();
+        FrontWindow::TearDown();
     }
     std::int64_t cell(const ConvergenceMapCall& call, int k, std::int32_t s, std::int32_t n) const
     {
         return mapCellColour(*f, call, k, s, n);
     }
-    std::unique_ptr<Form1> f;
 };
 
 } // namespace
@@ -146,13 +140,15 @@ TEST_F(ConvergenceMaps, TermsMapRefusesAPolarisationItDoesNotRecord)
     for (const char* pol : {"All 3", "Unpolarised"}) {
         cboPol(*f).setText(pol);
         f->MapValueMax = 0;
+        f->AmplitudeS1.redim(1, 8);  // a mark no run leaves there
+        f->AmplitudeS1(0, 4) = -7;
         script().expectMessage("Input error",
                                "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
                                "Parallel or Both as the polarisation.",
                                tk::Ok);
         cmdNewPlot_Click(*f);
         EXPECT_EQ(f->MapValueMax, 0) << pol;
-        EXPECT_TRUE(f->AmplitudeS1.empty() || f->AmplitudeS1(0, 4) == 0) << pol;
+        EXPECT_TRUE(f->AmplitudeS1.upper2() == 8 && f->AmplitudeS1(0, 4) == -7) << pol;
     }
     cboPol(*f).setText("Parallel");
     cmdNewPlot_Click(*f);
@@ -226,24 +222,42 @@ TEST_F(ConvergenceMaps, AngleMapOfTheMieSums)
     f->surface().save(picturePath("convergence_map_angles.png"));
 }
 
-// A stop during the run draws no map.
-TEST_F(ConvergenceMaps, StopDrawsNoMap)
+// A stop during the run draws no map, by the Mie series or the Debye series' ray orders.
+class ConvergenceMapsStopped : public ConvergenceMaps, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConvergenceMapsStopped, StopDrawsNoMap)
 {
+    if (QString(GetParam()) == "Debye") {
+        // The series' choice asks for the beam once more: its values stand.
+        script().expectDialog("dlogGaussianBeam",
+                              [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        chooseMethod(GetParam());
+        cboRays(*f).userType("-2");
+        ASSERT_EQ(f->dialog<dlogGaussianBeam>().txtBeamWo.text(), "4");
+    }
     mnuMieGConv(*f).click();
     txtAngle(*f).setText("30");
-    f->MapValueMax = -7;
-    bool stopped = false;
-    tk::setDoEventsHook([&] {
-        if (stopped)
-            return;
-        stopped = true;
-        script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
-        cmdStop(*f).userClick();
-    });
-    cmdNewPlot_Click(*f);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(f->MapValueMax, -7);
+    // Stop at the first events of the run, or as the engine's run begins (its request handed).
+    for (const bool atTheEngine : {false, true}) {
+        f->MapValueMax = -7;
+        bool handed = !atTheEngine, stopped = false;
+        control::setEngineRequestHook([&handed](const engine::RunRequest&) { handed = true; });
+        tk::setDoEventsHook([&] {
+            if (stopped || !handed)
+                return;
+            stopped = true;
+            script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
+            cmdStop(*f).userClick();
+        });
+        cmdNewPlot_Click(*f);
+        tk::setDoEventsHook({});
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(stopped) << atTheEngine;
+        EXPECT_EQ(f->MapValueMax, -7) << atTheEngine;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Series, ConvergenceMapsStopped, ::testing::Values("Mie", "Debye"));
 
 // With "L v M" on, a new angle needs a new calculation: Replot is not offered.
 TEST_F(ConvergenceMaps, EditingTheAngleAsksForNewPlot)
