@@ -50,6 +50,15 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
 {
     if (requestHook)
         requestHook(request);
+    engine::RunResult result;
+    runOffTheWindowThread(f, [&](engine::Progress& progress) { result = engine::run(request, progress); }, polled,
+                          shown);
+    return result;
+}
+
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::Progress&)>& work,
+                           const std::function<void(double done)>& polled, ProgressShown shown)
+{
     auto& s = st(f);
     engine::PolledProgress progress;
     struct Running {
@@ -63,14 +72,13 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
     tk::DoEvents();
     if (s.RunState == kRunStop)
         progress.requestStop();
-    engine::RunResult result;
     std::exception_ptr failure;
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
     std::thread worker([&] {
         try {
-            result = engine::run(request, progress);
+            work(progress);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -102,7 +110,6 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
-    return result;
 }
 
 } // namespace control
