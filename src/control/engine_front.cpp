@@ -53,17 +53,21 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
     if (requestHook)
         requestHook(request);
     engine::RunResult result;
-    runOffTheWindowThread(f, [&](engine::Progress& progress) { result = engine::run(request, progress); }, polled,
-                          shown);
+    runOffTheWindowThread(
+        f,
+        [&](engine::PolledProgress& progress) {
+            progress.onMapColumnsWhole = mapColumnsWhole;
+            result = engine::run(request, progress);
+        },
+        polled, shown);
     return result;
 }
 
-void runOffTheWindowThread(Form1& f, const std::function<void(engine::Progress&)>& work,
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
                            const std::function<void(double done)>& polled, ProgressShown shown)
 {
     auto& s = st(f);
     engine::PolledProgress progress;
-    progress.onMapColumnsWhole = mapColumnsWhole;
     struct Running {
         Running() { running = true; }
         ~Running() { running = false; }

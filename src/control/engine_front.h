@@ -36,7 +36,7 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
 
 // Any engine work (`work`, handed the run's progress) run in the same way off the window thread,
 // with the same progress, Stop and events: a pass a road makes besides its request's run.
-void runOffTheWindowThread(Form1& f, const std::function<void(engine::Progress&)>& work,
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
                            const std::function<void(double done)>& polled = {},
                            ProgressShown shown = ProgressShown::ByWindow);
 
