@@ -505,6 +505,12 @@ void ScriptState::ran(const engine::RunRequest& request)
         plot.tMin = plainText(textValue(settings_.window.f9min));
         plot.tMax = plainText(textValue(settings_.window.f9max));
         settings_.window.lee = "Absolute";
+    } else if (kinds::efficiencyOf(side_.graph) == kinds::Efficiency::Impulse) {
+        // The efficiencies' response in time computes its band's frequency samples first to last:
+        // the boxes show the indices of the last sample, the band's shortest wavelength (not the
+        // range boxes' last point, which hold the band in nm for the checks alone).
+        if (!request.light.wavelengths.empty())
+            lookUpForTheBoxes(request.light.wavelengths.back());
     } else if (kinds::isAgainstWavelength(family, kinds::variantOf(side_.graph))) {
         const settings::WindowValues& v = settings_.window;
         const double xmin = textValue(v.xmin), xmax = textValue(v.xmax), step = textValue(v.step);

@@ -52,9 +52,22 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
 {
     if (requestHook)
         requestHook(request);
+    engine::RunResult result;
+    runOffTheWindowThread(
+        f,
+        [&](engine::PolledProgress& progress) {
+            progress.onMapColumnsWhole = mapColumnsWhole;
+            result = engine::run(request, progress);
+        },
+        polled, shown);
+    return result;
+}
+
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
+                           const std::function<void(double done)>& polled, ProgressShown shown)
+{
     auto& s = st(f);
     engine::PolledProgress progress;
-    progress.onMapColumnsWhole = mapColumnsWhole;
     struct Running {
         Running() { running = true; }
         ~Running() { running = false; }
@@ -66,14 +79,13 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
     tk::DoEvents();
     if (s.RunState == kRunStop)
         progress.requestStop();
-    engine::RunResult result;
     std::exception_ptr failure;
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
     std::thread worker([&] {
         try {
-            result = engine::run(request, progress);
+            work(progress);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -105,7 +117,6 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
-    return result;
 }
 
 } // namespace control

@@ -34,6 +34,12 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
                               const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
                                   mapColumnsWhole = {});
 
+// Any engine work (`work`, handed the run's progress) run in the same way off the window thread,
+// with the same progress, Stop and events: a pass a road makes besides its request's run.
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
+                           const std::function<void(double done)>& polled = {},
+                           ProgressShown shown = ProgressShown::ByWindow);
+
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).
 bool engineRunning();

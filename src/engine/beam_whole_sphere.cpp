@@ -1,5 +1,7 @@
 #include "engine/beam_whole_sphere.h"
 
+#include <algorithm>
+
 #include "control/angle_results.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -49,28 +51,52 @@ double meanNorm(const RunRequest& r, const std::vector<double>& norms)
     return norm / r.distribution.divisor;
 }
 
+namespace {
+
+// The progress of one drop of a distribution as its share of the whole pass: drop `i` of `count`
+// fills the part i/count .. (i+1)/count.
+class DropShare : public Progress {
+public:
+    DropShare(Progress& whole, std::size_t i, std::size_t count) : whole_(whole), i_(i), count_(count) {}
+    void stage(const std::string& what) override { whole_.stage(what); }
+    void fraction(double done) override
+    {
+        whole_.fraction((static_cast<double>(i_) + std::clamp(done, 0.0, 1.0)) / static_cast<double>(count_));
+    }
+    bool stopRequested() const override { return whole_.stopRequested(); }
+
+private:
+    Progress& whole_;
+    std::size_t i_, count_;
+};
+
+} // namespace
+
 Series wholeSphereNormOf(const RunRequest& r, Progress& progress, double& norm)
 {
     norm = 0;
     const double lambda = r.light.wavelengths.front(), medium = r.sphere.medium.front();
     const ComplexIndex index = r.sphere.index.front();
     const std::complex<double> m(index.n / medium, index.k / medium);
-    auto normOf = [&](const RunRequest& one, double radius, bool amplitude, double& out) {
+    auto normOf = [&](const RunRequest& one, double radius, bool amplitude, Progress& share, double& out) {
         RunResult facts;
         const double x = sizeParameterFor(radius, lambda, medium);
         return wholeSphereNorm(one, amplitude, [&](const RunRequest& w, AngleGrid& g) {
-            return beamAmplitudes(w, x, m, g, facts, progress);
+            return beamAmplitudes(w, x, m, g, facts, share);
         }, out);
     };
     if (r.distribution.samples.empty())
-        return normOf(r, r.sphere.radius, r.curves.amplitude, norm);
+        return normOf(r, r.sphere.radius, r.curves.amplitude, progress, norm);
     RunRequest one = r;
     one.threads = 1;
     one.distribution.samples.clear();
     std::vector<double> norms(r.distribution.samples.size(), 0.0);
-    for (std::size_t i = 0; i < norms.size(); ++i)
-        if (const Series s = normOf(one, r.distribution.samples[i].radius, false, norms[i]); s != Series::Complete)
+    for (std::size_t i = 0; i < norms.size(); ++i) {
+        DropShare share(progress, i, norms.size());
+        if (const Series s = normOf(one, r.distribution.samples[i].radius, false, share, norms[i]); s != Series::Complete)
             return s;
+        share.fraction(1);
+    }
     norm = meanNorm(r, norms);
     return Series::Complete;
 }

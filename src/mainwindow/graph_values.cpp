@@ -406,9 +406,11 @@ bool giveBackHidden(ValuesTarget& t, kinds::Graph now, kinds::Graph before, Why 
 
 void writeGraphValues(ValuesTarget& t, const GraphChoice& c)
 {
+    // The range first: a value given back may redraw at once (the polarisation's menu replots),
+    // and the graph over angle would then check and compute the pulse band's nm as angles.
+    angleRangeAfterThePulseBand(t, c);
     giveBackForced(t, c);
     const settings::WindowValues users = t.values();
-    angleRangeAfterThePulseBand(t, c);
     verticalScale(t, c);
     familyDefaults(t, c);
     // A result file's values are the user's; the values a graph chosen otherwise wrote over the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -513,5 +514,91 @@ TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponse)
              "Step, Radius, 4, 5, 1", "run"},
             0, 0, {"dlogImpulse", "ImpulsePlot", "ImpulsePlot", "ImpulsePlot", "ImpulsePlot"});
 }
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The efficiencies' impulse response after a run of the material's indices, for a typed real part
+// and no imaginary part written: the runner takes the imaginary part the window's box shows after
+// the first run (that of the band's last sample), not another wavelength's.
+TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponseWithOnlyTheRealIndexTyped)
+{
+    compare({"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "RIreal, 1.5", "run"}, 0, 0,
+            {"dlogImpulse", "ImpulsePlot", "ImpulsePlot"});
+}
+
+// A sphere that does not absorb (imaginary part 0 written after a run of the material's indices)
+// absorbs nothing at any time: every Qabs response of its record is 0, in the runner as in the
+// window.
+TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponseOfASphereThatDoesNotAbsorb)
+{
+    compare({"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "RIreal, 1.5", "RIimag, 0", "run"}, 0, 0,
+            {"dlogImpulse", "ImpulsePlot", "ImpulsePlot"});
+    const std::string records = bytesOf(dir_ / "runner" / "s.mut");
+    const std::size_t second = records.find("Arcolux v", 1);
+    ASSERT_NE(second, std::string::npos);
+    std::istringstream in(records.substr(second));
+    std::string line;
+    int rows = 0;
+    double largestExtinction = 0;
+    while (std::getline(in, line)) {
+        std::istringstream cells(line);
+        double t = 0, ext = 0, sca = 0, abs = 0;
+        if (!(cells >> t >> ext >> sca >> abs))
+            continue;
+        ++rows;
+        largestExtinction = std::max(largestExtinction, std::abs(ext));
+        EXPECT_EQ(abs, 0.0) << line;
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_GT(largestExtinction, 1e6);
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// A graph over scattering angle chosen after a run of the efficiencies' response in time, whose
+// range boxes held the pulse band in nm: the window's batch computes it (over 0 .. 180 degrees by
+// the graph's own range, or the range written after the choice) as the runner does.
+struct AngleAfterPulse {
+    const char* name;
+    std::vector<std::string> items;
+};
+
+class AngleGraphAfterThePulseBand : public RunnerAgainstWindow, public ::testing::WithParamInterface<AngleAfterPulse> {};
+
+TEST_P(AngleGraphAfterThePulseBand, RunsOverTheAnglesAsTheRunnerDoes)
+{
+    compare(GetParam().items, 0, 0, {"dlogImpulse", "ImpulsePlot"});
+    // The angle graph's record: its intensities from 0 to 180 degrees by 0.1.
+    const std::string records = bytesOf(dir_ / "runner" / "s.mut");
+    const std::size_t second = records.find("Arcolux v", 1);
+    ASSERT_NE(second, std::string::npos);
+    std::istringstream in(records.substr(second));
+    std::string line;
+    std::vector<double> angles;
+    while (std::getline(in, line)) {
+        std::istringstream cells(line);
+        double theta = 0, perp = 0, para = 0, unpol = 0;
+        if (cells >> theta >> perp >> para >> unpol)
+            angles.push_back(theta);
+        else if (!angles.empty())
+            break; // (the amplitudes' table follows the intensities')
+    }
+    ASSERT_EQ(angles.size(), 1801u);
+    EXPECT_EQ(angles.front(), 0.0);
+    EXPECT_EQ(angles.back(), 180.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, AngleGraphAfterThePulseBand,
+    ::testing::Values(AngleAfterPulse{"ItsOwnRange",
+                                      {"Qext/Qsca/Qabs impulse response", "run", "Intensity v. scattering angle", "run"}},
+                      AngleAfterPulse{"TheRangeWrittenAfterTheChoice",
+                                      {"Qext/Qsca/Qabs impulse response", "run", "Intensity v. scattering angle",
+                                       "xmin, 0", "xmax, 180", "run"}}),
+    [](const ::testing::TestParamInfo<AngleAfterPulse>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

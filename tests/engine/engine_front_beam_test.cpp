@@ -13,9 +13,14 @@
 #include "engine/engine.h"
 #include "control/angle_graphs.h"
 #include "front_window.h"
+#include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/run_display.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -369,6 +374,54 @@ TEST_F(EngineFrontBeam, ThePowerSumsOverAPartOfTheRangeTakeTheBeamsGridOnARedraw
     control::replotAngleGraph(*f);
     EXPECT_NEAR(f->ScatteredPower, e.angles.scatteredPower, 1e-12 * e.angles.scatteredPower);
     EXPECT_NEAR(f->BackscatteredPower, e.angles.backscatteredPower, 1e-12 * e.angles.scatteredPower);
+}
+
+} // namespace beam_front
+
+namespace beam_front {
+
+// An overplot of a size distribution under a beam: the window's own loop over the drops, then the
+// phase function's norm over the whole sphere, a second pass over the drops that names the drop it
+// sums and shows its progress; Stop in that pass leaves the graph on show as it was.
+TEST_F(EngineFrontBeam, StopInTheWholeSphereNormOfAnOverplotKeepsTheGraphOnShow)
+{
+    Beam b = overAPartOfTheRange("Phase function");
+    b.radius = "12";
+    ASSERT_TRUE(runInTheWindow(b));
+    optDisp(*f).userClick();
+    cboN(*f).userType("5");
+    cboSD(*f).userType("10");
+    cmdNewPlot(*f).userClick();
+    const tk::Canvas& c = f->surface();
+    // The graph's area (the picture of the distribution beside it shows the drops being summed).
+    const auto plotArea = [&] {
+        const int l = static_cast<int>(f->PlotLeft / 15), t = static_cast<int>(f->PlotTop / 15);
+        const int r = static_cast<int>(f->PlotRight / 15), bottom = static_cast<int>(f->PlotBottom / 15);
+        return c.image().copy(l, t, r - l, bottom - t);
+    };
+    const QImage shown = plotArea();
+    txtRadius(*f).userType("14");
+    bool stopped = false;
+    double progressAtStop = -1;
+    tk::setDoEventsHook([&] {
+        const std::string caption = runDisplay(*f).sampleRadiusCaption;
+        if (stopped || !control::engineRunning() || caption.rfind("Norm over the sphere: radius = ", 0) != 0 ||
+            !cmdStop(*f).seen())
+            return;
+        stopped = true;
+        progressAtStop = f->ProgressDone;
+        cmdStop(*f).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdOverPlot(*f).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(stopped) << "the norm's pass let the events through while it ran";
+    EXPECT_GE(progressAtStop, 0);
+    EXPECT_LE(progressAtStop, 5);
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_FALSE(control::engineRunning());
+    EXPECT_TRUE(plotArea() == shown) << "the graph on show stays";
+    EXPECT_TRUE(c.save(picturePath("stopped_norm_overplot.png")));
 }
 
 } // namespace beam_front

@@ -508,20 +508,36 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
 
 // Under a beam the window's own loop sums the drops over the points shown alone; the phase
 // function's norm over the whole sphere is the engine's (each drop summed again over 0 .. 180
-// degrees), kept for the curves and their redraws.
-void keepWholeSphereNorm(Form1& f)
+// degrees), kept for the curves and their redraws. That pass is as long as the loop: it runs off
+// the window thread with the progress of its drops shown, and Stop ends it. False when stopped.
+bool keepWholeSphereNorm(Form1& f)
 {
     if (kinds::curvesOf(f.graphKind()) != kinds::Curves::PhaseFunction || !kinds::isAngleGraph(f.GraphType))
-        return;
+        return true;
     const std::optional<engine::RunRequest> r = control::angleEngineRequest(f, {f.XMin, f.XMax, 0});
     if (!r || !engine::normsOverWholeSphere(*r))
-        return;
-    engine::Progress quiet;
+        return true;
+    f.ProgressTotal = std::max<double>(1, static_cast<double>(r->distribution.samples.size()));
+    engine::Series done = engine::Series::Stopped;
     double norm = 0;
-    if (engine::wholeSphereNormOf(*r, quiet, norm) != engine::Series::Complete)
-        return;
+    // The drop being summed again, named as the loop names its drops.
+    const auto& drops = r->distribution.samples;
+    const auto dropOf = [&](double part) {
+        if (drops.empty())
+            return;
+        const auto i = std::min(drops.size() - 1, static_cast<std::size_t>(part * static_cast<double>(drops.size())));
+        nameSampleRadius(f, "Norm over the sphere: radius = " + plainText(RoundDecimals(drops[i].radius, 4)));
+    };
+    dropOf(0);
+    control::runOffTheWindowThread(
+        f, [&](engine::Progress& progress) { done = engine::wholeSphereNormOf(*r, progress, norm); }, dropOf);
+    if (done == engine::Series::Stopped || f.RunState == kRunStop)
+        return false;
+    if (done != engine::Series::Complete)
+        return true;
     f.PhaseFunctionNorm = norm;
     f.PhaseFunctionNormKept = true;
+    return true;
 }
 
 // A ray or approximation method over every sample, or every sample under a shaped beam, on the
@@ -628,7 +644,10 @@ void DispCalc(Form1& f)
     }
     if (!fromEngine) {
         sums.mean(list.divisor);
-        keepWholeSphereNorm(f);
+        if (!keepWholeSphereNorm(f)) {
+            showSampleRadius(f, window_layout::SampleRadius::Hidden);
+            return;
+        }
     }
     if (angleGraph) {
         if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity)
