@@ -4,10 +4,13 @@
 // the engine's, and the window's own beam routine over the same sphere against both, bit for bit.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "control/commands.h"
 #include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
@@ -15,7 +18,6 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuMultBeams.h"
@@ -315,8 +317,10 @@ TEST_F(EngineFrontBeamMaps, BothMapsTickedDrawAngleVMOverTheWholeRange)
         expectEveryAngleMapped(what);
     }
     f->surface().save(picturePath("beam_maps_both_ticked.png"));
-    cmdReplot(*f).userClick();
-    f->surface().save(picturePath("beam_maps_both_ticked_replotted.png"));
+    const QImage drawn = f->surface().image();
+    // Drawn again (as a change of the graph's size redraws it).
+    cmdReplot_Click(*f);
+    EXPECT_TRUE(f->surface().image() == drawn) << "Replot draws another map";
 }
 
 TEST_F(EngineFrontBeamMaps, BothMapsTickedDrawTheDebyeSeriesAngleVM)
