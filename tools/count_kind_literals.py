@@ -203,9 +203,11 @@ def named_places(text, kind):
 EXCEPTIONS = [
     # A method's own routine, check, caption, cost or progress: the code is that method's and
     # names it once, where a row would hold a routine of one method only.
-    ('control/method_dispatch.cpp', 'runScatteringRoutine', "the table of each method's own routine"),
+    ('control/method_dispatch.cpp', 'runScatteringRoutine|rayRoutineOnEngine',
+     "the table of each method's own routine, and of each ray method's around the engine's run"),
     ('engine/engine.cpp', 'covers|angleRoadGraph|run|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
-    ('engine/white_light_road.cpp', 'whiteLightCovers', "white light's road of its own, by graph and method"),
+    ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight',
+     "white light's road of its own, by graph and method"),
     ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
     ('engine/engine.cpp', 'describeSpecial', "the Heiligenschein's model and the Debye analysis' range, printed for them alone"),

@@ -99,6 +99,7 @@ bool recordHeldAgainstWindow(kinds::Method m)
     case M::Young:
     case M::YoungMod:
     case M::CoatedSphere:
+    case M::Inhomogeneous:
         return true;
     default:
         return false;

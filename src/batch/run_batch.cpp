@@ -72,6 +72,19 @@ private:
     std::set<std::string> said_;
 };
 
+// A request refused for a setting of the inhomogeneous sphere's dialog: the refusal names the
+// keyword that wrote the setting, at its line, and the run (its "run" line) it refuses; the
+// window's dialog would name the box.
+std::optional<std::string> profileRefusal(const ScriptState& s, const engine::RequestOf& r, const std::string& file, int runLine)
+{
+    if (r.request || r.setting.rfind("inhomogeneous.", 0) != 0)
+        return std::nullopt;
+    const std::string run = " (the run at line " + std::to_string(runLine) + " is not computed)";
+    if (const auto place = s.wrote(r.setting))
+        return file + ":" + std::to_string(place->line) + ": \"" + place->keyword + "\": " + r.reason + run;
+    return file + ":" + std::to_string(runLine) + ": " + r.reason + run;
+}
+
 } // namespace
 
 std::optional<std::string> windowReason(const files::BatchScript& script)
@@ -104,6 +117,10 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             return false;
         }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
+        // The inhomogeneous sphere's dialog holds layers it cannot form: the run is refused here
+        // with the keyword that wrote them.
+        if (profileRefusal(s, r, {}, 0))
+            return true;
         // A method without absorption and an index with an imaginary part: the window asks whether
         // to drop it (the water's), which a run here could only refuse.
         const auto absorbing = [](const engine::RunRequest& q) {
@@ -182,7 +199,7 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
         } else if (const auto says = s.checksSay()) {
             said(where + says->line);
         } else if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); !r.request) {
-            said(where + r.reason);
+            said(profileRefusal(s, r, c.batchFile, line).value_or(where + r.reason));
         } else {
             const engine::RunResult result = engine::run(*r.request);
             if (result.complete()) {

@@ -24,6 +24,7 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
+#include "settings/profile_keywords.h"
 
 namespace batch {
 
@@ -178,8 +179,8 @@ engine::IndexData ScriptState::indexData() const
 {
     engine::IndexData d;
     d.previousMedium = side_.medium;
-    d.sphereTyped = side_.sphereTyped;
-    d.mediumTyped = side_.mediumTyped;
+    d.sphereTyped = side_.sphereTyped && !side_.profileRowsShown;
+    d.mediumTyped = side_.mediumTyped && !side_.profileRowsShown;
     d.sphereMaterial = side_.sphereMaterial;
     d.coated = side_.coated;
     return d;
@@ -341,6 +342,8 @@ void ScriptState::act(const BatchItem& item)
         if (!w.centralBeam)
             centralBeam();
         return;
+    case K::Profile:
+    case K::ProfileValue: typeIntoProfile(item, number); return;
     case K::Step:
         side_.step = item.step;
         if (const auto unit = files::steppedSizeUnit(item.step.parameter))
@@ -528,6 +531,10 @@ void ScriptState::ran(const engine::RunRequest& request)
             !request.sphere.medium.empty())
             if (const auto spheres = engine::mapColumnSpheres(request); !spheres.empty())
                 side_.medium = spheres.back().refractMedium;
+    } else if (kinds::hasRadialProfile(request.method)) {
+        // The inhomogeneous sphere's run names its profile in the caption; the index boxes are
+        // not its sources and stay as they are.
+        composeCaption();
     } else if (!request.layers.radii.empty()) {
         // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium
         // they were taken relative to, to six decimals, for the records.
@@ -563,6 +570,7 @@ void ScriptState::ran(const engine::RunRequest& request)
         settings_.window.components = 0;
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
+    side_.profileRowsShown = kinds::hasRadialProfile(request.method);
     layOut();
 }
 
@@ -822,6 +830,7 @@ void ScriptState::chooseMethod(const std::string& name)
         return;
     settings::WindowValues& w = settings_.window;
     const kinds::Method m = chosen->method;
+    const kinds::Method previous = side_.method;
     w.method = name;
     side_.method = m;
     const kinds::MethodRow& row = kinds::rowOf(m);
@@ -831,7 +840,7 @@ void ScriptState::chooseMethod(const std::string& name)
         settings_.rayOrders.diffraction = 0;
     // A batch's coated sphere takes its layers as the keywords typed them, with no dialog: the
     // size box and the index boxes stay as they are.
-    if (row.pointsInAngleBox || kinds::hasRadialProfile(m))
+    if (row.pointsInAngleBox)
         windowOnly_ = windowOnly_.empty() ? std::string(row.name) : windowOnly_;
     // The illumination: a method of plane waves only turns a beam back to the plane wave; a
     // method of waves keeps a Gaussian beam, else takes the plane wave again.
@@ -857,6 +866,7 @@ void ScriptState::chooseMethod(const std::string& name)
     }
     if (m != kinds::Method::SurfaceWave)
         w.surfaceWaveFactor = "1";
+    profileSources(previous);
     if (!kinds::offersDebyeOptions(m)) {
         w.mieDebye = false;
         w.goDebye = false;
@@ -909,6 +919,66 @@ void ScriptState::chooseGraph(const std::string& text)
         w.inverseWavelength = true;
     if (!side_.inputsChanged)
         side_.graphOnScreen = *graph;
+}
+
+// ---- The inhomogeneous sphere.
+
+// A keyword of its dialog: the dialog's value takes it as the window's dialog does.
+void ScriptState::typeIntoProfile(const BatchItem& item, const std::string& text)
+{
+    settings_.inhomogeneous = settings::withProfileKeyword(settings_.inhomogeneous, item, text);
+    const std::string setting = item.keyword == K::Profile ? "inhomogeneous.profile" : item.text;
+    profileWritten_[setting] = {item.line, files::profileKeywordOf(setting)};
+}
+
+std::optional<ScriptState::KeywordPlace> ScriptState::wrote(const std::string& setting) const
+{
+    const auto at = profileWritten_.find(setting);
+    if (at == profileWritten_.end())
+        return std::nullopt;
+    return at->second;
+}
+
+// Choosing the sphere takes the index sources over (the plane wave, both sources fixed, its
+// rows left to the profile), leaving it gives them back: the steps the window's method list takes
+// (settings::sourceStepOf, settings::sourcesGivenBack).
+void ScriptState::profileSources(kinds::Method previous)
+{
+    StateValues t(*this);
+    switch (settings::sourceStepOf(previous, side_.method)) {
+    case settings::SourceStep::None: return;
+    case settings::SourceStep::TakeOver: {
+        const settings::WindowValues& w = settings_.window;
+        side_.sourcesTakenOver = WindowSide::Sources{w.sphereIndex, w.mediumIndex, side_.sphereMaterial,
+                                                     side_.mediumName, side_.sphereTyped, side_.mediumTyped};
+        planeWave();
+        t.fixedSphereIndex();
+        t.fixedMediumIndex();
+        composeCaption();
+        return;
+    }
+    case settings::SourceStep::GiveBack: {
+        const settings::WindowValues& w = settings_.window;
+        const settings::SourcesGivenBack g =
+            settings::sourcesGivenBack(side_.sourcesTakenOver.has_value(), w.sphereIndex, w.mediumIndex);
+        if (g.putBack) {
+            const WindowSide::Sources& s = *side_.sourcesTakenOver;
+            settings_.window.sphereIndex = s.sphere;
+            settings_.window.mediumIndex = s.medium;
+            side_.sphereMaterial = s.sphereMaterial;
+            side_.mediumName = s.mediumName;
+            side_.sphereTyped = s.sphereTyped;
+            side_.mediumTyped = s.mediumTyped;
+            lookUpIndices();
+            return;
+        }
+        if (g.sphereFixedAgain)
+            t.fixedSphereIndex();
+        if (g.mediumFixedAgain)
+            t.fixedMediumIndex();
+        return;
+    }
+    }
 }
 
 } // namespace batch

@@ -51,6 +51,18 @@ struct WindowSide {
     std::optional<files::StepDefinition> step;
     // The coated sphere's recursion (1 or 2) its last run chose, which the caption names.
     std::int16_t coatedVariant = 0;
+    // The index sources as they stood when the inhomogeneous sphere took them over, given back
+    // when it is left.
+    struct Sources {
+        settings::SphereIndex sphere;
+        settings::MediumIndex medium;
+        std::string sphereMaterial, mediumName;
+        bool sphereTyped, mediumTyped;
+    };
+    std::optional<Sources> sourcesTakenOver;
+    // The last run computed the inhomogeneous sphere: the index rows show its profile (until the
+    // next run), not the sources' captions, so no box reads as typed.
+    bool profileRowsShown = false;
     // The efficiencies' impulse response: the band of frequency samples (first, last) and N of the
     // pulse its dialog formed as the graph was chosen.
     std::int32_t pulseBandFirst = 0, pulseBandLast = 0, pulseN = 0;
@@ -105,6 +117,14 @@ public:
     // steps this state does not follow; empty while it follows them all.
     const std::string& windowOnly() const { return windowOnly_; }
 
+    // The keyword that last wrote a setting of the inhomogeneous sphere's dialog ("inhomogeneous.r1"),
+    // with its line, for a refusal that names it; nothing where no keyword wrote it.
+    struct KeywordPlace {
+        int line = 0;
+        std::string keyword;
+    };
+    std::optional<KeywordPlace> wrote(const std::string& setting) const;
+
 private:
     void act(const files::BatchItem& item);
     void chooseMethod(const std::string& name);
@@ -126,6 +146,8 @@ private:
     void layOut();
     void sizeUnit(settings::SizeUnit unit);
     void notFollowed(const files::BatchItem& item, const std::string& why);
+    void typeIntoProfile(const files::BatchItem& item, const std::string& text);
+    void profileSources(kinds::Method previous);
     window_layout::Choices choices() const;
     std::string captionOf(input_rules::Field field) const;
 
@@ -143,6 +165,7 @@ private:
     files::WrittenKeywords written_;
     int line_ = 0;
     std::string windowOnly_;
+    std::map<std::string, KeywordPlace> profileWritten_;
 };
 
 } // namespace batch

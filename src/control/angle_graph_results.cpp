@@ -113,7 +113,8 @@ bool variantCurves(Form1& f)
     case Curves::Irradiance: {
         const Incident in = incidentSettings(f);
         const PowerSums p =
-            irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq);
+            irradianceCurves(pairs, last, s.AngleCount, s.AngleStep, in.irradiance, in.distance, s.MediumWaveNumberSq,
+                             gridOrigin(f));
         s.ScatteredPower = p.scattered;
         s.BackscatteredPower = p.backscattered;
         return true;
@@ -191,7 +192,9 @@ void showAngleResult(Form1& f, const engine::RunResult& r)
     s.BackscatteredPower = g.backscatteredPower;
     if (kinds::curvesOf(s.graphKind()) == Curves::PhaseFunction) {
         s.PhaseFunctionNorm = g.phaseFunctionNorm;
-        s.PhaseFunctionNormKept = engine::normsOverWholeSphere(r.request);
+        // The norm formed apart from the points the arrays hold (under a beam, or over a part of
+        // a plane wave's grid) is the one the redraws take.
+        s.PhaseFunctionNormKept = engine::normsOverWholeSphere(r.request) || engine::planeWaveNormApart(r.request, g);
     }
     if (kinds::curvesOf(s.graphKind()) == Curves::CrossSection) {
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);

@@ -124,6 +124,11 @@ void prepareAngleGrid(Form1& f)
         s.SizeParameter = sizeParameterFor(s.MantleRadius, s.Wavelength, s.RefractMedium);
         s.MediumWaveNumberSq = 1;
     }
+    // The inhomogeneous sphere's series takes its layers in a medium of index 1 (its profile's
+    // indices are absolute), whatever the medium's box holds: its size parameter is the one the
+    // series computes with.
+    if (kinds::hasRadialProfile(s.CalcMethod))
+        s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, 1.0);
 }
 
 } // namespace
@@ -194,18 +199,6 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
         return routine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2,
                        s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last, run);
     }
-    case Method::Rayleigh:
-        return RayleighOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
-    case Method::Diffraction:
-        return DiffractionOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
-    case Method::Airy:
-        return AiryOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
-    case Method::Huygens:
-        return HuygensOnEngine(f, s.Radius, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
-    case Method::Aperture:
-        return ApertureOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
-    case Method::VanDeHulst:
-        return vdhOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     case Method::CoatedSphere:
         return CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
                                     s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
@@ -213,14 +206,11 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
     case Method::Inhomogeneous:
         return InhomogeneousOnEngine(f, s.Radius, s.InhomLayers, s.Wavelength, s.AmplitudeS1, s.AmplitudeS2, first,
                                      last, run);
-    case Method::SurfaceWave:
-        return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
     case Method::Heiligenschein:
         return HeiligenscheinOnEngine(f, s.SizeParameter, s.RelIndexRe, s.AmplitudeS1, s.AmplitudeS2, first, last,
                                       run);
     default:
-        return GOOnEngine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first,
-                          last, run);
+        return rayRoutineOnEngine(f, method, first, last, run);
     }
 }
 

@@ -75,7 +75,7 @@ AngleValues angleValues(std::complex<double> s1, std::complex<double> s2, bool a
 }
 
 PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int32_t angleCount, double angleStep,
-                           double i0, double distance, double waveNumberSq)
+                           double i0, double distance, double waveNumberSq, double origin)
 {
     PowerSums sums;
     const double d2 = distance * distance;
@@ -90,10 +90,11 @@ PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int3
             p.curve[j] = p.intensity[j] * factor;
         if (j == 1)
             continue;
-        const double ring =
-            kTwoPi * std::abs(std::cos((j - 0.5) * angleStep) - std::cos((j - 1.5) * angleStep));
+        const double ring = kTwoPi * std::abs(std::cos(origin + (j - 0.5) * angleStep) -
+                                              std::cos(origin + (j - 1.5) * angleStep));
         sums.scattered += ring * unpol[j];
-        if (j > angleCount - 1)
+        // 90 degrees is the grid's point angleCount from 0 degrees.
+        if (j - 1 + origin / angleStep > angleCount - 1 - 1e-9)
             sums.backscattered += ring * unpol[j];
     }
     sums.scattered *= d2;

@@ -83,9 +83,10 @@ struct PowerSums {
 // curve = intensity * (i0 / d^2) / waveNumberSq. The power sums add the ring of each point
 // from theta - step/2 to theta + step/2 (the first point counts nothing), times d^2: a power
 // through a sphere around the particle does not depend on the sphere's radius. A distance or
-// divisor of 0 leaves the curves and the sums at 0.
+// divisor of 0 leaves the curves and the sums at 0. The grid's point j lies at `origin` + (j - 1)
+// step radians (0 in a plane wave; a shaped beam's grid begins at the least angle shown).
 PowerSums irradianceCurves(const CurvePairs& pairs, std::int32_t last, std::int32_t angleCount, double angleStep,
-                           double i0, double distance, double waveNumberSq);
+                           double i0, double distance, double waveNumberSq, double origin = 0);
 
 // Phase function: curve = intensity / norm with norm = (pi/2) * sum(sin theta * unpolarised)
 // / last. Returns the norm; a norm of 0 (nothing scattered) leaves the curves at 0.

@@ -523,6 +523,10 @@ private:
         // after such a run.
         s.ResultsComplete = s.StopAsked;
         f.putBackRunValues(values_->run);
+        // A wavelength typed before the stopped run began is not the graph's: the graph on show
+        // and its redraws keep the light of their own run (a graph against wavelength steps its own).
+        if (s.WavelengthCount == 1 && !kinds::isAgainstWavelength(s.GraphType, s.GraphSubtype))
+            s.Wavelength = runLambda(f);
         if (kept_) {
             const auto rows = rowsOf(s);
             for (std::size_t i = 0; i < rows.size(); ++i)

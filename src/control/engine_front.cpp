@@ -46,12 +46,15 @@ engine::RequestOf runRequestOf(Form1& f)
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& polled, ProgressShown shown)
+                              const std::function<void(double done)>& polled, ProgressShown shown,
+                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
+                                  mapColumnsWhole)
 {
     if (requestHook)
         requestHook(request);
     auto& s = st(f);
     engine::PolledProgress progress;
+    progress.onMapColumnsWhole = mapColumnsWhole;
     struct Running {
         Running() { running = true; }
         ~Running() { running = false; }

@@ -26,10 +26,13 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);
 // the box gave the road's).
 enum class ProgressShown { ByWindow, ByRoad };
 // The same, calling `polled` with the part done each time the window thread looks at the run
-// (before the window shows the progress, where it does): a road's own counters and labels.
+// (before the window shows the progress, where it does): a road's own counters and labels. An
+// angle map's columns are handed to `mapColumnsWhole`, on the run's thread, as they become whole.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
                               const std::function<void(double done)>& polled,
-                              ProgressShown shown = ProgressShown::ByWindow);
+                              ProgressShown shown = ProgressShown::ByWindow,
+                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
+                                  mapColumnsWhole = {});
 
 // Whether the engine is running a request of the window's now (from the events that run as it
 // begins until it has returned).

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <complex>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "control/angle_results.h"
@@ -509,9 +511,67 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     return std::move(r.request);
 }
 
+// Column i of the engine's map as the window's steps take a column in: S1 and S2 over the
+// window's computed angles (none where the engine computed none), the efficiencies.
+WorkerSeries mapColumnSeries(const engine::MapColumns& m, std::int32_t i, std::int32_t first, std::int32_t last)
+{
+    WorkerSeries w;
+    w.s1.assign(static_cast<std::size_t>(std::max(last - first + 1, 0)), {});
+    w.s2.assign(w.s1.size(), {});
+    for (std::int32_t j = std::max(first, m.firstComputed); j <= std::min(last, m.lastComputed); ++j) {
+        w.s1[static_cast<std::size_t>(j - first)] = m.s1[m.at(i, j)];
+        w.s2[static_cast<std::size_t>(j - first)] = m.s2[m.at(i, j)];
+    }
+    const engine::Efficiencies& e = m.efficiencies[static_cast<std::size_t>(i)];
+    w.qext = e.qext;
+    w.qsca = e.qsca;
+    w.qback = e.qback;
+    w.g = e.g;
+    return w;
+}
+
+// The columns of an engine's map that are whole, copied on the run's thread as they come, for
+// the window thread to take in while the run makes the others.
+class ColumnsAsTheyCome {
+public:
+    ColumnsAsTheyCome(std::int32_t first, std::int32_t last) : first_(first), last_(last) {}
+    // On the run's thread: columns 0 .. complete - 1 are whole.
+    void copy(const engine::MapColumns& m, std::int32_t complete)
+    {
+        std::vector<WorkerSeries> fresh;
+        for (; copied_ < complete; ++copied_)
+            fresh.push_back(mapColumnSeries(m, copied_, first_, last_));
+        const std::lock_guard lock(mutex_);
+        for (WorkerSeries& w : fresh)
+            ready_.push_back(std::move(w));
+    }
+    // On the window thread: the columns copied since the last call, in column order.
+    std::vector<WorkerSeries> take()
+    {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(ready_, {});
+    }
+
+private:
+    std::int32_t first_, last_, copied_ = 0;
+    std::mutex mutex_;
+    std::vector<WorkerSeries> ready_;
+};
+
+// Column i of the map taken into the window's arrays and drawn as the window's own columns are.
+void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::int32_t i, const WorkerSeries& w)
+{
+    auto& s = st(f);
+    s.StepIndex = s.StepIndexFirst + i;
+    beginColumn(f, h, p.values[static_cast<std::size_t>(i)], false);
+    takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, w);
+    drawAngleColumn(f);
+}
+
 // The map's columns summed on the engine, off the window thread, while the window shows how many
-// are done and answers Stop; then each complete column taken into the window's arrays and drawn
-// in step order as the window's own columns are. False when stopped.
+// are done and answers Stop, and takes in each column in step order as soon as the columns before
+// it are whole (unpainted: the redraw of the whole map that follows paints them). False when
+// stopped.
 bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request,
                            engine::Outcome* outcome = nullptr)
 {
@@ -520,10 +580,21 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
     const auto start = std::chrono::steady_clock::now();
-    const engine::RunResult r = runOnEngine(f, request, [&](double done) {
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
-    }, ProgressShown::ByRoad);
+    ColumnsAsTheyCome coming(first, last);
+    std::int32_t taken = 0;
+    const engine::RunResult r = runOnEngine(
+        f, request,
+        [&](double done) {
+            const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+            std::vector<WorkerSeries> ready = coming.take();
+            if (ready.empty() || s.RunState == kRunStop)
+                return;
+            const ImageColumnsUnpainted unpainted;
+            for (const WorkerSeries& w : ready)
+                takeMapColumn(f, h, p, taken++, w);
+        },
+        ProgressShown::ByRoad, [&coming](const engine::MapColumns& m, std::int32_t complete) { coming.copy(m, complete); });
     if (outcome)
         *outcome = r.outcome;
     if (r.outcome == engine::Outcome::Refused) {
@@ -543,27 +614,23 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     partsProgressShown(f, complete, columns, seconds.count());
     // Every column is computed: each is taken in for the redraw of the whole map that follows, which
     // paints it (its cells painted here as well would be painted over unseen).
+    // The columns taken in while the run went on stay unpainted where the map is drawn again whole
+    // (a complete map; a map the user stopped, which ends redrawn from its columns or gives way
+    // to the map on show); a run stopped otherwise draws every complete column from the first.
     std::optional<ImageColumnsUnpainted> unpainted;
     if (r.complete())
         unpainted.emplace();
-    WorkerSeries w;
-    for (std::int32_t i = 0; i < complete; ++i) {
+    else if (!s.StopAsked)
+        taken = 0;
+    if (r.complete() && taken >= complete) {
+        // The events after the last column, as below.
+        tk::DoEvents();
+        if (s.RunState == kRunStop)
+            return false;
+    }
+    for (std::int32_t i = taken; i < complete; ++i) {
         drawingProgress(f, 100.0 * i / complete);
-        s.StepIndex = s.StepIndexFirst + i;
-        beginColumn(f, h, p.values[static_cast<std::size_t>(i)], false);
-        w.s1.assign(static_cast<std::size_t>(std::max(last - first + 1, 0)), {});
-        w.s2.assign(w.s1.size(), {});
-        for (std::int32_t j = std::max(first, m.firstComputed); j <= std::min(last, m.lastComputed); ++j) {
-            w.s1[static_cast<std::size_t>(j - first)] = m.s1[m.at(i, j)];
-            w.s2[static_cast<std::size_t>(j - first)] = m.s2[m.at(i, j)];
-        }
-        const engine::Efficiencies& e = m.efficiencies[static_cast<std::size_t>(i)];
-        w.qext = e.qext;
-        w.qsca = e.qsca;
-        w.qback = e.qback;
-        w.g = e.g;
-        takeSeries(s, first, last, w);
-        drawAngleColumn(f);
+        takeMapColumn(f, h, p, i, mapColumnSeries(m, i, first, last));
         // The events run after each column drawn, as they did after each column computed on the
         // window thread: the window repaints, and a Stop ends the drawing with the columns drawn.
         // (The columns complete before a Stop that came during the series are drawn at once.)

@@ -6,6 +6,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "scattering/rays/ui/approximation_routines.h"
 
 using kinds::Method;
 
@@ -66,6 +67,31 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
         return;
     default:
         return;
+    }
+}
+
+bool rayRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int32_t last,
+                        const std::function<const engine::RunResult*()>& run)
+{
+    auto& s = st(f);
+    switch (method) {
+    case Method::Rayleigh:
+        return RayleighOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
+    case Method::Diffraction:
+        return DiffractionOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first, last, run);
+    case Method::Airy:
+        return AiryOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Huygens:
+        return HuygensOnEngine(f, s.Radius, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::Aperture:
+        return ApertureOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::VanDeHulst:
+        return vdhOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    case Method::SurfaceWave:
+        return SurfaceWaveOnEngine(f, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, first, last, run);
+    default:
+        return GOOnEngine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, first,
+                          last, run);
     }
 }
 

@@ -5,8 +5,14 @@
 // optics) formed in PartialS1 and PartialS2.
 
 #include <cstdint>
+#include <functional>
+
+#include "settings/kinds.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
 
 namespace control {
 
@@ -14,6 +20,12 @@ namespace control {
 // radius, wavelength, angle grid, the coated sphere's layers) over the angle indices
 // first .. last. A method without a routine computes nothing.
 void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last);
+
+// A ray or approximation method's window routine around the engine's run of its amplitudes over
+// first .. last (its steps before and after the sums, the engine's amplitudes and efficiencies
+// taken into the window's arrays). False where the routine did not run to its end.
+bool rayRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, std::int32_t last,
+                        const std::function<const engine::RunResult*()>& run);
 
 // The coated sphere's layers for a run at the window's wavelength: the radii of its dialog
 // times radiusFactor (1, or a size distribution's sample radius: the dialog's radii are then

@@ -529,10 +529,18 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
 // the window thread has set up: the Debye series through its own routine with the engine's sums
-// (its ray-order check, its counts, the arrays it leaves), the Mie series with its counts.
+// (its ray-order check, its counts, the arrays it leaves), a ray or approximation method likewise
+// (`rayRoutineOnEngine`: its window steps, the engine's amplitudes and efficiencies), the Mie series with its counts.
 LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
 {
     auto& s = st(f);
+    if (engine::isRayMethod(s.CalcMethod)) {
+        const engine::RunResult* result = &r;
+        if (!rayRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, [result] { return result; }) ||
+            s.RunState == kRunStop)
+            return LoopEnd::StoppedDuring;
+        return LoopEnd::Done;
+    }
     if (s.CalcMethod == Method::Debye) {
         const engine::RunResult* result = &r;
         if (!DebyeSeriesOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,

@@ -84,15 +84,17 @@ void variantCurves(const RunRequest& r, AngleGrid& g, double wavelength, double 
     case Curves::Irradiance: {
         const control::PowerSums p = control::irradianceCurves(pairs, last, g.angleCount, angleStep,
                                                                r.incident.irradiance, r.incident.distance,
-                                                               g.mediumWaveNumberSq);
+                                                               g.mediumWaveNumberSq, gridOrigin(r));
         g.scatteredPower = p.scattered;
         g.backscatteredPower = p.backscattered;
         break;
     }
     case Curves::PhaseFunction:
-        // Under a shaped beam the norm was formed over the whole sphere beforehand.
-        g.phaseFunctionNorm = normsOverWholeSphere(r) ? control::phaseFunctionCurvesNormed(pairs, last, g.phaseFunctionNorm)
-                                                      : control::phaseFunctionCurves(pairs, last, angleStep);
+        // Under a shaped beam, or over a part of a plane wave's grid, the norm was formed over the
+        // whole sphere beforehand.
+        g.phaseFunctionNorm = normsOverWholeSphere(r) || planeWaveNormApart(r, g)
+                                  ? control::phaseFunctionCurvesNormed(pairs, last, g.phaseFunctionNorm)
+                                  : control::phaseFunctionCurves(pairs, last, angleStep);
         break;
     case Curves::CrossSection: {
         const double k = mediumWaveNumber(medium, wavelength);
@@ -388,19 +390,29 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
     if (coated)
         g.mediumWaveNumberSq = 1;  // a coated sphere's amplitudes are not divided by a wave number
 
-    Series series = coated                              ? coatedAmplitudes(r, g, out, progress)
-                          : kinds::hasRadialProfile(r.method) ? inhomogeneousAmplitudes(r, g, out, progress)
-                          : r.light.shaped()                  ? beamAmplitudes(r, x, m, g, out, progress)
-                          : debyeCompared(r)                  ? debyeComparedAmplitudes(r, x, m, g, out, progress)
-                          : r.method == kinds::Method::Debye ? debyeAmplitudes(r, x, m, g, out, progress)
-                          : r.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(r, x, m, g, out, progress)
-                          : isRayMethod(r.method)          ? rayAmplitudes(r, x, m, g, out, progress)
-                                                           : mieAmplitudes(r, x, m, g, out, progress);
+    auto amplitudes = [&](const RunRequest& w, AngleGrid& grid, RunResult& into) {
+        return coated                                      ? coatedAmplitudes(w, grid, into, progress)
+               : kinds::hasRadialProfile(w.method)         ? inhomogeneousAmplitudes(w, grid, into, progress)
+               : w.light.shaped()                          ? beamAmplitudes(w, x, m, grid, into, progress)
+               : debyeCompared(w)                          ? debyeComparedAmplitudes(w, x, m, grid, into, progress)
+               : w.method == kinds::Method::Debye          ? debyeAmplitudes(w, x, m, grid, into, progress)
+               : w.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(w, x, m, grid, into, progress)
+               : isRayMethod(w.method)                     ? rayAmplitudes(w, x, m, grid, into, progress)
+                                                           : mieAmplitudes(w, x, m, grid, into, progress);
+    };
+    Series series = amplitudes(r, g, out);
     if (series == Series::Complete && normsOverWholeSphere(r))
         series = wholeSphereNorm(
             r, r.curves.amplitude,
             [&](const RunRequest& w, AngleGrid& grid) { return beamAmplitudes(w, x, m, grid, out, progress); },
             g.phaseFunctionNorm);
+    if (series == Series::Complete && planeWaveNormApart(r, g)) {
+        // The whole grid's own facts (its efficiencies, traced rays) stay apart from the run's.
+        RunResult whole = out;
+        series = wholeSphereNorm(
+            r, r.curves.amplitude, [&](const RunRequest& w, AngleGrid& grid) { return amplitudes(w, grid, whole); },
+            g.phaseFunctionNorm);
+    }
     if (series == Series::Refused)
         return out;
     sizeAngleAmplitudes(r, g);

@@ -13,6 +13,12 @@ bool normsOverWholeSphere(const RunRequest& r)
            r.light.beam.map == Light::Beam::Map::None;
 }
 
+bool planeWaveNormApart(const RunRequest& r, const AngleGrid& g)
+{
+    return !r.light.shaped() && kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction &&
+           (g.firstComputed > 1 || g.lastComputed < 2 * g.angleCount - 1);
+}
+
 Series wholeSphereNorm(const RunRequest& r, bool amplitude,
                        const std::function<Series(const RunRequest&, AngleGrid&)>& amplitudes, double& norm)
 {

@@ -14,6 +14,13 @@ namespace engine {
 // give the integral over the sphere (not for the convergence maps, drawn instead of the graph).
 bool normsOverWholeSphere(const RunRequest& r);
 
+// True where a plane wave's phase function is normed apart from its curves: its grid begins at 0
+// degrees but the run computes only the range shown (with the sun's margin), whose points alone
+// cannot give the integral over the sphere; the norm is then formed over the whole grid at the
+// run's step, as the run over 0 .. 180 degrees forms it, so an angle's value does not depend on
+// the range shown.
+bool planeWaveNormApart(const RunRequest& r, const AngleGrid& g);
+
 // The beam's amplitudes over the grid from 0 to 180 degrees at the run's step (`amplitudes` forms
 // them for the request and grid it is handed), and in `norm` the phase function's norm of their
 // unpolarised intensities (moduli where `amplitude`), formed as a plane wave's over its whole grid.

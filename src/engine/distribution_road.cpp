@@ -73,7 +73,8 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
 // A sample's amplitudes by a ray or approximation method, or under a shaped beam, as a series
 // result over a grid of its own; `kept` holds what the method forms besides (efficiencies, traced
 // rays, the beam's facts) or its refusal.
-// Under a beam whose phase function is normed over the whole sphere, `norm` receives the drop's.
+// Under a beam whose phase function is normed over the whole sphere, or where a plane wave's is
+// normed apart from the range computed, `norm` receives the drop's.
 MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
                               parallel::JobControl& control, RunResult& kept, double* norm)
 {
@@ -85,6 +86,12 @@ MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<doub
         done = wholeSphereNorm(one, false, [&](const RunRequest& w, AngleGrid& whole) {
             return beamSampleAmplitudes(w, x, m, whole, control, kept);
         }, *norm);
+    else if (done == Series::Complete && planeWaveNormApart(one, grid)) {
+        RunResult whole;  // (the whole grid's own facts stay apart from the sample's)
+        done = wholeSphereNorm(one, false, [&](const RunRequest& w, AngleGrid& all) {
+            return raySampleAmplitudes(w, x, m, all, control, whole);
+        }, *norm);
+    }
     r.complete = done == Series::Complete;
     if (!r.complete)
         return r;
@@ -204,6 +211,17 @@ void keepPointsShown(const RunRequest& r, AngleGrid& g, std::vector<double>& sum
     g.phaseFunctionNorm = meanNorm(r, norms);
 }
 
+// Where each drop's phase function norm was formed apart from the points summed (under a beam, or
+// by a ray method over a part of a plane wave's grid), the mean's is the weighted mean of theirs.
+void keepNormsFormedApart(const RunRequest& r, AngleGrid& g, std::vector<double>& sumPerp,
+                          std::vector<double>& sumPara, const std::vector<double>& norms)
+{
+    if (r.light.shaped())
+        keepPointsShown(r, g, sumPerp, sumPara, norms);
+    else if (planeWaveNormApart(r, g))
+        g.phaseFunctionNorm = meanNorm(r, norms);
+}
+
 } // namespace
 
 RunResult distributionRoad(const RunRequest& r, Progress& progress)
@@ -219,8 +237,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     // The series' phase function's norm is taken over the whole grid, whatever the range shown (a
-    // ray method's, as the angle road's, over the range computed; under a beam, whose grid begins
-    // at the least angle shown, over a whole grid of each drop's own).
+    // ray method's over a whole grid of each drop's own, as the angle road forms it; under a beam,
+    // whose grid begins at the least angle shown, likewise).
     const bool shaped = r.light.shaped();
     if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method) && !shaped) {
         g.firstComputed = 1;
@@ -267,7 +285,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     // The samples run side by side, each method's sums on the worker of its sample; a sample's
     // result is kept where it refused, and the last one's for what the method forms besides.
     const RunRequest one = perSample ? oneSampleRequest(r) : RunRequest{};
-    std::vector<double> norms(samples.size(), 0.0);  // under a beam each drop's phase function norm
+    std::vector<double> norms(samples.size(), 0.0);  // each drop's phase function norm, where formed apart
     std::vector<std::optional<RunResult>> kept(perSample ? samples.size() : 0);
     const parallel::JobsResult jobs = parallel::runJobs(
         n,
@@ -311,8 +329,7 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     }
     addFinished();
 
-    if (shaped)
-        keepPointsShown(r, g, sumPerp, sumPara, norms);
+    keepNormsFormedApart(r, g, sumPerp, sumPara, norms);
     out.series.sizeParameter = inputs.back().mie.x;
     keepLastSample(results.back(), perSample ? &kept.back() : nullptr, g, out);
     meansOf(r, g, sumPerp, sumPara, lambda, medium);

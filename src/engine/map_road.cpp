@@ -144,7 +144,10 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     if (!allSizedUnlessStopped(cells, progress, m.s1, m.s2, m.perp, m.para))
         return stoppedBeforeItsColumns(std::move(out));
     m.efficiencies.assign(m.spheres.size(), {});
-    std::vector<std::uint8_t> whole(m.spheres.size(), 0);
+    // Each column's flag set once its cells are written; the columns whole from the first on are
+    // handed to the progress as they come, for a front end to take in while the run goes on.
+    std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
+    std::int32_t wholeFromFirst = 0;
     std::atomic<std::int32_t> columnsDone{0};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage("Mie series");
@@ -168,16 +171,24 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
                     m.para[at] = a2.real() * a2.real() + a2.imag() * a2.imag();
                 }
                 m.efficiencies[k] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
-                whole[k] = 1;
+                whole[k].store(1, std::memory_order_release);
                 columnsDone.fetch_add(1, std::memory_order_relaxed);
             },
             [&progress] { return progress.stopRequested(); },
-            [&progress, &columnsDone, &m](std::int32_t, std::int32_t) {
+            [&progress, &columnsDone, &m, &whole, &wholeFromFirst](std::int32_t, std::int32_t) {
                 progress.fraction(static_cast<double>(columnsDone.load(std::memory_order_relaxed)) / m.columns);
+                const std::int32_t before = wholeFromFirst;
+                while (wholeFromFirst < m.columns &&
+                       whole[static_cast<std::size_t>(wholeFromFirst)].load(std::memory_order_acquire) != 0)
+                    ++wholeFromFirst;
+                if (wholeFromFirst > before)
+                    progress.mapColumnsWhole(m, wholeFromFirst);
             },
             threads)
             .stopped;
-    m.complete = static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
+    m.complete = static_cast<std::int32_t>(
+        std::find_if(whole.begin(), whole.end(), [](const std::atomic<std::uint8_t>& w) { return w.load() == 0; }) -
+        whole.begin());
     if (stopped || m.complete < m.columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";

@@ -2,6 +2,7 @@
 // of each of N layers of equal thickness.
 #include "engine/request_of.h"
 
+#include "settings/profile_keywords.h"
 #include "settings/profile_values.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ bool profileLayersOf(const settings::Settings& s, RunRequest& r, RequestOf& out)
     if (!layered::IsLayerCount(n)) {
         out.reason = "The number of layers must be a power of 2 from 2 to 8192";
         out.setting = "inhomogeneous.layers";
+        return false;
+    }
+    // Transition points out of order or an index not above 0 would make layers no one meant.
+    if (const auto fault = settings::profileFault(v)) {
+        out.reason = fault->reason;
+        out.setting = fault->setting;
         return false;
     }
     const auto indices = layered::LayerIndices(settings::profileOf(v), n);

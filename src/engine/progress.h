@@ -5,10 +5,14 @@
 // the workers read at their term hooks: it must be cheap and thread-safe.
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
 namespace engine {
+
+struct MapColumns;
 
 class Progress {
 public:
@@ -19,6 +23,10 @@ public:
     virtual void fraction(double /*done*/) {}
     // True once the run is to stop: it ends at its next term and returns what was complete.
     virtual bool stopRequested() const { return false; }
+
+    // An angle map's columns 0 .. complete - 1 are whole: the run writes none of their cells again.
+    // A front end may copy them while the run makes the others; `map` holds only during the call.
+    virtual void mapColumnsWhole(const MapColumns& /*map*/, std::int32_t /*complete*/) {}
 };
 
 // A progress that keeps the last fraction and takes Stop from another thread: what a front end
@@ -32,6 +40,14 @@ public:
     void requestStop() { stop_.store(true); }
     double done() const { return fraction_.load(std::memory_order_relaxed); }
     std::string currentStage() const;
+
+    // Called on the run's thread as an angle map's columns become whole (see Progress).
+    std::function<void(const MapColumns&, std::int32_t complete)> onMapColumnsWhole;
+    void mapColumnsWhole(const MapColumns& map, std::int32_t complete) override
+    {
+        if (onMapColumnsWhole)
+            onMapColumnsWhole(map, complete);
+    }
 
 private:
     std::atomic<bool> stop_{false};

@@ -58,6 +58,19 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
     return rayAmplitudes(one, x, m, g, out, stop);
 }
 
+RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius)
+{
+    RunRequest one = r;
+    one.light.wavelengths = {r.light.wavelengths[k]};
+    one.light.spectrum = {};
+    one.sphere.index = {r.sphere.index[k]};
+    one.sphere.medium = {r.sphere.medium[k]};
+    one.sphere.radius = radius;
+    one.distribution = {};
+    one.threads = 1;
+    return one;
+}
+
 Series beamSampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out)
 {

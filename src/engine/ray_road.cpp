@@ -455,15 +455,21 @@ bool isRayMethod(kinds::Method m)
     }
 }
 
+bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResult& out)
+{
+    if (!kinds::rowOf(r.method).realIndexOnly || index.k == 0)
+        return false;
+    const std::string_view name = kinds::rowOf(r.method).sentenceName;
+    out = refused(std::move(out), std::string(name) + " takes a real refractive index.", "Real refractive index",
+                  "refractImag");
+    return true;
+}
+
 Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress)
 {
-    if (kinds::rowOf(r.method).realIndexOnly && r.sphere.index.front().k != 0) {
-        const std::string_view name = kinds::rowOf(r.method).sentenceName;
-        out = refused(std::move(out), std::string(name) + " takes a real refractive index.", "Real refractive index",
-                      "refractImag");
+    if (refusesComplexIndex(r, r.sphere.index.front(), out))
         return Series::Refused;
-    }
     switch (r.method) {
     case Method::Rayleigh: return rayleigh(x, m, g, out);
     case Method::Diffraction: return diffraction(r, x, g, out);

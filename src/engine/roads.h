@@ -157,6 +157,13 @@ inline constexpr SeriesRefusal kDebyeAbsorption{
 // subtraction of geometrical optics): the sums the roads of the Debye series compute.
 bool debyeSumsAlone(const RunRequest& r);
 
+// ---- The ray and approximation methods under white light.
+// Whether the method refuses a sphere of `index` (it takes a real index alone): `out` refused with
+// its message.
+bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResult& out);
+// The request of wavelength k (0-based) of the white light's drop of `radius` alone: the light of
+// that wavelength, its indices, no samples, one thread (the wavelengths run side by side).
+RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius);
 // ---- The ray and approximation methods at the points of a scan (engine/ray_points.cpp).
 
 // A point's drop: its size parameter and relative index, its radius, wavelength and indices, and

@@ -24,6 +24,9 @@ struct Wavelength {
     // The Debye series of the request's ray orders over the whole grid, where the drop sums them
     // (then `series` is not summed).
     std::optional<DebyeSeriesInput> debye;
+    // A ray or approximation method's amplitudes, by the method's kernel for the drop at this
+    // wavelength alone (then neither series is summed).
+    bool rays = false;
 };
 
 // The sphere's index relative to the medium at wavelength k (0-based) of the request's light.

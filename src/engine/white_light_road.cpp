@@ -1,11 +1,13 @@
-// The angle graphs under white light: one sphere, the Mie series at every wavelength of the
-// light on the workers, their intensities added in wavelength order into the white-light rows,
-// the totals per angle and the colour of every angle shown.
+// The angle graphs under white light: one sphere, the Mie series (the Debye series' ray orders, a
+// ray or approximation method) at every wavelength of the light on the workers, their intensities
+// added in wavelength order into the white-light rows, the totals per angle and the colour of
+// every angle shown.
 #include "engine/roads.h"
 #include "engine/white_light_parts.h"
 
 #include <atomic>
 #include <cmath>
+#include <string>
 
 #include "colour/colour_sums.h"
 #include "colour/sun_disc.h"
@@ -233,13 +235,26 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
     return rules;
 }
 
+namespace {
+
+// A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
+// van de Hulst glory; not the surface waves under the central beam, which add to a ray sum).
+bool raysUnderWhiteLight(const RunRequest& r)
+{
+    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop &&
+           !(r.method == kinds::Method::SurfaceWave && r.rays.conjugate);
+}
+
+} // namespace
+
 bool whiteLightCovers(const RunRequest& r)
 {
     const Light::Spectrum& s = r.light.spectrum;
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r)) &&
+           r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
 
@@ -255,6 +270,12 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
     const std::complex<double> m = relativeIndexAt(r, k);
+    if (isRayMethod(r.method)) {
+        // The method's kernel takes the drop's size and index alone.
+        w = valuesOf(r, k, radius, m);
+        w.rays = true;
+        return std::nullopt;
+    }
     if (!sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
         const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
         if (!mie)
@@ -272,16 +293,51 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
     return std::nullopt;
 }
 
-// The Debye series' amplitudes over the grid's window, as a windowed Mie series holds them.
-MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
+// Amplitudes by angle index over the grid's window, as a windowed Mie series holds them.
+MieSeriesResult windowOf(const std::vector<std::complex<double>>& s1, const std::vector<std::complex<double>>& s2,
+                         const AngleGrid& g)
 {
     MieSeriesResult s;
     for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
         const auto at = static_cast<std::size_t>(j);
-        s.s1.push_back(at < d.s1.size() ? d.s1[at] : std::complex<double>());
-        s.s2.push_back(at < d.s2.size() ? d.s2[at] : std::complex<double>());
+        s.s1.push_back(at < s1.size() ? s1[at] : std::complex<double>());
+        s.s2.push_back(at < s2.size() ? s2[at] : std::complex<double>());
     }
+    return s;
+}
+
+// The Debye series' amplitudes over the grid's window.
+MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
+{
+    MieSeriesResult s = windowOf(d.s1, d.s2, g);
     s.complete = d.status == DebyeStatus::Complete;
+    return s;
+}
+
+// What the last wavelength's run of a ray or approximation method leaves besides the rows: its
+// amplitudes over the grid as that method sizes them, its efficiencies and traced rays.
+struct LastRays {
+    AngleGrid grid;
+    RunResult kept;
+};
+
+// Series p's amplitudes by the request's ray or approximation method: wavelength p / n of the
+// drop, or of sample p % n of n, by the method's kernel on this worker (the last one's run kept in
+// `last` where given).
+MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const Wavelength& wave,
+                        const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last)
+{
+    const RunRequest one = rayWavelengthRequest(r, k, radius);
+    LastRays run{grid, {}};
+    run.kept.request = one;
+    MieSeriesResult s;
+    if (raySampleAmplitudes(one, wave.x, wave.m, run.grid, control, run.kept) != Series::Complete)
+        return s;
+    sizeAngleAmplitudes(one, run.grid);
+    s = windowOf(run.grid.s1, run.grid.s2, grid);
+    s.complete = true;
+    if (last != nullptr)
+        *last = std::move(run);
     return s;
 }
 
@@ -349,6 +405,33 @@ MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel:
     return s;
 }
 
+// The radius of series p's drop: the drop's, or its sample's.
+double radiusOf(const RunRequest& r, const SeriesOrder& o, std::size_t p)
+{
+    return o.distribution ? r.distribution.samples[p % o.samples].radius : r.sphere.radius;
+}
+
+// The last wavelength's run of a ray or approximation method as the result's own, as the angle
+// road leaves a run of it alone.
+void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
+{
+    out.series.sizeParameter = wave.x;
+    out.series.relativeIndex = wave.m;
+    out.efficiencies = last.kept.efficiencies;
+    out.series.efficiencies = last.kept.series.efficiencies;
+    out.huygensRays = std::move(last.kept.huygensRays);
+    last.grid.mediumWaveNumberSq = wave.waveNumberSq;
+    out.angles = std::move(last.grid);
+}
+
+// What the run computes, as its progress names it.
+std::string stageOf(const RunRequest& r)
+{
+    if (isRayMethod(r.method))
+        return std::string(kinds::rowOf(r.method).sentenceName);
+    return debyeSumsAlone(r) ? "Debye series" : "Mie series";
+}
+
 } // namespace
 
 RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
@@ -369,11 +452,12 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     const std::size_t count = order.count();
     std::vector<Wavelength> waves(count);
     for (std::size_t p = 0; p < count; ++p) {
-        const std::size_t i = p % order.samples;
-        const double radius = order.distribution ? r.distribution.samples[i].radius : r.sphere.radius;
+        const double radius = radiusOf(r, order, p);
         if (order.distribution && !(radius > 0))
             return refused(std::move(out), "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
                            "Input error", "distribution");
+        if (isRayMethod(r.method) && refusesComplexIndex(r, r.sphere.index[p / order.samples], out))
+            return out;
         if (const std::optional<SeriesRefusal> why = wavelengthSeriesOf(r, p / order.samples, radius, g, waves[p]))
             return refused(std::move(out), why->reason, why->title, why->setting);
     }
@@ -392,14 +476,19 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
         }
     };
     std::optional<DebyeSeriesResult> lastDebye;
+    std::optional<LastRays> lastRays;
     std::atomic<bool> debyeRefused{false};
-    progress.stage(debyeSumsAlone(r) ? "Debye series" : "Mie series");
+    progress.stage(stageOf(r));
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
         jobs,
         [&](std::int32_t k, parallel::JobControl& control) {
             const auto p = static_cast<std::size_t>(k);
-            MieSeriesResult s = seriesSums(waves[p], g, control, p + 1 == count ? &lastDebye : nullptr, debyeRefused);
+            const bool last = p + 1 == count;
+            MieSeriesResult s =
+                waves[p].rays
+                    ? raySums(r, p / order.samples, radiusOf(r, order, p), waves[p], g, control, last ? &lastRays : nullptr)
+                    : seriesSums(waves[p], g, control, last ? &lastDebye : nullptr, debyeRefused);
             // A stopped series holds partial sums: it is never added.
             if (control.stopped() || !s.complete)
                 return;
@@ -425,7 +514,10 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     coloursOf(r, g, w);
 
     // The last series (the last wavelength, its last sample), as a run of it alone leaves them.
-    lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
+    if (lastRays)
+        keepLastRays(waves.back(), std::move(*lastRays), out);
+    else
+        lastWavelengthSeries(std::move(g), waves.back(), series.back(), out);
     if (lastDebye) {
         out.angles.s1 = lastDebye->s1;
         out.angles.s2 = lastDebye->s2;

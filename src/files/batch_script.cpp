@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
@@ -150,12 +151,78 @@ constexpr std::array<KeywordSpec, 109> kKeywords{{
     {"run", K::Run, Argument::None},
 }};
 
+// The inhomogeneous sphere: its profile's options and the boxes of its dialog, each with the
+// setting it writes (BatchItem::text). The method itself is its list entry.
+struct ProfileKeyword {
+    std::string_view name;
+    BatchKeyword keyword;
+    std::string_view setting;
+};
+constexpr std::array<ProfileKeyword, 37> kProfileKeywords{{
+    {"Inhomogeneous sphere", K::Method, {}},
+    {"Profile linear", K::Profile, "Linear"},
+    {"Profile cosine", K::Profile, "Cosine"},
+    {"Profile 3-layer", K::Profile, "ThreeLayer"},
+    {"Profile Luneburg", K::Profile, "Luneburg"},
+    {"Profile modified Luneburg", K::Profile, "ModifiedLuneburg"},
+    {"Profile polynomial", K::Profile, "Polynomial"},
+    {"Profile exponential", K::Profile, "Exponential"},
+    {"Profile sinusoidal", K::Profile, "Sinusoidal"},
+    {"Layers", K::ProfileValue, "inhomogeneous.layers"},
+    // The linear and the cosine transition: n1 inside r1, n2 outside r2 (radii relative to the
+    // sphere's).
+    {"Profile r1", K::ProfileValue, "inhomogeneous.r1"},
+    {"Profile n1", K::ProfileValue, "inhomogeneous.n1"},
+    {"Profile r2", K::ProfileValue, "inhomogeneous.r2"},
+    {"Profile n2", K::ProfileValue, "inhomogeneous.n2"},
+    {"3-layer r1", K::ProfileValue, "inhomogeneous.r3[0]"},
+    {"3-layer r2", K::ProfileValue, "inhomogeneous.r3[1]"},
+    {"3-layer r3", K::ProfileValue, "inhomogeneous.r3[2]"},
+    {"3-layer r4", K::ProfileValue, "inhomogeneous.r3[3]"},
+    {"3-layer n1", K::ProfileValue, "inhomogeneous.n3[0]"},
+    {"3-layer n2", K::ProfileValue, "inhomogeneous.n3[1]"},
+    {"3-layer n3", K::ProfileValue, "inhomogeneous.n3[2]"},
+    {"3-layer n4", K::ProfileValue, "inhomogeneous.n3[3]"},
+    {"Modified Luneburg F", K::ProfileValue, "inhomogeneous.f"},
+    {"Luneburg J", K::ProfileValue, "inhomogeneous.lb"},
+    {"Luneburg K", K::ProfileValue, "inhomogeneous.lc"},
+    {"Polynomial J", K::ProfileValue, "inhomogeneous.j1"},
+    {"Polynomial K", K::ProfileValue, "inhomogeneous.k1"},
+    {"Polynomial L", K::ProfileValue, "inhomogeneous.l1"},
+    {"Polynomial M", K::ProfileValue, "inhomogeneous.m1"},
+    {"Exponential J", K::ProfileValue, "inhomogeneous.j"},
+    {"Exponential K", K::ProfileValue, "inhomogeneous.k"},
+    {"Exponential L", K::ProfileValue, "inhomogeneous.l"},
+    {"Exponential n max", K::ProfileValue, "inhomogeneous.nMax"},
+    {"Sinusoidal J", K::ProfileValue, "inhomogeneous.j2"},
+    {"Sinusoidal K", K::ProfileValue, "inhomogeneous.k2"},
+    {"Sinusoidal L", K::ProfileValue, "inhomogeneous.l2"},
+    {"Sinusoidal M", K::ProfileValue, "inhomogeneous.m2"},
+}};
+
+const ProfileKeyword* profileKeywordNamed(std::string_view item)
+{
+    const auto k = std::find_if(kProfileKeywords.begin(), kProfileKeywords.end(),
+                                [&](const ProfileKeyword& s) { return s.name == item; });
+    return k == kProfileKeywords.end() ? nullptr : &*k;
+}
+
 bool isStop(std::string_view item) { return item == "Stop" || item == "stop"; }
 
 const KeywordSpec* keywordOf(std::string_view item)
 {
     const auto k = std::find_if(kKeywords.begin(), kKeywords.end(), [&](const KeywordSpec& s) { return s.name == item; });
-    return k == kKeywords.end() ? nullptr : &*k;
+    if (k != kKeywords.end())
+        return &*k;
+    // The inhomogeneous sphere's: its profiles without an argument, its boxes with a number.
+    static const std::vector<KeywordSpec> profile = [] {
+        std::vector<KeywordSpec> specs;
+        for (const ProfileKeyword& p : kProfileKeywords)
+            specs.push_back({p.name, p.keyword, p.keyword == K::ProfileValue ? Argument::Number : Argument::None});
+        return specs;
+    }();
+    const auto p = std::find_if(profile.begin(), profile.end(), [&](const KeywordSpec& s) { return s.name == item; });
+    return p == profile.end() ? nullptr : &*p;
 }
 
 // A number item: the whole item is a finite number; an empty item is 0.
@@ -243,6 +310,8 @@ BatchReadResult keywordItems(Items& items, std::string first, BatchHeader header
         b.line = items.line();
         if (spec->keyword == K::Method || spec->keyword == K::Graph)
             b.text = spec->name == "Lee diagram" ? "Lee diagram: radius" : std::string(spec->name);
+        if (const ProfileKeyword* p = profileKeywordNamed(spec->name); p && p->keyword != K::Method)
+            b.text = p->setting;
         if (spec->argument == Argument::Number) {
             const std::string wanted = "the number after " + quoted(spec->name);
             const auto text = items.any();
@@ -410,6 +479,16 @@ bool stepLoopEnds(const StepDefinition& d)
     if (limit * direction > 0)
         gap = std::max(gap, gapAwayFromZero(std::fabs(limit)));
     return std::fabs(static_cast<double>(inc)) > gap / 2;
+}
+
+std::string profileKeywordOf(const std::string& setting)
+{
+    if (setting == "inhomogeneous.profile")
+        return "the profile";
+    for (const ProfileKeyword& p : kProfileKeywords)
+        if (p.keyword == K::ProfileValue && p.setting == setting)
+            return std::string(p.name);
+    return {};
 }
 
 } // namespace files

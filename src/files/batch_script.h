@@ -8,6 +8,8 @@
 //   "RIcoreImag", 0.01               (the coated sphere's layers: RIcore, RIcoreImag,
 //                                     RIcoating, RIcoatingImag)
 //   "Core radius", 0.5               (its radii: Core radius, Particle radius)
+//   "Profile 3-layer"                (the inhomogeneous sphere's profile, its boxes:
+//   "3-layer r2", 0.45                "Layers", "Profile r1", "3-layer n2", ...)
 //   "Step", "Radius", 5, 15, 5       the stepped parameter of every later "run"
 //   "run"
 //   "Stop"                           the end; nothing after it is read
@@ -70,6 +72,11 @@ enum class BatchKeyword {
     CoatedPathB,        // "Coated path B"
     CoatedWholeSeries,  // "Coated whole series": the whole series of core and coating again
     CentralBeam,        // "Central beam": the central beam's tick, as its menu item sets it
+    // The inhomogeneous sphere's dialog (its layers): `text` names the setting the keyword writes
+    // ("inhomogeneous.profile" with the profile's keyword, "inhomogeneous.layers", a coefficient's
+    // "inhomogeneous.n1", "inhomogeneous.r3[2]", ...).
+    Profile,            // "Profile linear", "Profile 3-layer", ...: the profile's option
+    ProfileValue,       // "Layers", "Profile r1", "3-layer n2", ...: a box of the dialog, its number
     Step,               // `step`
     Run,
 };
@@ -132,6 +139,13 @@ std::string batchRefusalText(const BatchRefusal& r, const std::string& fileName)
 
 // The output name of a listed batch file: the name less its last four characters, plus ".mut".
 std::string listedOutputName(const std::string& listedName);
+
+// ---- The inhomogeneous sphere's keywords.
+
+// The keyword of a setting of the inhomogeneous sphere's dialog ("Profile r1" for
+// "inhomogeneous.r1"; "inhomogeneous.profile" has its profiles' keywords and names "the
+// profile"); empty for a setting no keyword writes.
+std::string profileKeywordOf(const std::string& setting);
 
 // ---- Stepped runs.
 

@@ -17,6 +17,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/profile_keywords.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
@@ -143,14 +144,16 @@ void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 // and their rows, which named the sources taken over, name the fixed index again).
 void giveBackSources(Form1& f)
 {
-    if (f.SourcesTakenOver && f.values().sphereIndex == settings::SphereIndex::Fixed && f.values().mediumIndex == settings::MediumIndex::Fixed) {
+    const settings::SourcesGivenBack g =
+        settings::sourcesGivenBack(f.SourcesTakenOver.has_value(), f.values().sphereIndex, f.values().mediumIndex);
+    if (g.putBack) {
         putBackMenuSources(f, *f.SourcesTakenOver);
         return;
     }
     Services& s = services();
-    if (f.values().sphereIndex == settings::SphereIndex::Fixed)
+    if (g.sphereFixedAgain)
         s.mnuRI_Fixed1_Click(f);
-    if (f.values().mediumIndex == settings::MediumIndex::Fixed)
+    if (g.mediumFixedAgain)
         s.mnuRI_Fixed2_Click(f);
 }
 
@@ -262,7 +265,8 @@ void cboType_click(Form1& f)
         f.valuesAside().displaced(beforeLayers, f.values(), settings::Hider::Method, kDrop);
     }
     setTitleCaption(f, "");
-    if (kinds::hasRadialProfile(m) && !kinds::hasRadialProfile(previous))
+    const settings::SourceStep sources = settings::sourceStepOf(previous, m);
+    if (sources == settings::SourceStep::TakeOver)
         f.SourcesTakenOver = sourcesBefore;
     // The index boxes the coated sphere's dialog stood in for come back with the indices at the
     // wavelength, not with what a run before it left there (the look-up decides which boxes a
@@ -271,7 +275,7 @@ void cboType_click(Form1& f)
         services().txtLambda_change(f);
     // A result file brings its own sources; a batch's method keyword leaves the sphere as the
     // user's choice does.
-    if (kinds::hasRadialProfile(previous) && !kinds::hasRadialProfile(m) && (f.LoadingFile == 0 || f.BatchRunning))
+    if (sources == settings::SourceStep::GiveBack && (f.LoadingFile == 0 || f.BatchRunning))
         giveBackSources(f);
     settings::WindowValues users = f.values();
     rayOrders(f, m);

@@ -344,6 +344,27 @@ TEST_F(HelpBatchExamples, TheLeeDiagramExampleRunsWithoutAWindow)
 
 namespace {
 
+// The inhomogeneous sphere's example runs without a window: 64 layers of one index are the
+// homogeneous sphere of Mie theory, two layers meeting at half the radius the coated sphere of
+// that core (the coated sphere's own series, not the layers' recursion, computes it).
+TEST_F(HelpBatchExamples, LayersOfOneIndexAreTheSphereAndTwoLayersTheCoatedSphere)
+{
+    const std::vector<Record> records = runExample("layered");
+    EXPECT_TRUE(withoutWindow("layered"));
+    ASSERT_EQ(records.size(), 4u);
+    // 181 angles, each with its intensities and its amplitudes; each layered sphere after the
+    // sphere it is.
+    for (const std::size_t layered : {1u, 3u}) {
+        ASSERT_EQ(records[layered - 1].rows.size(), 2u * 181);
+        EXPECT_EQ(records[layered].graph, records[layered - 1].graph);
+        expectSameRows(records[layered], records[layered - 1], 1e-9);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The convergence graph's example: the series summed over every term is the series, so the last
 // row of the convergence graph holds the intensities of the intensity graph's row at the same
 // angle (140 degrees), each polarisation.

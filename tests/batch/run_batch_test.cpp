@@ -265,6 +265,53 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
 
 namespace {
 
+// The inhomogeneous sphere's layers set badly: each run they spoil is refused with the file, the
+// line and the keyword that spoilt it, computes nothing and writes no record; the runs around it
+// complete and their records are written. The script runs without a window all the same.
+TEST(BatchWithoutWindow, RefusesLayersSetBadlyByTheirKeywordAndRunsTheRest)
+{
+    const fs::path dir = scratchPath("badlayers");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "layers.min";
+    // Line 1 is the header: the item i stands on line i + 2.
+    const std::vector<std::string> items = {
+        "Inhomogeneous sphere", "Radius, 0.5", "Layers, 8", "xstep, 10", "run",  // 2-6: completes
+        "Layers, 0", "run",                                                      // 7-8: no layers
+        "Layers, 3", "run",                                                      // 9-10: none pairwise
+        "Layers, 8", "Profile 3-layer", "3-layer r3, 0.3", "run",                // 11-14: r3 inside r2
+        "3-layer r3, 0.5", "3-layer n2,", "run",                                 // 15-17: n2 missing
+        "3-layer n2, 1.4", "run",                                                // 18-19: completes
+        "Profile linear", "Profile r2, 0.2", "run",                              // 20-22: r2 inside r1
+        "Profile r2, 0.7", "run"};                                               // 23-24: completes
+    std::ofstream(script, std::ios::binary) << scriptText(items);
+    EXPECT_EQ(batch::windowReason(scriptOf(items)), std::nullopt);
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, false, true, false, {}}, out, err), 1);
+    const std::string f = script.string();
+    const std::string pow2 = "The number of layers must be a power of 2 from 2 to 8192";
+    const std::string lines[] = {
+        f + ":7: \"Layers\": " + pow2 + " (the run at line 8 is not computed)",
+        f + ":9: \"Layers\": " + pow2 + " (the run at line 10 is not computed)",
+        f + ":13: \"3-layer r3\": The transition points of the profile must not decrease outwards: 0.3 lies inside "
+            "0.4166 (the run at line 14 is not computed)",
+        f + ":16: \"3-layer n2\": Every layer of the sphere must have a refractive index greater than 0 (the run at "
+            "line 17 is not computed)",
+        f + ":21: \"Profile r2\": The transition points of the profile must not decrease outwards: 0.2 lies inside "
+            "0.4 (the run at line 22 is not computed)",
+        "arcolux: 5 of 8 runs did not complete: the records of those runs are missing"};
+    std::string expected;
+    for (const std::string& l : lines)
+        expected += l + "\n";
+    EXPECT_EQ(err.str(), expected);
+    EXPECT_EQ(recordCount(dir / "layers.mut"), 3u);
+    fs::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
 // The graphs of the expert's list that a script names: the convergence graph by each series, and
 // the efficiencies' impulse response for the pulse its dialog forms as the graph is chosen; a
 // carrier written after that (the keywords before a graph are written again after it) is the

@@ -469,6 +469,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace runner_window {
 
+// The inhomogeneous sphere: its layers set before and after it is chosen, each profile the
+// dialog's boxes describe, in a medium typed, the method after it (the sources given back: the
+// water's index, then the index typed before the sphere) and the sphere chosen again.
+INSTANTIATE_TEST_SUITE_P(
+    LayeredSphere, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"InhomogeneousSphere",
+                                {"Radius, 0.8", "Wavelength, 0.6", "Layers, 16", "Inhomogeneous sphere", "xmin, 0",
+                                 "xmax, 180", "xstep, 2", "run", "Profile 3-layer", "3-layer n2, 1.5", "run",
+                                 "Profile cosine", "Profile r1, 0.3", "Profile n1, 1.6", "Layers, 32", "run",
+                                 "RImedium, 1.1", "run", "Profile exponential", "Exponential K, 0.5", "run",
+                                 "Profile Luneburg", "Luneburg K, 0.5", "run", "Mie", "run", "RIreal, 1.5",
+                                 "Inhomogeneous sphere", "Profile polynomial", "Polynomial M, 0", "run", "Debye",
+                                 "P, 2", "run", "Profile sinusoidal", "Inhomogeneous sphere", "Sinusoidal L, 1",
+                                 "run", "Profile modified Luneburg", "Modified Luneburg F, 0.5", "run",
+                                 "Coated sphere", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
 // The convergence graph: the terms of the series at the fixed angle, by Mie theory, by the Debye
 // series' orders, for the coated sphere and in a Gaussian beam, stepped, and a curve after it.
 INSTANTIATE_TEST_SUITE_P(

@@ -169,8 +169,9 @@ protected:
             const Seen w = window(bytes, runs);
             const batch::ScriptState s = walk(scriptOf(bytes));
             const batch::WindowSide& side = s.side();
-            std::vector<std::string> facts = factsOf(side.sphereMaterial, side.mediumName, side.caption,
-                                                     side.sphereTyped, side.mediumTyped, side.medium);
+            const engine::IndexData d = s.indexData();
+            std::vector<std::string> facts =
+                factsOf(side.sphereMaterial, side.mediumName, side.caption, d.sphereTyped, d.mediumTyped, side.medium);
             facts.push_back("method " + std::to_string(kinds::codeOf(side.method)) + ", graph " +
                             std::string(kinds::rowOf(side.graph).text));
             std::string where = "after";
@@ -382,6 +383,20 @@ TEST_F(ScriptStateAgainstWindow, ImpulseResponse)
     compareEveryCut({"Wavelength, 0.5", "Impulse response", "run", "Radius, 3", "RImedium, 1.2", "run",
                      "Intensity v. scattering angle", "run", "Wavelength, 0.6", "Impulse response", "run",
                      "Qext/Qsca/Qabs v. radius", "run"});
+}
+
+} // namespace
+
+namespace {
+
+// The inhomogeneous sphere: its dialog typed before and after it is chosen, the sources it takes
+// over (a wavelength changed then looks nothing up) and gives back to the method after it, with
+// a medium typed meanwhile, and with the index typed before it is chosen again.
+TEST_F(ScriptStateAgainstWindow, InhomogeneousSphere)
+{
+    compareEveryCut({"Layers, 8", "Radius, 0.5", "Inhomogeneous sphere", "Profile 3-layer", "3-layer n2, 1.5", "run",
+                     "Wavelength, 0.5", "RImedium, 1.1", "run", "Mie", "run", "RIreal, 1.4", "Inhomogeneous sphere",
+                     "Profile cosine", "Profile r1, 0.2", "run", "Debye", "run"});
 }
 
 } // namespace

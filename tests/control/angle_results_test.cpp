@@ -137,6 +137,28 @@ TEST(AngleGraphVariants, IrradianceAndPowerOfAConstantIrradiance)
         EXPECT_DOUBLE_EQ(c.out[k][91], 1);
 }
 
+// Under a shaped beam the grid begins at the least angle shown: each point's ring lies about its
+// own angle. A constant irradiance over points a, a + s, .. a + (N - 1) s gives the rings from
+// a + s/2 (the first point counts nothing) to a + (N - 1/2) s: 2 pi (cos(a + s/2) - cos(a + (N - 1/2) s)),
+// the backscattered those of the points from 90 degrees on.
+TEST(AngleGraphVariants, PowerSumsOfAGridBeginningPastZero)
+{
+    struct Case {
+        double from, to, step, backFrom;  // degrees; backFrom: the first backscattered ring's lower edge
+    };
+    for (const Case& c : {Case{20, 60, 0.5, 0}, Case{80, 120, 0.5, 89.75}, Case{100.25, 140.25, 0.25, 100.375}}) {
+        Curves g(c.step, one);
+        const auto points = static_cast<std::int32_t>(std::lround((c.to - c.from) / c.step)) + 1;
+        const PowerSums p =
+            irradianceCurves(g.pairs(), points, g.angleCount, g.angleStep, 1, 1, 1, c.from * kDegree);
+        const double top = (c.to + c.step / 2) * kDegree;
+        EXPECT_NEAR(p.scattered, 2 * kPi * (std::cos((c.from + c.step / 2) * kDegree) - std::cos(top)), 1e-12)
+            << c.from;
+        const double back = c.backFrom > 0 ? 2 * kPi * (std::cos(c.backFrom * kDegree) - std::cos(top)) : 0;
+        EXPECT_NEAR(p.backscattered, back, 1e-12) << c.from;
+    }
+}
+
 TEST(AngleGraphVariants, ScatteredPowerDoesNotDependOnTheDistance)
 {
     // Irradiance 4 W/m2 of intensity 1 + cos^2 at 2 m, divided by k^2 = 0.5.

@@ -42,6 +42,7 @@
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
@@ -823,3 +824,47 @@ TEST_F(KeptGraph, AStoppedOverplotOfAScanLeavesTheGraphOnShow)
     EXPECT_TRUE(plotArea() == atOther) << "the option redraws the graph on show";
     option.choose(false);
 }
+
+namespace {
+
+// The colours of the curves on show, as kept with them.
+std::vector<std::uint32_t> shownColoursOf(const Form1& w)
+{
+    std::vector<std::uint32_t> colours;
+    for (const ShownCurve& c : w.ShownCurves)
+        colours.push_back(c.colour);
+    return colours;
+}
+
+// A drawing's colour is its own run's: after an overplot of a scan in another wavelength is
+// stopped, the graph on show keeps the colour of its own wavelength, and so does every redraw
+// after it (a display option and back), though the wavelength box now holds the other one.
+TEST_F(KeptGraph, AStoppedOverplotInAnotherWavelengthLeavesTheGraphInItsOwnColour)
+{
+    choose("Intensity v. radius");
+    txtLambda(*f).userType("0.65");
+    txtXmin(*f).userType("1");
+    txtXmax(*f).userType("20");
+    cboStep(*f).setText("0.01");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage complete = plotArea();
+    const std::vector<std::uint32_t> colours = shownColoursOf(*f);
+    ASSERT_FALSE(colours.empty());
+
+    txtLambda(*f).userType("0.45");
+    ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+    ASSERT_TRUE(stoppedWhen(cmdOverPlot(*f), [&] { return f->XScanFraction > 0.01f; }));
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot_other_wavelength.png")));
+    EXPECT_TRUE(plotArea() == complete) << "the graph on show in its own colour";
+    EXPECT_EQ(shownColoursOf(*f), colours);
+    OtherEntry option(cboPol(*f), "Parallel", "Perpendicular");
+    ASSERT_GE(option.other, 0);
+    option.choose(true);
+    option.choose(false);
+    EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot_other_wavelength_redrawn.png")));
+    EXPECT_TRUE(plotArea() == complete) << "a redraw keeps the drawing's own colour";
+    EXPECT_EQ(shownColoursOf(*f), colours);
+}
+
+} // namespace

@@ -9,6 +9,9 @@
 #include <QObject>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -19,10 +22,12 @@
 #include <vector>
 
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/map_steps.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
+#include "parallel/jobs.h"
 #include "platform/canvas.h"
 #include "platform/environment.h"
 #include "platform/events.h"
@@ -470,6 +475,34 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
     EXPECT_EQ(w.MapColumnsKept, static_cast<std::int32_t>(columns.size()));
     EXPECT_EQ(w.RunState, 1);
     EXPECT_FALSE(w.CalculationRunning);
+}
+
+// The engine's columns are taken in while it makes the others: the last column waits on its
+// worker (at most 20 s) until the window has taken one in while the run goes on; every column
+// comes once, in step order, and the map is drawn once at the end.
+TEST_F(MapsDriver, ColumnsAreTakenInWhileTheEngineMakesTheOthers)
+{
+    choose("Map: angle v. radius");
+    secondParameter("300", "400", "40");
+    std::atomic<bool> takenWhileRunning{false};
+    control::services().PlotBow = [this, &takenWhileRunning](Form1& w) {
+        if (control::engineRunning())
+            takenWhileRunning = true;
+        record(w);
+    };
+    parallel::setWorkerJobHook([&takenWhileRunning](std::int32_t index, parallel::JobControl&) {
+        for (int i = 0; index == 40 && !takenWhileRunning && i < 2000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    {
+        Threads t("4");
+        newPlot();
+    }
+    parallel::setWorkerJobHook({});
+    EXPECT_TRUE(takenWhileRunning);
+    ASSERT_EQ(columns.size(), 41u);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i));
 }
 
 // ---- One thread or four: the same bits.

@@ -276,9 +276,15 @@ TEST_F(WhiteLightRoad, FiveNormalSamplesEnterEachWavelengthWithAFifthEach)
             s2(0, j) = 1, s2(1, j) = 0;
         }
     };
+    // The window's own loop over the samples, which calls the recorded routine: an index look-up
+    // other than the models' own keeps the run there (the engine takes it otherwise).
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& form, double lambda) { return models(form, lambda); };
     // The input checks warn about Rayleigh scattering by drops this large; the road is the test.
     acceptEveryInput();
     cmdNewPlot_Click(w);
+    lookUp = models;
     ASSERT_EQ(sizes.size(), 15u);
     const double radii[] = {10, 10.5988, 11.4634, 9.4012, 8.5366};
     for (std::size_t k = 0; k < sizes.size(); ++k) {

@@ -325,22 +325,7 @@ TEST_F(EngineFrontBeam, ThePhaseFunctionOverAPartOfTheRangeIsNormedOverTheSphere
 {
     std::optional<engine::RunRequest> handed = runInTheWindow(overAPartOfTheRange("Phase function"));
     ASSERT_TRUE(handed);
-    engine::RunRequest whole = *handed;
-    whole.angles.min = 0;
-    whole.angles.max = 180;
-    const engine::RunResult w = engine::run(whole);
-    ASSERT_TRUE(w.complete()) << w.reason;
-    const engine::Curve& unpol = w.curves.at(2);
-    std::vector<double> shown;
-    for (std::int32_t j = 1; j <= 81; ++j) {
-        const auto k = static_cast<std::size_t>(40 + j - 1);  // 20 degrees is the whole run's 41st point
-        ASSERT_EQ(unpol.x[k], 20 + (j - 1) * 0.5);
-        EXPECT_NEAR(f->PlotUnpol[j], unpol.y[k], 1e-12 * unpol.y[k]) << "j=" << j;
-        shown.push_back(f->PlotUnpol[j]);
-    }
-    control::replotAngleGraph(*f);
-    for (std::int32_t j = 1; j <= 81; ++j)
-        EXPECT_EQ(f->PlotUnpol[j], shown[static_cast<std::size_t>(j - 1)]) << "redrawn, j=" << j;
+    expectTheWholeRangesValues(*handed, 1, 81, 20, 0.5);  // the beam's grid begins at 20 degrees
 }
 
 // The cumulative distribution over 20 .. 60 degrees under a beam, in the window: each angle weighed
@@ -368,6 +353,23 @@ TEST_F(EngineFrontBeam, TheCumulativeDistributionWeighsEachAngleByItsOwnSineOnAR
 } // namespace beam_front
 
 namespace beam_front {
+
+// The Watts/sq. m. graph over 20 .. 60 degrees under a beam, in the window: the power sums the
+// panel gives are the engine's, and the window's redraw, which sums the rings again from the
+// intensities on the beam's grid from 20 degrees, gives them again.
+TEST_F(EngineFrontBeam, ThePowerSumsOverAPartOfTheRangeTakeTheBeamsGridOnARedraw)
+{
+    answerIncident("2", "3");
+    std::optional<engine::RunRequest> handed = runInTheWindow(overAPartOfTheRange("Watts/sq. m. v. scattering angle"));
+    ASSERT_TRUE(handed);
+    const engine::RunResult e = engine::run(*handed);
+    ASSERT_TRUE(e.complete()) << e.reason;
+    ASSERT_GT(e.angles.scatteredPower, 0);
+    EXPECT_EQ(f->ScatteredPower, e.angles.scatteredPower);
+    control::replotAngleGraph(*f);
+    EXPECT_NEAR(f->ScatteredPower, e.angles.scatteredPower, 1e-12 * e.angles.scatteredPower);
+    EXPECT_NEAR(f->BackscatteredPower, e.angles.backscatteredPower, 1e-12 * e.angles.scatteredPower);
+}
 
 // The beam's dialogs' values as the window's steps might read them, member by member (into the
 // dialogs' part alone, or into a whole beam).

@@ -17,10 +17,14 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 
 namespace {
 
@@ -29,8 +33,9 @@ struct WhiteChoice {
     std::string wavelengths = "RGB";
     std::string size = "2", xmin = "130", xmax = "145", step = "0.5";
     bool sun = false, flat = false;
-    std::string method = "Mie", rays = "0";  // the ray-order box of the Debye series
+    std::string method = "Mie", rays = "0";  // the ray-order box (empty: left as it stands)
     std::string distribution, deviation = "10", count = "5";  // none: one drop
+    bool fixedIndex = false;  // a typed index, 1.333 + 0 i in a medium of 1, instead of water's
 };
 
 class WhiteFront : public FrontWindow {
@@ -39,8 +44,14 @@ protected:
     {
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
+        if (c.fixedIndex) {
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).userType("1.333");
+            txtRefractImag(*f).userType("0");
+            txtRefractMedium(*f).userType("1");
+        }
         chooseMethod(QString::fromStdString(c.method));
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (!c.distribution.empty()) {
             optDisp(*f).userClick();
@@ -61,13 +72,19 @@ protected:
         settings::Settings s;
         s.window.wavelengths = c.wavelengths;
         s.window.method = c.method;
-        if (c.method != "Mie")
+        if (c.method != "Mie" && !c.rays.empty())
             s.window.rays = c.rays;
         if (!c.distribution.empty()) {
             s.window.sizes = settings::Sizes::Disperse;
             s.window.distribution = c.distribution;
             s.window.deviation = c.deviation;
             s.window.sizeCount = c.count;
+        }
+        if (c.fixedIndex) {
+            s.window.sphereIndex = settings::SphereIndex::Fixed;
+            s.window.refractReal = "1.333";
+            s.window.refractImag = "0";
+            s.window.refractMedium = "1";
         }
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
@@ -139,6 +156,11 @@ TEST_F(WhiteFront, WhiteLightChoicesAskForTheRunOfTheirValue)
 struct WhiteTables {
     std::vector<double> perp, para, s1, s2;
     double wavelength = 0, sizeParameter = 0, qext = 0;
+    // What a ray or approximation method's routine leaves: the order it ended at, the absorption,
+    // the last order's traced rays (Huygens').
+    std::int32_t rayOrder = 0;
+    double qabs = 0;
+    std::vector<double> rayDeviation;
     // What the Debye series' routine leaves of its last order: the partial waves and -2 a_n.
     std::int32_t partialMin = 0, partialMax = 0;
     std::vector<double> an2;
@@ -168,6 +190,12 @@ WhiteTables tablesOf(const Form1& s)
         for (std::int32_t k = 0; k <= s.An2.upper2(); ++k)
             t.an2.push_back(s.An2(n, k));
     t.qext = s.Qext;
+    if (!engine::isRayMethod(s.CalcMethod))
+        return t;
+    t.rayOrder = s.RayOrder;
+    t.qabs = s.Qabs;
+    for (std::int32_t i = 0; i <= s.RayDeviation.upper(); ++i)
+        t.rayDeviation.push_back(s.RayDeviation[i]);
     return t;
 }
 
@@ -211,6 +239,43 @@ TEST_F(WhiteFront, SizeDistributionsUnderWhiteLightKeepTheWindowsBits)
                             .rays = "2", .distribution = "Normal", .deviation = "5"};
     for (const auto& [what, c] :
          {std::pair{"normal, RGB", normal}, {"log-normal, 7", logNormal}, {"normal, 12 by Debye under the sun", debye}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// White light by the ray and approximation methods, of one drop and over a size distribution: the
+// request against `requestOf` of the same choices, the window's tables, last amplitudes and
+// efficiencies against the engine's result, and the same bits as the window's own loop. Water's
+// index, then (a window of its own) a typed index, which the methods of a real index alone take.
+TEST_F(WhiteFront, RayMethodsUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice descartes{.size = "50", .xmin = "130", .xmax = "145", .step = "0.1", .method = "Descartes",
+                                .rays = "2"};
+    const WhiteChoice youngMod{.wavelengths = "12", .size = "20", .xmin = "125", .xmax = "150", .step = "0.1",
+                               .sun = true, .method = "Young mod", .rays = "-3"};
+    const WhiteChoice diffraction{.wavelengths = "7", .size = "5", .xmin = "0", .xmax = "30", .step = "0.25",
+                                  .method = "Diffraction", .rays = ""};
+    const WhiteChoice youngAiry{.size = "30", .xmin = "130", .xmax = "150", .step = "0.25", .method = "Young + Airy",
+                                .rays = "2", .distribution = "Normal"};
+    const WhiteChoice surface{.wavelengths = "7", .size = "50", .xmin = "150", .xmax = "180", .step = "0.5",
+                              .method = "Surface wave", .rays = "2", .distribution = "Log-normal", .count = "10"};
+    for (const auto& [what, c] :
+         {std::pair{"Descartes' primary bow in RGB", descartes}, {"Young mod, orders to 3 of 12 under the sun", youngMod},
+          {"diffraction in 7", diffraction}, {"Young + Airy over a normal distribution", youngAiry},
+          {"surface waves over a log-normal distribution of 7", surface}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+TEST_F(WhiteFront, RayMethodsOfARealIndexUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice airy{.wavelengths = "7", .size = "100", .xmin = "130", .xmax = "150", .step = "0.1",
+                           .method = "Airy", .rays = "2", .fixedIndex = true};
+    const WhiteChoice rayleigh{.size = "0.02", .xmin = "0", .xmax = "180", .step = "1", .method = "Rayleigh", .rays = "",
+                               .fixedIndex = true};
+    const WhiteChoice young{.wavelengths = "12", .size = "40", .xmin = "125", .xmax = "150", .step = "0.1",
+                            .sun = true, .flat = true, .method = "Young", .rays = "2", .distribution = "Normal",
+                            .fixedIndex = true};
+    for (const auto& [what, c] : {std::pair{"Airy in 7", airy}, {"Rayleigh in RGB", rayleigh},
+                                  {"Young over a normal distribution, 12 of a flat spectrum under the sun", young}})
         expectTheWindowsOwnBits(c, what);
 }
 

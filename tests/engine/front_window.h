@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "control/angle_graphs.h"
 #include "control/engine_front.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
@@ -196,6 +199,30 @@ protected:
         cmdOverPlot(*f).userClick();
         control::setEngineRequestHook({});
         return handed;
+    }
+
+    // The curve on show at the window's points `first .. last` (point j at `origin + (j - 1) * step`
+    // degrees) against the engine's run of the handed request over 0 .. 180 degrees at those angles,
+    // then again after the window's redraw, which leaves every point as it was.
+    void expectTheWholeRangesValues(const engine::RunRequest& handed, std::int32_t first, std::int32_t last,
+                                    double origin, double step)
+    {
+        engine::RunRequest whole = handed;
+        whole.angles.min = 0;
+        whole.angles.max = 180;
+        const engine::RunResult w = engine::run(whole);
+        ASSERT_TRUE(w.complete()) << w.reason;
+        const engine::Curve& unpol = w.curves.at(2);
+        std::vector<double> shown;
+        for (std::int32_t j = first; j <= last; ++j) {
+            const auto k = static_cast<std::size_t>(std::lround(origin / step) + j - 1);
+            ASSERT_EQ(unpol.x.at(k), origin + (j - 1) * step);
+            EXPECT_NEAR(f->PlotUnpol[j], unpol.y[k], 1e-12 * unpol.y[k]) << "j=" << j;
+            shown.push_back(f->PlotUnpol[j]);
+        }
+        control::replotAngleGraph(*f);
+        for (std::int32_t j = first; j <= last; ++j)
+            EXPECT_EQ(f->PlotUnpol[j], shown[static_cast<std::size_t>(j - first)]) << "redrawn, j=" << j;
     }
 
     // The irradiance dialog the graph asks in as it is chosen: the distance (where it shows) and

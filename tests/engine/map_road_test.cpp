@@ -4,7 +4,9 @@
 // drop; then Stop, the thread count and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <vector>
 
@@ -306,6 +308,49 @@ TEST(MapRoad, ColumnsAreTheSameBitsOnAnyThreadCount)
     for (const auto& [u, v] : {std::pair{&a.map.perp, &b.map.perp}, {&a.map.para, &b.map.para}}) {
         ASSERT_EQ(u->size(), v->size());
         EXPECT_EQ(std::memcmp(u->data(), v->data(), u->size() * sizeof(double)), 0);
+    }
+}
+
+// A front end copies the columns the run hands on as whole while the run goes on (the window takes
+// them in then): what it copied is, bit for bit, what the run returns, and every column comes
+// once, in order, up to the last.
+class ColumnCopies : public engine::Progress {
+public:
+    void mapColumnsWhole(const engine::MapColumns& m, std::int32_t complete) override
+    {
+        counts.push_back(complete);
+        for (auto c = static_cast<std::int32_t>(s1.size()); c < complete; ++c) {
+            s1.emplace_back(m.s1.begin() + static_cast<std::ptrdiff_t>(m.at(c, m.firstComputed)),
+                            m.s1.begin() + static_cast<std::ptrdiff_t>(m.at(c, m.lastComputed) + 1));
+            qext.push_back(m.efficiencies[static_cast<std::size_t>(c)].qext);
+        }
+    }
+    std::vector<std::int32_t> counts;
+    std::vector<std::vector<std::complex<double>>> s1;
+    std::vector<double> qext;
+};
+
+TEST(MapRoad, ColumnsHandedOnAsWholeAreTheColumnsItReturns)
+{
+    for (int threads : {1, 4}) {
+        ColumnCopies copies;
+        const RunResult r = engine::run(largeMapDrops(threads), copies);
+        ASSERT_TRUE(r.complete()) << threads;
+        const engine::MapColumns& m = r.map;
+        ASSERT_FALSE(copies.counts.empty()) << threads;
+        EXPECT_TRUE(std::is_sorted(copies.counts.begin(), copies.counts.end()) &&
+                    std::adjacent_find(copies.counts.begin(), copies.counts.end()) == copies.counts.end())
+            << threads;
+        EXPECT_EQ(copies.counts.back(), m.columns) << threads;
+        ASSERT_EQ(copies.s1.size(), static_cast<std::size_t>(m.columns)) << threads;
+        for (std::int32_t c = 0; c < m.columns; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            EXPECT_EQ(std::memcmp(copies.s1[k].data(), &m.s1[m.at(c, m.firstComputed)],
+                                  copies.s1[k].size() * sizeof(std::complex<double>)),
+                      0)
+                << threads << " threads, column " << c;
+            EXPECT_EQ(copies.qext[k], m.efficiencies[k].qext) << threads << " threads, column " << c;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/request_of.h"
@@ -148,6 +149,70 @@ TEST(RequestOfInhomogeneous, ALayerCountOrProfileTheSeriesCannotTakeIsRefused)
         const engine::RequestOf got = engine::requestOf(s, {});
         EXPECT_FALSE(got.request) << c.what;
         EXPECT_EQ(got.reason, c.reason) << c.what;
+        EXPECT_EQ(got.setting, c.setting) << c.what;
+        EXPECT_EQ(got.title, "Input error") << c.what;
+    }
+}
+
+} // namespace inhomogeneous_request
+
+namespace inhomogeneous_request {
+
+// Transition points that decrease outwards and indices not above 0 (an empty box reads 0) are
+// refused with the box at fault; points that meet (a sharp step) and the boxes of another
+// profile than the one chosen are not.
+TEST(RequestOfInhomogeneous, TransitionPointsOutOfOrderAndMissingIndicesAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(settings::InhomogeneousValues&)> set;
+        const char* reason;  // empty: a request
+        const char* setting;
+    };
+    const std::string inside = "The transition points of the profile must not decrease outwards: ";
+    const std::string noIndex = "Every layer of the sphere must have a refractive index greater than 0";
+    const Case cases[] = {
+        {"linear, r2 inside r1", [](auto& v) { v.r2 = "0.3"; }, "0.3 lies inside 0.4", "inhomogeneous.r2"},
+        {"cosine, r2 inside r1",
+         [](auto& v) {
+             v.profile = settings::Profile::Cosine;
+             v.r1 = "0.9";
+         },
+         "0.7 lies inside 0.9", "inhomogeneous.r2"},
+        {"linear, n2 empty", [](auto& v) { v.n2 = ""; }, "index", "inhomogeneous.n2"},
+        {"linear, n1 negative", [](auto& v) { v.n1 = "-1.5"; }, "index", "inhomogeneous.n1"},
+        {"3-layer, r3 inside r2",
+         [](auto& v) {
+             v.profile = settings::Profile::ThreeLayer;
+             v.r3[2] = "0.3";
+         },
+         "0.3 lies inside 0.4166", "inhomogeneous.r3[2]"},
+        {"3-layer, n4 0",
+         [](auto& v) {
+             v.profile = settings::Profile::ThreeLayer;
+             v.n3[3] = "0";
+         },
+         "index", "inhomogeneous.n3[3]"},
+        {"linear, a sharp step", [](auto& v) { v.r2 = "0.4"; }, "", ""},
+        {"3-layer, the linear profile's boxes out of order",
+         [](auto& v) {
+             v.profile = settings::Profile::ThreeLayer;
+             v.r2 = "0.1";
+             v.n1 = "";
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        Settings s = inhomogeneousSettings();
+        s.inhomogeneous.layers = "8";
+        c.set(s.inhomogeneous);
+        const engine::RequestOf got = engine::requestOf(s, {});
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(got.request) << c.what << ": " << got.reason;
+            continue;
+        }
+        EXPECT_FALSE(got.request) << c.what;
+        EXPECT_EQ(got.reason, std::string(c.reason) == "index" ? noIndex : inside + c.reason) << c.what;
         EXPECT_EQ(got.setting, c.setting) << c.what;
         EXPECT_EQ(got.title, "Input error") << c.what;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "arcolux_paths.h"
 #include "colour/wavelength_grid.h"
 #include "debye_request.h"
+#include "scan_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "settings/kinds_rows.h"
@@ -484,3 +486,220 @@ TEST(WhiteLightRequestOf, TheBoxAndTheSpectrumReachTheLight)
 }
 
 } // namespace
+
+// ---- White light by the ray and approximation methods.
+
+namespace {
+
+using kinds::Method;
+
+struct RayLight {
+    Method method;
+    double radius, min, max, step;
+    bool diffraction = false;  // the ray sums' diffraction term, or for Diffraction its partial waves
+};
+
+// Every method the wavelength loop offers, each on angles where it has something to show.
+const RayLight kRayMethods[] = {
+    {Method::Rayleigh, 0.02, 0, 180, 1},         {Method::Diffraction, 5, 0, 30, 0.25},
+    {Method::Diffraction, 5, 0, 30, 0.25, true}, {Method::Descartes, 50, 120, 160, 0.5},
+    {Method::Young, 50, 120, 160, 0.25},         {Method::YoungMod, 50, 120, 160, 0.25},
+    {Method::YoungMod, 20, 0, 180, 0.5, true},   {Method::YoungAiry, 50, 120, 160, 0.25, true},
+    {Method::Airy, 100, 130, 150, 0.1},          {Method::Huygens, 100, 135, 145, 0.5},
+    {Method::SurfaceWave, 50, 150, 180, 0.5},
+};
+
+std::string nameOf(const RayLight& c)
+{
+    return std::string(kinds::rowOf(c.method).name) + (c.diffraction ? " (diffraction)" : "");
+}
+
+// The drop of `c` under the light, each wavelength its own index; orders 1 to 3.
+RunRequest rayWhite(const RayLight& c, const std::vector<double>& lambdas, const std::vector<double>& powers,
+                    bool components, const std::vector<engine::ComplexIndex>& indices)
+{
+    RunRequest r = whiteRequest(lambdas, powers, components, indices.front(), c.radius);
+    r.sphere.index = indices;
+    r.method = c.method;
+    r.angles = {c.min, c.max, c.step};
+    setRayOrders(r, {1, 2, 3});
+    r.rays.diffraction = c.diffraction && c.method != Method::Diffraction;
+    if (c.method == Method::Diffraction && c.diffraction)
+        r.rays.variant = engine::DiffractionKind::PartialWaves;
+    r.rays.count = 400;
+    r.curves.inverseWavelength = true;
+    return r;
+}
+
+// Wavelength k's row of the white light against the run of that wavelength alone: its
+// intensities times the power over k^2 (over the count of wavelengths in the colour sums).
+void expectRowsOfSingleRuns(const RunRequest& white, const RunResult& w, const std::string& what)
+{
+    ASSERT_EQ(w.outcome, Outcome::Complete) << what << ": " << w.reason;
+    const engine::WhiteLight& t = *w.whiteLight;
+    const auto n = static_cast<std::int32_t>(white.light.wavelengths.size());
+    for (std::int32_t k = 0; k < n; ++k) {
+        const RunResult one = engine::run(oneOf(white, static_cast<std::size_t>(k)));
+        ASSERT_EQ(one.outcome, Outcome::Complete) << what << ": " << one.reason;
+        const double weight = white.light.spectrum.weights[static_cast<std::size_t>(k)] / one.angles.mediumWaveNumberSq;
+        for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j) {
+            const double perp = weight * one.angles.perp[j], para = weight * one.angles.para[j];
+            ASSERT_NEAR(t.at(t.perp, k + 1, j), perp, near(perp)) << what << " wavelength " << k << " j=" << j;
+            ASSERT_NEAR(t.at(t.para, k + 1, j), para, near(para)) << what << " wavelength " << k << " j=" << j;
+        }
+        if (k + 1 == n) {
+            // The last wavelength's run is the result's own.
+            EXPECT_EQ(w.angles.s1, one.angles.s1) << what;
+            EXPECT_EQ(w.angles.s2, one.angles.s2) << what;
+            EXPECT_EQ(w.efficiencies, one.efficiencies) << what;
+            EXPECT_EQ(w.series.efficiencies, one.series.efficiencies) << what;
+            ASSERT_EQ(w.huygensRays.has_value(), one.huygensRays.has_value()) << what;
+            if (w.huygensRays)
+                EXPECT_EQ(w.huygensRays->deviation, one.huygensRays->deviation) << what;
+        }
+    }
+}
+
+} // namespace
+
+// White light of one wavelength at weight 1 is the drop's own run by every method; of three
+// wavelengths, each of its own index, each row that wavelength's run alone.
+TEST(WhiteLightRays, EachRowIsTheSingleWavelengthRunOfTheMethod)
+{
+    for (const RayLight& c : kRayMethods) {
+        const RunRequest one = rayWhite(c, {0.55}, {1}, true, {{1.333, 0}});
+        const RunResult w = engine::run(one);
+        expectRowsOfSingleRuns(one, w, nameOf(c) + ", one wavelength");
+        const engine::WhiteLight& t = *w.whiteLight;
+        for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j)
+            EXPECT_EQ(t.at(t.perp, 0, j), t.at(t.perp, 1, j)) << nameOf(c);
+        const RunRequest three =
+            rayWhite(c, {0.45, 0.55, 0.65}, {0.4, 1, 0.7}, true, {{1.343, 0}, {1.336, 0}, {1.331, 0}});
+        expectRowsOfSingleRuns(three, engine::run(three), nameOf(c) + ", three wavelengths");
+    }
+}
+
+// Descartes' rays of the primary bow (p = 2) at each wavelength: nothing on the dark side of the
+// bow, the most light at the first angle of the grid past the angle of least deviation, which
+// for an index m is 180 + 2 i - 4 r degrees with cos^2 i = (m^2 - 1) / 3 and sin i = m sin r.
+TEST(WhiteLightRays, DescartesRainbowsStandAtTheirClosedFormAngles)
+{
+    const std::vector<double> lambdas{0.42, 0.48, 0.55, 0.6, 0.68};
+    const std::vector<engine::ComplexIndex> indices{{1.3435, 0}, {1.3390, 0}, {1.3355, 0}, {1.3335, 0}, {1.3310, 0}};
+    RayLight c{Method::Descartes, 100, 130, 145, 0.01};
+    RunRequest r = rayWhite(c, lambdas, std::vector<double>(5, 1), true, indices);
+    setRayOrders(r, {2});
+    const RunResult w = engine::run(r);
+    ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+    const engine::WhiteLight& t = *w.whiteLight;
+    for (std::int32_t k = 0; k < 5; ++k) {
+        const double m = indices[static_cast<std::size_t>(k)].n;
+        const double i = std::acos(std::sqrt((m * m - 1) / 3));
+        const double r2 = std::asin(std::sin(i) / m);
+        const double bow = 180 + (2 * i - 4 * r2) * 180 / std::numbers::pi;
+        // Angle index j stands at (j - 1) step degrees.
+        const auto past = static_cast<std::int32_t>(std::ceil(bow / c.step)) + 1;
+        std::int32_t brightest = 0;
+        for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j) {
+            if (j < past)
+                EXPECT_EQ(t.at(t.perp, k + 1, j), 0) << "wavelength " << k << " j=" << j;
+            if (brightest == 0 || t.at(t.perp, k + 1, j) > t.at(t.perp, k + 1, brightest))
+                brightest = j;
+        }
+        EXPECT_EQ(brightest, past) << "wavelength " << k << ", bow at " << bow << " degrees";
+    }
+}
+
+// A distribution of one drop of weight 1 is the drop's white light; of two, the weighted sum of
+// each drop's white light.
+TEST(WhiteLightRays, DistributionsAreTheWeightedSumsOfEachDropsWhiteLight)
+{
+    const std::vector<double> lambdas{0.44, 0.55, 0.66};
+    const std::vector<engine::ComplexIndex> indices{{1.34, 0}, {1.335, 0}, {1.332, 0}};
+    for (const RayLight& c : kRayMethods) {
+        const RunRequest drop = rayWhite(c, lambdas, {0.7, 1, 0.9}, true, indices);
+        const RunResult alone = engine::run(drop);
+        const RunResult one = engine::run(overSamples(drop, {{c.radius, 1}}));
+        ASSERT_EQ(one.outcome, Outcome::Complete) << nameOf(c) << ": " << one.reason;
+        ASSERT_EQ(alone.outcome, Outcome::Complete) << nameOf(c) << ": " << alone.reason;
+        RunRequest other = drop;
+        other.sphere.radius = 0.8 * c.radius;
+        const RunResult second = engine::run(other);
+        const RunResult two = engine::run(overSamples(drop, {{c.radius, 0.25}, {0.8 * c.radius, 0.5}}));
+        ASSERT_EQ(two.outcome, Outcome::Complete) << nameOf(c) << ": " << two.reason;
+        const engine::WhiteLight &a = *alone.whiteLight, &b = *second.whiteLight, &o = *one.whiteLight,
+                                 &s = *two.whiteLight;
+        for (std::int32_t row = 0; row <= 3; ++row)
+            for (std::int32_t j = alone.angles.firstPoint; j <= alone.angles.lastPoint; ++j) {
+                const double first = a.at(a.perp, row, j);
+                ASSERT_NEAR(o.at(o.perp, row, j), first, near(first)) << nameOf(c) << " row " << row << " j=" << j;
+                const double sum = 0.25 * first + 0.5 * b.at(b.perp, row, j);
+                ASSERT_NEAR(s.at(s.perp, row, j), sum, near(sum)) << nameOf(c) << " row " << row << " j=" << j;
+            }
+        EXPECT_EQ(two.angles.s1, second.angles.s1) << nameOf(c);
+    }
+}
+
+TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    std::vector<double> lambdas;
+    std::vector<engine::ComplexIndex> indices;
+    for (int k = 0; k < 16; ++k) {
+        lambdas.push_back(0.39 + 0.02 * k);
+        indices.push_back({1.345 - 0.001 * k, 0});
+    }
+    RunRequest r = rayWhite({Method::YoungMod, 20, 125, 150, 0.05, true}, lambdas,
+                            std::vector<double>(lambdas.size(), 0.8), false, indices);
+    r.light.sunDisc = true;
+    expectSameBitsOnOneAndFourThreads(r);
+    expectSameBitsOnOneAndFourThreads(overSamples(r, {{15, 1}, {20, 1}, {25, 1}}, 3));
+
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    // Airy theory takes a real index: a complex one at any wavelength refuses the run.
+    RunRequest airy = rayWhite({Method::Airy, 100, 130, 150, 0.1}, {0.45, 0.55, 0.65}, {1, 1, 1}, true,
+                               {{1.34, 0}, {1.335, 0.001}, {1.33, 0}});
+    const RunResult complex = engine::run(airy);
+    EXPECT_EQ(complex.outcome, Outcome::Refused);
+    EXPECT_EQ(complex.setting, "refractImag");
+    EXPECT_EQ(complex.reason, "Airy theory takes a real refractive index.");
+
+    // The aperture and the glory have no routine in the wavelength loop; the surface waves under
+    // the central beam add to a ray sum of one drop.
+    for (const Method m : {Method::Aperture, Method::VanDeHulst}) {
+        RunRequest none = r;
+        none.method = m;
+        EXPECT_FALSE(engine::covers(none)) << kinds::rowOf(m).name;
+    }
+    RunRequest central = rayWhite({Method::SurfaceWave, 50, 150, 180, 0.5}, {0.45, 0.55}, {1, 1}, true,
+                                  {{1.33, 0}, {1.33, 0}});
+    EXPECT_TRUE(engine::covers(central));
+    central.rays.conjugate = true;
+    EXPECT_FALSE(engine::covers(central));
+}
+
+// A ray method chosen with white light reaches the request with its ray orders and the light.
+TEST(WhiteLightRequestOf, RayMethodsTakeTheirOrdersUnderTheLight)
+{
+    settings::Settings s = fixedSphere("RGB");
+    s.window.method = "Descartes";
+    s.window.rays = "2";
+    const engine::RequestOf made = engine::requestOf(s, {});
+    ASSERT_TRUE(made.request) << made.reason;
+    const RunRequest& r = *made.request;
+    EXPECT_EQ(r.method, Method::Descartes);
+    ASSERT_GT(r.rays.orders.size(), 3u);
+    EXPECT_EQ(r.rays.orders[2], 1);
+    EXPECT_EQ(r.rays.orders[1], 0);
+    EXPECT_EQ(r.rays.orders[3], 0);
+    EXPECT_EQ(r.light.wavelengths.size(), 3u);
+    EXPECT_EQ(r.sphere.index, (std::vector<engine::ComplexIndex>(3, {1.33, 0})));
+    EXPECT_TRUE(engine::covers(r));
+    s.window.method = "Aperture";
+    const engine::RequestOf aperture = engine::requestOf(s, {});
+    ASSERT_TRUE(aperture.request) << aperture.reason;
+    EXPECT_FALSE(engine::covers(*aperture.request));
+}

@@ -37,6 +37,8 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/profile_keywords.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -141,11 +143,27 @@ void offerExpertGraph(Form1& f, const std::string& text)
         cboGraph(f).addItem(qs(text));
 }
 
+// A method chosen in the list. One that the list offers in the expert mode alone (the
+// inhomogeneous sphere) is offered as that mode offers it: the script names it.
+void chooseMethod(Form1& f, const QString& name)
+{
+    if (!cboType(f).items().contains(name))
+        cboType(f).addItem(name);
+    cboType(f).setText(name);
+}
+
+// A keyword of the inhomogeneous sphere's dialog: a profile's option, a box typed.
+void typeIntoProfile(Form1& f, const BatchItem& item, const QString& number)
+{
+    auto& d = f.dialog<dlogInhomSphere>();
+    d.bound.changeTo(settings::withProfileKeyword(d.values(), item, number.toStdString()));
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
     switch (item.keyword) {
-    case K::Method: cboType(f).setText(qs(item.text)); return;
+    case K::Method: chooseMethod(f, qs(item.text)); return;
     case K::Graph:
         // A graph the expert's list holds is offered as that list offers it, so that the script
         // computes the graph it names whatever the list shows.
@@ -236,6 +254,9 @@ void perform(Form1& f, const BatchItem& item)
         if (!f.values().centralBeam)
             mnuCentralBeam_Click(f);
         return;
+    // The inhomogeneous sphere's dialog: a profile's option, a box typed.
+    case K::Profile:
+    case K::ProfileValue: typeIntoProfile(f, item, number); return;
     case K::Step: {
         const files::StepDefinition& d = item.step;
         f.StepActive = 1;

@@ -486,13 +486,17 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     return stopped;
 }
 
-// The painted colours of the first two panels, kept for the simulation window and the export.
+// The painted colours of the first two panels, kept for the simulation window and the export:
+// row by row, as the kept arrays lie in memory.
 void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells)
 {
-    for (std::int64_t c = 0; c < fr.columns; ++c) {
-        const std::int64_t col = fr.arrayColumn(fr.s0 + c);
-        for (std::int64_t k = 0; k < fr.rows; ++k) {
-            const std::int64_t r = fr.first + k - fr.storedFirst;
+    std::vector<std::int64_t> arrayColumns(static_cast<std::size_t>(std::max<std::int64_t>(fr.columns, 0)));
+    for (std::int64_t c = 0; c < fr.columns; ++c)
+        arrayColumns[static_cast<std::size_t>(c)] = fr.arrayColumn(fr.s0 + c);
+    for (std::int64_t k = 0; k < fr.rows; ++k) {
+        const std::int64_t r = fr.first + k - fr.storedFirst;
+        for (std::int64_t c = 0; c < fr.columns; ++c) {
+            const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
             storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
             storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
         }

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/profile_keywords.h"
 #include "settings/profile_values.h"
 
 using namespace layered;
@@ -60,6 +61,11 @@ std::optional<InhomogeneousInput> BeginInhomogeneous(Form1& f, double a, std::in
     // The reduction joins the layers pairwise, so their count must halve down to one.
     if (!IsLayerCount(N)) {
         Refuse(f, "The number of layers must be a power of 2 from 2 to 8192");
+        return std::nullopt;
+    }
+    // Transition points out of order or an index not above 0 would make layers no one meant.
+    if (const auto fault = settings::profileFault(d.values())) {
+        Refuse(f, QString::fromStdString(fault->reason));
         return std::nullopt;
     }
     const auto layers = LayerIndices(settings, N);

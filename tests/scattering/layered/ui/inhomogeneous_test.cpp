@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <QImage>
@@ -341,4 +342,44 @@ TEST_F(InhomogeneousWindow, AResultFileKeepsTheProfileAndItsBoxes)
     EXPECT_EQ(d().Label9.caption(), "n(r) = 0.3333 + 1 r^-0.3");
     EXPECT_FALSE(d().isVisible());
     std::filesystem::remove(file.toStdString());
+}
+
+// Transition points typed out of order, or a layer without an index, are refused before the
+// series runs, in the window's words; the results of the graph on show stay.
+TEST_F(InhomogeneousWindow, TransitionPointsOutOfOrderAndMissingIndicesAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(dlogInhomSphere&)> type;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"r2 inside r1", [](dlogInhomSphere& g) { g.txtR2.setText("0.3"); },
+         "The transition points of the profile must not decrease outwards: 0.3 lies inside 0.4"},
+        {"3-layer r3 inside r2",
+         [](dlogInhomSphere& g) {
+             g.opt3Layer.setValue(true);
+             g.txt3R3.setText("0.3");
+         },
+         "The transition points of the profile must not decrease outwards: 0.3 lies inside 0.4166"},
+        {"n2 empty", [](dlogInhomSphere& g) { g.txtN2.setText(""); },
+         "Every layer of the sphere must have a refractive index greater than 0"},
+    };
+    chooseInhomogeneous([](dlogInhomSphere& g) { g.cboLayers.setText("8"); });
+    cmdNewPlot(*f).userClick();
+    const double shown = f->AmplitudeS1(0, 1);
+    const settings::InhomogeneousValues typed = d().values();
+    for (const Case& c : cases) {
+        d().bound.changeTo(typed);
+        c.type(d());
+        script().expectMessage("Input error", c.message, tk::Ok);
+        cmdNewPlot(*f).userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << c.what;
+        script().clear();
+        EXPECT_EQ(f->AmplitudeS1(0, 1), shown) << c.what;
+    }
+    // The boxes in order again: the run computes.
+    d().bound.changeTo(typed);
+    cmdNewPlot(*f).userClick();
+    EXPECT_FALSE(f->RunStopped);
 }
