@@ -275,6 +275,13 @@ EXCEPTIONS = [
     ('batch/script_state.cpp', 'otherFamilies', "the families whose defaults a batch without a window writes"),
     ('batch/script_state.cpp', 'chooseMethod', "the surface wave's own factor, which every other method puts back"),
     ('batch/script_state.cpp', 'ran', "the Debye series' ray orders, which its run reads from the ray box"),
+    # The Debye analysis in a batch: its own dialog, record and road.
+    ('batch/script_analysis.cpp', 'analysisRefusal', "the Debye analysis' own dialog, judged for it alone"),
+    ('batch/script_state.cpp', 'act', "the Debye analysis' size box, which holds x"),
+    ('batch/record_of.cpp', 'recordOf', "the Debye analysis' own entries in its record"),
+    ('batch/run_batch.cpp', 'windowReason', "the Debye analysis, whose record only the batch without a window writes"),
+    ('files/batch_record.cpp', 'writeBatchRecord', "the Debye analysis' own table of entries, as our files carry it"),
+    ('files/ui/batch_run.cpp', 'analysisLine', "the Debye analysis, whose record the window's batch does not write"),
     ('batch/beam_steps.cpp', 'beamStepsSay', "the Debye series' own limits in a beam, as the window's run takes them"),
     ('engine/beam_road.cpp', 'beamAmplitudes', "the Debye series' own ray orders in a beam, beside the Mie series"),
     ('engine/engine.cpp', 'beamRaySums', "Young mod's own ray sums under a beam's profile"),

@@ -1,6 +1,7 @@
 #include "batch/record_of.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -84,6 +85,34 @@ void variableGraph(const ScriptState& state, const engine::RunResult& result, fi
     }
 }
 
+// The Debye analysis: its dialog's sphere and light, the angle box's angle, and the entries of
+// the Mie series and of the orders from the dialog's lowest to its highest (as the text export
+// gives them).
+void debyeAnalysis(const ScriptState& state, const engine::RunResult& result, files::BatchRecord& r)
+{
+    const settings::DebyeAnalysisValues& d = state.settings().debyeAnalysis;
+    r.refractReal = d.indexReal;
+    r.refractImag = d.indexImag;
+    r.refractMedium.clear();
+    r.wavelength = plainText(result.request.light.wavelengths.front());
+    r.diameter = false;
+    r.fixedAngle = state.settings().window.angle;
+    if (!result.debyeAnalysis)
+        return;
+    const engine::RunResult::DebyeAnalysis& a = *result.debyeAnalysis;
+    auto entry = [&](std::size_t k, std::optional<std::int32_t> order) {
+        r.debyeEntries.push_back({order, a.s1[k].real(), a.s1[k].imag(), a.s2[k].real(), a.s2[k].imag()});
+    };
+    if (a.s1.empty())
+        return;
+    entry(0, std::nullopt);
+    const auto lowest = static_cast<std::int64_t>(std::max(0.0, std::ceil(result.request.debyeAnalysis.lowest)));
+    for (std::int64_t p = lowest; p + 1 < static_cast<std::int64_t>(std::min(a.s1.size(), a.s2.size())) &&
+                                  static_cast<double>(p) <= result.request.debyeAnalysis.highest;
+         ++p)
+        entry(static_cast<std::size_t>(p + 1), static_cast<std::int32_t>(p));
+}
+
 } // namespace
 
 bool recordHeldAgainstWindow(kinds::Method m)
@@ -152,7 +181,7 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     }
     if (kinds::isAngleGraph(r.graphType))
         angleGraph(result, r);
-    if (kinds::isXScan(r.graphType))
+    if (kinds::isXScan(r.graphType) && q.graph != kinds::Graph::DebyeAnalysis)
         variableGraph(state, result, r);
     // The efficiencies' impulse response: its responses in time.
     if (kinds::efficiencyOf(q.graph) == kinds::Efficiency::Impulse) {
@@ -164,6 +193,8 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     // The impulse response's record is its heading and the angle box's angle, as the window's.
     if (kinds::isImpulseResponse(r.graphType))
         r.fixedAngle = v.angle;
+    if (q.graph == kinds::Graph::DebyeAnalysis)
+        debyeAnalysis(state, result, r);
     return r;
 }
 

@@ -98,6 +98,10 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = runAsked(run, s.windowOnly());
             return false;
         }
+        // The window writes no record of the Debye analysis: its runs are computed, or refused
+        // with their reason, here.
+        if (s.side().graph == kinds::Graph::DebyeAnalysis)
+            return true;
         if (s.judgeEntries()) {
             why = "the script's run " + std::to_string(run + 1) + " has an entry the window refuses, which it reports";
             return false;

@@ -120,7 +120,7 @@ public:
             s_.chooseMethod(mie);
     }
     std::string sphereRealIndexText() const override { return s_.settings_.window.refractReal; }
-    void debyeAnalysis(const selection::GraphChoice&) override { s_.windowOnly_ = "the Debye analysis"; }
+    void debyeAnalysis(const selection::GraphChoice&) override { s_.analysisStep(); }
     void otherFamilies(const selection::GraphChoice& c) override
     {
         // The defaults of the maps and the Lee diagrams are written by the shared rules
@@ -278,7 +278,9 @@ void ScriptState::act(const BatchItem& item)
     case K::Graph: chooseGraph(item.text); return;
     case K::Radius:
     case K::Diameter:
-        sizeUnit(item.keyword == K::Radius ? SizeUnit::Radius : SizeUnit::Diameter);
+        // The Debye analysis' size box holds the size parameter x.
+        if (side_.graph != kinds::Graph::DebyeAnalysis)
+            sizeUnit(item.keyword == K::Radius ? SizeUnit::Radius : SizeUnit::Diameter);
         w.radius = number;
         side_.inputsChanged = true;
         return;
@@ -350,6 +352,11 @@ void ScriptState::act(const BatchItem& item)
             sizeUnit(*unit == K::Diameter ? SizeUnit::Diameter : SizeUnit::Radius);
         return;
     case K::Run: return;
+    case K::AnalysisRealIndex:
+    case K::AnalysisImagIndex:
+    case K::AnalysisWavelength:
+    case K::AnalysisLowestOrder:
+    case K::AnalysisHighestOrder: typeAnalysisBox(item, number); return;
     }
 }
 
@@ -411,7 +418,7 @@ std::optional<std::string> ScriptState::judgeEntries()
     const auto refused = input_rules::judgeEntries(rules, judged);
     settings_.window = judged;
     if (!refused)
-        return std::nullopt;
+        return analysisRefusal();
     // The keyword that wrote the box refused, by its line, and the value as the box holds it.
     const auto writer = boxWriters_.find(refused->field);
     const auto box = input_rules::boxOf(refused->field);

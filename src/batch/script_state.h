@@ -85,6 +85,9 @@ public:
     // Before each run: the number boxes judged as New plot judges them (their texts tidied); the
     // refusal of an entry, when one is refused.
     std::optional<std::string> judgeEntries();
+    // For the Debye analysis, its dialog's boxes as its run judges them: the refusal of the first
+    // it refuses, naming the keyword that wrote it and its line.
+    std::optional<std::string> analysisRefusal() const;
     // Then what New plot says of the ray method's own settings (an order below the method's, an
     // index it cannot take, a radius beyond the approximation): its message, when it says one.
     std::optional<std::string> methodSays() const;
@@ -146,6 +149,9 @@ private:
     void layOut();
     void sizeUnit(settings::SizeUnit unit);
     void notFollowed(const files::BatchItem& item, const std::string& why);
+    // The Debye analysis: a box of its dialog typed; the window's step as the graph is chosen.
+    void typeAnalysisBox(const files::BatchItem& item, const std::string& text);
+    void analysisStep();
     void typeIntoProfile(const files::BatchItem& item, const std::string& text);
     void profileSources(kinds::Method previous);
     window_layout::Choices choices() const;
@@ -158,6 +164,8 @@ private:
     };
     std::map<input_rules::Field, BoxWriter> boxWriters_;
     int stepLine_ = 0;
+    // The keyword that last wrote each box of the Debye analysis' dialog, and its line.
+    std::map<files::BatchKeyword, BoxWriter> analysisWriters_;
 
     friend class StateValues;
     settings::Settings settings_;

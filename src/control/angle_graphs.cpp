@@ -229,21 +229,13 @@ BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::op
     };
 }
 
-namespace {
-
-// The second pass of a comparison with the Debye series on the engine: the window's steps of the
-// reference's routine around the engine's reference run (PartialS1 and PartialS2, the
-// efficiencies, the counts), then the engine's difference in AmplitudeS1 and AmplitudeS2 where
-// both arrays hold the angle; the method is the Debye series again. False when the engine's run
-// holds no complete reference.
-bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result)
+bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
     const engine::RunResult* reference = result.debyeReference.get();
     if (reference == nullptr)
         return false;
     const auto run = [reference]() { return reference; };
-    const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
     bool ran = false;
     if (result.request.debye.comparison == engine::DebyeComparison::GeometricOptics) {
         s.CalcMethod = Method::YoungMod;
@@ -270,6 +262,8 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result)
     return true;
 }
 
+namespace {
+
 // The single calculation on the engine: the window's steps of the series around the engine's
 // run, then the curves drawn from its amplitudes. Nothing when the engine does not compute it.
 std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& shown)
@@ -288,7 +282,7 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     bool ran = methodRoutineOnEngine(f, request->method, s.FirstCalcIndex, s.LastCalcIndex, run,
                                      beamEngineRun(f, *request, result));
     if (ran && result && result->debyeOrders && s.RunState != kRunStop)
-        ran = debyeReferenceOnEngine(f, *result);
+        ran = debyeReferenceOnEngine(f, *result, s.FirstCalcIndex, s.LastCalcIndex);
     if (result && result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;

@@ -53,6 +53,13 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
 bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, std::int32_t last,
                            const EngineRun& run, const BeamEngineRun& beamRun);
 
+// The second pass of a comparison with the Debye series on the engine, over the angle indices
+// first .. last: the window's steps of the reference's routine around the engine's reference run
+// (PartialS1 and PartialS2, the efficiencies, the counts), then the engine's difference in
+// AmplitudeS1 and AmplitudeS2 where both arrays hold the angle; the method is the Debye series
+// again. False when the engine's run holds no complete reference.
+bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int32_t first, std::int32_t last);
+
 // The request under the beam's dialogs as the window's steps read them (their warnings may change
 // them); the rest of the beam, what the menus hold, stays the request's whole.
 engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::BeamDialogs& read);

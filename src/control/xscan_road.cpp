@@ -542,7 +542,12 @@ void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
     if (kinds::hasCoreAndMantle(s.CalcMethod))
         coatedPointLayers(f);
     amplitudeGrid(s);
-    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, [&result] { return &result; }, {});
+    // A comparison with the Debye series: the series' steps take the orders' own run, the
+    // reference's steps the reference's, and the difference is the engine's.
+    const auto run = [&result] { return result.debyeOrders ? result.debyeOrders.get() : &result; };
+    bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, run, {});
+    if (ran && result.debyeOrders && s.RunState != kRunStop)
+        ran = debyeReferenceOnEngine(f, result, a.first, a.last);
     if (ran && s.RunState != kRunStop)
         pointResults(f, a.first, a.last, scan.power);
 }

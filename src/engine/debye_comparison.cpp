@@ -30,6 +30,12 @@ RunRequest debyeReferenceRequest(const RunRequest& r)
     return reference;
 }
 
+bool scanComparesWithMie(const RunRequest& r)
+{
+    return debyeCompared(r) && r.debye.comparison == DebyeComparison::Mie &&
+           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+}
+
 namespace {
 
 // The reference's amplitudes minus the orders' at each computed angle both hold.

@@ -219,5 +219,8 @@ RunRequest debyeReferenceRequest(const RunRequest& r);
 // reference's.
 Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                                Progress& progress);
+// Whether a scan compares the Debye series' ray orders with the Mie series: the intensity at the
+// fixed angle, each point the Mie series minus the orders over the point's window.
+bool scanComparesWithMie(const RunRequest& r);
 
 } // namespace engine

@@ -141,12 +141,35 @@ struct Point {
     std::optional<DebyeSeriesInput> debye;
     // A point of a ray or approximation method: its drop and window (no series).
     std::optional<RayPoint> rays;
+    // A point of the Debye series compared with the Mie series: the Mie series over the same
+    // window, with its own term count.
+    std::optional<MieSeriesInput> reference;
+    std::int32_t referenceStop = 0;
 };
 
 // Whether the point sums the Debye series' ray orders.
 bool debyePoint(const RunRequest& r, const XScanPoint& p)
 {
     return sumsDebyeOrders(r, p.sizeParameter, {p.relIndexRe, p.relIndexIm});
+}
+
+// The Mie series a point of the Debye series is compared with: the point's window, the Mie
+// series' own term count; why it cannot be summed where |m x| or its terms pass the limit.
+std::optional<SeriesRefusal> referenceOf(double x, double absMx, const MieSeriesInput& point, Point& q)
+{
+    const SeriesRefusal tooLong{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius"};
+    if (!(absMx <= kTermCountLimit))
+        return tooLong;
+    const SeriesLength len = MieSeriesLength(x, absMx, false);
+    if (len.tooLong)
+        return tooLong;
+    MieSeriesInput in = point;
+    in.termCount = len.termCount;
+    in.logDerivativeTop = len.nMx;
+    in.trackIndex = 0;
+    q.reference = in;
+    q.referenceStop = len.nStop;
+    return std::nullopt;
 }
 
 // The plane-wave series of a point over its angle window, with the window's term counts (the
@@ -211,6 +234,8 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
     in.termCount = len.termCount;
     in.logDerivativeTop = len.nMx;
     q.series = in;
+    if (scanComparesWithMie(r))
+        return referenceOf(x, absMx, in, q);
     return std::nullopt;
 }
 
@@ -430,7 +455,36 @@ struct WorkerEnd {
     std::mutex refusalMutex;
     std::int32_t refusedPoint = -1;
     std::optional<RunResult> rayRefusal;
+    // The Debye series compared with the Mie series: the last point's Mie series over its grid.
+    std::optional<MieSeriesResult> lastMie;
 };
+
+// The Mie series minus the orders' sums `out` over the point's window, as the window's comparison
+// forms it; the efficiencies the Mie series'. The last point's Mie series over its grid is kept in
+// `after` (the orders' are `out`'s). False where the series was stopped.
+bool comparedWithMie(const Point& q, parallel::JobControl& control, MieSeriesResult& out, WorkerEnd& after)
+{
+    const MieSeriesInput& in = *q.reference;
+    MieSeriesResult mie = SumMieSeries(in, TermHook::Of(control));
+    if (!mie.complete || control.stopped())
+        return false;
+    const std::int32_t ordersFirst = in.windowOnly ? in.jMin : 0;
+    for (std::int32_t j = std::max(in.jMin, 0); j <= in.jMax; ++j) {
+        const auto d = static_cast<std::size_t>(j - ordersFirst);
+        const auto m = static_cast<std::size_t>(j - mie.firstIndex);
+        if (j < mie.firstIndex || d >= out.s1.size() || m >= mie.s1.size())
+            continue;
+        out.s1[d] = mie.s1[m] - out.s1[d];
+        out.s2[d] = mie.s2[m] - out.s2[d];
+    }
+    out.qext = mie.qext;
+    out.qsca = mie.qsca;
+    out.qback = mie.qback;
+    out.g = mie.g;
+    if (!in.windowOnly)
+        after.lastMie = std::move(mie);
+    return true;
+}
 
 // A ray method's point on a worker: its amplitudes over its window as the point's values read
 // them (the last point's by angle index over its grid). False where they did not end: stopped,
@@ -542,6 +596,8 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                         return;
                     if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
                         return;
+                    if (set[k].reference && !comparedWithMie(set[k], control, results[k], after))
+                        return;
                     whole[k] = 1;
                     pointsDone.fetch_add(1, std::memory_order_relaxed);
                     continue;
@@ -559,6 +615,8 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                 }
                 if (control.stopped())
                     return;
+                if (set[k].reference && !comparedWithMie(set[k], control, results[k], after))
+                    return;
                 whole[k] = 1;
                 pointsDone.fetch_add(1, std::memory_order_relaxed);
             }
@@ -569,6 +627,38 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
         },
         threads).stopped;
     return whole;
+}
+
+// The last point of the Debye series compared with the Mie series, as the angle road keeps a
+// comparison: `out` the difference over the point's window with the orders' series facts and the
+// Mie series' efficiencies, the orders' run (`debyeOrders`, as the Debye series' scan keeps its
+// last point) and the Mie series' (`debyeReference`, as the Mie series' scan keeps it).
+void lastComparedPoint(const Point& last, WorkerEnd& after, RunResult& out)
+{
+    auto orders = std::make_shared<RunResult>(out);
+    orders->scan = {};
+    MieSeriesResult summed;
+    summed.s1 = after.lastDebye->s1;
+    summed.s2 = after.lastDebye->s2;
+    summed.complete = true;
+    lastSeries(last, std::move(summed), *orders);
+    keepLastDebyeSums(last.inputs.refractImag == 0, last.series.x, std::move(*after.lastDebye), *orders);
+
+    auto reference = std::make_shared<RunResult>(out);
+    reference->scan = {};
+    reference->request = debyeReferenceRequest(out.request);
+    Point mie = last;
+    mie.series = *last.reference;
+    mie.nStop = last.referenceStop;
+    lastSeries(mie, std::move(*after.lastMie), *reference);
+    reference->series.efficiencies = true;
+
+    out.series = orders->series;
+    out.debyeSeries = orders->debyeSeries;
+    out.efficiencies = reference->efficiencies;
+    out.series.efficiencies = true;
+    out.debyeOrders = std::move(orders);
+    out.debyeReference = std::move(reference);
 }
 
 // The last point's series as the result of a single series, with what its method forms besides:
@@ -584,6 +674,10 @@ void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd
     }
     if (!after.lastDebye)
         return;
+    if (after.lastMie) {
+        lastComparedPoint(last, after, out);
+        return;
+    }
     if (kinds::scansSeriesTerms(gt))
         out.convergence = {after.lastDebye->convPerp, after.lastDebye->convPara};
     const Efficiencies summed = out.efficiencies;

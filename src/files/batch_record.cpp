@@ -50,6 +50,17 @@ void mediumLine(TextFileWriter& out, const BatchRecord& r)
 
 void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
 {
+    // The Debye analysis: its dialog's relative index and wavelength, the sphere of its size
+    // parameter.
+    if (kinds::graphOf(r.graphType, r.graphSubtype) == kinds::Graph::DebyeAnalysis) {
+        writeIndexLine(out, "Refractive index", r.refractReal, r.refractImag);
+        out.endLine();
+        writeWavelengthLine(out, r.wavelength);
+        out.endLine();
+        sizeLine(out, r, false);
+        out.endLine();
+        return;
+    }
     if (batchRecordHoldsSizeOnly(r.graphType, r.graphSubtype)) {
         sizeOnlyLine(out, r);
         out.endLine();
@@ -138,6 +149,22 @@ void variableColumns(TextFileWriter& out, const BatchRecord& r)
     }
 }
 
+void debyeEntries(TextFileWriter& out, const BatchRecord& r)
+{
+    out.text(kDebyeEntriesLine).text(r.fixedAngle).endLine();
+    tabbed(out, {"Order", "S1 real", "S1 imag", "S2 real", "S2 imag", "|S1|^2", "|S2|^2"});
+    for (const BatchRecord::DebyeEntry& e : r.debyeEntries) {
+        if (e.order)
+            out.number(*e.order);
+        else
+            out.text("Mie");
+        for (const double v : {e.s1Re, e.s1Im, e.s2Re, e.s2Im, e.s1Re * e.s1Re + e.s1Im * e.s1Im,
+                               e.s2Re * e.s2Re + e.s2Im * e.s2Im})
+            out.text(kTab).number(v);
+        out.endLine();
+    }
+}
+
 void amplitudeTable(TextFileWriter& out, const BatchRecord& r)
 {
     out.endLine();
@@ -184,10 +211,13 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
     out.endLine();
     if (kinds::isAngleGraph(r.graphType))
         angleColumns(out, r);
-    if (kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType))
+    const bool analysis = kinds::graphOf(r.graphType, r.graphSubtype) == kinds::Graph::DebyeAnalysis;
+    if ((kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType)) && !analysis)
         variableColumns(out, r);
     if (kinds::isAngleGraph(r.graphType) && r.wavelengthCount == 1 && r.amplitudeTable)
         amplitudeTable(out, r);
+    if (analysis)
+        debyeEntries(out, r);
     out.line("******************************************");
     out.endLine();
 }

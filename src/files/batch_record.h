@@ -11,6 +11,8 @@
 //   "Graph type: " TAB the graph's name, empty line,
 //   the columns of the angle graph (type 1) or of the graphs against a variable (10 to 19),
 //   the amplitude table (type 1 at one wavelength without solar weighting),
+//   for the Debye analysis "Debye series at the scattering angle = " angle, a header row and one
+//   row per entry ("Mie", then the orders: S1 and S2 real and imaginary, |S1|^2, |S2|^2),
 //   42 asterisks, empty line.
 // Graph types 20 and above write no columns. Numbers are written as print statements write
 // them (a blank for the sign, one blank after, 15 significant digits), columns between tabs.
@@ -84,6 +86,14 @@ struct BatchRecord {
         std::string coreRadius, coreReal, coreImag, overallRadius, coatingReal, coatingImag;
     };
     std::optional<CoatedLayers> coated;
+
+    // The Debye analysis: its entries at the angle `fixedAngle`, the whole Mie series first (no
+    // order), then the Debye orders shown.
+    struct DebyeEntry {
+        std::optional<std::int32_t> order;
+        double s1Re = 0, s1Im = 0, s2Re = 0, s2Im = 0;
+    };
+    std::vector<DebyeEntry> debyeEntries;
 };
 
 // A coated sphere's record: its layers (the texts of their boxes), the medium they were computed

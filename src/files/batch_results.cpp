@@ -127,6 +127,8 @@ public:
                 problem = variableColumns(r);
             else if (startsWith(l, "Real and imaginary values of S1"))
                 problem = amplitudeTable(r);
+            else if (startsWith(l, kDebyeEntriesLine))
+                problem = debyeEntries(r);
             else if (numbers(l) && numbers(l)->size() == 2)
                 problem = waveLines(r);
             else
@@ -265,6 +267,33 @@ private:
         return rows(9, 9, [&](const std::vector<double>&) { ++r.amplitudeRows; });
     }
 
+    // The Debye analysis: its angle, the header row, then rows of the entry's name ("Mie" first,
+    // then whole orders) and six numbers.
+    std::optional<BatchResultsRefusal> debyeEntries(BatchResult& r)
+    {
+        r.fixedAngle = trimmed(std::string_view(lines_[k_]).substr(std::string_view(kDebyeEntriesLine).size()));
+        ++k_;
+        if (k_ >= lines_.size() || !startsWith(lines_[k_], "Order\tS1 real"))
+            return refuse("the header of the Debye series' entries is missing");
+        for (++k_; k_ < lines_.size() && lines_[k_] != kAsterisks && !trimmed(lines_[k_]).empty(); ++k_) {
+            const std::vector<std::string> f = fields(lines_[k_]);
+            const std::string name = f.empty() ? std::string() : trimmed(f.front());
+            BatchResult::DebyeEntry e;
+            if (name != "Mie" || !r.debyeEntries.empty()) {
+                const auto order = numberField(name);
+                if (!order || *order < 0 || *order != std::floor(*order) || r.debyeEntries.empty())
+                    return refuse("an entry of the Debye series is \"Mie\" (the first) or a Debye order");
+                e.order = static_cast<int>(*order);
+            }
+            const auto v = numbers(std::string_view(lines_[k_]).substr(std::min(f.front().size() + 1, lines_[k_].size())));
+            if (!v || v->size() != 6)
+                return refuse("a row of an order and six numbers was expected");
+            e.s1Re = (*v)[0], e.s1Im = (*v)[1], e.s2Re = (*v)[2], e.s2Im = (*v)[3];
+            r.debyeEntries.push_back(e);
+        }
+        return std::nullopt;
+    }
+
     std::optional<BatchResultsRefusal> waveLines(BatchResult& r)
     {
         return rows(2, 2, [&](const std::vector<double>&) { ++r.waveLines; });
@@ -345,7 +374,9 @@ std::string batchResultSummary(const BatchResult& r)
     }
     if (!r.fixedAngle.empty())
         s += " | angle " + r.fixedAngle;
-    if (!r.drawable())
+    if (!r.debyeEntries.empty())
+        s += " (the Mie series and " + std::to_string(r.debyeEntries.size() - 1) + " Debye orders)";
+    else if (!r.drawable())
         s += r.waveLines > 0 ? " (several wavelengths: no angles)" : " (no columns)";
     return s;
 }

@@ -46,6 +46,13 @@ struct BatchResult {
     // Lines of two numbers (several wavelengths at each angle): the record gives no angles.
     std::size_t waveLines = 0;
     std::size_t amplitudeRows = 0;
+    // The Debye analysis: its entries (the Mie series without an order, then the orders), as the
+    // record's rows give them.
+    struct DebyeEntry {
+        std::optional<int> order;
+        double s1Re = 0, s1Im = 0, s2Re = 0, s2Im = 0;
+    };
+    std::vector<DebyeEntry> debyeEntries;
 
     // Whether the record holds rows that can be drawn.
     bool drawable() const { return !x.empty(); }
@@ -69,6 +76,9 @@ BatchResultsRead readBatchResults(std::string_view bytes);
 // The name of the unpolarised column in the records: the mean of the two squared amplitudes.
 // Records written before it was named so say "(S1(theta))^2 + (S2(theta))^2" over the same
 // mean; the reader takes either.
+// The line that opens the Debye analysis' entries in a record, before its angle.
+inline constexpr const char* kDebyeEntriesLine = "Debye series at the scattering angle = ";
+
 inline constexpr const char* kBatchUnpolarisedLabel = "((S1(theta))^2 + (S2(theta))^2)/2";
 
 // The record's line in a list: graph, radius, wavelength, index ("Intensity v. scattering angle

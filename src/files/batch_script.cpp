@@ -29,7 +29,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 109> kKeywords{{
+constexpr std::array<KeywordSpec, 115> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -146,6 +146,14 @@ constexpr std::array<KeywordSpec, 109> kKeywords{{
     // The Debye series' central beam: the rays of its orders added to the beam's sums.
     {"Central beam", K::CentralBeam, Argument::None},
     {"central beam", K::CentralBeam, Argument::None},
+    // The Debye analysis (a graph of its own: the Mie series and each Debye order alone at one
+    // angle) and the boxes of its dialog.
+    {"Debye analysis", K::Graph, Argument::None},
+    {"Debye RIreal", K::AnalysisRealIndex, Argument::Number},
+    {"Debye RIimag", K::AnalysisImagIndex, Argument::Number},
+    {"Debye wavelength", K::AnalysisWavelength, Argument::Number},
+    {"Debye N1", K::AnalysisLowestOrder, Argument::Number},
+    {"Debye N2", K::AnalysisHighestOrder, Argument::Number},
     {"Step", K::Step, Argument::Step},
     {"step", K::Step, Argument::Step},
     {"run", K::Run, Argument::None},

@@ -72,6 +72,13 @@ enum class BatchKeyword {
     CoatedPathB,        // "Coated path B"
     CoatedWholeSeries,  // "Coated whole series": the whole series of core and coating again
     CentralBeam,        // "Central beam": the central beam's tick, as its menu item sets it
+    // The Debye analysis' dialog: the relative index, the wavelength in nm and the orders shown
+    // (the size parameter is the "Radius" box's, the angle the "Angle" box's).
+    AnalysisRealIndex,     // "Debye RIreal"
+    AnalysisImagIndex,     // "Debye RIimag"
+    AnalysisWavelength,    // "Debye wavelength" (nm)
+    AnalysisLowestOrder,   // "Debye N1"
+    AnalysisHighestOrder,  // "Debye N2"
     // The inhomogeneous sphere's dialog (its layers): `text` names the setting the keyword writes
     // ("inhomogeneous.profile" with the profile's keyword, "inhomogeneous.layers", a coefficient's
     // "inhomogeneous.n1", "inhomogeneous.r3[2]", ...).

@@ -21,6 +21,7 @@
 #include "batch/run_batch.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "files/batch_results.h"
 #include "files/batch_script.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
@@ -90,6 +91,13 @@ std::vector<Record> recordsOf(const std::string& text)
     return records;
 }
 
+// The text of the records the last example wrote.
+std::string& lastRecordsText()
+{
+    static std::string text;
+    return text;
+}
+
 // Runs the example as arcolux --batch runs it: its records.
 std::vector<Record> runExample(const std::string& id)
 {
@@ -111,7 +119,8 @@ std::vector<Record> runExample(const std::string& id)
                                                                                : batch::runBatchWithoutWindow(c, out, err);
     tk::useUnattendedUi({});
     EXPECT_EQ(status, 0) << err.str();
-    const std::vector<Record> records = recordsOf(fileText(dir / (id + ".mut")));
+    lastRecordsText() = fileText(dir / (id + ".mut"));
+    const std::vector<Record> records = recordsOf(lastRecordsText());
     fs::remove_all(dir);
     return records;
 }
@@ -428,6 +437,38 @@ TEST_F(HelpBatchExamples, TheEfficienciesImpulseResponseIsTheEnginesForTheSameDr
         EXPECT_NEAR(row[1], row[2], 1e-5 * largest) << k;
         EXPECT_LT(row[3], 1e-5 * largest) << k;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Debye analysis' example: the orders of the Debye series add up to the Mie series, which its
+// own series computes; the "Mie" row is read by the records reader, the orders' rows as numbers.
+TEST_F(HelpBatchExamples, TheDebyeAnalysisOrdersSumToTheMieSeries)
+{
+    EXPECT_TRUE(withoutWindow("debyeanalysis"));
+    const std::vector<Record> records = runExample("debyeanalysis");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].graph, "Debye analysis");
+    ASSERT_EQ(records[0].rows.size(), 1001u);
+    std::complex<double> s1, s2;
+    for (std::size_t p = 0; p < records[0].rows.size(); ++p) {
+        const std::vector<double>& row = records[0].rows[p];
+        ASSERT_EQ(row.size(), 7u);
+        ASSERT_EQ(row[0], static_cast<double>(p));
+        s1 += std::complex<double>(row[1], row[2]);
+        s2 += std::complex<double>(row[3], row[4]);
+    }
+    const files::BatchResultsRead read = files::readBatchResults(lastRecordsText());
+    ASSERT_TRUE(std::holds_alternative<std::vector<files::BatchResult>>(read));
+    const files::BatchResult& r = std::get<std::vector<files::BatchResult>>(read).front();
+    ASSERT_EQ(r.debyeEntries.size(), 1002u);
+    ASSERT_FALSE(r.debyeEntries[0].order);
+    const std::complex<double> mie1(r.debyeEntries[0].s1Re, r.debyeEntries[0].s1Im);
+    const std::complex<double> mie2(r.debyeEntries[0].s2Re, r.debyeEntries[0].s2Im);
+    EXPECT_LE(std::abs(s1 - mie1), 1e-9 * std::abs(mie1)) << s1 << " " << mie1;
+    EXPECT_LE(std::abs(s2 - mie2), 1e-9 * std::abs(mie2)) << s2 << " " << mie2;
 }
 
 } // namespace

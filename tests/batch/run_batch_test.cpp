@@ -359,3 +359,172 @@ TEST(BatchWithoutWindow, RefusesABadValueOfTheNewGraphsAndGoesOn)
 }
 
 } // namespace
+
+#include <cmath>
+#include <complex>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "files/batch_results.h"
+
+namespace {
+
+// The Debye analysis of an absorbing drop (x = 20, m = 1.33 + 0.05i, 140 degrees): a chord through
+// the drop's middle keeps about exp(-2 x Im m) = 0.14 of an amplitude, but the partial waves near
+// the edge are reflected inside almost wholly over short chords, so the orders converge slowly
+// there: the sum of the orders 0 to 300 is 4e-9 from the series, 0 to 1000 below 1e-9. The record, read back by the records reader, holds the engine's entries of
+// the same analysis made from a settings value written by hand; the orders' amplitudes sum to
+// the Mie series' own, which its own series computes.
+const std::vector<std::string> kAnalysis{"Debye analysis", "Radius, 20", "Angle, 140", "Debye RIreal, 1.33",
+                                         "Debye RIimag, 0.05", "Debye wavelength, 650", "Debye N1, 0",
+                                         "Debye N2, 1000", "run"};
+
+std::vector<files::BatchResult> recordsIn(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const files::BatchResultsRead read = files::readBatchResults(bytes.str());
+    if (const auto* refusal = std::get_if<files::BatchResultsRefusal>(&read)) {
+        ADD_FAILURE() << "line " << refusal->line << ": " << refusal->reason;
+        return {};
+    }
+    return std::get<std::vector<files::BatchResult>>(read);
+}
+
+// A script run without a window in a folder of its own: its status, its terminal lines (the
+// script's path first in a run's), its records as the records reader reads them.
+struct Ran {
+    int status = 0;
+    std::string err, script;
+    std::vector<files::BatchResult> records;
+};
+Ran runScript(const std::string& folder, const std::vector<std::string>& items)
+{
+    const fs::path dir = scratchPath(folder);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "script.min";
+    std::ofstream(script, std::ios::binary) << scriptText(items);
+    std::ostringstream out, err;
+    Ran ran;
+    ran.status = batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err);
+    ran.err = err.str();
+    ran.script = script.string();
+    if (fs::exists(dir / "script.mut"))
+        ran.records = recordsIn(dir / "script.mut");
+    fs::remove_all(dir);
+    return ran;
+}
+
+void expectNear(double value, double expected, double relative, const std::string& what)
+{
+    EXPECT_LE(std::abs(value - expected), relative * std::max(std::abs(expected), 1e-300)) << what;
+}
+
+TEST(BatchWithoutWindow, RecordsTheDebyeAnalysisWhoseOrdersSumToTheMieSeries)
+{
+    EXPECT_EQ(batch::windowReason(scriptOf(kAnalysis)), std::nullopt);
+    const Ran ran = runScript("batchanalysis", kAnalysis);
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<files::BatchResult>& records = ran.records;
+    ASSERT_EQ(records.size(), 1u);
+    const files::BatchResult& r = records[0];
+    EXPECT_EQ(r.graphName, "Debye analysis");
+    EXPECT_EQ(r.fixedAngle, "140");
+    EXPECT_EQ(r.wavelength, "0.65");
+    EXPECT_EQ(r.refractReal, "1.33");
+    EXPECT_EQ(r.refractImag, "0.05");
+    ASSERT_TRUE(r.sizeParameter);
+    EXPECT_EQ(*r.sizeParameter, 20);
+    // r = x lambda / (2 pi).
+    ASSERT_TRUE(r.radius);
+    expectNear(*r.radius, 20 * 0.65 / (2 * 3.14159265358979323846), 1e-12, "radius");
+
+    // The engine's analysis of the same settings, written without a script.
+    settings::Settings s;
+    s.window.graph = "Debye analysis";
+    s.window.radius = "20";
+    s.window.angle = "140";
+    s.debyeAnalysis.indexReal = "1.33";
+    s.debyeAnalysis.indexImag = "0.05";
+    s.debyeAnalysis.wavelength = "650";
+    s.debyeAnalysis.highestOrder = "1000";
+    const engine::RequestOf made = engine::requestOf(s, {});
+    ASSERT_TRUE(made.request) << made.reason;
+    const engine::RunResult result = engine::run(*made.request);
+    ASSERT_TRUE(result.complete() && result.debyeAnalysis) << result.reason;
+    const auto& a = *result.debyeAnalysis;
+    ASSERT_EQ(r.debyeEntries.size(), 1002u);
+    ASSERT_EQ(a.s1.size(), 1002u);
+    std::complex<double> sum1, sum2;
+    for (std::size_t k = 0; k < r.debyeEntries.size(); ++k) {
+        const files::BatchResult::DebyeEntry& e = r.debyeEntries[k];
+        if (k == 0)
+            EXPECT_FALSE(e.order);
+        else
+            EXPECT_EQ(e.order, static_cast<int>(k) - 1);
+        // Written to 15 significant digits.
+        const std::string at = "entry " + std::to_string(k);
+        expectNear(e.s1Re, a.s1[k].real(), 1e-13, at + " S1 real");
+        expectNear(e.s1Im, a.s1[k].imag(), 1e-13, at + " S1 imag");
+        expectNear(e.s2Re, a.s2[k].real(), 1e-13, at + " S2 real");
+        expectNear(e.s2Im, a.s2[k].imag(), 1e-13, at + " S2 imag");
+        if (k > 0) {
+            sum1 += std::complex<double>(e.s1Re, e.s1Im);
+            sum2 += std::complex<double>(e.s2Re, e.s2Im);
+        }
+    }
+    const std::complex<double> mie1(r.debyeEntries[0].s1Re, r.debyeEntries[0].s1Im);
+    const std::complex<double> mie2(r.debyeEntries[0].s2Re, r.debyeEntries[0].s2Im);
+    EXPECT_LE(std::abs(sum1 - mie1), 1e-9 * std::abs(mie1)) << sum1 << " " << mie1;
+    EXPECT_LE(std::abs(sum2 - mie2), 1e-9 * std::abs(mie2)) << sum2 << " " << mie2;
+}
+
+// The orders shown are the dialog's lowest to highest (the Mie series always first).
+TEST(BatchWithoutWindow, RecordsTheDebyeAnalysisFromItsLowestOrder)
+{
+    const Ran ran = runScript("batchanalysisorders", {"Debye analysis", "Radius, 10", "Debye N1, 2", "Debye N2, 4",
+                                                      "run", "Debye N1, 5", "run"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<files::BatchResult>& records = ran.records;
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<int> orders;
+    for (const auto& e : records[0].debyeEntries)
+        orders.push_back(e.order.value_or(-1));
+    EXPECT_EQ(orders, (std::vector<int>{-1, 2, 3, 4}));
+    ASSERT_EQ(records[1].debyeEntries.size(), 1u);
+    // The dialog's angle when no "Angle" is written.
+    EXPECT_EQ(records[0].fixedAngle, "177");
+}
+
+// A bad value of the analysis' dialog is refused with the file, the line of the run, the keyword
+// and its line; the runs after it go on.
+TEST(BatchWithoutWindow, RefusesABadValueOfTheDebyeAnalysisNamingItsKeyword)
+{
+    struct Case {
+        std::string item, said;
+    };
+    const Case cases[] = {
+        {"Debye N2, -3", "\"Debye N2\" at line 3 gives -3, which is refused: The highest Debye order must lie between 0 "
+                         "and 100000"},
+        {"Debye N1, -1", "\"Debye N1\" at line 3 gives -1, which is refused: The lowest Debye order must not be negative"},
+        {"Debye RIreal, 0", "\"Debye RIreal\" at line 3 gives 0, which is refused: The real part of the refractive "
+                            "index must be > 0"},
+        {"Debye RIimag, -0.1", "\"Debye RIimag\" at line 3 gives -0.1, which is refused: The imaginary part of the "
+                               "refractive index must not be negative"},
+        {"Debye wavelength, 0", "\"Debye wavelength\" at line 3 gives 0, which is refused: The wavelength must be > 0 nm"},
+    };
+    for (const Case& c : cases) {
+        const Ran ran = runScript("batchanalysisbad", {"Debye analysis", c.item, "Radius, 5", "run", "Debye N1, 0",
+                                                       "Debye N2, 10", "Debye RIreal, 1.33", "Debye RIimag, 0",
+                                                       "Debye wavelength, 650", "run"});
+        EXPECT_EQ(ran.status, 1);
+        EXPECT_EQ(ran.err, ran.script + ":5: " + c.said +
+                               "\narcolux: 1 of 2 runs did not complete: the records of those runs are missing\n")
+            << c.item;
+        EXPECT_EQ(ran.records.size(), 1u) << c.item;
+    }
+}
+
+} // namespace

@@ -16,6 +16,7 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
@@ -48,6 +49,7 @@ struct Scan {
     std::string irradiance = "1";
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
     bool central = false;                     // Advanced > Illumination's central beam ticked
+    bool mieDebye = false;                    // the hidden menu's "Mie - Debye" ticked
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -66,6 +68,7 @@ protected:
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        tickMieDebye(c.mieDebye);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -85,6 +88,17 @@ protected:
             txtF9_step(*f).userType(QString::fromStdString(c.f9step));
         }
         return newPlotRequestShowingNoMessage(c.graph);
+    }
+
+    // The hidden menu's "Mie - Debye" (the expert mode shows the menu) as the scan has it.
+    void tickMieDebye(bool ticked)
+    {
+        if (mnuMieDebye(*f).checked() == ticked)
+            return;
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        mnuMieDebye(*f).userClick();
+        EXPECT_EQ(mnuMieDebye(*f).checked(), ticked);
     }
 
     // The same choices once more on the window's own road: a look-up of the indices of its own
@@ -108,6 +122,7 @@ protected:
         if (c.method != "Mie" && !c.rays.empty())
             w.rays = c.rays;
         w.centralBeam = c.central;
+        w.mieDebye = c.mieDebye;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -412,6 +427,39 @@ TEST_F(EngineFrontScans, SurfaceWavesUnderTheCentralBeamAskForTheRunOfTheirValue
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
         EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
     }
+}
+
+// The Debye series' orders compared with the Mie series on the intensity against an x quantity:
+// the request against `requestOf` of the same choices, the window's columns against the engine's
+// result, the last point's reference in the window's arrays, and the same bits as the window's own
+// road (each point's orders, then the Mie series over the same window, then the difference).
+TEST_F(EngineFrontScans, MieMinusDebyeAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+          .method = "Debye", .rays = "2", .mieDebye = true}},
+        {"orders 0 to 3 v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "142",
+          .method = "Debye", .rays = "-3", .mieDebye = true}},
+        {"the reflection v. size parameter, absorbing",
+         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "30", .step = "0.1", .angle = "60",
+          .lambda = "0.5", .index = std::pair{"1.5", "0.01"}, .method = "Debye", .rays = "0", .mieDebye = true}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->AmplitudeS1(0, f->FixedAngleIndex),
+                                        f->PartialS1(1, f->FixedAngleIndex), static_cast<double>(f->TermCount)};
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->AmplitudeS1(0, f->FixedAngleIndex),
+                                          f->PartialS1(1, f->FixedAngleIndex), static_cast<double>(f->TermCount)};
+        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, Qback, g, the last point's difference and reference, terms";
+    }
+    tickMieDebye(false);
 }
 
 } // namespace

@@ -774,4 +774,36 @@ TEST(RequestOf, TheDebyeOrdersOfAScanAndTheConvergenceGraph)
     expectRequests(cases);
 }
 
+// "Mie - Debye" on the intensity against an x quantity: the orders and the comparison, with the
+// scan's range and fixed angle.
+TEST(RequestOf, MieMinusDebyeOnAScan)
+{
+    const Case cases[] = {
+        {"Mie - Debye, order 2 against size x",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Intensity v. size parameter x";
+             s.window.method = "Debye";
+             s.window.rays = "2";
+             s.window.mieDebye = true;
+             s.window.xmin = "20";
+             s.window.xmax = "30";
+             s.window.step = "0.1";
+             s.window.angle = "138";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::IntensitySizeParameter;
+             r.method = kinds::Method::Debye;
+             r.sphere.radius = 0;
+             r.angles = {};
+             r.scan = {20, 30, 0.1};
+             r.scan.angle = 138;
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[2] = 1;
+             r.debye.highestOrder = 2;
+             r.debye.comparison = engine::DebyeComparison::Mie;
+         }},
+    };
+    expectRequests(cases);
+}
+
 } // namespace

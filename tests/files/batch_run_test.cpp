@@ -1107,3 +1107,39 @@ TEST_F(BatchRun, ACoatedRecordNamesTheParticleThatWasComputed)
     EXPECT_EQ(std::stod(indexFields[2]), 1.4) << index.front();
     EXPECT_EQ(std::stod(indexFields[4]), 0.002) << index.front();
 }
+
+namespace {
+
+// The window writes no record of the Debye analysis: a script with its graph or a box of its
+// dialog is refused before it acts, naming the line and the command that runs it, and leaves the
+// window and the folder as they were.
+TEST_F(BatchRun, TheDebyeAnalysisIsLeftToTheBatchWithoutAWindow)
+{
+    struct Case {
+        std::string script;
+        int line;
+    };
+    const Case cases[] = {
+        {"Radius, 20\r\nDebye analysis\r\nrun\r\n", 3},
+        {"Mie\r\nDebye N2, 40\r\nrun\r\n", 3},
+    };
+    for (const Case& c : cases) {
+        write("analysis.min", kHeader + c.script + "Stop\r\n");
+        const auto window = fixtures::controlsAndValues(*f);
+        const auto files = folder();
+        runBatch("analysis.min", {}, [&] {
+            script().expectMessage("Error in batch file: analysis.min",
+                                   "The Debye analysis cannot be run from this window" + CR + CR + "Line " +
+                                       QString::number(c.line) +
+                                       " of analysis.min: the record of a Debye analysis is written by the batch "
+                                       "without a window: run \"arcolux --batch analysis.min\"." +
+                                       CR + "Nothing of the batch has been run.",
+                                   tk::Ok);
+        });
+        EXPECT_EQ(fixtures::controlsAndValues(*f), window) << c.script;
+        EXPECT_EQ(folder(), files) << c.script;
+        expectIdleAfterTheBatch();
+    }
+}
+
+} // namespace

@@ -86,6 +86,34 @@ std::string inFolder(const std::string& folder, const std::string& name)
 
 bool sameFile(const std::string& a, const std::string& b) { return QFileInfo(qs(a)) == QFileInfo(qs(b)); }
 
+// The line of the first keyword of the Debye analysis (the graph or a box of its dialog), if any.
+// This window writes no record of the analysis: the batch without a window does.
+std::optional<int> analysisLine(const BatchScript& script)
+{
+    for (const BatchItem& item : script.items) {
+        switch (item.keyword) {
+        case K::AnalysisRealIndex:
+        case K::AnalysisImagIndex:
+        case K::AnalysisWavelength:
+        case K::AnalysisLowestOrder:
+        case K::AnalysisHighestOrder: return item.line;
+        case K::Graph:
+            if (kinds::graphOfText(item.text) == kinds::Graph::DebyeAnalysis)
+                return item.line;
+            break;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string analysisRefusal(int line, const std::string& name)
+{
+    return "The Debye analysis cannot be run from this window\r\rLine " + std::to_string(line) + " of " + name +
+           ": the record of a Debye analysis is written by the batch without a window: run \"arcolux --batch " +
+           name + "\".\rNothing of the batch has been run.";
+}
+
 // Reads and checks the batch file at `path`, shown as `name`: the script, or nothing after
 // its message when the file cannot be read or is refused.
 std::optional<BatchScript> checkedScript(const Form1& f, const std::string& path, const std::string& name,
@@ -101,7 +129,12 @@ std::optional<BatchScript> checkedScript(const Form1& f, const std::string& path
         batchMessage(f, qs(files::batchRefusalText(*refusal, name)));
         return std::nullopt;
     }
-    return std::get<BatchScript>(std::move(r));
+    BatchScript script = std::get<BatchScript>(std::move(r));
+    if (const auto line = analysisLine(script)) {
+        batchMessage(f, qs(analysisRefusal(*line, name)));
+        return std::nullopt;
+    }
+    return script;
 }
 
 // ---- The keywords.
@@ -269,6 +302,12 @@ void perform(Form1& f, const BatchItem& item)
         return;
     }
     case K::Run: return;
+    // Scripts with the Debye analysis are refused before they act (analysisLine).
+    case K::AnalysisRealIndex:
+    case K::AnalysisImagIndex:
+    case K::AnalysisWavelength:
+    case K::AnalysisLowestOrder:
+    case K::AnalysisHighestOrder: return;
     }
 }
 
