@@ -46,7 +46,7 @@ double finite(const char* name, double v, bool positive = false, bool zeroAllowe
     return v;
 }
 
-template <double Beam::*member>
+template <auto member>
 void numberProperty(py::class_<Beam>& c, const char* name, bool positive = false, bool zeroAllowed = false)
 {
     c.def_property(

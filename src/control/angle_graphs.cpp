@@ -214,21 +214,16 @@ bool methodRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int
     }
 }
 
-engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::Beam& beam)
+engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::BeamDialogs& read)
 {
     engine::RunRequest shaped = request;
-    shaped.light.beam = beam;
-    shaped.light.beam.multiple = request.light.beam.multiple;
-    shaped.light.beam.central = request.light.beam.central;
-    shaped.light.beam.map = request.light.beam.map;
-    shaped.light.beam.mapAmplitude = request.light.beam.mapAmplitude;
-    shaped.light.beam.mapAngle = request.light.beam.mapAngle;
+    static_cast<engine::Light::BeamDialogs&>(shaped.light.beam) = read;
     return shaped;
 }
 
 BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result)
 {
-    return [&f, &request, &result](const engine::Light::Beam& beam) -> const engine::RunResult* {
+    return [&f, &request, &result](const engine::Light::BeamDialogs& beam) -> const engine::RunResult* {
         result = runOnEngine(f, underBeamAsRead(request, beam));
         return &*result;
     };

@@ -60,10 +60,9 @@ bool methodRoutineOnEngine(Form1& f, kinds::Method method, std::int32_t first, s
 // again. False when the engine's run holds no complete reference.
 bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int32_t first, std::int32_t last);
 
-// The request under the beam as the window's steps read it (its dialogs may change it); what the
-// beam's dialogs do not hold stays the request's: the Debye series' multiple and central beams, the
-// convergence maps.
-engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::Beam& beam);
+// The request under the beam's dialogs as the window's steps read them (their warnings may change
+// them); the rest of the beam, what the menus hold, stays the request's whole.
+engine::RunRequest underBeamAsRead(const engine::RunRequest& request, const engine::Light::BeamDialogs& read);
 // The engine's run of `request` under the beam as the window's beam steps read it, kept in `result`.
 BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::optional<engine::RunResult>& result);
 

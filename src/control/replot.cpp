@@ -273,7 +273,8 @@ void replot(Form1& f)
         return;
     }
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle) {
-        svc.replotConvergenceMaps(f, f.values().gaussianConvergenceAngle && !f.values().gaussianConvergenceLM);
+        // Both ticked (a settings file may hold them so): "Angle v M", as New plot ran it.
+        svc.replotConvergenceMaps(f, f.values().gaussianConvergenceAngle);
         return finish(f);
     }
     if (s.OverplotFromFile == 1 && s.LoadingFile == 0)

@@ -56,15 +56,14 @@ struct Light {
     } spectrum;
     bool white() const { return !spectrum.weights.empty(); }
 
-    // A shaped beam (illumination Gaussian or TopHat), as the beam dialog holds it: the centre of
-    // its waist seen from the sphere's centre and its half-width (um), the tilt of its
+    // What the beam's dialogs hold of a shaped beam (illumination Gaussian or TopHat): the centre
+    // of its waist seen from the sphere's centre and its half-width (um), the tilt of its
     // polarisation (degrees), Lock's definition of polarisation and, under it, the terms of S1 or
     // S2 left out where the tilt was typed as one of the angles at which they vanish. The series'
     // stopping threshold is the series-limits dialog's; `limits` holds the limits typed there
-    // (nothing: the run chooses them from the size and the beam, as a fresh run does). The Debye
-    // series' multiple beams add the beam mirrored through the axis; its central beam adds
-    // geometrical optics.
-    struct Beam {
+    // (nothing: the run chooses them from the size and the beam, as a fresh run does). The
+    // window's beam steps read this part afresh before a run (their warnings may change it).
+    struct BeamDialogs {
         double x0 = 0, y0 = 0, z0 = 0, w0 = 0;
         double tilt = 0;
         bool lock = false, skipS1 = false, skipS2 = false;
@@ -74,12 +73,25 @@ struct Light {
             friend bool operator==(const Limits&, const Limits&) = default;
         };
         std::optional<Limits> limits;
+        friend bool operator==(const BeamDialogs&, const BeamDialogs&) = default;
+    };
+    // The whole beam: the dialogs' part, then what the menus hold (every member below), which
+    // the window's beam steps never read and a run takes as the settings value gives it. The
+    // Debye series' multiple beams add the beam mirrored through the axis; its central beam adds
+    // geometrical optics.
+    struct Beam : BeamDialogs {
         bool multiple = false, central = false;
         // The convergence maps of the Mie sums (the hidden menu's two items; "Angle v M" where
         // both are ticked): "L v M" sums the one angle `mapAngle` (degrees, the angle box's) on the
         // grid of the angle step from 0 degrees; `mapAmplitude` the amplitude the maps record, 1 S1
         // (polarisation Perpendicular or Both), 2 S2, 0 none ("L v M" refuses it).
         enum class Map : std::int16_t { None, Terms, Ratios };
+        // The map of the two switches (a settings file may hold both ticked, which the menus
+        // never leave): "Angle v M" over "L v M", as the window's records and drawing take it.
+        static constexpr Map mapOf(bool terms, bool ratios)
+        {
+            return ratios ? Map::Ratios : terms ? Map::Terms : Map::None;
+        }
         Map map = Map::None;
         std::int16_t mapAmplitude = 1;
         double mapAngle = 0;

@@ -14,7 +14,7 @@ namespace {
 void mapsOf(const settings::WindowValues& w, Light::Beam& beam)
 {
     using Map = Light::Beam::Map;
-    beam.map = w.gaussianConvergenceAngle ? Map::Ratios : w.gaussianConvergenceLM ? Map::Terms : Map::None;
+    beam.map = Light::Beam::mapOf(w.gaussianConvergenceLM, w.gaussianConvergenceAngle);
     const bool s1 = w.polarisation == "Perpendicular" || w.polarisation == "Both";
     if (beam.map == Map::Terms && w.method == "Mie")
         beam.mapAmplitude = s1 ? 1 : w.polarisation == "Parallel" ? 2 : 0;

@@ -4,10 +4,13 @@
 // the engine's, and the window's own beam routine over the same sphere against both, bit for bit.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "control/commands.h"
 #include "convergence_terms.h"
 #include "engine/engine.h"
 #include "front_window.h"
@@ -166,6 +169,8 @@ struct MapCase {
     std::string polarisation = "Perpendicular", angle = "30";
     std::string method = "Mie", rays = "0";
     bool multiple = false;
+    // "L v M" ticked too, as a settings file may leave both (the menus never do).
+    bool both = false;
 };
 
 class EngineFrontBeamMaps : public FrontWindow {
@@ -190,6 +195,8 @@ protected:
         auto& map = c.terms ? mnuMieGConv(*f) : mnuMieGConv2(*f);
         if (!map.checked())
             map.click();
+        if (c.both)
+            f->boundValues().change(&settings::WindowValues::gaussianConvergenceLM, true);
         pick(cboPol(*f), QString::fromStdString(c.polarisation));
         txtAngle(*f).userType(QString::fromStdString(c.angle));
         if (!c.terms)
@@ -218,7 +225,7 @@ protected:
         w.refractMedium = "1";
         w.mediumIndex = settings::MediumIndex::Fixed;
         w.lambda = "0.65";
-        w.gaussianConvergenceLM = c.terms;
+        w.gaussianConvergenceLM = c.terms || c.both;
         w.gaussianConvergenceAngle = !c.terms;
         w.polarisation = c.polarisation;
         w.angle = c.angle;
@@ -266,6 +273,14 @@ protected:
         routine(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first, last);
         expectTheRecords(maps, what + ", own road");
     }
+
+    // Both switches still ticked, the records hold a row for every angle of the graph.
+    void expectEveryAngleMapped(const std::string& what)
+    {
+        ASSERT_TRUE(f->values().gaussianConvergenceLM && f->values().gaussianConvergenceAngle) << what;
+        EXPECT_GE(f->MieGConvTerm1.upper1(), f->LastCalcIndex - f->FirstCalcIndex) << what;
+        EXPECT_GT(f->LastCalcIndex, f->FirstCalcIndex + 100) << what;
+    }
 };
 
 TEST_F(EngineFrontBeamMaps, TheMapsAreTheEnginesRecordsAndTheWindowsOwn)
@@ -289,6 +304,29 @@ TEST_F(EngineFrontBeamMaps, TheDebyeSeriesMapsAreTheEnginesRecordsAndTheWindowsO
                     .multiple = true},
                    "Debye's orders 0 to 2, Angle v M, multiple beams");
     f->surface().save(picturePath("beam_map_debye_angles_on_the_engine.png"));
+}
+
+// Both maps ticked, as a settings file may hold them: New plot runs and draws "Angle v M" over the
+// whole range, the engine's records and the window's own routine's alike, and Replot draws it again.
+TEST_F(EngineFrontBeamMaps, BothMapsTickedDrawAngleVMOverTheWholeRange)
+{
+    for (const auto& [what, c] :
+         {std::pair{"Mie, S1", MapCase{.terms = false, .polarisation = "Perpendicular", .both = true}},
+          {"Mie, S2", MapCase{.terms = false, .polarisation = "Parallel", .both = true}}}) {
+        expectSameMaps(c, std::string("both ticked, ") + what);
+        expectEveryAngleMapped(what);
+    }
+    f->surface().save(picturePath("beam_maps_both_ticked.png"));
+    const QImage drawn = f->surface().image();
+    // Drawn again (as a change of the graph's size redraws it).
+    cmdReplot_Click(*f);
+    EXPECT_TRUE(f->surface().image() == drawn) << "Replot draws another map";
+}
+
+TEST_F(EngineFrontBeamMaps, BothMapsTickedDrawTheDebyeSeriesAngleVM)
+{
+    expectSameMaps({.terms = false, .method = "Debye", .rays = "-2", .both = true}, "both ticked, Debye's orders 0 to 2");
+    expectEveryAngleMapped("Debye's orders 0 to 2");
 }
 
 } // namespace beam_convergence_front

@@ -378,6 +378,68 @@ TEST_F(EngineFrontBeam, ThePowerSumsOverAPartOfTheRangeTakeTheBeamsGridOnARedraw
     EXPECT_NEAR(f->BackscatteredPower, e.angles.backscatteredPower, 1e-12 * e.angles.scatteredPower);
 }
 
+// The beam's dialogs' values as the window's steps might read them, member by member (into the
+// dialogs' part alone, or into a whole beam).
+template <class B>
+void putDialogsValues(B& b)
+{
+    b.x0 = 2;
+    b.y0 = -7;
+    b.z0 = 1.5;
+    b.w0 = 9;
+    b.tilt = 35;
+    b.lock = true;
+    b.skipS1 = false;
+    b.skipS2 = true;
+    b.minValue = 1e-12;
+    b.limits = engine::Light::BeamDialogs::Limits{40, 12, 60, 900};
+}
+
+// What the menus hold of the beam (the Debye series' multiple and central beams, the convergence
+// maps) stays the settings value's under the beam the window's steps read from its dialogs: for
+// each such choice set off its default, the request under a beam read afresh is the settings
+// value's request with the dialogs' values, and those alone, replaced.
+TEST(UnderTheBeamAsRead, WhatTheMenusHoldStaysTheSettingsValues)
+{
+    struct Case {
+        const char* what;
+        std::function<void(settings::WindowValues&)> choose;
+    };
+    const Case cases[] = {
+        {"multiple beams", [](settings::WindowValues& w) { w.method = "Debye"; w.rays = "1"; w.multipleBeams = true; }},
+        {"central beam", [](settings::WindowValues& w) { w.method = "Debye"; w.rays = "2"; w.centralBeam = true; }},
+        {"L v M of S2 at 140 degrees",
+         [](settings::WindowValues& w) {
+             w.gaussianConvergenceLM = true;
+             w.polarisation = "Parallel";
+             w.angle = "140";
+         }},
+        {"Angle v M of S2", [](settings::WindowValues& w) { w.gaussianConvergenceAngle = true; w.polarisation = "Parallel"; }},
+    };
+    engine::Light::BeamDialogs read;
+    putDialogsValues(read);
+    engine::IndexData data;
+    data.sphereTyped = true;
+    data.mediumTyped = true;
+    for (const Case& c : cases) {
+        settings::Settings s;
+        s.window.illumination = kinds::Illumination::Gaussian;
+        s.beam = {"0", "-4", "0", "6", "90", 0};
+        c.choose(s.window);
+        const engine::RequestOf built = engine::requestOf(s, data);
+        ASSERT_TRUE(built.request) << c.what << ": " << built.reason;
+        // The choice does reach the request's beam.
+        const engine::Light::Beam& menus = built.request->light.beam;
+        engine::Light::Beam plain;
+        static_cast<engine::Light::BeamDialogs&>(plain) = menus;
+        EXPECT_NE(menus, plain) << c.what;
+        engine::RunRequest expected = *built.request;
+        engine::Light::Beam& b = expected.light.beam;
+        putDialogsValues(b);
+        EXPECT_EQ(control::underBeamAsRead(*built.request, read), expected) << c.what;
+    }
+}
+
 } // namespace beam_front
 
 namespace beam_front {

@@ -563,7 +563,7 @@ bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first,
         return fromEngine ? &*fromEngine : nullptr;
     };
     const auto run = [&] { return sums(request); };
-    const auto beamRun = [&](const engine::Light::Beam& beam) {
+    const auto beamRun = [&](const engine::Light::BeamDialogs& beam) {
         return sums(control::underBeamAsRead(request, beam));
     };
     const bool ran = control::methodRoutineOnEngine(f, f.CalcMethod, first, last, run, beamRun);

@@ -103,7 +103,7 @@ void keepTermIntensities(Form1& f, const std::vector<double>& perp, const std::v
 
 void drawMaps(Form1& f)
 {
-    if (f.values().gaussianConvergenceLM)
+    if (termsMapShown(f))
         control::services().replotConvergenceMaps(f, false);
     if (f.values().gaussianConvergenceAngle)
         control::services().replotConvergenceMaps(f, true);
@@ -143,7 +143,7 @@ bool mieSetUp(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Ar
     listBeamValues(f, pass);
     DebyeLabel(f);
 
-    if (f.values().gaussianConvergenceLM)
+    if (termsMapShown(f))
         first = last = mapIndexWithin(f, NANG);
     sizeAmplitudes(S1, S2, NANG, last);
     f.AngleCountFull = clampedInt32(last - first + 2.0);
@@ -212,9 +212,9 @@ bool mieSums(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Arr
 
 // The beam of the pass as a run request holds it: the values read, the typed limits (the
 // series-limits dialog's, when they changed), the stopping threshold.
-engine::Light::Beam requestBeam(Form1& f, const BeamPass& pass)
+engine::Light::BeamDialogs requestBeam(Form1& f, const BeamPass& pass)
 {
-    engine::Light::Beam b;
+    engine::Light::BeamDialogs b;
     b.x0 = pass.beam.x0;
     b.y0 = pass.beam.y0;
     b.z0 = pass.beam.z0;
@@ -225,7 +225,7 @@ engine::Light::Beam requestBeam(Form1& f, const BeamPass& pass)
     b.skipS2 = pass.beam.skipS2;
     b.minValue = pass.minValue;
     if (f.BeamOrdersFromDialog == 1)
-        b.limits = engine::Light::Beam::Limits{pass.limits.lmax, pass.limits.mmax, pass.limits.mmax1,
+        b.limits = engine::Light::BeamDialogs::Limits{pass.limits.lmax, pass.limits.mmax, pass.limits.mmax1,
                                                pass.limits.jmax1};
     return b;
 }
@@ -466,7 +466,7 @@ bool debyeSetUp(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arra
         return false;
     }
     f.AngleStep = kHalfPi / (NANG - 1);
-    if (f.values().gaussianConvergenceLM)
+    if (termsMapShown(f))
         first = last = mapIndexWithin(f, NANG);
     f.AngleCountFull = clampedInt32(last - first + 1.0);
     sizeAmplitudes(S1, S2, NANG, last);
@@ -638,7 +638,7 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
     if (f.values().illumination != kinds::Illumination::Gaussian || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
-    if (f.values().gaussianConvergenceLM) {
+    if (termsMapShown(f)) {
         const double angle = runValue(f, &settings::WindowValues::angle);
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
@@ -646,8 +646,7 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
         // Both, S2 for Parallel. Any other choice would leave it empty.
         const QString pol = QString::fromStdString(runInputs(f).polarisation);
-        if (f.CalcMethod == Method::Mie && !f.values().gaussianConvergenceAngle && pol != "Perpendicular" && pol != "Both" &&
-            pol != "Parallel")
+        if (f.CalcMethod == Method::Mie && pol != "Perpendicular" && pol != "Both" && pol != "Parallel")
             return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
                                                    "choose Perpendicular, Parallel or Both as the polarisation."),
                                     QStringLiteral("Input error")};

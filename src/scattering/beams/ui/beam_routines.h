@@ -36,7 +36,7 @@ void MIE_Gaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG
 // `run` runs the request with the beam as the window read it and hands back the result, whose
 // amplitudes and series facts are kept as the window's own sums leave them. False when the run
 // stopped or was refused (the caller tells a refusal).
-using BeamEngineRun = std::function<const engine::RunResult*(const engine::Light::Beam&)>;
+using BeamEngineRun = std::function<const engine::RunResult*(const engine::Light::BeamDialogs&)>;
 bool MIE_GaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                           Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run);
 

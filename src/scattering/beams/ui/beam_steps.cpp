@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/road_of.h"
+#include "engine/request.h"
 #include "mainwindow/form1.h"
 #include "numeric/constants.h"
 #include "parallel/ui/run_jobs.h"
@@ -345,6 +346,12 @@ void keepRecords(Form1& f, const Records& r)
         std::copy(r.record[k].begin(), r.record[k].end(), to[k]->data());
 }
 
+bool termsMapShown(Form1& f)
+{
+    return engine::Light::Beam::mapOf(f.values().gaussianConvergenceLM, f.values().gaussianConvergenceAngle) ==
+           engine::Light::Beam::Map::Terms;
+}
+
 std::int32_t mapAngleIndex(Form1& f)
 {
     return clampedInt32(runValue(f, &settings::WindowValues::angle) / runStep(f) + 1);
@@ -354,7 +361,7 @@ beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
 {
     beams::BeamAngleRun run;
     const bool angleRoad = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle;
-    run.origin = angleRoad && !f.values().gaussianConvergenceLM ? f.CalcXMin * kPi / 180 : 0.0;
+    run.origin = angleRoad && !termsMapShown(f) ? f.CalcXMin * kPi / 180 : 0.0;
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;

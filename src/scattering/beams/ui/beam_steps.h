@@ -90,6 +90,9 @@ Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t
 // The records into the window's MieGConvTerm1 .. 3.
 void keepRecords(Form1& f, const Records& r);
 
+// The "L v M" map is run and drawn: ticked alone (with both switches ticked, as a settings file
+// may hold them, "Angle v M" alone over the whole range, as a run request takes it).
+bool termsMapShown(Form1& f);
 // The angle index of the angle of txtAngle on the grid of cboStep (the "L v M" map).
 std::int32_t mapAngleIndex(Form1& f);
 
