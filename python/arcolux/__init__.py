@@ -734,6 +734,13 @@ def read_batch_records(path):
     degrees, or the variable), "perpendicular", "parallel", "unpolarised" (the columns) and
     "amplitude_rows" (how many rows the record's table of S1 and S2 has). A damaged file raises
     a ValueError that names its line.
+
+    "debye_entries" lists the entries of a Debye analysis record (empty for every other record):
+    dicts with "order" (None for the whole Mie series, else the Debye order p), "s1" and "s2"
+    (complex amplitudes, perpendicular and parallel, normalised as `amplitudes` gives them). The
+    record's index follows the module's convention, an absorbing drop with Im m > 0 (time factor
+    exp(-i omega t)), and its amplitudes are those of that convention: the same S1 and S2 that
+    `amplitudes` returns for the record's m, x and angle.
     """
     return _kernels.read_batch_records(str(path))
 

@@ -192,6 +192,21 @@ void writeResult(const std::string& path, const AngleGraphTexts& t, const Comple
 
 // ---- Batch result files.
 
+// A Debye analysis record's entries: the whole Mie series (order None), then each order p, with
+// its complex S1 and S2 as the record's rows give them.
+py::list debyeEntriesOf(const files::BatchResult& r)
+{
+    py::list entries;
+    for (const files::BatchResult::DebyeEntry& e : r.debyeEntries) {
+        py::dict d;
+        d["order"] = e.order ? py::object(py::int_(*e.order)) : py::object(py::none());
+        d["s1"] = std::complex<double>(e.s1Re, e.s1Im);
+        d["s2"] = std::complex<double>(e.s2Re, e.s2Im);
+        entries.append(d);
+    }
+    return entries;
+}
+
 py::list readBatch(const std::string& path)
 {
     const std::string bytes = bytesOf(path);
@@ -223,6 +238,7 @@ py::list readBatch(const std::string& path)
         d["parallel"] = arrayOf(r.values[1]);
         d["unpolarised"] = arrayOf(r.values[2]);
         d["amplitude_rows"] = r.amplitudeRows;
+        d["debye_entries"] = debyeEntriesOf(r);
         out.append(d);
     }
     return out;

@@ -4,6 +4,7 @@ names the built program for the tests that compare the module with it."""
 import importlib.util
 import os
 import pathlib
+import subprocess
 
 import pytest
 
@@ -37,3 +38,21 @@ def golden():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+@pytest.fixture(scope="session")
+def run_batch():
+    """Runs a batch script with the built program (`arcolux --batch`, no window shown) in a folder
+    of its own and gives the path of the result file it wrote."""
+    def run(folder, name, script):
+        program = os.environ.get("ARCOLUX_PROGRAM")
+        if not program or not os.path.exists(program):
+            pytest.skip("ARCOLUX_PROGRAM names no built program")
+        path = folder / (name + ".min")
+        path.write_text(script.replace("\n", "\r\n"), encoding="cp1252")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=str(folder), XDG_CONFIG_HOME=str(folder / "config"),
+                   SOURCE_DATE_EPOCH="1700000000")
+        done = subprocess.run([program, "--batch", str(path)], env=env, capture_output=True, text=True, timeout=600)
+        assert done.returncode == 0, done.stderr
+        return folder / (name + ".mut")
+    return run

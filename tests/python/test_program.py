@@ -2,9 +2,6 @@
 shown) and the module computes the same graphs; the records' columns (written to 15 digits) and
 their tables of S1 and S2, read here line by line without the program's reader, agree with
 the module's numbers."""
-import os
-import subprocess
-
 import numpy as np
 import pytest
 
@@ -75,18 +72,8 @@ def tables(path):
 
 
 @pytest.fixture(scope="module")
-def batch(tmp_path_factory, request):
-    program = os.environ.get("ARCOLUX_PROGRAM")
-    if not program or not os.path.exists(program):
-        pytest.skip("ARCOLUX_PROGRAM names no built program")
-    folder = tmp_path_factory.mktemp("batch")
-    script = folder / "compare.min"
-    script.write_text(SCRIPT.replace("\n", "\r\n"), encoding="cp1252")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=str(folder), XDG_CONFIG_HOME=str(folder / "config"),
-               SOURCE_DATE_EPOCH="1700000000")
-    done = subprocess.run([program, "--batch", str(script)], env=env, capture_output=True, text=True, timeout=600)
-    assert done.returncode == 0, done.stderr
-    path = folder / "compare.mut"
+def batch(tmp_path_factory, run_batch):
+    path = run_batch(tmp_path_factory.mktemp("batch"), "compare", SCRIPT)
     return arcolux.read_batch_records(path), tables(path)
 
 
