@@ -39,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& column : r.values)
             for (double v : column)
                 require(std::isfinite(v));
+        // A Debye analysis: the Mie series first, then orders of no sign, every amplitude finite.
+        for (std::size_t i = 0; i < r.debyeEntries.size(); ++i) {
+            const auto& e = r.debyeEntries[i];
+            require(e.order.has_value() == (i > 0) && (!e.order || *e.order >= 0));
+            require(std::isfinite(e.s1Re) && std::isfinite(e.s1Im) && std::isfinite(e.s2Re) && std::isfinite(e.s2Im));
+        }
         require(!files::batchResultSummary(r).empty() || r.graphName.empty());
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "files/batch_parts.h"
 #include "platform/core/numbers.h"
@@ -281,7 +283,9 @@ private:
             BatchResult::DebyeEntry e;
             if (name != "Mie" || !r.debyeEntries.empty()) {
                 const auto order = numberField(name);
-                if (!order || *order < 0 || *order != std::floor(*order) || r.debyeEntries.empty())
+                // (An order past the int's range would not survive its conversion.)
+                if (!order || *order < 0 || *order != std::floor(*order) ||
+                    *order > std::numeric_limits<std::int32_t>::max() || r.debyeEntries.empty())
                     return refuse("an entry of the Debye series is \"Mie\" (the first) or a Debye order");
                 e.order = static_cast<int>(*order);
             }

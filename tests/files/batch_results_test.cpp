@@ -165,3 +165,25 @@ TEST(BatchResults, ADamagedLineRefusesTheFileWithItsLine)
     EXPECT_FALSE(files::isBatchResultFile("Arcolux v4.4.00\r\nIntensity v. scattering angle\r\n"));
     EXPECT_TRUE(std::holds_alternative<files::BatchResultsRefusal>(files::readBatchResults("")));
 }
+
+// A Debye analysis' record (the batch's own, tests/fixtures/fuzz/batch_results): the Mie series'
+// entry, then each order; an order no count can hold refuses the file at its line.
+TEST(BatchResults, ADebyeAnalysisRecordReadsItsEntriesAndRefusesAnOrderPastTheCount)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/fuzz/batch_results/debye-analysis.mut", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto records = recordsOf(bytes);
+    ASSERT_EQ(records.size(), 1u);
+    const auto& entries = records[0].debyeEntries;
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_FALSE(entries[0].order);
+    EXPECT_EQ(entries[0].s1Re, -.32720564247197);
+    for (int p = 0; p <= 4; ++p)
+        EXPECT_EQ(entries[static_cast<std::size_t>(p) + 1].order, p);
+    std::string damaged = bytes;
+    damaged.replace(damaged.find("\r\n 4 \t") + 2, 3, " 1e300 ");
+    const files::BatchResultsRead read = files::readBatchResults(damaged);
+    const auto* refused = std::get_if<files::BatchResultsRefusal>(&read);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->line, 25) << refused->reason;
+}
