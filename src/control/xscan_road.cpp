@@ -19,6 +19,7 @@
 #include "control/run_refusals.h"
 #include "control/scan_point_state.h"
 #include "control/xscan_points.h"
+#include "engine/debye_comparison.h"
 #include "engine/impulse.h"
 #include "graph/dlogIncident.h"
 #include "refractive/index_sources.h"
@@ -487,6 +488,9 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
     const engine::RunRequest& q = *r->request;
     if (!r->messages.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
         return std::nullopt;
+    // (Both comparisons ticked at once: the window's road runs both references, as on the angle graphs.)
+    if (q.debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
+        return std::nullopt;
     // The points the head counted are the request's.
     const kinds::GraphRow& row = kinds::rowOf(q.graph);
     const ScanPoints points = scanPoints(row.family, row.variant.value_or(kinds::kFirstVariant), q.scan.min,
@@ -653,6 +657,15 @@ RoadEnd xScanRoad(Form1& f)
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
+
+    // The comparisons with the Debye series are differences of amplitudes: a graph of
+    // efficiencies, g or albedo would show the reference's own values under the comparison's name.
+    if (comparesDebyeWithReference(f) &&
+        engine::scanRefusesDebyeComparison(gt, kinds::efficiencyOf(gt, s.GraphSubtype))) {
+        tk::MsgBox(qs(std::string(engine::kScanComparisonReason)), tk::OkOnly, qs(std::string(engine::kScanComparisonTitle)));
+        s.RunState = kRunStop;
+        return RoadEnd::StopTest;
+    }
 
     // The head: the grid of the fixed angle (the power graph has a grid of its own), the
     // number of points and the ratio of logarithmic steps.

@@ -342,8 +342,8 @@ bool covers(const RunRequest& r)
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-        return (r.method == Method::Mie || scanDebye(r) || scanComparesWithMie(r) || scanRays(r) ||
-                coatedConvergenceGraph(r)) &&
+        return (r.method == Method::Mie || scanDebye(r) || scanComparesDebye(r) || scanRefusesComparison(r) ||
+                scanRays(r) || coatedConvergenceGraph(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);

@@ -219,8 +219,11 @@ RunRequest debyeReferenceRequest(const RunRequest& r);
 // reference's.
 Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                                Progress& progress);
-// Whether a scan compares the Debye series' ray orders with the Mie series: the intensity at the
-// fixed angle, each point the Mie series minus the orders over the point's window.
-bool scanComparesWithMie(const RunRequest& r);
+// Whether a scan compares the Debye series' ray orders with the Mie series or with geometrical
+// optics: the intensity at the fixed angle and the scattered power, each point the reference
+// minus the orders over the point's window.
+bool scanComparesDebye(const RunRequest& r);
+// Whether a scan refuses the comparison: the graphs of efficiencies, g and albedo.
+bool scanRefusesComparison(const RunRequest& r);
 
 } // namespace engine

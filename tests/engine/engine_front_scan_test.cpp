@@ -10,11 +10,13 @@
 #include <string>
 
 #include "convergence_terms.h"
+#include "engine/debye_comparison.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -50,6 +52,7 @@ struct Scan {
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool mieDebye = false;                    // the hidden menu's "Mie - Debye" ticked
+    bool goDebye = false;                     // the hidden menu's "GO-Debye" ticked
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -69,6 +72,7 @@ protected:
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         tickMieDebye(c.mieDebye);
+        tickGODebye(c.goDebye);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -101,6 +105,17 @@ protected:
         EXPECT_EQ(mnuMieDebye(*f).checked(), ticked);
     }
 
+    // The hidden menu's "GO-Debye" as the scan has it.
+    void tickGODebye(bool ticked)
+    {
+        if (mnuGODebye(*f).checked() == ticked)
+            return;
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        mnuGODebye(*f).userClick();
+        EXPECT_EQ(mnuGODebye(*f).checked(), ticked);
+    }
+
     // The same choices once more on the window's own road: a look-up of the indices of its own
     // standing in the models' place keeps the scan on the window. The request it handed (none).
     std::optional<engine::RunRequest> runOnTheWindowsOwnRoad(const Scan& c)
@@ -123,6 +138,7 @@ protected:
             w.rays = c.rays;
         w.centralBeam = c.central;
         w.mieDebye = c.mieDebye;
+        w.goDebye = c.goDebye;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -458,6 +474,69 @@ TEST_F(EngineFrontScans, MieMinusDebyeAsksForTheRunOfItsValueAndKeepsTheWindowsB
         const std::vector<double> ownRoad{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->AmplitudeS1(0, f->FixedAngleIndex),
                                           f->PartialS1(1, f->FixedAngleIndex), static_cast<double>(f->TermCount)};
         EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, Qback, g, the last point's difference and reference, terms";
+    }
+    tickMieDebye(false);
+}
+
+// The Debye series' orders compared with geometrical optics on the intensity, and either
+// comparison on the scattered power, against an x quantity: the request against `requestOf` of the
+// same choices, the window's columns against the engine's result, and the same bits as the
+// window's own road (each point's orders, then the reference over the same window, then the
+// difference).
+TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"GO-Debye, the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+          .method = "Debye", .rays = "2", .goDebye = true}},
+        {"GO-Debye, orders 0 to 3 v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "142",
+          .method = "Debye", .rays = "-3", .goDebye = true}},
+        {"GO-Debye under the central beam, orders 1 to 3 v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "50", .xmax = "60", .step = "0.1", .angle = "140",
+          .method = "Debye", .rays = "-3", .central = true, .goDebye = true}},
+        {"Mie - Debye, the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.05", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .method = "Debye", .rays = "2", .mieDebye = true}},
+        {"GO-Debye, the power v. wavelength",
+         {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "2",
+          .f9min = "130", .f9max = "150", .f9step = "0.5", .method = "Debye", .rays = "2", .goDebye = true}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
+                                        f->PartialS1(1, f->LastCalcIndex)};
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
+                                          f->PartialS1(1, f->LastCalcIndex)};
+        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, the last point's difference and reference";
+        tickMieDebye(false);
+        tickGODebye(false);
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
+    }
+}
+
+// A comparison on a graph of efficiencies, g or albedo is refused in clear words, and no run
+// is handed to the engine.
+TEST_F(EngineFrontScans, ComparisonsOnTheEfficienciesAreRefused)
+{
+    const Scan intensity{.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+                         .method = "Debye", .rays = "2", .mieDebye = true};
+    expectSameRun(intensity, "the intensity first");
+    for (const char* graph : {"Qext/Qsca/Qabs v. size x", "Albedo v. radius"}) {
+        choose(graph);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Input error", QString(engine::kScanComparisonReason), tk::Ok);
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_FALSE(handed) << graph;
+        ASSERT_EQ(script().shown().size(), before + 1) << graph;
+        EXPECT_EQ(script().shown().back().prompt, QString(engine::kScanComparisonReason)) << graph;
+        EXPECT_EQ(script().shown().back().title, "Input error") << graph;
     }
     tickMieDebye(false);
 }
