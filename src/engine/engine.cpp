@@ -331,8 +331,10 @@ bool covers(const RunRequest& r)
     if (!r.distribution.samples.empty())
         return (r.method == Method::Mie || debyeSumsAlone(r) || rays) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
+    // The angle maps: the Mie series, the Debye series' ray orders alone, or a ray or approximation
+    // method that draws their columns, in a plane wave.
     if (mapRoadGraph(r.graph))
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
     // The maps over two parameters: Mie, plane wave (their cells give the spheres).
     if (cellMapRoadGraph(r.graph))
