@@ -81,7 +81,8 @@ TEST(BeamScan, EachPointIsTheBeamsAngleRunOfItsDropThere)
         };
         for (const Case& c : {Case{Graph::IntensityRadius, 2, 3, 0.25}, Case{Graph::IntensityDiameter, 4, 5, 0.25},
                               Case{Graph::IntensityRefractiveIndex, 1.3, 1.4, 0.025}}) {
-            const RunRequest q = beamScan(c.graph, method, c.min, c.max, c.step);
+            RunRequest q = beamScan(c.graph, method, c.min, c.max, c.step);
+            q.angles = {20, 170, 0.5};  // an angle graph's range, which a scan does not read
             const RunResult r = engine::run(q);
             ASSERT_TRUE(r.complete()) << name << r.reason;
             ASSERT_EQ(r.scan.last, 5);
