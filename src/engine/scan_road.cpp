@@ -336,6 +336,15 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     return p;
 }
 
+// The columns of `size` points (the power graph's: its angles too), zeroed.
+void zeroColumns(ScanColumns& c, std::size_t size)
+{
+    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
+        v->assign(size, 0.0);
+    c.s1.assign(size, {});
+    c.s2.assign(size, {});
+}
+
 // Point i's value on the graph kept in the columns.
 void keep(ScanColumns& c, std::size_t i, const control::PointOnGraph& g)
 {
@@ -878,10 +887,7 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
     c.angleCount = grid.angleCount;
     c.fixedAngleIndex = grid.fixedAngleIndex;
     const auto size = static_cast<std::size_t>(std::max(points.last, 0)) + 1;
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
+    zeroColumns(c, size);
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -998,10 +1004,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     for (const Point& q : set)
         angleTop = std::max(angleTop, q.angles.last);
     const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
+    zeroColumns(c, size);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);
