@@ -49,6 +49,7 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/progress_controls.h"
+#include "simulation/ui/plot_lee.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -188,6 +189,19 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 // the comparison passes of the Debye series stay on the window thread.
 bool seriesOnWorkers(Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian; }
 
+// The map of a stopped run drawn once more from its arrays (all its columns, or those kept). The
+// drawing of what was computed is no part of the stopped run: it must not stop at once. It is
+// drawn at the screen's resolution, so that the window answers again at once however many
+// columns there are.
+void drawStoppedMap(Form1& f)
+{
+    auto& s = st(f);
+    s.RunState = kRunReplot;
+    const MapAtPixelColumns atPixels;
+    services().replotWithinRun(f);
+    s.RunState = kRunStop;
+}
+
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
 // scale, so that the scale tells what the colours of the kept part mean. (The impulse map
@@ -201,10 +215,7 @@ void endStoppedMap(Form1& f)
     canvas.setForeColor(tk::kBlack);
     if (!kinds::isMap(s.GraphType) || s.MapColumnsKept <= 0)
         return;
-    // The drawing of what was computed is no part of the stopped run: it must not stop at once.
-    s.RunState = kRunReplot;
-    services().replotWithinRun(f);
-    s.RunState = kRunStop;
+    drawStoppedMap(f);
 }
 
 // ---- The step loop of the angle maps and the impulse response.
@@ -569,6 +580,9 @@ void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::in
     drawAngleColumn(f);
 }
 
+// How long a map the user stopped goes on taking in the columns the engine completed.
+constexpr std::chrono::milliseconds kStoppedMapTakeIn{300};
+
 // The map's columns summed on the engine, off the window thread, while the window shows how many
 // are done and answers Stop, and takes in each column in step order as soon as the columns before
 // it are whole (unpainted: the redraw of the whole map that follows paints them). False when
@@ -583,12 +597,16 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (request.method == Method::Mie)
         showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
-    const auto start = std::chrono::steady_clock::now();
+    // The time left is told from the time the columns' series have taken: the clock starts
+    // once the map's cells are sized (a large map's take seconds, with nothing summed yet).
+    auto start = std::chrono::steady_clock::now();
     ColumnsAsTheyCome coming(first, last);
     std::int32_t taken = 0;
     const engine::RunResult r = runOnEngine(
         f, request,
         [&](double done) {
+            if (!(done > 0))
+                start = std::chrono::steady_clock::now();
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
             partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
             std::vector<WorkerSeries> ready = coming.take();
@@ -623,10 +641,16 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     // The columns taken in while the run went on stay unpainted where the map is drawn again whole
     // (a complete map; a map the user stopped, which ends redrawn from its columns or gives way
     // to the map on show); a run stopped otherwise draws every complete column from the first.
+    // A map the user stopped keeps the whole columns from the first that the window has taken in
+    // and those it takes in within a moment more: he asked for the window back, and the window
+    // takes a column in more slowly than the engine sums one on every core, so that a long map
+    // can have thousands of columns whole on the engine's side that the window has not taken.
+    const bool userStopped = !r.complete() && s.StopAsked;
+    const auto takeUntil = std::chrono::steady_clock::now() + kStoppedMapTakeIn;
     std::optional<ImageColumnsUnpainted> unpainted;
-    if (r.complete())
+    if (r.complete() || userStopped)
         unpainted.emplace();
-    else if (!s.StopAsked)
+    else
         taken = 0;
     if (r.complete() && taken >= complete) {
         // The events after the last column, as below.
@@ -635,6 +659,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             return false;
     }
     for (std::int32_t i = taken; i < complete; ++i) {
+        if (userStopped && std::chrono::steady_clock::now() > takeUntil)
+            break;
         drawingProgress(f, 100.0 * i / complete);
         takeMapColumn(f, h, p, i, mapColumnSeries(m, i, first, last));
         // The events run after each column drawn, as they did after each column computed on the
@@ -1438,6 +1464,12 @@ void Overplot_Map(Form1& f)
     // last complete map back whole instead of leaving a part-drawn one.
     if (s.StopAsked && kinds::isImpulseResponse(s.GraphType)) {
         s.RunState = kRunStop;
+        return;
+    }
+    // A map stopped while it is drawn, with no complete map of its kind to come back, shows the
+    // whole map it computed, drawn again at once.
+    if (s.StopAsked && kinds::isMap(s.GraphType) && !s.CompleteMapAside) {
+        drawStoppedMap(f);
         return;
     }
     if (usersNormalised)

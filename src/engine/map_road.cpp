@@ -2,6 +2,7 @@
 // map's second axis (its index, imaginary index, radius or wavelength), its intensities over the
 // angle grid. The columns' spheres are set up in column order with the window's arithmetic
 // (control/map_steps.h), their series summed on the workers, a job a column.
+#include "engine/costed_parts.h"
 #include "engine/roads.h"
 #include "engine/sized_unless_stopped.h"
 #include "engine/request_of.h"
@@ -210,7 +211,11 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // handed to the progress as they come, for a front end to take in while the run goes on.
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
-    std::atomic<std::int32_t> columnsDone{0};
+    // The bar and the time left follow the columns' terms, not their count.
+    std::vector<std::int64_t> terms(m.spheres.size());
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        terms[k] = inputs[k].termCount;
+    CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name));
     // The method's column that refused first in column order (no column after it is summed), and
@@ -232,11 +237,11 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
                     mieColumn(s, c, m);
                 }
                 whole[k].store(1, std::memory_order_release);
-                columnsDone.fetch_add(1, std::memory_order_relaxed);
+                columnsDone.done(k);
             },
             [&progress] { return progress.stopRequested(); },
             [&progress, &columnsDone, &m, &whole, &wholeFromFirst](std::int32_t, std::int32_t) {
-                progress.fraction(static_cast<double>(columnsDone.load(std::memory_order_relaxed)) / m.columns);
+                progress.fraction(columnsDone.fraction());
                 const std::int32_t before = wholeFromFirst;
                 while (wholeFromFirst < m.columns &&
                        whole[static_cast<std::size_t>(wholeFromFirst)].load(std::memory_order_acquire) != 0)

@@ -46,6 +46,7 @@
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
+#include "simulation/ui/plot_lee.h"
 
 namespace {
 
@@ -865,6 +866,79 @@ TEST_F(KeptGraph, AStoppedOverplotInAnotherWavelengthLeavesTheGraphInItsOwnColou
     EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot_other_wavelength_redrawn.png")));
     EXPECT_TRUE(plotArea() == complete) << "a redraw keeps the drawing's own colour";
     EXPECT_EQ(shownColoursOf(*f), colours);
+}
+
+// A map of many more steps than the pixels of its panels, stopped with no complete map of its
+// kind to come back: the columns computed are drawn once, at the panels' pixel columns (no more
+// image columns formed than the pixels of a panel, however many steps were kept), so the window
+// is the user's again at once. The picture is the one every step drawn gives, to the eye, and the
+// next display option draws every step.
+TEST_F(KeptGraph, AStoppedMapOfManyStepsIsDrawnOnceAtPixelColumns)
+{
+    choose("Map: angle v. radius");
+    typeMapBoxes(*f, {"1", "20", "6000", "130", "150", "0.5"});
+    std::int64_t formedBefore = -1;
+    tk::setDoEventsHook([&] {
+        if (formedBefore < 0 && f->CalculationRunning && f->MapColumnsKept >= 2500 && cmdStop(*f).seen()) {
+            formedBefore = leeColumnsFormed();
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        cmdNewPlot(*f).userClick();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_GE(formedBefore, 0) << "stopped";
+    ASSERT_TRUE(f->RunStopped);
+    const std::int32_t kept = f->MapColumnsKept;
+    ASSERT_GE(kept, 2500);
+    ASSERT_LT(kept, 6001);
+    const std::int64_t formed = leeColumnsFormed() - formedBefore;
+    const auto panelPixels = static_cast<std::int64_t>(f->MapPanelWidth / 15) + 1;
+    EXPECT_GT(formed, 0) << "the kept columns are drawn";
+    EXPECT_LE(formed, panelPixels) << "the kept columns are drawn one step a pixel column";
+    const QImage atPixels = mapPanels(*f, {}, false);
+    EXPECT_TRUE(atPixels.save(picturePath("stopped_map_at_pixel_columns.png")));
+
+    // The kept part is painted, the steps never computed are blank (the panel's background).
+    const tk::Canvas& c = f->surface();
+    const double L = f->PlotLeft, W = f->MapPanelWidth, T = f->PlotTop, B = f->PlotBottom;
+    auto painted = [&](double x) {
+        int n = 0;
+        for (double y = T + 100; y < B - 100; y += 150)
+            n += c.point(x, y) != c.point(30, 30) && c.point(x, y) != tk::RGB(255, 255, 224);
+        return n;
+    };
+    // (The first panel lies from L to W.)
+    EXPECT_GT(painted(L + (W - L) * kept / 6000.0 / 2), 0);
+    if (kept < 5400)
+        EXPECT_EQ(painted(L + (W - L) * (kept / 6000.0 + 1) / 2), 0) << "a step never computed is drawn";
+
+    // Every step drawn (a display option and back) gives the same picture to the eye: its ripple
+    // changes from one step to the next, so a pixel column shows one of its steps, but blocks of
+    // the panels' pixels agree in their mean colour. (The colour scale may move a little: the
+    // image's brightest cell is looked for among the steps drawn.)
+    OtherEntry scale(cboBright(*f), "2", "3");
+    scale.choose(true);
+    scale.choose(false);
+    EXPECT_GT(leeColumnsFormed() - formedBefore, kept) << "the redraw draws every step";
+    const QImage everyStep = mapPanels(*f, {}, false);
+    EXPECT_TRUE(everyStep.save(picturePath("stopped_map_every_step.png")));
+    ASSERT_EQ(atPixels.size(), everyStep.size());
+    // Each pixel row's mean colour over the kept part of the first panel.
+    const int keptPixels = static_cast<int>((W - L) / 15 * kept / 6000.0) - 2;
+    int close = 0;
+    for (int y = 0; y < atPixels.height(); ++y) {
+        double d[3] = {0, 0, 0};
+        for (int x = 0; x < keptPixels; ++x) {
+            const QRgb a = atPixels.pixel(x, y), b = everyStep.pixel(x, y);
+            d[0] += qRed(a) - qRed(b), d[1] += qGreen(a) - qGreen(b), d[2] += qBlue(a) - qBlue(b);
+        }
+        close += std::max({std::abs(d[0]), std::abs(d[1]), std::abs(d[2])}) / keptPixels <= 16;
+    }
+    EXPECT_GT(static_cast<double>(close) / atPixels.height(), 0.95);
 }
 
 } // namespace
