@@ -8,12 +8,23 @@
 #include "graph/dlogAverage.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/run_numbers.h"
 #include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
+
+double lightOfDrawing(const Form1& f)
+{
+    // (The response in time draws in the light of its pulse's own bands.)
+    if (f.CalculationRunning || f.WavelengthCount != 1 || kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype) ||
+        kinds::isImpulseResponse(f.GraphType))
+        return f.Wavelength;
+    const double own = runLambda(f);
+    return own > 0 ? own : f.Wavelength;
+}
 
 namespace {
 
@@ -106,7 +117,7 @@ ShownSource sourceOf(const Form1& f)
     if (f.WavelengthCount == 1) {
         s.relativeIndex = f.RelIndexRe;
         s.sizeParameter = f.SizeParameter;
-        s.lambda = f.Wavelength;
+        s.lambda = lightOfDrawing(f);
     }
     s.run = f.ShownRunCount;
     return s;
