@@ -22,6 +22,11 @@ double lightOfDrawing(const Form1& f)
     if (f.CalculationRunning || f.WavelengthCount != 1 || kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype) ||
         kinds::isImpulseResponse(f.GraphType))
         return f.Wavelength;
+    // The graph on show drawn again: in the light its first drawing was drawn in, kept with it
+    // (the run values may be a stopped run's). Results read from a file are drawn in the file's.
+    const bool fromFile = f.LoadingFile == 1 || f.OverplotFromFile == 1;
+    if (!fromFile && !f.ShownSources.empty() && f.ShownSources.front().lambda > 0)
+        return f.ShownSources.front().lambda;
     const double own = runLambda(f);
     return own > 0 ? own : f.Wavelength;
 }
