@@ -117,8 +117,11 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
         // And its central beam, which adds the orders' rays to the beam's sums.
         {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
-        {{"Gaussian", "Intensity v. radius", "run"},
-         "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
+        // The intensity at the fixed angle against an x quantity in the beam is the engine's; the
+        // efficiencies against it, which the beam's sums do not form, the window's.
+        {{"Gaussian", "Intensity v. radius", "run", "Debye", "run"}, std::nullopt},
+        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"},
+         "the script's run 1 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window"},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a
         // half-width that is no number above 0: the window's beam dialog.
         {{"Gaussian w0, 0.5", "Gaussian", "run"},
