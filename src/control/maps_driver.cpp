@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/engine_front.h"
@@ -573,11 +574,14 @@ void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::in
 // it are whole (unpainted: the redraw of the whole map that follows paints them). False when
 // stopped.
 bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request,
-                           engine::Outcome* outcome = nullptr)
+                           engine::Outcome* outcome = nullptr,
+                           std::shared_ptr<const engine::RunResult>* lastColumn = nullptr)
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    showMethodCaption(f, "Mie (plane wave)");
+    // (Another method's caption is its routine's, shown when the last column is taken in.)
+    if (request.method == Method::Mie)
+        showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
     const auto start = std::chrono::steady_clock::now();
     ColumnsAsTheyCome coming(first, last);
@@ -597,6 +601,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         ProgressShown::ByRoad, [&coming](const engine::MapColumns& m, std::int32_t complete) { coming.copy(m, complete); });
     if (outcome)
         *outcome = r.outcome;
+    if (lastColumn)
+        *lastColumn = r.mapLastColumn;
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -726,6 +732,45 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     putPoint(drawn, s);
     s.StepIndex = step;
     return done;
+}
+
+// ---- The angle maps by the Debye series' ray orders and by the ray and approximation methods.
+
+// The request of such a map the engine computes; nothing where the window's own steps compute it
+// (a comparison with the Debye series, the ray sums' diffraction term of a diffraction chosen
+// other than the settings hold).
+std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
+{
+    if (seriesOnWorkers(f) || comparesDebyeWithReference(f))
+        return std::nullopt;
+    std::optional<engine::RunRequest> request = mapRequestOnEngine(f);
+    if (request && !diffractionAsChosen(f, *request))
+        return std::nullopt;
+    return request;
+}
+
+// The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
+// more on the window thread (against wavelength its indices looked up into the boxes) and its run
+// taken in through the method's window routine, which leaves the window as its own steps do: the
+// last column's amplitudes, efficiencies and counts. False when stopped or refused.
+bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    PreparedSteps p;
+    p.values = engine::mapColumnSpheres(request);
+    std::shared_ptr<const engine::RunResult> lastColumn;
+    if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
+        return false;
+    // (Its column is drawn already: the colour maxima stay those it left.)
+    s.StepIndex = s.StepCount3;
+    if (!h.parameter(f))
+        return false;
+    MapStepValues v = pointOf(s);
+    sizeAndWaveNumber(v);
+    putPoint(v, s);
+    const auto run = [&lastColumn] { return lastColumn.get(); };
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    return ran && s.RunState != kRunStop;
 }
 
 // The steps' values and series inputs in step order on the window thread, the series on the
@@ -892,6 +937,8 @@ bool stepLoop(Form1& f)
             if (done)
                 done = onEngine ? impulseOnEngine(f, h, p, *request)
                                 : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
+        } else if (const auto request = methodMapRequestOnEngine(f)) {
+            done = methodColumnsOnEngine(f, h, *request);
         } else {
             done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
         }

@@ -361,11 +361,12 @@ TEST(MapRoad, RefusesWhatItCannotCompute)
     RunResult got = engine::run(r);
     EXPECT_EQ(got.outcome, Outcome::Refused);
     EXPECT_EQ(got.setting, "radius");
-    // The map against wavelength without an index at each column's wavelength, and other methods.
+    // The map against wavelength without an index at each column's wavelength, and a method that
+    // draws no angle-map column.
     r = mapRequest(Graph::MapAngleWavelength, 400, 700, 2);
     EXPECT_FALSE(engine::covers(r));
     r = mapRequest(Graph::MapAngleRadius, 1, 2, 2);
-    r.method = kinds::Method::Debye;
+    r.method = kinds::Method::Huygens;
     EXPECT_FALSE(engine::covers(r));
     EXPECT_TRUE(engine::covers(mapRequest(Graph::MapAngleImaginaryIndex, 0, 1, 2, 1.33)));
 }
