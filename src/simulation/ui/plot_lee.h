@@ -4,6 +4,8 @@
 // spread of a size distribution, normalised column by column ("Normalised") or over the image
 // ("Absolute"), in true or false colours, in three panels with their axes, captions and scale.
 
+#include <cstdint>
+
 class Form1;
 
 // The whole image: the range of the second parameter from its boxes, the panels, the passes
@@ -12,6 +14,16 @@ class Form1;
 // scale, the logo and the final settings. Only cells the calculation stored are read; others
 // are black.
 void PlotLee(Form1& f);
+
+// The first passes of PlotLee done for a map's columns while its run goes on, on the window
+// thread as each column is taken in (its cells over the sun's disc, its third panel, its
+// maxima), for the drawing that follows within the same run: begun for a map of `columns`
+// columns (0, or a map whose drawing forms its columns otherwise, drops what was formed), then
+// column by column (the step index) once its colours are kept.
+void beginLeeColumnsAhead(Form1& f, std::int64_t columns);
+void leeColumnAhead(Form1& f, std::int64_t column);
+// How many columns the last drawing took as formed during the run.
+std::int64_t leeColumnsTakenFormedAhead();
 
 // "Normalised" / "Absolute": with false colours on a Lee diagram or map the box turns to
 // "Absolute" and is disabled (false colours scale by the image); otherwise the graph is drawn
