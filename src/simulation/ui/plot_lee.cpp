@@ -581,21 +581,34 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     return stopped;
 }
 
+// Jobs that write the drawing's pixels or the kept painted colours: on the workers, the window
+// thread waiting without running events (a repaint reads those pixels).
+void pixelJobs(std::int32_t count, const std::function<void(std::int32_t)>& job)
+{
+    parallel::WindowSide waiting;
+    waiting.events = false;
+    parallel::runJobs(count, [&job](std::int32_t i, parallel::JobControl&) { job(i); }, waiting);
+}
+
 // The painted colours of the first two panels, kept for the simulation window and the export:
-// row by row, as the kept arrays lie in memory.
+// row by row, as the kept arrays lie in memory, a band of rows a job of the workers (each row's
+// elements written by its job only), the window thread waiting without running events.
 void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells)
 {
     std::vector<std::int64_t> arrayColumns(static_cast<std::size_t>(std::max<std::int64_t>(fr.columns, 0)));
     for (std::int64_t c = 0; c < fr.columns; ++c)
         arrayColumns[static_cast<std::size_t>(c)] = fr.arrayColumn(fr.s0 + c);
-    for (std::int64_t k = 0; k < fr.rows; ++k) {
-        const std::int64_t r = fr.first + k - fr.storedFirst;
-        for (std::int64_t c = 0; c < fr.columns; ++c) {
-            const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
-            storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
-            storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+    const std::vector<simulation::LeeColumnBlock> bands = simulation::leeColumnBlocks(fr.rows);
+    pixelJobs(static_cast<std::int32_t>(bands.size()), [&](std::int32_t b) {
+        for (std::int64_t k = bands[static_cast<std::size_t>(b)].from; k < bands[static_cast<std::size_t>(b)].to; ++k) {
+            const std::int64_t r = fr.first + k - fr.storedFirst;
+            for (std::int64_t c = 0; c < fr.columns; ++c) {
+                const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
+                storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
+                storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+            }
         }
-    }
+    });
 }
 
 // The maxima into the window: each column's (LeeStepValues; a result file being read keeps those
@@ -654,15 +667,6 @@ void cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::
         simulation::leeCellColours(cells, m, rules, b, kept.colours);
         simulation::leeShownValues(cells, b, valueOnly, kept.red, kept.green, kept.blue);
     });
-}
-
-// Jobs that write the drawing's pixels: on the workers, the window thread waiting without
-// running events (a repaint reads those pixels).
-void pixelJobs(std::int32_t count, const std::function<void(std::int32_t)>& job)
-{
-    parallel::WindowSide waiting;
-    waiting.events = false;
-    parallel::runJobs(count, [&job](std::int32_t i, parallel::JobControl&) { job(i); }, waiting);
 }
 
 // Pass 4: the cells in the colours formed for them, kept for the readout, drawn a few columns
