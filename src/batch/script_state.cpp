@@ -418,7 +418,11 @@ std::optional<std::string> ScriptState::judgeEntries()
     const auto refused = input_rules::judgeEntries(rules, judged);
     settings_.window = judged;
     if (!refused)
+    {
+        if (auto angle = fixedAngleRefusal(in))
+            return angle;
         return analysisRefusal();
+    }
     // The keyword that wrote the box refused, by its line, and the value as the box holds it.
     const auto writer = boxWriters_.find(refused->field);
     const auto box = input_rules::boxOf(refused->field);
@@ -426,6 +430,22 @@ std::optional<std::string> ScriptState::judgeEntries()
         return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
                settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
+}
+
+// The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the
+// window's check has it: beyond, the series has no angle to sum and the record would be zeros.
+std::optional<std::string> ScriptState::fixedAngleRefusal(const input_rules::Inputs& in) const
+{
+    if (!input_rules::fixedAngleEntry(in, side_.graph))
+        return std::nullopt;
+    const auto refused = input_rules::fixedAngleRange(in);
+    if (!refused)
+        return std::nullopt;
+    const auto writer = boxWriters_.find(input_rules::Field::Angle);
+    if (writer == boxWriters_.end())
+        return refused->prompt;
+    return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
+           settings_.window.angle + ", which is refused: " + refused->prompt;
 }
 
 std::optional<std::string> ScriptState::methodSays() const

@@ -88,6 +88,8 @@ public:
     // For the Debye analysis, its dialog's boxes as its run judges them: the refusal of the first
     // it refuses, naming the keyword that wrote it and its line.
     std::optional<std::string> analysisRefusal() const;
+    // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
+    std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
     // Then what New plot says of the ray method's own settings (an order below the method's, an
     // index it cannot take, a radius beyond the approximation): its message, when it says one.
     std::optional<std::string> methodSays() const;

@@ -167,6 +167,22 @@ void describeSpecial(const RunRequest& r, std::ostringstream& o)
           << ", orders " << r.debyeAnalysis.lowest << " .. " << r.debyeAnalysis.highest << '\n';
 }
 
+// The fixed scattering angle of the intensities against an x quantity and of the convergence
+// graph, beyond 0 .. 180 degrees, in the window's words: the series has no such angle to sum, and a
+// record of zeros would pass for a result.
+const char* fixedAngleOutOfRange(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    if (!scanRoadGraph(r.graph) || kinds::dropRadiusInAngleBox(r.graph) ||
+        !(kinds::intensityAtFixedAngle(family) || kinds::scansSeriesTerms(family)))
+        return nullptr;
+    if (r.scan.angle < 0)
+        return "Scattering angle < 0";
+    if (!(r.scan.angle <= 180))
+        return "Scattering angle > 180";
+    return nullptr;
+}
+
 } // namespace
 
 bool debyeSumsAlone(const RunRequest& r)
@@ -342,6 +358,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     out.request = request;
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
+    if (const char* why = fixedAngleOutOfRange(request))
+        return refused(std::move(out), why, "Input error", "angle");
     if (const auto hat = topHatRefused(request))
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (!covers(request))

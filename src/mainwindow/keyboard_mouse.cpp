@@ -60,27 +60,19 @@ void openImpulseAtAngle(Form1& f, double y)
     tk::showModal(w);
 }
 
-// The expert sequence and the Special key pair offer some of the same methods, and either may
-// be typed again: a list shows each entry once.
-void offer(tk::ComboBox& list, const QString& entry)
-{
-    if (!list.items().contains(entry))
-        list.addItem(entry);
-}
-
 // The names of the method list that the expert mode or the Special menu add.
 void offerMethods(Form1& f, kinds::Offer by)
 {
     for (const kinds::MethodEntry& e : kinds::methodEntries())
         if (e.offeredBy(by))
-            offer(cboType(f), QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
+            cboType(f).offer(QString::fromUtf8(e.name.data(), qsizetype(e.name.size())));
 }
 
 void openExpertMode(Form1& f)
 {
     offerMethods(f, kinds::Offer::Expert);
     for (std::string_view g : kinds::textsOf(kinds::expertGraphs()))
-        offer(cboGraph(f), QString::fromUtf8(g.data(), qsizetype(g.size())));
+        cboGraph(f).offer(QString::fromUtf8(g.data(), qsizetype(g.size())));
     if (kinds::isAngleGraph(f.GraphType))
         showSimulation(f, true);
     f.dialog<dlogP>().chkMultStep.setVisible(true);

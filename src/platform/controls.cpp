@@ -319,6 +319,12 @@ void ComboBox::selectQuietly(int index)
 
 void ComboBox::addItem(const QString& text) { addItem(text, listCount()); }
 
+void ComboBox::offer(const QString& text)
+{
+    if (!items().contains(text))
+        addItem(text);
+}
+
 void ComboBox::addItem(const QString& text, int index)
 {
     QComboBox* c = combo();

@@ -142,6 +142,9 @@ public:
 
     void addItem(const QString& text);
     void addItem(const QString& text, int index);
+    // The entry at the end unless the list holds it: lists offered the same entry by several
+    // commands show it once.
+    void offer(const QString& text);
     void removeItem(int index);
     void clear();
     int listCount() const;

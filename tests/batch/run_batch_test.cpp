@@ -358,6 +358,28 @@ TEST(BatchWithoutWindow, RefusesABadValueOfTheNewGraphsAndGoesOn)
     fs::remove_all(dir);
 }
 
+// A fixed angle beyond 0 .. 180 degrees has no angle to sum: the convergence graph and the intensity
+// against wavelength at 200 degrees were recorded as rows of zeros and reported complete. Each is
+// refused by the keyword that wrote the box, as the window refuses it, and the runs at 140 go on.
+TEST(BatchWithoutWindow, RefusesAFixedAngleBeyond180)
+{
+    const fs::path dir = scratchPath("batchfixedangle");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "angle.min";
+    std::ofstream(script, std::ios::binary) << scriptText({"Radius, 2", "Angle, 200", "Convergence", "run",
+                                                           "Intensity v. wavelength", "xmin, 400", "xmax, 700", "run",
+                                                           "Angle, 140", "run", "Convergence", "run"});
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err), 1);
+    const std::string file = script.string();
+    EXPECT_EQ(err.str(), file + ":5: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180\n" +
+                             file + ":9: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180\n"
+                                    "arcolux: 2 of 4 runs did not complete: the records of those runs are missing\n");
+    EXPECT_EQ(recordCount(dir / "angle.mut"), 2u);
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 #include <cmath>

@@ -1127,6 +1127,13 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          {{kInput, "Scattering angle > 180"}},
          1,
          marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
+        // The convergence graph sums its terms at the angle box's angle, as the intensity against a
+        // variable does.
+        {"convergence graph at 200 degrees",
+         [](Form1& f) { f.GraphType = GraphFamily::Convergence, txtAngle(f).setText("200"); },
+         {{kInput, "Scattering angle > 180"}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
         // The scattered power against wavelength holds the drop's radius in the angle box, which may
         // pass 180; its angles are those of the second parameter's boxes.
         {"a drop radius of 200 in the power graph's angle box",

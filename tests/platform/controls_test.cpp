@@ -156,6 +156,25 @@ TEST(ComboBox, ListOnlyTextSelectsEntryAndRunsClick)
     EXPECT_EQ(clicks, 3);
 }
 
+// An entry offered again (the expert mode typed twice, a script naming an expert graph the list
+// shows) stands once, and offering keeps the choice and runs no handler.
+TEST(ComboBox, AnEntryOfferedTwiceStandsOnce)
+{
+    Window w;
+    tk::ComboBox cbo(&w.top, tk::ComboBox::Style::ListOnly);
+    int clicks = 0;
+    cbo.onClick = [&] { ++clicks; };
+    cbo.offer("Mie");
+    cbo.offer("Debye");
+    EXPECT_TRUE(cbo.setText("Debye"));
+    cbo.offer("Mie");
+    cbo.offer("Debye");
+    cbo.offer("Inhomogeneous sphere");
+    EXPECT_EQ(cbo.items(), QStringList({"Mie", "Debye", "Inhomogeneous sphere"}));
+    EXPECT_EQ(cbo.text(), "Debye");
+    EXPECT_EQ(clicks, 1);
+}
+
 // A Click handler can tell the user's pick from a write by code, also from a write it makes
 // itself while the user's pick runs.
 TEST(ComboBox, ClickKnowsWhetherTheUserPicked)

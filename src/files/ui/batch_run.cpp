@@ -173,15 +173,14 @@ void offerExpertGraph(Form1& f, const std::string& text)
 {
     const auto expert = kinds::textsOf(kinds::expertGraphs());
     if (std::find(expert.begin(), expert.end(), text) != expert.end())
-        cboGraph(f).addItem(qs(text));
+        cboGraph(f).offer(qs(text));
 }
 
 // A method chosen in the list. One that the list offers in the expert mode alone (the
 // inhomogeneous sphere) is offered as that mode offers it: the script names it.
 void chooseMethod(Form1& f, const QString& name)
 {
-    if (!cboType(f).items().contains(name))
-        cboType(f).addItem(name);
+    cboType(f).offer(name);
     cboType(f).setText(name);
 }
 
@@ -200,8 +199,7 @@ void perform(Form1& f, const BatchItem& item)
     case K::Graph:
         // A graph the expert's list holds is offered as that list offers it, so that the script
         // computes the graph it names whatever the list shows.
-        if (!cboGraph(f).items().contains(qs(item.text)))
-            offerExpertGraph(f, item.text);
+        offerExpertGraph(f, item.text);
         // The graph's own defaults whatever graph is on screen, so that a script computes the
         // same from any of them: the list runs its handler only when its entry changes, and
         // the graph on screen is laid out afresh here.

@@ -164,8 +164,7 @@ void dlogCoatedSphere::listSellmeierMaterials()
 {
     for (const refractive::SellmeierMaterial& m : sellmeier_)
         for (tk::ComboBox* list : {&cboRIcore, &cboRIshell})
-            if (!list->items().contains(qs(m.name)))
-                list->addItem(qs(m.name));
+            list->offer(qs(m.name));
 }
 
 CoatedValues dlogCoatedSphere::values() const
