@@ -60,7 +60,10 @@ std::optional<std::string> ScriptState::analysisRefusal() const
         const auto writer = analysisWriters_.find(j.keyword);
         if (writer == analysisWriters_.end())
             return *j.problem;
-        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + j.text +
+        // A stepped value is typed as its box shows it, a space before a number that is not negative.
+        const std::size_t first = j.text.find_first_not_of(' ');
+        const std::string given = first == std::string::npos ? j.text : j.text.substr(first);
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given +
                ", which is refused: " + *j.problem;
     }
     return std::nullopt;

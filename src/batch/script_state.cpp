@@ -348,7 +348,8 @@ void ScriptState::act(const BatchItem& item)
     case K::ProfileValue: typeIntoProfile(item, number); return;
     case K::Step:
         side_.step = item.step;
-        if (const auto unit = files::steppedSizeUnit(item.step.parameter))
+        // The Debye analysis' size box holds x whatever the step calls it.
+        if (const auto unit = files::steppedSizeUnit(item.step.parameter); unit && side_.graph != kinds::Graph::DebyeAnalysis)
             sizeUnit(*unit == K::Diameter ? SizeUnit::Diameter : SizeUnit::Radius);
         return;
     case K::Run: return;
@@ -401,8 +402,23 @@ void ScriptState::writeStepValue(float value)
         if (w.rays != v.text)
             setRayOrder(v.text, true);
         return;
+    case SteppedBox::Keyword: stepKeyword(v); return;
     case SteppedBox::None: return;
     }
+}
+
+// A dialog's box that the step writes, typed as its keyword with the value would type it; the
+// box's writer is the step, at its line.
+void ScriptState::stepKeyword(const files::SteppedValue& v)
+{
+    BatchItem item = v.item;
+    item.line = stepLine_;
+    if (item.keyword == K::ProfileValue) {
+        typeIntoProfile(item, v.text);
+        return;
+    }
+    typeAnalysisBox(item, v.text);
+    analysisWriters_[item.keyword] = {"\"Step\" of " + side_.step->parameter, stepLine_};
 }
 
 std::optional<std::string> ScriptState::judgeEntries()
@@ -960,7 +976,10 @@ void ScriptState::chooseGraph(const std::string& text)
 void ScriptState::typeIntoProfile(const BatchItem& item, const std::string& text)
 {
     settings_.inhomogeneous = settings::withProfileKeyword(settings_.inhomogeneous, item, text);
-    const std::string setting = item.keyword == K::Profile ? "inhomogeneous.profile" : item.text;
+    const bool code = item.text == "NewCode" || item.text == "OldCode";
+    const std::string setting = item.keyword != K::Profile ? item.text
+                                : code                      ? "inhomogeneous.code"
+                                                            : "inhomogeneous.profile";
     profileWritten_[setting] = {item.line, files::profileKeywordOf(setting)};
 }
 

@@ -153,6 +153,8 @@ private:
     void notFollowed(const files::BatchItem& item, const std::string& why);
     // The Debye analysis: a box of its dialog typed; the window's step as the graph is chosen.
     void typeAnalysisBox(const files::BatchItem& item, const std::string& text);
+    // A dialog's box written by the stepped parameter that names its keyword.
+    void stepKeyword(const files::SteppedValue& v);
     void analysisStep();
     void typeIntoProfile(const files::BatchItem& item, const std::string& text);
     void profileSources(kinds::Method previous);

@@ -179,4 +179,19 @@ void replotDebyeAnalysis(Form1& f)
     PlotDots(f, s.InhomN2, s.PartialS1, s.PartialS2, s.YMin, s.YMax);
 }
 
+void drawReadDebyeAnalysis(Form1& f, const engine::RunResult::DebyeAnalysis& a, double x, std::int32_t highest)
+{
+    auto& s = st(f);
+    s.SizeParameter = x;
+    s.InhomN2 = highest;
+    const std::int32_t last = debyeLastEntry(s.InhomN2);
+    s.PartialS1.redim(1, last);
+    s.PartialS2.redim(1, last);
+    takeEntries(s, a);
+    const auto state = s.RunState;
+    s.RunState = kRunNewPlot;
+    drawEntries(f);
+    s.RunState = state;
+}
+
 } // namespace control

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "control/services.h"
+#include "engine/result.h"
 
 class Form1;
 
@@ -25,5 +26,10 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f);
 // Replot: the dots of the stored amplitudes again, up to the highest order the dialog now asks
 // for (within those computed), with the lower limit found again for the current scale.
 void replotDebyeAnalysis(Form1& f);
+
+// An analysis read back (a batch's record): its entries `a` (entry 0 the Mie series, entry p + 1
+// order p; an order the record does not hold is 0, which no dot shows) drawn as a new plot of
+// the analysis draws its own, for the size parameter x, up to the order `highest`.
+void drawReadDebyeAnalysis(Form1& f, const engine::RunResult::DebyeAnalysis& a, double x, std::int32_t highest);
 
 } // namespace control

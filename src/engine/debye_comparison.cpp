@@ -3,6 +3,8 @@
 // orders'. Summed every order, the difference from the Mie series is nothing but rounding.
 #include "engine/roads.h"
 
+#include "engine/debye_comparison.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -30,10 +32,15 @@ RunRequest debyeReferenceRequest(const RunRequest& r)
     return reference;
 }
 
-bool scanComparesWithMie(const RunRequest& r)
+bool scanComparesDebye(const RunRequest& r)
 {
-    return debyeCompared(r) && r.debye.comparison == DebyeComparison::Mie &&
-           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    return debyeCompared(r) && (kinds::intensityAtFixedAngle(family) || kinds::integratesOverAngles(family));
+}
+
+bool scanRefusesComparison(const RunRequest& r)
+{
+    return debyeCompared(r) && scanRefusesDebyeComparison(kinds::rowOf(r.graph).family, kinds::efficiencyOf(r.graph));
 }
 
 namespace {

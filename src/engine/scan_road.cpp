@@ -17,6 +17,7 @@
 #include "control/angle_results.h"
 #include "control/xscan_points.h"
 #include "engine/coated_convergence.h"
+#include "engine/debye_comparison.h"
 #include "engine/impulse.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
@@ -145,6 +146,9 @@ struct Point {
     // window, with its own term count.
     std::optional<MieSeriesInput> reference;
     std::int32_t referenceStop = 0;
+    // A point of the Debye series compared with geometrical optics: Young's modified ray sums of
+    // the point's drop over the same window.
+    std::optional<RayPoint> goReference;
 };
 
 // Whether the point sums the Debye series' ray orders.
@@ -179,6 +183,9 @@ std::optional<SeriesRefusal> referenceOf(double x, double absMx, const MieSeries
 std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, std::int32_t nang, PointAngles a,
                                       bool whole, Point& q)
 {
+    if (scanRefusesComparison(r))
+        return SeriesRefusal{kScanComparisonReason, kScanComparisonTitle,
+                             r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye"};
     const bool debye = debyePoint(r, p);
     const SeriesRefusal tooLong{"Reduce radius or increase wavelength",
                                 debye ? "Error" : "Error in BHMIE sub-routine", "radius"};
@@ -195,10 +202,11 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
     in.jMax = a.last;
     in.divideBySize = r.curves.divideBySize;
     in.windowOnly = !whole;
+    const RayPoint drop{x, in.m, p.radius, p.wavelength, p.refractMedium, {p.refractReal, p.refractImag},
+                        nang, a.first, a.last};
     if (isRayMethod(r.method)) {
         // The method's amplitudes over the window: no series, no term count.
-        q.rays = RayPoint{x, in.m, p.radius, p.wavelength, p.refractMedium, {p.refractReal, p.refractImag},
-                          nang, a.first, a.last};
+        q.rays = drop;
         q.series = in;
         return std::nullopt;
     }
@@ -234,8 +242,11 @@ std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, 
     in.termCount = len.termCount;
     in.logDerivativeTop = len.nMx;
     q.series = in;
-    if (scanComparesWithMie(r))
+    if (!scanComparesDebye(r))
+        return std::nullopt;
+    if (r.debye.comparison == DebyeComparison::Mie)
         return referenceOf(x, absMx, in, q);
+    q.goReference = drop;
     return std::nullopt;
 }
 
@@ -334,6 +345,15 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     p.s1 = s1;
     p.s2 = s2;
     return p;
+}
+
+// The columns of `size` points (the power graph's: its angles too), zeroed.
+void zeroColumns(ScanColumns& c, std::size_t size)
+{
+    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
+        v->assign(size, 0.0);
+    c.s1.assign(size, {});
+    c.s2.assign(size, {});
 }
 
 // Point i's value on the graph kept in the columns.
@@ -459,6 +479,25 @@ struct WorkerEnd {
     std::optional<MieSeriesResult> lastMie;
 };
 
+// The reference's amplitudes (by angle index from `referenceFirst`) minus the orders' sums `out`
+// (from `ordersFirst`) at the angles first .. last both hold; the efficiencies the reference's.
+void referenceLessOrders(const MieSeriesResult& reference, std::int32_t referenceFirst, std::int32_t ordersFirst,
+                         std::int32_t first, std::int32_t last, MieSeriesResult& out)
+{
+    for (std::int32_t j = std::max(first, 0); j <= last; ++j) {
+        const auto d = static_cast<std::size_t>(j - ordersFirst);
+        const auto m = static_cast<std::size_t>(j - referenceFirst);
+        if (j < referenceFirst || j < ordersFirst || d >= out.s1.size() || m >= reference.s1.size())
+            continue;
+        out.s1[d] = reference.s1[m] - out.s1[d];
+        out.s2[d] = reference.s2[m] - out.s2[d];
+    }
+    out.qext = reference.qext;
+    out.qsca = reference.qsca;
+    out.qback = reference.qback;
+    out.g = reference.g;
+}
+
 // The Mie series minus the orders' sums `out` over the point's window, as the window's comparison
 // forms it; the efficiencies the Mie series'. The last point's Mie series over its grid is kept in
 // `after` (the orders' are `out`'s). False where the series was stopped.
@@ -468,19 +507,7 @@ bool comparedWithMie(const Point& q, parallel::JobControl& control, MieSeriesRes
     MieSeriesResult mie = SumMieSeries(in, TermHook::Of(control));
     if (!mie.complete || control.stopped())
         return false;
-    const std::int32_t ordersFirst = in.windowOnly ? in.jMin : 0;
-    for (std::int32_t j = std::max(in.jMin, 0); j <= in.jMax; ++j) {
-        const auto d = static_cast<std::size_t>(j - ordersFirst);
-        const auto m = static_cast<std::size_t>(j - mie.firstIndex);
-        if (j < mie.firstIndex || d >= out.s1.size() || m >= mie.s1.size())
-            continue;
-        out.s1[d] = mie.s1[m] - out.s1[d];
-        out.s2[d] = mie.s2[m] - out.s2[d];
-    }
-    out.qext = mie.qext;
-    out.qsca = mie.qsca;
-    out.qback = mie.qback;
-    out.g = mie.g;
+    referenceLessOrders(mie, mie.firstIndex, in.windowOnly ? in.jMin : 0, in.jMin, in.jMax, out);
     if (!in.windowOnly)
         after.lastMie = std::move(mie);
     return true;
@@ -525,6 +552,21 @@ bool rayPoint(const RunRequest& r, const RayPoint& p, std::int32_t i, bool last,
     return true;
 }
 
+// Young's modified ray sums minus the orders' sums `out` over the point's window, as the window's
+// comparison with geometrical optics forms it; the efficiencies the ray sums'. The last point's
+// ray sums are kept in `after` (the orders' are `out`'s). False where the ray sums were stopped
+// or refused (the refusal then kept in `after`).
+bool comparedWithRays(const RunRequest& reference, const Point& q, std::int32_t i, bool last,
+                      parallel::JobControl& control, MieSeriesResult& out, WorkerEnd& after)
+{
+    const RayPoint& p = *q.goReference;
+    MieSeriesResult rays;
+    if (!rayPoint(reference, p, i, last, control, rays, after))
+        return false;
+    referenceLessOrders(rays, last ? 0 : p.first, q.series.windowOnly ? q.series.jMin : 0, p.first, p.last, out);
+    return true;
+}
+
 // The efficiencies of the light a point's Debye orders scatter, into its result. False where the
 // sums did not end: stopped, or refused (`after` then says so).
 bool debyeEfficienciesOf(const DebyeSeriesInput& in, parallel::JobControl& control, MieSeriesResult& out,
@@ -565,6 +607,18 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     // road has always formed its spectra from.)
     const bool efficienciesAlone =
         (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) && !efficiencyImpulse(r);
+    // The comparison with geometrical optics: Young's modified ray sums of the orders.
+    std::optional<RunRequest> goRequest;
+    if (scanComparesDebye(r) && r.debye.comparison == DebyeComparison::GeometricOptics)
+        goRequest = debyeReferenceRequest(r);
+    const auto comparedWith = [&](std::int32_t i, parallel::JobControl& control) {
+        const auto k = static_cast<std::size_t>(i);
+        if (set[k].reference)
+            return comparedWithMie(set[k], control, results[k], after);
+        if (set[k].goReference)
+            return comparedWithRays(*goRequest, set[k], i, i + 1 == count, control, results[k], after);
+        return true;
+    };
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
     std::atomic<std::int32_t> pointsDone{0};
@@ -596,7 +650,7 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                         return;
                     if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
                         return;
-                    if (set[k].reference && !comparedWithMie(set[k], control, results[k], after))
+                    if (!comparedWith(i, control))
                         return;
                     whole[k] = 1;
                     pointsDone.fetch_add(1, std::memory_order_relaxed);
@@ -613,9 +667,7 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                     results[k].qback = e.qback;
                     results[k].g = e.g;
                 }
-                if (control.stopped())
-                    return;
-                if (set[k].reference && !comparedWithMie(set[k], control, results[k], after))
+                if (control.stopped() || !comparedWith(i, control))
                     return;
                 whole[k] = 1;
                 pointsDone.fetch_add(1, std::memory_order_relaxed);
@@ -629,10 +681,11 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     return whole;
 }
 
-// The last point of the Debye series compared with the Mie series, as the angle road keeps a
-// comparison: `out` the difference over the point's window with the orders' series facts and the
-// Mie series' efficiencies, the orders' run (`debyeOrders`, as the Debye series' scan keeps its
-// last point) and the Mie series' (`debyeReference`, as the Mie series' scan keeps it).
+// The last point of the Debye series compared with the Mie series or with geometrical optics, as
+// the angle road keeps a comparison: `out` the difference over the point's window with the orders'
+// series facts and the reference's efficiencies, the orders' run (`debyeOrders`, as the Debye
+// series' scan keeps its last point) and the reference's (`debyeReference`, as the Mie series' or
+// Young mod's scan keeps it).
 void lastComparedPoint(const Point& last, WorkerEnd& after, RunResult& out)
 {
     auto orders = std::make_shared<RunResult>(out);
@@ -647,16 +700,28 @@ void lastComparedPoint(const Point& last, WorkerEnd& after, RunResult& out)
     auto reference = std::make_shared<RunResult>(out);
     reference->scan = {};
     reference->request = debyeReferenceRequest(out.request);
-    Point mie = last;
-    mie.series = *last.reference;
-    mie.nStop = last.referenceStop;
-    lastSeries(mie, std::move(*after.lastMie), *reference);
-    reference->series.efficiencies = true;
+    if (after.lastMie) {
+        Point mie = last;
+        mie.series = *last.reference;
+        mie.nStop = last.referenceStop;
+        lastSeries(mie, std::move(*after.lastMie), *reference);
+        reference->series.efficiencies = true;
+    } else {
+        RunResult& rays = *after.lastRays;
+        MieSeriesResult sums;
+        sums.s1 = std::move(rays.angles.s1);
+        sums.s2 = std::move(rays.angles.s2);
+        sums.complete = true;
+        lastSeries(last, std::move(sums), *reference);
+        reference->efficiencies = rays.efficiencies;
+        reference->series.efficiencies = rays.series.efficiencies;
+        reference->huygensRays = std::move(rays.huygensRays);
+    }
 
     out.series = orders->series;
     out.debyeSeries = orders->debyeSeries;
     out.efficiencies = reference->efficiencies;
-    out.series.efficiencies = true;
+    out.series.efficiencies = reference->series.efficiencies;
     out.debyeOrders = std::move(orders);
     out.debyeReference = std::move(reference);
 }
@@ -667,6 +732,10 @@ void lastComparedPoint(const Point& last, WorkerEnd& after, RunResult& out)
 void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd& after, RunResult& out)
 {
     lastSeries(last, std::move(s), out);
+    if (after.lastDebye && (after.lastMie || (after.lastRays && last.goReference))) {
+        lastComparedPoint(last, after, out);
+        return;
+    }
     if (after.lastRays) {
         out.efficiencies = after.lastRays->efficiencies;
         out.series.efficiencies = after.lastRays->series.efficiencies;
@@ -674,10 +743,6 @@ void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd
     }
     if (!after.lastDebye)
         return;
-    if (after.lastMie) {
-        lastComparedPoint(last, after, out);
-        return;
-    }
     if (kinds::scansSeriesTerms(gt))
         out.convergence = {after.lastDebye->convPerp, after.lastDebye->convPara};
     const Efficiencies summed = out.efficiencies;
@@ -778,6 +843,134 @@ RunResult convergenceOf(const RunRequest& r, const control::XScanSettings& setti
     return out;
 }
 
+// ---- The intensity at the fixed angle in a Gaussian beam.
+
+// A point's run in the beam: its drop, wavelength and indices as the point sets them up (the
+// beam's wave number the medium's at that wavelength), summed on one thread: the points are the
+// jobs.
+RunRequest beamPointRequest(const RunRequest& r, const XScanPoint& p)
+{
+    RunRequest one = r;
+    one.light.wavelengths = {p.wavelength};
+    one.light.spectrum = {};
+    one.sphere.index = {ComplexIndex{p.refractReal, p.refractImag}};
+    one.sphere.medium = {p.refractMedium};
+    one.sphere.radius = p.radius;
+    one.threads = 1;
+    return one;
+}
+
+// A point set up for the beam's run: its index, inputs and angle window.
+struct BeamPoint {
+    double i = 0;
+    XScanPoint inputs;
+    PointAngles angles;
+};
+
+// Each point's sums of the beam at the fixed angle (the grid from 0 degrees), a point a job; each
+// point's limits are those its size and the beam give (or those typed). Each job writes its own
+// point's run.
+std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::AngleGridFit& grid,
+                                        const std::vector<BeamPoint>& set, std::vector<RunResult>& runs,
+                                        Progress& progress)
+{
+    const auto count = static_cast<std::int32_t>(set.size());
+    runs.assign(set.size(), {});
+    std::vector<Series> ends(set.size(), Series::Stopped);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    parallel::runJobs(
+        count,
+        [&](std::int32_t k, parallel::JobControl& control) {
+            const auto n = static_cast<std::size_t>(k);
+            const XScanPoint& p = set[n].inputs;
+            RunResult& one = runs[n];
+            AngleGrid& g = one.angles;
+            g.angleCount = grid.angleCount < 2 ? 2 : grid.angleCount;
+            g.anglePoints = 2.0 * g.angleCount - 1;
+            g.firstPoint = g.firstComputed = set[n].angles.first;
+            g.lastPoint = g.lastComputed = set[n].angles.last;
+            one.series.sizeParameter = p.sizeParameter;
+            one.series.relativeIndex = {p.relIndexRe, p.relIndexIm};
+            ends[n] = beamSampleAmplitudes(beamPointRequest(r, p), p.sizeParameter, {p.relIndexRe, p.relIndexIm}, g,
+                                           control, one);
+            if (ends[n] == Series::Complete)
+                pointsDone.fetch_add(1, std::memory_order_relaxed);
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
+        },
+        r.threads > 0 ? r.threads : parallel::threadCount());
+    return ends;
+}
+
+// The graphs of the intensity at the fixed angle in a Gaussian beam: the points set up in point
+// order, each point's beam run on the workers, then each point's values in point order with the
+// kernel of every scan. The last point's run (its amplitudes over the grid, the beam's facts) is
+// the result's, as the window's last point keeps it. The first refused point refuses the run (its
+// message); Stop keeps the points complete before the first unfinished one.
+RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                     XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
+                     RunResult out, Progress& progress)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    std::vector<BeamPoint> set;
+    set.reserve(static_cast<std::size_t>(points.last - points.first + 1));
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        if (!control::setUpPoint(settings, i, p, indices)) {
+            out.scan.lastPoint = p;
+            return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                           "lambda");
+        }
+        set.push_back({static_cast<double>(i), p, control::pointAngles(codes.family, p, grid.fixedAngleIndex)});
+    }
+    out.scan.lastPoint = p;
+    std::vector<RunResult> runs;
+    const std::vector<Series> ends = beamPointsOnWorkers(r, grid, set, runs, progress);
+    const auto finished =
+        static_cast<std::int32_t>(std::find_if(ends.begin(), ends.end(), [](Series s) { return s != Series::Complete; }) -
+                                  ends.begin());
+    const auto count = static_cast<std::int32_t>(set.size());
+    if (finished < count && ends[static_cast<std::size_t>(finished)] == Series::Refused) {
+        const RunResult& why = runs[static_cast<std::size_t>(finished)];
+        return refused(std::move(out), why.reason, why.title, why.setting);
+    }
+    ScanColumns& c = out.scan;
+    c.first = points.first;
+    c.last = points.last;
+    c.complete = points.first + finished - 1;
+    c.angleCount = grid.angleCount;
+    c.fixedAngleIndex = grid.fixedAngleIndex;
+    const auto size = static_cast<std::size_t>(std::max(points.last, 0)) + 1;
+    zeroColumns(c, size);
+    const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
+                                  r.incident.distance, r.incident.irradiance};
+    const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
+    for (std::int32_t k = 0; k < finished; ++k) {
+        const BeamPoint& q = set[static_cast<std::size_t>(k)];
+        const AngleGrid& g = runs[static_cast<std::size_t>(k)].angles;
+        const auto i = static_cast<std::size_t>(q.i);
+        c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
+        const control::PointSeries s{g.s1, g.s2, q.angles.first, q.angles.last, kHalfPi / (g.angleCount - 1)};
+        keep(c, i, control::pointOnGraph(rule, q.inputs, s, c.perp, c.para, c.unpol));
+    }
+    if (finished < count) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        scanCurves(r, codes, out);
+        return out;
+    }
+    RunResult& last = runs.back();
+    out.angles = std::move(last.angles);
+    out.series = last.series;
+    out.beam = last.beam;
+    out.debyeSeries = std::move(last.debyeSeries);
+    scanCurves(r, codes, out);
+    progress.fraction(1);
+    return out;
+}
+
 } // namespace
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
@@ -820,6 +1013,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     RequestIndices requestIndices(r);
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
+    if (r.light.shaped() && !kinds::scansSeriesTerms(gt))
+        return beamScanOf(r, settings, points, p, indices, *grid, std::move(out), progress);
     if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
         return convergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
@@ -865,10 +1060,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     for (const Point& q : set)
         angleTop = std::max(angleTop, q.angles.last);
     const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
+    zeroColumns(c, size);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);

@@ -78,7 +78,9 @@ SteppedValue steppedValue(const std::string& p, float value)
         box = SteppedBox::CoreRadius;
     else if (p == "Particle radius")
         box = SteppedBox::ParticleRadius;
-    return {box, box == SteppedBox::None ? std::string() : std::move(text)};
+    else if (auto item = steppedKeyword(p))
+        return {SteppedBox::Keyword, std::move(text), std::move(*item)};
+    return {box, box == SteppedBox::None ? std::string() : std::move(text), {}};
 }
 
 std::optional<BatchKeyword> steppedSizeUnit(const std::string& p)

@@ -45,10 +45,12 @@ enum class SteppedBox {
     BeamX0, BeamY0, BeamZ0, BeamW0,
     RayOrder,
     CoreRadius, ParticleRadius,  // the coated sphere's radii
+    Keyword,  // a dialog's box that its keyword types (`SteppedValue::item`)
 };
 struct SteppedValue {
     SteppedBox box = SteppedBox::None;
     std::string text;  // as the box shows it
+    BatchItem item;    // Keyword: the item of the box's keyword (files::steppedKeyword)
 };
 SteppedValue steppedValue(const std::string& parameter, float value);
 

@@ -53,7 +53,7 @@ void sizeAndIndexBlock(TextFileWriter& out, const BatchRecord& r)
     // The Debye analysis: its dialog's relative index and wavelength, the sphere of its size
     // parameter.
     if (kinds::graphOf(r.graphType, r.graphSubtype) == kinds::Graph::DebyeAnalysis) {
-        writeIndexLine(out, "Refractive index", r.refractReal, r.refractImag);
+        writeIndexLine(out, kRelativeIndexTitle, r.refractReal, r.refractImag);
         out.endLine();
         writeWavelengthLine(out, r.wavelength);
         out.endLine();
@@ -197,7 +197,13 @@ void setCoatedParticle(BatchRecord& r, BatchRecord::CoatedLayers layers, std::st
 
 void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
 {
-    writeRunHeader(out, kProgramVersionLine, r.header);
+    const bool analysis = kinds::graphOf(r.graphType, r.graphSubtype) == kinds::Graph::DebyeAnalysis;
+    // The Debye analysis computes a sphere of its dialog's relative index: no material of the
+    // window's sphere or medium took part.
+    if (analysis)
+        writeDateAndMethod(out, kProgramVersionLine, r.header.dateTime, r.header.methodCaption);
+    else
+        writeRunHeader(out, kProgramVersionLine, r.header);
     if (r.coated) {
         const BatchRecord::CoatedLayers& c = *r.coated;
         out.text("Radius of core: ").text(kTab).text(c.coreRadius).text(kTab).text(" um").endLine();
@@ -211,7 +217,6 @@ void writeBatchRecord(TextFileWriter& out, const BatchRecord& r)
     out.endLine();
     if (kinds::isAngleGraph(r.graphType))
         angleColumns(out, r);
-    const bool analysis = kinds::graphOf(r.graphType, r.graphSubtype) == kinds::Graph::DebyeAnalysis;
     if ((kinds::isXScan(r.graphType) || kinds::isImpulseResponse(r.graphType)) && !analysis)
         variableColumns(out, r);
     if (kinds::isAngleGraph(r.graphType) && r.wavelengthCount == 1 && r.amplitudeTable)

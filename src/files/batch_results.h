@@ -78,6 +78,10 @@ BatchResultsRead readBatchResults(std::string_view bytes);
 // mean; the reader takes either.
 // The line that opens the Debye analysis' entries in a record, before its angle.
 inline constexpr const char* kDebyeEntriesLine = "Debye series at the scattering angle = ";
+// The title of the Debye analysis' index line: its dialog's index of the sphere relative to the
+// medium (records written before it say "Refractive index" and name the window's materials
+// above it, which the analysis did not use).
+inline constexpr const char* kRelativeIndexTitle = "Refractive index (relative to the medium)";
 
 inline constexpr const char* kBatchUnpolarisedLabel = "((S1(theta))^2 + (S2(theta))^2)/2";
 

@@ -166,7 +166,7 @@ struct ProfileKeyword {
     BatchKeyword keyword;
     std::string_view setting;
 };
-constexpr std::array<ProfileKeyword, 37> kProfileKeywords{{
+constexpr std::array<ProfileKeyword, 39> kProfileKeywords{{
     {"Inhomogeneous sphere", K::Method, {}},
     {"Profile linear", K::Profile, "Linear"},
     {"Profile cosine", K::Profile, "Cosine"},
@@ -206,6 +206,10 @@ constexpr std::array<ProfileKeyword, 37> kProfileKeywords{{
     {"Sinusoidal K", K::ProfileValue, "inhomogeneous.k2"},
     {"Sinusoidal L", K::ProfileValue, "inhomogeneous.l2"},
     {"Sinusoidal M", K::ProfileValue, "inhomogeneous.m2"},
+    // The length of the series: the new code's reaches the largest argument of any layer, the
+    // old code's stops at the sphere's size parameter's rule.
+    {"New code", K::Profile, "NewCode"},
+    {"Old code", K::Profile, "OldCode"},
 }};
 
 const ProfileKeyword* profileKeywordNamed(std::string_view item)
@@ -497,6 +501,33 @@ std::string profileKeywordOf(const std::string& setting)
         if (p.keyword == K::ProfileValue && p.setting == setting)
             return std::string(p.name);
     return {};
+}
+
+// ---- The number keywords a "Step" writes as they write their box.
+
+std::optional<BatchItem> steppedKeyword(const std::string& parameter)
+{
+    if (const ProfileKeyword* p = profileKeywordNamed(parameter); p && p->keyword == K::ProfileValue) {
+        BatchItem item;
+        item.keyword = K::ProfileValue;
+        item.text = std::string(p->setting);
+        return item;
+    }
+    const KeywordSpec* k = keywordOf(parameter);
+    if (!k || k->argument != Argument::Number)
+        return std::nullopt;
+    switch (k->keyword) {
+    case K::AnalysisRealIndex:
+    case K::AnalysisImagIndex:
+    case K::AnalysisWavelength:
+    case K::AnalysisLowestOrder:
+    case K::AnalysisHighestOrder: {
+        BatchItem item;
+        item.keyword = k->keyword;
+        return item;
+    }
+    default: return std::nullopt;
+    }
 }
 
 } // namespace files

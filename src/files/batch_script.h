@@ -24,6 +24,7 @@
 // refusal, with its line and what was expected there; nothing of a refused script is used.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -153,6 +154,14 @@ std::string listedOutputName(const std::string& listedName);
 // "inhomogeneous.r1"; "inhomogeneous.profile" has its profiles' keywords and names "the
 // profile"); empty for a setting no keyword writes.
 std::string profileKeywordOf(const std::string& setting);
+
+// ---- The dialogs' boxes a "Step" writes.
+
+// The keyword a stepped parameter names among those that type into a dialog's box (the
+// inhomogeneous sphere's boxes, "Profile r1", "Layers", ..., and the Debye analysis' "Debye
+// RIreal", "Debye N2", ...): the item that keyword makes (its setting in `text`), which each
+// value of the step types as the keyword with that number would; nothing for another name.
+std::optional<BatchItem> steppedKeyword(const std::string& parameter);
 
 // ---- Stepped runs.
 

@@ -73,6 +73,8 @@ InhomogeneousValues withProfileKeyword(InhomogeneousValues v, const files::Batch
     if (item.keyword == K::Profile) {
         if (const auto p = profileNamed(item.text))
             v.profile = *p;
+        else if (item.text == "NewCode" || item.text == "OldCode")
+            v.code = item.text == "OldCode" ? InhomogeneousCode::Old : InhomogeneousCode::New;
     } else if (item.keyword == K::ProfileValue) {
         if (std::string* box = boxOf(v, item.text))
             *box = text;

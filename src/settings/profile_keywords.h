@@ -12,8 +12,8 @@
 
 namespace settings {
 
-// A keyword of the dialog typed: a profile's option chosen ("Profile 3-layer"), or one of its
-// boxes given `text` ("Layers", "3-layer r2", ...). Other keywords leave the value as it is.
+// A keyword of the dialog typed: a profile's option chosen ("Profile 3-layer"), the length of
+// its series ("New code", "Old code"), or one of its boxes given `text` ("Layers", "3-layer r2", ...). Other keywords leave the value as it is.
 InhomogeneousValues withProfileKeyword(InhomogeneousValues v, const files::BatchItem& item, const std::string& text);
 
 // Why the dialog's transition points and indices cannot make the chosen profile's layers: a

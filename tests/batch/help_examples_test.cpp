@@ -472,3 +472,31 @@ TEST_F(HelpBatchExamples, TheDebyeAnalysisOrdersSumToTheMieSeries)
 }
 
 } // namespace
+
+namespace {
+
+// The layered sphere's series length: two layers meeting at half the radius are the coated
+// sphere of that core (its own series computes it), which both codes' records give to about seven
+// digits; the old code, which stops at the rule of the whole sphere's x short of the dense core's
+// argument, gives a record of its own.
+TEST_F(HelpBatchExamples, BothCodesOfTheLayeredSphereGiveTheCoatedSphere)
+{
+    const std::vector<Record> records = runExample("layercode");
+    EXPECT_TRUE(withoutWindow("layercode"));
+    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records[0].rows.size(), 2u * 181);
+    for (const std::size_t layered : {1u, 2u}) {
+        EXPECT_EQ(records[layered].graph, records[0].graph);
+        expectSameRows(records[layered], records[0], 1e-7);
+    }
+    // The written values of the two codes differ: the old code's series is shorter.
+    double apart = 0;
+    for (std::size_t k = 0; k < records[1].rows.size(); ++k)
+        for (std::size_t c = 1; c < records[1].rows[k].size(); ++c)
+            apart = std::max(apart, std::abs(records[1].rows[k][c] - records[2].rows[k][c]) /
+                                        std::max(std::abs(records[1].rows[k][c]), 1e-300));
+    EXPECT_GT(apart, 1e-12);
+    EXPECT_LT(apart, 1e-7);
+}
+
+} // namespace

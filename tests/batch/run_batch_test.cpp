@@ -12,6 +12,7 @@
 #include "batch/record_of.h"
 #include "batch/run_batch.h"
 #include "files/batch_script.h"
+#include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
 #include "settings/kinds_rows.h"
 #include "support/scratch.h"
@@ -420,6 +421,7 @@ struct Ran {
     int status = 0;
     std::string err, script;
     std::vector<files::BatchResult> records;
+    std::string bytes;  // the record file as written
 };
 Ran runScript(const std::string& folder, const std::vector<std::string>& items)
 {
@@ -433,8 +435,13 @@ Ran runScript(const std::string& folder, const std::vector<std::string>& items)
     ran.status = batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err);
     ran.err = err.str();
     ran.script = script.string();
-    if (fs::exists(dir / "script.mut"))
+    if (fs::exists(dir / "script.mut")) {
         ran.records = recordsIn(dir / "script.mut");
+        std::ifstream in(dir / "script.mut", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        ran.bytes = bytes.str();
+    }
     fs::remove_all(dir);
     return ran;
 }
@@ -442,6 +449,25 @@ Ran runScript(const std::string& folder, const std::vector<std::string>& items)
 void expectNear(double value, double expected, double relative, const std::string& what)
 {
     EXPECT_LE(std::abs(value - expected), relative * std::max(std::abs(expected), 1e-300)) << what;
+}
+
+// The Debye analysis' settings as a user would type them, with no script: its dialog's index,
+// wavelength (nm) and orders, the size box's x and the angle box's angle.
+struct Analysis {
+    const char *real, *imag, *nm, *x, *angle, *lowest, *highest;
+};
+settings::Settings analysisSettings(const Analysis& a)
+{
+    settings::Settings s;
+    s.window.graph = "Debye analysis";
+    s.window.radius = a.x;
+    s.window.angle = a.angle;
+    s.debyeAnalysis.indexReal = a.real;
+    s.debyeAnalysis.indexImag = a.imag;
+    s.debyeAnalysis.wavelength = a.nm;
+    s.debyeAnalysis.lowestOrder = a.lowest;
+    s.debyeAnalysis.highestOrder = a.highest;
+    return s;
 }
 
 TEST(BatchWithoutWindow, RecordsTheDebyeAnalysisWhoseOrdersSumToTheMieSeries)
@@ -464,15 +490,7 @@ TEST(BatchWithoutWindow, RecordsTheDebyeAnalysisWhoseOrdersSumToTheMieSeries)
     expectNear(*r.radius, 20 * 0.65 / (2 * 3.14159265358979323846), 1e-12, "radius");
 
     // The engine's analysis of the same settings, written without a script.
-    settings::Settings s;
-    s.window.graph = "Debye analysis";
-    s.window.radius = "20";
-    s.window.angle = "140";
-    s.debyeAnalysis.indexReal = "1.33";
-    s.debyeAnalysis.indexImag = "0.05";
-    s.debyeAnalysis.wavelength = "650";
-    s.debyeAnalysis.highestOrder = "1000";
-    const engine::RequestOf made = engine::requestOf(s, {});
+    const engine::RequestOf made = engine::requestOf(analysisSettings({"1.33", "0.05", "650", "20", "140", "0", "1000"}), {});
     ASSERT_TRUE(made.request) << made.reason;
     const engine::RunResult result = engine::run(*made.request);
     ASSERT_TRUE(result.complete() && result.debyeAnalysis) << result.reason;
@@ -546,6 +564,106 @@ TEST(BatchWithoutWindow, RefusesABadValueOfTheDebyeAnalysisNamingItsKeyword)
                                "\narcolux: 1 of 2 runs did not complete: the records of those runs are missing\n")
             << c.item;
         EXPECT_EQ(ran.records.size(), 1u) << c.item;
+    }
+}
+
+// The analysis' record names what it computed: its dialog's index relative to the medium, and no
+// sphere or medium of the window, whose materials took no part.
+TEST(BatchWithoutWindow, TheDebyeAnalysisRecordNamesTheIndexItComputedAndNoMaterial)
+{
+    const Ran ran = runScript("batchanalysisheading", {"Debye analysis", "Radius, 5", "Debye RIreal, 1.5",
+                                                       "Debye RIimag, 0.01", "Debye N2, 2", "run"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.bytes.find("Sphere: "), std::string::npos) << ran.bytes;
+    EXPECT_EQ(ran.bytes.find("Medium: "), std::string::npos) << ran.bytes;
+    EXPECT_NE(ran.bytes.find("\nRefractive index (relative to the medium)\tReal part: \t1.5\tImaginary part: \t0.01\r\n"),
+              std::string::npos)
+        << ran.bytes;
+    ASSERT_EQ(ran.records.size(), 1u);
+    EXPECT_EQ(ran.records[0].refractReal, "1.5");
+    EXPECT_EQ(ran.records[0].refractImag, "0.01");
+    EXPECT_TRUE(ran.records[0].sphere.empty());
+    EXPECT_TRUE(ran.records[0].medium.empty());
+}
+
+// "Step" over the analysis' boxes, its size box (x) and its angle: each run is the engine's
+// analysis of a settings value holding the stepped value, written by hand.
+TEST(BatchWithoutWindow, StepsTheDebyeAnalysisBoxesItsSizeParameterAndItsAngle)
+{
+    const Ran ran = runScript("batchanalysissteps",
+                              {"Debye analysis", "Radius, 8", "Debye N2, 2", "Step, Debye RIreal, 1.3, 1.5, 0.1", "run",
+                               "Debye RIreal, 1.33", "Step, Radius, 5, 10, 5", "run", "Radius, 8",
+                               "Step, Angle, 100, 140, 40", "run", "Angle, 177", "Step, Debye N2, 1, 3, 2", "run",
+                               "Debye N2, 2", "Step, Debye wavelength, 500, 600, 100", "run",
+                               "Debye wavelength, 650", "Step, Debye RIimag, 0, 0.1, 0.1", "run",
+                               "Debye RIimag, 0", "Step, Debye N1, 1, 2, 1", "run"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    using Expected = Analysis;
+    const Expected expected[] = {
+        {"1.3", "0", "650", "8", "177", "0", "2"},    {"1.4", "0", "650", "8", "177", "0", "2"},
+        {"1.5", "0", "650", "8", "177", "0", "2"},    {"1.33", "0", "650", "5", "177", "0", "2"},
+        {"1.33", "0", "650", "10", "177", "0", "2"},  {"1.33", "0", "650", "8", "100", "0", "2"},
+        {"1.33", "0", "650", "8", "140", "0", "2"},   {"1.33", "0", "650", "8", "177", "0", "1"},
+        {"1.33", "0", "650", "8", "177", "0", "3"},   {"1.33", "0", "500", "8", "177", "0", "2"},
+        {"1.33", "0", "600", "8", "177", "0", "2"},   {"1.33", "0", "650", "8", "177", "0", "2"},
+        {"1.33", "0.1", "650", "8", "177", "0", "2"}, {"1.33", "0", "650", "8", "177", "1", "2"},
+        {"1.33", "0", "650", "8", "177", "2", "2"},
+    };
+    ASSERT_EQ(ran.records.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        const Expected& e = expected[k];
+        const files::BatchResult& r = ran.records[k];
+        const std::string at = "record " + std::to_string(k + 1);
+        // As the boxes show them: a stepped 0.1 is ".1".
+        EXPECT_EQ(textValue(r.refractReal), std::stod(e.real)) << at;
+        EXPECT_EQ(textValue(r.refractImag), std::stod(e.imag)) << at;
+        EXPECT_EQ(r.fixedAngle, e.angle) << at;
+        ASSERT_TRUE(r.sizeParameter) << at;
+        EXPECT_EQ(*r.sizeParameter, std::stod(e.x)) << at;
+        EXPECT_EQ(r.wavelength, plainText(std::stod(e.nm) / 1000)) << at;
+        const engine::RequestOf made = engine::requestOf(analysisSettings(e), {});
+        ASSERT_TRUE(made.request) << made.reason;
+        const engine::RunResult result = engine::run(*made.request);
+        ASSERT_TRUE(result.complete() && result.debyeAnalysis) << result.reason;
+        const auto& a = *result.debyeAnalysis;
+        const int lowest = std::stoi(e.lowest), highest = std::stoi(e.highest);
+        ASSERT_EQ(r.debyeEntries.size(), static_cast<std::size_t>(highest - lowest + 2)) << at;
+        for (std::size_t j = 0; j < r.debyeEntries.size(); ++j) {
+            const std::size_t entry = j == 0 ? 0 : static_cast<std::size_t>(lowest) + j;
+            const files::BatchResult::DebyeEntry& d = r.debyeEntries[j];
+            EXPECT_EQ(d.order, j == 0 ? std::nullopt : std::optional<int>(lowest + static_cast<int>(j) - 1)) << at;
+            expectNear(d.s1Re, a.s1[entry].real(), 1e-13, at + " S1 real");
+            expectNear(d.s1Im, a.s1[entry].imag(), 1e-13, at + " S1 imag");
+            expectNear(d.s2Re, a.s2[entry].real(), 1e-13, at + " S2 real");
+            expectNear(d.s2Im, a.s2[entry].imag(), 1e-13, at + " S2 imag");
+        }
+    }
+}
+
+// A stepped value that a box refuses names the file, the run's line, the step and its line.
+TEST(BatchWithoutWindow, RefusesABadSteppedValueNamingTheStepAndItsKeyword)
+{
+    struct Case {
+        std::vector<std::string> items;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"Debye analysis", "Radius, 5", "Debye N2, 2", "Step, Debye RIreal, 0, 1, 1", "run"},
+         ":6: \"Step\" of Debye RIreal at line 5 gives 0, which is refused: The real part of the refractive index "
+         "must be > 0\narcolux: 1 of 2 runs did not complete: the records of those runs are missing\n"},
+        {{"Debye analysis", "Radius, 5", "Step, Debye N2, -1, 0, 1", "run"},
+         ":5: \"Step\" of Debye N2 at line 4 gives -1, which is refused: The highest Debye order must lie between 0 "
+         "and 100000\narcolux: 1 of 2 runs did not complete: the records of those runs are missing\n"},
+        {{"Radius, 0.8", "Layers, 16", "Inhomogeneous sphere", "xmin, 0", "xmax, 180", "xstep, 10",
+          "Step, Layers, 16, 24, 8", "run"},
+         ":8: \"Layers\": The number of layers must be a power of 2 from 2 to 8192 (the run at line 9 is not "
+         "computed)\narcolux: 1 of 2 runs did not complete: the records of those runs are missing\n"},
+    };
+    for (const Case& c : cases) {
+        const Ran ran = runScript("batchstepbad", c.items);
+        EXPECT_EQ(ran.status, 1) << c.items[2];
+        EXPECT_EQ(ran.err, ran.script + c.said) << c.items[2];
+        EXPECT_EQ(ran.records.size(), 1u) << c.items[2];
     }
 }
 

@@ -602,3 +602,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AngleAfterPulse>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// "Step" over the inhomogeneous sphere's boxes, and the length of its series chosen by its
+// keyword: the window's Batch file types each value into the dialog's box as the runner does.
+TEST_F(RunnerAgainstWindow, TheLayeredSphereStepsItsBoxesAndItsCode)
+{
+    compare({"Radius, 1.5", "Wavelength, 0.6", "Layers, 16", "Inhomogeneous sphere", "xmin, 0", "xmax, 180",
+             "xstep, 5", "Step, Profile n1, 1.4, 1.6, 0.1", "run", "Profile 3-layer", "Old code",
+             "Step, 3-layer n2, 1.8, 2.4, 0.6", "run", "New code", "run", "Step, Layers, 8, 16, 8",
+             "Profile cosine", "Old code", "run"});
+}
+
+} // namespace runner_window

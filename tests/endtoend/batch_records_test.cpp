@@ -10,6 +10,8 @@
 #include <iterator>
 #include <variant>
 
+#include "engine/engine.h"
+#include "engine/request_of.h"
 #include "files/batch_results.h"
 #include "files/ui/batch_results_window.h"
 #include "graph/shown_curves_window.h"
@@ -210,3 +212,63 @@ TEST_F(BatchRecords, ARecordReadUnderTheSunIsDrawnAsTheFileHoldsIt)
     }
     EXPECT_TRUE(perpendicular);
 }
+
+namespace {
+
+// The Debye analysis' record read back is its phasor diagram, as the analysis draws its own: the
+// window's entries are the record's, which are the engine's analysis of the same drop written by
+// hand (x = 20, m = 1.33 + 0.05i, 140 degrees, orders 0 to 4). Records headed with the window's
+// sphere (as the first ones were) and with the relative index alike.
+TEST_F(BatchRecords, TheDebyeAnalysisRecordIsDrawnAsItsPhasorDiagram)
+{
+    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/fuzz/batch_results/debye-analysis.mut", std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(old.find("Sphere: \t Water\r\n"), std::string::npos);
+    std::string relative = old;
+    relative.erase(relative.find("Sphere: "), relative.find("Refractive index") - relative.find("Sphere: "));
+    relative.replace(relative.find("Refractive index\t"), 16, files::kRelativeIndexTitle);
+
+    settings::Settings s;
+    s.window.graph = "Debye analysis";
+    s.window.radius = "20";
+    s.window.angle = "140";
+    s.debyeAnalysis.indexReal = "1.33";
+    s.debyeAnalysis.indexImag = "0.05";
+    s.debyeAnalysis.wavelength = "650";
+    s.debyeAnalysis.highestOrder = "4";
+    const engine::RequestOf made = engine::requestOf(s, {});
+    ASSERT_TRUE(made.request) << made.reason;
+    const engine::RunResult run = engine::run(*made.request);
+    ASSERT_TRUE(run.complete() && run.debyeAnalysis) << run.reason;
+    const auto& a = *run.debyeAnalysis;
+    ASSERT_EQ(a.s1.size(), 6u);
+
+    ScratchFolder folder("analysisrecord");
+    for (const std::string& bytes : {old, relative}) {
+        restoreDefaults();
+        std::ofstream((folder.dir / "analysis.mut").string(), std::ios::binary) << bytes;
+        read(QString::fromStdString((folder.dir / "analysis.mut").string()), [&] {
+            script().expectDialog("dlogBatchResults", [this](QWidget&) {
+                dlogBatchResults& d = f->dialog<dlogBatchResults>();
+                ASSERT_EQ(d.lstRecords.listCount(), 1);
+                EXPECT_TRUE(d.lstRecords.list(0).contains("(the Mie series and 5 Debye orders)"));
+                EXPECT_TRUE(d.lstRecords.list(0).contains("1.33 + 0.05i"));
+                d.lstRecords.userSelect(0);
+                d.OKButton.userClick();
+            });
+        });
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+        EXPECT_EQ(f->SizeParameter, 20);
+        EXPECT_EQ(f->InhomN2, 4);
+        for (std::int32_t k = 0; k < 6; ++k) {
+            const auto entry = static_cast<std::size_t>(k);
+            EXPECT_NEAR(f->PartialS1(0, k), a.s1[entry].real(), 1e-13 * std::abs(a.s1[entry])) << k;
+            EXPECT_NEAR(f->PartialS1(1, k), a.s1[entry].imag(), 1e-13 * std::abs(a.s1[entry])) << k;
+            EXPECT_NEAR(f->PartialS2(0, k), a.s2[entry].real(), 1e-13 * std::abs(a.s2[entry])) << k;
+            EXPECT_NEAR(f->PartialS2(1, k), a.s2[entry].imag(), 1e-13 * std::abs(a.s2[entry])) << k;
+        }
+    }
+    f->surface().save(picturePath("batch_record_debye_analysis.png"));
+}
+
+} // namespace

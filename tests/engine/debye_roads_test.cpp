@@ -121,11 +121,14 @@ TEST(ScanDebye, RefusalsNameTheirSetting)
     EXPECT_EQ(tooLarge.setting, "radius");
 
     // The efficiencies of the light the orders scatter are the engine's; the comparisons with
-    // other methods are the engine's on the intensity at the fixed angle alone (not on the power).
+    // other methods are the engine's on the intensity at the fixed angle and on the power (not
+    // on the convergence graph).
     for (const Graph g : {Graph::QRadius, Graph::AsymmetrySize, Graph::AlbedoWavelength})
         EXPECT_TRUE(engine::covers(debyeOf(scanRequest(g, {1.33, 0}, 1, 2, 0.5), 0, 2))) << kinds::rowOf(g).text;
     RunRequest compared = debyeOf(scanRequest(Graph::PowerRadius, {1.33, 0}, 1, 2, 0.5), 0, 2);
     compared.debye.comparison = engine::DebyeComparison::Mie;
+    EXPECT_TRUE(engine::covers(compared));
+    compared.graph = Graph::Convergence;
     EXPECT_FALSE(engine::covers(compared));
     EXPECT_TRUE(engine::covers(debyeOf(scanRequest(Graph::PowerWavelength, {1.33, 0}, 400, 500, 10), 0, 2)));
 }

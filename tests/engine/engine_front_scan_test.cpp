@@ -5,18 +5,22 @@
 // or unit, or a window that computes a point beside the engine fails here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "convergence_terms.h"
+#include "engine/debye_comparison.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/hidden_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
@@ -50,6 +54,9 @@ struct Scan {
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool mieDebye = false;                    // the hidden menu's "Mie - Debye" ticked
+    bool goDebye = false;                     // the hidden menu's "GO-Debye" ticked
+    // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
+    std::optional<std::array<std::string, 4>> beam{};
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -66,9 +73,12 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (c.beam)
+            chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         tickMieDebye(c.mieDebye);
+        tickGODebye(c.goDebye);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -101,6 +111,17 @@ protected:
         EXPECT_EQ(mnuMieDebye(*f).checked(), ticked);
     }
 
+    // The hidden menu's "GO-Debye" as the scan has it.
+    void tickGODebye(bool ticked)
+    {
+        if (mnuGODebye(*f).checked() == ticked)
+            return;
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        mnuGODebye(*f).userClick();
+        EXPECT_EQ(mnuGODebye(*f).checked(), ticked);
+    }
+
     // The same choices once more on the window's own road: a look-up of the indices of its own
     // standing in the models' place keeps the scan on the window. The request it handed (none).
     std::optional<engine::RunRequest> runOnTheWindowsOwnRoad(const Scan& c)
@@ -123,6 +144,7 @@ protected:
             w.rays = c.rays;
         w.centralBeam = c.central;
         w.mieDebye = c.mieDebye;
+        w.goDebye = c.goDebye;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -139,6 +161,10 @@ protected:
             w.refractReal = c.index->first;
             w.refractImag = c.index->second;
             w.refractMedium = "1";
+        }
+        if (c.beam) {
+            w.illumination = kinds::Illumination::Gaussian;
+            s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
         }
         w.f9min = c.f9min;
         w.f9max = c.f9max;
@@ -180,7 +206,8 @@ protected:
             EXPECT_EQ(f->BackscatteredPower, k.backscatteredPower) << what;
         }
         const bool debyeEfficiencies = c.method == "Debye" && !c.intensity() && !c.power();
-        if (c.method == "Mie" || debyeEfficiencies) {
+        // (The sums under a beam form no efficiencies.)
+        if ((c.method == "Mie" && !c.beam) || debyeEfficiencies) {
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
         }
@@ -460,6 +487,105 @@ TEST_F(EngineFrontScans, MieMinusDebyeAsksForTheRunOfItsValueAndKeepsTheWindowsB
         EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, Qback, g, the last point's difference and reference, terms";
     }
     tickMieDebye(false);
+}
+
+// The Debye series' orders compared with geometrical optics on the intensity, and either
+// comparison on the scattered power, against an x quantity: the request against `requestOf` of the
+// same choices, the window's columns against the engine's result, and the same bits as the
+// window's own road (each point's orders, then the reference over the same window, then the
+// difference).
+TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"GO-Debye, the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+          .method = "Debye", .rays = "2", .goDebye = true}},
+        {"GO-Debye, orders 0 to 3 v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "142",
+          .method = "Debye", .rays = "-3", .goDebye = true}},
+        {"GO-Debye under the central beam, orders 1 to 3 v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "50", .xmax = "60", .step = "0.1", .angle = "140",
+          .method = "Debye", .rays = "-3", .central = true, .goDebye = true}},
+        {"Mie - Debye, the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.05", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .method = "Debye", .rays = "2", .mieDebye = true}},
+        {"GO-Debye, the power v. wavelength",
+         {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "2",
+          .f9min = "130", .f9max = "150", .f9step = "0.5", .method = "Debye", .rays = "2", .goDebye = true}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
+                                        f->PartialS1(1, f->LastCalcIndex)};
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
+                                          f->PartialS1(1, f->LastCalcIndex)};
+        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, the last point's difference and reference";
+        tickMieDebye(false);
+        tickGODebye(false);
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
+    }
+}
+
+// A comparison on a graph of efficiencies, g or albedo is refused in clear words, and no run
+// is handed to the engine.
+TEST_F(EngineFrontScans, ComparisonsOnTheEfficienciesAreRefused)
+{
+    const Scan intensity{.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+                         .method = "Debye", .rays = "2", .mieDebye = true};
+    expectSameRun(intensity, "the intensity first");
+    for (const char* graph : {"Qext/Qsca/Qabs v. size x", "Albedo v. radius"}) {
+        choose(graph);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Input error", QString(engine::kScanComparisonReason), tk::Ok);
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_FALSE(handed) << graph;
+        ASSERT_EQ(script().shown().size(), before + 1) << graph;
+        EXPECT_EQ(script().shown().back().prompt, QString(engine::kScanComparisonReason)) << graph;
+        EXPECT_EQ(script().shown().back().title, "Input error") << graph;
+    }
+    tickMieDebye(false);
+}
+
+// The intensity at the fixed angle in a Gaussian beam, by the Mie series and the Debye series' ray
+// orders, against every x quantity: the request against `requestOf` of the same choices, the
+// window's columns against the engine's result, and the same bits as the window's own road (the
+// beam's routine at every point).
+TEST_F(EngineFrontScans, ScansInAGaussianBeamAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"}, aside{"1.5", "-2", "0.5", "5"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"Mie v. radius",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "3", .step = "0.05", .angle = "140", .beam = below}},
+        {"the primary bow v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "24", .step = "0.25", .angle = "138",
+          .radius = "2", .method = "Debye", .rays = "2", .beam = aside}},
+        {"Mie v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "10", .angle = "30",
+          .radius = "2", .beam = below}},
+        {"orders 0 to 2 v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.005", .angle = "150",
+          .radius = "2", .index = std::pair{"1.33", "0"}, .method = "Debye", .rays = "-2", .beam = below}},
+        {"Mie v. diameter, absorbing",
+         {.graph = "Intensity v. diameter", .xmin = "4", .xmax = "5", .step = "0.1", .angle = "60", .radius = "2",
+          .index = std::pair{"1.5", "0.01"}, .beam = aside}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        // Back to the plane wave, so that the next method is chosen without the beam's dialog.
+        mnuPlaneWave(*f).userClick();
+        expectSameRun(c, what);
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+    }
+    f->surface().save(picturePath("beam_scan_diameter.png"));
 }
 
 } // namespace

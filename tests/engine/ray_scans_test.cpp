@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/request_of.h"
 #include "scan_request.h"
 #include "stop_after.h"
 

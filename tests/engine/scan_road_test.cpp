@@ -235,8 +235,8 @@ TEST(ScanRoad, RefusalsNameTheirSetting)
     tooLarge.scan.angle = 10;
     RunRequest noGrid = scanRequest(Graph::IntensityRadius, {1.33, 0}, 1, 2, 1);
     noGrid.scan.angle = 0.001;  // finer than the finest grid, 90 / 18001 degrees
-    // The Debye series compared with the Mie series is the window's own; without a ray order it
-    // has nothing to sum.
+    // The Debye series compared with the Mie series on a graph of efficiencies is refused (no
+    // amplitude to subtract); without a ray order it has nothing to sum.
     RunRequest debye = scanRequest(Graph::QRadius, {1.33, 0}, 1, 2, 1);
     debye.method = kinds::Method::Debye;
     debye.debye.comparison = engine::DebyeComparison::Mie;
@@ -249,7 +249,7 @@ TEST(ScanRoad, RefusalsNameTheirSetting)
         const char* setting;
     };
     for (const Case& c : {Case{"a drop past the term limit", tooLarge, "radius"}, Case{"no grid holds the angle", noGrid, "angle"},
-                          Case{"the Debye series compared", debye, "method"},
+                          Case{"the Debye series compared", debye, "mieDebye"},
                           Case{"the Debye series of no order", noOrder, "rays"},
                           Case{"one index for three wavelengths", fewIndices, "lambda"}}) {
         const RunResult r = engine::run(c.request);
@@ -258,7 +258,7 @@ TEST(ScanRoad, RefusalsNameTheirSetting)
         EXPECT_TRUE(r.curves.empty()) << c.what;
         EXPECT_EQ(r.scan.complete, 0) << c.what;
     }
-    EXPECT_FALSE(engine::covers(debye));
+    EXPECT_TRUE(engine::covers(debye));  // the engine takes it, to refuse it in clear words
 }
 
 } // namespace

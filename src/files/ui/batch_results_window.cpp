@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "control/debye_analysis.h"
 #include "files/ui/result_file_window.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"
@@ -160,6 +161,28 @@ std::optional<files::ResultFile> resultFileOfRecord(const Form1& f, const files:
     return r;
 }
 
+namespace {
+
+// A Debye analysis' record drawn as the analysis draws its own: the phasor diagram of its
+// entries, the Mie series and the orders it holds.
+void drawAnalysisRecord(Form1& f, const files::BatchResult& b)
+{
+    engine::RunResult::DebyeAnalysis a;
+    std::int32_t highest = 0;
+    for (const files::BatchResult::DebyeEntry& e : b.debyeEntries)
+        highest = std::max(highest, e.order.value_or(0));
+    a.s1.assign(static_cast<std::size_t>(highest) + 2, {});
+    a.s2.assign(a.s1.size(), {});
+    for (const files::BatchResult::DebyeEntry& e : b.debyeEntries) {
+        const std::size_t k = e.order ? static_cast<std::size_t>(*e.order) + 1 : 0;
+        a.s1[k] = {e.s1Re, e.s1Im};
+        a.s2[k] = {e.s2Re, e.s2Im};
+    }
+    control::drawReadDebyeAnalysis(f, a, b.sizeParameter.value_or(0), highest);
+}
+
+} // namespace
+
 bool readBatchResultFile(Form1& f, std::string_view bytes)
 {
     const files::BatchResultsRead read = files::readBatchResults(bytes);
@@ -176,6 +199,14 @@ bool readBatchResultFile(Form1& f, std::string_view bytes)
     d.showModal();
     if (d.chosen().empty())
         return false;
+    // A Debye analysis read alone is its phasor diagram: it holds no rows of a graph.
+    if (!overplot && d.chosen().size() == 1) {
+        const files::BatchResult& b = records[static_cast<std::size_t>(d.chosen().front())];
+        if (!b.debyeEntries.empty()) {
+            drawAnalysisRecord(f, b);
+            return true;
+        }
+    }
     // Records without rows, and (overplotting) records of other x values, are not drawn.
     QStringList refused;
     std::vector<std::pair<int, files::ResultFile>> drawn;

@@ -333,6 +333,12 @@ void writeStepValue(Form1& f, float value)
     case SteppedBox::RayOrder: cboRays(f).setText(text); return;
     case SteppedBox::CoreRadius: typeLayerRadius(f, 1, text); return;
     case SteppedBox::ParticleRadius: typeLayerRadius(f, 2, text); return;
+    // The inhomogeneous sphere's boxes as their keywords type them; the Debye analysis' boxes
+    // go with the analysis, whose scripts are refused before they act.
+    case SteppedBox::Keyword:
+        if (v.item.keyword == K::ProfileValue)
+            typeIntoProfile(f, v.item, text);
+        return;
     case SteppedBox::None: return;
     }
 }

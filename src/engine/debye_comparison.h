@@ -1,0 +1,27 @@
+// What the graphs against an x quantity make of the Debye series' ray orders compared with the
+// Mie series or with geometrical optics. The comparison is a difference of amplitudes: the
+// intensity at the fixed angle and the scattered power are drawn from it. The efficiencies, the
+// asymmetry parameter and the albedo have no amplitude to subtract, and a difference of them
+// (or the reference's own values, drawn as if they were one) would not say what the orders miss:
+// those graphs refuse the comparison, in the window and in the engine alike.
+#pragma once
+
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace engine {
+
+inline constexpr const char* kScanComparisonReason =
+    "The Debye series is compared with the Mie series or with geometrical optics on the intensity and the "
+    "scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph";
+inline constexpr const char* kScanComparisonTitle = "Input error";
+
+// Whether a graph against an x quantity refuses the comparison (the efficiencies' impulse
+// response is the Mie series' alone and never compares).
+inline bool scanRefusesDebyeComparison(kinds::GraphFamily family, kinds::Efficiency efficiency)
+{
+    return (kinds::isEfficiencyFamily(family) && efficiency != kinds::Efficiency::Impulse) ||
+           kinds::isSingleQuantity(family);
+}
+
+} // namespace engine
