@@ -80,18 +80,18 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"}, std::nullopt},
         {{"RIimag, 0", "P, 2", "Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Descartes", "run"},
          std::nullopt},
-        // The ray methods whose records are held against the window's run without it, but not
-        // where the window refuses or warns.
+        // The ray methods whose records are held against the window's run without it, and so do
+        // the runs the window refuses or warns of for their method's own settings (an order
+        // below 2, a diffraction index not above 1, a Rayleigh radius near the wavelength) or for
+        // an index with an imaginary part, which the batch declines to drop.
         {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},
          std::nullopt},
         {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "run", "Diffraction", "run"}, std::nullopt},
-        {{"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"},
-         "the script's run 2 has settings of which the window says \"Airy theory is valid only for p > 1\""},
-        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"},
-         "the script's run 3 has settings of which the window says \"Rayleigh approximation is valid only when r << wavelength\""},
-        {{"P, 2", "Airy", "run"}, "the script's run 1 has a refractive index the window reports on"},
-        {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
-         "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
+        {{"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"}, std::nullopt},
+        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"}, std::nullopt},
+        {{"P, 2", "Airy", "run"}, std::nullopt},
+        {{"RIimag, 0.01", "Rayleigh", "run"}, std::nullopt},
+        {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"}, std::nullopt},
         {{"Gaussian x0, 1", "Gaussian", "run"}, std::nullopt},
         // A size distribution of the series' spheres (Mie, the Debye series' ray orders) is the
         // engine's; of another method, the window's.
