@@ -124,12 +124,10 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }
-        // A beam the window's steps before its sums warn of, or whose series' limits they show
-        // in their dialog.
-        if (const auto says = beamStepsSay(s, *r.request)) {
-            why = "the script's run " + std::to_string(run + 1) + " has a Gaussian beam for which the window " + *says;
-            return false;
-        }
+        // A beam the window's steps before its sums cannot take is refused here with their words;
+        // their warnings are said and the run computed.
+        if (beamStepsSay(s, *r.request).refusal)
+            return true;
         // The efficiencies' impulse response at another carrier than its dialog's pulse.
         if (s.pulseOfAnotherBand(*r.request)) {
             why = "the script's run " + std::to_string(run + 1) +
@@ -201,7 +199,11 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
             said(where + *refusal);
         } else if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); !r.request) {
             said(profileRefusal(s, r, c.batchFile, line).value_or(where + r.reason));
+        } else if (const BeamStepsSay beam = beamStepsSay(s, *r.request); beam.refusal) {
+            said(where + *beam.refusal);
         } else {
+            for (const std::string& warning : beam.warnings)
+                said(where + warning);
             const engine::RunResult result = engine::run(*r.request);
             if (result.complete()) {
                 s.ran(result);

@@ -186,3 +186,48 @@ TEST_F(RefusedAlike, TheRayMethodsMessagesAndTheRealIndexQuestionAlike)
 }
 
 } // namespace
+
+namespace {
+
+// A run in a Gaussian beam whose steps before the sums speak: a half-width that is no number above
+// 0 refuses the run with the window's words; the beam dialog's warnings and the series-limits
+// dialog, which a batch closes as they stand, leave the run computed with the beam as written.
+// The window's batch says nothing of the dialogs it closes; the runner says their warnings on the
+// run's line. Both end alike and write the same records.
+TEST_F(RefusedAlike, TheBeamStepsAlike)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> windowSaid, runnerSaid;  // after "FILE:"
+    } cases[] = {
+        {"zero", {"Gaussian w0, 0", "Gaussian", "run", "Gaussian w0, 5", "run"}, 1,
+         {"4: The beam half-width w0 must be greater than 0"}, {"4: The beam half-width w0 must be greater than 0"}},
+        // The half-width's warning, then the spreading's, each dialog closed as it stands.
+        {"halfwidth", {"Gaussian w0, 0.5", "Gaussian", "run"}, 0, {},
+         {"4: Recommended values of beam half-width w0 > 1.03 - 1.55 \u00b5m",
+          "4: Set w0 > 1.44 \u00b5m to increase the spreading length of the Gaussian beam"}},
+        {"spreading", {"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"}, 0, {},
+         {"5: Set w0 > 1.44 \u00b5m and/or set z0 = 0 to increase the spreading length of the Gaussian beam"}},
+        // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
+        {"limits", {"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"}, 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const auto expectSaid = [&](const std::vector<std::string>& lines, const std::vector<std::string>& said) {
+            ASSERT_EQ(lines.size(), said.size());
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(lines[i].rfind(b.file + ":" + said[i], 0), 0u) << lines[i];
+        };
+        expectSaid(runLines(b.windowErr, b.file), c.windowSaid);
+        expectSaid(runLines(b.runnerErr, b.file), c.runnerSaid);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace

@@ -105,8 +105,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
     expectReasons(cases);
 }
 
-// A sphere in a Gaussian beam by the Mie or the Debye series is the engine's; a beam of another method, and a
-// beam of which the window's steps before the sums warn or ask, are the window's.
+// A sphere in a Gaussian beam by the Mie or the Debye series is the engine's, whatever the window's
+// steps before the sums warn of or ask; a beam of another method is the window's.
 TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
 {
     const ReasonCase cases[] = {
@@ -119,30 +119,16 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
         {{"Gaussian", "Intensity v. radius", "run"},
          "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
-        // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a
-        // half-width that is no number above 0: the window's beam dialog.
-        {{"Gaussian w0, 0.5", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
-         "half-width w0 > 1.03 - 1.55 \u00b5m\""},
-        {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Set w0 > 1.44 \u00b5m and/or set z0 = 0 to "
-         "increase the spreading length of the Gaussian beam\""},
-        // In water the beam's wavelength is the medium's, and so are the half-widths it recommends.
-        {{"RImedium, 1.33", "Gaussian w0, 0.5", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
-         "half-width w0 > .78 - 1.17 \u00b5m\""},
-        {{"Gaussian w0, 0", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window says \"The beam half-width w0 must be greater "
-         "than 0\""},
-        // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
-        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
-        // Over a size distribution the limits are the last drop's the distribution lists, here
-        // smaller than the box's radius, whose limits alone would open the dialog.
-        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
-        {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "run", "Disperse", "SD, 1", "N, 5", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+        // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
+        // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many
+        // azimuthal orders (the series-limits dialog): each closed as it stands, as the window's
+        // batch closes them, so the engine computes these too.
+        {{"Gaussian w0, 0.5", "Gaussian", "run"}, std::nullopt},
+        {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"}, std::nullopt},
+        {{"RImedium, 1.33", "Gaussian w0, 0.5", "Gaussian", "run"}, std::nullopt},
+        {{"Gaussian w0, 0", "Gaussian", "run"}, std::nullopt},
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"}, std::nullopt},
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"}, std::nullopt},
         {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"}, std::nullopt},
     };
     expectReasons(cases);
