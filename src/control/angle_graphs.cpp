@@ -168,8 +168,9 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     // geometrical optics' amplitudes.)
     if (r.request->debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
         return std::nullopt;
-    // The ray sums' diffraction term is the one of the diffraction chosen last ("Diffraction new"
-    // stays chosen for them), which the settings do not hold: such a run stays on the window's road.
+    // The ray sums' diffraction term is the one of the diffraction chosen last, which the settings
+    // value holds and the method's choice copies into the window's state; a state set apart from
+    // the value (as a routine's own caller may) keeps the window's road.
     if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
         (s.CalcVariant == 1) != (r.request->rays.variant == engine::DiffractionKind::PartialWaves))
         return std::nullopt;
