@@ -1,4 +1,4 @@
-// stop_answer_bench [STEPS]
+// stop_answer_bench [STEPS [RADIUS_MIN RADIUS_MAX ANGLE_MIN ANGLE_MAX ANGLE_STEP]]
 // How soon the window takes input again after the user stops a large map: "Map: angle v. radius",
 // 1 to 20 um in STEPS steps (default 100,000), 137 to 145 degrees at 0.05, on an offscreen
 // 1024 x 768 window, on every core. The user clicks Stop and answers Yes to "Calculation in
@@ -7,6 +7,9 @@
 // drawn) and with a complete map of the kind on show (it comes back). The engine is stopped as it
 // begins (while it sizes the map's cells) and after two seconds of its sums. Each figure is the time from
 // the answer until New plot returns (the window unlocked), with the memory of the process then.
+// The other arguments give another map (e.g. 100000 100 500 0 180 0.1, the wide map of large
+// drops); STOP_BENCH_DRAWING=1 runs only the stops while the window draws, STOP_BENCH_LATE=S
+// stops the late stop after S seconds of sums instead of two.
 // Goal: under a second in every case.
 #include <QApplication>
 
@@ -43,6 +46,8 @@ struct StopFigures {
 // New plot of the map on show, stopped by the user in the phase asked for.
 StopFigures stoppedNewPlot(Form1& f, StopWhile when)
 {
+    const char* late = std::getenv("STOP_BENCH_LATE");
+    const double lateStop = late && std::atof(late) > 0 ? std::atof(late) : 2.0;
     tk::uiScript().clear();
     tk::uiScript().expectMessage("Long calculation !", tk::Yes);
     StopFigures r;
@@ -56,7 +61,7 @@ StopFigures stoppedNewPlot(Form1& f, StopWhile when)
         const bool due =
             when == StopWhile::Summing       ? control::engineRunning()
             : when == StopWhile::SummingLate ? control::engineRunning() &&
-                                                   std::chrono::duration<double>(Clock::now() - summing).count() > 2
+                                                   std::chrono::duration<double>(Clock::now() - summing).count() > lateStop
                                              : txtProgress(f).text().startsWith("Drawing");
         if (!due)
             return;
@@ -66,6 +71,7 @@ StopFigures stoppedNewPlot(Form1& f, StopWhile when)
         tk::uiScript().expectMessage("Calculation in progress!", tk::Yes);
         cmdStop(f).userClick();
         answered = Clock::now();
+
     });
     cmdNewPlot_Click(f);
     tk::setDoEventsHook({});
@@ -95,21 +101,28 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::prepareOffscreenRun(1, argv);
     const std::string steps = argc > 1 && std::atoi(argv[1]) > 0 ? argv[1] : "100000";
-    std::printf("Map: angle v. radius, 1 to 20 um in %s steps, 137 to 145 degrees at 0.05\n", steps.c_str());
+    const bool given = argc > 6;
+    const QString rMin = given ? argv[2] : "1", rMax = given ? argv[3] : "20", aMin = given ? argv[4] : "137",
+                  aMax = given ? argv[5] : "145", aStep = given ? argv[6] : "0.05";
+    std::printf("Map: angle v. radius, %s to %s um in %s steps, %s to %s degrees at %s\n", qPrintable(rMin),
+                qPrintable(rMax), steps.c_str(), qPrintable(aMin), qPrintable(aMax), qPrintable(aStep));
 
     auto large = [&](Form1& f) {
         cboGraph(f).setText("Map: angle v. radius");
-        txtF9_min(f).setText("1");
-        txtF9_max(f).setText("20");
+        txtF9_min(f).setText(rMin);
+        txtF9_max(f).setText(rMax);
         txtF9_step(f).setText(QString::fromStdString(steps));
-        txtXmin(f).setText("137");
-        txtXmax(f).setText("145");
-        cboStep(f).setText("0.05");
+        txtXmin(f).setText(aMin);
+        txtXmax(f).setText(aMax);
+        cboStep(f).setText(aStep);
     };
     const bool summingOnly = std::getenv("STOP_BENCH_SUMMING") != nullptr;
+    const bool drawingOnly = std::getenv("STOP_BENCH_DRAWING") != nullptr;
     for (const StopWhile when : {StopWhile::Summing, StopWhile::SummingLate, StopWhile::Drawing}) {
         if (summingOnly && when == StopWhile::Drawing)
             break;
+        if (drawingOnly && when != StopWhile::Drawing)
+            continue;
         const char* phase = when == StopWhile::Summing       ? "as the engine begins"
                             : when == StopWhile::SummingLate ? "after 2 s of the engine's sums"
                                                              : "while the window draws";

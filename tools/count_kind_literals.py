@@ -309,7 +309,7 @@ EXCEPTIONS = [
     ('control/method_dispatch.cpp', 'comparesDebyeWithReference', "the Debye series' own comparison with a reference"),
     ('control/angle_graphs.cpp', 'beforeTheRoutine', "the Debye series' own dialog of partial waves"),
     ('control/angle_graphs.cpp', 'methodRoutineOnEngine', "each method's own window routine around the engine's run"),
-    ('control/angle_graphs.cpp', 'angleEngineRequest', "the diffraction's own variant, which lingers in the window"),
+    ('control/angle_graphs.cpp', 'diffractionAsChosen', "the diffraction's own variant, which lingers in the window"),
     ('control/maps_driver.cpp', 'stepLoop', "the Debye series' own dialog of partial waves"),
     ('control/term_limit.cpp', 'dropRefusal', "the Debye series' own size limit"),
     ('control/commands.cpp', 'checkBeforeRun', 'no method at all: nothing to compute'),
@@ -332,6 +332,12 @@ EXCEPTIONS = [
     ('engine/distribution_road.cpp', 'stageOf', "each series' own stage of progress"),
     ('distributions/ui/dispcalc.cpp', 'DispCalc', "the Debye series' own samples on the engine"),
     ('control/white_light_road.cpp', 'lastSeriesOfEngine', "each series' own window routine around the engine's run"),
+    # The angle maps by the Debye series' orders and the ray methods beside the Mie series' own.
+    ('engine/method_map_road.cpp', 'mapRoadMethod', "the map road's table of the methods it has"),
+    ('engine/map_road.cpp', 'mapRoad', "the Mie series' own inputs and stage, beside the other methods' columns"),
+    ('engine/ray_points.cpp', 'methodColumnOnWorker', "each method's own amplitudes of a map's column"),
+    ('control/maps_driver.cpp', 'preparedStepsOnEngine',
+     "the Mie series' own caption (another method's routine shows its own)"),
 ]
 
 

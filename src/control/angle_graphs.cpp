@@ -155,6 +155,15 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
     runScatteringRoutine(f, first, last);
 }
 
+bool diffractionAsChosen(Form1& f, const engine::RunRequest& request)
+{
+    // The ray sums' diffraction term is the one of the diffraction chosen last, which the settings
+    // value holds and the method's choice copies into the window's state; a state set apart from
+    // the value (as a routine's own caller may) keeps the window's road.
+    return !request.rays.diffraction || request.method == Method::Diffraction ||
+           (st(f).CalcVariant == 1) == (request.rays.variant == engine::DiffractionKind::PartialWaves);
+}
+
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
@@ -168,11 +177,7 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     // geometrical optics' amplitudes.)
     if (r.request->debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
         return std::nullopt;
-    // The ray sums' diffraction term is the one of the diffraction chosen last, which the settings
-    // value holds and the method's choice copies into the window's state; a state set apart from
-    // the value (as a routine's own caller may) keeps the window's road.
-    if (r.request->rays.diffraction && r.request->method != Method::Diffraction &&
-        (s.CalcVariant == 1) != (r.request->rays.variant == engine::DiffractionKind::PartialWaves))
+    if (!diffractionAsChosen(f, *r.request))
         return std::nullopt;
     // An overplot is computed over the axes of the graph underneath (a beam's grid, too, begins at
     // their least angle), whatever the range boxes hold since.

@@ -47,6 +47,10 @@ void showAngleResult(Form1& f, const engine::RunResult& r);
 // drawn on the axes of the graph underneath (`shown`): its request asks for the angles of that range.
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown);
 
+// Whether the request's ray sums add the diffraction term of the diffraction the window chose last
+// (or add none): a run whose term is the other one stays on the window's own road.
+bool diffractionAsChosen(Form1& f, const engine::RunRequest& request);
+
 // The method's window routine around the engine's run of its amplitudes over the angle indices
 // first .. last (the window's steps before and after the series, the engine's amplitudes and
 // efficiencies taken into the window's arrays). False where the routine did not run to its end.

@@ -26,6 +26,7 @@
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "control/white_light_road.h"
+#include "distributions/ui/distributions.h"
 #include "graph/map_axes_window.h"
 #include "platform/colour.h"
 #include "platform/controls.h"
@@ -429,7 +430,7 @@ public:
         if (kind != Kind::None && s.GraphType == s.PrevGraphType && s.GraphSubtype == s.PrevGraphSubtype &&
             s.ResultsComplete && (kind != Kind::Map || s.MapColumnsKept < 0))
             values_.emplace(Values{kind, s, s, f.run(), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
-                                   informationPanelOf(f), f.windowTitle()});
+                                   informationPanelOf(f), f.windowTitle(), s.DistPanelOfGraph});
     }
     // As the run starts, before it sizes its arrays, once the run's own wavelengths are counted.
     void hold(Form1& f)
@@ -523,10 +524,6 @@ private:
         // after such a run.
         s.ResultsComplete = s.StopAsked;
         f.putBackRunValues(values_->run);
-        // A wavelength typed before the stopped run began is not the graph's: the graph on show
-        // and its redraws keep the light of their own run (a graph against wavelength steps its own).
-        if (s.WavelengthCount == 1 && !kinds::isAgainstWavelength(s.GraphType, s.GraphSubtype))
-            s.Wavelength = runLambda(f);
         if (kept_) {
             const auto rows = rowsOf(s);
             for (std::size_t i = 0; i < rows.size(); ++i)
@@ -543,6 +540,9 @@ private:
         }
         showInformationPanel(f, values_->information);
         f.setWindowTitle(values_->title);
+        // The distribution's picture goes back with the graph drawn with it.
+        s.DistPanelOfGraph = values_->distributionPicture;
+        DrawDistributionOfGraph(f);
         // The stopped run's arrays were freed: their memory goes back to the system.
         tk::releaseFreedMemory();
     }
@@ -570,6 +570,7 @@ private:
         std::tuple<double, double, double, double, double> efficiencies;
         InformationPanel information;
         QString title;
+        std::optional<distributions::Panel> distributionPicture;
     };
     using Curves = decltype(copies(resultArraysOf(std::declval<ResultArrays&>())));
     bool overplot_ = false;

@@ -324,6 +324,7 @@ void commonTail(Form1& f, TailEntry entry)
     svc.VisibleData(f);
     if (runInputs(f).sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
+    keepDistributionOfGraph(f, runInputs(f).sizes == settings::Sizes::Disperse);
     s.RunState = kRunNewPlot;
 }
 

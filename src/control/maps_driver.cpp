@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "control/engine_front.h"
@@ -48,6 +49,7 @@
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/progress_controls.h"
+#include "simulation/ui/plot_lee.h"
 
 using kinds::GraphFamily;
 using kinds::Method;
@@ -187,6 +189,19 @@ bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& dr
 // the comparison passes of the Debye series stay on the window thread.
 bool seriesOnWorkers(Form1& f) { return kinds::planeWaveOnWorkers(st(f).CalcMethod) && f.values().illumination != kinds::Illumination::Gaussian; }
 
+// The map of a stopped run drawn once more from its arrays (all its columns, or those kept). The
+// drawing of what was computed is no part of the stopped run: it must not stop at once. It is
+// drawn at the screen's resolution, so that the window answers again at once however many
+// columns there are.
+void drawStoppedMap(Form1& f)
+{
+    auto& s = st(f);
+    s.RunState = kRunReplot;
+    const MapAtPixelColumns atPixels;
+    services().replotWithinRun(f);
+    s.RunState = kRunStop;
+}
+
 // A map the user stopped ends as a completed one does, for the columns computed before the
 // stop: the step caption goes, and the map is drawn again from those columns with its colour
 // scale, so that the scale tells what the colours of the kept part mean. (The impulse map
@@ -200,10 +215,7 @@ void endStoppedMap(Form1& f)
     canvas.setForeColor(tk::kBlack);
     if (!kinds::isMap(s.GraphType) || s.MapColumnsKept <= 0)
         return;
-    // The drawing of what was computed is no part of the stopped run: it must not stop at once.
-    s.RunState = kRunReplot;
-    services().replotWithinRun(f);
-    s.RunState = kRunStop;
+    drawStoppedMap(f);
 }
 
 // ---- The step loop of the angle maps and the impulse response.
@@ -568,23 +580,33 @@ void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::in
     drawAngleColumn(f);
 }
 
+// How long a map the user stopped goes on taking in the columns the engine completed.
+constexpr std::chrono::milliseconds kStoppedMapTakeIn{300};
+
 // The map's columns summed on the engine, off the window thread, while the window shows how many
 // are done and answers Stop, and takes in each column in step order as soon as the columns before
 // it are whole (unpainted: the redraw of the whole map that follows paints them). False when
 // stopped.
 bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request,
-                           engine::Outcome* outcome = nullptr)
+                           engine::Outcome* outcome = nullptr,
+                           std::shared_ptr<const engine::RunResult>* lastColumn = nullptr)
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    showMethodCaption(f, "Mie (plane wave)");
+    // (Another method's caption is its routine's, shown when the last column is taken in.)
+    if (request.method == Method::Mie)
+        showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
-    const auto start = std::chrono::steady_clock::now();
+    // The time left is told from the time the columns' series have taken: the clock starts
+    // once the map's cells are sized (a large map's take seconds, with nothing summed yet).
+    auto start = std::chrono::steady_clock::now();
     ColumnsAsTheyCome coming(first, last);
     std::int32_t taken = 0;
     const engine::RunResult r = runOnEngine(
         f, request,
         [&](double done) {
+            if (!(done > 0))
+                start = std::chrono::steady_clock::now();
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
             partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
             std::vector<WorkerSeries> ready = coming.take();
@@ -597,6 +619,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         ProgressShown::ByRoad, [&coming](const engine::MapColumns& m, std::int32_t complete) { coming.copy(m, complete); });
     if (outcome)
         *outcome = r.outcome;
+    if (lastColumn)
+        *lastColumn = r.mapLastColumn;
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -617,10 +641,16 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     // The columns taken in while the run went on stay unpainted where the map is drawn again whole
     // (a complete map; a map the user stopped, which ends redrawn from its columns or gives way
     // to the map on show); a run stopped otherwise draws every complete column from the first.
+    // A map the user stopped keeps the whole columns from the first that the window has taken in
+    // and those it takes in within a moment more: he asked for the window back, and the window
+    // takes a column in more slowly than the engine sums one on every core, so that a long map
+    // can have thousands of columns whole on the engine's side that the window has not taken.
+    const bool userStopped = !r.complete() && s.StopAsked;
+    const auto takeUntil = std::chrono::steady_clock::now() + kStoppedMapTakeIn;
     std::optional<ImageColumnsUnpainted> unpainted;
-    if (r.complete())
+    if (r.complete() || userStopped)
         unpainted.emplace();
-    else if (!s.StopAsked)
+    else
         taken = 0;
     if (r.complete() && taken >= complete) {
         // The events after the last column, as below.
@@ -629,6 +659,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             return false;
     }
     for (std::int32_t i = taken; i < complete; ++i) {
+        if (userStopped && std::chrono::steady_clock::now() > takeUntil)
+            break;
         drawingProgress(f, 100.0 * i / complete);
         takeMapColumn(f, h, p, i, mapColumnSeries(m, i, first, last));
         // The events run after each column drawn, as they did after each column computed on the
@@ -726,6 +758,45 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     putPoint(drawn, s);
     s.StepIndex = step;
     return done;
+}
+
+// ---- The angle maps by the Debye series' ray orders and by the ray and approximation methods.
+
+// The request of such a map the engine computes; nothing where the window's own steps compute it
+// (a comparison with the Debye series, the ray sums' diffraction term of a diffraction chosen
+// other than the settings hold).
+std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
+{
+    if (seriesOnWorkers(f) || comparesDebyeWithReference(f))
+        return std::nullopt;
+    std::optional<engine::RunRequest> request = mapRequestOnEngine(f);
+    if (request && !diffractionAsChosen(f, *request))
+        return std::nullopt;
+    return request;
+}
+
+// The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
+// more on the window thread (against wavelength its indices looked up into the boxes) and its run
+// taken in through the method's window routine, which leaves the window as its own steps do: the
+// last column's amplitudes, efficiencies and counts. False when stopped or refused.
+bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    PreparedSteps p;
+    p.values = engine::mapColumnSpheres(request);
+    std::shared_ptr<const engine::RunResult> lastColumn;
+    if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
+        return false;
+    // (Its column is drawn already: the colour maxima stay those it left.)
+    s.StepIndex = s.StepCount3;
+    if (!h.parameter(f))
+        return false;
+    MapStepValues v = pointOf(s);
+    sizeAndWaveNumber(v);
+    putPoint(v, s);
+    const auto run = [&lastColumn] { return lastColumn.get(); };
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    return ran && s.RunState != kRunStop;
 }
 
 // The steps' values and series inputs in step order on the window thread, the series on the
@@ -892,6 +963,8 @@ bool stepLoop(Form1& f)
             if (done)
                 done = onEngine ? impulseOnEngine(f, h, p, *request)
                                 : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
+        } else if (const auto request = methodMapRequestOnEngine(f)) {
+            done = methodColumnsOnEngine(f, h, *request);
         } else {
             done = seriesOnWorkers(f) ? stepsOnWorkers(f, h) : stepsOnWindowThread(f, h);
         }
@@ -1391,6 +1464,12 @@ void Overplot_Map(Form1& f)
     // last complete map back whole instead of leaving a part-drawn one.
     if (s.StopAsked && kinds::isImpulseResponse(s.GraphType)) {
         s.RunState = kRunStop;
+        return;
+    }
+    // A map stopped while it is drawn, with no complete map of its kind to come back, shows the
+    // whole map it computed, drawn again at once.
+    if (s.StopAsked && kinds::isMap(s.GraphType) && !s.CompleteMapAside) {
+        drawStoppedMap(f);
         return;
     }
     if (usersNormalised)

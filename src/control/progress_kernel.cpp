@@ -26,6 +26,13 @@ std::string progressText(double percent)
     return plainText(percent) + "% complete";
 }
 
+double partsSecondsLeft(double done, double seconds)
+{
+    if (!(done > 0) || !(seconds >= 0))
+        return -1;
+    return done >= 1 ? 0 : seconds * (1 - done) / done;
+}
+
 PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds)
 {
     PartsProgress p;
@@ -38,7 +45,7 @@ PartsProgress partsProgress(std::int64_t done, std::int64_t count, double second
     p.text = progressText(p.percent);
     if (done == count || !(seconds > 0))
         return p;
-    const double left = seconds * static_cast<double>(count - done) / static_cast<double>(done);
+    const double left = partsSecondsLeft(static_cast<double>(done) / static_cast<double>(count), seconds);
     std::string time;
     if (left < 120)
         time = plainText(std::max(1.0, std::ceil(left))) + " s";

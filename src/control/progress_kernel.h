@@ -42,9 +42,15 @@ ProgressStep progressStep(const ProgressCounters& c);
 // The progress box's text for a percentage: the number in its shortest form, "% complete".
 std::string progressText(double percent);
 
-// The progress of a run of `count` parts of about equal cost (a map's columns) with `done` of them
-// complete after `seconds`: the whole percentage done, never 100 while a part remains, and once a
-// part is done the time left at the pace so far ("37% complete, about 12 s left").
+// The seconds a run has left at the pace so far: `done` the part of its work done (0 .. 1; for
+// parts of unequal cost, such as a map's columns, the part of their cost: engine::CostedParts),
+// `seconds` the time that work took (not counting the set-up before it). Negative while
+// nothing is done.
+double partsSecondsLeft(double done, double seconds);
+
+// The progress of a run of `count` parts (a map's columns, counted by their cost) with `done` of
+// them complete after `seconds`: the whole percentage done, never 100 while a part remains, and
+// once a part is done the time left at the pace so far ("37% complete, about 12 s left").
 struct PartsProgress {
     float percent = 0;
     std::string text;

@@ -9,6 +9,7 @@
 #include "control/amplitude_limits.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "distributions/ui/distributions.h"
 #include "control/form_access.h"
 #include "control/road_of.h"
 #include "control/services.h"
@@ -247,6 +248,7 @@ void finish(Form1& f)
     s.RunState = kRunNewPlot;
     if (f.values().sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
+    keepDistributionOfGraph(f, f.values().sizes == settings::Sizes::Disperse);
     if (!kinds::isLeeDiagram(s.GraphType))
         s.LoadingFile = 0;
     s.InputsChanged = 0;
@@ -281,6 +283,7 @@ void replot(Form1& f)
         svc.mnuOverplot_Click(f);
     if (f.values().sizes == settings::Sizes::Disperse)
         svc.DistDisplay(f);
+    keepDistributionOfGraph(f, f.values().sizes == settings::Sizes::Disperse);
     s.TempText = graphTitle(s, f.values().illumination == kinds::Illumination::Gaussian).toStdString();
     if (kinds::keepsRayChoice(s.CalcMethod))
         svc.RaysCheck(f);

@@ -456,11 +456,12 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // than the boxes', a size distribution, a wavelength at which the models have something to say
 // (the window says it at its point), a look-up standing in RefRel's place.
 // The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
-// graph.
+// graph and the graphs of the intensity at the fixed angle.
 bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
 {
     return run.illumination == kinds::Illumination::PlaneWave ||
-           (run.illumination == kinds::Illumination::Gaussian && kinds::scansSeriesTerms(s.GraphType));
+           (run.illumination == kinds::Illumination::Gaussian &&
+            (kinds::scansSeriesTerms(s.GraphType) || kinds::intensityAtFixedAngle(s.GraphType)));
 }
 
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
@@ -556,10 +557,12 @@ void lastPointOnTheWindow(Form1& f, Scan& scan, const engine::RunResult& result)
         pointResults(f, a.first, a.last, scan.power);
 }
 
-// The convergence graph in a Gaussian beam: its one point set up on the window thread, then the
-// method's beam steps (the beam read and checked, its warnings, the series limits) hand the engine
-// the beam as they leave it, and the point's terms and amplitude come from the engine's run.
-bool beamConvergenceOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
+// A scan in a Gaussian beam: its last point set up on the window thread, then the method's beam
+// steps (the beam read and checked at that point, its warnings, the series limits) hand the engine
+// the beam as they leave it; the engine computes every point with that beam, the window keeps the
+// points in its arrays, and the last point's amplitude (on the convergence graph its terms) comes
+// from the engine's run through the steps and is formed as every point's.
+bool beamScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
 {
     auto& s = st(f);
     s.XPointIndex = s.LastPointIndex;
@@ -568,12 +571,21 @@ bool beamConvergenceOnEngine(Form1& f, Scan& scan, const engine::RunRequest& req
     const PointAngles a = angleRangeOf(s, scan.point);
     amplitudeGrid(s);
     std::optional<engine::RunResult> result;
-    methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
-    if (result && result->outcome == engine::Outcome::Refused) {
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
+    if (!result)
+        return true;
+    const bool terms = kinds::scansSeriesTerms(s.GraphType);
+    if (result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
         s.RunState = kRunStop;
-    } else if (result && !result->complete()) {
+    } else if (!result->complete()) {
+        if (!terms)
+            takeScanColumns(s, result->scan, result->scan.complete);
         s.RunState = kRunStop;
+    } else if (!terms) {
+        takeScanColumns(s, result->scan, result->scan.last - 1);
+        if (ran && s.RunState != kRunStop)
+            pointResults(f, a.first, a.last, scan.power);
     }
     return true;
 }
@@ -589,7 +601,7 @@ bool scanOnEngine(Form1& f, Scan& scan)
     if (!request)
         return false;
     if (request->light.shaped())
-        return beamConvergenceOnEngine(f, scan, *request);
+        return beamScanOnEngine(f, scan, *request);
     auto& s = st(f);
     const engine::RunResult result = runOnEngine(f, *request);
     const engine::ScanColumns& c = result.scan;

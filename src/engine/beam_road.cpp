@@ -70,9 +70,9 @@ beams::BeamShapeInput shapeInput(const beams::GaussianBeam& beam, const beams::S
 beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const beams::SeriesLimits& limits)
 {
     beams::BeamAngleRun run;
-    // The grid of an angle graph begins at its least angle; a scan's fixed angle is on the grid
-    // from 0 degrees.
-    run.origin = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) ? 0.0 : r.angles.min * kPi / 180;
+    // The grid of an angle graph begins at its least angle; a scan's fixed angle (the convergence
+    // graph's as every graph's against an x quantity) is on the grid from 0 degrees.
+    run.origin = kinds::scannedOf(r.graph) != kinds::Scanned::None ? 0.0 : r.angles.min * kPi / 180;
     run.step = kHalfPi / (g.angleCount - 1);
     run.lmax = limits.lmax;
     run.mmax = limits.mmax;

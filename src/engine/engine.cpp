@@ -258,6 +258,18 @@ bool distributionUnderBeam(const RunRequest& r)
            angleRoadGraph(r.graph);
 }
 
+// The intensity at the fixed angle against an x quantity in a Gaussian beam, a drop at each point:
+// the Mie series or the Debye series' ray orders (not under its central beam); one wavelength, or
+// those of the points of a scan over wavelength.
+bool beamScan(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    const bool wavelengths =
+        r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && kinds::intensityAtFixedAngle(row.family) &&
+           wavelengths && !r.light.white() && r.distribution.samples.empty();
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -315,7 +327,7 @@ bool covers(const RunRequest& r)
                             (r.method == Method::Mie || debyeSumsAlone(r));
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
-        return oneDrop && (angles || terms);
+        return (oneDrop && (angles || terms)) || beamScan(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
@@ -332,8 +344,10 @@ bool covers(const RunRequest& r)
     if (!r.distribution.samples.empty())
         return (r.method == Method::Mie || debyeSumsAlone(r) || rays) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
+    // The angle maps: the Mie series, the Debye series' ray orders alone, or a ray or approximation
+    // method that draws their columns, in a plane wave.
     if (mapRoadGraph(r.graph))
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
     // The maps over two parameters: Mie, plane wave (their cells give the spheres).
     if (cellMapRoadGraph(r.graph))

@@ -2,6 +2,7 @@
 // map's second axis (its index, imaginary index, radius or wavelength), its intensities over the
 // angle grid. The columns' spheres are set up in column order with the window's arithmetic
 // (control/map_steps.h), their series summed on the workers, a job a column.
+#include "engine/costed_parts.h"
 #include "engine/roads.h"
 #include "engine/sized_unless_stopped.h"
 #include "engine/request_of.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -81,6 +84,21 @@ std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r)
     return spheres;
 }
 
+void putMapColumn(MapColumns& m, std::int32_t c, const std::vector<std::complex<double>>& s1,
+                  const std::vector<std::complex<double>>& s2, std::int32_t origin)
+{
+    for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+        const auto n = static_cast<std::size_t>(j - origin);
+        const std::complex<double> a1 = n < s1.size() ? s1[n] : std::complex<double>();
+        const std::complex<double> a2 = n < s2.size() ? s2[n] : std::complex<double>();
+        const std::size_t at = m.at(c, j);
+        m.s1[at] = a1;
+        m.s2[at] = a2;
+        m.perp[at] = a1.real() * a1.real() + a1.imag() * a1.imag();
+        m.para[at] = a2.real() * a2.real() + a2.imag() * a2.imag();
+    }
+}
+
 namespace {
 
 // The plane-wave series of a column over the grid's window; nothing where |m x| or the terms pass
@@ -89,6 +107,47 @@ std::optional<MieSeriesInput> columnSeries(const RunRequest& r, const control::M
 {
     return planeWaveWindowInput(v.sizeParameter, {v.relIndexRe, v.relIndexIm}, m.angleCount, m.firstComputed,
                                 m.lastComputed, r.curves.divideBySize);
+}
+
+// A column's Mie series into its cells and efficiencies.
+void mieColumn(const MieSeriesResult& s, std::int32_t c, MapColumns& m)
+{
+    putMapColumn(m, c, s.s1, s.s2, m.firstComputed);
+    m.efficiencies[static_cast<std::size_t>(c)] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+}
+
+// What the columns by another method than the Mie series leave beside their cells.
+struct ColumnRuns {
+    std::mutex mutex;
+    std::int32_t refusedColumn = -1;
+    std::optional<RunResult> refusal;
+    std::shared_ptr<RunResult> last;
+};
+
+// Column c by the request's method; false where it is not whole (stopped, refused, or after a
+// column that refused).
+bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control, ColumnRuns& runs)
+{
+    {
+        const std::lock_guard<std::mutex> lock(runs.mutex);
+        if (runs.refusedColumn >= 0 && c > runs.refusedColumn)
+            return false;
+    }
+    auto one = std::make_shared<RunResult>();
+    const Series s = methodMapColumn(r, m, c, control, *one);
+    if (s == Series::Refused) {
+        const std::lock_guard<std::mutex> lock(runs.mutex);
+        if (runs.refusedColumn < 0 || c < runs.refusedColumn) {
+            runs.refusedColumn = c;
+            runs.refusal = std::move(*one);
+        }
+        return false;
+    }
+    if (s != Series::Complete || control.stopped())
+        return false;
+    if (c + 1 == m.columns)
+        runs.last = std::move(one);
+    return true;
 }
 
 Axis columnAxisOf(const RunRequest& r)
@@ -127,9 +186,13 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
 
     m.spheres = mapColumnSpheres(r);
     m.columns = static_cast<std::int32_t>(m.spheres.size());
+    // The Debye series' orders and the ray methods sum each column as the angle graph sums its
+    // sphere; the Mie series' inputs are formed first, where a column past the term limit refuses
+    // the map before any is summed.
+    const bool mie = r.method == kinds::Method::Mie;
     std::vector<MieSeriesInput> inputs;
     inputs.reserve(m.spheres.size());
-    for (const control::MapStepValues& v : m.spheres) {
+    for (const control::MapStepValues& v : mie ? m.spheres : std::vector<control::MapStepValues>{}) {
         const std::optional<MieSeriesInput> in = columnSeries(r, v, m);
         if (!in)
             return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
@@ -148,35 +211,37 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // handed to the progress as they come, for a front end to take in while the run goes on.
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
-    std::atomic<std::int32_t> columnsDone{0};
+    // The bar and the time left follow the columns' terms, not their count.
+    std::vector<std::int64_t> terms(m.spheres.size());
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        terms[k] = inputs[k].termCount;
+    CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
-    progress.stage("Mie series");
+    progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name));
+    // The method's column that refused first in column order (no column after it is summed), and
+    // the last column's own run, which the window's routine of the method takes in.
+    ColumnRuns runs;
     // Each column's series writes its own cells only, so the map is the same for any thread count.
     const bool stopped =
         parallel::runJobs(
             m.columns,
             [&](std::int32_t c, parallel::JobControl& control) {
                 const auto k = static_cast<std::size_t>(c);
-                const MieSeriesResult s = SumMieSeries(inputs[k], TermHook::Of(control));
-                if (!s.complete || control.stopped())
-                    return;
-                for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
-                    const auto n = static_cast<std::size_t>(j - m.firstComputed);
-                    const std::complex<double> a1 = n < s.s1.size() ? s.s1[n] : std::complex<double>();
-                    const std::complex<double> a2 = n < s.s2.size() ? s.s2[n] : std::complex<double>();
-                    const std::size_t at = m.at(c, j);
-                    m.s1[at] = a1;
-                    m.s2[at] = a2;
-                    m.perp[at] = a1.real() * a1.real() + a1.imag() * a1.imag();
-                    m.para[at] = a2.real() * a2.real() + a2.imag() * a2.imag();
+                if (!mie) {
+                    if (!methodColumn(r, m, c, control, runs))
+                        return;
+                } else {
+                    const MieSeriesResult s = SumMieSeries(inputs[k], TermHook::Of(control));
+                    if (!s.complete || control.stopped())
+                        return;
+                    mieColumn(s, c, m);
                 }
-                m.efficiencies[k] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
                 whole[k].store(1, std::memory_order_release);
-                columnsDone.fetch_add(1, std::memory_order_relaxed);
+                columnsDone.done(k);
             },
             [&progress] { return progress.stopRequested(); },
             [&progress, &columnsDone, &m, &whole, &wholeFromFirst](std::int32_t, std::int32_t) {
-                progress.fraction(static_cast<double>(columnsDone.load(std::memory_order_relaxed)) / m.columns);
+                progress.fraction(columnsDone.fraction());
                 const std::int32_t before = wholeFromFirst;
                 while (wholeFromFirst < m.columns &&
                        whole[static_cast<std::size_t>(wholeFromFirst)].load(std::memory_order_acquire) != 0)
@@ -189,6 +254,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     m.complete = static_cast<std::int32_t>(
         std::find_if(whole.begin(), whole.end(), [](const std::atomic<std::uint8_t>& w) { return w.load() == 0; }) -
         whole.begin());
+    if (runs.refusal)
+        return refused(std::move(out), runs.refusal->reason, runs.refusal->title, runs.refusal->setting);
     if (stopped || m.complete < m.columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
@@ -196,6 +263,12 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     }
     const Efficiencies& last = m.efficiencies.back();
     out.efficiencies = last;
+    if (!mie) {
+        out.series = runs.last->series;
+        out.mapLastColumn = std::move(runs.last);
+        progress.fraction(1);
+        return out;
+    }
     out.series.sizeParameter = inputs.back().x;
     out.series.relativeIndex = inputs.back().m;
     out.series.termCount = inputs.back().termCount;

@@ -58,6 +58,14 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
     return rayAmplitudes(one, x, m, g, out, stop);
 }
 
+Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                            parallel::JobControl& control, RunResult& out)
+{
+    WorkerStop stop(control);
+    return one.method == kinds::Method::Debye ? debyeAmplitudes(one, x, m, g, out, stop)
+                                              : rayAmplitudes(one, x, m, g, out, stop);
+}
+
 RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius)
 {
     RunRequest one = r;

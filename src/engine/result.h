@@ -344,6 +344,11 @@ struct RunResult {
         friend bool operator==(const BeamMaps&, const BeamMaps&) = default;
     } beamMaps;
 
+    // An angle map by the Debye series' ray orders or a ray or approximation method: the last
+    // column's own run (its amplitudes over the map's grid, its efficiencies and series facts, the
+    // Debye sums), which the window's routine of the method takes in as the angle graph's.
+    std::shared_ptr<const RunResult> mapLastColumn;
+
     bool complete() const { return outcome == Outcome::Complete; }
 };
 

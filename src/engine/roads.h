@@ -188,6 +188,27 @@ Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobC
 Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                            parallel::JobControl& control, RunResult& out);
 
+// ---- The angle maps' columns by the Debye series' ray orders or a ray or approximation method
+// (engine/method_map_road.cpp).
+
+// Whether the map road takes the request's method: the Mie series, the Debye series' ray orders
+// alone, or a ray or approximation method that draws an angle map's columns.
+bool mapRoadMethod(const RunRequest& r);
+// A column's amplitudes of size parameter x over the grid by the request's method (the Debye
+// series' orders or a ray or approximation method), on the worker that runs it (Stop read there);
+// `one` is the column's own request with one thread.
+Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                            parallel::JobControl& control, RunResult& out);
+// Column c's cells of the map from amplitudes s1, s2 held from angle index `origin` on (zero past
+// their end): S1, S2 and |S1|^2, |S2|^2 over the map's computed angles.
+void putMapColumn(MapColumns& m, std::int32_t c, const std::vector<std::complex<double>>& s1,
+                  const std::vector<std::complex<double>>& s2, std::int32_t origin);
+// Column c of the map by the request's method on a worker: its cells and efficiencies written,
+// its own run (its request, amplitudes over the grid, efficiencies) in `one`, which holds the
+// refusal where the column's sphere refuses the method.
+Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,
+                       RunResult& one);
+
 // ---- The samples of a size distribution under a shaped beam.
 
 // A sample's amplitudes of size parameter x under the request's beam (`beamAmplitudes`: the Mie

@@ -347,6 +347,15 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     return p;
 }
 
+// The columns of `size` points (the power graph's: its angles too), zeroed.
+void zeroColumns(ScanColumns& c, std::size_t size)
+{
+    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
+        v->assign(size, 0.0);
+    c.s1.assign(size, {});
+    c.s2.assign(size, {});
+}
+
 // Point i's value on the graph kept in the columns.
 void keep(ScanColumns& c, std::size_t i, const control::PointOnGraph& g)
 {
@@ -834,6 +843,134 @@ RunResult convergenceOf(const RunRequest& r, const control::XScanSettings& setti
     return out;
 }
 
+// ---- The intensity at the fixed angle in a Gaussian beam.
+
+// A point's run in the beam: its drop, wavelength and indices as the point sets them up (the
+// beam's wave number the medium's at that wavelength), summed on one thread: the points are the
+// jobs.
+RunRequest beamPointRequest(const RunRequest& r, const XScanPoint& p)
+{
+    RunRequest one = r;
+    one.light.wavelengths = {p.wavelength};
+    one.light.spectrum = {};
+    one.sphere.index = {ComplexIndex{p.refractReal, p.refractImag}};
+    one.sphere.medium = {p.refractMedium};
+    one.sphere.radius = p.radius;
+    one.threads = 1;
+    return one;
+}
+
+// A point set up for the beam's run: its index, inputs and angle window.
+struct BeamPoint {
+    double i = 0;
+    XScanPoint inputs;
+    PointAngles angles;
+};
+
+// Each point's sums of the beam at the fixed angle (the grid from 0 degrees), a point a job; each
+// point's limits are those its size and the beam give (or those typed). Each job writes its own
+// point's run.
+std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::AngleGridFit& grid,
+                                        const std::vector<BeamPoint>& set, std::vector<RunResult>& runs,
+                                        Progress& progress)
+{
+    const auto count = static_cast<std::int32_t>(set.size());
+    runs.assign(set.size(), {});
+    std::vector<Series> ends(set.size(), Series::Stopped);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage(std::string(kinds::rowOf(r.method).name) + " series");  // "Mie series", "Debye series"
+    parallel::runJobs(
+        count,
+        [&](std::int32_t k, parallel::JobControl& control) {
+            const auto n = static_cast<std::size_t>(k);
+            const XScanPoint& p = set[n].inputs;
+            RunResult& one = runs[n];
+            AngleGrid& g = one.angles;
+            g.angleCount = grid.angleCount < 2 ? 2 : grid.angleCount;
+            g.anglePoints = 2.0 * g.angleCount - 1;
+            g.firstPoint = g.firstComputed = set[n].angles.first;
+            g.lastPoint = g.lastComputed = set[n].angles.last;
+            one.series.sizeParameter = p.sizeParameter;
+            one.series.relativeIndex = {p.relIndexRe, p.relIndexIm};
+            ends[n] = beamSampleAmplitudes(beamPointRequest(r, p), p.sizeParameter, {p.relIndexRe, p.relIndexIm}, g,
+                                           control, one);
+            if (ends[n] == Series::Complete)
+                pointsDone.fetch_add(1, std::memory_order_relaxed);
+        },
+        [&progress] { return progress.stopRequested(); },
+        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
+            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
+        },
+        r.threads > 0 ? r.threads : parallel::threadCount());
+    return ends;
+}
+
+// The graphs of the intensity at the fixed angle in a Gaussian beam: the points set up in point
+// order, each point's beam run on the workers, then each point's values in point order with the
+// kernel of every scan. The last point's run (its amplitudes over the grid, the beam's facts) is
+// the result's, as the window's last point keeps it. The first refused point refuses the run (its
+// message); Stop keeps the points complete before the first unfinished one.
+RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                     XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
+                     RunResult out, Progress& progress)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    std::vector<BeamPoint> set;
+    set.reserve(static_cast<std::size_t>(points.last - points.first + 1));
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        if (!control::setUpPoint(settings, i, p, indices)) {
+            out.scan.lastPoint = p;
+            return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                           "lambda");
+        }
+        set.push_back({static_cast<double>(i), p, control::pointAngles(codes.family, p, grid.fixedAngleIndex)});
+    }
+    out.scan.lastPoint = p;
+    std::vector<RunResult> runs;
+    const std::vector<Series> ends = beamPointsOnWorkers(r, grid, set, runs, progress);
+    const auto finished =
+        static_cast<std::int32_t>(std::find_if(ends.begin(), ends.end(), [](Series s) { return s != Series::Complete; }) -
+                                  ends.begin());
+    const auto count = static_cast<std::int32_t>(set.size());
+    if (finished < count && ends[static_cast<std::size_t>(finished)] == Series::Refused) {
+        const RunResult& why = runs[static_cast<std::size_t>(finished)];
+        return refused(std::move(out), why.reason, why.title, why.setting);
+    }
+    ScanColumns& c = out.scan;
+    c.first = points.first;
+    c.last = points.last;
+    c.complete = points.first + finished - 1;
+    c.angleCount = grid.angleCount;
+    c.fixedAngleIndex = grid.fixedAngleIndex;
+    const auto size = static_cast<std::size_t>(std::max(points.last, 0)) + 1;
+    zeroColumns(c, size);
+    const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
+                                  r.incident.distance, r.incident.irradiance};
+    const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
+    for (std::int32_t k = 0; k < finished; ++k) {
+        const BeamPoint& q = set[static_cast<std::size_t>(k)];
+        const AngleGrid& g = runs[static_cast<std::size_t>(k)].angles;
+        const auto i = static_cast<std::size_t>(q.i);
+        c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
+        const control::PointSeries s{g.s1, g.s2, q.angles.first, q.angles.last, kHalfPi / (g.angleCount - 1)};
+        keep(c, i, control::pointOnGraph(rule, q.inputs, s, c.perp, c.para, c.unpol));
+    }
+    if (finished < count) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        scanCurves(r, codes, out);
+        return out;
+    }
+    RunResult& last = runs.back();
+    out.angles = std::move(last.angles);
+    out.series = last.series;
+    out.beam = last.beam;
+    out.debyeSeries = std::move(last.debyeSeries);
+    scanCurves(r, codes, out);
+    progress.fraction(1);
+    return out;
+}
+
 } // namespace
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
@@ -876,6 +1013,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     RequestIndices requestIndices(r);
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
+    if (r.light.shaped() && !kinds::scansSeriesTerms(gt))
+        return beamScanOf(r, settings, points, p, indices, *grid, std::move(out), progress);
     if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
         return convergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
@@ -921,10 +1060,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     for (const Point& q : set)
         angleTop = std::max(angleTop, q.angles.last);
     const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
+    zeroColumns(c, size);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);

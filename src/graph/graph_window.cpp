@@ -484,15 +484,15 @@ std::vector<graph::CurveBlock> curveBlocksNow(Form1& f)
     return graph::curveBlocks(f.values().polarisation, f.CurveMode, f.GraphType, absorption, f.GraphSubtype);
 }
 
-// The drawing colour of the first drawing's curves of a shade: the line colour, its darker
-// companion, or black.
-void shadeColour(Form1& f, graph::CurveShade shade)
+// The drawing colour of the first drawing's curves of a shade: the line colour (in true colours
+// that of the wavelength `light`), its darker companion, or black.
+void shadeColour(Form1& f, graph::CurveShade shade, double light)
 {
     if (shade == graph::CurveShade::Black) {
         f.surface().setForeColor(tk::kBlack);
         return;
     }
-    LineColour(f);
+    lineColourIn(f, light);
     if (shade == graph::CurveShade::Darker)
         f.surface().setForeColor(colourOf(f.CurveColour));
 }
@@ -526,7 +526,7 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
                                          ? colourOf(f.WavelengthColour[static_cast<std::size_t>(i)])
                                          : tk::kBlack);
         } else {
-            shadeColour(f, b.shade);
+            shadeColour(f, b.shade, lightOfDrawing(f));
         }
         colourOfDrawing(f, drawing, b.shade);
         f.CurveComponent = static_cast<std::int16_t>(b.component);
@@ -677,13 +677,11 @@ void recolourReplotted(Form1& f, std::vector<ShownCurve>& curves, bool upperPane
         const auto b = std::find_if(blocks.begin(), blocks.end(),
                                     [&](const graph::CurveBlock& k) { return k.series == c.series; });
         const graph::CurveShade shade = b == blocks.end() ? graph::CurveShade::LineColour : b->shade;
-        // The colour of the light: of the drawing's own wavelength, not of the last run's.
-        const double wavelength = f.Wavelength;
+        // The colour of the light: of the drawing's own wavelength, kept with it, not of the
+        // last run's nor of the box's.
         const auto k = static_cast<std::size_t>(c.drawing);
-        if (k < f.ShownSources.size() && f.ShownSources[k].lambda > 0)
-            f.Wavelength = f.ShownSources[k].lambda;
-        shadeColour(f, shade);
-        f.Wavelength = wavelength;
+        const bool kept = k < f.ShownSources.size() && f.ShownSources[k].lambda > 0;
+        shadeColour(f, shade, kept ? f.ShownSources[k].lambda : lightOfDrawing(f));
         colourOfDrawing(f, c.drawing, shade);
         return f.surface().foreColor();
     };
@@ -784,7 +782,9 @@ void GridLeeTicks(Form1& f, double first, double last, double step, double axisM
         f.surface().line(x, y, x, y + length);
 }
 
-void LineColour(Form1& f)
+void LineColour(Form1& f) { lineColourIn(f, lightOfDrawing(f)); }
+
+void lineColourIn(Form1& f, double light)
 {
     // The items are tested in this order; the last checked one sets the colours. "False
     // colours" (the maps) and no checked item leave both as they were.
@@ -793,7 +793,7 @@ void LineColour(Form1& f)
         f.CurveColour = static_cast<float>(c.second);
     };
     if (f.values().lineColour == settings::LineColour::TrueColour) {
-        colRGB2(f.Wavelength, f.ColourRed, f.ColourGreen, f.ColourBlue);
+        colRGB2(light, f.ColourRed, f.ColourGreen, f.ColourBlue);
         set(graph::lineColoursOf(f.ColourRed, f.ColourGreen, f.ColourBlue));
     }
     struct Item {

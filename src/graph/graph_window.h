@@ -65,5 +65,8 @@ void GridLeeTicks(Form1& f, double first, double last, double step, double axisM
                   double axisMax, double screenLeft, double screenRight, double y, double length);
 
 // The drawing colour of curves and the darker companion colour (CurveColour) from the checked
-// line-colour item.
+// line-colour item; in true colours, the colour of the light of the drawing drawn now
+// (`lightOfDrawing`).
 void LineColour(Form1& f);
+// The same, true colours taking the colour of the wavelength `light` (micrometres).
+void lineColourIn(Form1& f, double light);

@@ -8,12 +8,28 @@
 #include "graph/dlogAverage.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/run_numbers.h"
 #include "platform/core/numbers.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
+
+double lightOfDrawing(const Form1& f)
+{
+    // (The response in time draws in the light of its pulse's own bands.)
+    if (f.CalculationRunning || f.WavelengthCount != 1 || kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype) ||
+        kinds::isImpulseResponse(f.GraphType))
+        return f.Wavelength;
+    // The graph on show drawn again: in the light its first drawing was drawn in, kept with it
+    // (the run values may be a stopped run's). Results read from a file are drawn in the file's.
+    const bool fromFile = f.LoadingFile == 1 || f.OverplotFromFile == 1;
+    if (!fromFile && !f.ShownSources.empty() && f.ShownSources.front().lambda > 0)
+        return f.ShownSources.front().lambda;
+    const double own = runLambda(f);
+    return own > 0 ? own : f.Wavelength;
+}
 
 namespace {
 
@@ -106,7 +122,7 @@ ShownSource sourceOf(const Form1& f)
     if (f.WavelengthCount == 1) {
         s.relativeIndex = f.RelIndexRe;
         s.sizeParameter = f.SizeParameter;
-        s.lambda = f.Wavelength;
+        s.lambda = lightOfDrawing(f);
     }
     s.run = f.ShownRunCount;
     return s;

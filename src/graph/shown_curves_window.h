@@ -31,6 +31,14 @@ void forgetShownGraph(Form1& f);
 // an overplot, drawn over the curves on show), or -1 when no frame of ours is on show.
 int beginShownDrawing(Form1& f);
 
+// The wavelength (micrometres) whose colour the curves of one wavelength drawn now take in true
+// colours, kept with their drawing: while a run draws, the run's own (a scan against wavelength
+// steps its own, white light colours each wavelength, the response in time its pulse's); outside
+// a run (Replot, a display option, a graph size, a resize), the light the graph on show was
+// first drawn in, kept with it; results read from a file, the file's run's. Never a wavelength
+// typed in the box since.
+double lightOfDrawing(const Form1& f);
+
 // Sets the drawing colour of a curve of an overplotted drawing (1, 2, ...): a colour of its
 // own, in the shade of its polarisation (the first, a darker one, the darkest).
 void colourOfDrawing(Form1& f, int drawing, graph::CurveShade shade);

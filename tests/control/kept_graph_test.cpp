@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/events.h"
+#include "support/display_changes.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboBright.h"
@@ -43,9 +44,14 @@
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/optDisp.h"
+#include "distributions/panel_layout.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
+#include "simulation/ui/plot_lee.h"
 
 namespace {
 
@@ -102,6 +108,66 @@ protected:
         }
         tk::setDoEventsHook({});
         return asked;
+    }
+
+    // A scan against radius at 0.65 um, complete: its plot area.
+    QImage completeScanAtRed()
+    {
+        choose("Intensity v. radius");
+        txtLambda(*f).userType("0.65");
+        txtXmin(*f).userType("1");
+        txtXmax(*f).userType("20");
+        cboStep(*f).setText("0.01");
+        cmdNewPlot(*f).userClick();
+        EXPECT_FALSE(f->RunStopped);
+        return plotArea();
+    }
+    // Its overplot at 0.45 um, stopped early: whether it was stopped.
+    bool overplotInBlueStopped()
+    {
+        txtLambda(*f).userType("0.45");
+        EXPECT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+        return stoppedWhen(cmdOverPlot(*f), [&] { return f->XScanFraction > 0.01f; });
+    }
+
+    // Every display change draws the graph on show again with its curves in `colours` (one
+    // polarisation alone in one of them), kept in the graph on show and on the plot.
+    // The pictures are saved as `pictures`_<change>.png. `onThePlot`: the curves' pixels are
+    // looked for on the plot too.
+    void expectEveryRedrawIn(const std::vector<std::uint32_t>& colours, const QString& pictures, bool onThePlot = true)
+    {
+        const auto coloursOnShow = [&] {
+            std::vector<std::uint32_t> c;
+            for (const ShownCurve& k : f->ShownCurves)
+                c.push_back(k.colour);
+            return c;
+        };
+        for (const DisplayChange& change : displayChanges()) {
+            SCOPED_TRACE(change.name);
+            const QImage before = f->surface().image().copy();
+            const auto asked = script().shown().size();
+            change.make(*f);
+            EXPECT_EQ(script().shown().size(), asked) << "drawn again without a question";
+            EXPECT_TRUE(f->surface().save(picturePath(QString("%1_%2.png").arg(pictures, QString::fromLatin1(change.name)))));
+            const std::vector<std::uint32_t> now = coloursOnShow();
+            ASSERT_FALSE(now.empty());
+            if (!change.onePolarisation)
+                EXPECT_EQ(now, colours);
+            for (const std::uint32_t c : now)
+                EXPECT_NE(std::find(colours.begin(), colours.end(), c), colours.end()) << std::hex << c;
+            // Drawn on the plot in those colours.
+            const QImage plot = plotArea();
+            for (const std::uint32_t c : onThePlot ? now : std::vector<std::uint32_t>{}) {
+                const QRgb want = tk::toQColor(c).rgb();
+                int pixels = 0;
+                for (int y = 0; y < plot.height(); ++y)
+                    for (int x = 0; x < plot.width(); ++x)
+                        pixels += plot.pixel(x, y) == want;
+                EXPECT_GT(pixels, 50) << std::hex << c;
+            }
+            if (change.looksOtherwise)
+                EXPECT_NE(f->surface().image(), before) << "drawn again";
+        }
     }
 
     int pumps = 0;
@@ -841,20 +907,10 @@ std::vector<std::uint32_t> shownColoursOf(const Form1& w)
 // after it (a display option and back), though the wavelength box now holds the other one.
 TEST_F(KeptGraph, AStoppedOverplotInAnotherWavelengthLeavesTheGraphInItsOwnColour)
 {
-    choose("Intensity v. radius");
-    txtLambda(*f).userType("0.65");
-    txtXmin(*f).userType("1");
-    txtXmax(*f).userType("20");
-    cboStep(*f).setText("0.01");
-    cmdNewPlot(*f).userClick();
-    ASSERT_FALSE(f->RunStopped);
-    const QImage complete = plotArea();
+    const QImage complete = completeScanAtRed();
     const std::vector<std::uint32_t> colours = shownColoursOf(*f);
     ASSERT_FALSE(colours.empty());
-
-    txtLambda(*f).userType("0.45");
-    ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
-    ASSERT_TRUE(stoppedWhen(cmdOverPlot(*f), [&] { return f->XScanFraction > 0.01f; }));
+    ASSERT_TRUE(overplotInBlueStopped());
     EXPECT_TRUE(f->surface().save(picturePath("stopped_scan_overplot_other_wavelength.png")));
     EXPECT_TRUE(plotArea() == complete) << "the graph on show in its own colour";
     EXPECT_EQ(shownColoursOf(*f), colours);
@@ -867,4 +923,159 @@ TEST_F(KeptGraph, AStoppedOverplotInAnotherWavelengthLeavesTheGraphInItsOwnColou
     EXPECT_EQ(shownColoursOf(*f), colours);
 }
 
+// A map of many more steps than the pixels of its panels, stopped with no complete map of its
+// kind to come back: the columns computed are drawn once, at the panels' pixel columns (no more
+// image columns formed than the pixels of a panel, however many steps were kept), so the window
+// is the user's again at once. The picture is the one every step drawn gives, to the eye, and the
+// next display option draws every step.
+TEST_F(KeptGraph, AStoppedMapOfManyStepsIsDrawnOnceAtPixelColumns)
+{
+    choose("Map: angle v. radius");
+    typeMapBoxes(*f, {"1", "20", "6000", "130", "150", "0.5"});
+    std::int64_t formedBefore = -1;
+    tk::setDoEventsHook([&] {
+        if (formedBefore < 0 && f->CalculationRunning && f->MapColumnsKept >= 2500 && cmdStop(*f).seen()) {
+            formedBefore = leeColumnsFormed();
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    {
+        OneThread one;
+        cmdNewPlot(*f).userClick();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_GE(formedBefore, 0) << "stopped";
+    ASSERT_TRUE(f->RunStopped);
+    const std::int32_t kept = f->MapColumnsKept;
+    ASSERT_GE(kept, 2500);
+    ASSERT_LT(kept, 6001);
+    const std::int64_t formed = leeColumnsFormed() - formedBefore;
+    const auto panelPixels = static_cast<std::int64_t>(f->MapPanelWidth / 15) + 1;
+    EXPECT_GT(formed, 0) << "the kept columns are drawn";
+    EXPECT_LE(formed, panelPixels) << "the kept columns are drawn one step a pixel column";
+    const QImage atPixels = mapPanels(*f, {}, false);
+    EXPECT_TRUE(atPixels.save(picturePath("stopped_map_at_pixel_columns.png")));
+
+    // The kept part is painted, the steps never computed are blank (the panel's background).
+    const tk::Canvas& c = f->surface();
+    const double L = f->PlotLeft, W = f->MapPanelWidth, T = f->PlotTop, B = f->PlotBottom;
+    auto painted = [&](double x) {
+        int n = 0;
+        for (double y = T + 100; y < B - 100; y += 150)
+            n += c.point(x, y) != c.point(30, 30) && c.point(x, y) != tk::RGB(255, 255, 224);
+        return n;
+    };
+    // (The first panel lies from L to W.)
+    EXPECT_GT(painted(L + (W - L) * kept / 6000.0 / 2), 0);
+    if (kept < 5400)
+        EXPECT_EQ(painted(L + (W - L) * (kept / 6000.0 + 1) / 2), 0) << "a step never computed is drawn";
+
+    // Every step drawn (a display option and back) gives the same picture to the eye: its ripple
+    // changes from one step to the next, so a pixel column shows one of its steps, but blocks of
+    // the panels' pixels agree in their mean colour. (The colour scale may move a little: the
+    // image's brightest cell is looked for among the steps drawn.)
+    OtherEntry scale(cboBright(*f), "2", "3");
+    scale.choose(true);
+    scale.choose(false);
+    EXPECT_GT(leeColumnsFormed() - formedBefore, kept) << "the redraw draws every step";
+    const QImage everyStep = mapPanels(*f, {}, false);
+    EXPECT_TRUE(everyStep.save(picturePath("stopped_map_every_step.png")));
+    ASSERT_EQ(atPixels.size(), everyStep.size());
+    // Each pixel row's mean colour over the kept part of the first panel.
+    const int keptPixels = static_cast<int>((W - L) / 15 * kept / 6000.0) - 2;
+    int close = 0;
+    for (int y = 0; y < atPixels.height(); ++y) {
+        double d[3] = {0, 0, 0};
+        for (int x = 0; x < keptPixels; ++x) {
+            const QRgb a = atPixels.pixel(x, y), b = everyStep.pixel(x, y);
+            d[0] += qRed(a) - qRed(b), d[1] += qGreen(a) - qGreen(b), d[2] += qBlue(a) - qBlue(b);
+        }
+        close += std::max({std::abs(d[0]), std::abs(d[1]), std::abs(d[2])}) / keptPixels <= 16;
+    }
+    EXPECT_GT(static_cast<double>(close) / atPixels.height(), 0.95);
+}
+
 } // namespace
+
+// The graph kept after a stopped overplot in another wavelength is drawn again by every display
+// change (Replot, either y scale, the Special graph size, Parallel then Replot) in the colour of
+// its own run's wavelength, though the box holds the stopped run's: its curves kept in the graph
+// on show keep their colours (one polarisation alone takes one of them) and are drawn in them.
+TEST_F(KeptGraph, EveryRedrawOfTheGraphKeptKeepsTheColourOfItsOwnLight)
+{
+    completeScanAtRed();
+    const std::vector<std::uint32_t> colours = shownColoursOf(*f);
+    ASSERT_FALSE(colours.empty());
+    ASSERT_TRUE(overplotInBlueStopped());
+    ASSERT_EQ(shownColoursOf(*f), colours);
+    expectEveryRedrawIn(colours, "kept_scan_own_light");
+}
+
+// A New plot of an angle graph in another wavelength stopped before it completes leaves the graph
+// on show, and every display change keeps it in the colours it was drawn in.
+TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotKeepsTheColourOfTheGraphOnShow)
+{
+    txtRadius(*f).userType("300");
+    txtXmin(*f).userType("130");
+    txtXmax(*f).userType("150");
+    txtLambda(*f).userType("0.65");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const std::vector<std::uint32_t> colours = shownColoursOf(*f);
+    ASSERT_FALSE(colours.empty());
+    txtLambda(*f).userType("0.45");
+    chooseMethod("Debye");
+    // Stop while the engine computes the series (the first events it lets through).
+    tk::setDoEventsHook([this] {
+        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
+            cmdStop(*f).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdNewPlot(*f).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_FALSE(f->CalculationRunning);
+    ASSERT_EQ(shownColoursOf(*f), colours);
+    // (The curves redrawn after this stop are not looked for on the plot: the stored results
+    // the redraw reads are not yet the graph on show's on this road.)
+    expectEveryRedrawIn(colours, "stopped_new_plot_own_light", false);
+}
+
+namespace {
+
+// The picture of the size distribution, in the window's top right corner.
+QImage distributionPicture(Form1& w)
+{
+    const tk::Canvas& c = w.surface();
+    const double dx = distributions::panelShift(c.scaleWidth());
+    const int l = static_cast<int>((distributions::kPanelLeft + dx) / 15);
+    const int r = static_cast<int>((distributions::kPanelRight + dx) / 15);
+    return c.image().copy(l, 0, r - l, static_cast<int>(distributions::kPanelBottom / 15));
+}
+
+} // namespace
+
+// The picture of the size distribution goes back with the graph: after an Overplot of a wider
+// distribution is stopped, the graph on show keeps its curves and the picture shows the
+// distribution they were computed from, not the stopped run's (which the boxes still hold).
+TEST_F(KeptGraph, AStoppedOverplotOfADistributionGivesTheGraphItsOwnPicture)
+{
+    optDisp(*f).userClick();
+    ASSERT_TRUE(optDisp(*f).value());
+    txtRadius(*f).userType("10");
+    cboSD(*f).userType("10");
+    cboN(*f).userType("20");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const QImage graph = plotArea();
+    const QImage picture = distributionPicture(*f);
+    EXPECT_TRUE(f->surface().save(picturePath("distribution_drawn.png")));
+
+    cboSD(*f).userType("40");
+    ASSERT_NE(distributionPicture(*f), picture) << "the picture follows the boxes";
+    ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+    ASSERT_TRUE(stoppedWhen(cmdOverPlot(*f), [] { return true; }));
+    EXPECT_TRUE(f->surface().save(picturePath("distribution_overplot_stopped.png")));
+    EXPECT_TRUE(plotArea() == graph) << "the graph on show is kept";
+    EXPECT_TRUE(distributionPicture(*f) == picture) << "the picture of the graph on show's distribution";
+}

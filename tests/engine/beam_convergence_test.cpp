@@ -135,8 +135,12 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     topHat.light.illumination = kinds::Illumination::TopHat;
     EXPECT_TRUE(engine::covers(topHat));  // answered with the window's refusal of the light
     EXPECT_EQ(engine::run(topHat).setting, "illumination");
+    // The intensity at the fixed angle against radius in the beam is the engine's too; the
+    // efficiencies, which the beam's sums do not form, are not.
     engine::RunRequest scan = r;
     scan.graph = kinds::Graph::IntensityRadius;
+    EXPECT_TRUE(engine::covers(scan));
+    scan.graph = kinds::Graph::QRadius;
     EXPECT_FALSE(engine::covers(scan));
 }
 

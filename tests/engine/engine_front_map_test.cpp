@@ -16,6 +16,7 @@
 #include "front_window.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -45,6 +46,8 @@ struct AngleMap {
     // the medium of its own choice (a vacuum) instead of a typed one.
     bool water = false, typedMedium = true;
     bool waterMedium = false;  // the medium water by the formula (its dialog's values as they come)
+    std::string method = "Mie";
+    std::string rays = "";  // the ray-order box as typed (untouched where empty)
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -88,7 +91,9 @@ protected:
     std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
     {
         choose(QString::fromStdString(c.graph));
-        chooseMethod("Mie");
+        chooseMethod(QString::fromStdString(c.method));
+        if (!c.rays.empty())
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -123,7 +128,9 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = "Mie";
+        w.method = c.method;
+        if (!c.rays.empty())
+            w.rays = c.rays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -152,11 +159,17 @@ protected:
     // The map run in the window, its request held against that of the value, and that run.
     std::optional<engine::RunResult> runBothWays(const AngleMap& c, const std::string& what)
     {
+        return sameRequestRun(runInTheWindow(c), valueOf(c), what, typedIndices(c));
+    }
+
+    // The index boxes as the map's choices type them.
+    static engine::IndexData typedIndices(const AngleMap& c)
+    {
         engine::IndexData typed;
         typed.sphereTyped = !c.water;
         typed.mediumTyped = c.typedMedium;
         typed.previousMedium = c.typedMedium ? std::stod(c.medium) : 1.0;
-        return sameRequestRun(runInTheWindow(c), valueOf(c), what, typed);
+        return typed;
     }
 
     void expectSameMap(const AngleMap& c, const std::string& what)
@@ -241,10 +254,14 @@ protected:
         expectPaintedAmplitudes(m, what);
         const control::MapStepValues& last = m.spheres.back();
         EXPECT_EQ(f->Wavelength, last.wavelength) << what;
-        EXPECT_EQ(f->SizeParameter, last.sizeParameter) << what;
+        // (The Debye series' routine leaves the size of the boxes' drop, on the window's own road
+        // as on the engine's.)
+        if (c.method != "Debye")
+            EXPECT_EQ(f->SizeParameter, last.sizeParameter) << what;
         EXPECT_EQ(f->RelIndexRe, last.relIndexRe) << what;
         EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
-        EXPECT_EQ(f->TermCount, run->series.termCount) << what;
+        if (c.method == "Mie")
+            EXPECT_EQ(f->TermCount, run->series.termCount) << what;
         EXPECT_EQ(txtRefractReal(*f).text().toStdString(), refractive::index_box_text(last.refractReal)) << what;
         EXPECT_EQ(txtRefractMedium(*f).text().toStdString(), refractive::index_box_text(last.refractMedium)) << what;
 
@@ -258,7 +275,8 @@ protected:
         EXPECT_FALSE(handed) << what << ": the window's own road handed the engine its map";
         expectPaintedAmplitudes(m, what + ", the window's own road");
         EXPECT_EQ(f->Wavelength, last.wavelength) << what;
-        EXPECT_EQ(f->TermCount, run->series.termCount) << what;
+        if (c.method == "Mie")
+            EXPECT_EQ(f->TermCount, run->series.termCount) << what;
     }
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
@@ -301,6 +319,79 @@ TEST_F(EngineFrontMaps, TheMapAgainstWavelengthAsksForTheRunOfItsValue)
         {"a typed index in a vacuum",
          {.graph = "Map: angle v. wavelength", .xmin = "170", .xmax = "180", .step = "0.05", .f9min = "500",
           .f9max = "600", .f9step = "4", .angle = "8", .real = "1.5", .imag = "0.001"}},
+    };
+    for (const auto& [what, c] : maps)
+        expectSameWavelengthMap(c, what);
+}
+
+// The angle maps by the Debye series' ray orders and by the ray and approximation methods: the
+// window hands the engine the request of its value, paints every column the engine computed, and is
+// left with the last column's values as its own steps leave it.
+TEST_F(EngineFrontMaps, MapsByOtherMethodsAskForTheRunOfTheirValue)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"the Debye series against radius",
+         {.graph = "Map: angle v. radius", .xmin = "130", .xmax = "150", .step = "0.1", .f9min = "10",
+          .f9max = "30", .f9step = "8", .method = "Debye", .rays = "-3"}},
+        {"the Debye series against the imaginary index",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "0", .xmax = "180", .step = "1", .f9min = "0",
+          .f9max = "0.01", .f9step = "5", .f9fixed = "1.333", .angle = "8", .method = "Debye", .rays = "-3"}},
+        {"Descartes against the sphere's index",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "10", .f9fixed = "0", .angle = "100", .method = "Descartes", .rays = "2"}},
+        {"Young mod against the medium",
+         {.graph = "Map: angle v. RI of medium", .xmin = "130", .xmax = "160", .step = "0.1", .f9min = "1",
+          .f9max = "1.1", .f9step = "4", .angle = "50", .method = "Young mod", .rays = "2"}},
+        {"Airy against radius",
+         {.graph = "Map: angle v. radius", .xmin = "135", .xmax = "145", .step = "0.05", .f9min = "100",
+          .f9max = "300", .f9step = "4", .method = "Airy", .rays = "2"}},
+        {"Young + Airy against radius",
+         {.graph = "Map: angle v. radius", .xmin = "130", .xmax = "150", .step = "0.1", .f9min = "100",
+          .f9max = "200", .f9step = "3", .method = "Young + Airy", .rays = "2"}},
+        {"Rayleigh against radius",
+         {.graph = "Map: angle v. radius", .xmin = "0", .xmax = "180", .step = "1", .f9min = "0.001",
+          .f9max = "0.005", .f9step = "4", .lambda = "200", .radius = "0.01", .method = "Rayleigh"}},
+        {"diffraction against radius",
+         {.graph = "Map: angle v. radius", .xmin = "0", .xmax = "20", .step = "0.1", .f9min = "5",
+          .f9max = "50", .f9step = "5", .method = "Diffraction"}},
+    };
+    for (const auto& [what, c] : maps) {
+        // (The columns painted are held against the engine's run of the value's request even where
+        // the window handed nothing: its own road's columns are then those checked.)
+        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        if (handed)
+            EXPECT_EQ(*handed, *built.request) << what << "\nwindow:\n"
+                                               << engine::describe(*handed) << "built:\n"
+                                               << engine::describe(*built.request);
+        else
+            ADD_FAILURE() << what << ": the window handed the engine nothing";
+        const std::optional<engine::RunResult> run = engine::run(*built.request);
+        ASSERT_TRUE(run->complete()) << what << ": " << run->reason;
+        const engine::MapColumns& m = run->map;
+        expectPaintedAmplitudes(m, what);
+        // The window's amplitudes are the last column's, as its own steps leave them.
+        for (std::int32_t j = m.firstComputed; j <= m.lastComputed; j += 5) {
+            ASSERT_EQ(f->AmplitudeS1(0, j), m.s1[m.at(m.columns - 1, j)].real()) << what << " j=" << j;
+            ASSERT_EQ(f->AmplitudeS2(1, j), m.s2[m.at(m.columns - 1, j)].imag()) << what << " j=" << j;
+        }
+    }
+}
+
+// Against wavelength, a ray method's columns each at their own indices; where a look-up stands in
+// RefRel's place the window's own steps draw the map: the same amplitudes.
+TEST_F(EngineFrontMaps, ARayMethodAgainstWavelengthAsksForTheRunOfItsValue)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Descartes, water in a vacuum",
+         {.graph = "Map: angle v. wavelength", .xmin = "130", .xmax = "145", .step = "0.1", .f9min = "400",
+          .f9max = "700", .f9step = "15", .angle = "20", .water = true, .typedMedium = false,
+          .method = "Descartes", .rays = "2"}},
+        {"the Debye series, a typed index in water",
+         {.graph = "Map: angle v. wavelength", .xmin = "130", .xmax = "150", .step = "0.25", .f9min = "420",
+          .f9max = "680", .f9step = "6", .angle = "15", .real = "1.6", .typedMedium = false, .waterMedium = true,
+          .method = "Debye", .rays = "-3"}},
     };
     for (const auto& [what, c] : maps)
         expectSameWavelengthMap(c, what);

@@ -5,6 +5,7 @@
 // or unit, or a window that computes a point beside the engine fails here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -19,6 +20,7 @@
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
@@ -53,6 +55,8 @@ struct Scan {
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool mieDebye = false;                    // the hidden menu's "Mie - Debye" ticked
     bool goDebye = false;                     // the hidden menu's "GO-Debye" ticked
+    // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
+    std::optional<std::array<std::string, 4>> beam{};
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
     bool intensity() const { return graph.rfind("Intensity", 0) == 0; }
 };
@@ -69,6 +73,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (c.beam)
+            chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         tickMieDebye(c.mieDebye);
@@ -156,6 +162,10 @@ protected:
             w.refractImag = c.index->second;
             w.refractMedium = "1";
         }
+        if (c.beam) {
+            w.illumination = kinds::Illumination::Gaussian;
+            s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
+        }
         w.f9min = c.f9min;
         w.f9max = c.f9max;
         w.f9step = c.f9step;
@@ -196,7 +206,8 @@ protected:
             EXPECT_EQ(f->BackscatteredPower, k.backscatteredPower) << what;
         }
         const bool debyeEfficiencies = c.method == "Debye" && !c.intensity() && !c.power();
-        if (c.method == "Mie" || debyeEfficiencies) {
+        // (The sums under a beam form no efficiencies.)
+        if ((c.method == "Mie" && !c.beam) || debyeEfficiencies) {
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << what;
         }
@@ -539,6 +550,42 @@ TEST_F(EngineFrontScans, ComparisonsOnTheEfficienciesAreRefused)
         EXPECT_EQ(script().shown().back().title, "Input error") << graph;
     }
     tickMieDebye(false);
+}
+
+// The intensity at the fixed angle in a Gaussian beam, by the Mie series and the Debye series' ray
+// orders, against every x quantity: the request against `requestOf` of the same choices, the
+// window's columns against the engine's result, and the same bits as the window's own road (the
+// beam's routine at every point).
+TEST_F(EngineFrontScans, ScansInAGaussianBeamAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"}, aside{"1.5", "-2", "0.5", "5"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"Mie v. radius",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "3", .step = "0.05", .angle = "140", .beam = below}},
+        {"the primary bow v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "24", .step = "0.25", .angle = "138",
+          .radius = "2", .method = "Debye", .rays = "2", .beam = aside}},
+        {"Mie v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "10", .angle = "30",
+          .radius = "2", .beam = below}},
+        {"orders 0 to 2 v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.005", .angle = "150",
+          .radius = "2", .index = std::pair{"1.33", "0"}, .method = "Debye", .rays = "-2", .beam = below}},
+        {"Mie v. diameter, absorbing",
+         {.graph = "Intensity v. diameter", .xmin = "4", .xmax = "5", .step = "0.1", .angle = "60", .radius = "2",
+          .index = std::pair{"1.5", "0.01"}, .beam = aside}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        // Back to the plane wave, so that the next method is chosen without the beam's dialog.
+        mnuPlaneWave(*f).userClick();
+        expectSameRun(c, what);
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+    }
+    f->surface().save(picturePath("beam_scan_diameter.png"));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../scattering/mie/reference_cases.h"
+#include "control/progress_kernel.h"
+#include "engine/costed_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "stop_after.h"
@@ -361,13 +363,54 @@ TEST(MapRoad, RefusesWhatItCannotCompute)
     RunResult got = engine::run(r);
     EXPECT_EQ(got.outcome, Outcome::Refused);
     EXPECT_EQ(got.setting, "radius");
-    // The map against wavelength without an index at each column's wavelength, and other methods.
+    // The map against wavelength without an index at each column's wavelength, and a method that
+    // draws no angle-map column.
     r = mapRequest(Graph::MapAngleWavelength, 400, 700, 2);
     EXPECT_FALSE(engine::covers(r));
     r = mapRequest(Graph::MapAngleRadius, 1, 2, 2);
-    r.method = kinds::Method::Debye;
+    r.method = kinds::Method::Huygens;
     EXPECT_FALSE(engine::covers(r));
     EXPECT_TRUE(engine::covers(mapRequest(Graph::MapAngleImaginaryIndex, 0, 1, 2, 1.33)));
+}
+
+// The time left of a map told from its columns done by their cost. A column's series takes a
+// time in proportion to its terms, about x + 4.05 x^(1/3) + 2 for size parameter x, so along
+// a range of radii the last columns take several times as long as the first. The table: the
+// columns' costs, each column's time at a microsecond a term, the columns done in order; the
+// truth is the time of the columns not done. A pace per column counted (the first columns'
+// pace spread over the rest) promises the end of 100-500 um several times too soon.
+TEST(MapRoad, TheTimeLeftFollowsTheColumnsTermsNotTheirCount)
+{
+    const struct {
+        double rMin, rMax;  // um, at 0.55 um
+        int columns;
+        double doneShare;   // of the columns, done in column order
+    } cases[] = {
+        {100, 500, 1000, 0.18},  // the large drops' map
+        {1, 20, 500, 0.05},
+        {100, 500, 1000, 0.9},
+        {50, 50, 300, 0.4},      // columns of equal cost: any reading gives the truth
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rMin);
+        std::vector<std::int64_t> terms;
+        for (int i = 0; i < c.columns; ++i) {
+            const double r = c.rMin + (c.rMax - c.rMin) * i / (c.columns - 1);
+            const double x = 2 * 3.14159265358979 * r / 0.55;
+            terms.push_back(static_cast<std::int64_t>(std::ceil(x + 4.05 * std::cbrt(x) + 2)));
+        }
+        const int done = static_cast<int>(c.doneShare * c.columns);
+        double elapsed = 0, truth = 0;
+        for (int i = 0; i < c.columns; ++i)
+            (i < done ? elapsed : truth) += 1e-6 * static_cast<double>(terms[static_cast<std::size_t>(i)]);
+        engine::CostedParts parts(terms);
+        for (int i = 0; i < done; ++i)
+            parts.done(static_cast<std::size_t>(i));
+        const double left = control::partsSecondsLeft(parts.fraction(), elapsed);
+        EXPECT_NEAR(left / truth, 1.0, 1e-9);
+    }
+    // Nothing done yet: no estimate.
+    EXPECT_LT(control::partsSecondsLeft(0, 3), 0);
 }
 
 } // namespace

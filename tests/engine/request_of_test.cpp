@@ -807,3 +807,58 @@ TEST(RequestOf, MieMinusDebyeOnAScan)
 }
 
 } // namespace
+
+namespace {
+
+// The angle maps by the Debye series' orders and by the ray methods: the map's boxes and the
+// method's orders, box by box.
+TEST(RequestOf, AnAngleMapByTheDebyeSeriesOrARayMethod)
+{
+    const Case cases[] = {
+        {"the Debye series' orders 0 to 3 against radius",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Map: angle v. radius";
+             s.window.method = "Debye";
+             s.window.rays = "-3";
+             s.window.f9min = "10";
+             s.window.f9max = "30";
+             s.window.f9step = "8";
+             s.window.xmin = "130";
+             s.window.xmax = "150";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleRadius;
+             r.method = kinds::Method::Debye;
+             r.sphere.radius = 0;
+             r.map = {10, 30, 8, 0};
+             r.angles = {130, 150, 0.1};
+             r.debye.orders.assign(51, 0);
+             r.debye.orders[0] = r.debye.orders[1] = r.debye.orders[2] = r.debye.orders[3] = 1;
+             r.debye.highestOrder = 3;
+         }},
+        {"Descartes' order 2 against the sphere's index",
+         [](Settings& s, engine::IndexData&) {
+             s.window.graph = "Map: angle v. RI of sphere";
+             s.window.method = "Descartes";
+             s.window.rays = "2";
+             s.window.f9min = "1.3";
+             s.window.f9max = "1.4";
+             s.window.f9step = "10";
+             s.window.f9fixed = "0";
+             s.window.angle = "100";
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::MapAngleSphereIndex;
+             r.method = kinds::Method::Descartes;
+             r.sphere.radius = 100;
+             r.sphere.index = {{1.3, 0}};
+             r.map = {1.3, 1.4, 10, 0};
+             r.rays.orders.assign(51, 0);
+             r.rays.orders[2] = 1;
+             r.rays.highestOrder = 2;
+         }},
+    };
+    expectRequests(cases);
+}
+
+} // namespace

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "platform/environment.h"
 #include "platform/keys.h"
 #include "platform/surface_picture.h"
+#include "support/display_changes.h"
 #include "support/scratch.h"
 #include "files/ui/file_dialog.h"
 #include "graph/axis_layout.h"
@@ -540,4 +544,66 @@ TEST_F(GraphScaledScreen, DrawsAtTheDevicePixelRatio)
         for (int x = 0; x < screen.width(); ++x)
             fromBlownUp += screen.pixel(x, y) != blownUp.pixel(x, y);
     EXPECT_GT(fromBlownUp, screen.width() * screen.height() / 50);
+}
+
+namespace {
+
+// The colour of each curve on show, by drawing and column.
+std::map<std::pair<int, int>, std::uint32_t> coloursOnShow(const Form1& w)
+{
+    std::map<std::pair<int, int>, std::uint32_t> colours;
+    for (const ShownCurve& c : w.ShownCurves)
+        colours[{c.drawing, c.series}] = c.colour;
+    return colours;
+}
+
+} // namespace
+
+// A drawing keeps the colour of its own light: with the last overplot's wavelength in the box, a
+// display change that draws the graph on show again (Replot, a resize, either y scale, the
+// Special graph size, Parallel then Replot) draws each curve of the first drawing and of its two
+// overplots in the colour it was drawn in, not in the box's wavelength's.
+TEST_F(GraphRefit, EveryRedrawKeepsEachDrawingInTheColourOfItsOwnLight)
+{
+    std::vector<DisplayChange> changes = displayChanges();
+    changes.insert(changes.begin() + 1, {"resize", [&](Form1&) { resize(1200, 800); }, false, true});
+    start(1600, 1000);
+    txtRadius(*f).userType("10");
+    txtXmin(*f).userType("130");
+    txtXmax(*f).userType("150");
+    // Red, then green and blue overplotted: the box keeps the blue.
+    const char* wavelengths[] = {"0.65", "0.55", "0.45"};
+    for (const char* lambda : wavelengths) {
+        txtLambda(*f).userType(lambda);
+        (lambda == wavelengths[0] ? cmdNewPlot(*f) : cmdOverPlot(*f)).userClick();
+    }
+    ASSERT_EQ(f->ShownSources.size(), 3u);
+    const auto drawn = coloursOnShow(*f);
+    ASSERT_EQ(drawn.size(), 6u);
+    f->surface().save(picturePath("colour_of_own_light_drawn.png"));
+    for (const DisplayChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        const QImage before = f->surface().image().copy();
+        const auto asked = script().shown().size();
+        change.make(*f);
+        EXPECT_EQ(script().shown().size(), asked) << "drawn again without a question";
+        f->surface().save(picturePath(QString("colour_of_own_light_%1.png").arg(QString::fromLatin1(change.name))));
+        const auto now = coloursOnShow(*f);
+        ASSERT_FALSE(now.empty());
+        for (const auto& [key, colour] : now) {
+            ASSERT_TRUE(drawn.contains(key)) << "drawing " << key.first << " column " << key.second;
+            if (!change.onePolarisation) {
+                EXPECT_EQ(colour, drawn.at(key)) << "drawing " << key.first << " column " << key.second;
+                continue;
+            }
+            // One polarisation shown takes its drawing's first colour or its darker companion:
+            // one of the colours the drawing was drawn in.
+            const std::set<std::uint32_t> own = {drawn.at({key.first, 1}), drawn.at({key.first, 2})};
+            EXPECT_TRUE(own.contains(colour)) << "drawing " << key.first << " column " << key.second;
+        }
+        for (const ShownCurve& c : f->ShownCurves)
+            EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
+        if (change.looksOtherwise)
+            EXPECT_NE(f->surface().image(), before) << "drawn again";
+    }
 }

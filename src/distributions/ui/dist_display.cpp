@@ -162,6 +162,20 @@ void ClearDistributionPanel(Form1& f)
     tk::Canvas& c = f.surface();
     const double dx = panelShift(c.scaleWidth());
     c.fillBox(kPanelLeft + dx, 0, kPanelRight + dx, kPanelBottom, tk::kButtonFace);
+    f.DistPanelDrawn.reset();
+}
+
+void keepDistributionOfGraph(Form1& f, bool disperse)
+{
+    f.DistPanelOfGraph = disperse ? f.DistPanelDrawn : std::nullopt;
+}
+
+void DrawDistributionOfGraph(Form1& f)
+{
+    if (!f.DistPanelOfGraph)
+        return;
+    draw(f.surface(), *f.DistPanelOfGraph, panelShift(f.surface().scaleWidth()));
+    f.DistPanelDrawn = f.DistPanelOfGraph;
 }
 
 void DistDisplay(Form1& f)
@@ -220,6 +234,7 @@ void DistDisplay(Form1& f)
             f.DistFileRadius[1] = panel.fileStart;
     }
     draw(f.surface(), panel, panelShift(f.surface().scaleWidth()));
+    f.DistPanelDrawn = panel;
     if (!in.disperse)
         return;
 

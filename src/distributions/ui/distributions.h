@@ -22,6 +22,11 @@ void Disperse(Form1& f);
 void DistDisplay(Form1& f);
 // Clears the place of that picture (to the window's face colour), where the window has it.
 void ClearDistributionPanel(Form1& f);
+// The picture drawn last is the one of the graph drawn now (`disperse`: of a size distribution;
+// else the graph has none).
+void keepDistributionOfGraph(Form1& f, bool disperse);
+// Draws again the picture of the distribution the graph on show was drawn with, where it has one.
+void DrawDistributionOfGraph(Form1& f);
 
 // The samples of "Gamma", "Cumulus cloud", "Haze" or "Multimodal" from the controls, into
 // NumberSamples, SampleRadius, SampleWeight, DistRadiusMin and DistRadiusMax (and the mode

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "distributions/panel_layout.h"
 #include "mainwindow/state/arrays.h"
 
 struct DistributionState {
@@ -36,4 +38,9 @@ struct DistributionState {
     Array1<float> DistFileMidRadius;          // centre of each bin of a "Non uniform" file
     float DistFileMaxNumber = 0;              // largest number
     std::string DistFileName;                 // path of the file read
+
+    // The distribution's picture as drawn last (from the boxes, which it follows as they are
+    // typed), and as drawn with the graph on show by the run or display that drew it: a run that
+    // is stopped gives the graph on show back with its own picture.
+    std::optional<distributions::Panel> DistPanelDrawn, DistPanelOfGraph;
 };

@@ -40,6 +40,9 @@ using kinds::GraphFamily;
 
 namespace {
 
+bool atPixelColumns = false;
+std::int64_t columnsFormed = 0;
+
 using tk::qs;
 
 bool efficiencyMap(const Form1& f)
@@ -272,9 +275,15 @@ struct LeeFrame {
     std::int32_t storedFirst = 1;          // the first angle the calculation stored
     std::int32_t reach = 0;                // J of the spread of sizes (0: none)
     bool merged = false;                   // the impulse response: a drawn column per pixel
+    bool pixelSteps = false;               // a map drawn one step a pixel column (MapAtPixelColumns)
     std::int32_t fftPoints = 0;
     double L = 0, T = 0, B = 0, W = 0;     // the first panel
     std::vector<simulation::LeeDrawnColumn> drawn;
+
+    // The step whose values a drawn column shows: the largest of the impulse response's samples
+    // is found over its steps, and a map at pixel columns shows its last step, the one a drawing
+    // of every step leaves on top in that pixel column.
+    std::int64_t shownStep(const simulation::LeeDrawnColumn& d) const { return pixelSteps ? d.to : d.from; }
 
     // The array column of step s: the impulse response's times wrap round its window.
     std::int64_t arrayColumn(std::int64_t s) const
@@ -404,6 +413,25 @@ LeeFrame readLeeFrame(Form1& f)
     // column make one drawn column, which shows the largest value of each row among them (a short
     // arrival is not lost between pixels), and the drawing holds cells for the pixels of its
     // panels rather than for every sample.
+    // A map stopped by the user is shown at once at the screen's resolution (a spread over sizes
+    // mixes neighbouring steps, so such a map is drawn step by step as ever).
+    fr.pixelSteps = MapAtPixelColumns::active() && kinds::isMap(fr.type) && !fr.merged && fr.reach == 0;
+    if (fr.pixelSteps) {
+        // The steps whose cells begin in one pixel column, as the canvas places them: the last of
+        // them is the one a drawing of every step leaves there (each cell fills its pixels from
+        // that of its left edge to that of its right, over those of the steps before it).
+        const tk::Canvas& canvas = f.surface();
+        int pixel = 0;
+        for (std::int64_t c = 0; c < fr.columns; ++c) {
+            const int at = canvas.toPixelX(colour::cellSpan(fr.s0 + c, fr.s0, fr.S, fr.L, fr.W).from);
+            if (!fr.drawn.empty() && at == pixel)
+                fr.drawn.back().to = c;
+            else
+                fr.drawn.push_back({c, c});
+            pixel = at;
+        }
+        return fr;
+    }
     fr.drawn = simulation::leeDrawnColumns(fr.columns, fr.s0, fr.S, fr.L, fr.W, tk::kTwipsPerPixel, fr.merged);
     return fr;
 }
@@ -411,6 +439,13 @@ LeeFrame readLeeFrame(Form1& f)
 // The share of the drawing's progress ("Drawing: NN%") that pass 1 takes: it reads every
 // sample the run kept, which at the impulse response's largest sizes takes seconds.
 constexpr double kPassOneShare = 50;
+
+// The drawing of a map at the end of its run ends at the user's Stop, between blocks of a pass:
+// the run shows the map again at pixel columns, which takes a moment where this takes long.
+bool stoppableMapDrawing(const Form1& f)
+{
+    return kinds::isMap(f.GraphType) && f.CalculationRunning && !MapAtPixelColumns::active();
+}
 
 // A pass over the drawn columns of the image's cells, a block of them a job of the workers
 // (every block written by its job only). Given `stoppable`, a Stop ends it, and the blocks it
@@ -422,7 +457,7 @@ bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
 {
     const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(cells.columns);
     parallel::WindowSide window;
-    if (stoppable)
+    if (stoppable || stoppableMapDrawing(f))
         window.stopRequested = [&f] { return f.RunState == kRunStop; };
     if (progressShare > 0)
         window.progress = [&f, progressShare](std::int32_t done, std::int32_t count) {
@@ -437,8 +472,9 @@ bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
     return run.stopped;
 }
 
-// Pass 1 of a Lee diagram or map: each column's kept colours smoothed over the sun's disc.
-void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
+// Pass 1 of a Lee diagram or map: each column's kept colours smoothed over the sun's disc. True
+// when a map's drawing was stopped.
+bool sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
 {
     colour::ImageColumnRules rules;
     rules.firstCalc = fr.storedFirst;
@@ -446,12 +482,12 @@ void sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
     simulation::LeeKeptColumns kept;
-    for (std::int64_t c = 0; c < fr.columns; ++c) {
-        const std::int64_t col = fr.arrayColumn(fr.s0 + c);
+    for (const simulation::LeeDrawnColumn& d : fr.drawn) {
+        const std::int64_t col = fr.arrayColumn(fr.s0 + fr.shownStep(d));
         kept.perp.push_back(keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col));
         kept.para.push_back(keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col));
     }
-    leeBlocksOnWorkers(
+    return leeBlocksOnWorkers(
         f, cells, [&](simulation::LeeColumnBlock b) { simulation::sunDiscCells(cells, kept, rules, fr.first, b); },
         nullptr, kPassOneShare);
 }
@@ -509,7 +545,7 @@ void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells
 void keepMaxima(Form1& f, const LeeFrame& fr, const simulation::LeeMaxima& m)
 {
     for (std::size_t g = 0; g < fr.drawn.size() && f.LoadingFile != 1 && !fr.merged; ++g) {
-        const std::int64_t col = fr.arrayColumn(fr.s0 + fr.drawn[g].from);
+        const std::int64_t col = fr.arrayColumn(fr.s0 + fr.shownStep(fr.drawn[g]));
         const colour::ColourMaxima& c = m.columns[g];
         const double kept[] = {c.perp, c.par, c.unpol};
         for (std::int32_t i = 1; i <= 3; ++i)
@@ -620,7 +656,7 @@ void drawCells(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells, 
             left[b] = x.from + static_cast<double>(panel) * fr.W;
             right[b] = x.to + static_cast<double>(panel) * fr.W;
         }
-        shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + d.from));
+        shown.column(g, x.from, x.to, imageColumnValue(f, fr.s0 + fr.shownStep(d)));
     }
     tk::Canvas::CellColumns image;
     image.columns = D;
@@ -713,13 +749,14 @@ void PlotLee(Form1& f)
     // writes the impulse response's cells whole and the first two panels of the others, the
     // third panel comes from those two.
     simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), false);
+    columnsFormed += cells.columns;
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
     else
-        sunDiscColumns(f, fr, cells);
+        stopped = sunDiscColumns(f, fr, cells);
     tk::DoEvents();
-    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged) {
+    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged && !stopped) {
         const simulation::LeeCells before = cells;
         const std::span<const float> weights = f.LeeSizeWeights;
         leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
@@ -727,22 +764,29 @@ void PlotLee(Form1& f)
         });
     }
     tk::DoEvents();
-    if (!fr.merged) {
+    stopped = stopped || (stoppableMapDrawing(f) && f.RunState == kRunStop);
+    if (!fr.merged && !stopped) {
         const bool difference = efficiencyMap(f);
-        leeBlocksOnWorkers(f, cells,
-                           [&](simulation::LeeColumnBlock b) { simulation::formThirdPanel(cells, difference, b); });
-        keepPaintedColours(f, fr, cells);
+        stopped = leeBlocksOnWorkers(
+            f, cells, [&](simulation::LeeColumnBlock b) { simulation::formThirdPanel(cells, difference, b); });
+        // (A map at pixel columns has no cell for most of its steps: such a map is no result to
+        // export, and it is drawn step by step at its next redraw.)
+        if (!fr.pixelSteps && !stopped)
+            keepPaintedColours(f, fr, cells);
     }
 
     // Pass 3 the maxima (each column's on the workers, joined in column order), pass 4 the
     // cells' colours on the workers, then their drawing and what stands around them.
-    std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(cells.columns));
+    // (A map whose drawing was stopped keeps the maxima it had: its cells are not all formed.)
+    const bool mapStopped = stopped && !fr.merged;
+    std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(mapStopped ? 0 : cells.columns));
     leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
-        for (std::int64_t c = b.from; c < b.to; ++c)
+        for (std::int64_t c = b.from; c < b.to && !mapStopped; ++c)
             columnMaxima[static_cast<std::size_t>(c)] = simulation::leeColumnMaxima(cells, c);
     });
     const simulation::LeeMaxima maxima = simulation::joinLeeMaxima(columnMaxima);
-    keepMaxima(f, fr, maxima);
+    if (!mapStopped)
+        keepMaxima(f, fr, maxima);
     const double K = colour::brightnessOf(textValue(f.values().bright));
     drawCells(f, fr, cells, maxima, K, stopped);
     finishImage(f, fr, K);
@@ -762,3 +806,11 @@ void cboLee_Click(Form1& f)
     if (f.InputsChanged == 0)
         selection::services().cmdReplot_Click(f);
 }
+
+MapAtPixelColumns::MapAtPixelColumns() : before_(atPixelColumns) { atPixelColumns = true; }
+
+MapAtPixelColumns::~MapAtPixelColumns() { atPixelColumns = before_; }
+
+bool MapAtPixelColumns::active() { return atPixelColumns; }
+
+std::int64_t leeColumnsFormed() { return columnsFormed; }

@@ -1,0 +1,248 @@
+// The intensity at the fixed angle against an x quantity in a Gaussian beam: each point against the
+// beam's run over angles for the point's drop at that angle (two roads, one beam), a beam 10^5
+// wavelengths wide on the axis against the plane wave's scan, then Stop, the thread count, the
+// refusals and which scans the engine takes under a beam; the request rows of such a scan written
+// out by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "scan_request.h"
+#include "settings/settings.h"
+#include "stop_after.h"
+
+namespace beam_scan {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using kinds::Graph;
+using kinds::Method;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kAngle = 140;
+
+// A drop scan in a Gaussian beam 4 um below the axis and 6 um wide, by the Mie series or the Debye
+// series' first rainbow order, in water (the beam's wave number the medium's).
+RunRequest beamScan(Graph graph, Method method, double min, double max, double step)
+{
+    RunRequest r = scanRequest(graph, {1.5, 0.001}, min, max, step);
+    r.method = method;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    r.light.wavelengths = {0.65};
+    r.light.beam.y0 = -4;
+    r.light.beam.w0 = 6;
+    r.light.beam.tilt = 90;
+    r.sphere.radius = 2;
+    r.sphere.index = {{1.5, 0.001}};
+    r.sphere.medium = {1.333};
+    r.scan.angle = kAngle;
+    if (method == Method::Debye) {
+        r.debye.orders.assign(51, 0);
+        r.debye.orders[2] = 1;
+        r.debye.highestOrder = 2;
+    }
+    return r;
+}
+
+// The beam's run over angles for one drop, its grid beginning at the fixed angle: |S1|^2 and
+// |S2|^2 there (the scans divide by no wave number unless "Inverse Wavelength" is ticked).
+std::array<double, 2> angleRunAt(const RunRequest& scan, double radius, double lambda, std::complex<double> n,
+                                 double medium)
+{
+    RunRequest a = scan;
+    a.graph = Graph::IntensityAngle;
+    a.scan = {};
+    a.sphere.radius = radius;
+    a.light.wavelengths = {lambda};
+    a.sphere.index = {{n.real(), n.imag()}};
+    a.sphere.medium = {medium};
+    a.angles = {kAngle, kAngle + 10, 10};
+    const RunResult r = engine::run(a);
+    EXPECT_TRUE(r.complete()) << r.reason;
+    const std::size_t j = static_cast<std::size_t>(r.angles.firstComputed);
+    return {std::norm(r.angles.s1.at(j)), std::norm(r.angles.s2.at(j))};
+}
+
+TEST(BeamScan, EachPointIsTheBeamsAngleRunOfItsDropThere)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        const std::string name = method == Method::Mie ? "Mie: " : "Debye: ";
+        struct Case {
+            Graph graph;
+            double min, max, step;
+        };
+        for (const Case& c : {Case{Graph::IntensityRadius, 2, 3, 0.25}, Case{Graph::IntensityDiameter, 4, 5, 0.25},
+                              Case{Graph::IntensityRefractiveIndex, 1.3, 1.4, 0.025}}) {
+            RunRequest q = beamScan(c.graph, method, c.min, c.max, c.step);
+            q.angles = {20, 170, 0.5};  // an angle graph's range, which a scan does not read
+            const RunResult r = engine::run(q);
+            ASSERT_TRUE(r.complete()) << name << r.reason;
+            ASSERT_EQ(r.scan.last, 5);
+            for (std::int32_t i = 1; i <= 5; ++i) {
+                const double x = c.min + (i - 1) * c.step;
+                const double radius = c.graph == Graph::IntensityRadius     ? x
+                                      : c.graph == Graph::IntensityDiameter ? x / 2
+                                                                            : 2;
+                const std::complex<double> n = c.graph == Graph::IntensityRefractiveIndex
+                                                   ? std::complex<double>(x, 0.001)
+                                                   : std::complex<double>(1.5, 0.001);
+                const auto want = angleRunAt(q, radius, 0.65, n, 1.333);
+                const auto k = static_cast<std::size_t>(i);
+                const std::string what = name + std::to_string(static_cast<int>(c.graph)) + " point " +
+                                         std::to_string(i);
+                EXPECT_NEAR(r.scan.perp[k] / want[0], 1, 1e-9) << what;
+                EXPECT_NEAR(r.scan.para[k] / want[1], 1, 1e-9) << what;
+            }
+        }
+        // Against wavelength, the medium's index changing from point to point: each point's beam
+        // takes its own wavelength in its own medium.
+        RunRequest w = beamScan(Graph::IntensityWavelength, method, 500, 700, 100);
+        w.light.wavelengths = {0.5, 0.6, 0.7};
+        w.sphere.index = {{1.52, 0.001}, {1.51, 0.001}, {1.5, 0.001}};
+        w.sphere.medium = {1.34, 1.333, 1.329};
+        const RunResult r = engine::run(w);
+        ASSERT_TRUE(r.complete()) << name << r.reason;
+        ASSERT_EQ(r.scan.last, 3);
+        for (std::size_t i = 1; i <= 3; ++i) {
+            const auto want = angleRunAt(w, 2, w.light.wavelengths[i - 1],
+                                         {w.sphere.index[i - 1].n, w.sphere.index[i - 1].k}, w.sphere.medium[i - 1]);
+            EXPECT_NEAR(r.scan.perp[i] / want[0], 1, 1e-9) << name << "wavelength point " << i;
+            EXPECT_NEAR(r.scan.para[i] / want[1], 1, 1e-9) << name << "wavelength point " << i;
+        }
+    }
+}
+
+// A beam 10^5 wavelengths wide, centred on the sphere, is a plane wave over it.
+TEST(BeamScan, AWideBeamOnTheAxisIsThePlaneWavesScan)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest wide = beamScan(Graph::IntensityRadius, method, 2, 3, 0.1);
+        wide.light.beam.y0 = 0;
+        wide.light.beam.w0 = 1e5 * 0.65 / 1.333;
+        RunRequest plane = wide;
+        plane.light.illumination = kinds::Illumination::PlaneWave;
+        plane.light.beam = {};
+        const RunResult b = engine::run(wide), p = engine::run(plane);
+        ASSERT_TRUE(b.complete()) << b.reason;
+        ASSERT_TRUE(p.complete()) << p.reason;
+        ASSERT_EQ(b.scan.last, p.scan.last);
+        for (std::int32_t i = b.scan.first; i <= b.scan.last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_NEAR(b.scan.perp[k] / p.scan.perp[k], 1, 1e-6) << static_cast<int>(method) << " point " << i;
+            EXPECT_NEAR(b.scan.para[k] / p.scan.para[k], 1, 1e-6) << static_cast<int>(method) << " point " << i;
+            EXPECT_EQ(b.scan.x[k], p.scan.x[k]);
+        }
+    }
+}
+
+TEST(BeamScan, TheSameBitsOnAnyThreadCountAndStopKeepsTheCompletePoints)
+{
+    RunRequest r = beamScan(Graph::IntensityRadius, Method::Mie, 2, 4, 0.1);
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 4;
+    const RunResult four = engine::run(r);
+    ASSERT_TRUE(one.complete()) << one.reason;
+    EXPECT_EQ(one.scan.perp, four.scan.perp);
+    EXPECT_EQ(one.scan.para, four.scan.para);
+    EXPECT_EQ(one.curves, four.curves);
+    // The last point's run is the result's: its amplitudes and the beam's facts.
+    ASSERT_TRUE(one.beam.has_value());
+    EXPECT_EQ(one.angles.s1, four.angles.s1);
+    EXPECT_NEAR(one.series.sizeParameter / (2 * kPi * 4 * 1.333 / 0.65), 1, 1e-12);
+    expectStopKeepsTheCompletePoints(r);
+}
+
+TEST(BeamScan, TheFirstPointTheBeamRefusesRefusesTheRun)
+{
+    // Past the series' limit of |m x| at every point.
+    RunRequest big = beamScan(Graph::IntensityRadius, Method::Mie, 2, 3, 0.5);
+    big.light.wavelengths = {1e-5};
+    const RunResult r = engine::run(big);
+    EXPECT_EQ(r.outcome, Outcome::Refused);
+    EXPECT_EQ(r.reason, "Reduce radius or increase wavelength");
+    EXPECT_EQ(r.setting, "radius");
+    RunRequest narrow = beamScan(Graph::IntensityRadius, Method::Mie, 2, 3, 0.5);
+    narrow.light.beam.w0 = 0;
+    EXPECT_EQ(engine::run(narrow).setting, "beam");
+}
+
+// Which scans the engine takes under a Gaussian beam: the intensity at the fixed angle by the Mie
+// series or the Debye series' ray orders; not the graphs the beam's sums form nothing for
+// (efficiencies, asymmetry, albedo, the power over angles), not the Debye series' central beam, its
+// comparisons or a beam's convergence maps.
+TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
+{
+    struct Case {
+        const char* what;
+        Graph graph;
+        Method method;
+        bool central, compared, map, covered;
+    };
+    const Case cases[] = {
+        {"Mie v. radius", Graph::IntensityRadius, Method::Mie, false, false, false, true},
+        {"Debye v. size", Graph::IntensitySizeParameter, Method::Debye, false, false, false, true},
+        {"Mie v. wavelength", Graph::IntensityWavelength, Method::Mie, false, false, false, true},
+        {"Debye v. index", Graph::IntensityRefractiveIndex, Method::Debye, false, false, false, true},
+        {"Qext v. radius", Graph::QRadius, Method::Mie, false, false, false, false},
+        {"albedo v. size", Graph::AlbedoSize, Method::Mie, false, false, false, false},
+        {"power v. radius", Graph::PowerRadius, Method::Mie, false, false, false, false},
+        {"Debye's central beam", Graph::IntensityRadius, Method::Debye, true, false, false, false},
+        {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, false},
+        {"a convergence map", Graph::IntensityRadius, Method::Mie, false, false, true, false},
+        {"Young mod", Graph::IntensityRadius, Method::YoungMod, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        RunRequest r = beamScan(c.graph, c.method == Method::YoungMod ? Method::Mie : c.method, 2, 3, 0.5);
+        r.method = c.method;
+        r.light.beam.central = c.central;
+        if (c.compared)
+            r.debye.comparison = engine::DebyeComparison::Mie;
+        if (c.map)
+            r.light.beam.map = engine::Light::Beam::Map::Ratios;
+        EXPECT_EQ(engine::covers(r), c.covered) << c.what;
+    }
+}
+
+// A scan under a Gaussian beam from a settings value: the graph, the range and the fixed angle as
+// a plane wave's scan reads them, the beam the dialog's, written out by hand.
+TEST(BeamScan, TheRequestOfAScanUnderABeam)
+{
+    settings::Settings s;
+    s.window.graph = "Intensity v. radius";
+    s.window.method = "Mie";
+    s.window.illumination = kinds::Illumination::Gaussian;
+    s.beam = {"0.5", "-3", "1", "7", "90", 0};
+    s.window.xmin = "2";
+    s.window.xmax = "3";
+    s.window.step = "0.25";
+    s.window.angle = "137.5";
+    s.window.lambda = "0.55";
+    const engine::RequestOf q = engine::requestOf(s, {});
+    ASSERT_TRUE(q.request) << q.reason;
+    const RunRequest& r = *q.request;
+    EXPECT_EQ(r.graph, Graph::IntensityRadius);
+    EXPECT_EQ(r.light.illumination, kinds::Illumination::Gaussian);
+    EXPECT_EQ(r.light.wavelengths, std::vector<double>{0.55});
+    EXPECT_EQ(r.light.beam.x0, 0.5);
+    EXPECT_EQ(r.light.beam.y0, -3);
+    EXPECT_EQ(r.light.beam.z0, 1);
+    EXPECT_EQ(r.light.beam.w0, 7);
+    EXPECT_EQ(r.light.beam.tilt, 90);
+    EXPECT_FALSE(r.light.beam.limits.has_value());
+    EXPECT_EQ(r.scan.min, 2);
+    EXPECT_EQ(r.scan.max, 3);
+    EXPECT_EQ(r.scan.step, 0.25);
+    EXPECT_EQ(r.scan.angle, 137.5);
+    EXPECT_TRUE(engine::covers(r));
+}
+
+} // namespace beam_scan

@@ -1,0 +1,249 @@
+// The angle maps by the Debye series' ray orders and by the ray and approximation methods: each
+// column against the angle road's run of that column's drop (its request written out here), the
+// Descartes bow of each column against the closed-form angle of least deviation, the Debye orders
+// 0 .. N of an absorbing drop summed against the Mie map's column; then the thread count, Stop
+// and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "scan_request.h"
+#include "stop_after.h"
+
+namespace {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using kinds::Graph;
+using kinds::Method;
+
+// A wavelength of 2 pi um makes the size parameter the radius in um (in a medium of index 1).
+constexpr double kUnitWaveNumberLambda = 6.28318530717958;
+
+void chooseOrders(RunRequest& r, const std::vector<int>& orders)
+{
+    setRayOrders(r, orders);
+    r.debye.orders = r.rays.orders;
+    r.debye.highestOrder = r.rays.highestOrder;
+}
+
+RunRequest methodMap(Method method, Graph graph, double min, double max, std::int32_t steps, double fixed = 0)
+{
+    RunRequest r;
+    r.graph = graph;
+    r.method = method;
+    r.light.wavelengths = {kUnitWaveNumberLambda};
+    r.sphere.radius = 30;
+    r.sphere.index = {{1.333, 0}};
+    r.sphere.medium = {1};
+    r.angles = {100, 180, 0.5};
+    r.map = {min, max, steps, fixed};
+    chooseOrders(r, {0, 1, 2});
+    return r;
+}
+
+// Column i's drop as a single angle graph, written out from the map's range: the stepped quantity
+// lo + (hi - lo) i / steps, the others as the map holds them.
+RunRequest columnByHand(const RunRequest& map, std::int32_t i)
+{
+    RunRequest one = map;
+    one.graph = Graph::IntensityAngle;
+    one.map = {};
+    const double p = map.map.min + (map.map.max - map.map.min) * i / map.map.steps;
+    switch (map.graph) {
+    case Graph::MapAngleRadius: one.sphere.radius = p; break;
+    case Graph::MapAngleSphereIndex: one.sphere.index = {{p, map.map.fixed}}; break;
+    case Graph::MapAngleImaginaryIndex: one.sphere.index = {{map.map.fixed, p}}; break;
+    case Graph::MapAngleMediumIndex: one.sphere.medium = {p}; break;
+    default: ADD_FAILURE() << "no column by hand for this map";
+    }
+    return one;
+}
+
+struct MethodMapCase {
+    const char* what;
+    RunRequest map;
+};
+
+std::vector<MethodMapCase> methodMaps()
+{
+    RunRequest young = methodMap(Method::YoungMod, Graph::MapAngleSphereIndex, 1.30, 1.36, 6);
+    young.rays.diffraction = true;
+    RunRequest surface = methodMap(Method::SurfaceWave, Graph::MapAngleRadius, 20, 60, 4);
+    surface.angles = {150, 180, 0.25};
+    RunRequest diffraction = methodMap(Method::Diffraction, Graph::MapAngleRadius, 5, 50, 5);
+    diffraction.angles = {0, 30, 0.1};
+    return {
+        {"the Debye series against radius", methodMap(Method::Debye, Graph::MapAngleRadius, 10, 40, 3)},
+        {"the Debye series against the imaginary index",
+         methodMap(Method::Debye, Graph::MapAngleImaginaryIndex, 0, 0.01, 4, 1.333)},
+        {"Descartes against the sphere's index", methodMap(Method::Descartes, Graph::MapAngleSphereIndex, 1.3, 1.4, 5)},
+        {"Young against the medium", methodMap(Method::Young, Graph::MapAngleMediumIndex, 1, 1.1, 4)},
+        {"Young mod with diffraction", young},
+        {"Young + Airy against radius", methodMap(Method::YoungAiry, Graph::MapAngleRadius, 50, 200, 3)},
+        {"Airy against radius", methodMap(Method::Airy, Graph::MapAngleRadius, 100, 400, 3)},
+        {"Rayleigh against the sphere's index", methodMap(Method::Rayleigh, Graph::MapAngleRadius, 0.01, 0.1, 3)},
+        {"diffraction against radius", diffraction},
+        {"the surface waves against radius", surface},
+    };
+}
+
+TEST(MethodMapRoad, EachColumnIsTheAngleRoadsRunOfItsDrop)
+{
+    for (const MethodMapCase& c : methodMaps()) {
+        ASSERT_TRUE(engine::covers(c.map)) << c.what;
+        const RunResult r = engine::run(c.map);
+        ASSERT_EQ(r.outcome, Outcome::Complete) << c.what << ": " << r.reason;
+        const engine::MapColumns& m = r.map;
+        ASSERT_EQ(m.columns, c.map.map.steps + 1) << c.what;
+        EXPECT_EQ(m.complete, m.columns) << c.what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const RunResult one = engine::run(columnByHand(c.map, i));
+            ASSERT_EQ(one.outcome, Outcome::Complete) << c.what << " column " << i << ": " << one.reason;
+            ASSERT_LE(one.angles.firstComputed, m.firstComputed) << c.what;
+            ASSERT_GE(one.angles.lastComputed, m.lastComputed) << c.what;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[k]) << c.what << " column " << i << " j=" << j;
+                ASSERT_EQ(m.s2[m.at(i, j)], one.angles.s2[k]) << c.what << " column " << i << " j=" << j;
+                ASSERT_EQ(m.perp[m.at(i, j)], std::norm(one.angles.s1[k])) << c.what << " column " << i;
+            }
+            EXPECT_EQ(m.efficiencies[static_cast<std::size_t>(i)].qext, one.efficiencies.qext) << c.what << " " << i;
+        }
+        // The last column's own run is the angle road's, for the window's routine to take in.
+        ASSERT_TRUE(r.mapLastColumn) << c.what;
+        EXPECT_EQ(r.mapLastColumn->angles.s1, engine::run(columnByHand(c.map, m.columns - 1)).angles.s1) << c.what;
+        EXPECT_EQ(r.series.sizeParameter, m.spheres.back().sizeParameter) << c.what;
+    }
+}
+
+// The primary bow of Descartes' rays stands at the angle of least deviation of the order 2:
+// cos^2 i = (m^2 - 1) / 3, D = 180 + 2 i - 4 r (sin i = m sin r), where the intensity of the
+// geometrical rays diverges: each column's brightest angle is the grid angle nearest D.
+TEST(MethodMapRoad, DescartesBowOfEachColumnAtTheAngleOfLeastDeviation)
+{
+    RunRequest r = methodMap(Method::Descartes, Graph::MapAngleSphereIndex, 1.30, 1.40, 10);
+    chooseOrders(r, {2});
+    r.angles = {120, 170, 0.05};
+    const RunResult out = engine::run(r);
+    ASSERT_EQ(out.outcome, Outcome::Complete) << out.reason;
+    const engine::MapColumns& m = out.map;
+    for (std::int32_t c = 0; c < m.columns; ++c) {
+        const double n = 1.30 + 0.10 * c / 10;
+        const double i = std::acos(std::sqrt((n * n - 1) / 3));
+        const double refracted = std::asin(std::sin(i) / n);
+        const double bow = (std::numbers::pi + 2 * i - 4 * refracted) * 180 / std::numbers::pi;
+        std::int32_t brightest = m.firstPoint;
+        for (std::int32_t j = m.firstPoint; j <= m.lastPoint; ++j)
+            if (m.perp[m.at(c, j)] > m.perp[m.at(c, brightest)])
+                brightest = j;
+        EXPECT_NEAR((brightest - 1) * m.step, bow, m.step) << "index " << n;
+    }
+}
+
+// The Debye series of an absorbing drop summed over the orders 0 .. 40 is its Mie series: the light
+// left inside after 40 internal passes is far below the sums' rounding (a chord takes exp(-2 x k)
+// and more of the amplitude). Within 1e-7 of the column's forward amplitude, the accuracy of the
+// Debye sums at these absorptions.
+TEST(MethodMapRoad, DebyeOrdersOfAnAbsorbingDropSumToTheMieColumn)
+{
+    RunRequest debye = methodMap(Method::Debye, Graph::MapAngleImaginaryIndex, 0.02, 0.08, 3, 1.33);
+    debye.sphere.radius = 20;
+    debye.angles = {0, 180, 1};
+    std::vector<int> all;
+    for (int p = 0; p <= 40; ++p)
+        all.push_back(p);
+    chooseOrders(debye, all);
+    RunRequest mie = debye;
+    mie.method = Method::Mie;
+    const RunResult d = engine::run(debye), s = engine::run(mie);
+    ASSERT_EQ(d.outcome, Outcome::Complete) << d.reason;
+    ASSERT_EQ(s.outcome, Outcome::Complete) << s.reason;
+    ASSERT_EQ(d.map.rows(), s.map.rows());
+    for (std::int32_t c = 0; c < d.map.columns; ++c) {
+        const double forward = std::abs(s.map.s1[s.map.at(c, 1)]);
+        for (std::int32_t j = d.map.firstComputed; j <= d.map.lastComputed; ++j) {
+            const std::size_t k = d.map.at(c, j);
+            EXPECT_LT(std::abs(d.map.s1[k] - s.map.s1[k]), 1e-7 * forward) << "column " << c << " j=" << j;
+            EXPECT_LT(std::abs(d.map.s2[k] - s.map.s2[k]), 1e-7 * forward) << "column " << c << " j=" << j;
+        }
+    }
+}
+
+TEST(MethodMapRoad, TheSameMapForAnyThreadCount)
+{
+    for (const MethodMapCase& c : methodMaps()) {
+        RunRequest one = c.map, three = c.map;
+        one.threads = 1;
+        three.threads = 3;
+        const RunResult a = engine::run(one), b = engine::run(three);
+        EXPECT_EQ(a.map.s1, b.map.s1) << c.what;
+        EXPECT_EQ(a.map.s2, b.map.s2) << c.what;
+        EXPECT_EQ(a.map.perp, b.map.perp) << c.what;
+    }
+}
+
+TEST(MethodMapRoad, StopKeepsTheWholeColumnsBeforeIt)
+{
+    // On one thread the columns run in order: Stop seen after the third is reported begins no
+    // fourth.
+    RunRequest r = methodMap(Method::Debye, Graph::MapAngleRadius, 50, 100, 20);
+    r.threads = 1;
+    StopAfter stop(3);
+    const RunResult out = engine::run(r, stop);
+    ASSERT_EQ(out.outcome, Outcome::Stopped);
+    ASSERT_EQ(out.map.complete, 3);
+    const RunResult whole = engine::run(r);
+    for (std::int32_t c = 0; c < out.map.complete; ++c)
+        for (std::int32_t j = out.map.firstComputed; j <= out.map.lastComputed; ++j)
+            ASSERT_EQ(out.map.s1[out.map.at(c, j)], whole.map.s1[whole.map.at(c, j)]) << c;
+}
+
+// A method of a real index refuses the map where a column's index is complex (the columns before
+// it kept), with the message of its angle graph; so does the Debye series with no order chosen.
+TEST(MethodMapRoad, ARefusingColumnRefusesTheMap)
+{
+    RunRequest airy = methodMap(Method::Airy, Graph::MapAngleImaginaryIndex, 0, 0.01, 4, 1.333);
+    airy.sphere.radius = 100;
+    RunResult out = engine::run(airy);
+    ASSERT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "Airy theory takes a real refractive index.");
+    EXPECT_EQ(out.setting, "refractImag");
+    EXPECT_EQ(out.map.complete, 1);
+    RunRequest rayleigh = methodMap(Method::Rayleigh, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0.1);
+    rayleigh.sphere.radius = 0.05;
+    out = engine::run(rayleigh);
+    ASSERT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "The Rayleigh approximation takes a real refractive index.");
+    EXPECT_EQ(out.map.complete, 0);
+    RunRequest none = methodMap(Method::Debye, Graph::MapAngleRadius, 10, 20, 2);
+    none.debye.orders.assign(51, 0);
+    out = engine::run(none);
+    ASSERT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "No rays selected");
+}
+
+// What the map road does not take: the Debye series compared with the Mie series, Huygens, van de
+// Hulst's glory, a Gaussian beam.
+TEST(MethodMapRoad, CoversTheMethodsThatDrawAngleMapColumns)
+{
+    RunRequest compared = methodMap(Method::Debye, Graph::MapAngleRadius, 10, 20, 2);
+    compared.debye.comparison = engine::DebyeComparison::Mie;
+    EXPECT_FALSE(engine::covers(compared));
+    EXPECT_FALSE(engine::covers(methodMap(Method::Huygens, Graph::MapAngleRadius, 10, 20, 2)));
+    EXPECT_FALSE(engine::covers(methodMap(Method::VanDeHulst, Graph::MapAngleRadius, 10, 20, 2)));
+    RunRequest beam = methodMap(Method::Descartes, Graph::MapAngleRadius, 10, 20, 2);
+    beam.light.illumination = kinds::Illumination::Gaussian;
+    EXPECT_FALSE(engine::covers(beam));
+    for (const Method m : {Method::Debye, Method::Rayleigh, Method::Diffraction, Method::Airy, Method::Descartes,
+                           Method::Young, Method::YoungMod, Method::YoungAiry, Method::Aperture, Method::SurfaceWave})
+        EXPECT_TRUE(engine::covers(methodMap(m, Graph::MapAngleRadius, 10, 20, 2))) << kinds::codeOf(m);
+}
+
+} // namespace
