@@ -317,9 +317,10 @@ bool covers(const RunRequest& r)
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return r.light.illumination == kinds::Illumination::Gaussian &&
-               (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.wavelengths.size() == 1 &&
-               !r.light.white() && r.distribution.samples.empty() && angleRoadGraph(r.graph);
+        return (gaussianBeamSeries(r) ||
+                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
+               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
