@@ -157,8 +157,9 @@ void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 
 bool diffractionAsChosen(Form1& f, const engine::RunRequest& request)
 {
-    // The ray sums' diffraction term is the one of the diffraction chosen last ("Diffraction new"
-    // stays chosen for them), which the settings do not hold.
+    // The ray sums' diffraction term is the one of the diffraction chosen last, which the settings
+    // value holds and the method's choice copies into the window's state; a state set apart from
+    // the value (as a routine's own caller may) keeps the window's road.
     return !request.rays.diffraction || request.method == Method::Diffraction ||
            (st(f).CalcVariant == 1) == (request.rays.variant == engine::DiffractionKind::PartialWaves);
 }

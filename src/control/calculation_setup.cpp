@@ -56,8 +56,11 @@ void TypeCalc(Form1& f)
     s.CalcMethod = Method::None;
     if (const auto m = kinds::methodOfName(f.values().method)) {
         s.CalcMethod = m->method;
+        // A diffraction's name is the diffraction chosen last from now on; the other methods'
+        // diffraction term keeps the kind chosen before.
         if (m->variant)
-            s.CalcVariant = *m->variant;
+            f.boundValues().change(&settings::WindowValues::diffractionVariant, *m->variant);
+        s.CalcVariant = settings::diffractionChosenLast(f.values());
         return;
     }
     cboType(f).setBackColor(tk::kRed);

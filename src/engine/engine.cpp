@@ -314,11 +314,13 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
-    // (The beam's convergence maps record the sums of the angle graphs: the Mie series', or the
-    // Debye series' ray orders' but under the central beam.)
+    // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
+    // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
-               r.distribution.samples.empty() && angleRoadGraph(r.graph);
+        return (gaussianBeamSeries(r) ||
+                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
+               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+               angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();

@@ -54,6 +54,12 @@ void debyeCentralBeamOf(const settings::Settings& s, RunRequest& r)
         return;
     r.rays.conjugate = true;
     r.rays.diffraction = s.rayOrders.diffraction == 1;
+    r.rays.variant = diffractionKindOf(s);
+}
+
+DiffractionKind diffractionKindOf(const settings::Settings& s)
+{
+    return settings::diffractionChosenLast(s.window) == 1 ? DiffractionKind::PartialWaves : DiffractionKind::Disc;
 }
 
 } // namespace engine

@@ -106,8 +106,7 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
 
 // The ray orders, the diffraction term and its variant of the ray and approximation methods; false
 // (with the reason in `out`) for orders that cannot be selected.
-bool rayOptionsOf(const settings::Settings& s, kinds::Method method, std::int16_t variant, RayOptions& o,
-                  RequestOf& out)
+bool rayOptionsOf(const settings::Settings& s, kinds::Method method, RayOptions& o, RequestOf& out)
 {
     if (kinds::rowOf(method).rayOrders) {
         SelectedOrders selected;
@@ -117,7 +116,7 @@ bool rayOptionsOf(const settings::Settings& s, kinds::Method method, std::int16_
         o.highestOrder = selected.highestOrder;
         o.diffraction = s.rayOrders.diffraction == 1;
     }
-    o.variant = variant == 1 ? DiffractionKind::PartialWaves : DiffractionKind::Disc;
+    o.variant = diffractionKindOf(s);
     o.conjugate = s.window.centralBeam;
     const settings::WindowValues& w = s.window;
     if (kinds::rowOf(method).pointsInAngleBox) {
@@ -454,12 +453,12 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     r.curves.inverseWavelength = w.inverseWavelength;
     if (r.method == kinds::Method::Debye && !debyeOptionsOf(s, r.debye, out))
         return out;
-    if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, method->variant.value_or(0), r.rays, out))
+    if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, r.rays, out))
         return out;
     // The Debye series compared with geometrical optics: Young's modified sums of the same orders,
     // with the diffraction term the ray-order dialog asks for.
     if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
-        !rayOptionsOf(s, kinds::Method::YoungMod, 0, r.rays, out))
+        !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
         return out;
     // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))

@@ -143,8 +143,10 @@ void heiligenscheinOf(const settings::Settings& s, RunRequest& r);
 void debyeAnalysisOf(const settings::Settings& s, RunRequest& r);
 
 // The Debye series under the central beam adds ray sums to the beam's: their conjugates and the
-// diffraction term (the dialog's box) into `r.rays` (engine/request_beam.cpp); other requests are
-// left as they are.
+// diffraction term (the dialog's box, of the diffraction chosen last) into `r.rays`
+// (engine/request_beam.cpp); other requests are left as they are.
 void debyeCentralBeamOf(const settings::Settings& s, RunRequest& r);
+// The kind of the diffraction term of the ray sums: the diffraction chosen last.
+DiffractionKind diffractionKindOf(const settings::Settings& s);
 
 } // namespace engine

@@ -111,6 +111,9 @@ void bindInputControls(Binder& b, Form1& f)
 {
     b.text("cboGraph", &V::graph, cboGraph(f));
     b.text("cboType", &V::method, cboType(f));
+    // The diffraction chosen last lives in the window's state, which the runs read.
+    b.custom("CalcVariant", &V::diffractionVariant, {}, [&f] { return f.CalcVariant; },
+             [&f](std::int16_t v, bool) { f.CalcVariant = v; });
     b.text("cboRays", &V::rays, cboRays(f));
     b.text("txtAngle", &V::angle, txtAngle(f));
     b.text("cboBright", &V::bright, cboBright(f));

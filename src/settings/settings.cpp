@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 namespace settings {
 
@@ -52,6 +53,12 @@ std::string polynomialFormula(const std::string& j, const std::string& k, const 
     const std::string SL = L < 0 ? " - " + plainText(std::fabs(L)) : " + " + l;
     const std::string SM = M < 0 ? " - " + plainText(std::fabs(M)) : " + " + m;
     return "n(r) = " + SJ + " " + SK + " r" + SL + " r^2 " + SM + " r^3";
+}
+
+std::int16_t diffractionChosenLast(const WindowValues& w)
+{
+    const auto named = kinds::methodOfName(w.method);
+    return named && named->variant ? *named->variant : w.diffractionVariant;
 }
 
 } // namespace settings

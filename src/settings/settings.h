@@ -53,6 +53,9 @@ struct WindowValues {
     // Lists of choice (texts of their entries).
     std::string graph = "Intensity v. scattering angle";  // cboGraph
     std::string method = "Mie";                           // cboType
+    // The diffraction chosen last in the method list (0 "Diffraction", 1 "Diffraction new"): the
+    // ray sums' diffraction term keeps its kind while another method is chosen.
+    std::int16_t diffractionVariant = 0;
     // Boxes and editable lists (as typed).
     std::string rays = "0";                    // cboRays
     std::string angle = "0";                   // txtAngle
@@ -122,6 +125,10 @@ struct WindowValues {
 
     friend bool operator==(const WindowValues&, const WindowValues&) = default;
 };
+
+// The variant of the diffraction the runs use: the method's own where it names one, else the
+// diffraction chosen last.
+std::int16_t diffractionChosenLast(const WindowValues& w);
 
 // ---- The dialogs' values.
 

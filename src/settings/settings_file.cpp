@@ -431,6 +431,9 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
         w.polarisation = *r.polarisation;
     if (r.methodText)
         w.method = *r.methodText;
+    // (The file names the method alone: a diffraction's name is the diffraction chosen last, the
+    // other methods keep the one chosen before, as the window does.)
+    w.diffractionVariant = diffractionChosenLast(w);
     if (r.version > 101)
         w.rays = r.raysText;
     readMethodValues(r, s);

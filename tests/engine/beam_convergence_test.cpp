@@ -262,8 +262,8 @@ TEST(BeamMaps, Refusals)
     EXPECT_EQ(refused.setting, "polarisation");
     engine::RunRequest debye = debyeOf(mapOf(Map::Ratios, 0, 0), 1, 1);
     EXPECT_TRUE(engine::covers(debye));
-    debye.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(debye));
+    debye.light.beam.central = true;  // (the maps are the beam's sums under the central beam too)
+    EXPECT_TRUE(engine::covers(debye));
     engine::RunRequest debyeAngle = debyeOf(mapOf(Map::Terms, 0, 0), 1, 1);
     debyeAngle.light.beam.mapAngle = -5;
     EXPECT_EQ(engine::run(debyeAngle).setting, "angle");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -93,28 +94,36 @@ double discDiffraction(double x, double theta)
     return x * x * (1 + std::cos(theta)) * std::cyl_bessel_j(1.0, u) / (2 * u);
 }
 
+// Debye's orders 0 and 1 of a drop 4 um across under the central beam (off the axis by 3 um), one
+// beam or the mirrored beam's added, over an x axis' range.
+struct RangeCase {
+    const char* what;
+    bool multiple;
+    engine::AngleRange range;
+};
+engine::RunRequest centralOrders(const RangeCase& c)
+{
+    engine::RunRequest central = debyeBeam(4, 1.33, {0, 1});
+    central.light.beam.y0 = -3;
+    central.light.beam.multiple = c.multiple;
+    central.light.beam.central = true;
+    central.rays.conjugate = true;
+    central.angles = c.range;
+    return central;
+}
+
 // The diffraction term under the central beam goes onto the beam's sums with the rays, as Descartes
 // adds a ray: the run's intensity less the same run without it is the disc's |S1|^2 and, for S2,
 // cos^2 t times it, at the x axis' own angles (from its least angle), with one beam and with the
 // mirrored beam. Written over the beam's sums it would leave the rays and the diffraction alone.
 TEST(CentralBeamRoad, TheDiffractionTermIsAddedOntoTheBeamsSumsAtTheAxisAngles)
 {
-    struct Case {
-        const char* what;
-        bool multiple;
-        engine::AngleRange range;
-    };
-    const Case cases[] = {{"one beam, 0 to 180", false, {0, 180, 1}},
+    const RangeCase cases[] = {{"one beam, 0 to 180", false, {0, 180, 1}},
                           {"multiple beams, 0 to 180", true, {0, 180, 1}},
                           {"one beam, 20 to 160 by 0.5", false, {20, 160, 0.5}}};
-    for (const Case& c : cases) {
+    for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::RunRequest central = debyeBeam(4, 1.33, {0, 1});
-        central.light.beam.y0 = -3;
-        central.light.beam.multiple = c.multiple;
-        central.light.beam.central = true;
-        central.rays.conjugate = true;
-        central.angles = c.range;
+        const engine::RunRequest central = centralOrders(c);
         engine::RunRequest diffraction = central;
         diffraction.rays.diffraction = true;
         ASSERT_TRUE(engine::covers(diffraction));
@@ -312,6 +321,137 @@ TEST(CentralBeamRequest, RowsByHand)
         EXPECT_EQ(r.request->light.beam.central, c.central && c.light != Illumination::PlaneWave) << c.what;
         EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1 && c.central) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
+    }
+}
+
+// After "Diffraction new" the diffraction term under the central beam is the partial waves': the
+// run's intensity less the same run without the term is, at each angle of the x axis, the
+// intensity of the "Diffraction new" method's own run of the same drop in a plane wave (at the
+// same angle of its grid from 0 degrees), and not the disc's.
+TEST(CentralBeamRoad, AfterDiffractionNewThePartialWavesTermIsAddedOntoTheBeamsSums)
+{
+    const RangeCase cases[] = {{"one beam, 0 to 180", false, {0, 180, 1}},
+                          {"multiple beams, 20 to 160 by 0.5", true, {20, 160, 0.5}}};
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::RunRequest central = centralOrders(c);
+        engine::RunRequest diffraction = central;
+        diffraction.rays.diffraction = true;
+        diffraction.rays.variant = engine::DiffractionKind::PartialWaves;
+        ASSERT_TRUE(engine::covers(diffraction));
+        engine::RunRequest waves;
+        waves.graph = kinds::Graph::IntensityAngle;
+        waves.method = Method::Diffraction;
+        waves.rays.variant = engine::DiffractionKind::PartialWaves;
+        waves.light.wavelengths = {0.65};
+        waves.sphere.radius = 4;
+        waves.sphere.index = {{1.33, 0}};
+        waves.sphere.medium = {1.0};
+        waves.angles = {0, 180, c.range.step};
+        const engine::RunResult without = engine::run(central), with = engine::run(diffraction),
+                                own = engine::run(waves);
+        ASSERT_TRUE(with.complete()) << with.reason;
+        ASSERT_TRUE(without.complete()) << without.reason;
+        ASSERT_TRUE(own.complete()) << own.reason;
+        const double x = with.series.sizeParameter;
+        const auto points = static_cast<std::size_t>((c.range.max - c.range.min) / c.range.step + 1);
+        const auto shift = static_cast<std::size_t>(c.range.min / c.range.step);  // the plane wave's grid from 0
+        int apartFromTheDisc = 0;
+        for (std::size_t j = 1; j + 1 < points; j += 3) {
+            const double theta = (c.range.min + static_cast<double>(j - 1) * c.range.step) * std::numbers::pi / 180;
+            const double w1 = std::norm(own.angles.s1[j + shift]), w2 = std::norm(own.angles.s2[j + shift]);
+            const double i1 = std::norm(with.angles.s1[j]), i2 = std::norm(with.angles.s2[j]);
+            EXPECT_NEAR(i1 - std::norm(without.angles.s1[j]), w1, 1e-9 * i1 + 1e-12) << j;
+            EXPECT_NEAR(i2 - std::norm(without.angles.s2[j]), w2, 1e-9 * i2 + 1e-12 * i1) << j;
+            apartFromTheDisc += std::abs(w1 - std::pow(discDiffraction(x, theta), 2)) > 1e-3 * w1;
+        }
+        EXPECT_GT(apartFromTheDisc, 10);  // the partial waves' term, not the disc's
+    }
+}
+
+// Under the central beam the Debye series' maps record the beam's sums alone ("L v M" and "Angle
+// v M", one beam and the mirrored beam's pass): the records of the run without the central beam,
+// value for value, while its rays change the amplitudes.
+TEST(CentralBeamRoad, TheDebyeSeriesMapsAreTheBeamsOwnUnderTheCentralBeam)
+{
+    using Map = engine::Light::Beam::Map;
+    for (const Map map : {Map::Terms, Map::Ratios})
+        for (const bool multiple : {false, true}) {
+            SCOPED_TRACE(std::string(map == Map::Terms ? "L v M" : "Angle v M") + (multiple ? ", two beams" : ""));
+            engine::RunRequest beam = debyeBeam(3, 1.33, {0, 1, 2});
+            beam.light.beam.x0 = 1;
+            beam.light.beam.y0 = -2;
+            beam.light.beam.w0 = 4;
+            beam.light.beam.multiple = multiple;
+            beam.light.beam.map = map;
+            beam.light.beam.mapAngle = 30;
+            beam.angles = {0, 180, map == Map::Terms ? 10.0 : 2.0};
+            engine::RunRequest central = beam;
+            central.light.beam.central = true;
+            central.rays.conjugate = true;
+            central.rays.diffraction = true;
+            ASSERT_TRUE(engine::covers(central));
+            const engine::RunResult alone = engine::run(beam), under = engine::run(central);
+            ASSERT_TRUE(alone.complete()) << alone.reason;
+            ASSERT_TRUE(under.complete()) << under.reason;
+            ASSERT_GT(alone.beamMaps.rows, 1);
+            EXPECT_EQ(under.beamMaps.rows, alone.beamMaps.rows);
+            EXPECT_EQ(under.beamMaps.columns, alone.beamMaps.columns);
+            EXPECT_EQ(under.beamMaps.record, alone.beamMaps.record);
+            int changed = 0;
+            for (std::int32_t j = under.angles.firstComputed; j <= under.angles.lastComputed; ++j)
+                changed += under.angles.s1[j] != alone.angles.s1[j];
+            EXPECT_GT(changed, 0);  // the rays were added after the records
+        }
+}
+
+// The diffraction term's kind is the diffraction chosen last: the settings value's own where the
+// method names none, the method's where it does; the Debye series' maps under the central beam
+// are the engine's too.
+TEST(CentralBeamRequest, TheDiffractionChosenLastRowsByHand)
+{
+    using kinds::Illumination;
+    using engine::DiffractionKind;
+    struct Case {
+        const char* what;
+        const char* method;
+        Illumination light;
+        bool central;
+        std::int16_t chosenLast;
+        bool map;
+        DiffractionKind kind;
+    };
+    const Case cases[] = {
+        {"Debye's central beam after Diffraction new", "Debye", Illumination::Gaussian, true, 1, false,
+         DiffractionKind::PartialWaves},
+        {"Debye's central beam after Diffraction", "Debye", Illumination::Gaussian, true, 0, false,
+         DiffractionKind::Disc},
+        {"Debye's map under the central beam after Diffraction new", "Debye", Illumination::Gaussian, true, 1, true,
+         DiffractionKind::PartialWaves},
+        {"Diffraction new itself", "Diffraction new", Illumination::PlaneWave, false, 0, false,
+         DiffractionKind::PartialWaves},
+        {"Diffraction after Diffraction new", "Diffraction", Illumination::PlaneWave, false, 1, false,
+         DiffractionKind::Disc},
+        {"Young mod after Diffraction new", "Young mod", Illumination::PlaneWave, false, 1, false,
+         DiffractionKind::PartialWaves},
+        {"surface waves under the central beam after Diffraction new", "Surface wave", Illumination::PlaneWave, true, 1,
+         false, DiffractionKind::PartialWaves},
+    };
+    for (const Case& c : cases) {
+        settings::Settings s;
+        s.window.method = c.method;
+        s.window.illumination = c.light;
+        s.window.rays = "1";
+        s.window.centralBeam = c.central;
+        s.window.diffractionVariant = c.chosenLast;
+        s.window.gaussianConvergenceLM = c.map;
+        s.rayOrders.diffraction = 1;
+        s.beam.w0 = "20";
+        const engine::RequestOf r = engine::requestOf(s, {});
+        ASSERT_TRUE(r.request) << c.what << ": " << r.reason;
+        EXPECT_EQ(r.request->rays.variant, c.kind) << c.what;
+        EXPECT_EQ(r.request->light.beam.map != engine::Light::Beam::Map::None, c.map) << c.what;
+        EXPECT_TRUE(engine::covers(*r.request)) << c.what;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuMultBeams.h"
@@ -31,6 +32,7 @@
 #include "mainwindow/controls/txtXmin.h"
 #include "platform/keys.h"
 #include "scattering/beams/ui/beam_routines.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "support/scratch.h"
 
 namespace beam_convergence_front {
@@ -171,6 +173,7 @@ struct MapCase {
     bool multiple = false;
     // "L v M" ticked too, as a settings file may leave both (the menus never do).
     bool both = false;
+    bool central = false;  // the Debye series' central beam, its diffraction term ticked too
 };
 
 class EngineFrontBeamMaps : public FrontWindow {
@@ -186,6 +189,10 @@ protected:
         chooseTheBeam("1", "-3", "0", "4");
         if (mnuMultBeams(*f).checked() != c.multiple)
             mnuMultBeams(*f).click();
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
+        if (c.central)
+            f->dialog<dlogP>().chkDiffraction.setValue(1);
         txtRadius(*f).userType("3");
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType("0");
@@ -217,6 +224,8 @@ protected:
         if (c.method != "Mie")
             w.rays = c.rays;
         w.multipleBeams = c.multiple;
+        w.centralBeam = c.central;
+        s.rayOrders.diffraction = c.central ? 1 : 0;
         w.illumination = kinds::Illumination::Gaussian;
         s.beam = {"1", "-3", "0", "4", "90", 0};
         w.radius = "3";
@@ -327,6 +336,34 @@ TEST_F(EngineFrontBeamMaps, BothMapsTickedDrawTheDebyeSeriesAngleVM)
 {
     expectSameMaps({.terms = false, .method = "Debye", .rays = "-2", .both = true}, "both ticked, Debye's orders 0 to 2");
     expectEveryAngleMapped("Debye's orders 0 to 2");
+}
+
+// Under the central beam the Debye series' maps record the beam's sums alone (its rays and the
+// diffraction term are added to the amplitudes after the records): the same records as without
+// it, on the engine and on the window's own road.
+TEST_F(EngineFrontBeamMaps, TheDebyeSeriesMapsUnderTheCentralBeamAreTheBeamsOwn)
+{
+    const std::pair<MapCase, std::string> cases[] = {
+        {{.method = "Debye", .rays = "2"}, "Debye's order 2, L v M"},
+        {{.terms = false, .polarisation = "Parallel", .angle = "0", .method = "Debye", .rays = "-2", .multiple = true},
+         "Debye's orders 0 to 2, Angle v M, multiple beams"},
+    };
+    for (const auto& [plain, what] : cases) {
+        expectSameMaps(plain, what);
+        const Array2<double> without[3] = {f->MieGConvTerm1, f->MieGConvTerm2, f->MieGConvTerm3};
+        MapCase central = plain;
+        central.central = true;
+        expectSameMaps(central, what + ", central beam");
+        const Array2<double>* under[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(under[k]->upper1(), without[k].upper1()) << what;
+            ASSERT_EQ(under[k]->upper2(), without[k].upper2()) << what;
+            for (std::int32_t n = 0; n <= without[k].upper1(); ++n)
+                for (std::int32_t m = 0; m <= without[k].upper2(); ++m)
+                    ASSERT_EQ((*under[k])(n, m), without[k](n, m)) << what << " pass " << k + 1 << " (" << n << ", " << m << ")";
+        }
+    }
+    f->surface().save(picturePath("beam_map_debye_central_beam.png"));
 }
 
 } // namespace beam_convergence_front

@@ -20,9 +20,11 @@
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "platform/keys.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlogP.h"
+#include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "support/scratch.h"
 
@@ -37,6 +39,7 @@ struct Central {
     std::string n = "1.333", k = "0";
     std::string radius = "5", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     int diffraction = 0;  // the ray-order dialog's diffraction term (kept ticked from another method)
+    std::string before;   // a method chosen (and left) first, as "Diffraction new"
     bool beam() const { return method == "Debye"; }
 };
 
@@ -47,6 +50,11 @@ protected:
         choose("Intensity v. scattering angle");
         if (!c.beam())
             mnuPlaneWave(*f).userClick();  // (which clears the central beam's tick)
+        if (!c.before.empty()) {
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers it
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+            chooseMethod(QString::fromStdString(c.before));
+        }
         chooseMethod(QString::fromStdString(c.method));
         cboRays(*f).userType(QString::fromStdString(c.rays));
         if (c.beam()) {
@@ -70,6 +78,9 @@ protected:
         txtRefractImag(*f).userType(QString::fromStdString(c.k));
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         typeRange(c.xmin, c.xmax, c.step);
+        // (The expert's Debye runs ask for the partial waves first: the whole series.)
+        if (!c.before.empty() && c.method == "Debye")
+            script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
         return newPlotRequest();
     }
 
@@ -87,6 +98,8 @@ protected:
         }
         s.window.centralBeam = true;
         s.rayOrders.diffraction = c.diffraction;
+        if (c.before == "Diffraction new")
+            s.window.diffractionVariant = 1;
         s.window.radius = c.radius;
         s.window.refractReal = c.n;
         s.window.refractImag = c.k;
@@ -166,24 +179,50 @@ TEST_F(EngineFrontCentralBeam, TheCentralBeamAsksForTheRunOfItsValue)
         expectSameRun(c, what);
 }
 
-// The Debye series' central beam with the diffraction term ticked: the window hands the engine the
-// run of its value, and the window's own routine (which adds the term onto the beam's sums, as the
-// engine does) gives the same bits, from 0 degrees and from 20.
-TEST_F(EngineFrontCentralBeam, TheCentralBeamsDiffractionTermAsksForTheRunOfItsValue)
+// Debye's orders 0 and 1 with the diffraction term, one beam from 0 degrees and two from 20, the
+// method chosen after `before`.
+std::vector<std::pair<std::string, Central>> diffractionCases(const std::string& before)
 {
     Central orders;
+    orders.before = before;
     orders.rays = "-1";
     orders.diffraction = 1;
     Central narrow = orders;
     narrow.multiple = true;
     narrow.xmin = "20";
     narrow.xmax = "160";
-    for (const auto& [what, c] : {std::pair{"Debye's orders 0 and 1 with diffraction", orders},
-                                  {"two beams with diffraction, 20 to 160 degrees", narrow}}) {
+    const std::string after = before.empty() ? "" : " after " + before;
+    return {{"Debye's orders 0 and 1 with diffraction" + after, orders},
+            {"two beams with diffraction, 20 to 160 degrees" + after, narrow}};
+}
+
+// The Debye series' central beam with the diffraction term ticked: the window hands the engine the
+// run of its value, and the window's own routine (which adds the term onto the beam's sums, as the
+// engine does) gives the same bits, from 0 degrees and from 20.
+TEST_F(EngineFrontCentralBeam, TheCentralBeamsDiffractionTermAsksForTheRunOfItsValue)
+{
+    for (const auto& [what, c] : diffractionCases("")) {
         expectSameRun(c, what);
         if (c.multiple)
             f->surface().save(picturePath("central_beam_diffraction.png"));
     }
+}
+
+// After "Diffraction new" the Debye series' central beam adds the partial waves' diffraction term:
+// the settings value holds the diffraction chosen last, the window hands the engine its run, and
+// the window's own routine (its term that of the diffraction chosen last) gives the same bits.
+TEST_F(EngineFrontCentralBeam, TheCentralBeamAfterDiffractionNewAsksForTheRunOfItsValue)
+{
+    for (const auto& [what, c] : diffractionCases("Diffraction new")) {
+        expectSameRun(c, what);
+        EXPECT_EQ(f->values().diffractionVariant, 1) << what;
+        EXPECT_EQ(f->CalcVariant, 1) << what;
+    }
+    // "Diffraction" chosen afterwards is the diffraction chosen last again.
+    const auto cases = diffractionCases("Diffraction");
+    const auto& [what, disc] = cases.front();
+    expectSameRun(disc, what);
+    EXPECT_EQ(f->values().diffractionVariant, 0);
 }
 
 } // namespace central_beam_front

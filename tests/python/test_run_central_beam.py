@@ -2,6 +2,7 @@
 rays' intensities to the beam's (against the module's own ray-optics call), and the surface waves
 are added to Young mod's ray sums with their conjugates (against two other runs of the module)."""
 import numpy as np
+import pytest
 
 import arcolux
 
@@ -53,21 +54,25 @@ def test_the_surface_waves_under_the_central_beam_are_added_to_the_conjugate_ray
     assert both.efficiencies["qext"] == rays.efficiencies["qext"]
 
 
+def _central_orders(diffraction, variant="disc"):
+    """Debye's orders 0 and 1 under the central beam, 20 to 170 degrees, with or without the
+    diffraction term of the variant given."""
+    beam = arcolux.Beam(w0=20.0, y0=-3.0)
+    beam.central = True
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=4, m_sphere=1.33, angles=(20, 170, 0.5),
+                              ray_orders=[0, 1], beam=beam)
+    request.rays.diffraction = diffraction
+    request.rays.variant = variant
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
 def test_the_central_beam_s_diffraction_term_is_added_onto_the_beam_s_sums():
     # Against the module's plane-wave diffraction over the same angles: the run's intensities less
     # the same run without the term are the disc's |S|^2, from 20 degrees on (the axis' own angles).
-    def central(diffraction):
-        beam = arcolux.Beam(w0=20.0, y0=-3.0)
-        beam.central = True
-        request = arcolux.request(method="Debye", wavelength=0.65, radius=4, m_sphere=1.33, angles=(20, 170, 0.5),
-                                  ray_orders=[0, 1], beam=beam)
-        request.rays.diffraction = diffraction
-        assert arcolux.covers(request)
-        result = arcolux.run(request)
-        assert result.outcome == "complete", result.reason
-        return result
-
-    with_term, without = central(True), central(False)
+    with_term, without = _central_orders(True), _central_orders(False)
     disc = arcolux.run(arcolux.request(method="Diffraction", wavelength=0.65, radius=4, m_sphere=1.33,
                                        angles=(20, 170, 0.5)))
     assert disc.outcome == "complete", disc.reason
@@ -124,3 +129,40 @@ def test_geometrical_optics_compared_with_the_debye_orders_under_the_central_bea
     # The conjugates do change the difference.
     plain = np.abs(rays.s1 - orders.s1) ** 2
     assert np.abs(result.curves[0].y - plain).max() > 1e-3 * plain.max()
+
+
+def test_after_diffraction_new_the_central_beam_adds_the_partial_waves_term():
+    # The term of the diffraction chosen last: against the module's "Diffraction new" over the same
+    # angles, and apart from the disc's.
+    with_term, without = _central_orders(True, "partial waves"), _central_orders(False, "partial waves")
+    waves = arcolux.request(method="Diffraction", wavelength=0.65, radius=4, m_sphere=1.33, angles=(20, 170, 0.5))
+    waves.rays.variant = "partial waves"
+    own = arcolux.run(waves)
+    assert own.outcome == "complete", own.reason
+    for curve in (0, 1):
+        added = with_term.curves[curve].y - without.curves[curve].y
+        assert np.allclose(added, own.curves[curve].y, rtol=1e-9, atol=1e-12 * with_term.curves[0].y.max())
+    disc = _central_orders(True)
+    assert not np.allclose(disc.curves[0].y, with_term.curves[0].y, rtol=1e-6)
+
+
+@pytest.mark.parametrize("kind", ["L v M", "Angle v M"])
+def test_the_debye_series_maps_under_the_central_beam_are_the_beam_s_own(kind):
+    # The maps record the beam's sums before the central beam's rays are added: the records of the
+    # run without it.
+    def run(central):
+        beam = arcolux.Beam(w0=4.0, x0=1.0, y0=-2.0)
+        beam.central = central
+        beam.map = kind
+        beam.map_angle = 30.0
+        request = arcolux.request(method="Debye", wavelength=0.65, radius=3, m_sphere=1.33,
+                                  angles=(0, 180, 10 if kind == "L v M" else 2), ray_orders=[0, 1, 2], beam=beam)
+        request.rays.diffraction = central
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        return result
+
+    under, alone = run(True), run(False)
+    assert np.array_equal(under.beam["maps"], alone.beam["maps"])
+    assert np.abs(alone.beam["maps"]).max() > 0

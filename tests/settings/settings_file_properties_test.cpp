@@ -91,6 +91,10 @@ Drawn drawValue(unsigned seed)
         methods.emplace_back(m.name);
     w.method = d.of(methods);
     c.calcMethod = kinds::methodOfName(w.method)->method;
+    // The diffraction chosen last is a diffraction's own; after another method the file holds none,
+    // and the value read keeps the one it held (here the default).
+    if (const auto variant = kinds::methodOfName(w.method)->variant)
+        w.diffractionVariant = *variant;
     w.polarisation = d.of<std::string>({"Both", "Perpendicular", "Parallel", "Unpolarised", "All 3"});
 
     w.rays = d.of<std::string>({"0", "1", "2", "5", "Multiple"});

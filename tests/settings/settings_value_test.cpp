@@ -9,6 +9,7 @@
 #include "files/result_file.h"
 #include "platform/core/text_file.h"
 #include "settings/settings.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "settings/settings_file.h"
 #include "support/scratch.h"
@@ -243,6 +244,37 @@ TEST(SettingsValue, TheInhomogeneousProfilesFormulas)
     };
     for (const auto& c : cubics)
         EXPECT_EQ(settings::polynomialFormula(c.j, c.k, c.l, c.m), c.formula) << c.j << " " << c.k << " " << c.l << " " << c.m;
+}
+
+// A result file names the method alone: read back, a diffraction's name is the diffraction chosen
+// last, and another method leaves the one the value held (the window's choice before the file),
+// so that files written before read as the window then ran them.
+TEST(SettingsValue, AFilesMethodGivesTheDiffractionChosenLast)
+{
+    const struct {
+        const char* method;
+        std::int16_t held, read;
+    } cases[] = {
+        {"Diffraction new", 0, 1}, {"Diffraction", 1, 0}, {"Debye", 1, 1}, {"Debye", 0, 0}, {"Young mod", 1, 1},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.window.method = c.method;
+        settings::FileContext context;
+        context.graphType = kinds::GraphFamily::Angle;
+        context.calcMethod = kinds::methodOfName(c.method)->method;
+        files::ResultFile r;
+        r.firstIndex = 1;  // no rows: the settings alone
+        r.lastIndex = 0;
+        settings::writeSettingsBlocks(s, context, r);
+        const auto read = files::readResultFile(written(r), readSettings());
+        ASSERT_TRUE(std::holds_alternative<files::ResultFile>(read)) << c.method;
+        Settings back;
+        back.window.diffractionVariant = c.held;
+        settings::readSettingsBlocks(std::get<files::ResultFile>(read), back);
+        EXPECT_EQ(back.window.method, c.method);
+        EXPECT_EQ(back.window.diffractionVariant, c.read) << c.method << " after " << c.held;
+    }
 }
 
 } // namespace
