@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -88,6 +89,19 @@ protected:
                 cmdStop(*f).userClick();
         });
         script().expectMessage("Calculation in progress!", tk::Yes);
+    }
+
+    // Clicks New plot, pressing Stop (answered Yes) while the engine computes the series (the
+    // first events it lets through).
+    void newPlotStoppedInTheEngine()
+    {
+        tk::setDoEventsHook([this] {
+            if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
+                cmdStop(*f).userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
     }
 
     // Clicks `command`, on one thread, pressing Stop (answered Yes) the first time the run lets
@@ -574,13 +588,7 @@ TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)
     ASSERT_FALSE(before.isNull());
     chooseMethod("Debye");
     txtRadius(*f).userType("300");
-    // Stop while the engine computes the series (the first events it lets through).
-    tk::setDoEventsHook([this] {
-        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
-            cmdStop(*f).userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdNewPlot(*f).userClick();
+    newPlotStoppedInTheEngine();
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph before the stopped run is still shown";
 }
@@ -606,12 +614,30 @@ TEST_F(KeptGraph, ASeriesTooLongForTheInputsIsRefusedBeforeTheGraphIsCleared)
     mnuSaveText(*f).userClick();
 }
 
+// What a save after a stopped New plot writes is the graph on show's, as before the run; where no
+// complete graph was on show, nothing is saved.
 TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
 {
+    const auto savedText = [&](const char* name) {
+        const std::string path = scratchPath(name);
+        script().expectSaveFile(QString::fromStdString(path));
+        mnuSaveText(*f).userClick();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = savedText("before_stop.txt");
+    ASSERT_FALSE(before.empty());
     chooseMethod("Debye");
     txtRadius(*f).userType("300");
     stopAt(3);
     cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_EQ(savedText("after_stop.txt"), before) << "the graph on show is saved, not the stopped run's results";
+    // A second stop, over a graph of another kind: nothing complete is left to save.
+    choose("Intensity v. radius");
+    stopAt(3);
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->RunStopped);
     for (tk::MenuItem* save : {&mnuSave(*f), &mnuSaveText(*f)}) {
         script().expectMessage("File error", "There are no results to save", tk::Ok);
         save->userClick();  // no file name is asked for
@@ -1026,19 +1052,61 @@ TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotKeepsTheColourOfTheGraphOnShow)
     ASSERT_FALSE(colours.empty());
     txtLambda(*f).userType("0.45");
     chooseMethod("Debye");
-    // Stop while the engine computes the series (the first events it lets through).
-    tk::setDoEventsHook([this] {
-        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
-            cmdStop(*f).userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdNewPlot(*f).userClick();
-    tk::setDoEventsHook({});
+    newPlotStoppedInTheEngine();
     ASSERT_FALSE(f->CalculationRunning);
     ASSERT_EQ(shownColoursOf(*f), colours);
-    // (The curves redrawn after this stop are not looked for on the plot: the stored results
-    // the redraw reads are not yet the graph on show's on this road.)
-    expectEveryRedrawIn(colours, "stopped_new_plot_own_light", false);
+    expectEveryRedrawIn(colours, "stopped_new_plot_own_light");
+}
+
+// After a New plot of a large drop by the Debye series is stopped, each display change draws the
+// graph on show exactly as it drew it before the stopped run: its curves over its own limits, not
+// axes fitted to the stopped run's arrays.
+TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotDrawsTheGraphOnShow)
+{
+    choose("Intensity v. scattering angle");
+    chooseMethod("Mie");
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    // What the changes that leave the window as they found it (Replot, the other y scale and
+    // back) draw on the complete graph.
+    const std::vector<DisplayChange> changes = displayChanges();
+    std::vector<QImage> drawn;
+    for (const DisplayChange& change : changes) {
+        if (std::string_view(change.name) == "special")
+            break;
+        change.make(*f);
+        drawn.push_back(plotArea());
+    }
+    const QImage complete = plotArea();
+    const double yMin = f->YMin, yMax = f->YMax;
+
+    chooseMethod("Debye");
+    txtRadius(*f).userType("300");
+    newPlotStoppedInTheEngine();
+    ASSERT_TRUE(f->RunStopped);
+    ASSERT_TRUE(plotArea() == complete) << "the complete graph is on show";
+    EXPECT_EQ(f->YMin, yMin) << "the graph on show keeps its limits";
+    EXPECT_EQ(f->YMax, yMax);
+    const auto asked = script().shown().size();
+    QImage last;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].name);
+        changes[i].make(*f);
+        EXPECT_TRUE(f->surface().save(
+            picturePath(QString("stopped_new_plot_redrawn_%1.png").arg(QString::fromLatin1(changes[i].name)))));
+        last = plotArea();
+        if (i < drawn.size())
+            EXPECT_TRUE(last == drawn[i]) << "drawn as before the stopped New plot";
+    }
+    EXPECT_EQ(script().shown().size(), asked) << "drawn again without a question";
+    // The last change (graph size Special, one polarisation) drew what a complete run of the graph
+    // on show draws with the display as it now stands.
+    chooseMethod("Mie");
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    EXPECT_TRUE(plotArea() == last) << "the stopped run's arrays were not drawn";
 }
 
 namespace {
