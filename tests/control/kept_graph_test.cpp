@@ -1147,3 +1147,38 @@ TEST_F(KeptGraph, AStoppedOverplotOfADistributionGivesTheGraphItsOwnPicture)
     EXPECT_TRUE(plotArea() == graph) << "the graph on show is kept";
     EXPECT_TRUE(distributionPicture(*f) == picture) << "the picture of the graph on show's distribution";
 }
+
+// With a drawing on show and a wavelength typed since (the inputs changed), the Special graph size
+// (which turns the window white) leaves the graph on show drawn until New plot, which draws the
+// new wavelength's graph at the new size on white.
+TEST_F(KeptGraph, TheSpecialSizeDrawsTheGraphOnShowWithATypedWavelength)
+{
+    choose("Intensity v. scattering angle");
+    chooseMethod("Mie");
+    txtRadius(*f).userType("10");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    const std::vector<std::uint32_t> colours = shownColoursOf(*f);
+    ASSERT_FALSE(colours.empty());
+    txtLambda(*f).userType("0.45");
+    ASSERT_EQ(f->InputsChanged, 1);
+    const DisplayChange special = displayChanges()[3];
+    ASSERT_EQ(std::string_view(special.name), "special");
+    special.make(*f);
+    EXPECT_TRUE(f->surface().save(picturePath("special_size_typed_wavelength.png")));
+    EXPECT_EQ(shownColoursOf(*f), colours);
+    const QImage plot = plotArea();
+    for (const std::uint32_t c : colours) {
+        const QRgb want = tk::toQColor(c).rgb();
+        int pixels = 0;
+        for (int y = 0; y < plot.height(); ++y)
+            for (int x = 0; x < plot.width(); ++x)
+                pixels += plot.pixel(x, y) == want;
+        EXPECT_GT(pixels, 50) << std::hex << c;
+    }
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    EXPECT_TRUE(f->surface().save(picturePath("special_size_new_plot.png")));
+    EXPECT_EQ(f->surface().image().pixel(5, f->surface().image().height() - 5), qRgb(255, 255, 255))
+        << "drawn on white";
+}
