@@ -91,6 +91,27 @@ protected:
         script().expectMessage("Calculation in progress!", tk::Yes);
     }
 
+    // Intensity against the scattering angle of a 10 um drop by Mie theory, complete: whether it completed.
+    bool drewAngleGraphOfADrop()
+    {
+        choose("Intensity v. scattering angle");
+        chooseMethod("Mie");
+        txtRadius(*f).userType("10");
+        cmdNewPlot(*f).userClick();
+        return !f->RunStopped;
+    }
+
+    // The pixels of `image` in `colour`.
+    static int pixelsOf(const QImage& image, std::uint32_t colour)
+    {
+        const QRgb want = tk::toQColor(colour).rgb();
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixel(x, y) == want;
+        return pixels;
+    }
+
     // Clicks New plot, pressing Stop (answered Yes) while the engine computes the series (the
     // first events it lets through).
     void newPlotStoppedInTheEngine()
@@ -171,14 +192,8 @@ protected:
                 EXPECT_NE(std::find(colours.begin(), colours.end(), c), colours.end()) << std::hex << c;
             // Drawn on the plot in those colours.
             const QImage plot = plotArea();
-            for (const std::uint32_t c : onThePlot ? now : std::vector<std::uint32_t>{}) {
-                const QRgb want = tk::toQColor(c).rgb();
-                int pixels = 0;
-                for (int y = 0; y < plot.height(); ++y)
-                    for (int x = 0; x < plot.width(); ++x)
-                        pixels += plot.pixel(x, y) == want;
-                EXPECT_GT(pixels, 50) << std::hex << c;
-            }
+            for (const std::uint32_t c : onThePlot ? now : std::vector<std::uint32_t>{})
+                EXPECT_GT(pixelsOf(plot, c), 50) << std::hex << c;
             if (change.looksOtherwise)
                 EXPECT_NE(f->surface().image(), before) << "drawn again";
         }
@@ -1063,11 +1078,7 @@ TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotKeepsTheColourOfTheGraphOnShow)
 // axes fitted to the stopped run's arrays.
 TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotDrawsTheGraphOnShow)
 {
-    choose("Intensity v. scattering angle");
-    chooseMethod("Mie");
-    txtRadius(*f).userType("10");
-    cmdNewPlot(*f).userClick();
-    ASSERT_FALSE(f->RunStopped);
+    ASSERT_TRUE(drewAngleGraphOfADrop());
     // What the changes that leave the window as they found it (Replot, the other y scale and
     // back) draw on the complete graph.
     const std::vector<DisplayChange> changes = displayChanges();
@@ -1102,10 +1113,7 @@ TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotDrawsTheGraphOnShow)
     EXPECT_EQ(script().shown().size(), asked) << "drawn again without a question";
     // The last change (graph size Special, one polarisation) drew what a complete run of the graph
     // on show draws with the display as it now stands.
-    chooseMethod("Mie");
-    txtRadius(*f).userType("10");
-    cmdNewPlot(*f).userClick();
-    ASSERT_FALSE(f->RunStopped);
+    ASSERT_TRUE(drewAngleGraphOfADrop());
     EXPECT_TRUE(plotArea() == last) << "the stopped run's arrays were not drawn";
 }
 
@@ -1153,11 +1161,7 @@ TEST_F(KeptGraph, AStoppedOverplotOfADistributionGivesTheGraphItsOwnPicture)
 // new wavelength's graph at the new size on white.
 TEST_F(KeptGraph, TheSpecialSizeDrawsTheGraphOnShowWithATypedWavelength)
 {
-    choose("Intensity v. scattering angle");
-    chooseMethod("Mie");
-    txtRadius(*f).userType("10");
-    cmdNewPlot(*f).userClick();
-    ASSERT_FALSE(f->RunStopped);
+    ASSERT_TRUE(drewAngleGraphOfADrop());
     const std::vector<std::uint32_t> colours = shownColoursOf(*f);
     ASSERT_FALSE(colours.empty());
     txtLambda(*f).userType("0.45");
@@ -1168,14 +1172,8 @@ TEST_F(KeptGraph, TheSpecialSizeDrawsTheGraphOnShowWithATypedWavelength)
     EXPECT_TRUE(f->surface().save(picturePath("special_size_typed_wavelength.png")));
     EXPECT_EQ(shownColoursOf(*f), colours);
     const QImage plot = plotArea();
-    for (const std::uint32_t c : colours) {
-        const QRgb want = tk::toQColor(c).rgb();
-        int pixels = 0;
-        for (int y = 0; y < plot.height(); ++y)
-            for (int x = 0; x < plot.width(); ++x)
-                pixels += plot.pixel(x, y) == want;
-        EXPECT_GT(pixels, 50) << std::hex << c;
-    }
+    for (const std::uint32_t c : colours)
+        EXPECT_GT(pixelsOf(plot, c), 50) << std::hex << c;
     cmdNewPlot(*f).userClick();
     ASSERT_FALSE(f->RunStopped);
     EXPECT_TRUE(f->surface().save(picturePath("special_size_new_plot.png")));
