@@ -878,7 +878,7 @@ std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::Angl
     runs.assign(set.size(), {});
     std::vector<Series> ends(set.size(), Series::Stopped);
     std::atomic<std::int32_t> pointsDone{0};
-    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    progress.stage(std::string(kinds::rowOf(r.method).name) + " series");  // "Mie series", "Debye series"
     parallel::runJobs(
         count,
         [&](std::int32_t k, parallel::JobControl& control) {
