@@ -282,7 +282,6 @@ EXCEPTIONS = [
     ('batch/run_batch.cpp', 'windowReason', "the Debye analysis, whose record only the batch without a window writes"),
     ('files/batch_record.cpp', 'writeBatchRecord', "the Debye analysis' own table of entries, as our files carry it"),
     ('files/ui/batch_run.cpp', 'analysisLine', "the Debye analysis, whose record the window's batch does not write"),
-    ('batch/beam_steps.cpp', 'beamStepsSay', "the Debye series' own limits in a beam, as the window's run takes them"),
     ('engine/beam_road.cpp', 'beamAmplitudes', "the Debye series' own ray orders in a beam, beside the Mie series"),
     ('engine/engine.cpp', 'beamRaySums', "Young mod's own ray sums under a beam's profile"),
     ('mainwindow/graph_values.cpp', 'impulseResponse', "the aperture's own number of points in the angle box"),

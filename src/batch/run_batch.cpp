@@ -106,18 +106,13 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             why = "the script's run " + std::to_string(run + 1) + " has an entry the window refuses, which it reports";
             return false;
         }
-        if (const auto says = s.methodSays()) {
-            why = "the script's run " + std::to_string(run + 1) + " has settings of which the window says \"" + *says +
-                  "\"";
-            return false;
-        }
         // The window's later checks: a run they refuse is refused here with the window's words,
-        // unless the window does more than refuse it.
-        if (const auto says = s.checksSay()) {
-            if (!says->windowActs)
+        // unless the window does more than refuse it; a warning is said, and the run computed.
+        if (const auto says = s.checksSay(); says.refusal) {
+            if (!says.windowActs)
                 return true;
             why = "the script's run " + std::to_string(run + 1) + " has settings of which the window says \"" +
-                  says->line + "\"";
+                  *says.refusal + "\"";
             return false;
         }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
@@ -125,21 +120,14 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
         // with the keyword that wrote them.
         if (profileRefusal(s, r, {}, 0))
             return true;
-        // A method without absorption and an index with an imaginary part: the window asks whether
-        // to drop it (the water's), which a run here could only refuse.
-        const auto absorbing = [](const engine::RunRequest& q) {
-            return kinds::rowOf(q.method).realIndexOnly && !q.sphere.index.empty() && q.sphere.index.front().k != 0;
-        };
-        if (!r.request || !r.messages.empty() || absorbing(*r.request)) {
+        if (!r.request || !r.messages.empty()) {
             why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }
-        // A beam the window's steps before its sums warn of, or whose series' limits they show
-        // in their dialog.
-        if (const auto says = beamStepsSay(s, *r.request)) {
-            why = "the script's run " + std::to_string(run + 1) + " has a Gaussian beam for which the window " + *says;
-            return false;
-        }
+        // A beam the window's steps before its sums cannot take is refused here with their words;
+        // their warnings are said and the run computed.
+        if (beamStepsSay(s, *r.request).refusal)
+            return true;
         // The efficiencies' impulse response at another carrier than its dialog's pulse.
         if (s.pulseOfAnotherBand(*r.request)) {
             why = "the script's run " + std::to_string(run + 1) +
@@ -198,13 +186,24 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
         ++taken;
         const std::string where = c.batchFile + ":" + std::to_string(line) + ": ";
         const char* outcome = "refused";
-        if (const auto refusal = s.judgeEntries()) {
+        // The window's checks, in New plot's order: a refused entry, then its later checks, whose
+        // warnings are said before the run is computed.
+        std::optional<std::string> refusal = s.judgeEntries();
+        if (!refusal) {
+            const ScriptState::CheckSays says = s.checksSay();
+            for (const std::string& warning : says.warnings)
+                said(where + warning);
+            refusal = says.refusal;
+        }
+        if (refusal) {
             said(where + *refusal);
-        } else if (const auto says = s.checksSay()) {
-            said(where + says->line);
         } else if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); !r.request) {
             said(profileRefusal(s, r, c.batchFile, line).value_or(where + r.reason));
+        } else if (const BeamStepsSay beam = beamStepsSay(s, *r.request); beam.refusal) {
+            said(where + *beam.refusal);
         } else {
+            for (const std::string& warning : beam.warnings)
+                said(where + warning);
             const engine::RunResult result = engine::run(*r.request);
             if (result.complete()) {
                 s.ran(result);

@@ -464,18 +464,7 @@ std::optional<std::string> ScriptState::fixedAngleRefusal(const input_rules::Inp
            settings_.window.angle + ", which is refused: " + refused->prompt;
 }
 
-std::optional<std::string> ScriptState::methodSays() const
-{
-    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
-                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
-    for (const input_rules::Verdict& v :
-         {input_rules::airyOrders(in), input_rules::diffraction(in), input_rules::rayleighWarning(in)})
-        if (v)
-            return v->prompt;
-    return std::nullopt;
-}
-
-std::optional<ScriptState::CheckSays> ScriptState::checksSay() const
+ScriptState::CheckSays ScriptState::checksSay() const
 {
     const settings::WindowValues& w = settings_.window;
     input_rules::Inputs in{w, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph), side_.method,
@@ -494,23 +483,40 @@ std::optional<ScriptState::CheckSays> ScriptState::checksSay() const
     using Rule = input_rules::Verdict (*)(const input_rules::Inputs&);
     // The minimum of a logarithmic scale turns the window to the linear scale as it refuses.
     const Rule corrects = input_rules::logScaleMinimum;
-    for (const Rule rule : {Rule{input_rules::stepPositive}, Rule{input_rules::debyeSeries}, Rule{input_rules::sizeGraphs},
-                            Rule{input_rules::wavelengthGraphs}, Rule{input_rules::variableGraphs},
-                            Rule{input_rules::angleRange}, corrects, Rule{input_rules::amplitudeLimits}}) {
+    CheckSays says;
+    const auto speaks = [&](const Rule rule) {
         const input_rules::Verdict v = rule(in);
         if (!v)
-            continue;
-        CheckSays says;
+            return false;
         says.windowActs = rule == corrects || v->severity != input_rules::Severity::Refuse ||
                           v->opens != input_rules::Opens::Nothing;
         const std::string caption = v->marks.empty() ? std::string() : captionOf(v->marks.front());
-        says.line = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
+        says.refusal = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
         // A box whose caption the layout does not give is named by the window alone.
         if (!v->accepts.empty() && caption.empty())
             says.windowActs = true;
+        return true;
+    };
+    if (speaks(input_rules::stepPositive))
         return says;
-    }
-    return std::nullopt;
+    // A method without absorption asks whether to drop the index's imaginary part: the batch's
+    // answer is No, and the run is refused.
+    if ((says.refusal = realIndexQuestion()))
+        return says;
+    // The ray methods' own settings: an Airy order below 2 or without a rainbow, a diffraction
+    // index not above 1.
+    for (const Rule rule : {Rule{input_rules::debyeSeries}, Rule{input_rules::airyOrders}, Rule{input_rules::diffraction},
+                            Rule{input_rules::sizeGraphs}, Rule{input_rules::wavelengthGraphs},
+                            Rule{input_rules::variableGraphs}})
+        if (speaks(rule))
+            return says;
+    // A warning only: the run is computed, and the checks after it still speak.
+    if (const input_rules::Verdict v = input_rules::rayleighWarning(in))
+        says.warnings.push_back(input_rules::terminalLine(v->prompt));
+    for (const Rule rule : {Rule{input_rules::angleRange}, corrects, Rule{input_rules::amplitudeLimits}})
+        if (speaks(rule))
+            return says;
+    return says;
 }
 
 // The caption the layout gives a main window's box, as a refusal names it; empty for a box

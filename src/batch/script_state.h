@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "control/calculation_caption.h"
 #include "engine/request_of.h"
@@ -90,20 +91,24 @@ public:
     std::optional<std::string> analysisRefusal() const;
     // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
     std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
-    // Then what New plot says of the ray method's own settings (an order below the method's, an
-    // index it cannot take, a radius beyond the approximation): its message, when it says one.
-    std::optional<std::string> methodSays() const;
-    // Then the window's checks that follow (the step, the Debye series, the x range of the graphs
-    // against a variable, the angle range, the amplitude limits), in New plot's order: what the
-    // first that speaks says, as the window's terminal line says it (the prompt's lines joined,
-    // a box named by its caption). `windowActs` where the window does more than refuse the run
-    // (a warning, a correction of a box, a dialog, a refusal that waits for the checks after
-    // it): the script runs there.
+    // Then the window's checks that follow (the step, a real index for a method without
+    // absorption, the Debye series, the ray methods' own settings, the x range of the graphs
+    // against a variable, the Rayleigh approximation's warning, the angle range, the amplitude
+    // limits), in New plot's order: the warnings said before the first that refuses, and what
+    // that one says, as the window's terminal line says it (the prompt's lines joined, a box
+    // named by its caption). `windowActs` where the window does more than refuse the run (a
+    // correction of a box, a dialog, a refusal that waits for the checks after it): the script
+    // runs there.
     struct CheckSays {
-        std::string line;
+        std::vector<std::string> warnings;  // said; the run goes on
+        std::optional<std::string> refusal;
         bool windowActs = false;
     };
-    std::optional<CheckSays> checksSay() const;
+    CheckSays checksSay() const;
+    // A method without absorption and a sphere's index with an imaginary part: the window's
+    // question (drop the water's imaginary part, or set the typed one to 0?) or its message,
+    // which a batch answers No, refusing the run.
+    std::optional<std::string> realIndexQuestion() const;
     // After a run that the engine computed from this state's request: what the window's New plot
     // leaves in the settings (the indices it looked up in their boxes).
     void ran(const engine::RunRequest& request);

@@ -602,6 +602,15 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     auto start = std::chrono::steady_clock::now();
     ColumnsAsTheyCome coming(first, last);
     std::int32_t taken = 0;
+    // The columns taken in while the run goes on are given the drawing's first passes then, in
+    // the time the window thread would wait for the next; those taken after it are left to the
+    // drawing, which forms them on the workers.
+    const auto& svc = services();
+    auto formAhead = [&](std::int64_t count) {
+        if (svc.beginLeeColumnsAhead)
+            svc.beginLeeColumnsAhead(f, count);
+    };
+    formAhead(columns);
     const engine::RunResult r = runOnEngine(
         f, request,
         [&](double done) {
@@ -613,14 +622,20 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             if (ready.empty() || s.RunState == kRunStop)
                 return;
             const ImageColumnsUnpainted unpainted;
-            for (const WorkerSeries& w : ready)
+            for (const WorkerSeries& w : ready) {
                 takeMapColumn(f, h, p, taken++, w);
+                if (svc.leeColumnAhead)
+                    svc.leeColumnAhead(f, s.StepIndex);
+            }
         },
         ProgressShown::ByRoad, [&coming](const engine::MapColumns& m, std::int32_t complete) { coming.copy(m, complete); });
     if (outcome)
         *outcome = r.outcome;
     if (lastColumn)
         *lastColumn = r.mapLastColumn;
+    // A map not drawn whole in this run keeps nothing formed for it.
+    if (!r.complete())
+        formAhead(0);
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -655,8 +670,10 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (r.complete() && taken >= complete) {
         // The events after the last column, as below.
         tk::DoEvents();
-        if (s.RunState == kRunStop)
+        if (s.RunState == kRunStop) {
+            formAhead(0);
             return false;
+        }
     }
     for (std::int32_t i = taken; i < complete; ++i) {
         if (userStopped && std::chrono::steady_clock::now() > takeUntil)
@@ -668,8 +685,10 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         // (The columns complete before a Stop that came during the series are drawn at once.)
         if (r.complete()) {
             tk::DoEvents();
-            if (s.RunState == kRunStop)
+            if (s.RunState == kRunStop) {
+                formAhead(0);
                 return false;
+            }
         }
     }
     if (!r.complete())

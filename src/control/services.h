@@ -133,6 +133,10 @@ struct Services {
     std::function<void(Form1&)> FFTcalc;
     std::function<void(Form1&)> Mueller;  // the scattering-matrix graphs
     std::function<void(Form1&)> PlotLee;
+    // PlotLee's first passes for a map's columns as its run takes them in: begun for a map of
+    // so many columns (0 drops what was formed), then each column by its step index.
+    std::function<void(Form1&, std::int64_t columns)> beginLeeColumnsAhead;
+    std::function<void(Form1&, std::int64_t column)> leeColumnAhead;
     // Replot of the Gaussian-beam convergence maps (false: "L v M", true: "Angle v M").
     std::function<void(Form1&, bool angleVersusM)> replotConvergenceMaps;
     // Replot of the Debye-analysis graph.

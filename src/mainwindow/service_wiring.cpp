@@ -94,6 +94,8 @@ control::Services controlRoutines()
     s.FFTcalc = ::FFTcalc;
     s.Mueller = ::Mueller;
     s.PlotLee = ::PlotLee;
+    s.beginLeeColumnsAhead = ::beginLeeColumnsAhead;
+    s.leeColumnAhead = ::leeColumnAhead;
     s.replotConvergenceMaps = ::convergenceMapStep;
     s.replotDebyeAnalysis = replotDebyeAnalysis;
     s.replotSingleWavelength = [](Form1& f) {

@@ -165,14 +165,18 @@ void impulseCells(LeeCells& cells, const LeeTimeRows& rows, std::span<const LeeD
 void sunDiscCells(LeeCells& cells, const LeeKeptColumns& kept, const colour::ImageColumnRules& rules,
                   std::int64_t firstRow, LeeColumnBlock block)
 {
-    for (std::int64_t c = block.from; c < block.to; ++c) {
-        const colour::StoredColumn& perp = kept.perp[static_cast<std::size_t>(c)];
-        const colour::StoredColumn& para = kept.para[static_cast<std::size_t>(c)];
-        for (std::int64_t k = 0; k < cells.rows; ++k) {
-            const colour::ImageCell cell = colour::imageCell(perp, para, rules, firstRow + k);
-            cells.perp(k, c) = cell.perp;
-            cells.para(k, c) = cell.para;
-        }
+    for (std::int64_t c = block.from; c < block.to; ++c)
+        sunDiscColumn(cells, kept.perp[static_cast<std::size_t>(c)], kept.para[static_cast<std::size_t>(c)], rules,
+                      firstRow, c);
+}
+
+void sunDiscColumn(LeeCells& cells, const colour::StoredColumn& perp, const colour::StoredColumn& para,
+                   const colour::ImageColumnRules& rules, std::int64_t firstRow, std::int64_t c)
+{
+    for (std::int64_t k = 0; k < cells.rows; ++k) {
+        const colour::ImageCell cell = colour::imageCell(perp, para, rules, firstRow + k);
+        cells.perp(k, c) = cell.perp;
+        cells.para(k, c) = cell.para;
     }
 }
 

@@ -140,6 +140,10 @@ struct LeeKeptColumns {
 };
 void sunDiscCells(LeeCells& cells, const LeeKeptColumns& kept, const colour::ImageColumnRules& rules,
                   std::int64_t firstRow, LeeColumnBlock block);
+// The same for column c alone, from its kept colours: what a map's column is given as soon as
+// the run has taken it in.
+void sunDiscColumn(LeeCells& cells, const colour::StoredColumn& perp, const colour::StoredColumn& para,
+                   const colour::ImageColumnRules& rules, std::int64_t firstRow, std::int64_t c);
 
 // The first two panels smoothed across the columns over a size distribution (weights w(0) ..
 // w(J), J = reach), each cell of `block` from the cells `before` this pass, held at single

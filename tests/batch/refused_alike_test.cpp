@@ -58,6 +58,46 @@ protected:
         UiTest::TearDown();
         fs::remove_all(dir_);
     }
+
+    // The script of `items` as NAME.min, run by the window's batch (never shown) and by the
+    // runner: their exit statuses, terminal words and record files.
+    struct BothRan {
+        std::string file, bytes;
+        int windowStatus = 0, runnerStatus = 0;
+        std::string windowErr, runnerErr, windowRecords, runnerRecords;
+    };
+    BothRan runBoth(const std::string& name, const std::vector<std::string>& items)
+    {
+        BothRan b;
+        b.bytes = "Arcolux 4200 batch file\r\n";
+        for (const std::string& i : items)
+            b.bytes += i + "\r\n";
+        b.bytes += "Stop\r\n";
+        const fs::path file = dir_ / (name + ".min");
+        b.file = file.string();
+        std::ofstream(file, std::ios::binary) << b.bytes;
+        TextFileReader in = TextFileReader::fromBytes(b.bytes);
+        const auto read = files::readBatchScript(in, files::BatchHeader::Required);
+        EXPECT_TRUE(std::holds_alternative<files::BatchScript>(read));
+        if (!std::holds_alternative<files::BatchScript>(read))
+            return b;
+        const auto why = batch::windowReason(std::get<files::BatchScript>(read));
+        EXPECT_FALSE(why) << *why;
+
+        FixedDateClock date("01-01-2000 00:00:00");
+        ScopedClock clock(date);
+        std::ostringstream windowOut, windowErr, runnerOut, runnerErr;
+        b.windowStatus =
+            runBatchCommand({b.file, (dir_ / "window").string(), 0, 0, true, true, false, {}}, windowOut, windowErr);
+        tk::useUnattendedUi({});
+        b.runnerStatus = batch::runBatchWithoutWindow({b.file, (dir_ / "runner").string(), 0, 0, true, true, false, {}},
+                                                      runnerOut, runnerErr);
+        b.windowErr = windowErr.str();
+        b.runnerErr = runnerErr.str();
+        b.windowRecords = bytesOf(dir_ / "window" / (name + ".mut"));
+        b.runnerRecords = bytesOf(dir_ / "runner" / (name + ".mut"));
+        return b;
+    }
     fs::path dir_;
 };
 
@@ -79,41 +119,114 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string bytes = "Arcolux 4200 batch file\r\n";
-        for (const std::string& i : c.items)
-            bytes += i + "\r\n";
-        bytes += "Stop\r\n";
-        const fs::path file = dir_ / (std::string(c.name) + ".min");
-        std::ofstream(file, std::ios::binary) << bytes;
-        TextFileReader in = TextFileReader::fromBytes(bytes);
-        const auto read = files::readBatchScript(in, files::BatchHeader::Required);
-        ASSERT_TRUE(std::holds_alternative<files::BatchScript>(read));
-        const auto why = batch::windowReason(std::get<files::BatchScript>(read));
-        EXPECT_FALSE(why) << *why;
-
-        FixedDateClock date("01-01-2000 00:00:00");
-        ScopedClock clock(date);
-        std::ostringstream windowOut, windowErr, runnerOut, runnerErr;
-        const int windowStatus =
-            runBatchCommand({file.string(), (dir_ / "window").string(), 0, 0, true, true, false, {}}, windowOut, windowErr);
-        tk::useUnattendedUi({});
-        const int runnerStatus = batch::runBatchWithoutWindow(
-            {file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}}, runnerOut, runnerErr);
-        EXPECT_EQ(runnerStatus, windowStatus);
-        EXPECT_EQ(runnerStatus, 1);
-        const std::vector<std::string> lines = runLines(windowErr.str(), file.string());
-        EXPECT_EQ(runLines(runnerErr.str(), file.string()), lines);
-        ASSERT_EQ(lines.size(), 1u) << windowErr.str();
+        const BothRan b = runBoth(c.name, c.items);
+        const std::string& bytes = b.bytes;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus);
+        EXPECT_EQ(b.runnerStatus, 1);
+        const std::vector<std::string> lines = runLines(b.windowErr, b.file);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+        ASSERT_EQ(lines.size(), 1u) << b.windowErr;
         const std::string firstRun = bytes.substr(0, bytes.find("\r\nrun\r\n"));
-        const std::string where = file.string() + ":" + std::to_string(std::count(firstRun.begin(), firstRun.end(), '\n') + 2) + ": ";
+        const std::string where = b.file + ":" + std::to_string(std::count(firstRun.begin(), firstRun.end(), '\n') + 2) + ": ";
         EXPECT_EQ(lines.front().rfind(where, 0), 0u) << lines.front();
         if (!c.said.empty()) {
             EXPECT_EQ(lines.front(), where + c.said);
         }
         // The run after it is computed, its record the same.
-        const std::string records = bytesOf(dir_ / "window" / (std::string(c.name) + ".mut"));
-        EXPECT_NE(records.find("Graph type:"), std::string::npos);
-        EXPECT_TRUE(bytesOf(dir_ / "runner" / (std::string(c.name) + ".mut")) == records);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+// The ray methods' own settings and an index with an imaginary part for a method without
+// absorption: the window refuses the run (an Airy order below 2 or without a rainbow, a
+// diffraction index not above 1), asks whether to drop the imaginary part (answered No by a batch,
+// which refuses the run), or warns and computes (a Rayleigh radius near the wavelength). Both
+// front ends say the same words on the same lines, end alike and write the same records.
+TEST_F(RefusedAlike, TheRayMethodsMessagesAndTheRealIndexQuestionAlike)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> said;  // after "FILE:", the run's line and the window's words
+    } cases[] = {
+        {"airyorder", {"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"}, 1,
+         {"7: Airy theory is valid only for p > 1"}},
+        {"rainbow", {"RIreal, 2.5", "RIimag, 0", "P, 2", "Airy", "run", "P, 5", "run"}, 1,
+         {"6: No rainbow of order p = 2 for the relative refractive index 2.5: Airy theory needs 1 < m < p"}},
+        {"diffraction", {"RIreal, 0.9", "RIimag, 0", "Diffraction", "run", "RIreal, 1.33", "run"}, 1,
+         {"5: Refractive index must be greater than 1 for this calculation method"}},
+        {"rayleigh", {"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"}, 0,
+         {"6: Rayleigh approximation is valid only when r << wavelength"}},
+        // A warning, then a refusal of the angle range on the same run.
+        {"warnedrefused", {"Radius, 0.1", "RIimag, 0", "Rayleigh", "xmin, 100\r\nxmax, 50", "run", "xmax, 120", "run"}, 1,
+         {"7: Rayleigh approximation is valid only when r << wavelength", "7: Minimum angle > Maximum angle",
+          "9: Rayleigh approximation is valid only when r << wavelength"}},
+        {"water", {"P, 2", "Airy", "run", "RIimag, 0", "run"}, 1,
+         {"4: Airy theory takes a real refractive index. The imaginary part of the water index, "}},
+        {"typed", {"RIimag, 0.01", "Rayleigh", "run", "RIimag, 0", "run"}, 1,
+         {"4: The Rayleigh approximation takes a real refractive index: the imaginary part typed, 0.01, has no place "
+          "in it. Set the imaginary part to 0?",
+          "6: Rayleigh approximation is valid only when r << wavelength"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const std::vector<std::string> lines = runLines(b.windowErr, b.file);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+        ASSERT_EQ(lines.size(), c.said.size()) << b.windowErr;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(b.file + ":" + c.said[i], 0), 0u) << lines[i];
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A run in a Gaussian beam whose steps before the sums speak: a half-width that is no number above
+// 0 refuses the run with the window's words; the beam dialog's warnings and the series-limits
+// dialog, which a batch closes as they stand, leave the run computed with the beam as written.
+// The window's batch says nothing of the dialogs it closes; the runner says their warnings on the
+// run's line. Both end alike and write the same records.
+TEST_F(RefusedAlike, TheBeamStepsAlike)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> windowSaid, runnerSaid;  // after "FILE:"
+    } cases[] = {
+        {"zero", {"Gaussian w0, 0", "Gaussian", "run", "Gaussian w0, 5", "run"}, 1,
+         {"4: The beam half-width w0 must be greater than 0"}, {"4: The beam half-width w0 must be greater than 0"}},
+        // The half-width's warning, then the spreading's, each dialog closed as it stands.
+        {"halfwidth", {"Gaussian w0, 0.5", "Gaussian", "run"}, 0, {},
+         {"4: Recommended values of beam half-width w0 > 1.03 - 1.55 \u00b5m",
+          "4: Set w0 > 1.44 \u00b5m to increase the spreading length of the Gaussian beam"}},
+        {"spreading", {"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"}, 0, {},
+         {"5: Set w0 > 1.44 \u00b5m and/or set z0 = 0 to increase the spreading length of the Gaussian beam"}},
+        // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
+        {"limits", {"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"}, 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const auto expectSaid = [&](const std::vector<std::string>& lines, const std::vector<std::string>& said) {
+            ASSERT_EQ(lines.size(), said.size());
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(lines[i].rfind(b.file + ":" + said[i], 0), 0u) << lines[i];
+        };
+        expectSaid(runLines(b.windowErr, b.file), c.windowSaid);
+        expectSaid(runLines(b.runnerErr, b.file), c.runnerSaid);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }
 

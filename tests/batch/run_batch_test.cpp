@@ -80,18 +80,18 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Debye", "run"}, std::nullopt},
         {{"RIimag, 0", "P, 2", "Step, Radius, 1, 3, 1", "run", "Intensity v. wavelength", "Descartes", "run"},
          std::nullopt},
-        // The ray methods whose records are held against the window's run without it, but not
-        // where the window refuses or warns.
+        // The ray methods whose records are held against the window's run without it, and so do
+        // the runs the window refuses or warns of for their method's own settings (an order
+        // below 2, a diffraction index not above 1, a Rayleigh radius near the wavelength) or for
+        // an index with an imaginary part, which the batch declines to drop.
         {{"RIreal, 1.333", "RIimag, 0", "P, 2", "Airy", "run", "Step, P, 2, 4, 1", "Descartes", "run", "Young mod", "run"},
          std::nullopt},
         {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "run", "Diffraction", "run"}, std::nullopt},
-        {{"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"},
-         "the script's run 2 has settings of which the window says \"Airy theory is valid only for p > 1\""},
-        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"},
-         "the script's run 3 has settings of which the window says \"Rayleigh approximation is valid only when r << wavelength\""},
-        {{"P, 2", "Airy", "run"}, "the script's run 1 has a refractive index the window reports on"},
-        {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"},
-         "the script's run 1 has settings of which the window says \"Refractive index must be greater than 1 for this calculation method\""},
+        {{"RIimag, 0", "P, 3", "Airy", "run", "P, 1", "run"}, std::nullopt},
+        {{"Radius, 0.01", "RIimag, 0", "Rayleigh", "Step, Radius, 0.01, 0.1, 0.03", "run"}, std::nullopt},
+        {{"P, 2", "Airy", "run"}, std::nullopt},
+        {{"RIimag, 0.01", "Rayleigh", "run"}, std::nullopt},
+        {{"RIreal, 0.9", "RIimag, 0", "Diffraction", "run"}, std::nullopt},
         {{"Gaussian x0, 1", "Gaussian", "run"}, std::nullopt},
         // A size distribution of the series' spheres (Mie, the Debye series' ray orders) is the
         // engine's; of another method, the window's.
@@ -105,8 +105,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
     expectReasons(cases);
 }
 
-// A sphere in a Gaussian beam by the Mie or the Debye series is the engine's; a beam of another method, and a
-// beam of which the window's steps before the sums warn or ask, are the window's.
+// A sphere in a Gaussian beam by the Mie or the Debye series is the engine's, whatever the window's
+// steps before the sums warn of or ask; a beam of another method is the window's.
 TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
 {
     const ReasonCase cases[] = {
@@ -117,32 +117,21 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
         // And its central beam, which adds the orders' rays to the beam's sums.
         {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
-        {{"Gaussian", "Intensity v. radius", "run"},
-         "the script's run 1 asks for Intensity v. radius/Mie, which runs in the window"},
-        // The half-width against the wavelength, the drop beyond the beam's Rayleigh range, a
-        // half-width that is no number above 0: the window's beam dialog.
-        {{"Gaussian w0, 0.5", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
-         "half-width w0 > 1.03 - 1.55 \u00b5m\""},
-        {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Set w0 > 1.44 \u00b5m and/or set z0 = 0 to "
-         "increase the spreading length of the Gaussian beam\""},
-        // In water the beam's wavelength is the medium's, and so are the half-widths it recommends.
-        {{"RImedium, 1.33", "Gaussian w0, 0.5", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window warns \"Recommended values of beam "
-         "half-width w0 > .78 - 1.17 \u00b5m\""},
-        {{"Gaussian w0, 0", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window says \"The beam half-width w0 must be greater "
-         "than 0\""},
-        // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
-        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
-        // Over a size distribution the limits are the last drop's the distribution lists, here
-        // smaller than the box's radius, whose limits alone would open the dialog.
-        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
-        {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "run", "Disperse", "SD, 1", "N, 5", "run"},
-         "the script's run 1 has a Gaussian beam for which the window shows the series' limits in their dialog"},
+        // The intensity at the fixed angle against an x quantity in the beam is the engine's; the
+        // efficiencies against it, which the beam's sums do not form, the window's.
+        {{"Gaussian", "Intensity v. radius", "run", "Debye", "run"}, std::nullopt},
+        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"},
+         "the script's run 1 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window"},
+        // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
+        // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many
+        // azimuthal orders (the series-limits dialog): each closed as it stands, as the window's
+        // batch closes them, so the engine computes these too.
+        {{"Gaussian w0, 0.5", "Gaussian", "run"}, std::nullopt},
+        {{"Gaussian w0, 2", "Gaussian z0, 100", "Gaussian", "run"}, std::nullopt},
+        {{"RImedium, 1.33", "Gaussian w0, 0.5", "Gaussian", "run"}, std::nullopt},
+        {{"Gaussian w0, 0", "Gaussian", "run"}, std::nullopt},
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"}, std::nullopt},
+        {{"Radius, 500", "Gaussian y0, -500", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"}, std::nullopt},
         {{"Radius, 430", "Gaussian y0, -430", "Gaussian", "Disperse", "SD, 1", "N, 5", "run"}, std::nullopt},
     };
     expectReasons(cases);

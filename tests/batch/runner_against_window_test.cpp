@@ -316,6 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Map: angle v. radius", "xmin, 140", "xmax, 142", "run", "RIreal, 1.5", "run"}},
                       RayScript{"AngleAgainstWavelength",
                                 {"Map: angle v. wavelength", "xmin, 140", "xmax, 142", "run", "Radius, 5", "run"}},
+                      // By the Debye series' orders and by a ray method.
+                      RayScript{"AngleMapsByOtherMethods",
+                                {"Debye", "P, 2", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
+                                 "Descartes", "run", "Map: angle v. wavelength", "run"}},
                       RayScript{"OverIndexAndSize",
                                 {"Debye", "Map: Q v. RI & size x", "xstep, 5", "run", "Map: RI v. size x", "run",
                                  "Map: Q v. Imag RI & size x", "run"}},
@@ -359,7 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Gaussian y0, 0", "Gaussian w0, 4", "run", "P, 2", "run"}},
                       RayScript{"BeamInAMedium",
                                 {"Gaussian", "RImedium, 1.33", "RIreal, 1.5", "Radius, 2", "Wavelength, 0.5",
-                                 "Gaussian y0, 0.5", "Gaussian w0, 3", "run", "Debye", "run"}}),
+                                 "Gaussian y0, 0.5", "Gaussian w0, 3", "run", "Debye", "run"}},
+                      // The intensity at the fixed angle against radius and wavelength in the beam,
+                      // by the Mie series and the Debye series' orders.
+                      RayScript{"ScansInABeam",
+                                {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Intensity v. radius", "xmin, 2",
+                                 "xmax, 3", "xstep, 0.1", "Angle, 140", "run", "Debye", "P, 2", "run",
+                                 "Mie", "Intensity v. wavelength", "Radius, 2", "xmin, 500", "xmax, 600",
+                                 "xstep, 20", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

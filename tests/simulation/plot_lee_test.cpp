@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "control/commands.h"
@@ -68,6 +69,15 @@ protected:
     }
     // The diagram with the defaults its layout writes.
     void leeDiagram(const QString& graph) { choose(graph); }
+    // A map over the angles from `xmin` to `xmax` at `step` in so many steps of its second axis.
+    void angleMap(const QString& graph, const char* xmin, const char* xmax, const char* step, const char* columns)
+    {
+        choose(graph);
+        txtXmin(*f).setText(xmin);
+        txtXmax(*f).setText(xmax);
+        cboStep(*f).setText(step);
+        txtF9_step(*f).setText(columns);
+    }
     // The colours kept of column `step`, both polarisations.
     std::vector<float> column(int step)
     {
@@ -98,6 +108,44 @@ protected:
         cmdNewPlot_Click(*f);
         svc.PlotBow = plotBow;
         return sums;
+    }
+    // What a drawing leaves: the cells drawn (colours and components), the maxima and painted
+    // colours kept, and the picture.
+    struct Drawn {
+        ShownImage cells;
+        std::vector<float> kept;
+        std::vector<double> maxima;
+        QImage picture;
+    };
+    Drawn drawnNow()
+    {
+        Form1& w = *f;
+        auto floats = [](const Array2<float>& a) { return std::vector<float>(a.data(), a.data() + a.size()); };
+        Drawn d;
+        d.cells = w.ShownMap;
+        d.kept = floats(w.LeeStepValues);
+        for (auto* a : {&w.LeeOut1Perp, &w.LeeOut2Perp, &w.LeeOut3Perp, &w.LeeOut1Para, &w.LeeOut2Para, &w.LeeOut3Para}) {
+            const std::vector<float> v = floats(*a);
+            d.kept.insert(d.kept.end(), v.begin(), v.end());
+        }
+        d.maxima = {w.MapValueMax,    w.MapUnpolMax,   w.ColourMaxPerp,     w.ColourMaxPar,
+                    w.ColourMaxUnpol, w.ColourNormMax, w.ColourNormMaxUnpol};
+        d.picture = w.surface().image().copy();
+        return d;
+    }
+    // The two drawings the same bit for bit.
+    static void expectSameDrawing(const Drawn& a, const Drawn& b)
+    {
+        EXPECT_EQ(a.cells.colours, b.cells.colours);
+        for (auto part : {&ShownImage::red, &ShownImage::green, &ShownImage::blue}) {
+            ASSERT_EQ((a.cells.*part).size(), (b.cells.*part).size());
+            EXPECT_EQ(std::memcmp((a.cells.*part).data(), (b.cells.*part).data(), (a.cells.*part).size() * sizeof(float)),
+                      0);
+        }
+        ASSERT_EQ(a.kept.size(), b.kept.size());
+        EXPECT_EQ(std::memcmp(a.kept.data(), b.kept.data(), a.kept.size() * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(a.maxima.data(), b.maxima.data(), a.maxima.size() * sizeof(double)), 0);
+        EXPECT_TRUE(a.picture == b.picture);
     }
     bool columnHasLight(int step)
     {
@@ -383,13 +431,6 @@ TEST_F(LeeDiagram, CellsAndMaximaAreTheSameBitForBitOnOneAndOnFourThreads)
              cboStep(w).userType("0.5");
          }},
     };
-    struct Drawn {
-        ShownImage cells;
-        std::vector<float> kept;
-        std::vector<double> maxima;
-        QImage picture;
-    };
-    auto floats = [](const Array2<float>& a) { return std::vector<float>(a.data(), a.data() + a.size()); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.choose();
@@ -403,36 +444,95 @@ TEST_F(LeeDiagram, CellsAndMaximaAreTheSameBitForBitOnOneAndOnFourThreads)
         for (int t = 0; t < 2; ++t) {
             ScopedThreads count(threads[t]);
             PlotLee(w);
-            drawn[t].cells = w.ShownMap;
-            drawn[t].kept = floats(w.LeeStepValues);
-            for (auto* a : {&w.LeeOut1Perp, &w.LeeOut2Perp, &w.LeeOut3Perp, &w.LeeOut1Para, &w.LeeOut2Para,
-                            &w.LeeOut3Para}) {
-                const std::vector<float> v = floats(*a);
-                drawn[t].kept.insert(drawn[t].kept.end(), v.begin(), v.end());
-            }
-            drawn[t].maxima = {w.MapValueMax,   w.MapUnpolMax,   w.ColourMaxPerp,   w.ColourMaxPar,
-                               w.ColourMaxUnpol, w.ColourNormMax, w.ColourNormMaxUnpol};
-            drawn[t].picture = w.surface().image().copy();
+            drawn[t] = drawnNow();
         }
         const ShownImage& one = drawn[0].cells;
-        const ShownImage& four = drawn[1].cells;
         ASSERT_GT(one.columnFrom.size(), 64u) << "more columns than blocks";
         ASSERT_EQ(one.colours.size(), 3 * one.columnFrom.size() * one.rowFrom.size());
         EXPECT_GT(std::count_if(one.colours.begin(), one.colours.end(), [&](std::uint32_t x) { return x != one.colours[0]; }),
                   static_cast<std::ptrdiff_t>(one.colours.size() / 10));
-        EXPECT_EQ(one.colours, four.colours);
-        for (auto part : {&ShownImage::red, &ShownImage::green, &ShownImage::blue}) {
-            ASSERT_EQ((one.*part).size(), (four.*part).size());
-            EXPECT_EQ(std::memcmp((one.*part).data(), (four.*part).data(), (one.*part).size() * sizeof(float)), 0);
-        }
-        ASSERT_EQ(drawn[0].kept.size(), drawn[1].kept.size());
-        EXPECT_EQ(std::memcmp(drawn[0].kept.data(), drawn[1].kept.data(), drawn[0].kept.size() * sizeof(float)), 0);
-        EXPECT_EQ(std::memcmp(drawn[0].maxima.data(), drawn[1].maxima.data(), drawn[0].maxima.size() * sizeof(double)),
-                  0);
+        expectSameDrawing(drawn[0], drawn[1]);
         EXPECT_GT(w.MapValueMax, 0);
-        EXPECT_TRUE(drawn[0].picture == drawn[1].picture);
     }
     w.surface().save(picturePath("impulse_cells_on_four_threads.png"));
+}
+
+// The angle maps' columns taken in while the run goes on are given the drawing's first passes
+// then (their cells over the sun's disc, the third panel, the maxima): New plot's drawing, which
+// takes those and forms the rest, and a redraw that forms every column from the kept colours
+// draw the same cells, maxima, painted colours and picture bit for bit, on one thread and on
+// four. (How many columns come during the run depends on the machine's pace; the longest run
+// here takes some in.)
+TEST_F(LeeDiagram, MapColumnsFormedDuringTheRunAreDrawnAsTheRedrawFormsThem)
+{
+    Form1& w = *f;
+    struct Case {
+        const char *name, *graph, *threads;
+        const char *xmin, *xmax, *step, *columns, *radius;
+        bool falseColours = false;
+    };
+    const Case cases[] = {
+        {"map against wavelength", "Map: angle v. wavelength", "1", "90", "180", "0.1", "200", "100"},
+        {"map against wavelength in false colours", "Map: angle v. wavelength", "4", "120", "170", "0.05", "150", "300",
+         true},
+        {"angle map", "Map: angle v. radius", "1", "137", "145", "0.05", "150", "10"},
+    };
+    std::int64_t formedDuringRuns = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        angleMap(c.graph, c.xmin, c.xmax, c.step, c.columns);
+        if (std::string(c.graph) == "Map: angle v. wavelength")
+            txtAngle(w).setText(c.radius);
+        mnuFalseColours(w).setChecked(c.falseColours);
+        ScopedThreads count(c.threads);
+        script().expectMessage("Long calculation !", tk::Yes);
+        cmdNewPlot_Click(w);
+        script().clear();
+        ASSERT_EQ(w.RunState, kRunNewPlot);
+        formedDuringRuns += leeColumnsTakenFormedAhead();
+        const Drawn run = drawnNow();
+        EXPECT_GT(w.MapValueMax, 0);
+        PlotLee(w);
+        EXPECT_EQ(leeColumnsTakenFormedAhead(), 0) << "a redraw forms every column";
+        expectSameDrawing(run, drawnNow());
+    }
+    EXPECT_GT(formedDuringRuns, 0) << "no column was formed during a run";
+    w.surface().save(picturePath("map_columns_formed_during_the_run.png"));
+}
+
+// The same whatever columns come during the run: every other column of a map against
+// wavelength formed ahead of a drawing within the run that kept them, the others by the
+// drawing, give the cells a drawing of every column gives; a drawing of another run takes none.
+TEST_F(LeeDiagram, ColumnsFormedAheadOfTheDrawingGiveItsCellsBitForBit)
+{
+    Form1& w = *f;
+    angleMap("Map: angle v. wavelength", "100", "170", "0.1", "40");
+    txtAngle(w).setText("50");
+    script().expectMessage("Long calculation !", tk::Yes);
+    cmdNewPlot_Click(w);
+    script().clear();
+    ASSERT_EQ(w.RunState, kRunNewPlot);
+    PlotLee(w);
+    const Drawn whole = drawnNow();
+    const std::int64_t columns = w.LeeComp1Perp.upper2() + 1;
+    ASSERT_EQ(columns, 41);
+    // As the run leaves the window when it draws the map.
+    w.CalculationRunning = true;
+    beginLeeColumnsAhead(w, columns);
+    for (std::int64_t c = 0; c < columns; c += 2)
+        leeColumnAhead(w, c);
+    PlotLee(w);
+    EXPECT_EQ(leeColumnsTakenFormedAhead(), 21);
+    const Drawn ahead = drawnNow();
+    expectSameDrawing(whole, ahead);
+    // Formed for a run that is not the one drawn: not taken.
+    beginLeeColumnsAhead(w, columns);
+    leeColumnAhead(w, 3);
+    ++w.ShownRunCount;
+    PlotLee(w);
+    EXPECT_EQ(leeColumnsTakenFormedAhead(), 0);
+    w.CalculationRunning = false;
+    expectSameDrawing(whole, drawnNow());
 }
 
 } // namespace

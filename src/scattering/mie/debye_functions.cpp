@@ -157,13 +157,10 @@ SurfaceSet Surface(Complex m, bool mSet, Complex z1, Complex dz1, Complex z2, Co
     const Complex n1 = dz1 * w1 - k(z1 * dw1);
     const Complex n2 = dz2 * w2 - k(z2 * dw2);
     c.r11 = -n1 / d;
-    // Where N2 and D cancel to far below N2 the quotient is -1 up to rounding: take it
-    // exactly (the comparison is of signed parts, as Arcolux always has).
-    if (mSet && n2.real() / 100000000 > std::fabs(d.real() + n2.real()) &&
-        n2.imag() / 100000000 > std::fabs(d.imag() + n2.imag()))
-        c.r22 = Complex(1, 0);
-    else
-        c.r22 = -n2 / d;
+    // Never rounded to 1 where N2 and D nearly cancel: R22 - 1 is the reflection p = 0, and for
+    // the partial waves past the edge it is small, not zero (their sum makes the reflection's
+    // backward amplitude).
+    c.r22 = -n2 / d;
     c.t21 = (2.0 * I) / d / sf;
     c.t12 = (mSet ? (2.0 * I) * m : (2.0 * I) / m) / d / sf;
     return c;

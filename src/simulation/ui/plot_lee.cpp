@@ -4,10 +4,14 @@
 #include "simulation/ui/plot_lee.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "colour/false_colours.h"
@@ -351,6 +355,18 @@ std::int32_t sizeSpread(Form1& f)
     return simulation::leeSizeWeights(f.RelativeSD, f.LogStepRatio, f.LeeSizeWeights);
 }
 
+// The displayed angles of an image whose rows are angles, one row each, and the first angle the
+// calculation stored: the rows are stored from there, whatever the range boxes say now.
+struct AngleRows {
+    std::int32_t first = 0, last = 0, storedFirst = 1;
+};
+AngleRows angleRowsOf(const Form1& f)
+{
+    const double step = runStep(f);
+    return {whole(textValue(drawnWith(f).xmin) / step + 1), whole(textValue(drawnWith(f).xmax) / step + 1),
+            std::max(whole(f.CalcXMin / step + 1 - f.SunDiscSteps), 1)};
+}
+
 // The rows: the displayed angles, and the first angle the calculation stored.
 void readRows(Form1& f, LeeFrame& fr)
 {
@@ -358,13 +374,12 @@ void readRows(Form1& f, LeeFrame& fr)
     f.XMax = textValue(drawnWith(f).xmax);
     if (rowsAreAngles(f)) {
         f.PlotStep = runStep(f);
-        f.FirstPointIndex = whole(f.XMin / f.PlotStep + 1);
-        f.LastPointIndex = whole(f.XMax / f.PlotStep + 1);
+        const AngleRows rows = angleRowsOf(f);
+        f.FirstPointIndex = rows.first;
+        f.LastPointIndex = rows.last;
         f.FirstCalcIndex = std::max(f.FirstPointIndex - f.SunDiscSteps, 1);
         f.LastCalcIndex = std::min<std::int32_t>(f.LastPointIndex + f.SunDiscSteps, whole(f.AnglePoints));
-        // The rows are stored from the first angle of the calculation: read them from there,
-        // whatever the range boxes say now.
-        fr.storedFirst = std::max(whole(f.CalcXMin / f.PlotStep + 1 - f.SunDiscSteps), 1);
+        fr.storedFirst = rows.storedFirst;
         f.FirstCalcIndex = fr.storedFirst;
     } else {
         f.MapXStep = runStep(f);
@@ -472,23 +487,103 @@ bool leeBlocksOnWorkers(Form1& f, const simulation::LeeCells& cells,
     return run.stopped;
 }
 
-// Pass 1 of a Lee diagram or map: each column's kept colours smoothed over the sun's disc. True
-// when a map's drawing was stopped.
-bool sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
+// How pass 1 smooths the kept colours of an image whose stored rows begin at `storedFirst`.
+colour::ImageColumnRules passOneRules(const Form1& f, std::int32_t storedFirst)
 {
     colour::ImageColumnRules rules;
-    rules.firstCalc = fr.storedFirst;
+    rules.firstCalc = storedFirst;
     rules.sun = f.values().lightSource == settings::LightSource::Sun && rowsAreAngles(f);
     rules.disc = sunDiscOf(f);
     rules.difference = efficiencyMap(f);
+    return rules;
+}
+
+// The kept colours of array column `col` in each polarisation.
+std::pair<colour::StoredColumn, colour::StoredColumn> keptColumns(const Form1& f, std::int64_t col)
+{
+    return {keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col),
+            keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col)};
+}
+
+// ---- The first passes of a map's columns, formed as its run takes them in.
+//
+// While the engine computes a map the window thread takes each column in as it becomes whole,
+// and then waits for the next: there each column's first passes (its cells over the sun's disc,
+// its third panel, its maxima) are formed from the colours just kept, and the drawing that
+// follows the run forms only the columns left. Every cell comes from the same kept colours by
+// the same rules whichever of the two forms it, so the image is the same bit for bit. The
+// drawing uses them only within the run that formed them and where it reads the same arrays
+// with the same rules, rows and columns, one step a drawn column (a stopped map drawn at pixel
+// columns forms its own); anything else forms every column afresh.
+struct ColumnsAhead {
+    const Form1* window = nullptr;
+    std::uint32_t run = 0;              // ShownRunCount of the run that formed them
+    colour::ImageColumnRules rules;     // its disc reads `discWeights`
+    std::vector<double> discWeights;
+    std::int32_t firstRow = 0;
+    std::array<const float*, 6> kept{}; // the kept arrays read, and their shape
+    std::int64_t keptRows = 0, keptColumns = 0;
+    std::unique_ptr<simulation::LeeCells> cells;
+    std::vector<char> formed;
+    std::vector<colour::ColourMaxima> maxima;
+};
+
+// The columns the last drawing took as formed ahead.
+std::int64_t columnsTakenAhead = 0;
+
+std::unique_ptr<ColumnsAhead>& columnsAhead()
+{
+    static std::unique_ptr<ColumnsAhead> ahead;
+    return ahead;
+}
+
+std::array<const float*, 6> keptArrays(const Form1& f)
+{
+    return {f.LeeComp1Perp.data(), f.LeeComp2Perp.data(), f.LeeComp3Perp.data(),
+            f.LeeComp1Para.data(), f.LeeComp2Para.data(), f.LeeComp3Para.data()};
+}
+
+bool sameRules(const colour::ImageColumnRules& a, const colour::ImageColumnRules& b)
+{
+    return a.firstCalc == b.firstCalc && a.sun == b.sun && a.difference == b.difference &&
+           a.disc.steps == b.disc.steps && a.disc.weightSum == b.disc.weightSum &&
+           a.disc.anglePoints == b.disc.anglePoints && a.disc.mirrorAt180 == b.disc.mirrorAt180 &&
+           std::ranges::equal(a.disc.weights, b.disc.weights);
+}
+
+// What was formed ahead for the image of `fr` drawn by `rules`, taken out (nothing is kept for a
+// later drawing); empty where it does not fit.
+std::unique_ptr<ColumnsAhead> takeColumnsAhead(const Form1& f, const LeeFrame& fr,
+                                               const colour::ImageColumnRules& rules)
+{
+    std::unique_ptr<ColumnsAhead> a = std::exchange(columnsAhead(), nullptr);
+    const bool fits = a && a->window == &f && a->run == f.ShownRunCount && f.CalculationRunning && !fr.merged &&
+                      !fr.pixelSteps && fr.s0 == 0 && a->firstRow == fr.first && a->cells->rows == fr.rows &&
+                      a->cells->columns == static_cast<std::int64_t>(fr.drawn.size()) && a->kept == keptArrays(f) &&
+                      a->keptRows == f.LeeComp1Perp.upper1() && a->keptColumns == f.LeeComp1Perp.upper2() &&
+                      sameRules(a->rules, rules);
+    return fits ? std::move(a) : nullptr;
+}
+
+// Pass 1 of a Lee diagram or map: each drawn column's kept colours smoothed over the sun's disc
+// (the columns not formed ahead). True when a map's drawing was stopped.
+bool sunDiscColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells, const colour::ImageColumnRules& rules,
+                    const ColumnsAhead* ahead)
+{
     simulation::LeeKeptColumns kept;
     for (const simulation::LeeDrawnColumn& d : fr.drawn) {
-        const std::int64_t col = fr.arrayColumn(fr.s0 + fr.shownStep(d));
-        kept.perp.push_back(keptColumn(f.LeeComp1Perp, f.LeeComp2Perp, f.LeeComp3Perp, col));
-        kept.para.push_back(keptColumn(f.LeeComp1Para, f.LeeComp2Para, f.LeeComp3Para, col));
+        const auto [perp, para] = keptColumns(f, fr.arrayColumn(fr.s0 + fr.shownStep(d)));
+        kept.perp.push_back(perp);
+        kept.para.push_back(para);
     }
     return leeBlocksOnWorkers(
-        f, cells, [&](simulation::LeeColumnBlock b) { simulation::sunDiscCells(cells, kept, rules, fr.first, b); },
+        f, cells,
+        [&](simulation::LeeColumnBlock b) {
+            for (std::int64_t c = b.from; c < b.to; ++c)
+                if (!ahead || !ahead->formed[static_cast<std::size_t>(c)])
+                    simulation::sunDiscColumn(cells, kept.perp[static_cast<std::size_t>(c)],
+                                              kept.para[static_cast<std::size_t>(c)], rules, fr.first, c);
+        },
         nullptr, kPassOneShare);
 }
 
@@ -522,21 +617,34 @@ bool impulseColumns(Form1& f, const LeeFrame& fr, simulation::LeeCells& cells)
     return stopped;
 }
 
+// Jobs that write the drawing's pixels or the kept painted colours: on the workers, the window
+// thread waiting without running events (a repaint reads those pixels).
+void pixelJobs(std::int32_t count, const std::function<void(std::int32_t)>& job)
+{
+    parallel::WindowSide waiting;
+    waiting.events = false;
+    parallel::runJobs(count, [&job](std::int32_t i, parallel::JobControl&) { job(i); }, waiting);
+}
+
 // The painted colours of the first two panels, kept for the simulation window and the export:
-// row by row, as the kept arrays lie in memory.
+// row by row, as the kept arrays lie in memory, a band of rows a job of the workers (each row's
+// elements written by its job only), the window thread waiting without running events.
 void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells& cells)
 {
     std::vector<std::int64_t> arrayColumns(static_cast<std::size_t>(std::max<std::int64_t>(fr.columns, 0)));
     for (std::int64_t c = 0; c < fr.columns; ++c)
         arrayColumns[static_cast<std::size_t>(c)] = fr.arrayColumn(fr.s0 + c);
-    for (std::int64_t k = 0; k < fr.rows; ++k) {
-        const std::int64_t r = fr.first + k - fr.storedFirst;
-        for (std::int64_t c = 0; c < fr.columns; ++c) {
-            const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
-            storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
-            storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+    const std::vector<simulation::LeeColumnBlock> bands = simulation::leeColumnBlocks(fr.rows);
+    pixelJobs(static_cast<std::int32_t>(bands.size()), [&](std::int32_t b) {
+        for (std::int64_t k = bands[static_cast<std::size_t>(b)].from; k < bands[static_cast<std::size_t>(b)].to; ++k) {
+            const std::int64_t r = fr.first + k - fr.storedFirst;
+            for (std::int64_t c = 0; c < fr.columns; ++c) {
+                const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
+                storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
+                storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+            }
         }
-    }
+    });
 }
 
 // The maxima into the window: each column's (LeeStepValues; a result file being read keeps those
@@ -595,15 +703,6 @@ void cellColours(Form1& f, const simulation::LeeCells& cells, const simulation::
         simulation::leeCellColours(cells, m, rules, b, kept.colours);
         simulation::leeShownValues(cells, b, valueOnly, kept.red, kept.green, kept.blue);
     });
-}
-
-// Jobs that write the drawing's pixels: on the workers, the window thread waiting without
-// running events (a repaint reads those pixels).
-void pixelJobs(std::int32_t count, const std::function<void(std::int32_t)>& job)
-{
-    parallel::WindowSide waiting;
-    waiting.events = false;
-    parallel::runJobs(count, [&job](std::int32_t i, parallel::JobControl&) { job(i); }, waiting);
 }
 
 // Pass 4: the cells in the colours formed for them, kept for the readout, drawn a few columns
@@ -748,15 +847,25 @@ void PlotLee(Form1& f)
     // block of columns a job on the workers. Every cell is written before it is read: pass 1
     // writes the impulse response's cells whole and the first two panels of the others, the
     // third panel comes from those two.
-    simulation::LeeCells cells(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), false);
-    columnsFormed += cells.columns;
+    // A map's columns formed while its run went on are taken as they are.
+    const bool spread = f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged;
+    const colour::ImageColumnRules rules = passOneRules(f, fr.storedFirst);
+    std::unique_ptr<ColumnsAhead> ahead = takeColumnsAhead(f, fr, rules);
+    if (spread)
+        ahead.reset();
+    columnsTakenAhead = ahead ? std::ranges::count(ahead->formed, char{1}) : 0;
+    auto formedAhead = [&ahead](std::int64_t c) { return ahead && ahead->formed[static_cast<std::size_t>(c)]; };
+    std::optional<simulation::LeeCells> own;
+    simulation::LeeCells& cells =
+        ahead ? *ahead->cells : own.emplace(fr.rows, static_cast<std::int64_t>(fr.drawn.size()), false);
+    columnsFormed += cells.columns - columnsTakenAhead;
     bool stopped = false;
     if (fr.merged)
         stopped = impulseColumns(f, fr, cells);
     else
-        stopped = sunDiscColumns(f, fr, cells);
+        stopped = sunDiscColumns(f, fr, cells, rules, ahead.get());
     tk::DoEvents();
-    if (f.values().sizes == settings::Sizes::Disperse && fr.reach > 0 && !fr.merged && !stopped) {
+    if (spread && !stopped) {
         const simulation::LeeCells before = cells;
         const std::span<const float> weights = f.LeeSizeWeights;
         leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
@@ -767,8 +876,11 @@ void PlotLee(Form1& f)
     stopped = stopped || (stoppableMapDrawing(f) && f.RunState == kRunStop);
     if (!fr.merged && !stopped) {
         const bool difference = efficiencyMap(f);
-        stopped = leeBlocksOnWorkers(
-            f, cells, [&](simulation::LeeColumnBlock b) { simulation::formThirdPanel(cells, difference, b); });
+        stopped = leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
+            for (std::int64_t c = b.from; c < b.to; ++c)
+                if (!formedAhead(c))
+                    simulation::formThirdPanel(cells, difference, {c, c + 1});
+        });
         // (A map at pixel columns has no cell for most of its steps: such a map is no result to
         // export, and it is drawn step by step at its next redraw.)
         if (!fr.pixelSteps && !stopped)
@@ -782,7 +894,8 @@ void PlotLee(Form1& f)
     std::vector<colour::ColourMaxima> columnMaxima(static_cast<std::size_t>(mapStopped ? 0 : cells.columns));
     leeBlocksOnWorkers(f, cells, [&](simulation::LeeColumnBlock b) {
         for (std::int64_t c = b.from; c < b.to && !mapStopped; ++c)
-            columnMaxima[static_cast<std::size_t>(c)] = simulation::leeColumnMaxima(cells, c);
+            columnMaxima[static_cast<std::size_t>(c)] = formedAhead(c) ? ahead->maxima[static_cast<std::size_t>(c)]
+                                                                       : simulation::leeColumnMaxima(cells, c);
     });
     const simulation::LeeMaxima maxima = simulation::joinLeeMaxima(columnMaxima);
     if (!mapStopped)
@@ -806,6 +919,52 @@ void cboLee_Click(Form1& f)
     if (f.InputsChanged == 0)
         selection::services().cmdReplot_Click(f);
 }
+
+void beginLeeColumnsAhead(Form1& f, std::int64_t columns)
+{
+    auto& slot = columnsAhead();
+    slot.reset();
+    const GraphFamily type = f.GraphType;
+    if (columns <= 0 || !kinds::isMap(type) || kinds::isImpulseResponse(type) || !rowsAreAngles(f) ||
+        f.values().sizes == settings::Sizes::Disperse)
+        return;
+    auto a = std::make_unique<ColumnsAhead>();
+    a->window = &f;
+    a->run = f.ShownRunCount;
+    const AngleRows rows = angleRowsOf(f);
+    a->firstRow = rows.first;
+    a->rules = passOneRules(f, rows.storedFirst);
+    a->discWeights.assign(a->rules.disc.weights.begin(), a->rules.disc.weights.end());
+    a->rules.disc.weights = a->discWeights;
+    a->kept = keptArrays(f);
+    a->keptRows = f.LeeComp1Perp.upper1();
+    a->keptColumns = f.LeeComp1Perp.upper2();
+    a->cells = std::make_unique<simulation::LeeCells>(std::max(rows.last - rows.first + 1, 0), columns, false);
+    a->formed.assign(static_cast<std::size_t>(columns), 0);
+    a->maxima.resize(static_cast<std::size_t>(columns));
+    slot = std::move(a);
+}
+
+void leeColumnAhead(Form1& f, std::int64_t column)
+{
+    ColumnsAhead* a = columnsAhead().get();
+    if (!a || a->window != &f || column < 0 || column >= a->cells->columns)
+        return;
+    // Arrays sized again since the run began: nothing formed from the old ones is used.
+    if (a->kept != keptArrays(f) || a->keptRows != f.LeeComp1Perp.upper1() ||
+        a->keptColumns != f.LeeComp1Perp.upper2()) {
+        columnsAhead().reset();
+        return;
+    }
+    const auto [perp, para] = keptColumns(f, column);
+    simulation::LeeCells& cells = *a->cells;
+    simulation::sunDiscColumn(cells, perp, para, a->rules, a->firstRow, column);
+    simulation::formThirdPanel(cells, a->rules.difference, {column, column + 1});
+    a->maxima[static_cast<std::size_t>(column)] = simulation::leeColumnMaxima(cells, column);
+    a->formed[static_cast<std::size_t>(column)] = 1;
+}
+
+std::int64_t leeColumnsTakenFormedAhead() { return columnsTakenAhead; }
 
 MapAtPixelColumns::MapAtPixelColumns() : before_(atPixelColumns) { atPixelColumns = true; }
 

@@ -15,6 +15,17 @@ class Form1;
 // are black.
 void PlotLee(Form1& f);
 
+// The first passes of PlotLee done for a map's columns while its run goes on, on the window
+// thread as each column is taken in (its cells over the sun's disc, its third panel, its
+// maxima), for the drawing that follows within the same run (a drawing at pixel columns forms
+// its own): begun for a map of `columns`
+// columns (0, or a map whose drawing forms its columns otherwise, drops what was formed), then
+// column by column (the step index) once its colours are kept.
+void beginLeeColumnsAhead(Form1& f, std::int64_t columns);
+void leeColumnAhead(Form1& f, std::int64_t column);
+// How many columns the last drawing took as formed during the run.
+std::int64_t leeColumnsTakenFormedAhead();
+
 // While one stands, a map (of angles against a second parameter) is drawn with one step a pixel
 // column: the step a drawing of every step leaves on top there. The picture is the same to the
 // eye in a small part of the time of a map of many thousand steps, which is what a map the user
@@ -32,7 +43,8 @@ private:
     bool before_;
 };
 
-// The image columns the drawings of this run of the program have formed: how much a drawing did.
+// The image columns the drawings of this run of the program have formed (those formed ahead
+// during a map's run not counted): how much a drawing did.
 std::int64_t leeColumnsFormed();
 
 // "Normalised" / "Absolute": with false colours on a Lee diagram or map the box turns to
