@@ -409,8 +409,8 @@ private:
 // ---- The complete graph held aside while a new one of its kind computes.
 
 // The complete graph on show, held aside while a new graph of the same kind computes: a map's or
-// a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of white light
-// (their result arrays and efficiencies, copied: the run redraws them in place), or, while an
+// a Lee diagram's image rows (moved, not copied), or the curves of an x scan or of an angle graph
+// (their result arrays and efficiencies, copied: the run refills them in place), or, while an
 // overplot computes, the last calculation of the angle graph or scan it is drawn over (the drawings on
 // show, their legend and what Save writes of them stay the graph's until the overplot completes;
 // it draws nothing of its own before), the values it is
@@ -486,8 +486,9 @@ public:
 
 private:
     // The kinds of graph held: a map (of angles or over two parameters) or a Lee diagram, a scan
-    // over size or wavelength, white light over the angles, an angle graph overplotted.
-    enum class Kind { None, Map, Scan, WhiteLight, Overplot };
+    // over size or wavelength, an angle graph of curves (one wavelength or white light), an angle
+    // graph overplotted.
+    enum class Kind { None, Map, Scan, AngleCurves, Overplot };
     static Kind kindOf(const WindowState& s, bool overplot)
     {
         if (kinds::isMap(s.GraphType) || kinds::isLeeDiagram(s.GraphType))
@@ -498,8 +499,9 @@ private:
                                                                                                        : Kind::None;
         if (road == Road::XScan)
             return Kind::Scan;
-        if (road == Road::Angle && s.WavelengthCount > 1 && !kinds::isColourImage(s.GraphType))
-            return Kind::WhiteLight;
+        // One wavelength too: a redraw after the stop reads these arrays, not what is on screen.
+        if (road == Road::Angle && !kinds::isColourImage(s.GraphType))
+            return Kind::AngleCurves;
         return Kind::None;
     }
 

@@ -172,7 +172,9 @@ void mnuDefault_Click(Form1& f)
 void mnuWhite_Click(Form1& f)
 {
     pickBackground(f, mnuWhite(f), {tk::kWhite, tk::kWhite, tk::RGB(200, 200, 200), true, tk::kWhite});
-    if (!CalculationIsRunning(f)) {
+    // With inputs changed since the graph on show, the Replot below draws nothing (only New plot
+    // can): the drawing stays as it is and turns white with the next run, not cleared away.
+    if (!CalculationIsRunning(f) && f.InputsChanged == 0) {
         // The window turns white, but the strip above the graph keeps the face of the controls.
         // The surface is cleared for it; the graph on show stays the one the Replot below draws
         // again, every drawing of it.

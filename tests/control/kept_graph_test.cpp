@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -90,6 +91,40 @@ protected:
         script().expectMessage("Calculation in progress!", tk::Yes);
     }
 
+    // Intensity against the scattering angle of a 10 um drop by Mie theory, complete: whether it completed.
+    bool drewAngleGraphOfADrop()
+    {
+        choose("Intensity v. scattering angle");
+        chooseMethod("Mie");
+        txtRadius(*f).userType("10");
+        cmdNewPlot(*f).userClick();
+        return !f->RunStopped;
+    }
+
+    // The pixels of `image` in `colour`.
+    static int pixelsOf(const QImage& image, std::uint32_t colour)
+    {
+        const QRgb want = tk::toQColor(colour).rgb();
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixel(x, y) == want;
+        return pixels;
+    }
+
+    // Clicks New plot, pressing Stop (answered Yes) while the engine computes the series (the
+    // first events it lets through).
+    void newPlotStoppedInTheEngine()
+    {
+        tk::setDoEventsHook([this] {
+            if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
+                cmdStop(*f).userClick();
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+    }
+
     // Clicks `command`, on one thread, pressing Stop (answered Yes) the first time the run lets
     // events through with `due` holding; whether Stop was pressed.
     bool stoppedWhen(tk::CommandButton& command, const std::function<bool()>& due)
@@ -157,14 +192,8 @@ protected:
                 EXPECT_NE(std::find(colours.begin(), colours.end(), c), colours.end()) << std::hex << c;
             // Drawn on the plot in those colours.
             const QImage plot = plotArea();
-            for (const std::uint32_t c : onThePlot ? now : std::vector<std::uint32_t>{}) {
-                const QRgb want = tk::toQColor(c).rgb();
-                int pixels = 0;
-                for (int y = 0; y < plot.height(); ++y)
-                    for (int x = 0; x < plot.width(); ++x)
-                        pixels += plot.pixel(x, y) == want;
-                EXPECT_GT(pixels, 50) << std::hex << c;
-            }
+            for (const std::uint32_t c : onThePlot ? now : std::vector<std::uint32_t>{})
+                EXPECT_GT(pixelsOf(plot, c), 50) << std::hex << c;
             if (change.looksOtherwise)
                 EXPECT_NE(f->surface().image(), before) << "drawn again";
         }
@@ -574,13 +603,7 @@ TEST_F(KeptGraph, AStoppedAngleGraphKeepsTheGraphOnShow)
     ASSERT_FALSE(before.isNull());
     chooseMethod("Debye");
     txtRadius(*f).userType("300");
-    // Stop while the engine computes the series (the first events it lets through).
-    tk::setDoEventsHook([this] {
-        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
-            cmdStop(*f).userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdNewPlot(*f).userClick();
+    newPlotStoppedInTheEngine();
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(plotArea() == before) << "the graph before the stopped run is still shown";
 }
@@ -606,12 +629,30 @@ TEST_F(KeptGraph, ASeriesTooLongForTheInputsIsRefusedBeforeTheGraphIsCleared)
     mnuSaveText(*f).userClick();
 }
 
+// What a save after a stopped New plot writes is the graph on show's, as before the run; where no
+// complete graph was on show, nothing is saved.
 TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
 {
+    const auto savedText = [&](const char* name) {
+        const std::string path = scratchPath(name);
+        script().expectSaveFile(QString::fromStdString(path));
+        mnuSaveText(*f).userClick();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = savedText("before_stop.txt");
+    ASSERT_FALSE(before.empty());
     chooseMethod("Debye");
     txtRadius(*f).userType("300");
     stopAt(3);
     cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->RunStopped);
+    EXPECT_EQ(savedText("after_stop.txt"), before) << "the graph on show is saved, not the stopped run's results";
+    // A second stop, over a graph of another kind: nothing complete is left to save.
+    choose("Intensity v. radius");
+    stopAt(3);
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->RunStopped);
     for (tk::MenuItem* save : {&mnuSave(*f), &mnuSaveText(*f)}) {
         script().expectMessage("File error", "There are no results to save", tk::Ok);
         save->userClick();  // no file name is asked for
@@ -1026,19 +1067,54 @@ TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotKeepsTheColourOfTheGraphOnShow)
     ASSERT_FALSE(colours.empty());
     txtLambda(*f).userType("0.45");
     chooseMethod("Debye");
-    // Stop while the engine computes the series (the first events it lets through).
-    tk::setDoEventsHook([this] {
-        if (control::engineRunning() && cmdStop(*f).seen() && f->RunState != kRunStop)
-            cmdStop(*f).userClick();
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdNewPlot(*f).userClick();
-    tk::setDoEventsHook({});
+    newPlotStoppedInTheEngine();
     ASSERT_FALSE(f->CalculationRunning);
     ASSERT_EQ(shownColoursOf(*f), colours);
-    // (The curves redrawn after this stop are not looked for on the plot: the stored results
-    // the redraw reads are not yet the graph on show's on this road.)
-    expectEveryRedrawIn(colours, "stopped_new_plot_own_light", false);
+    expectEveryRedrawIn(colours, "stopped_new_plot_own_light");
+}
+
+// After a New plot of a large drop by the Debye series is stopped, each display change draws the
+// graph on show exactly as it drew it before the stopped run: its curves over its own limits, not
+// axes fitted to the stopped run's arrays.
+TEST_F(KeptGraph, EveryRedrawAfterAStoppedNewPlotDrawsTheGraphOnShow)
+{
+    ASSERT_TRUE(drewAngleGraphOfADrop());
+    // What the changes that leave the window as they found it (Replot, the other y scale and
+    // back) draw on the complete graph.
+    const std::vector<DisplayChange> changes = displayChanges();
+    std::vector<QImage> drawn;
+    for (const DisplayChange& change : changes) {
+        if (std::string_view(change.name) == "special")
+            break;
+        change.make(*f);
+        drawn.push_back(plotArea());
+    }
+    const QImage complete = plotArea();
+    const double yMin = f->YMin, yMax = f->YMax;
+
+    chooseMethod("Debye");
+    txtRadius(*f).userType("300");
+    newPlotStoppedInTheEngine();
+    ASSERT_TRUE(f->RunStopped);
+    ASSERT_TRUE(plotArea() == complete) << "the complete graph is on show";
+    EXPECT_EQ(f->YMin, yMin) << "the graph on show keeps its limits";
+    EXPECT_EQ(f->YMax, yMax);
+    const auto asked = script().shown().size();
+    QImage last;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].name);
+        changes[i].make(*f);
+        EXPECT_TRUE(f->surface().save(
+            picturePath(QString("stopped_new_plot_redrawn_%1.png").arg(QString::fromLatin1(changes[i].name)))));
+        last = plotArea();
+        if (i < drawn.size())
+            EXPECT_TRUE(last == drawn[i]) << "drawn as before the stopped New plot";
+    }
+    EXPECT_EQ(script().shown().size(), asked) << "drawn again without a question";
+    // The last change (graph size Special, one polarisation) drew what a complete run of the graph
+    // on show draws with the display as it now stands.
+    ASSERT_TRUE(drewAngleGraphOfADrop());
+    EXPECT_TRUE(plotArea() == last) << "the stopped run's arrays were not drawn";
 }
 
 namespace {
@@ -1078,4 +1154,29 @@ TEST_F(KeptGraph, AStoppedOverplotOfADistributionGivesTheGraphItsOwnPicture)
     EXPECT_TRUE(f->surface().save(picturePath("distribution_overplot_stopped.png")));
     EXPECT_TRUE(plotArea() == graph) << "the graph on show is kept";
     EXPECT_TRUE(distributionPicture(*f) == picture) << "the picture of the graph on show's distribution";
+}
+
+// With a drawing on show and a wavelength typed since (the inputs changed), the Special graph size
+// (which turns the window white) leaves the graph on show drawn until New plot, which draws the
+// new wavelength's graph at the new size on white.
+TEST_F(KeptGraph, TheSpecialSizeDrawsTheGraphOnShowWithATypedWavelength)
+{
+    ASSERT_TRUE(drewAngleGraphOfADrop());
+    const std::vector<std::uint32_t> colours = shownColoursOf(*f);
+    ASSERT_FALSE(colours.empty());
+    txtLambda(*f).userType("0.45");
+    ASSERT_EQ(f->InputsChanged, 1);
+    const DisplayChange special = displayChanges()[3];
+    ASSERT_EQ(std::string_view(special.name), "special");
+    special.make(*f);
+    EXPECT_TRUE(f->surface().save(picturePath("special_size_typed_wavelength.png")));
+    EXPECT_EQ(shownColoursOf(*f), colours);
+    const QImage plot = plotArea();
+    for (const std::uint32_t c : colours)
+        EXPECT_GT(pixelsOf(plot, c), 50) << std::hex << c;
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(f->RunStopped);
+    EXPECT_TRUE(f->surface().save(picturePath("special_size_new_plot.png")));
+    EXPECT_EQ(f->surface().image().pixel(5, f->surface().image().height() - 5), qRgb(255, 255, 255))
+        << "drawn on white";
 }

@@ -222,6 +222,8 @@ TEST_F(SetUpProgress, StopWhileTheRunSetsUpEndsItAsAStopInItsSeries)
 {
     ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
     const QImage graph = f->surface().image();
+    const auto s1 = f->AmplitudeS1(0, 1);
+    ASSERT_NE(s1, 0);
     const QString title = f->windowTitle();
 
     auto stopAt = [this](std::function<bool(const std::string&)> at) {
@@ -241,7 +243,8 @@ TEST_F(SetUpProgress, StopWhileTheRunSetsUpEndsItAsAStopInItsSeries)
     SCOPED_TRACE(seenTexts(seen));
     EXPECT_TRUE(stageTexts("Drawing: ").empty());
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(), seriesPercent), 0);
-    EXPECT_EQ(f->AmplitudeS1(0, 1), 0);  // no series summed
+    // The graph on show's results come back in place of the stopped run's zeroed arrays.
+    EXPECT_EQ(f->AmplitudeS1(0, 1), s1);
     const QImage afterSetUp = f->surface().image();
     const bool stopVisible = cmdStop(*f).visible(), progressVisible = txtProgress(*f).visible();
     const QString progress = txtProgress(*f).text();
@@ -258,6 +261,7 @@ TEST_F(SetUpProgress, StopWhileTheRunSetsUpEndsItAsAStopInItsSeries)
     };
     EXPECT_EQ(plotOf(afterSetUp), plotOf(f->surface().image()));
     EXPECT_EQ(plotOf(afterSetUp), plotOf(graph));  // the graph on show stays
+    EXPECT_EQ(f->AmplitudeS1(0, 1), s1);
     EXPECT_EQ(f->windowTitle(), title);
     EXPECT_EQ(stopVisible, cmdStop(*f).visible());
     EXPECT_EQ(progressVisible, txtProgress(*f).visible());
