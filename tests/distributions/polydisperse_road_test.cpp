@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstring>
@@ -152,30 +153,34 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
     // One thread: the samples in turn on the window thread, the events pumped at every term.
     ScopedThreads one("1");
     normal("50", "10");
-    int pumps = 0, stoppedAt = 0;
+    int pumps = 0, stoppedAt = 0, lastSample = 0;
     tk::setDoEventsHook([&] {
         ++pumps;
+        lastSample = std::max(lastSample, static_cast<int>(f->SampleIndex));
         if (f->SampleIndex != 3 || stoppedAt != 0)
             return;
         stoppedAt = pumps;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         cmdStop(*f).userClick();
     });
-    const double qext = f->Qext, x = f->SizeParameter;
+    // The graph on show before the run, which the stop gives back whole.
+    const double qext = f->Qext, x = f->SizeParameter, plotted = f->PlotPerp[100], s1 = f->AmplitudeS1(0, 100),
+                 mean = f->IntensityPerp[100];
     cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
     ASSERT_GT(stoppedAt, 0);
-    // The samples already summed are taken back: the window holds nothing of the run.
-    EXPECT_EQ(f->PlotPerp[100], 0);
-    EXPECT_EQ(f->AmplitudeS1(0, 100), 0);
+    // The samples already summed are taken back: the window holds the graph on show, nothing of
+    // the run.
+    EXPECT_EQ(f->PlotPerp[100], plotted);
+    EXPECT_EQ(f->AmplitudeS1(0, 100), s1);
     EXPECT_EQ(f->Qext, qext);
     EXPECT_EQ(f->SizeParameter, x);
     EXPECT_LE(pumps, stoppedAt + 2);  // the third sample was not started
-    EXPECT_EQ(f->SampleIndex, 3);
+    EXPECT_EQ(lastSample, 3);
     // The radius of the sample under way is progress: it goes with the stop, as the other
     // progress texts do.
     EXPECT_FALSE(lblRadiusDisp(*f).visible());
-    EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
+    EXPECT_EQ(f->IntensityPerp[100], mean);  // no mean of the run formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);
     EXPECT_FALSE(cmdStop(*f).visible());
@@ -196,22 +201,25 @@ TEST_F(PolydisperseRoad, StopWhileSamplesRunOnWorkersEndsTheRun)
     // workers when it comes, on a fast machine or a loaded one.
     HeldJobs held(2);
     bool pressed = false;
+    int lastSample = 0;
     tk::setDoEventsHook([&] {
+        lastSample = std::max(lastSample, static_cast<int>(f->SampleIndex));
         if (pressed || f->SampleIndex < 2)
             return;
         pressed = true;
         script().expectMessage("Calculation in progress!", "Do you want to stop the calculation?", tk::Yes);
         cmdStop(*f).userClick();
     });
-    const double qext = f->Qext;
+    // The graph on show before the run, which the stop gives back whole.
+    const double qext = f->Qext, plotted = f->PlotPerp[100], mean = f->IntensityPerp[100];
     cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
     fixSeriesCosts(std::nullopt);
     ASSERT_TRUE(pressed);
-    EXPECT_EQ(f->PlotPerp[100], 0);
+    EXPECT_EQ(f->PlotPerp[100], plotted);
     EXPECT_EQ(f->Qext, qext);
-    EXPECT_LE(f->SampleIndex, 3);  // no sample after the first two finished
-    EXPECT_EQ(f->IntensityPerp[100], 0);  // no mean formed
+    EXPECT_LE(lastSample, 3);  // no sample after the first two finished
+    EXPECT_EQ(f->IntensityPerp[100], mean);  // no mean of the run formed
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_EQ(f->RunState, kRunNewPlot);
 }
