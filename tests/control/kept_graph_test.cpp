@@ -636,6 +636,10 @@ TEST_F(KeptGraph, ResultsOfAStoppedRunAreNotSaved)
     const auto savedText = [&](const char* name) {
         const std::string path = scratchPath(name);
         script().expectSaveFile(QString::fromStdString(path));
+        // The file's date line is the save's: one clock for both saves, so a second turning
+        // between them changes nothing.
+        const FixedDateClock date("01-01-2000 00:00:00");
+        const ScopedClock clock(date);
         mnuSaveText(*f).userClick();
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
