@@ -413,4 +413,39 @@ TEST(MethodMapRoad, AComparedMapsRequestWrittenOut)
     }
 }
 
+// The bar of a Debye map follows its columns' sizes: over radii from 10 to 80 um the later columns
+// sum several times the terms of the first, so half the columns whole is well short of half the
+// run; the fractions climb to 1.
+TEST(MethodMapRoad, TheBarOfADebyeMapFollowsItsColumnsSizes)
+{
+    struct Recorded : engine::Progress {
+        double last = 0;
+        std::vector<std::pair<std::int32_t, double>> whole;  // columns whole, the fraction told then
+        std::vector<double> told;
+        void fraction(double done) override
+        {
+            last = done;
+            told.push_back(done);
+        }
+        void mapColumnsWhole(const engine::MapColumns&, std::int32_t complete) override
+        {
+            whole.emplace_back(complete, last);
+        }
+    };
+    RunRequest r = compared(engine::DebyeComparison::None, Graph::MapAngleRadius, 10, 80, 7);
+    r.threads = 1;
+    Recorded progress;
+    const RunResult out = engine::run(r, progress);
+    ASSERT_EQ(out.outcome, Outcome::Complete) << out.reason;
+    ASSERT_FALSE(progress.told.empty());
+    EXPECT_TRUE(std::is_sorted(progress.told.begin(), progress.told.end()));
+    EXPECT_EQ(progress.told.back(), 1);
+    const auto half = std::find_if(progress.whole.begin(), progress.whole.end(),
+                                   [](const auto& w) { return w.first == 4; });
+    ASSERT_NE(half, progress.whole.end());
+    // Column sizes 10 .. 80 in steps of 10 (a wavelength of 2 pi um): the first four about 104 of 368.
+    EXPECT_GT(half->second, 0.2);
+    EXPECT_LT(half->second, 0.4);
+}
+
 } // namespace
