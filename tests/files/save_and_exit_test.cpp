@@ -404,3 +404,35 @@ TEST_F(SaveAndExit, ClosingTheWindowDuringARunAsksThenStopsTheRunAndCloses)
         EXPECT_EQ(w->RunStopped, yes) << "stopped on Yes, completed on No";
     }
 }
+
+// A batch run in place of results computed and not saved asks first, from the
+// menu (the list of recent files asks alike): Cancel keeps them (no file dialog, the batch not run), No runs the batch,
+// whose written records then count as saved, so the next batch asks nothing.
+TEST_F(SaveAndExit, ABatchInPlaceOfUnsavedResultsAsksFirst)
+{
+    {
+        std::ofstream out(dir_ / "angles.min");
+        out << "\"Arcolux 4200 batch file\"\n\"Mie\"\n\"Intensity v. scattering angle\"\n\"Wavelength\", 0.65\n"
+               "\"Radius\", 10\n\"xmin\", 0\n\"xmax\", 180\n\"xstep\", 1\n\"run\"\n\"Stop\"\n";
+    }
+    txtRadius(*f).userType("300");
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->ShownUnsaved);
+    const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
+
+    script().expectMessage("Batch file", tk::Cancel);
+    mnuBatchFile(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
+    EXPECT_FALSE(mnuBatchFile(*f).checked());
+    EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
+    EXPECT_TRUE(f->ShownUnsaved);
+
+    script().expectMessage("Batch file", tk::No);
+    script().expectOpenFile(path("angles.min"));
+    script().expectSaveFile(path("angles.mut"));
+    mnuBatchFile(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty());
+    EXPECT_TRUE(fs::exists(dir_ / "angles.mut"));
+    EXPECT_FALSE(f->ShownUnsaved) << "the batch's records are saved";
+
+}
