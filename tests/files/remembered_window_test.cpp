@@ -74,6 +74,20 @@ protected:
         command.userClick();
         return script().fileDialogFolders().isEmpty() ? "(no dialog)" : script().fileDialogFolders().back();
     }
+    // A batch of one run written as results/radius.min and run from the menu into first.mut; its
+    // path.
+    QString runBatchOfOneRadius()
+    {
+        const QString batch = path("results/radius.min");
+        QFile file(batch);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
+        file.close();
+        script().expectOpenFile(batch);
+        script().expectSaveFile(path("results/first.mut"));
+        mnuBatchFile(*f).userClick();
+        return batch;
+    }
     std::array<tk::MenuItem*, 8> entries()
     {
         return {&mnuRecent1(*f), &mnuRecent2(*f), &mnuRecent3(*f), &mnuRecent4(*f),
@@ -147,15 +161,7 @@ TEST_F(RememberedWindow, RecentFilesAndFoldersComeBackAfterARestart)
 TEST_F(RememberedWindow, ABatchFileEntryRunsTheBatch)
 {
     start();
-    const QString batch = path("results/radius.min");
-    {
-        QFile file(batch);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
-    }
-    script().expectOpenFile(batch);
-    script().expectSaveFile(path("results/first.mut"));
-    mnuBatchFile(*f).userClick();
+    const QString batch = runBatchOfOneRadius();
     ASSERT_TRUE(QFile::exists(path("results/first.mut")));
     restart();
     EXPECT_EQ(shownFiles(), QStringList{batch});
@@ -170,15 +176,7 @@ TEST_F(RememberedWindow, ABatchFileEntryRunsTheBatch)
 TEST_F(RememberedWindow, ABatchEntryInPlaceOfUnsavedResultsAsksFirst)
 {
     start();
-    const QString batch = path("results/radius.min");
-    {
-        QFile file(batch);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
-    }
-    script().expectOpenFile(batch);
-    script().expectSaveFile(path("results/first.mut"));
-    mnuBatchFile(*f).userClick();
+    const QString batch = runBatchOfOneRadius();
     ASSERT_EQ(shownFiles(), QStringList{batch});
     txtRadius(*f).userType("30");
     cmdNewPlot(*f).userClick();

@@ -84,6 +84,18 @@ protected:
         cmdOverPlot(*f).userClick();
         ASSERT_EQ(f->ShownSources.size(), 2u);
     }
+    // `command` in place of results computed and not saved asks under `title`; Cancel leaves
+    // them on show and unsaved, with no file dialog after it.
+    void cancelKeepsTheUnsavedResults(const QString& title, tk::MenuItem& command)
+    {
+        ASSERT_TRUE(f->ShownUnsaved);
+        const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
+        script().expectMessage(title, tk::Cancel);
+        command.userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
+        EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
+        EXPECT_TRUE(f->ShownUnsaved);
+    }
     fs::path dir_;
     // The result file's header holds the date and time.
     FixedClock fixedClock_;
@@ -337,13 +349,8 @@ TEST_F(SaveAndExit, ReadingInPlaceOfUnsavedResultsAsksFirst)
 
     txtRadius(*f).userType("300");
     cmdNewPlot(*f).userClick();
-    ASSERT_TRUE(f->ShownUnsaved);
     const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
-    script().expectMessage("Read previous results", tk::Cancel);
-    mnuRead(*f).userClick();
-    EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
-    EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
-    EXPECT_TRUE(f->ShownUnsaved);
+    cancelKeepsTheUnsavedResults("Read previous results", mnuRead(*f));
 
     script().expectMessage("Read previous results", tk::Yes);
     script().expectSaveFile(path("second.mie"));
@@ -405,9 +412,9 @@ TEST_F(SaveAndExit, ClosingTheWindowDuringARunAsksThenStopsTheRunAndCloses)
     }
 }
 
-// A batch run in place of results computed and not saved asks first, from the
-// menu (the list of recent files asks alike): Cancel keeps them (no file dialog, the batch not run), No runs the batch,
-// whose written records then count as saved, so the next batch asks nothing.
+// A batch run from the menu in place of results computed and not saved asks first (a recent
+// entry asks alike): Cancel keeps them (no file dialog, the batch not run), No runs the batch,
+// whose written records then count as saved.
 TEST_F(SaveAndExit, ABatchInPlaceOfUnsavedResultsAsksFirst)
 {
     {
@@ -417,15 +424,8 @@ TEST_F(SaveAndExit, ABatchInPlaceOfUnsavedResultsAsksFirst)
     }
     txtRadius(*f).userType("300");
     cmdNewPlot(*f).userClick();
-    ASSERT_TRUE(f->ShownUnsaved);
-    const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
-
-    script().expectMessage("Batch file", tk::Cancel);
-    mnuBatchFile(*f).userClick();
-    EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
-    EXPECT_FALSE(mnuBatchFile(*f).checked());
-    EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
-    EXPECT_TRUE(f->ShownUnsaved);
+    cancelKeepsTheUnsavedResults("Batch file", mnuBatchFile(*f));
+    EXPECT_FALSE(mnuBatchFile(*f).checked()) << "no batch under way";
 
     script().expectMessage("Batch file", tk::No);
     script().expectOpenFile(path("angles.min"));
@@ -434,5 +434,4 @@ TEST_F(SaveAndExit, ABatchInPlaceOfUnsavedResultsAsksFirst)
     EXPECT_TRUE(script().pending().isEmpty());
     EXPECT_TRUE(fs::exists(dir_ / "angles.mut"));
     EXPECT_FALSE(f->ShownUnsaved) << "the batch's records are saved";
-
 }
