@@ -62,6 +62,8 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
                             parallel::JobControl& control, RunResult& out)
 {
     WorkerStop stop(control);
+    if (debyeCompared(one))
+        return debyeComparedAmplitudes(one, x, m, g, out, stop);
     return one.method == kinds::Method::Debye ? debyeAmplitudes(one, x, m, g, out, stop)
                                               : rayAmplitudes(one, x, m, g, out, stop);
 }

@@ -195,7 +195,7 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 // alone, or a ray or approximation method that draws an angle map's columns.
 bool mapRoadMethod(const RunRequest& r);
 // A column's amplitudes of size parameter x over the grid by the request's method (the Debye
-// series' orders or a ray or approximation method), on the worker that runs it (Stop read there);
+// series' orders, alone or compared, or a ray or approximation method), on the worker that runs it (Stop read there);
 // `one` is the column's own request with one thread.
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out);
