@@ -1238,8 +1238,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("layers: the layers give the sphere's radius and index; give no radius and no m_sphere")
         if not (isinstance(layers, tuple) and len(layers) == 2):
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
-        radius, m_sphere = 1.0, 1.0  # the outer layer's, once the layers are set
+        m_sphere = 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
+    if layers is not None and not (r.scanned and r.against_size):
+        radius = 1.0  # the particle's, once the layers are set (against size the points give it)
     cell_map = _cells_checked(r, graph, map, cells)
     if cell_map:
         if radius is not None or m_sphere is not None:
