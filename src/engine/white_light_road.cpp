@@ -239,11 +239,11 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
 namespace {
 
 // A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
-// van de Hulst glory; not the surface waves under the central beam, which add to a ray sum).
+// van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
+// same wavelength, as the angle road's.
 bool raysUnderWhiteLight(const RunRequest& r)
 {
-    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop &&
-           !(r.method == kinds::Method::SurfaceWave && r.rays.conjugate);
+    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
 }
 
 // The Debye series' orders compared with the Mie series or geometrical optics, for one drop (the

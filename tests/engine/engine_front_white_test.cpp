@@ -20,6 +20,7 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/controls/illuminant_menu.h"
@@ -43,6 +44,7 @@ struct WhiteChoice {
     std::string compare;  // the Debye series compared: "Mie" ("Mie - Debye") or "GO" ("GO-Debye")
     // The coated sphere ("Coated sphere" the method): core and particle radius, their typed indices.
     std::string core, overall, coreN, coreK, coatN, coatK;
+    bool central = false;  // the central beam's menu item ticked
 };
 
 class WhiteFront : public FrontWindow {
@@ -62,6 +64,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (!c.compare.empty())
             compareDebye(c.compare);
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (!c.distribution.empty()) {
@@ -97,6 +101,7 @@ protected:
             s.window.refractImag = "0";
             s.window.refractMedium = "1";
         }
+        s.window.centralBeam = c.central;
         s.window.mieDebye = c.compare == "Mie";
         s.window.goDebye = c.compare == "GO";
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
@@ -363,6 +368,20 @@ TEST_F(WhiteFront, CoatedSpheresUnderWhiteLightKeepTheWindowsBits)
                            .core = "0.1", .overall = "0.8", .coreN = "1.75", .coreK = "0.5", .coatN = "1.33",
                            .coatK = "0"};
     for (const auto& [what, c] : {std::pair{"a clear core in RGB", clear}, {"an absorbing core in 7", soot}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// The surface waves under the central beam (Young mod's ray sums with their conjugates, the surface
+// waves added) under white light, of one drop and over a distribution: the request against
+// `requestOf`, the window's tables and last amplitudes against the engine's result, and the same
+// bits as the window's own loop.
+TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice drop{.wavelengths = "7", .size = "50", .xmin = "150", .xmax = "180", .step = "0.5",
+                           .method = "Surface wave", .rays = "2", .central = true};
+    const WhiteChoice samples{.size = "50", .xmin = "150", .xmax = "180", .step = "0.5", .method = "Surface wave",
+                              .rays = "2", .distribution = "Normal", .central = true};
+    for (const auto& [what, c] : {std::pair{"one drop in 7", drop}, {"a normal distribution in RGB", samples}})
         expectTheWindowsOwnBits(c, what);
 }
 

@@ -666,18 +666,33 @@ TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(complex.setting, "refractImag");
     EXPECT_EQ(complex.reason, "Airy theory takes a real refractive index.");
 
-    // The aperture and the glory have no routine in the wavelength loop; the surface waves under
-    // the central beam add to a ray sum of one drop.
+    // The aperture and the glory have no routine in the wavelength loop.
     for (const Method m : {Method::Aperture, Method::VanDeHulst}) {
         RunRequest none = r;
         none.method = m;
         EXPECT_FALSE(engine::covers(none)) << kinds::rowOf(m).name;
     }
-    RunRequest central = rayWhite({Method::SurfaceWave, 50, 150, 180, 0.5}, {0.45, 0.55}, {1, 1}, true,
-                                  {{1.33, 0}, {1.33, 0}});
-    EXPECT_TRUE(engine::covers(central));
+}
+
+// The surface waves under the central beam: each wavelength's row is the angle road's run of that
+// wavelength alone (Young mod's ray sums with their conjugates, the surface waves added), of one
+// drop and over a distribution; the same bits on any thread count.
+TEST(WhiteLightRays, SurfaceWavesUnderTheCentralBeamAreEachWavelengthsRun)
+{
+    RunRequest central = rayWhite({Method::SurfaceWave, 50, 150, 180, 0.5}, {0.45, 0.55, 0.65}, {0.4, 1, 0.7}, true,
+                                  {{1.343, 0}, {1.336, 0}, {1.331, 0}});
     central.rays.conjugate = true;
-    EXPECT_FALSE(engine::covers(central));
+    ASSERT_TRUE(engine::covers(central));
+    const RunResult w = engine::run(central);
+    expectRowsOfSingleRuns(central, w, "surface waves under the central beam");
+    RunRequest plain = central;
+    plain.rays.conjugate = false;
+    // The ray sums are there: the rows are not the surface waves' alone.
+    const RunResult alone = engine::run(plain);
+    ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
+    EXPECT_NE(w.whiteLight->perp, alone.whiteLight->perp);
+    expectSameBitsOnOneAndFourThreads(central);
+    expectSameBitsOnOneAndFourThreads(overSamples(central, {{40, 1}, {50, 1}, {60, 1}}, 3));
 }
 
 // A ray method chosen with white light reaches the request with its ray orders and the light.
