@@ -63,3 +63,24 @@ def test_white_light_of_a_coated_sphere_is_each_wavelength_s_layers():
         return s.s1, s.s2
 
     _expect_rows(w, amplitudes)
+
+
+def test_white_light_of_the_surface_waves_under_the_central_beam_is_each_wavelength_s_run():
+    def surface(wavelength, **kw):
+        m = m_sphere if np.ndim(wavelength) else m_sphere(wavelength)
+        request = arcolux.request("Intensity v. scattering angle", method="Surface wave", wavelength=wavelength,
+                                  m_sphere=m, radius=10.0, angles=(150, 180, 0.5), ray_orders=[2], **kw)
+        request.rays.conjugate = True
+        request.rays.surface.p = 2
+        return request
+
+    w = _run(surface(WAVELENGTHS, spectrum=SHARES, colours=COLOURS, components=True))
+
+    def amplitudes(v, theta):
+        one = arcolux.run(surface(v))
+        assert one.outcome == "complete", one.reason
+        assert np.array_equal(one.curves[0].x, theta)
+        # (the run's curves are intensities: their square roots stand for the moduli)
+        return np.sqrt(one.curves[0].y), np.sqrt(one.curves[1].y)
+
+    _expect_rows(w, amplitudes)
