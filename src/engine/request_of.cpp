@@ -466,8 +466,10 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
         !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
         return out;
-    // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
+    // (White light of an inhomogeneous sphere is the window's own: its profile gives its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))
+        return out;
+    if (coated && !coatedWhiteLightOf(s, data, r, out))
         return out;
     if (!coated && !leeOf(s, data, r, out))
         return out;
