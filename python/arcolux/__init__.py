@@ -1286,11 +1286,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # (A size distribution under the beam: each drop the beam's sums; the convergence graph,
         # whose one point is the sphere of the request, and the intensity at the fixed angle and
         # the scattered power against an x quantity, a sphere at each point, take a beam too.)
+        # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
+        # no efficiencies, and run refuses a request that names a beam for them.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
-        # The graphs of the whole drop are requests like any other: run refuses them under the
-        # beam, whose series form no efficiencies, in the words the window shows.
-        whole_drop = graph.startswith(("Qext", "Cext", "Qback", "Qradar", "Asymmetry", "Albedo"))
-        if (r.scanned and (not (at_fixed_angle or whole_drop) or distribution is not None)) or r.mapped or white:
+        if (r.scanned and (not at_fixed_angle or distribution is not None)) or r.mapped or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
                              "a size distribution, and on the convergence graph, the intensity at the fixed "
                              "angle and the scattered power against an x quantity of one sphere")

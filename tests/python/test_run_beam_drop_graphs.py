@@ -1,6 +1,6 @@
 """arcolux.run of the graphs of the whole drop and of the scattered power against an x quantity in a
 Gaussian beam: the beam's series form no efficiencies, so the graphs of Q, C, Qback, Qradar, g and
-albedo are refused in the window's words (naming the light), while the power, summed over the
+albedo given a beam are refused by run in the window's words (naming the light), while the power, summed over the
 beam's amplitudes, is computed; a beam 10^5 wavelengths wide on the axis scatters Csca I0 over every
 direction, Csca from the module's own plane-wave efficiencies."""
 import numpy as np
@@ -22,15 +22,16 @@ def test_the_graphs_of_the_whole_drop_are_refused_under_a_beam_in_the_window_s_w
     sphere = {"radius": 2} if "wavelength" in graph else {}
     light = {"wavelength": 0.55} if "wavelength" not in graph else {}
     orders = {"ray_orders": [2]} if method == "Debye" else {}
-    request = arcolux.request(graph, method=method, m_sphere=1.333, beam=arcolux.Beam(**BEAM), scan=scan,
-                              **sphere, **light, **orders)
+    request = arcolux.request(graph, method=method, m_sphere=1.333, scan=scan, **sphere, **light, **orders)
+    plane = arcolux.run(request)
+    assert plane.outcome == "complete", plane.reason
+    # (request() takes no beam for these graphs; a request given one afterwards reaches run.)
+    request.illumination = "Gaussian beam"
+    request.beam = arcolux.Beam(**BEAM)
     assert arcolux.covers(request)
     result = arcolux.run(request)
     assert (result.outcome, result.reason, result.setting) == ("refused", WORDS, "illumination")
     assert not result.curves
-    plane = arcolux.run(arcolux.request(graph, method=method, m_sphere=1.333, scan=scan, **sphere, **light,
-                                        **orders))
-    assert plane.outcome == "complete", plane.reason
 
 
 def test_a_wide_beam_s_power_over_every_direction_is_the_scattering_cross_section_times_the_irradiance():

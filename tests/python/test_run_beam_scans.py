@@ -43,8 +43,6 @@ def test_the_run_takes_the_intensity_at_the_fixed_angle_under_a_beam(graph):
 
 
 def test_the_graphs_the_beam_s_sums_form_nothing_for_take_no_beam():
-    request = arcolux.request("Asymmetry g v. radius", wavelength=0.55, m_sphere=1.333, beam=arcolux.Beam(**BEAM),
-                              scan=arcolux.ScanRange(min=2, max=3, step=0.5))
-    result = arcolux.run(request)
-    assert result.outcome == "refused" and result.setting == "illumination", result.reason
-    assert not result.curves
+    with pytest.raises(ValueError, match="beam"):
+        arcolux.request("Asymmetry g v. radius", wavelength=0.55, m_sphere=1.333, beam=arcolux.Beam(**BEAM),
+                        scan=arcolux.ScanRange(min=2, max=3, step=0.5))
