@@ -357,17 +357,23 @@ void zeroColumns(ScanColumns& c, std::size_t size)
     c.s2.assign(size, {});
 }
 
-// The columns of the points of a graph at the fixed angle, zeroed: the points before the first of
-// them that did not finish (`finished` counts them) complete.
-void fixedAngleColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                       const control::AngleGridFit& grid)
+// The columns of the points first .. last, `finished` of them complete: the fixed angle's grid
+// where there is one, zeroed up to the last point (the power graph's: up to its highest angle too).
+template <class Points>
+void openColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
+                 const std::optional<control::AngleGridFit>& grid, const Points& set)
 {
     c.first = points.first;
     c.last = points.last;
     c.complete = points.first + finished - 1;
-    c.angleCount = grid.angleCount;
-    c.fixedAngleIndex = grid.fixedAngleIndex;
-    zeroColumns(c, static_cast<std::size_t>(std::max(points.last, 0)) + 1);
+    if (grid) {
+        c.angleCount = grid->angleCount;
+        c.fixedAngleIndex = grid->fixedAngleIndex;
+    }
+    std::int32_t angleTop = 0;
+    for (const auto& q : set)
+        angleTop = std::max(angleTop, q.angles.last);
+    zeroColumns(c, static_cast<std::size_t>(std::max(points.last, grid ? 0 : angleTop)) + 1);
 }
 
 // Point i's value on the graph kept in the columns.
@@ -884,18 +890,28 @@ RunRequest beamPointRequest(const RunRequest& r, const XScanPoint& p)
     return one;
 }
 
-// A point set up for the beam's run: its index, inputs and angle window.
+// A point set up for the beam's run: its index, inputs, angle grid (its points from 0 to 90
+// degrees) and angle window.
 struct BeamPoint {
     double i = 0;
     XScanPoint inputs;
+    std::int32_t angleCount = 2;
     PointAngles angles;
 };
 
-// Each point's sums of the beam at the fixed angle (the grid from 0 degrees), a point a job; each
-// point's limits are those its size and the beam give (or those typed). Each job writes its own
-// point's run.
-std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::AngleGridFit& grid,
-                                        const std::vector<BeamPoint>& set, std::vector<RunResult>& runs,
+// The columns of the points of a graph at the fixed angle, zeroed: the points before the first of
+// them that did not finish (`finished` counts them) complete.
+void fixedAngleColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
+                       const control::AngleGridFit& grid)
+{
+    openColumns(c, points, finished, grid, std::vector<BeamPoint>{});
+}
+
+// Each point's sums of the beam over its angle window (the fixed angle, or the power's window; the
+// grid from 0 degrees), a point a job; each point's limits are those its size and the beam give
+// (or those typed). Each job writes its own point's run.
+std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const std::vector<BeamPoint>& set,
+                                        std::vector<RunResult>& runs,
                                         Progress& progress)
 {
     const auto count = static_cast<std::int32_t>(set.size());
@@ -910,7 +926,7 @@ std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::Angl
             const XScanPoint& p = set[n].inputs;
             RunResult& one = runs[n];
             AngleGrid& g = one.angles;
-            g.angleCount = grid.angleCount < 2 ? 2 : grid.angleCount;
+            g.angleCount = set[n].angleCount < 2 ? 2 : set[n].angleCount;
             g.anglePoints = 2.0 * g.angleCount - 1;
             g.firstPoint = g.firstComputed = set[n].angles.first;
             g.lastPoint = g.lastComputed = set[n].angles.last;
@@ -929,14 +945,16 @@ std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::Angl
     return ends;
 }
 
-// The graphs of the intensity at the fixed angle in a Gaussian beam: the points set up in point
-// order, each point's beam run on the workers, then each point's values in point order with the
-// kernel of every scan. The last point's run (its amplitudes over the grid, the beam's facts) is
-// the result's, as the window's last point keeps it. The first refused point refuses the run (its
-// message); Stop keeps the points complete before the first unfinished one.
+// The graphs of the intensity at the fixed angle and of the scattered power in a Gaussian beam:
+// the points set up in point order, each point's beam run on the workers, then each point's values
+// in point order with the kernel of every scan (the power summed over the beam's amplitudes in the
+// point's window). The last point's run (its amplitudes over the grid, the beam's facts) is the
+// result's, as the window's last point keeps it. The first refused point refuses the run (its
+// message); Stop keeps the points complete before the first unfinished one. `grid` is the fixed
+// angle's (none for the power, whose points carry their own grid and window).
 RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
-                     XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
-                     RunResult out, Progress& progress)
+                     XScanPoint p, const control::IndexSource& indices,
+                     const std::optional<control::AngleGridFit>& grid, RunResult out, Progress& progress)
 {
     const GraphCodes codes = codesOf(r.graph);
     std::vector<BeamPoint> set;
@@ -947,11 +965,13 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
             return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
                            "lambda");
         }
-        set.push_back({static_cast<double>(i), p, control::pointAngles(codes.family, p, grid.fixedAngleIndex)});
+        const std::int32_t nang = grid ? grid->angleCount : p.angleCount;
+        set.push_back({static_cast<double>(i), p, nang,
+                       control::pointAngles(codes.family, p, grid ? grid->fixedAngleIndex : p.firstAngle)});
     }
     out.scan.lastPoint = p;
     std::vector<RunResult> runs;
-    const std::vector<Series> ends = beamPointsOnWorkers(r, grid, set, runs, progress);
+    const std::vector<Series> ends = beamPointsOnWorkers(r, set, runs, progress);
     const auto finished =
         static_cast<std::int32_t>(std::find_if(ends.begin(), ends.end(), [](Series s) { return s != Series::Complete; }) -
                                   ends.begin());
@@ -961,7 +981,7 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         return refused(std::move(out), why.reason, why.title, why.setting);
     }
     ScanColumns& c = out.scan;
-    fixedAngleColumns(c, points, finished, grid);
+    openColumns(c, points, finished, grid, set);
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -972,6 +992,10 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
         const control::PointSeries s{g.s1, g.s2, q.angles.first, q.angles.last, kHalfPi / (g.angleCount - 1)};
         keep(c, i, control::pointOnGraph(rule, q.inputs, s, c.perp, c.para, c.unpol));
+        if (!grid) {
+            c.angleFirst = q.angles.first;
+            c.angleLast = q.angles.last;
+        }
     }
     if (finished < count) {
         out.outcome = Outcome::Stopped;
@@ -1178,7 +1202,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
     if (r.light.shaped() && !kinds::scansSeriesTerms(gt))
-        return beamScanOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+        return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
     if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
         return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
@@ -1213,18 +1237,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const auto finished =
         static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
     ScanColumns& c = out.scan;
-    c.first = points.first;
-    c.last = points.last;
-    c.complete = points.first + finished - 1;
-    if (grid) {
-        c.angleCount = grid->angleCount;
-        c.fixedAngleIndex = grid->fixedAngleIndex;
-    }
-    std::int32_t angleTop = 0;
-    for (const Point& q : set)
-        angleTop = std::max(angleTop, q.angles.last);
-    const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
-    zeroColumns(c, size);
+    openColumns(c, points, finished, grid, set);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);

@@ -117,11 +117,11 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
         // And its central beam, which adds the orders' rays to the beam's sums.
         {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
-        // The intensity at the fixed angle against an x quantity in the beam is the engine's; the
-        // efficiencies against it, which the beam's sums do not form, the window's.
+        // The intensity at the fixed angle against an x quantity in the beam is the engine's; so are
+        // the efficiencies against it, which the beam's sums do not form: the engine refuses them
+        // in the window's words.
         {{"Gaussian", "Intensity v. radius", "run", "Debye", "run"}, std::nullopt},
-        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"},
-         "the script's run 1 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window"},
+        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"}, std::nullopt},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
         // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many
         // azimuthal orders (the series-limits dialog): each closed as it stands, as the window's
