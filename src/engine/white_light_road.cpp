@@ -4,6 +4,7 @@
 // added in wavelength order into the white-light rows, the totals per angle and the colour of
 // every angle shown.
 #include "engine/roads.h"
+#include "engine/sized_unless_stopped.h"
 #include "engine/white_light_parts.h"
 
 #include <atomic>
@@ -514,6 +515,10 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
             return refused(std::move(out), why->reason, why->title, why->setting);
     }
 
+    // A Stop asked for before the first series ends the run here: a few short series could
+    // otherwise all be summed before the workers look at it.
+    if (progress.stopRequested())
+        return stoppedBeforeItsColumns(std::move(out));
     // The series on the workers; each is added into the rows in the window's order as soon as it
     // and every one before it are done, and freed (the last kept: the result's own).
     WhiteLight w = emptyRows(r, g);
