@@ -106,10 +106,10 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // with their reason, here.
         if (s.side().graph == kinds::Graph::DebyeAnalysis)
             return true;
-        if (s.judgeEntries()) {
-            why = whose + " run " + std::to_string(run + 1) + " has an entry the window refuses, which it reports";
-            return false;
-        }
+        // A box the window's New plot refuses: the run is refused here, naming the keyword that
+        // wrote the box.
+        if (s.judgeEntries())
+            return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
         if (const auto says = s.checksSay(); says.refusal) {
