@@ -681,17 +681,18 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Intensity v. radius", "Gaussian", "Qext/Qsca/Qabs v. radius", "run"});
-    // The beam chosen in one file is the next file's beam: its efficiencies go to the window.
+    write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
+    // The beam chosen in one file is the next file's beam: its angle map goes to the window.
     write("beam.min", {"Gaussian", "run"});
-    write("efficiencies.min", {"Qext/Qsca/Qabs v. radius", "run"});
+    write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window");
-    EXPECT_EQ(list({"efficiencies.min"}), std::nullopt);
-    EXPECT_EQ(list({"beam.min", "efficiencies.min"}),
-              "the listed efficiencies.min's run 1 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window");
+              "the listed window.min's run 4 asks for a top-hat beam for Mie, of which the window says \"Top hat "
+              "beams are not available for this calculation method\", which runs in the window");
+    EXPECT_EQ(list({"map.min"}), std::nullopt);
+    EXPECT_EQ(list({"beam.min", "map.min"}),
+              "the listed map.min's run 1 asks for Map: angle v. radius/Mie, which runs in the window");
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
     // The list alone, without its files, is left to the window.
     TextFileReader in = TextFileReader::fromBytes("Arcolux 4200 batch file\r\nFileNames\r\na.min\r\nStop\r\n");
