@@ -39,6 +39,7 @@ TEST(ScanDistribution, OneDropIsThePlainScan)
         {Graph::QRadius, 0.5, 3, 0.25, 0},
         {Graph::AsymmetrySize, 2, 20, 2, 0},
         {Graph::IntensityRadius, 1, 2, 0.1, 140},
+        {Graph::IntensityWavelength, 400, 700, 25, 142},
     };
     for (const Case& c : cases) {
         engine::RunRequest plain = scanRequest(c.graph, {1.33, 0.001}, c.min, c.max, c.step);
@@ -46,6 +47,12 @@ TEST(ScanDistribution, OneDropIsThePlainScan)
         // One drop of factor 1 about the point's radius, weight 2 over a divisor of 2.
         engine::RunRequest one = distributionScan(c.graph, c.min, c.max, c.step, {{1, 2}}, 2, {1});
         one.scan.angle = c.angle;
+        if (kinds::scannedOf(c.graph) == kinds::Scanned::Wavelength)
+            for (engine::RunRequest* r : {&plain, &one}) {
+                r->light.wavelengths = engine::wavelengthsOfScan(r->graph, r->scan);
+                r->sphere.index.assign(r->light.wavelengths.size(), {1.33, 0.001});
+                r->sphere.medium.assign(r->light.wavelengths.size(), 1);
+            }
         const engine::RunResult a = completedRun(plain);
         const engine::RunResult b = completedRun(one);
         ASSERT_EQ(a.scan.first, b.scan.first);
