@@ -942,6 +942,9 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
                     XScanPoint& p, const control::IndexSource& indices, const control::AngleGridFit& grid,
                     RunResult out, Progress& progress)
 {
+    if (scanRefusesComparison(r))
+        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
+                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (!r.distribution.samples.empty())
         return scanDistributionOf(r, settings, points, p, indices, grid, std::move(out), progress);
     if (r.light.shaped() && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
