@@ -40,6 +40,7 @@ namespace {
 
 // What a drop's series leaves for the point's values.
 struct DropValues {
+    double radius = 0;  // um
     distributions::SampleResult values;
     MieSeriesInput series;
 };
@@ -98,7 +99,7 @@ void pointColumns(const RunRequest& r, const control::XScanPoint& p, const DropV
     const distributions::SampleResult* last = nullptr;
     for (std::size_t k = 0; k < r.distribution.samples.size(); ++k) {
         const std::optional<distributions::PointValues> v =
-            distributions::samplePointValues(row.family, variant, drops[k].values, p.radius);
+            distributions::samplePointValues(row.family, variant, drops[k].values, drops[k].radius);
         if (!v)
             continue;
         const double w = r.distribution.samples[k].weight;
@@ -147,6 +148,7 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
         for (std::size_t k = 0; k < n; ++k) {
             const double radius = dropRadius(r, k, p);
             DropValues d;
+            d.radius = radius;
             if (auto why = dropSeries(r, radius, sizeParameterFor(radius, p.wavelength, p.refractMedium), p, grid,
                                       d.series)) {
                 out.scan.lastPoint = p;
