@@ -275,6 +275,20 @@ bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
 }
+
+// The coated sphere's graphs of efficiencies, cross sections, Qback, Qradar and g against an x
+// quantity: its two layers' indices and the medium's at each wavelength of the light (one, or
+// those of the points of a scan over wavelength).
+bool coatedScan(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    return kinds::hasCoreAndMantle(r.method) && kinds::computesGraph(r.method, r.graph) &&
+           !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && terms && r.layers.radii.size() == 2 &&
+           r.layers.index.size() == 2 && std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) &&
+           r.sphere.medium.size() == n && !r.light.white() && r.distribution.samples.empty();
+}
 } // namespace
 
 // A top-hat beam for a method or graph that does not take it: the engine answers with the
@@ -363,7 +377,7 @@ bool covers(const RunRequest& r)
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
         return (r.method == Method::Mie || scanDebye(r) || scanComparesDebye(r) || scanRefusesComparison(r) ||
-                scanRays(r) || coatedConvergenceGraph(r)) &&
+                scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);

@@ -27,6 +27,7 @@
 #include "numeric/vector_state.h"
 #include "parallel/jobs.h"
 #include "refractive/relative_index.h"
+#include "scattering/layered/coated_sphere.h"
 #include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/efficiencies.h"
@@ -581,6 +582,20 @@ bool debyeEfficienciesOf(const DebyeSeriesInput& in, parallel::JobControl& contr
     return true;
 }
 
+// Runs `jobs` on the workers, Stop asked of `progress`, which follows the share of the `count`
+// points that `done` counts as complete. Whether the run was stopped.
+bool pointJobs(std::int32_t jobs, const std::function<void(std::int32_t, parallel::JobControl&)>& job,
+               const std::atomic<std::int32_t>& done, std::int32_t count, int threads, Progress& progress)
+{
+    return parallel::runJobs(
+               jobs, job, [&progress] { return progress.stopRequested(); },
+               [&progress, &done, count](std::int32_t, std::int32_t) {
+                   progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / count);
+               },
+               threads)
+        .stopped;
+}
+
 // The points' series on the workers: a job is a run of consecutive points of about equal cost.
 // Whether each point's series ran to its end (each job writes its own points'), and whether the
 // run was stopped.
@@ -936,6 +951,152 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
     return out;
 }
 
+// ---- The coated sphere's efficiencies, cross sections and asymmetry against an x quantity.
+
+// A point of the coated sphere set up: its index, the particle (its radius the whole particle's,
+// as the point's values read it) and the layers' series at the fixed angle.
+struct CoatedPoint {
+    double i = 0;
+    XScanPoint inputs;
+    PointAngles angles;
+    layered::CoatedSphereInput in;
+};
+
+// The layers of point `k` (in point order): against size they follow the point's radius as
+// "Variation of radius" has them, otherwise the typed radii; each layer's index and the medium's
+// at the point's wavelength (those of the one wavelength of a scan that is not over wavelength).
+layered::CoatedLayers coatedPointLayers(const RunRequest& r, const XScanPoint& p, bool againstSize, std::size_t k)
+{
+    const double r1 = r.layers.radii.front(), r2 = r.layers.radii.back();
+    const layered::CoatedRadii radii =
+        againstSize ? layered::radiiFollowing(r.layers.variation, r1, r2, p.radius) : layered::CoatedRadii{r1, r2};
+    const std::size_t w = r.light.wavelengths.size() == 1 ? 0 : k;
+    const ComplexIndex core = r.layers.index[0][w], coating = r.layers.index[1][w];
+    return {radii.core, radii.mantle, core.n, core.k, coating.n, coating.k, r.sphere.medium[w]};
+}
+
+// The layers' series of a point at the fixed angle over its window.
+layered::CoatedSphereInput coatedPointInput(const RunRequest& r, const XScanPoint& p,
+                                            const layered::CoatedLayers& layers, std::int32_t angleCount,
+                                            const PointAngles& a)
+{
+    layered::CoatedSphereInput in = coatedInputOf(r, layers, p.wavelength);
+    in.lastIndex = std::max(2 * angleCount - 1, 0);
+    in.first = a.first;
+    in.last = a.last;
+    in.fixedAngle = true;
+    in.angle = r.scan.angle;
+    return in;
+}
+
+// The coated sphere's graphs against an x quantity: the points set up in point order, each
+// point's series on the workers (a point a job), then each point's values in point order with the
+// kernel of every scan. The last point's series is the result's, as the window's last point keeps
+// it. The first refused point refuses the run; Stop keeps the points complete before the first
+// unfinished one.
+RunResult coatedScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                       XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
+                       RunResult out, Progress& progress)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    const bool againstSize = kinds::isAgainstSize(codes.family, codes.variant);
+    std::vector<CoatedPoint> set;
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        const bool indexed = control::setUpPoint(settings, i, p, indices);
+        out.scan.lastPoint = p;
+        if (!indexed)
+            return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                           "lambda");
+        const PointAngles a = control::pointAngles(codes.family, p, grid.fixedAngleIndex);
+        const layered::CoatedLayers layers = coatedPointLayers(r, p, againstSize, set.size());
+        if (!(layers.medium > 0) || !std::isfinite(layers.medium))
+            return refused(std::move(out), "The refractive index of the medium must not be 0",
+                           "Refractive index error", "lambda");
+        CoatedPoint q{static_cast<double>(i), p, a, coatedPointInput(r, p, layers, grid.angleCount, a)};
+        q.inputs.radius = layers.overallRadius;
+        q.inputs.sizeParameter = q.in.y;
+        set.push_back(std::move(q));
+    }
+    const auto count = static_cast<std::int32_t>(set.size());
+    std::vector<layered::CoatedSphereResult> results(set.size());
+    std::vector<std::uint8_t> whole(set.size(), 0);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage("Coated sphere");
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    const bool stopped = pointJobs(
+        count,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const auto k = static_cast<std::size_t>(job);
+            results[k] = layered::SumCoatedSphere(set[k].in, TermHook::Of(control));
+            if (results[k].status != layered::CoatedStatus::Complete || !results[k].finite)
+                return;
+            whole[k] = 1;
+            pointsDone.fetch_add(1, std::memory_order_relaxed);
+        },
+        pointsDone, count, threads, progress);
+    const auto finished =
+        static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
+    // The first point that did not end refuses the run where its series refused.
+    if (finished < count) {
+        const layered::CoatedSphereResult& first = results[static_cast<std::size_t>(finished)];
+        if (coatedRefused(first.status, out))
+            return out;
+        if (first.status == layered::CoatedStatus::Complete && !first.finite)
+            return refused(std::move(out), "This ray path has no finite terms for this coated sphere", "Error",
+                           "coated");
+    }
+
+    ScanColumns& c = out.scan;
+    openColumns(c, points, finished, grid);
+    const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
+                                  r.incident.distance, r.incident.irradiance};
+    const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
+    const double angleStep = kHalfPi / (std::max(grid.angleCount, 2) - 1);
+    for (std::int32_t k = 0; k < finished; ++k) {
+        const CoatedPoint& q = set[static_cast<std::size_t>(k)];
+        const layered::CoatedSphereResult& s = results[static_cast<std::size_t>(k)];
+        const auto i = static_cast<std::size_t>(q.i);
+        c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
+        const control::PointSeries series{s.s1, s.s2, q.angles.first, q.angles.last, angleStep,
+                                          s.qext, s.qsca, s.qback, s.g};
+        keep(c, i, control::pointOnGraph(rule, q.inputs, series, c.perp, c.para, c.unpol));
+    }
+    if (stopped || finished < count) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        scanCurves(r, codes, out);
+        return out;
+    }
+    // The last point's series: its amplitudes over the grid, its efficiencies and how far it went.
+    const CoatedPoint& last = set.back();
+    layered::CoatedSphereResult& s = results.back();
+    AngleGrid& g = out.angles;
+    g.angleCount = grid.angleCount;
+    g.anglePoints = 2.0 * grid.angleCount - 1;
+    g.firstPoint = g.firstComputed = last.angles.first;
+    g.lastPoint = g.lastComputed = last.angles.last;
+    g.s1 = std::move(s.s1);
+    g.s2 = std::move(s.s2);
+    out.efficiencies = {s.qext, s.qsca, s.qabs, s.qback, s.g};
+    out.series.sizeParameter = last.in.y;
+    out.series.termCount = layered::CoatedTermCount(last.in);
+    out.series.lastTerm = s.termCount;
+    scanCurves(r, codes, out);
+    progress.fraction(1);
+    return out;
+}
+
+// The coated sphere's graphs against an x quantity, and the convergence graphs of the coated
+// sphere and of a sphere in a Gaussian beam.
+RunResult layersOrConvergenceOf(const RunRequest& r, const control::XScanSettings& settings,
+                                const control::ScanPoints& points, XScanPoint p, const control::IndexSource& indices,
+                                const control::AngleGridFit& grid, RunResult out, Progress& progress)
+{
+    if (!kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
+        return coatedScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
+    return convergenceOf(r, settings, points.last, p, indices, grid, std::move(out), progress);
+}
+
 // The scans whose points are not the plane wave's series of one drop: a size distribution's, those
 // under a beam, and the convergence graph in a beam or of the coated sphere.
 RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
@@ -949,7 +1110,7 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
         return scanDistributionOf(r, settings, points, p, indices, grid, std::move(out), progress);
     if (r.light.shaped() && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
         return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
-    return convergenceOf(r, settings, points.last, p, indices, grid, std::move(out), progress);
+    return layersOrConvergenceOf(r, settings, points, p, indices, grid, std::move(out), progress);
 }
 
 } // namespace
