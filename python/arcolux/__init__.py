@@ -1289,8 +1289,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                 raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
                                  "give the index at %r um" % (name, wavelengths[0]))
     if distribution is not None:
-        if r.scanned or r.mapped or cell_map:
-            raise ValueError("distribution: a size distribution averages the angle graphs; the graph %r is %s"
+        # Against size the points give the size: a distribution's drops would not follow them.
+        if (r.scanned and r.against_size) or r.mapped or cell_map:
+            raise ValueError("distribution: a size distribution averages the angle graphs and the graphs against "
+                             "wavelength or index; the graph %r is %s"
                              % (graph, "a map" if r.mapped or cell_map else "drawn against the " + r.scanned))
         if not (isinstance(distribution, tuple) and len(distribution) == 2):
             raise ValueError("distribution: a SizeDistribution or (radius, weight), not %s" % type(distribution).__name__)

@@ -472,11 +472,15 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
     // An overplot keeps the axes of the graph underneath: its points are the request's where the
     // boxes give that range.
     const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
-    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 ||
-        run.sizes != settings::Sizes::Monodisperse || !engineIllumination(s, run) || !lookUpIsRefRel())
+    // (A size distribution is the engine's where its samples are the request's.)
+    const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
+    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 || !drops ||
+        !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    if (run.sizes == settings::Sizes::Disperse && r.request->distribution.samples.empty())
         return std::nullopt;
     return r;
 }
@@ -532,6 +536,42 @@ void takeScanColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t 
         store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, j);
     }
     s.BackscatteredPower = c.backscatteredPower;
+}
+
+// A size distribution's points first .. upTo in the window's arrays: the last drop's values and the
+// means, as its own sums leave them at each point.
+void takeDistributionColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t upTo)
+{
+    for (std::int32_t i = c.first; i <= upTo; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, i);
+        store({c.plotPerp[k], c.plotPara[k], c.plotUnpol[k]}, s.PlotPerp, s.PlotPara, s.PlotUnpol, i);
+    }
+}
+
+// A size distribution's scan on the engine, which computes every point; the window keeps them in
+// its arrays, and its own loop sums the last point's drops once more, so that the window holds the
+// state (the last drop's amplitudes and efficiencies, the counters) its own road leaves.
+void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    const engine::RunResult result = runOnEngine(f, request);
+    const engine::ScanColumns& c = result.scan;
+    if (result.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
+        s.RunState = kRunStop;
+        return;
+    }
+    if (!result.complete()) {
+        takeDistributionColumns(s, c, c.complete);
+        s.RunState = kRunStop;
+        return;
+    }
+    takeDistributionColumns(s, c, c.last - 1);
+    s.XPointIndex = s.LastPointIndex;
+    scan.point = result.scan.lastPoint;
+    if (setUpNextPoint(f, scan))
+        computePoint(f, scan);
 }
 
 // The last point set up on the window thread once more (its indices looked up into the boxes, as
@@ -603,6 +643,10 @@ bool scanOnEngine(Form1& f, Scan& scan)
         return false;
     if (request->light.shaped())
         return beamScanOnEngine(f, scan, *request);
+    if (!request->distribution.samples.empty()) {
+        distributionScanOnEngine(f, scan, *request);
+        return true;
+    }
     auto& s = st(f);
     const engine::RunResult result = runOnEngine(f, *request);
     const engine::ScanColumns& c = result.scan;

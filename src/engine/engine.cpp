@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/roads.h"
+#include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
@@ -364,6 +365,9 @@ bool covers(const RunRequest& r)
     // White light of one sphere or of a size distribution.
     if (r.light.white())
         return whiteLightCovers(r);
+    // A size distribution on a graph against an x quantity: the Mie series in a plane wave.
+    if (!r.distribution.samples.empty() && scanRoadGraph(r.graph))
+        return scanDistributionCovers(r);
     // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
     // ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
@@ -417,7 +421,7 @@ RunResult run(const RunRequest& request, Progress& progress)
         return twoAngleContourRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
-    if (!request.distribution.samples.empty())
+    if (!request.distribution.samples.empty() && !scanRoadGraph(request.graph))
         return distributionRoad(request, progress);
     if (mapRoadGraph(request.graph))
         return mapRoad(request, progress);

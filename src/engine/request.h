@@ -327,6 +327,10 @@ struct RunRequest {
     // The Heiligenschein only (its dialog's values; the defaults otherwise).
     HeiligenscheinModel heiligenschein;
     DebyeAnalysisRange debyeAnalysis;  // the Debye analysis only
+    // A size distribution on a graph against an x quantity whose samples follow the point's radius
+    // ("Normal" and "Log-normal": each sample's radius over the median, in sample order; a point's
+    // drops are these times its radius). Empty: every point averages `distribution` as it stands.
+    std::vector<double> distributionScale;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

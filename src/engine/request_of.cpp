@@ -212,6 +212,19 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     return true;
 }
 
+// The graphs against an x quantity take the "Normal" and "Log-normal" samples about each point's
+// radius: their radii about a median of 1 are the factors (the kernels form a sample's radius as
+// factor times median, so each point's drops are the window's to the bit).
+void distributionScaleOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable)
+{
+    const distributions::Shape shape = distributions::shapeOf(s.window.distribution);
+    if (!kinds::averagedOverSizes(r.graph) || kinds::isAngleGraph(kinds::rowOf(r.graph).family) ||
+        (shape != distributions::Shape::Normal && shape != distributions::Shape::LogNormal))
+        return;
+    for (const distributions::WeightedSample& w : engine::distributionOf(s, 1.0, sizeTable).set.samples)
+        r.distributionScale.push_back(w.radius);
+}
+
 // The samples of a size distribution (sizes "Disperse"; a colour image is computed for single
 // drops and spread as it is drawn); false (with the reason in `out`) where they give none.
 bool distributionOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable,
@@ -227,6 +240,7 @@ bool distributionOf(const settings::Settings& s, RunRequest& r, const distributi
         return false;
     }
     r.distribution = std::move(made.set);
+    distributionScaleOf(s, r, sizeTable);
     return true;
 }
 

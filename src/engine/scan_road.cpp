@@ -19,6 +19,8 @@
 #include "engine/coated_convergence.h"
 #include "engine/debye_comparison.h"
 #include "engine/impulse.h"
+#include "engine/scan_parts.h"
+#include "engine/scan_distribution.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -295,7 +297,8 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
     ScanColumns& c = out.scan;
     const Legends legends = legendsOf(r, codes);
     out.y = legends.y;
-    const bool power = kinds::integratesOverAngles(codes.family);
+    // The power and a size distribution's means are the second set.
+    const bool power = kinds::integratesOverAngles(codes.family) || !r.distribution.samples.empty();
     const std::vector<double>* columns[] = {power ? &c.plotPerp : &c.perp, power ? &c.plotPara : &c.para,
                                             power ? &c.plotUnpol : &c.unpol};
     auto curve = [&](const char* legend, auto value) {
@@ -309,7 +312,7 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
     };
     for (std::size_t k = 0; k < legends.names.size(); ++k)
         curve(legends.names[k], [&](std::size_t i) { return (*columns[k])[i]; });
-    if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant))
+    if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant) || power)
         return;
     if (r.curves.phases) {
         const char* names[] = {"Phase of S1", "Phase of S2", "Phase of (S1 + S2) / 2"};
@@ -348,20 +351,11 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     return p;
 }
 
-// The columns of `size` points (the power graph's: its angles too), zeroed.
-void zeroColumns(ScanColumns& c, std::size_t size)
-{
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
-}
-
 // The columns of the points first .. last, `finished` of them complete: the fixed angle's grid
 // where there is one, zeroed up to the last point (the power graph's: up to its highest angle too).
 template <class Points>
-void openColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                 const std::optional<control::AngleGridFit>& grid, const Points& set)
+void openPointColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
+                     const std::optional<control::AngleGridFit>& grid, const Points& set)
 {
     c.first = points.first;
     c.last = points.last;
@@ -655,59 +649,40 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     };
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
-    std::atomic<std::int32_t> pointsDone{0};
     progress.stage(r.method == kinds::Method::Debye ? "Debye series"
                    : isRayMethod(r.method)          ? std::string(kinds::rowOf(r.method).name)
                                                     : "Mie series");
-    after.stopped = pointJobs(
-        static_cast<std::int32_t>(runs.size()) - 1,
-        [&](std::int32_t job, parallel::JobControl& control) {
-            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
-            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
-            for (std::int32_t i = begin; i < end; ++i) {
-                if (i > begin && control.stopRequested())
-                    return;
-                const auto k = static_cast<std::size_t>(i);
-                const MieSeriesInput& in = set[k].series;
-                // Each point's series starts with the upper vector state clear.
-                ClearUpperVectorState();
-                if (set[k].rays) {
-                    if (!rayPoint(r, *set[k].rays, i, i + 1 == count, control, results[k], after))
-                        return;
-                    whole[k] = 1;
-                    pointsDone.fetch_add(1, std::memory_order_relaxed);
-                    continue;
-                }
-                if (set[k].debye) {
-                    if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye,
-                                   after.debyeRefused))
-                        return;
-                    if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
-                        return;
-                    if (!comparedWith(i, control))
-                        return;
-                    whole[k] = 1;
-                    pointsDone.fetch_add(1, std::memory_order_relaxed);
-                    continue;
-                }
-                results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
-                                                                 : SumMieSeries(in, TermHook::Of(control));
-                if (efficienciesAlone && !in.windowOnly && results[k].complete) {
-                    // The last point's efficiencies as every other point's: the whole series
-                    // loses digits of them at small x and m near 1.
-                    const MieSeriesResult e = mie::seriesEfficiencies(in);
-                    results[k].qext = e.qext;
-                    results[k].qsca = e.qsca;
-                    results[k].qback = e.qback;
-                    results[k].g = e.g;
-                }
-                if (control.stopped() || !comparedWith(i, control))
-                    return;
-                whole[k] = 1;
-                pointsDone.fetch_add(1, std::memory_order_relaxed);
+    after.stopped = pointRunsOnWorkers(runs, count, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
+        const auto k = static_cast<std::size_t>(i);
+        const MieSeriesInput& in = set[k].series;
+        if (set[k].rays) {
+            if (!rayPoint(r, *set[k].rays, i, i + 1 == count, control, results[k], after))
+                return false;
+        } else if (set[k].debye) {
+            if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye, after.debyeRefused))
+                return false;
+            if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
+                return false;
+            if (!comparedWith(i, control))
+                return false;
+        } else {
+            results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
+                                                             : SumMieSeries(in, TermHook::Of(control));
+            if (efficienciesAlone && !in.windowOnly && results[k].complete) {
+                // The last point's efficiencies as every other point's: the whole series
+                // loses digits of them at small x and m near 1.
+                const MieSeriesResult e = mie::seriesEfficiencies(in);
+                results[k].qext = e.qext;
+                results[k].qsca = e.qsca;
+                results[k].qback = e.qback;
+                results[k].g = e.g;
             }
-        },
-        pointsDone, count, threads, progress);
+            if (control.stopped() || !comparedWith(i, control))
+                return false;
+        }
+        whole[k] = 1;
+        return true;
+    });
     return whole;
 }
 
@@ -899,14 +874,6 @@ struct BeamPoint {
     PointAngles angles;
 };
 
-// The columns of the points of a graph at the fixed angle, zeroed: the points before the first of
-// them that did not finish (`finished` counts them) complete.
-void fixedAngleColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                       const control::AngleGridFit& grid)
-{
-    openColumns(c, points, finished, grid, std::vector<BeamPoint>{});
-}
-
 // Each point's sums of the beam over its angle window (the fixed angle, or the power's window; the
 // grid from 0 degrees), a point a job; each point's limits are those its size and the beam give
 // (or those typed). Each job writes its own point's run.
@@ -981,7 +948,7 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         return refused(std::move(out), why.reason, why.title, why.setting);
     }
     ScanColumns& c = out.scan;
-    openColumns(c, points, finished, grid, set);
+    openPointColumns(c, points, finished, grid, set);
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -1109,7 +1076,7 @@ RunResult coatedScanOf(const RunRequest& r, const control::XScanSettings& settin
     }
 
     ScanColumns& c = out.scan;
-    fixedAngleColumns(c, points, finished, grid);
+    openColumns(c, points, finished, grid);
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -1159,7 +1126,29 @@ RunResult layersOrConvergenceOf(const RunRequest& r, const control::XScanSetting
     return convergenceOf(r, settings, points.last, p, indices, grid, std::move(out), progress);
 }
 
+// The scans whose points are not the plane wave's series of one drop: a size distribution's, those
+// under a beam, and the convergence graph in a beam or of the coated sphere.
+RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                    XScanPoint& p, const control::IndexSource& indices,
+                    const std::optional<control::AngleGridFit>& grid, RunResult out, Progress& progress)
+{
+    if (scanRefusesComparison(r))
+        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
+                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
+    if (r.light.shaped() && r.distribution.samples.empty() && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
+        return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
+    // The others are at the fixed angle's grid: the power, which has none, is the beam's alone here.
+    if (!grid)
+        return refused(std::move(out), "This graph is not computed by this calculation method here",
+                       "Option not available", "method");
+    if (!r.distribution.samples.empty())
+        return scanDistributionOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+    return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+}
+
 } // namespace
+
+void scanCurvesOf(const RunRequest& r, RunResult& out) { scanCurves(r, codesOf(r.graph), out); }
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
 {
@@ -1201,10 +1190,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     RequestIndices requestIndices(r);
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
-    if (r.light.shaped() && !kinds::scansSeriesTerms(gt))
-        return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
-    if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
-        return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+    if (!r.distribution.samples.empty() || r.light.shaped() || kinds::hasCoreAndMantle(r.method))
+        return scanApart(r, settings, points, p, indices, grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
         if (!control::setUpPoint(settings, i, p, indices)) {
             out.scan.lastPoint = p;
@@ -1237,7 +1224,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const auto finished =
         static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
     ScanColumns& c = out.scan;
-    openColumns(c, points, finished, grid, set);
+    openPointColumns(c, points, finished, grid, set);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);

@@ -672,3 +672,38 @@ TEST_F(EngineFrontScans, ThePowerInAGaussianBeamAsksForTheRunOfItsValueAndKeepsT
 }
 
 } // namespace
+
+// The convergence graph follows the terms of one series: with "Mie - Debye" or "GO-Debye" ticked
+// the window's own road drew the reference's terms (or the orders' alone) under the comparison's
+// name. It is refused in clear words, and no run is handed to the engine, which refuses the
+// request of such a value too.
+TEST_F(EngineFrontScans, ComparisonsOnTheConvergenceGraphAreRefused)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const Scan orders{.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30",
+                      .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2"};
+    ASSERT_TRUE(runInTheWindow(orders)) << "the orders' terms alone";
+    for (const bool mie : {true, false}) {
+        const char* what = mie ? "Mie - Debye" : "GO-Debye";
+        Scan c = orders;
+        c.mieDebye = mie;
+        c.goDebye = !mie;
+        tickMieDebye(c.mieDebye);
+        tickGODebye(c.goDebye);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Input error", QString(engine::kScanComparisonReason), tk::Ok);
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_FALSE(handed) << what;
+        ASSERT_EQ(script().shown().size(), before + 1) << what;
+        EXPECT_EQ(script().shown().back().prompt, QString(engine::kScanComparisonReason)) << what;
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(r.reason, engine::kScanComparisonReason) << what;
+        EXPECT_EQ(r.setting, mie ? "mieDebye" : "goDebye") << what;
+    }
+    tickMieDebye(false);
+    tickGODebye(false);
+}
