@@ -36,7 +36,7 @@ __all__ = [
     "RAY_METHODS", "ray_optics_amplitudes", "airy_rainbow_amplitudes", "SizeDistribution", "size_distribution",
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
-    "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request",
+    "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request", "CellRange", "CellMap",
     "request_of_result_file", "covers", "run", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
     "coated_path_range", "coated_debye_amplitudes",
@@ -792,8 +792,8 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
                                         "size_parameter relative_index request map white_light beam lee impulse contour "
-                                        "efficiency_impulse heiligenschein debye_analysis",
-                                        defaults=(None, None, None, None, None, None, None, None, None))):
+                                        "efficiency_impulse heiligenschein debye_analysis cell_map",
+                                        defaults=(None, None, None, None, None, None, None, None, None, None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -809,6 +809,7 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     graphs.
     heiligenschein: the Heiligenschein's bins (HeiligenscheinBins), None for other methods.
     debye_analysis: the Debye analysis' entries (DebyeAnalysis), None for other graphs.
+    cell_map: a map over two parameters' cells (CellMap), None for other graphs.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -827,6 +828,23 @@ class AngleMap(collections.namedtuple("AngleMap", "parameter angles perpendicula
     (len(parameter), len(angles)): row c is the sphere of column c. efficiencies: shape
     (len(parameter), 5), each column's qext, qsca, qabs, qback, g. A stopped run holds the columns
     complete before the stop.
+    """
+
+
+class CellMap(collections.namedtuple("CellMap", "parameter size_parameter relative_index values value_names "
+                                     "efficiencies s1 s2 angle")):
+    """A map over two parameters (the graphs "Map: Q v. ..." and "Map: RI v. size x"): every cell a
+    sphere of its own, computed by the Mie series in a plane wave.
+
+    parameter: each column's value of the quantity it steps (RunResult.x_axis: the sphere's real
+    index or its imaginary index); size_parameter and relative_index: each cell's sphere, shape
+    (len(parameter), cells), its index relative to the medium (absorbing: Im m > 0); values: shape
+    (len(parameter), cells, 2), the two values the map draws of each cell, named by value_names
+    ("qext", "qsca"; "qext/x", "(1-g) qsca"; or at one angle "perpendicular", "parallel", |S1|^2
+    and |S2|^2); efficiencies: shape (len(parameter), cells, 5), each cell's qext, qsca, qabs,
+    qback, g; s1, s2: the amplitudes at the map's angle (the maps at one angle; 0 degrees for the
+    others); angle: the maps at one angle's scattering angle in degrees (on the program's angle
+    grid), None for the others. A stopped run holds the columns complete before the stop.
     """
 
 
@@ -1000,6 +1018,53 @@ def _scan_checked(r, graph, scan):
     r.scan = scan
 
 
+CellRange = _kernels.CellRange
+CellRange.__doc__ = """The rows of a map over two parameters (the request's cells; keyword arguments, each also an attribute).
+
+min, max, steps: the rows' range, the size parameter (the maps against index and size) or the
+imaginary index (k > 0 absorbs; the map against the real and imaginary index), from max down by equal
+factors, or, on the maps at one angle, from min up in equal steps (by equal factors where
+logarithmic); steps need not be a whole number (the cells are j = 0, 1, ... while j <= steps).
+angle: the scattering angle in degrees of the maps at one angle ("Map: RI v. size x").
+"""
+
+
+def _cells_checked(r, graph, map, cells):
+    """Whether the request is a map over two parameters, its columns (map) and rows (cells) set; a
+    ValueError that names what is wrong, or cells given to another graph."""
+    if r.cell_mapped is None:
+        if cells is not None:
+            raise ValueError("cells: the rows of a map over two parameters; the graph %r is none" % (graph,))
+        return False
+    columns, rows, fixed = r.cell_mapped
+    if not isinstance(map, MapRange):
+        raise ValueError("map: the graph %r steps the %s along its columns; give map=arcolux.MapRange(min=, max=, "
+                         "steps=, fixed=) with fixed the %s" % (graph, columns, fixed))
+    if not isinstance(cells, CellRange):
+        raise ValueError("cells: the graph %r steps the %s along its rows; give cells=arcolux.CellRange(min=, max=, "
+                         "steps=)" % (graph, rows))
+    for name, value in (("map.min", map.min), ("map.max", map.max), ("map.fixed", map.fixed),
+                        ("cells.min", cells.min), ("cells.max", cells.max), ("cells.steps", cells.steps),
+                        ("cells.angle", cells.angle)):
+        if not math.isfinite(value):
+            raise ValueError("%s = %r is not a finite number" % (name, value))
+    real = columns == "sphere index"
+    if not (map.steps >= 1 and (0 < map.min if real else 0 <= map.min) and map.min <= map.max):
+        raise ValueError("map: %s and steps >= 1 are needed for the %s, not min=%r, max=%r, steps=%r"
+                         % ("0 < min <= max" if real else "0 <= min <= max", columns, map.min, map.max, map.steps))
+    if not (map.fixed > 0 if fixed != "imaginary index" else map.fixed >= 0):
+        raise ValueError("map.fixed = %r: the %s must be %s" % (map.fixed, fixed,
+                                                                "0 or above" if fixed == "imaginary index" else "above 0"))
+    if not (0 < cells.min < cells.max and cells.steps > 0):
+        raise ValueError("cells: 0 < min < max and steps > 0 are needed for the %s, not min=%r, max=%r, steps=%r"
+                         % (rows, cells.min, cells.max, cells.steps))
+    if not 0 <= cells.angle <= 180:
+        raise ValueError("cells.angle = %r: the scattering angle must lie in 0 .. 180 degrees" % (cells.angle,))
+    r.map = map
+    r.cells = cells
+    return True
+
+
 def _map_checked(r, graph, map):
     """The second axis of an angle map, or a ValueError that names what is wrong."""
     if not r.mapped:
@@ -1070,7 +1135,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
             colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new",
-            contour=None, heiligenschein=None, debye_analysis=None):
+            contour=None, heiligenschein=None, debye_analysis=None, cells=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1135,6 +1200,12 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     intervals N and lobe width); the dialog's defaults where not given. Its angles may reach 360
     degrees. m_sphere's real part is the one it reads.
 
+    cells: the maps over two parameters ("Map: Q v. RI & size x" and the others; request.cell_mapped
+    says what their columns and rows step and what map.fixed holds): map (MapRange) gives the
+    columns, cells (CellRange) the rows; the cells give every sphere's size parameter and index
+    relative to n_medium: give no radius and no m_sphere. The maps read no wavelength (wavelength,
+    if given, is kept in the request; else 1 um).
+
     debye_analysis: the graph "Debye analysis" (one sphere at one angle: the Mie amplitudes and
     those of each Debye order p alone from 0 to highest): its DebyeAnalysisRange (the size
     parameter x, the angle in degrees, the orders). The sphere is given by x and m_sphere, its
@@ -1169,13 +1240,21 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
         radius, m_sphere = 1.0, 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
-    _map_checked(r, graph, map)
+    cell_map = _cells_checked(r, graph, map, cells)
+    if cell_map:
+        if radius is not None or m_sphere is not None:
+            raise ValueError("cells: the cells of the graph %r give every sphere's size and index; give no radius and "
+                             "no m_sphere" % (graph,))
+        if wavelength is None:
+            wavelength = 1.0
+    else:
+        _map_checked(r, graph, map)
     along_wavelength = r.scanned == "wavelength"
     white = spectrum is not None
     if white and r.scanned:
         raise ValueError("spectrum: white light falls on the angle graphs; the graph %r is drawn against the %s"
                          % (graph, r.scanned))
-    if white and r.mapped:
+    if white and (r.mapped or cell_map):
         raise ValueError("spectrum: white light falls on the angle graphs; the graph %r is an angle map" % (graph,))
     if along_wavelength:
         if wavelength is not None:
@@ -1208,13 +1287,13 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                 raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
                                  "give the index at %r um" % (name, wavelengths[0]))
     if distribution is not None:
-        if r.scanned or r.mapped:
+        if r.scanned or r.mapped or cell_map:
             raise ValueError("distribution: a size distribution averages the angle graphs; the graph %r is %s"
-                             % (graph, "an angle map" if r.mapped else "drawn against the " + r.scanned))
+                             % (graph, "a map" if r.mapped or cell_map else "drawn against the " + r.scanned))
         if not (isinstance(distribution, tuple) and len(distribution) == 2):
             raise ValueError("distribution: a SizeDistribution or (radius, weight), not %s" % type(distribution).__name__)
         r.distribution = distribution
-    reads_radius = not (r.scanned and r.against_size) and r.mapped != "radius"
+    reads_radius = not (r.scanned and r.against_size) and r.mapped != "radius" and not cell_map
     if reads_radius:
         if radius is not None:
             r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
@@ -1227,7 +1306,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if stepped is not None and (m_sphere if stepped == "m_sphere" else n_medium) is not None:
         raise ValueError("%s: the columns of the graph %r give the %s (map.min .. map.max, map.fixed); give no %s"
                          % (stepped, graph, r.mapped, stepped))
-    if m_sphere is None and stepped != "m_sphere" and not spheres_of_contour:
+    if m_sphere is None and stepped != "m_sphere" and not spheres_of_contour and not cell_map:
         raise ValueError("m_sphere: the sphere's refractive index n + ik (k > 0 absorbs) is needed")
     if n_medium is None:
         n_medium = 1.0
@@ -1245,7 +1324,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         r.medium = [float(r.map.min)]
     if r.scanned == "refractive index":
         r.index = [complex(r.scan.min, r.index[0].imag)]
-    if not r.scanned:
+    if cell_map:
+        # (The cells give every index; the request holds none of its own, as the window's.)
+        r.index = [0j]
+    elif not r.scanned:
         lo, hi, step = (float(v) for v in angles)
         # (The Heiligenschein's bins go round to 360 degrees.)
         top = 360 if method == "Heiligenschein" else 180
@@ -1287,7 +1369,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # whose one point is the sphere of the request, and the intensity at the fixed angle
         # against an x quantity, a sphere at each point, take a beam too.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith("Intensity v.")
-        if (r.scanned and (not at_fixed_angle or distribution is not None)) or r.mapped or white:
+        if (r.scanned and (not at_fixed_angle or distribution is not None)) or r.mapped or cell_map or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
                              "a size distribution, and on the convergence graph and the intensity at the fixed "
                              "angle against an x quantity of one sphere")
@@ -1433,7 +1515,15 @@ def run(run_request):
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
                      _impulse_response(d["impulse"]), _contour_of(d["contour"]),
                      _efficiency_impulse(d["efficiency_impulse"]), _heiligenschein_of(d["heiligenschein"]),
-                     _debye_analysis_of(d["debye_analysis"]))
+                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]))
+
+
+def _cell_map_of(m):
+    """The cells of a map over two parameters, or None."""
+    if m is None:
+        return None
+    return CellMap(m["parameter"], m["size_parameter"], m["relative_index"], m["values"], m["value_names"],
+                   m["efficiencies"], m["s1"], m["s2"], m["angle"])
 
 
 def _efficiency_impulse(e):

@@ -11,6 +11,7 @@
 #include <complex>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace pyarcolux {
@@ -24,6 +25,9 @@ inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Reals = py::array_t<double, py::array::c_style | py::array::forcecast>;
 using Complexes = py::array_t<Complex, py::array::c_style | py::array::forcecast>;
 using Flags = py::array_t<bool, py::array::c_style>;
+
+// A number as Python writes it (its repr), for messages and reprs.
+inline std::string number(double v) { return py::repr(py::float_(v)).cast<std::string>(); }
 
 inline std::int64_t countOf(const py::array& a) { return static_cast<std::int64_t>(a.size()); }
 

@@ -104,6 +104,7 @@ py::dict runRequest(const engine::RunRequest& request)
     d["request"] = r.request;
     addResultParts(r, d);
     addContourResult(r, d);
+    addCellMapResult(r, d);
     addBeamResult(r, d);
     addLeeResult(r, d);
     addImpulseResult(r, d);
@@ -347,6 +348,7 @@ void addEngineCalls(py::module_& m)
         .def("__eq__", [](const engine::RunRequest& a, const engine::RunRequest& b) { return a == b; });
     addRequestParts(m, request);
     addContourParts(request);
+    addCellMapParts(m, request);
     addLayerParts(request);
     addBeamRequest(m, request);
     addLeeRequest(m, request);

@@ -20,8 +20,6 @@ namespace pyarcolux {
 
 namespace {
 
-std::string number(double v) { return py::repr(py::float_(v)).cast<std::string>(); }
-
 // The values of a one-dimensional sequence, each finite and at least `least` (above it unless
 // `zeroAllowed`), or a ValueError that names the field and the place.
 std::vector<double> checkedValues(const std::string& field, const py::handle& values, const char* what,

@@ -23,5 +23,10 @@ void addContourResult(engine::RunResult& r, pybind11::dict& d);
 // the limits a beam's run took into `d` ("beam": None without a beam).
 void addBeamRequest(pybind11::module_& m, pybind11::class_<engine::RunRequest>& request);
 void addBeamResult(const engine::RunResult& r, pybind11::dict& d);
+// The maps over two parameters (python/src/cell_map_parts.cpp): the class CellRange, the request's
+// cells and what its columns and rows step; the result's cells, each with its sphere ("cell_map":
+// None for the other graphs).
+void addCellMapParts(pybind11::module_& m, pybind11::class_<engine::RunRequest>& request);
+void addCellMapResult(engine::RunResult& r, pybind11::dict& d);
 
 } // namespace pyarcolux

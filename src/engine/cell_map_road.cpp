@@ -6,6 +6,7 @@
 // the workers a column a job: each job writes its own cells, so the map is the same bits for any
 // thread count.
 #include "engine/roads.h"
+#include "engine/cell_grid.h"
 #include "engine/sized_unless_stopped.h"
 
 #include <algorithm>
@@ -25,9 +26,15 @@ namespace engine {
 
 namespace {
 
-// The cells' grid from the request. The factors of the geometric steps are formed as the window
-// forms them (the imaginary index's in single precision); each is read only by the maps whose rows
-// step that way.
+Axis cellColumnAxisOf(const RunRequest& r)
+{
+    if (kinds::axesOf(r.graph).x == kinds::XTitle::ImaginaryIndex)
+        return {"Imaginary refractive index", ""};
+    return {"Refractive index of sphere", ""};
+}
+
+} // namespace
+
 control::QMapGrid cellGridOf(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
@@ -45,14 +52,11 @@ control::QMapGrid cellGridOf(const RunRequest& r)
     return g;
 }
 
-Axis cellColumnAxisOf(const RunRequest& r)
+control::QMapCellInput cellSphereOf(const RunRequest& r, double column, std::int32_t cell)
 {
-    if (kinds::axesOf(r.graph).x == kinds::XTitle::ImaginaryIndex)
-        return {"Imaginary refractive index", ""};
-    return {"Refractive index of sphere", ""};
+    const control::QMapGrid grid = cellGridOf(r);
+    return control::qMapCellInput(grid, control::qMapLayoutOf(grid), column, cell);
 }
-
-} // namespace
 
 RunResult cellMapRoad(const RunRequest& r, Progress& progress)
 {

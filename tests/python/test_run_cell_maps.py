@@ -1,0 +1,114 @@
+"""arcolux.run on the maps over two parameters: each cell's sphere laid out as the rows and columns
+say (closed forms of the steps), and each cell's two values against the module's own calls for that
+sphere alone (efficiencies, amplitudes), which share no code with the map's layout; the request's
+checks name what is wrong."""
+import math
+
+import numpy as np
+import pytest
+
+import arcolux
+
+N_MEDIUM = 1.33
+
+
+def cell_map(graph, columns, rows, n_medium=N_MEDIUM):
+    result = arcolux.run(arcolux.request(graph, map=columns, cells=rows, n_medium=n_medium))
+    assert result.outcome == "complete", result.reason
+    return result.cell_map
+
+
+@pytest.mark.parametrize("graph,columns,rows", [
+    ("Map: Q v. RI & size x", arcolux.MapRange(min=1.3, max=1.6, steps=3, fixed=0.02), arcolux.CellRange(1, 30, 12)),
+    ("Map: Q1 v. RI and size x", arcolux.MapRange(min=1.4, max=2.0, steps=2, fixed=0.001), arcolux.CellRange(0.5, 8, 6)),
+    ("Map: Q v. Imag RI & size x", arcolux.MapRange(min=0.0, max=0.5, steps=5, fixed=1.5), arcolux.CellRange(2, 40, 9)),
+    ("Map: Q v. Real RI & Imag RI", arcolux.MapRange(min=1.2, max=1.8, steps=3, fixed=7.5),
+     arcolux.CellRange(0.001, 1, 7)),
+])
+def test_the_efficiency_maps_cells_are_their_spheres_efficiencies(graph, columns, rows):
+    c = cell_map(graph, columns, rows)
+    mapped = arcolux.request(graph, map=columns, cells=rows).cell_mapped
+    assert c.parameter == pytest.approx(np.linspace(columns.min, columns.max, columns.steps + 1), rel=1e-15)
+    cells = math.floor(rows.steps) + 1
+    assert c.values.shape == (columns.steps + 1, cells, 2)
+    # The rows fall from max by equal factors.
+    falling = rows.max / (rows.max / rows.min) ** (np.arange(cells) / rows.steps)
+    m = c.relative_index * N_MEDIUM
+    if mapped[1] == "size parameter":
+        assert c.size_parameter == pytest.approx(np.broadcast_to(falling, c.size_parameter.shape), rel=1e-13)
+        held = m.imag if mapped[2] == "imaginary index" else m.real
+        stepped = m.real if mapped[0] == "sphere index" else m.imag
+        assert stepped == pytest.approx(np.broadcast_to(c.parameter[:, None], stepped.shape), rel=1e-15, abs=1e-300)
+    else:
+        assert m.imag == pytest.approx(np.broadcast_to(falling, m.imag.shape), rel=1e-6)  # the factor in 32 bits
+        held = c.size_parameter
+        assert m.real == pytest.approx(np.broadcast_to(c.parameter[:, None], m.real.shape), rel=1e-15)
+    assert held == pytest.approx(np.full(held.shape, columns.fixed), rel=1e-15)
+    e = arcolux.efficiencies(c.relative_index, c.size_parameter)
+    if c.value_names == ("qext", "qsca"):
+        expected = (e.qext, e.qsca)
+    else:
+        assert c.value_names == ("qext/x", "(1-g) qsca")
+        expected = (e.qext / c.size_parameter, (1 - e.g) * e.qsca)
+    for k in range(2):
+        assert c.values[..., k] == pytest.approx(expected[k], rel=1e-10, abs=1e-14)
+    assert c.efficiencies[..., 0] == pytest.approx(e.qext, rel=1e-10)
+    assert c.efficiencies[..., 4] == pytest.approx(e.g, rel=1e-9, abs=1e-13)
+    assert c.angle is None
+
+
+def test_the_map_at_one_angle_holds_each_spheres_intensities_there():
+    columns = arcolux.MapRange(min=1.33, max=1.5, steps=4, fixed=0.0)
+    rows = arcolux.CellRange(min=2, max=20, steps=9, angle=140)
+    c = cell_map("Map: RI v. size x", columns, rows, n_medium=1.0)
+    assert c.angle == pytest.approx(140)
+    assert c.value_names == ("perpendicular", "parallel")
+    # The sizes rise from min in equal steps on a linear scale.
+    assert c.size_parameter[0] == pytest.approx(np.linspace(2, 20, 10), rel=1e-14)
+    for i, m in enumerate(c.relative_index[:, 0]):
+        a = arcolux.amplitudes(m, c.size_parameter[i], [140.0])
+        assert c.values[i, :, 0] == pytest.approx(np.abs(a.s1[:, 0]) ** 2, rel=1e-9)
+        assert c.values[i, :, 1] == pytest.approx(np.abs(a.s2[:, 0]) ** 2, rel=1e-9)
+        assert c.s1[i] == pytest.approx(a.s1[:, 0], rel=1e-9)
+
+
+def test_cell_mapped_says_what_the_map_steps_and_nothing_for_other_graphs():
+    r = arcolux.RunRequest()
+    r.graph = "Map: Q v. Real RI & Imag RI"
+    assert r.cell_mapped == ("sphere index", "imaginary index", "size parameter")
+    r.graph = "Map: angle v. radius"
+    assert r.cell_mapped is None
+
+
+COLUMNS = arcolux.MapRange(min=1.3, max=1.5, steps=2, fixed=0.01)
+ROWS = arcolux.CellRange(min=1, max=10, steps=5)
+
+
+@pytest.mark.parametrize("kwargs,words", [
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS}, "cells: the graph"),
+    ({"graph": "Map: Q v. RI & size x", "cells": ROWS}, "map: the graph"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": ROWS, "radius": 5}, "give no radius"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": ROWS, "m_sphere": 1.5}, "give no radius"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": arcolux.CellRange(10, 1, 5)}, "0 < min < max"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": arcolux.CellRange(1, 10, 0)}, "steps > 0"),
+    ({"graph": "Map: Q v. RI & size x", "map": arcolux.MapRange(min=0, max=1.5, steps=2), "cells": ROWS},
+     "0 < min <= max"),
+    ({"graph": "Map: Q v. Imag RI & size x", "map": arcolux.MapRange(min=0, max=1, steps=2, fixed=0), "cells": ROWS},
+     "map.fixed = 0"),
+    ({"graph": "Map: RI v. size x", "map": COLUMNS, "cells": arcolux.CellRange(1, 10, 5, angle=181)}, "cells.angle"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": arcolux.CellRange(1, math.nan, 5)}, "not a finite"),
+    ({"graph": "Intensity v. scattering angle", "cells": ROWS, "radius": 5, "m_sphere": 1.33}, "is none"),
+    ({"graph": "Map: Q v. RI & size x", "map": COLUMNS, "cells": ROWS, "distribution": ([1.0], [1.0])}, "a map"),
+])
+def test_a_wrong_request_raises_a_value_error_that_names_it(kwargs, words):
+    with pytest.raises(ValueError) as e:
+        arcolux.request(**kwargs)
+    assert words in str(e.value)
+
+
+def test_a_cell_past_the_term_limit_refuses_the_map_naming_the_rows_range():
+    columns = arcolux.MapRange(min=1.3, max=1.5, steps=2, fixed=0.0)
+    big = arcolux.run(arcolux.request("Map: Q v. RI & size x", map=columns, cells=arcolux.CellRange(1, 3e5, 3)))
+    assert big.outcome == "refused"
+    assert big.setting == "xmax"
+    assert big.cell_map is None
