@@ -456,12 +456,13 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // than the boxes', a size distribution, a wavelength at which the models have something to say
 // (the window says it at its point), a look-up standing in RefRel's place.
 // The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
-// graph and the graphs of the intensity at the fixed angle.
+// graph and the graphs of the intensity at the fixed angle and of the scattered power.
 bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
 {
     return run.illumination == kinds::Illumination::PlaneWave ||
            (run.illumination == kinds::Illumination::Gaussian &&
-            (kinds::scansSeriesTerms(s.GraphType) || kinds::intensityAtFixedAngle(s.GraphType)));
+            (kinds::scansSeriesTerms(s.GraphType) || kinds::intensityAtFixedAngle(s.GraphType) ||
+             kinds::integratesOverAngles(s.GraphType)));
 }
 
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)

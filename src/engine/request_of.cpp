@@ -188,6 +188,12 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     for (const double lambda : wavelengthsOfScan(r.graph, scan)) {
         if (!(lambda > 0) || !std::isfinite(lambda))
             return refuse("The wavelength must be a number greater than 0", "Input error");
+        // A coated sphere's layers and medium are looked up at each wavelength from its own
+        // materials (`layersOf`); the sphere's boxes play no part.
+        if (kinds::hasCoreAndMantle(r.method)) {
+            r.light.wavelengths.push_back(lambda);
+            continue;
+        }
         // The power graph looks the indices up as for a wavelength typed in the box, which its
         // source must cover.
         if (kinds::integratesOverAngles(family) && !sphereSourceCovers(w.sphereIndex, lambda))
@@ -460,8 +466,10 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
         !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
         return out;
-    // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
+    // (White light of an inhomogeneous sphere is the window's own: its profile gives its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))
+        return out;
+    if (coated && !coatedWhiteLightOf(s, data, r, out))
         return out;
     if (!coated && !leeOf(s, data, r, out))
         return out;

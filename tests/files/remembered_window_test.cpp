@@ -22,6 +22,8 @@
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/recent_files_menu.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace {
 
@@ -71,6 +73,20 @@ protected:
         script().expectMessage(title, "No file was selected", tk::Ok);
         command.userClick();
         return script().fileDialogFolders().isEmpty() ? "(no dialog)" : script().fileDialogFolders().back();
+    }
+    // A batch of one run written as results/radius.min and run from the menu into first.mut; its
+    // path.
+    QString runBatchOfOneRadius()
+    {
+        const QString batch = path("results/radius.min");
+        QFile file(batch);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
+        file.close();
+        script().expectOpenFile(batch);
+        script().expectSaveFile(path("results/first.mut"));
+        mnuBatchFile(*f).userClick();
+        return batch;
     }
     std::array<tk::MenuItem*, 8> entries()
     {
@@ -145,15 +161,7 @@ TEST_F(RememberedWindow, RecentFilesAndFoldersComeBackAfterARestart)
 TEST_F(RememberedWindow, ABatchFileEntryRunsTheBatch)
 {
     start();
-    const QString batch = path("results/radius.min");
-    {
-        QFile file(batch);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Arcolux 4200 batch file\r\nRadius, 10\r\nrun\r\nStop\r\n");
-    }
-    script().expectOpenFile(batch);
-    script().expectSaveFile(path("results/first.mut"));
-    mnuBatchFile(*f).userClick();
+    const QString batch = runBatchOfOneRadius();
     ASSERT_TRUE(QFile::exists(path("results/first.mut")));
     restart();
     EXPECT_EQ(shownFiles(), QStringList{batch});
@@ -161,6 +169,29 @@ TEST_F(RememberedWindow, ABatchFileEntryRunsTheBatch)
     mnuRecent1(*f).userClick();
     EXPECT_TRUE(QFile::exists(path("results/again.mut")));
     EXPECT_FALSE(mnuBatchFile(*f).checked());
+}
+
+// The batch of a recent entry takes the place of the results on show as the menu's does: with
+// results computed and not saved it asks first, and Cancel neither runs it nor loses them.
+TEST_F(RememberedWindow, ABatchEntryInPlaceOfUnsavedResultsAsksFirst)
+{
+    start();
+    const QString batch = runBatchOfOneRadius();
+    ASSERT_EQ(shownFiles(), QStringList{batch});
+    txtRadius(*f).userType("30");
+    cmdNewPlot(*f).userClick();
+    ASSERT_TRUE(f->ShownUnsaved);
+    script().expectMessage("Batch file", tk::Cancel);
+    mnuRecent1(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty()) << "asked, and no output dialog after Cancel";
+    EXPECT_TRUE(f->ShownUnsaved);
+    EXPECT_FALSE(mnuBatchFile(*f).checked());
+
+    script().expectMessage("Batch file", tk::No);
+    script().expectSaveFile(path("results/again.mut"));
+    mnuRecent1(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty());
+    EXPECT_TRUE(QFile::exists(path("results/again.mut")));
 }
 
 // The list holds the eight most recent files; a file used again moves to the top, not twice.

@@ -84,6 +84,18 @@ protected:
         cmdOverPlot(*f).userClick();
         ASSERT_EQ(f->ShownSources.size(), 2u);
     }
+    // `command` in place of results computed and not saved asks under `title`; Cancel leaves
+    // them on show and unsaved, with no file dialog after it.
+    void cancelKeepsTheUnsavedResults(const QString& title, tk::MenuItem& command)
+    {
+        ASSERT_TRUE(f->ShownUnsaved);
+        const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
+        script().expectMessage(title, tk::Cancel);
+        command.userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
+        EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
+        EXPECT_TRUE(f->ShownUnsaved);
+    }
     fs::path dir_;
     // The result file's header holds the date and time.
     FixedClock fixedClock_;
@@ -337,13 +349,8 @@ TEST_F(SaveAndExit, ReadingInPlaceOfUnsavedResultsAsksFirst)
 
     txtRadius(*f).userType("300");
     cmdNewPlot(*f).userClick();
-    ASSERT_TRUE(f->ShownUnsaved);
     const std::vector<double> computed(f->IntensityPerp.begin(), f->IntensityPerp.end());
-    script().expectMessage("Read previous results", tk::Cancel);
-    mnuRead(*f).userClick();
-    EXPECT_TRUE(script().pending().isEmpty()) << "no file dialog after Cancel";
-    EXPECT_EQ(std::vector<double>(f->IntensityPerp.begin(), f->IntensityPerp.end()), computed);
-    EXPECT_TRUE(f->ShownUnsaved);
+    cancelKeepsTheUnsavedResults("Read previous results", mnuRead(*f));
 
     script().expectMessage("Read previous results", tk::Yes);
     script().expectSaveFile(path("second.mie"));
@@ -403,4 +410,28 @@ TEST_F(SaveAndExit, ClosingTheWindowDuringARunAsksThenStopsTheRunAndCloses)
         EXPECT_EQ(w->isVisible(), !yes);
         EXPECT_EQ(w->RunStopped, yes) << "stopped on Yes, completed on No";
     }
+}
+
+// A batch run from the menu in place of results computed and not saved asks first (a recent
+// entry asks alike): Cancel keeps them (no file dialog, the batch not run), No runs the batch,
+// whose written records then count as saved.
+TEST_F(SaveAndExit, ABatchInPlaceOfUnsavedResultsAsksFirst)
+{
+    {
+        std::ofstream out(dir_ / "angles.min");
+        out << "\"Arcolux 4200 batch file\"\n\"Mie\"\n\"Intensity v. scattering angle\"\n\"Wavelength\", 0.65\n"
+               "\"Radius\", 10\n\"xmin\", 0\n\"xmax\", 180\n\"xstep\", 1\n\"run\"\n\"Stop\"\n";
+    }
+    txtRadius(*f).userType("300");
+    cmdNewPlot(*f).userClick();
+    cancelKeepsTheUnsavedResults("Batch file", mnuBatchFile(*f));
+    EXPECT_FALSE(mnuBatchFile(*f).checked()) << "no batch under way";
+
+    script().expectMessage("Batch file", tk::No);
+    script().expectOpenFile(path("angles.min"));
+    script().expectSaveFile(path("angles.mut"));
+    mnuBatchFile(*f).userClick();
+    EXPECT_TRUE(script().pending().isEmpty());
+    EXPECT_TRUE(fs::exists(dir_ / "angles.mut"));
+    EXPECT_FALSE(f->ShownUnsaved) << "the batch's records are saved";
 }

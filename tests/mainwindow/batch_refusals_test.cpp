@@ -96,6 +96,9 @@ protected:
         std::ofstream(file, std::ios::binary) << kHeader + script;
         fs::remove(dir_ / "walk.mut");
         tk::UiScript& s = tk::uiScript();
+        // Results computed and not saved: the batch asks first, answered No.
+        if (w.f->ShownUnsaved)
+            s.expectMessage("Batch file", tk::No);
         s.expectOpenFile(QString::fromStdString(file.string()));
         s.expectSaveFile(QString::fromStdString((dir_ / "walk").string()));
         for (int i = 0; i < refusals; ++i)

@@ -517,3 +517,42 @@ TEST_F(HelpPages, TheQuantitiesAreDefinedOnAPageEveryGraphOfThemLinksTo)
     EXPECT_TRUE(names(pages.at("scattering-matrix.html").text, "negative of the usual degree of linear polarisation"));
     EXPECT_FALSE(pages.at("scattering-matrix.html").text.contains("(with its sign)"));
 }
+
+namespace {
+
+// A page that speaks of a quantity the definitions page defines sends the reader there: the
+// efficiencies (and Qback and Qradar), the matrix elements, the degree of polarisation, the phase
+// function and the index relative to the medium. F1 opens the first page, and from there each
+// graph's page; so a graph's quantity is one link away from its definition wherever it is named.
+TEST_F(HelpPages, EveryPageNamingADefinedQuantityLinksToItsDefinition)
+{
+    const auto pages = pagesOnDisk();
+    QString definitions;
+    for (const auto& [file, page] : pages)
+        if (page.title == "Definitions of the quantities")
+            definitions = file;
+    ASSERT_FALSE(definitions.isEmpty());
+    const QStringList quantities = {"Qext", "Qsca", "Qabs", "Qback", "Qradar", "S11", "S12", "S33", "S34",
+                                    "phase function", "degree of polarisation", "degree of linear polarisation",
+                                    "relative index", "relative to the medium"};
+    int naming = 0;
+    for (const auto& [file, page] : pages) {
+        if (file == definitions)
+            continue;
+        QStringList named;
+        for (const QString& q : quantities)
+            if (names(page.text, q))
+                named << q;
+        if (named.isEmpty())
+            continue;
+        ++naming;
+        EXPECT_TRUE(linksOf(page.html).contains(definitions))
+            << file.toStdString() << " names " << named.join(", ").toStdString() << " and links not to "
+            << definitions.toStdString();
+    }
+    // The graphs' pages, the methods', the impulse response's, white light's, the distributions'
+    // and the exports' at least.
+    EXPECT_GE(naming, 11);
+}
+
+} // namespace

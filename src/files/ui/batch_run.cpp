@@ -600,6 +600,9 @@ void mnuBatchFile_Click(Form1& f)
     // started now would run inside it.
     if (f.BatchRunning || CalculationIsRunning(f))
         return;
+    // The batch's runs take the place of the results on show: unsaved ones are asked about first.
+    if (!mayRunBatchInPlaceOfUnsaved(f))
+        return;
     mnuBatchFile(f).setChecked(true);
     Read_Batch(f);
 }

@@ -100,9 +100,10 @@ void mnuRecentFile_Click(Form1& f, int index)
                    tk::OkOnly | tk::IconExclamation, "File error");
         return;
     }
-    if (opensAsBatch(path))
-        runBatchFile(f, path);
-    else if (mayReadInPlaceOfUnsaved(f))
+    if (opensAsBatch(path)) {
+        if (mayRunBatchInPlaceOfUnsaved(f))
+            runBatchFile(f, path);
+    } else if (mayReadInPlaceOfUnsaved(f))
         Read_File(f, path);
 }
 

@@ -139,6 +139,11 @@ bool mayReadInPlaceOfUnsaved(Form1& f)
     return mayReplaceUnsaved(f, "Read previous results", "Save them before reading a file in their place?");
 }
 
+bool mayRunBatchInPlaceOfUnsaved(Form1& f)
+{
+    return mayReplaceUnsaved(f, "Batch file", "Save them before a batch runs in their place?");
+}
+
 void mnuSave_Click(Form1& f)
 {
     // Results that no longer fit the window are refused before a name is asked for.

@@ -32,6 +32,8 @@ void mnuSave_Click(Form1& f);      // "Save results as ..."
 bool mayReplaceUnsaved(Form1& f, const QString& title, const QString& question);
 // The same before a result file is read in their place ("Read previous results", a recent file).
 bool mayReadInPlaceOfUnsaved(Form1& f);
+// The same before a batch file runs and draws its runs in their place (the menu, a recent file).
+bool mayRunBatchInPlaceOfUnsaved(Form1& f);
 void mnuSaveText_Click(Form1& f);  // "Save numerical results as text file"
 void Save_ImpulsePlot1(Form1& f);  // "Save as text file" of the impulse-response window
 
