@@ -468,7 +468,7 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
         };
         auto compute = [&](std::int32_t j, parallel::JobControl& control) {
             const auto i = static_cast<std::size_t>(from + j);
-            MieSeriesResult r = SumMieSeries(p.inputs[i], TermHook::Of(control));
+            MieSeriesResult r = SumMieSeriesUnlessStopped(p.inputs[i], TermHook::Of(control));
             if (!r.complete)
                 return false;
             WorkerSeries& out = results[static_cast<std::size_t>(j)];

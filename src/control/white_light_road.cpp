@@ -308,7 +308,7 @@ public:
     {
         results_.assign(inputs_.size(), WorkerSeries{});
         auto series = [&](std::int32_t k, parallel::JobControl& control) {
-            MieSeriesResult r = SumMieSeries(inputs_[static_cast<std::size_t>(k)], TermHook::Of(control));
+            MieSeriesResult r = SumMieSeriesUnlessStopped(inputs_[static_cast<std::size_t>(k)], TermHook::Of(control));
             if (!r.complete)
                 return false;
             results_[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));

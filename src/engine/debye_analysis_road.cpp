@@ -136,7 +136,7 @@ RunResult debyeAnalysisRoad(const RunRequest& r, Progress& progress)
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto k = static_cast<std::size_t>(job);
             if (job == 0) {
-                const MieSeriesResult s = SumMieSeries(mie, TermHook::Of(control));
+                const MieSeriesResult s = SumMieSeriesUnlessStopped(mie, TermHook::Of(control));
                 if (!s.complete)
                     return;
                 d.s1[0] = s.s1[static_cast<std::size_t>(j)];

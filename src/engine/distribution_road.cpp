@@ -55,7 +55,7 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
                            std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
 {
     if (!in.debye)
-        return SumMieSeries(in.mie, TermHook::Of(control));
+        return SumMieSeriesUnlessStopped(in.mie, TermHook::Of(control));
     DebyeSeriesResult d = debyeOnWorker(*in.debye, control);
     MieSeriesResult r;
     if (d.status == DebyeStatus::Refused)

@@ -157,7 +157,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto b = static_cast<std::size_t>(job);
             ClearUpperVectorState();
-            const MieSeriesResult s = SumMieSeries(inputs[b], TermHook::Of(control));
+            const MieSeriesResult s = SumMieSeriesUnlessStopped(inputs[b], TermHook::Of(control));
             if (!s.complete || control.stopped())
                 return;
             const std::size_t k = static_cast<std::size_t>(first) + b;

@@ -74,7 +74,7 @@ Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int
         if (!w)
             return Column::TooLarge;
         waves[k] = *w;
-        series[k] = SumMieSeries(waves[k].series, TermHook::Of(control));
+        series[k] = SumMieSeriesUnlessStopped(waves[k].series, TermHook::Of(control));
         if (control.stopped() || !series[k].complete)
             return Column::Stopped;
         wavelengthDone();

@@ -241,7 +241,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
                     if (!methodColumn(r, m, c, control, runs))
                         return;
                 } else {
-                    const MieSeriesResult s = SumMieSeries(inputs[k], TermHook::Of(control));
+                    const MieSeriesResult s = SumMieSeriesUnlessStopped(inputs[k], TermHook::Of(control));
                     if (!s.complete || control.stopped())
                         return;
                     mieColumn(s, c, m);

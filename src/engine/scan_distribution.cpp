@@ -174,7 +174,8 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
     const bool stopped = pointRunsOnWorkers(runs, total, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
         DropValues& d = drops[static_cast<std::size_t>(i)];
         const MieSeriesResult s =
-            efficienciesAlone ? mie::seriesEfficiencies(d.series) : SumMieSeries(d.series, TermHook::Of(control));
+            efficienciesAlone ? mie::seriesEfficiencies(d.series)
+                              : SumMieSeriesUnlessStopped(d.series, TermHook::Of(control));
         if (control.stopped())
             return false;
         d.values = {s.qext, s.qsca, s.qback, s.g, squaredAt(s.s1, d.series.jMin), squaredAt(s.s2, d.series.jMin)};

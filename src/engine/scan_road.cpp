@@ -518,7 +518,7 @@ void referenceLessOrders(const MieSeriesResult& reference, std::int32_t referenc
 bool comparedWithMie(const Point& q, parallel::JobControl& control, MieSeriesResult& out, WorkerEnd& after)
 {
     const MieSeriesInput& in = *q.reference;
-    MieSeriesResult mie = SumMieSeries(in, TermHook::Of(control));
+    MieSeriesResult mie = SumMieSeriesUnlessStopped(in, TermHook::Of(control));
     if (!mie.complete || control.stopped())
         return false;
     referenceLessOrders(mie, mie.firstIndex, in.windowOnly ? in.jMin : 0, in.jMin, in.jMax, out);
@@ -667,7 +667,7 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                 return false;
         } else {
             results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
-                                                             : SumMieSeries(in, TermHook::Of(control));
+                                                             : SumMieSeriesUnlessStopped(in, TermHook::Of(control));
             if (efficienciesAlone && !in.windowOnly && results[k].complete) {
                 // The last point's efficiencies as every other point's: the whole series
                 // loses digits of them at small x and m near 1.

@@ -136,7 +136,7 @@ RunResult twoAngleContourRoad(const RunRequest& r, Progress& progress)
             [&](std::int32_t n, parallel::JobControl& control) {
                 const ContourSphere s = spheres[n];
                 const std::optional<MieSeriesInput> in = inputOf(s);
-                MieSeriesResult series = SumMieSeries(*in, TermHook::Of(control));
+                MieSeriesResult series = SumMieSeriesUnlessStopped(*in, TermHook::Of(control));
                 if (!series.complete || control.stopped())
                     return;
                 // The amplitudes by angle index, as the band sums read them.

@@ -429,7 +429,7 @@ MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel:
                            std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
 {
     if (!wave.debye)
-        return SumMieSeries(wave.series, TermHook::Of(control));
+        return SumMieSeriesUnlessStopped(wave.series, TermHook::Of(control));
     DebyeSeriesResult d = debyeOnWorker(*wave.debye, control);
     if (d.status == DebyeStatus::Refused)
         refused = true;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "../scattering/mie/reference_cases.h"
@@ -15,6 +17,7 @@
 #include "engine/costed_parts.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "scattering/mie/mie_series.h"
 #include "stop_after.h"
 
 namespace {
@@ -411,6 +414,61 @@ TEST(MapRoad, TheTimeLeftFollowsTheColumnsTermsNotTheirCount)
     }
     // Nothing done yet: no estimate.
     EXPECT_LT(control::partsSecondsLeft(0, 3), 0);
+}
+
+// A progress that says stop from its `questions`-th question on, or once it has been told
+// `fractions` fractions, noting the terms the series had added at their angles by then: what a
+// run adds after it is work the user waits for after Stop.
+class StopAtQuestion : public engine::Progress {
+public:
+    StopAtQuestion(int questions, int fractions) : questions_(questions), fractions_(fractions) {}
+    void fraction(double) override { --fractions_; }
+    bool stopRequested() const override
+    {
+        const bool stop = --questions_ <= 0 || fractions_.load() <= 0;
+        if (stop && !stopped_.exchange(true))
+            atStop_.store(mieAngleTermsSummed());
+        return stop;
+    }
+    std::int64_t summedAfterStop() const { return mieAngleTermsSummed() - atStop_.load(); }
+
+private:
+    mutable std::atomic<int> questions_;
+    std::atomic<int> fractions_;
+    mutable std::atomic<bool> stopped_{false};
+    mutable std::atomic<std::int64_t> atStop_{0};
+};
+
+// After Stop on a map of 90,001 angles a column a worker adds no term at any angle once it has
+// seen the stop, and the runs under way reach every angle a few terms at a time: on one thread
+// (Stop seen at a term of the second column) nothing is added after it, on four threads (Stop
+// seen as the second column is reported) at most two runs of eight terms a worker. The columns
+// complete from the first are kept.
+TEST(MapRoad, StopAddsNoTermsAfterItAtAWideGridsAngles)
+{
+    const struct {
+        int threads, questions, fractions;
+    } cases[] = {{1, 300, 1 << 30}, {4, 1 << 30, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.threads);
+        RunRequest r = mapRequest(Graph::MapAngleRadius, 150, 160, 15);
+        r.angles = {0, 90, 0.001};
+        r.threads = c.threads;
+        StopAtQuestion stop(c.questions, c.fractions);
+        const RunResult got = engine::run(r, stop);
+        const std::int64_t after = stop.summedAfterStop();
+        ASSERT_EQ(got.outcome, Outcome::Stopped);
+        const std::int64_t angles = got.map.rows();
+        EXPECT_GT(angles, 90000);
+        if (c.threads == 1) {
+            EXPECT_EQ(after, 0);
+            EXPECT_EQ(got.map.complete, 1);
+        } else {
+            EXPECT_LE(after, c.threads * 16 * angles);
+        }
+        for (std::int32_t k = 0; k < got.map.complete; ++k)
+            EXPECT_GT(got.map.perp[got.map.at(k, 2)], 0) << k;
+    }
 }
 
 } // namespace

@@ -459,7 +459,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
         [&](std::int32_t i, parallel::JobControl& control) {
             const auto k = static_cast<std::size_t>(i);
             MieSeriesResult& r = results[k];
-            r = efficienciesAlone ? mie::seriesEfficiencies(inputs[k]) : SumMieSeries(inputs[k], TermHook::Of(control));
+            r = efficienciesAlone ? mie::seriesEfficiencies(inputs[k]) : SumMieSeriesUnlessStopped(inputs[k], TermHook::Of(control));
             // A stopped series is partial: it is never added.
             if (control.stopped())
                 return;

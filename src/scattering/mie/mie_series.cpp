@@ -1,6 +1,7 @@
 #include "scattering/mie/mie_series.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -116,7 +117,31 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
     return in;
 }
 
-MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
+namespace {
+
+// Terms per run of the angle sums: 64 where the angles are few, fewer on a large grid, so that a
+// run reaches every angle within a few milliseconds and a Stop does not wait for it (64 terms at
+// a million angles take most of a second). Each angle's sums are the same bits however the
+// terms are grouped; a run of at least one pass of the sums' block (8 terms) costs no more.
+std::int32_t TermsPerRun(std::int32_t angles)
+{
+    constexpr std::int64_t kAngleTermsPerRun = std::int64_t{1} << 20;
+    constexpr std::int32_t kMost = 64, kFewest = 8;
+    const std::int64_t fit = kAngleTermsPerRun / std::max<std::int64_t>(angles, 1);
+    return fit >= kMost ? kMost : static_cast<std::int32_t>(std::max<std::int64_t>(fit / kFewest * kFewest, kFewest));
+}
+
+std::atomic<std::int64_t> angleTermsSummed{0};
+
+void anglesSummed(std::int64_t n) { angleTermsSummed.fetch_add(n, std::memory_order_relaxed); }
+
+} // namespace
+
+std::int64_t mieAngleTermsSummed() { return angleTermsSummed.load(std::memory_order_relaxed); }
+
+namespace {
+
+MieSeriesResult SeriesSums(const MieSeriesInput& asked, TermHook hook, bool sumsWhenStopped)
 {
     // With angles given, the grid sums 0 degrees alone (and its mirror image, 180 degrees), which
     // the efficiencies read; the given angles are summed beside it.
@@ -217,10 +242,10 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
     // The coefficients of a run of terms are formed first (the hook running after each), then
     // added at every angle at once; a stop ends the run at its term. The last term is added on
     // its own, so that the angular functions of the term before it can be kept.
-    constexpr std::int32_t kRun = 64;
+    const std::int32_t termsPerRun = TermsPerRun(count + (given ? atGiven.size() : 0));
     std::vector<Complex> runA, runB;
-    runA.reserve(kRun);
-    runB.reserve(kRun);
+    runA.reserve(static_cast<size_t>(termsPerRun));
+    runB.reserve(static_cast<size_t>(termsPerRun));
     std::vector<double> piBefore, piLast; // pi_(N-1) and pi_N of the last term N, per angle
     const auto addRun = [&](bool final) {
         std::span<const Complex> ra(runA), rb(runB);
@@ -238,6 +263,8 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
             rb = rb.last(1);
         }
         sums.Add(ra, rb);
+        anglesSummed(static_cast<std::int64_t>(count) * static_cast<std::int64_t>(runA.size()) +
+                     (given ? static_cast<std::int64_t>(atGiven.size()) * static_cast<std::int64_t>(runA.size()) : 0));
         runA.clear();
         runB.clear();
     };
@@ -288,12 +315,17 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
             stopped = true;
             break;
         }
-        if (n == terms || static_cast<std::int32_t>(runA.size()) == kRun)
+        if (n == terms || static_cast<std::int32_t>(runA.size()) == termsPerRun)
             addRun(n == terms);
         psiPrev = psiCur;
         psiCur = psi;
         chiPrev = chiCur;
         chiCur = chi;
+    }
+    if (stopped && !sumsWhenStopped) {
+        r.qsca = qsca;
+        r.g = g;
+        return r;
     }
     if (stopped && !track)
         addRun(true);
@@ -362,6 +394,15 @@ MieSeriesResult SumMieSeries(const MieSeriesInput& asked, TermHook hook)
     r.qback = back > 0 ? back * back / (kPi * x * x) : 0;
     r.complete = true;
     return r;
+}
+
+} // namespace
+
+MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook) { return SeriesSums(in, hook, true); }
+
+MieSeriesResult SumMieSeriesUnlessStopped(const MieSeriesInput& in, TermHook hook)
+{
+    return SeriesSums(in, hook, false);
 }
 
 std::optional<MieSeriesInput> planeWaveWindowInput(double x, std::complex<double> m, std::int32_t nang,

@@ -72,6 +72,16 @@ MieSeriesInput FullRangeMieInput(double x, std::complex<double> m, std::int32_t 
 // the angles computed.
 MieSeriesResult SumMieSeries(const MieSeriesInput& in, TermHook hook = {});
 
+// The same for a caller that drops a stopped series (a job of a run on the workers): stopped, it
+// returns at once with no amplitudes (qsca and g the raw running sums, lastTerm its last term),
+// adding no more terms at its angles, so that a Stop on a grid of a million angles ends the
+// series at once, not after a second of sums no one reads. Complete, the same bits.
+MieSeriesResult SumMieSeriesUnlessStopped(const MieSeriesInput& in, TermHook hook);
+
+// The terms added at an angle by every series of the process so far (a term at n angles counts
+// n): how a test counts the work a series does after a Stop.
+std::int64_t mieAngleTermsSummed();
+
 // The plane-wave series of size parameter x and relative index m over the angle indices
 // first .. last of a grid of nang angles from 0 to 90 degrees (its window alone), with the term
 // counts of its length; nothing where x is no number or |m x| or the terms pass the limit.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -201,6 +202,45 @@ TEST(MieSeries, StopEndsAfterTheTermsSums)
     const MieSeriesResult three = SumMieSeries(in);
     EXPECT_DOUBLE_EQ(r.qsca, three.qsca * 100 / 2);
     EXPECT_EQ(r.s1[7], three.s1[7]);
+}
+
+// A series whose caller drops it when stopped adds no term at any angle once its hook has said
+// stop, on a small grid and on one of 90,001 angles a half (whose terms go to the angles a few at
+// a time, so that a stop waits for no more); the series that keeps its partial sums adds the terms of its run under way. Complete,
+// the two are the same bits.
+TEST(MieSeries, ADroppedSeriesAddsNoTermAfterItsStop)
+{
+    for (const std::int32_t nang : {91, 90001}) {
+        SCOPED_TRACE(nang);
+        const MieSeriesInput in = FullRangeMieInput(200, {1.33, 0.001}, nang);
+        const std::int64_t before = mieAngleTermsSummed();
+        std::int64_t atStop = 0, lag = 0;
+        auto stopAt21 = [&](std::int32_t n) {
+            lag = std::max(lag, n - (mieAngleTermsSummed() - before) / nang);
+            if (n < 21)
+                return true;
+            atStop = mieAngleTermsSummed();
+            return false;
+        };
+        const MieSeriesResult dropped = SumMieSeriesUnlessStopped(in, TermHook::Of(stopAt21));
+        EXPECT_EQ(mieAngleTermsSummed(), atStop);
+        // On the large grid the angles are at most eight terms behind the hook.
+        if (nang > 10000)
+            EXPECT_LE(lag, 8);
+        EXPECT_FALSE(dropped.complete);
+        EXPECT_EQ(dropped.lastTerm, 21);
+        EXPECT_TRUE(dropped.s1.empty() && dropped.s2.empty());
+        const MieSeriesResult kept = SumMieSeries(in, TermHook::Of(stopAt21));
+        EXPECT_GT(mieAngleTermsSummed(), atStop);
+        EXPECT_FALSE(kept.s1.empty());
+        EXPECT_EQ(dropped.qsca, kept.qsca);
+        auto goOn = [](std::int32_t) { return true; };
+        const MieSeriesResult whole = SumMieSeries(in), unless = SumMieSeriesUnlessStopped(in, TermHook::Of(goOn));
+        ASSERT_TRUE(unless.complete);
+        EXPECT_EQ(unless.s1, whole.s1);
+        EXPECT_EQ(unless.s2, whole.s2);
+        EXPECT_EQ(unless.qext, whole.qext);
+    }
 }
 
 TEST(MieSeries, ConvergenceTrackRecordsPartialSums)

@@ -4,6 +4,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <utility>
 
 #include "scattering/mie/mie_series.h"
 
@@ -62,6 +63,27 @@ TEST(MieWindowOnly, StoppedSeriesHoldsThePartialSumsOfTheWindow)
     EXPECT_EQ(window.lastTerm, 10);
     EXPECT_EQ(window.s1[0], grid.s1[137]);
     EXPECT_EQ(window.qsca, grid.qsca);
+}
+
+// On a large grid the terms reach the angles a few at a time, on a narrow window many at once: the
+// window's amplitudes are the grid's bit for bit all the same, in both halves and across 90
+// degrees, for a drop of a thousand terms.
+TEST(MieWindowOnly, ALargeGridSumsItsAnglesAsANarrowWindowDoes)
+{
+    MieSeriesInput in = FullRangeMieInput(1000, {1.33, 0.0001}, 70001);
+    const MieSeriesResult grid = SumMieSeries(in);
+    for (const auto& [jMin, jMax] : {std::pair{1, 40}, {50000, 50050}, {69990, 70012}, {139960, 140001}}) {
+        SCOPED_TRACE(jMin);
+        in.jMin = jMin;
+        in.jMax = jMax;
+        in.windowOnly = true;
+        const MieSeriesResult window = SumMieSeries(in);
+        ASSERT_EQ(window.s1.size(), static_cast<size_t>(jMax - jMin + 1));
+        for (std::int32_t k = jMin; k <= jMax; ++k) {
+            EXPECT_EQ(window.s1[static_cast<size_t>(k - jMin)], grid.s1[static_cast<size_t>(k)]) << k;
+            EXPECT_EQ(window.s2[static_cast<size_t>(k - jMin)], grid.s2[static_cast<size_t>(k)]) << k;
+        }
+    }
 }
 
 } // namespace
