@@ -9,6 +9,7 @@
 #include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
+#include "settings/layered_map_choice.h"
 
 namespace engine {
 
@@ -291,6 +292,8 @@ bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
         return true;
+    if (settings::layeredMapRefusal(r.method, r.graph))
+        return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
     const bool rays = isRayMethod(r.method);
@@ -372,6 +375,9 @@ RunResult run(const RunRequest& request, Progress& progress)
 {
     RunResult out;
     out.request = request;
+    // A choice of method and graph refused whatever the numbers (the window's check comes first too).
+    if (const auto layered = settings::layeredMapRefusal(request.method, request.graph))
+        return refused(std::move(out), layered->text, layered->title, "method");
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
     if (const char* why = fixedAngleOutOfRange(request))
