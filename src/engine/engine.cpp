@@ -502,6 +502,8 @@ std::string describe(const RunRequest& r)
     if (!r.layers.radii.empty())
         o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
           << r.layers.debyePaths << "\nlayers.code = " << static_cast<int>(r.layers.code) << '\n';
+    if (kinds::hasCoreAndMantle(r.method))
+        o << "layers.variation = " << static_cast<int>(r.layers.variation) << '\n';
     if (r.layers.debyePaths) {
         o << "layers.series = " << static_cast<int>(r.layers.series) << "\nlayers.label = " << r.layers.label
           << "\nlayers.p = " << r.layers.p << "\nlayers.q = " << r.layers.q << '\n';

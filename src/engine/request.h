@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/coated_values.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/layered/coated_functions.h"
@@ -259,6 +260,10 @@ struct Layers {
     std::string label;
     double p = 0, q = 0;
     std::vector<layered::CoatedPath> paths;
+    // How the coated sphere's layers follow a radius the run steps (a map's column, a sample of a
+    // distribution, a point of a scan over size), as the dialog's "Variation of radius" says:
+    // `radii` are the dialog's, the particle of that radius the rule's.
+    layered::RadiusVariation variation = layered::RadiusVariation::FixedRatio;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 

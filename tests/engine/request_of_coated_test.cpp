@@ -184,6 +184,26 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
     }
 }
 
+// The dialog's "Variation of radius" reaches the request as chosen; the radii stay the dialog's
+// (the rule sizes the layers of a particle whose radius the run steps).
+TEST(RequestOfCoated, TheVariationOfRadiusIsTheDialogs)
+{
+    const std::pair<layered::RadiusVariation, const char*> chosen[] = {
+        {layered::RadiusVariation::FixedShell, "variable core, fixed coating"},
+        {layered::RadiusVariation::FixedRatio, "fixed ratio of core/coating"},
+        {layered::RadiusVariation::FixedCore, "fixed core, variable coating"},
+    };
+    for (const auto& [variation, what] : chosen) {
+        engine::IndexData d;
+        d.coated.variation = variation;
+        const engine::RequestOf got = engine::requestOf(coatedSettings(), d);
+        ASSERT_TRUE(got.request) << what << ": " << got.reason;
+        RunRequest want = startUpCoated();
+        want.layers.variation = variation;
+        EXPECT_EQ(*got.request, want) << what << "\ngot:\n" << engine::describe(*got.request);
+    }
+}
+
 // Glass is Schott's BK7: 1.5168 at the helium d line (the catalogue's n_d).
 TEST(RequestOfCoated, AGlassLayerTakesBk7)
 {
