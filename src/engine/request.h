@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/coated_values.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds.h"
 #include "scattering/layered/coated_functions.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
+#include "settings/coated_values.h"
 #include "scattering/models/heiligenschein.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
@@ -260,9 +260,7 @@ struct Layers {
     std::string label;
     double p = 0, q = 0;
     std::vector<layered::CoatedPath> paths;
-    // How the coated sphere's layers follow a radius the run steps (a map's column, a sample of a
-    // distribution, a point of a scan over size), as the dialog's "Variation of radius" says:
-    // `radii` are the dialog's, the particle of that radius the rule's.
+    // How the coated sphere's layers follow the particle's radius on a scan against size.
     layered::RadiusVariation variation = layered::RadiusVariation::FixedRatio;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
@@ -329,6 +327,10 @@ struct RunRequest {
     // The Heiligenschein only (its dialog's values; the defaults otherwise).
     HeiligenscheinModel heiligenschein;
     DebyeAnalysisRange debyeAnalysis;  // the Debye analysis only
+    // A size distribution on a graph against an x quantity whose samples follow the point's radius
+    // ("Normal" and "Log-normal": each sample's radius over the median, in sample order; a point's
+    // drops are these times its radius). Empty: every point averages `distribution` as it stands.
+    std::vector<double> distributionScale;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 
