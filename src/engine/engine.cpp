@@ -10,6 +10,7 @@
 #include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
+#include "settings/layered_map_choice.h"
 
 namespace engine {
 
@@ -314,6 +315,8 @@ bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
         return true;
+    if (settings::layeredMapRefusal(r.method, r.graph))
+        return true;
     if (beamGraphRefused(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
@@ -400,6 +403,9 @@ RunResult run(const RunRequest& request, Progress& progress)
 {
     RunResult out;
     out.request = request;
+    // A choice of method and graph refused whatever the numbers (the window's check comes first too).
+    if (const auto layered = settings::layeredMapRefusal(request.method, request.graph))
+        return refused(std::move(out), layered->text, layered->title, "method");
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
     if (const char* why = fixedAngleOutOfRange(request))
@@ -526,6 +532,8 @@ std::string describe(const RunRequest& r)
     if (!r.layers.radii.empty())
         o << "layers.recursion = " << static_cast<int>(r.layers.recursion) << "\nlayers.debyePaths = "
           << r.layers.debyePaths << "\nlayers.code = " << static_cast<int>(r.layers.code) << '\n';
+    if (kinds::hasCoreAndMantle(r.method))
+        o << "layers.variation = " << static_cast<int>(r.layers.variation) << '\n';
     if (r.layers.debyePaths) {
         o << "layers.series = " << static_cast<int>(r.layers.series) << "\nlayers.label = " << r.layers.label
           << "\nlayers.p = " << r.layers.p << "\nlayers.q = " << r.layers.q << '\n';

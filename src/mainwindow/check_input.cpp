@@ -141,7 +141,7 @@ public:
         error = 0;
         count = wavelengthCountOfBox(f, radiusOfBox(f));
         dialogs = settingsOf(f);
-        if (coatedSphere())
+        if (layeredSphereMap() || coatedSphere())
             return;
         layerBands = coatedLayerBands();
         sellmeierRange();
@@ -332,7 +332,9 @@ private:
 
     bool planeWave() const { return f.values().illumination == kinds::Illumination::PlaneWave; }
 
-    // ---- Coated sphere.
+    // ---- Coated and inhomogeneous spheres.
+    bool layeredSphereMap() { return apply(input_rules::layeredSphereMap(in())); }
+
     bool coatedSphere()
     {
         if (!kinds::hasCoreAndMantle(f.CalcMethod))

@@ -22,6 +22,7 @@
 #include "scattering/rays/glory.h"
 #include "settings/beam_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/layered_map_choice.h"
 
 namespace input_rules {
 
@@ -597,6 +598,16 @@ Verdict coatedGraph(const Inputs& in)
     if (!kinds::hasCoreAndMantle(in.method) || kinds::computesGraph(in.method, in.type, in.subtype))
         return std::nullopt;
     return refusal("Coated sphere calculations are not available for graph type " + kCR + in.w.graph, {}, "Error");
+}
+
+Verdict layeredSphereMap(const Inputs& in)
+{
+    const auto g = graphOf(in);
+    if (!g)
+        return std::nullopt;
+    if (const auto why = settings::layeredMapRefusal(in.method, *g))
+        return refusal(why->text, {}, why->title);
+    return std::nullopt;
 }
 
 Verdict coatedSphere(const Inputs& in)

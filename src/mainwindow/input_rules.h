@@ -168,6 +168,8 @@ Band runBandOf(const Inputs& in);
 // The coated sphere: the graphs it computes, then its dialog's radii, typed indices and Debye
 // paths.
 Verdict coatedGraph(const Inputs& in);
+// A coated or inhomogeneous sphere's map whose columns would step an index its layers never read.
+Verdict layeredSphereMap(const Inputs& in);
 Verdict coatedSphere(const Inputs& in);
 // Shaped beams: only the methods that compute them (refused, the window turns to the plane
 // wave) ...

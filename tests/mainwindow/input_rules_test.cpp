@@ -1047,6 +1047,46 @@ TEST(InputRules, WavelengthAxisAndTablesOverTheRun)
              });
 }
 
+// The spheres of layers read their indices from their own dialogs: the maps whose columns step
+// the sphere's or the medium's index are refused; those against radius and wavelength are drawn.
+TEST(InputRules, LayeredSphereMaps)
+{
+    const std::string coated =
+        "A coated sphere takes the refractive indices of its core and coating from the Coated sphere dialog and "
+        "the medium's from the medium menu, not from the columns of a map: every column of this map would show "
+        "the same sphere. Coated sphere maps are available against radius (Map: angle v. radius) and against "
+        "wavelength (Map: angle v. wavelength).";
+    const std::string inhomogeneous =
+        "An inhomogeneous sphere takes the refractive indices of its layers from the Inhomogeneous sphere dialog, "
+        "not from the columns of a map: every column of this map would show the same sphere. Inhomogeneous sphere "
+        "maps are available against radius (Map: angle v. radius) and against wavelength (Map: angle v. "
+        "wavelength).";
+    auto map = [](Method m, GraphFamily t, std::int16_t sub = 1) {
+        return [=](settings::Settings&, Inputs& in) { in.method = m, graph(in, t, sub); };
+    };
+    const std::string title = "Option not available";
+    checkAll(layeredSphereMap,
+             {
+                 {"coated, sphere's index", map(Method::CoatedSphere, GraphFamily::MapAngleIndex, 1), {coated, {}, title}},
+                 {"coated, medium's index", map(Method::CoatedSphere, GraphFamily::MapAngleIndex, 2), {coated, {}, title}},
+                 {"coated, imaginary index", map(Method::CoatedSphere, GraphFamily::MapAngleImaginary), {coated, {}, title}},
+                 {"coated, radius", map(Method::CoatedSphere, GraphFamily::MapAngleRadius), {}},
+                 {"coated, wavelength", map(Method::CoatedSphere, GraphFamily::MapAngleWavelength), {}},
+                 {"coated, impulse response", map(Method::CoatedSphere, GraphFamily::ImpulseResponse), {}},
+                 {"coated, intensity v. index", map(Method::CoatedSphere, GraphFamily::RefractiveIndex), {}},
+                 {"inhomogeneous, sphere's index", map(Method::Inhomogeneous, GraphFamily::MapAngleIndex, 1),
+                  {inhomogeneous, {}, title}},
+                 {"inhomogeneous, medium's index", map(Method::Inhomogeneous, GraphFamily::MapAngleIndex, 2),
+                  {inhomogeneous, {}, title}},
+                 {"inhomogeneous, imaginary index", map(Method::Inhomogeneous, GraphFamily::MapAngleImaginary),
+                  {inhomogeneous, {}, title}},
+                 {"inhomogeneous, radius", map(Method::Inhomogeneous, GraphFamily::MapAngleRadius), {}},
+                 {"inhomogeneous, wavelength", map(Method::Inhomogeneous, GraphFamily::MapAngleWavelength), {}},
+                 {"Mie, sphere's index", map(Method::Mie, GraphFamily::MapAngleIndex, 1), {}},
+                 {"Mie, imaginary index", map(Method::Mie, GraphFamily::MapAngleImaginary), {}},
+             });
+}
+
 TEST(InputRules, CoatedSphere)
 {
     checkAll(coatedGraph,

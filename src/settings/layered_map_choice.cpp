@@ -1,0 +1,30 @@
+#include "settings/layered_map_choice.h"
+
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace settings {
+
+std::optional<LayeredMapRefusal> layeredMapRefusal(kinds::Method method, kinds::Graph graph)
+{
+    const bool coated = kinds::hasCoreAndMantle(method);
+    if (!coated && !kinds::hasRadialProfile(method))
+        return std::nullopt;
+    if (!kinds::isAngleMap(kinds::rowOf(graph).family))
+        return std::nullopt;
+    const kinds::XTitle x = kinds::axesOf(graph).x;
+    if (x != kinds::XTitle::RefractiveIndex && x != kinds::XTitle::ImaginaryIndex)
+        return std::nullopt;
+    const std::string who = coated ? "A coated sphere takes the refractive indices of its core and coating from the "
+                                     "Coated sphere dialog and the medium's from the medium menu"
+                                   : "An inhomogeneous sphere takes the refractive indices of its layers from the "
+                                     "Inhomogeneous sphere dialog";
+    const std::string name(kinds::rowOf(method).name);
+    return LayeredMapRefusal{who + ", not from the columns of a map: every column of this map would show the same "
+                                   "sphere. " +
+                                 name + " maps are available against radius (Map: angle v. radius) and against "
+                                        "wavelength (Map: angle v. wavelength).",
+                             "Option not available"};
+}
+
+} // namespace settings

@@ -1,0 +1,21 @@
+#pragma once
+// The angle maps a sphere of layers can draw. Qt-free: the window's New plot check and the
+// engine's run answer with the same words.
+#include <optional>
+#include <string>
+
+#include "settings/kinds.h"
+
+namespace settings {
+
+// A coated or inhomogeneous sphere takes its layers' indices from its own dialog, never from a
+// map's column: against the sphere's real or imaginary index, or the medium's (which the coated
+// sphere takes from the medium menu), every column would be the same sphere under an axis that
+// says it steps. Such a map is refused in these words; against radius and wavelength the columns
+// differ, and those maps are drawn.
+struct LayeredMapRefusal {
+    std::string text, title;
+};
+std::optional<LayeredMapRefusal> layeredMapRefusal(kinds::Method method, kinds::Graph graph);
+
+} // namespace settings
