@@ -20,6 +20,7 @@
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/batch_results.h"
+#include "files/ui/batch_settings.h"
 #include "platform/core/file_access.h"
 #include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
@@ -1177,12 +1178,19 @@ void mnuRead_Click(Form1& f)
         Read_File(f);
 }
 
+// The file's curves are drawn over the graph on show; the user's choices stay the user's. The
+// reading writes the file's settings into the window to draw its curves as they were saved, so
+// the choices taken before it are put back after it, drawn or not: the next New plot computes
+// what the user chose, not what the file was computed with.
 void mnuOverplot_Click(Form1& f)
 {
+    const WindowSettings choices(f);
     f.OverplotFromFile = 1;
     const std::int16_t before = f.RunState;
+    const bool drawn = Read_File(f);
+    choices.putBackChoices(f);
     // Only a file drawn over the graph leaves the window drawing over it: after a cancelled or
     // refused file the next reading or redraw starts its graph afresh.
-    f.RunState = Read_File(f) ? std::int16_t{kRunOverplot} : before;
+    f.RunState = drawn ? std::int16_t{kRunOverplot} : before;
     f.OverplotFromFile = 0;
 }
