@@ -1,8 +1,9 @@
 // Overplot from file in the started window: the file's curves are drawn over the graph on show,
 // and the user's choices stay as the user made them. The window after the overplot is compared
 // with another window brought straight to the same choices (the settings value, every box, list,
-// tick and menu item), and the New plot after it with the engine's run of the same choices typed
-// into a settings value with no window.
+// tick and menu item, and the result file a save writes of the last calculation), and the
+// Overplot and New plot after it with the engine's run of the same choices typed into a settings
+// value with no window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -20,7 +22,11 @@
 #include "control/engine_front.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "files/result_file.h"
+#include "files/result_fixtures.h"
 #include "files/ui/file_dialog.h"
+#include "files/ui/result_file_window.h"
+#include "platform/core/text_file.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/window_values.h"
 #include "support/scratch.h"
@@ -28,6 +34,7 @@
 #include "mainwindow/controls/cboPol.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -120,14 +127,37 @@ protected:
                                                       << ::testing::PrintToString(extra) << "\nexpected, not shown:\n"
                                                       << ::testing::PrintToString(missing);
     }
-    // New plot pressed: the request the window hands the engine.
-    std::optional<engine::RunRequest> newPlotRequest()
+    // New plot or Overplot pressed: the request the window hands the engine.
+    std::optional<engine::RunRequest> pressedRequest(tk::CommandButton& command)
     {
         std::optional<engine::RunRequest> handed;
         control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
-        cmdNewPlot(*f).userClick();
+        command.userClick();
         control::setEngineRequestHook({});
         return handed;
+    }
+    // The result file a save would write of the results in memory (empty when none is savable).
+    std::string record()
+    {
+        const auto r = resultFileOf(*f);
+        if (!r)
+            return {};
+        const QString p = path("record.mie");
+        {
+            TextFileWriter out(p.toStdString());
+            files::writeResultFile(out, *r);
+        }
+        return fixtures::bytesOf(p.toStdString());
+    }
+    // A result file saved from a graph of choices other than the user's: another method, size,
+    // wavelength and polarisation over the same range.
+    QString savedFile()
+    {
+        make({"Debye", "20", "0.5", "Parallel"});
+        cmdNewPlot(*f).userClick();
+        script().expectSaveFile(path("other"));
+        mnuSave(*f).userClick();
+        return path("other.mie");
     }
     void TearDown() override
     {
@@ -153,14 +183,8 @@ settings::Settings valueOf(const Choice& c)
 
 TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
 {
-    const Choice file{"Debye", "20", "0.5", "Parallel"};
     const Choice mine[] = {{"Mie", "25", "0.6", "Perpendicular"}, {"Mie", "50", "0.6", "Both", true}};
-    // The file, saved from a graph of its own choices.
-    make(file);
-    cmdNewPlot(*f).userClick();
-    script().expectSaveFile(path("other"));
-    mnuSave(*f).userClick();
-    const QString saved = path("other.mie");
+    const QString saved = savedFile();
 
     for (const Choice& c : mine) {
         SCOPED_TRACE(c.size + (c.diameter ? " diameter" : " radius"));
@@ -170,6 +194,8 @@ TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
         cmdNewPlot(*f).userClick();
         const settings::Settings straight = settingsOf(*f);
         const auto shown = controlsShown();
+        const std::string computed = record();
+        ASSERT_FALSE(computed.empty());
 
         // The same choices, then the file drawn over their graph.
         restart();
@@ -183,12 +209,19 @@ TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
         f->surface().save(picturePath(QString::fromStdString("overplot_keeps_choices_" + c.size + ".png")));
         EXPECT_TRUE(settingsOf(*f) == straight);
         expectSameControls(controlsShown(), shown);
+        // The results in memory are still the user's last calculation, which a save writes.
+        EXPECT_EQ(record(), computed);
 
-        // New plot computes the user's choice: the engine's run of the value typed with no window.
-        const std::optional<engine::RunRequest> handed = newPlotRequest();
-        ASSERT_TRUE(handed.has_value());
+        // Overplot and New plot compute the user's choice: the engine's run of the value typed
+        // with no window.
         const engine::RequestOf built = engine::requestOf(valueOf(c), {});
         ASSERT_TRUE(built.request.has_value()) << built.reason;
+        const std::optional<engine::RunRequest> over = pressedRequest(cmdOverPlot(*f));
+        ASSERT_TRUE(over.has_value());
+        EXPECT_EQ(*over, *built.request);
+        EXPECT_EQ(f->ShownSources.size(), 3u);
+        const std::optional<engine::RunRequest> handed = pressedRequest(cmdNewPlot(*f));
+        ASSERT_TRUE(handed.has_value());
         EXPECT_EQ(*handed, *built.request) << "window:\n"
                                            << engine::describe(*handed) << "built:\n"
                                            << engine::describe(*built.request);
@@ -198,6 +231,48 @@ TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
             ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[j]) << " j=" << j;
             ASSERT_EQ(f->IntensityPara[j], r.angles.para[j]) << " j=" << j;
         }
+        EXPECT_EQ(f->ShownSources.size(), 1u);
+    }
+}
+
+// A file not drawn, cancelled or refused for its x range, leaves the choices as they were too,
+// the size's unit with them (the reading starts in radii).
+TEST_F(OverplotChoices, AFileNotDrawnLeavesTheUsersChoices)
+{
+    const QString saved = savedFile();
+    const Choice mine{"Mie", "50", "0.6", "Both", true};
+    struct Road {
+        const char* name;
+        const char* xmin;
+        std::function<void()> command;
+    };
+    const Road roads[] = {
+        {"cancelled", kXmin, [&] {
+             script().expectOpenFile("");
+             script().expectMessage("Open a file", "No file was selected", tk::Ok);
+             mnuOverplot(*f).userClick();
+         }},
+        {"refused", "120", [&] {
+             script().expectOpenFile(saved);
+             script().expectMessage("Overplot from file", "Incompatible x-values", tk::Ok);
+             mnuOverplot(*f).userClick();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto graphOfMine = [&] {
+            restart();
+            make(mine);
+            txtXmin(*f).userType(road.xmin);
+            cmdNewPlot(*f).userClick();
+        };
+        graphOfMine();
+        const settings::Settings straight = settingsOf(*f);
+        const auto shown = controlsShown();
+        graphOfMine();
+        road.command();
+        EXPECT_TRUE(settingsOf(*f) == straight);
+        expectSameControls(controlsShown(), shown);
         EXPECT_EQ(f->ShownSources.size(), 1u);
     }
 }

@@ -36,17 +36,6 @@ auto runFlagsOf(ControlState& s)
                     s.ResultsComplete, s.StopAsked);
 }
 
-// The members of the control state that follow the user's choices rather than the results on show:
-// the method's codes, the graph left last (the defaults of the next graph choice read it), whether
-// an input changed since the graph underneath, and the captions a choice renamed that wait for
-// the next run.
-template <class State>
-auto choicesOf(State& s)
-{
-    return std::tie(s.CalcMethod, s.CalcVariant, s.PrevGraphType, s.PrevGraphSubtype, s.InputsChanged,
-                    s.WaitingMethodCaption, s.WaitingTitle, s.WaitingWattsRow, s.WaitingDistanceRow);
-}
-
 // The coated sphere's dialog, when the window has made one.
 dlogCoatedSphere* coatedDialog(Form1& f)
 {
@@ -102,10 +91,7 @@ WindowSettings::~WindowSettings() = default;
 WindowSettings::WindowSettings(WindowSettings&&) noexcept = default;
 WindowSettings& WindowSettings::operator=(WindowSettings&&) noexcept = default;
 
-void WindowSettings::putBack(Form1& f) const { putBack(f, false); }
-void WindowSettings::putBackChoices(Form1& f) const { putBack(f, true); }
-
-void WindowSettings::putBack(Form1& f, bool keepResults) const
+void WindowSettings::putBack(Form1& f) const
 {
     const Taken& t = *taken_;
     // The inputs, whole, from the one value.
@@ -115,13 +101,9 @@ void WindowSettings::putBack(Form1& f, bool keepResults) const
         f.dialog<dlogCoatedSphere>().setValues(*t.coated);
 
     ControlState& control = f;
-    if (keepResults) {
-        choicesOf(control) = valuesOf(choicesOf(t.control));
-    } else {
-        const auto flags = valuesOf(runFlagsOf(control));
-        control = t.control;
-        runFlagsOf(control) = flags;
-    }
+    const auto flags = valuesOf(runFlagsOf(control));
+    control = t.control;
+    runFlagsOf(control) = flags;
     static_cast<MainWindowState&>(f) = t.mainWindow;
     static_cast<RefractiveState&>(f) = t.refractive;
     static_cast<DistributionState&>(f) = t.distribution;

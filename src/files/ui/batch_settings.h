@@ -28,15 +28,8 @@ public:
     // Puts every setting and the window's state back as they were taken, running no control's or
     // item's handler, and lays the window out for them.
     void putBack(Form1& f) const;
-    // Puts back the choices as putBack does, but leaves the results on show as they are now with
-    // the window-level values that describe them (their limits, grid, inputs and run flags): a
-    // file's curves drawn over the graph stay drawn, redrawable and savable, while the boxes,
-    // lists, menus, dialogs and the method and graph codes are the user's again.
-    void putBackChoices(Form1& f) const;
 
 private:
-    void putBack(Form1& f, bool keepResults) const;
-
     struct Taken;
     std::unique_ptr<Taken> taken_;
 };

@@ -1178,19 +1178,32 @@ void mnuRead_Click(Form1& f)
         Read_File(f);
 }
 
-// The file's curves are drawn over the graph on show; the user's choices stay the user's. The
-// reading writes the file's settings into the window to draw its curves as they were saved, so
-// the choices taken before it are put back after it, drawn or not: the next New plot computes
-// what the user chose, not what the file was computed with.
+// The file's curves are drawn over the graph on show, and nothing else changes: the reading writes
+// the file's settings and results into the window to draw its curves as they were saved, so the
+// window is put back after it, drawn or not, as it was, but for the drawing (the graph's curves,
+// the legend, the drawings it keeps) and the file chosen. The user's choices stay the user's, and
+// the results in memory stay those of the last calculation, which the settings describe: the next
+// New plot computes what the user chose, and a save of the last calculation is the user's.
 void mnuOverplot_Click(Form1& f)
 {
     const WindowSettings choices(f);
+    const WindowState before = f;
+    const settings::WindowValues run = f.run();
+    const InformationCaptions information = informationCaptions(f);
     f.OverplotFromFile = 1;
-    const std::int16_t before = f.RunState;
     const bool drawn = Read_File(f);
-    choices.putBackChoices(f);
+    WindowState& state = f;
+    const ShownGraphState drawing = state;
+    const FilesState files = state;
+    state = before;
+    static_cast<ShownGraphState&>(state) = drawing;
+    static_cast<FilesState&>(state) = files;
+    f.ResultsAsRecorded = before.ResultsAsRecorded;
+    choices.putBack(f);
+    f.putBackRunValues(run);
+    showInformationCaptions(f, information);
     // Only a file drawn over the graph leaves the window drawing over it: after a cancelled or
     // refused file the next reading or redraw starts its graph afresh.
-    f.RunState = drawn ? std::int16_t{kRunOverplot} : before;
-    f.OverplotFromFile = 0;
+    if (drawn)
+        f.RunState = kRunOverplot;
 }
