@@ -35,6 +35,7 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
+#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/mnuDiameter.h"
 #include "mainwindow/controls/txtLambda.h"
@@ -211,6 +212,10 @@ TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
         expectSameControls(controlsShown(), shown);
         // The results in memory are still the user's last calculation, which a save writes.
         EXPECT_EQ(record(), computed);
+        // Replot draws both drawings again, from the graph on show.
+        cmdReplot(*f).userClick();
+        EXPECT_EQ(f->ShownSources.size(), 2u);
+        EXPECT_EQ(f->ShownCurves.back().drawing, 1);
 
         // Overplot and New plot compute the user's choice: the engine's run of the value typed
         // with no window.
