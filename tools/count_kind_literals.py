@@ -279,7 +279,7 @@ EXCEPTIONS = [
     ('batch/script_analysis.cpp', 'analysisRefusal', "the Debye analysis' own dialog, judged for it alone"),
     ('batch/script_state.cpp', 'act', "the Debye analysis' size box, which holds x"),
     ('batch/record_of.cpp', 'recordOf', "the Debye analysis' own entries in its record"),
-    ('batch/run_batch.cpp', 'windowReason', "the Debye analysis, whose record only the batch without a window writes"),
+    ('batch/run_batch.cpp', 'reasonOfRuns', "the Debye analysis, whose record only the batch without a window writes"),
     ('files/batch_record.cpp', 'writeBatchRecord', "the Debye analysis' own table of entries, as our files carry it"),
     ('files/ui/batch_run.cpp', 'analysisLine', "the Debye analysis, whose record the window's batch does not write"),
     ('engine/beam_road.cpp', 'beamAmplitudes', "the Debye series' own ray orders in a beam, beside the Mie series"),

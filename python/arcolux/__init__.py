@@ -1238,8 +1238,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("layers: the layers give the sphere's radius and index; give no radius and no m_sphere")
         if not (isinstance(layers, tuple) and len(layers) == 2):
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
-        radius, m_sphere = 1.0, 1.0  # the outer layer's, once the layers are set
+        m_sphere = 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
+    if layers is not None and not (r.scanned and r.against_size):
+        radius = 1.0  # the particle's, once the layers are set (against size the points give it)
     cell_map = _cells_checked(r, graph, map, cells)
     if cell_map:
         if radius is not None or m_sphere is not None:
@@ -1287,8 +1289,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                 raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
                                  "give the index at %r um" % (name, wavelengths[0]))
     if distribution is not None:
-        if r.scanned or r.mapped or cell_map:
-            raise ValueError("distribution: a size distribution averages the angle graphs; the graph %r is %s"
+        # Against size the points give the size: a distribution's drops would not follow them.
+        if (r.scanned and r.against_size) or r.mapped or cell_map:
+            raise ValueError("distribution: a size distribution averages the angle graphs and the graphs against "
+                             "wavelength or index; the graph %r is %s"
                              % (graph, "a map" if r.mapped or cell_map else "drawn against the " + r.scanned))
         if not (isinstance(distribution, tuple) and len(distribution) == 2):
             raise ValueError("distribution: a SizeDistribution or (radius, weight), not %s" % type(distribution).__name__)
@@ -1366,13 +1370,15 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         if not isinstance(beam, Beam):
             raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
         # (A size distribution under the beam: each drop the beam's sums; the convergence graph,
-        # whose one point is the sphere of the request, and the intensity at the fixed angle
-        # against an x quantity, a sphere at each point, take a beam too.)
-        at_fixed_angle = r.scanned == "terms" or graph.startswith("Intensity v.")
+        # whose one point is the sphere of the request, and the intensity at the fixed angle and
+        # the scattered power against an x quantity, a sphere at each point, take a beam too.)
+        # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
+        # no efficiencies, and run refuses a request that names a beam for them.)
+        at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         if (r.scanned and (not at_fixed_angle or distribution is not None)) or r.mapped or cell_map or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution, and on the convergence graph and the intensity at the fixed "
-                             "angle against an x quantity of one sphere")
+                             "a size distribution, and on the convergence graph, the intensity at the fixed "
+                             "angle and the scattered power against an x quantity of one sphere")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:

@@ -7,7 +7,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "app/batch_command.h"
 #include "app/command_line.h"
@@ -34,15 +33,6 @@ void withoutRuntimeFolderLine(QtMsgType type, const QMessageLogContext& context,
         qtHandler(type, context, text);
 }
 
-// Why the batch runs in the window, or nothing when the engine computes each of its runs. A file
-// that cannot be read or is refused goes to the window's batch, which says why.
-std::optional<std::string> windowReason(const std::string& batchFile)
-{
-    std::ostringstream ignored;
-    const auto read = readBatchFile(batchFile, files::BatchHeader::Required, ignored);
-    return read ? batch::windowReason(read->script) : std::string();
-}
-
 // The batch without a window runs as a program of its own beside this one, which loads no Qt
 // library (and says which way the batch runs); where it is missing, here, still without a window.
 int runWithoutWindow(char** argv, BatchCommand c)
@@ -66,7 +56,7 @@ int runBatch(int argc, char** argv, const CommandLine& c)
     if (c.threads > 0)
         setenv("ARCOLUX_THREADS", std::to_string(c.threads).c_str(), 1);
     BatchCommand command{c.batchFile, c.outputFolder, c.part, c.parts, c.force, c.quiet, c.dryRun, {}};
-    const auto why = windowReason(c.batchFile);
+    const auto why = batch::windowReasonOfFile(c.batchFile);
     if (!why)
         return runWithoutWindow(argv, command);
     if (!why->empty())

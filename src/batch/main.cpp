@@ -3,7 +3,6 @@
 // arguments.
 #include <exception>
 #include <iostream>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "batch/run_batch.h"
@@ -24,12 +23,10 @@ int main(int argc, char** argv)
             setenv("ARCOLUX_THREADS", std::to_string(c.threads).c_str(), 1);
         // A script with a run the engine does not compute is the window's: refused here, before
         // anything is written (a file that cannot be read is refused as the batch refuses it).
-        std::ostringstream ignored;
-        if (const auto read = readBatchFile(c.batchFile, files::BatchHeader::Required, ignored))
-            if (const auto why = batch::windowReason(read->script)) {
-                std::cerr << "arcolux-batch: " << c.batchFile << ": " << *why << "; run it with arcolux --batch\n";
-                return 1;
-            }
+        if (const auto why = batch::windowReasonOfFile(c.batchFile)) {
+            std::cerr << "arcolux-batch: " << c.batchFile << ": " << *why << "; run it with arcolux --batch\n";
+            return 1;
+        }
         return batch::runBatchWithoutWindow(
             {c.batchFile, c.outputFolder, c.part, c.parts, c.force, c.quiet, c.dryRun, wayWithoutWindow()}, std::cout,
             std::cerr);

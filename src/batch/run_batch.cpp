@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "batch/beam_steps.h"
 #include "batch/record_of.h"
@@ -52,9 +54,9 @@ bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
     return true;
 }
 
-std::string runAsked(std::int64_t run, const std::string& what)
+std::string runAsked(const std::string& whose, std::int64_t run, const std::string& what)
 {
-    return "the script's run " + std::to_string(run + 1) + " asks for " + what + ", which runs in the window";
+    return whose + " run " + std::to_string(run + 1) + " asks for " + what + ", which runs in the window";
 }
 
 // The terminal's lines of a batch: each message once, "FILE:LINE: ..." for a run's.
@@ -87,31 +89,33 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
 
 } // namespace
 
-std::optional<std::string> windowReason(const files::BatchScript& script)
+namespace {
+
+// Why the runs of one script go to the window (`whose` names the script in the reason: "the
+// script's"), the state going on from the scripts before it.
+std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript& script, const std::string& whose)
 {
-    if (script.fileList)
-        return std::string("a list of batch files runs in the window");
-    ScriptState s;
     std::optional<std::string> why;
+    s.startScript();
     walkRuns(s, script, [&](std::int64_t run, int) {
         if (!s.windowOnly().empty()) {
-            why = runAsked(run, s.windowOnly());
+            why = runAsked(whose, run, s.windowOnly());
             return false;
         }
         // The window writes no record of the Debye analysis: its runs are computed, or refused
         // with their reason, here.
         if (s.side().graph == kinds::Graph::DebyeAnalysis)
             return true;
-        if (s.judgeEntries()) {
-            why = "the script's run " + std::to_string(run + 1) + " has an entry the window refuses, which it reports";
-            return false;
-        }
+        // A box the window's New plot refuses: the run is refused here, naming the keyword that
+        // wrote the box.
+        if (s.judgeEntries())
+            return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
         if (const auto says = s.checksSay(); says.refusal) {
             if (!says.windowActs)
                 return true;
-            why = "the script's run " + std::to_string(run + 1) + " has settings of which the window says \"" +
+            why = whose + " run " + std::to_string(run + 1) + " has settings of which the window says \"" +
                   *says.refusal + "\"";
             return false;
         }
@@ -121,7 +125,7 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
         if (profileRefusal(s, r, {}, 0))
             return true;
         if (!r.request || !r.messages.empty()) {
-            why = "the script's run " + std::to_string(run + 1) + " has a refractive index the window reports on";
+            why = whose + " run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }
         // A beam the window's steps before its sums cannot take is refused here with their words;
@@ -130,23 +134,206 @@ std::optional<std::string> windowReason(const files::BatchScript& script)
             return true;
         // The efficiencies' impulse response at another carrier than its dialog's pulse.
         if (s.pulseOfAnotherBand(*r.request)) {
-            why = "the script's run " + std::to_string(run + 1) +
+            why = whose + " run " + std::to_string(run + 1) +
                   " asks for the efficiencies' impulse response at another carrier than the pulse its dialog "
                   "formed, which the window computes";
             return false;
         }
         if (!engine::covers(*r.request) || !recordedFromResult(s, *r.request)) {
-            why = runAsked(run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
+            why = runAsked(whose, run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
                                     std::string(kinds::rowOf(r.request->method).name));
             return false;
         }
         s.ran(*r.request);
         return true;
     });
+    return why;
+}
+
+} // namespace
+
+std::optional<std::string> windowReason(const files::BatchScript& script, const std::vector<ListedScript>& listed)
+{
+    if (script.fileList && listed.size() != script.fileNames.size())
+        return std::string("a list of batch files runs in the window");
+    ScriptState s;
+    std::optional<std::string> why;
+    if (!script.fileList)
+        why = reasonOfRuns(s, script, "the script's");
+    for (std::size_t i = 0; !why && i < listed.size(); ++i)
+        why = reasonOfRuns(s, listed[i].second, "the listed " + script.fileNames[i] + "'s");
     if (!why && !s.windowOnly().empty())
         why = "the script asks for " + s.windowOnly() + ", which runs in the window";
     return why;
 }
+
+std::optional<std::string> windowReasonOfFile(const std::string& batchFile)
+{
+    std::ostringstream ignored;
+    const auto read = readBatchFile(batchFile, files::BatchHeader::Required, ignored);
+    if (!read)
+        return std::nullopt;
+    if (!read->script.fileList)
+        return windowReason(read->script);
+    const auto listed = readListedScripts(batchFile, read->script);
+    return listed ? windowReason(read->script, *listed) : std::nullopt;
+}
+
+std::optional<std::vector<ListedScript>> readListedScripts(const std::string& listFile, const files::BatchScript& list)
+{
+    std::vector<ListedScript> listed;
+    std::ostringstream ignored;
+    const std::filesystem::path folder = std::filesystem::path(listFile).parent_path();
+    for (const std::string& entry : list.fileNames) {
+        const std::string path = folder.empty() ? entry : (folder / entry).string();
+        auto read = readBatchFile(path, files::BatchHeader::AnyItem, ignored);
+        if (!read)
+            return std::nullopt;
+        listed.emplace_back(path, std::move(read->script));
+    }
+    return listed;
+}
+
+
+namespace {
+
+// What one batch shares over its scripts: the command, its plan, the records' clock, the
+// terminal, and what its runs came to.
+struct BatchRun {
+    const BatchCommand& c;
+    const BatchPlan& plan;
+    const Clock& clock;
+    std::ostream& err;
+    Said& said;
+    std::int64_t taken = 0, records = 0;
+};
+
+// One script of the batch: the path its runs' messages name, the name each run's line gives, and
+// the record file it writes, with the name its messages give it.
+struct ScriptTarget {
+    const files::BatchScript& script;
+    std::string path, name, output, outputName;
+};
+
+enum class Wrote { Records, Nothing, Failed };
+
+std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// One run of a script: the window's checks, in New plot's order (a refused entry, then its later
+// checks, whose warnings are said before the run is computed), then the engine's run and its
+// record. What it came to, as a run's line says it.
+const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int line, TextFileWriter& out)
+{
+    const std::string where = path + ":" + std::to_string(line) + ": ";
+    std::optional<std::string> refusal = s.judgeEntries();
+    if (!refusal) {
+        const ScriptState::CheckSays says = s.checksSay();
+        for (const std::string& warning : says.warnings)
+            b.said(where + warning);
+        refusal = says.refusal;
+    }
+    if (refusal) {
+        b.said(where + *refusal);
+        return "refused";
+    }
+    const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
+    if (!r.request) {
+        b.said(profileRefusal(s, r, path, line).value_or(where + r.reason));
+        return "refused";
+    }
+    const BeamStepsSay beam = beamStepsSay(s, *r.request);
+    if (beam.refusal) {
+        b.said(where + *beam.refusal);
+        return "refused";
+    }
+    for (const std::string& warning : beam.warnings)
+        b.said(where + warning);
+    const engine::RunResult result = engine::run(*r.request);
+    if (!result.complete()) {
+        b.said(where + result.reason);
+        return result.outcome == engine::Outcome::Stopped ? "stopped" : "refused";
+    }
+    s.ran(result);
+    files::writeBatchRecord(out, recordOf(s, result, b.clock.dateTimeText()));
+    return "completed";
+}
+
+// The runs of one script into its record file, the state going on from the scripts before it (a
+// list's files run one after another in one window). Nothing: no run completed, and no file was
+// written (a part's file is written whatever its runs came to); Failed: the file could not be
+// written, which is said.
+Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
+{
+    const BatchCommand& c = b.c;
+    ReplacingFileWriter file(t.output, c.force ? ReplacingFileWriter::Existing::Replace
+                                               : ReplacingFileWriter::Existing::Keep);
+    const auto writeFailure = [&](const std::string& reason) {
+        b.said("arcolux: File error: The file " + t.outputName + " could not be written (" + reason +
+               "). An existing file of that name is unchanged.");
+        return Wrote::Failed;
+    };
+    if (!file.ok())
+        return writeFailure(file.error());
+    const std::int64_t runs = files::batchRunCount(t.script);
+    const files::RunShare& share = b.plan.share;
+    std::optional<files::PartFileLines> part;
+    if (c.parts > 0) {
+        part.emplace(files::PartLabel{files::batchIdentity(b.plan.read.bytes), c.part, c.parts, runs,
+                                      {share.first, std::min(share.end, runs)}});
+        part->begin(file.out());
+    }
+    const std::int64_t recordsBefore = b.records;
+    s.startScript();
+    const bool written = walkRuns(s, t.script, [&](std::int64_t run, int line) {
+        if (!share.contains(run))
+            return true;
+        ++b.taken;
+        const std::string_view outcome = runOnce(b, s, t.path, line, file.out());
+        if (outcome == "completed") {
+            ++b.records;
+            if (part)
+                part->completed();
+        } else if (part) {
+            part->failed(file.out(), run, std::string(outcome));
+        }
+        if (!c.quiet)
+            b.err << "arcolux: " << t.name << ": run " << run + 1 << " of " << runs << ": " << outcome << '\n';
+        return file.ok();
+    });
+    if (written && b.records == recordsBefore && !part) {
+        file.abandon();
+        return Wrote::Nothing;
+    }
+    if (written && part)
+        part->end(file.out());
+    if (written && file.commit())
+        return Wrote::Records;
+    const std::string reason = file.error();
+    file.abandon();
+    return writeFailure(reason);
+}
+
+// The record files a batch did not write because none of their runs completed, said as the
+// window's batch says them: files of those names are left as they were.
+void sayUnwritten(BatchRun& b, const std::vector<const ScriptTarget*>& targets)
+{
+    if (targets.empty())
+        return;
+    std::string shown;
+    bool kept = false;
+    for (const ScriptTarget* t : targets) {
+        shown += (shown.empty() ? "" : ", ") + t->outputName;
+        kept = kept || std::filesystem::exists(t->output);
+    }
+    std::string text = targets.size() == 1 ? "No run of the batch completed, so " + shown + " was not written."
+                                         : "No run completed for these result files, so they were not written: " +
+                                               shown + ".";
+    if (kept)
+        text += targets.size() == 1 ? " The file of that name is left as it was." : " Files of those names are left as they were.";
+    b.said("arcolux: Batch file: " + fileNameOf(b.c.batchFile) + ": " + text);
+}
+
+} // namespace
 
 int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream& err)
 {
@@ -158,98 +345,37 @@ int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream
     if (const auto date = sourceDate())
         fixedDate.emplace(*date);
     const Clock& clock = fixedDate ? static_cast<const Clock&>(*fixedDate) : currentClock();
-    const std::string name = std::filesystem::path(c.batchFile).filename().string();
-    const std::string outputName = std::filesystem::path(plan->output).filename().string();
     Said said(err);
+    BatchRun b{c, *plan, clock, err, said};
 
-    ReplacingFileWriter file(plan->output, c.force ? ReplacingFileWriter::Existing::Replace
-                                                   : ReplacingFileWriter::Existing::Keep);
-    const auto writeFailure = [&](const std::string& reason) {
-        said("arcolux: File error: The file " + outputName + " could not be written (" + reason +
-             "). An existing file of that name is unchanged.");
-        return 1;
-    };
-    if (!file.ok())
-        return writeFailure(file.error());
-    std::optional<files::PartFileLines> part;
-    if (c.parts > 0) {
-        part.emplace(files::PartLabel{files::batchIdentity(plan->read.bytes), c.part, c.parts, plan->runs,
-                                      {plan->share.first, std::min(plan->share.end, plan->runs)}});
-        part->begin(file.out());
-    }
-
+    // A script's records go to its file; a list's files run in turn, each into the record file
+    // beside it, from the state the one before left.
+    std::vector<ScriptTarget> targets;
+    const files::BatchScript& script = plan->read.script;
+    if (!script.fileList)
+        targets.push_back({script, c.batchFile, fileNameOf(c.batchFile), plan->output, fileNameOf(plan->output)});
+    for (std::size_t i = 0; script.fileList && i < plan->listed.size(); ++i)
+        targets.push_back({plan->listed[i].second, plan->listed[i].first, script.fileNames[i], plan->outputs[i],
+                           files::listedOutputName(script.fileNames[i])});
     ScriptState s;
-    std::int64_t taken = 0, records = 0;
-    const bool written = walkRuns(s, plan->read.script, [&](std::int64_t run, int line) {
-        if (!plan->share.contains(run))
-            return true;
-        ++taken;
-        const std::string where = c.batchFile + ":" + std::to_string(line) + ": ";
-        const char* outcome = "refused";
-        // The window's checks, in New plot's order: a refused entry, then its later checks, whose
-        // warnings are said before the run is computed.
-        std::optional<std::string> refusal = s.judgeEntries();
-        if (!refusal) {
-            const ScriptState::CheckSays says = s.checksSay();
-            for (const std::string& warning : says.warnings)
-                said(where + warning);
-            refusal = says.refusal;
-        }
-        if (refusal) {
-            said(where + *refusal);
-        } else if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); !r.request) {
-            said(profileRefusal(s, r, c.batchFile, line).value_or(where + r.reason));
-        } else if (const BeamStepsSay beam = beamStepsSay(s, *r.request); beam.refusal) {
-            said(where + *beam.refusal);
-        } else {
-            for (const std::string& warning : beam.warnings)
-                said(where + warning);
-            const engine::RunResult result = engine::run(*r.request);
-            if (result.complete()) {
-                s.ran(result);
-                files::writeBatchRecord(file.out(), recordOf(s, result, clock.dateTimeText()));
-                outcome = "completed";
-                ++records;
-                if (part)
-                    part->completed();
-            } else {
-                said(where + result.reason);
-                if (result.outcome == engine::Outcome::Stopped)
-                    outcome = "stopped";
-            }
-        }
-        if (part && outcome != std::string_view("completed"))
-            part->failed(file.out(), run, outcome);
-        if (!c.quiet)
-            err << "arcolux: " << name << ": run " << run + 1 << " of " << plan->runs << ": " << outcome << '\n';
-        return file.ok();
-    });
-    if (!written) {
-        const std::string reason = file.error();
-        file.abandon();
-        return writeFailure(reason);
+    std::vector<const ScriptTarget*> unwritten;
+    bool failed = false;
+    for (std::size_t i = 0; !failed && i < targets.size(); ++i) {
+        const Wrote w = runScript(b, s, targets[i]);
+        failed = w == Wrote::Failed;
+        if (w == Wrote::Nothing)
+            unwritten.push_back(&targets[i]);
     }
-    if (records == 0 && c.parts == 0) {
-        const bool kept = std::filesystem::exists(plan->output);
-        file.abandon();
-        said("arcolux: Batch file: " + name + ": No run of the batch completed, so " + outputName + " was not written." +
-             (kept ? " The file of that name is left as it was." : ""));
-    } else {
-        if (part)
-            part->end(file.out());
-        if (!file.commit()) {
-            const std::string reason = file.error();
-            file.abandon();
-            return writeFailure(reason);
-        }
-    }
-    if (records < taken) {
-        err << "arcolux: " << taken - records << " of " << taken
+    sayUnwritten(b, unwritten);
+    if (failed)
+        return 1;
+    if (b.records < b.taken) {
+        err << "arcolux: " << b.taken - b.records << " of " << b.taken
             << " runs did not complete: the records of those runs are missing\n";
         return 1;
     }
-    if (!c.quiet)
-        err << "arcolux: " << records << " records written to " << plan->output << '\n';
+    if (!c.quiet && !script.fileList)
+        err << "arcolux: " << b.records << " records written to " << plan->output << '\n';
     return 0;
 }
 

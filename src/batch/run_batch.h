@@ -7,17 +7,34 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/batch_command.h"
 #include "files/batch_script.h"
 
 namespace batch {
 
+// A script a list of batch files names: its path (beside the list) and its script.
+using ListedScript = std::pair<std::string, files::BatchScript>;
+
 // Why a script runs in the window: the first run that asks for what the engine or this runner
 // does not compute ("the script's run 3 asks for Intensity v. radius/Mie, which runs in the
-// window"), a list of batch files; nothing when every run is one the engine computes. A dry
-// pass over the script's keywords and requests: nothing is computed.
-std::optional<std::string> windowReason(const files::BatchScript& script);
+// window"); nothing when every run is one the engine computes. A list of batch files is judged
+// by its `listed` scripts in turn, each going on from the state the one before left, as the
+// window runs them ("the listed b.min's run 2 asks for ..."); a list without them runs in the
+// window. A dry pass over the script's keywords and requests: nothing is computed.
+std::optional<std::string> windowReason(const files::BatchScript& script, const std::vector<ListedScript>& listed = {});
+
+// The same for the batch file at `batchFile`, read with a list's files; nothing too when a file
+// cannot be read or is refused: the batch's checks before its first run refuse it, alike whichever
+// way it runs.
+std::optional<std::string> windowReasonOfFile(const std::string& batchFile);
+
+// The scripts of the list `list` read from beside the list file at `listFile`; nothing when one
+// cannot be read or is refused (the batch's checks before its first run refuse it then, alike
+// whichever way it runs).
+std::optional<std::vector<ListedScript>> readListedScripts(const std::string& listFile, const files::BatchScript& list);
 
 // Runs the batch of `c` without a window; the exit status as the window's batch gives it.
 int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream& err);

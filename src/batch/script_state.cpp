@@ -266,6 +266,8 @@ void ScriptState::layOut()
 
 void ScriptState::runTook() { written_.ran(side_.graph); }
 
+void ScriptState::startScript() { written_ = {}; }
+
 void ScriptState::act(const BatchItem& item)
 {
     settings::WindowValues& w = settings_.window;

@@ -117,6 +117,10 @@ public:
     void ran(const engine::RunResult& result);
     // After every run: the range written so far belongs to the run's graph.
     void runTook();
+    // Before the first keyword of each script of a list: the keywords written again after a
+    // graph's defaults are the script's own (the window's Batch file starts each listed file so),
+    // while the settings go on as the file before left them.
+    void startScript();
 
     // The efficiencies' impulse response whose request's pulse is not the one its dialog formed
     // (a carrier written after the graph chose its own): the window then computes the dialog's

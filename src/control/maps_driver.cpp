@@ -782,11 +782,12 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
 // ---- The angle maps by the Debye series' ray orders and by the ray and approximation methods.
 
 // The request of such a map the engine computes; nothing where the window's own steps compute it
-// (a comparison with the Debye series, the ray sums' diffraction term of a diffraction chosen
+// (both comparisons ticked at once, where the window's steps take the Mie series' Qback and g
+// with geometrical optics' amplitudes; the ray sums' diffraction term of a diffraction chosen
 // other than the settings hold).
 std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 {
-    if (seriesOnWorkers(f) || comparesDebyeWithReference(f))
+    if (seriesOnWorkers(f) || (comparesDebyeWithReference(f) && f.values().mieDebye && f.values().goDebye))
         return std::nullopt;
     std::optional<engine::RunRequest> request = mapRequestOnEngine(f);
     if (request && !diffractionAsChosen(f, *request))
@@ -797,7 +798,9 @@ std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 // The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
 // more on the window thread (against wavelength its indices looked up into the boxes) and its run
 // taken in through the method's window routine, which leaves the window as its own steps do: the
-// last column's amplitudes, efficiencies and counts. False when stopped or refused.
+// last column's amplitudes, efficiencies and counts (compared with the Mie series or geometrical
+// optics, the orders' run through the Debye routine, then the reference's through its own and the
+// difference). False when stopped or refused.
 bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRequest& request)
 {
     auto& s = st(f);
@@ -813,8 +816,11 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     MapStepValues v = pointOf(s);
     sizeAndWaveNumber(v);
     putPoint(v, s);
-    const auto run = [&lastColumn] { return lastColumn.get(); };
-    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    const engine::RunResult* orders = lastColumn->debyeOrders ? lastColumn->debyeOrders.get() : lastColumn.get();
+    const auto run = [orders] { return orders; };
+    bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    if (ran && lastColumn->debyeOrders && s.RunState != kRunStop)
+        ran = debyeReferenceOnEngine(f, *lastColumn, s.FirstCalcIndex, s.LastCalcIndex);
     return ran && s.RunState != kRunStop;
 }
 

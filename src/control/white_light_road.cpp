@@ -15,6 +15,7 @@
 #include "colour/ui/wavelengths.h"
 #include "distributions/ui/distributions.h"
 #include "platform/core/clock.h"
+#include "control/angle_graphs.h"
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/scan_point_state.h"
@@ -529,8 +530,10 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
 // the window thread has set up: the Debye series through its own routine with the engine's sums
-// (its ray-order check, its counts, the arrays it leaves), a ray or approximation method likewise
-// (`rayRoutineOnEngine`: its window steps, the engine's amplitudes and efficiencies), the Mie series with its counts.
+// (its ray-order check, its counts, the arrays it leaves; compared with another method, the
+// reference's steps too), a ray or approximation method likewise (`rayRoutineOnEngine`: its window
+// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps,
+// the Mie series with its counts.
 LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
 {
     auto& s = st(f);
@@ -542,10 +545,26 @@ LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
         return LoopEnd::Done;
     }
     if (s.CalcMethod == Method::Debye) {
-        const engine::RunResult* result = &r;
+        // Compared with another method, the orders' own run, then the reference's steps with the
+        // difference the engine formed, as an angle graph's comparison takes them.
+        const engine::RunResult* result = r.debyeOrders ? r.debyeOrders.get() : &r;
         if (!DebyeSeriesOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1,
                                  s.AmplitudeS2, s.Qext, s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex,
                                  s.LastCalcIndex, [result] { return result; }) ||
+            s.RunState == kRunStop)
+            return LoopEnd::StoppedDuring;
+        if (r.debyeOrders &&
+            (!debyeReferenceOnEngine(f, r, s.FirstCalcIndex, s.LastCalcIndex) || s.RunState == kRunStop))
+            return LoopEnd::StoppedDuring;
+        return LoopEnd::Done;
+    }
+    if (kinds::hasCoreAndMantle(s.CalcMethod)) {
+        // The layers at the last wavelength, then the coated sphere's steps with its amplitudes.
+        coatedSphereLayers(f, 1);
+        const engine::RunResult* result = &r;
+        if (!CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
+                                  s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
+                                  s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex, [result] { return result; }) ||
             s.RunState == kRunStop)
             return LoopEnd::StoppedDuring;
         return LoopEnd::Done;

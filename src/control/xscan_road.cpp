@@ -456,12 +456,13 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // than the boxes', a size distribution, a wavelength at which the models have something to say
 // (the window says it at its point), a look-up standing in RefRel's place.
 // The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
-// graph and the graphs of the intensity at the fixed angle.
+// graph and the graphs of the intensity at the fixed angle and of the scattered power.
 bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
 {
     return run.illumination == kinds::Illumination::PlaneWave ||
            (run.illumination == kinds::Illumination::Gaussian &&
-            (kinds::scansSeriesTerms(s.GraphType) || kinds::intensityAtFixedAngle(s.GraphType)));
+            (kinds::scansSeriesTerms(s.GraphType) || kinds::intensityAtFixedAngle(s.GraphType) ||
+             kinds::integratesOverAngles(s.GraphType)));
 }
 
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
@@ -471,11 +472,15 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
     // An overplot keeps the axes of the graph underneath: its points are the request's where the
     // boxes give that range.
     const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
-    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 ||
-        run.sizes != settings::Sizes::Monodisperse || !engineIllumination(s, run) || !lookUpIsRefRel())
+    // (A size distribution is the engine's where its samples are the request's.)
+    const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
+    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 || !drops ||
+        !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
+        return std::nullopt;
+    if (run.sizes == settings::Sizes::Disperse && r.request->distribution.samples.empty())
         return std::nullopt;
     return r;
 }
@@ -531,6 +536,42 @@ void takeScanColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t 
         store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, j);
     }
     s.BackscatteredPower = c.backscatteredPower;
+}
+
+// A size distribution's points first .. upTo in the window's arrays: the last drop's values and the
+// means, as its own sums leave them at each point.
+void takeDistributionColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t upTo)
+{
+    for (std::int32_t i = c.first; i <= upTo; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        store({c.perp[k], c.para[k], c.unpol[k]}, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, i);
+        store({c.plotPerp[k], c.plotPara[k], c.plotUnpol[k]}, s.PlotPerp, s.PlotPara, s.PlotUnpol, i);
+    }
+}
+
+// A size distribution's scan on the engine, which computes every point; the window keeps them in
+// its arrays, and its own loop sums the last point's drops once more, so that the window holds the
+// state (the last drop's amplitudes and efficiencies, the counters) its own road leaves.
+void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    const engine::RunResult result = runOnEngine(f, request);
+    const engine::ScanColumns& c = result.scan;
+    if (result.outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
+        s.RunState = kRunStop;
+        return;
+    }
+    if (!result.complete()) {
+        takeDistributionColumns(s, c, c.complete);
+        s.RunState = kRunStop;
+        return;
+    }
+    takeDistributionColumns(s, c, c.last - 1);
+    s.XPointIndex = s.LastPointIndex;
+    scan.point = result.scan.lastPoint;
+    if (setUpNextPoint(f, scan))
+        computePoint(f, scan);
 }
 
 // The last point set up on the window thread once more (its indices looked up into the boxes, as
@@ -602,6 +643,10 @@ bool scanOnEngine(Form1& f, Scan& scan)
         return false;
     if (request->light.shaped())
         return beamScanOnEngine(f, scan, *request);
+    if (!request->distribution.samples.empty()) {
+        distributionScanOnEngine(f, scan, *request);
+        return true;
+    }
     auto& s = st(f);
     const engine::RunResult result = runOnEngine(f, *request);
     const engine::ScanColumns& c = result.scan;

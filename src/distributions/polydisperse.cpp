@@ -16,7 +16,7 @@ bool formsPolydisperseGraph(GraphFamily family, int graphSubtype)
 }
 
 std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtype, const SampleResult& r,
-                                             double nominalRadius)
+                                             double sampleRadius)
 {
     if (kinds::isAngleGraph(family) || !formsPolydisperseGraph(family, graphSubtype))
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<PointValues> samplePointValues(GraphFamily family, int graphSubtyp
     // Efficiencies and cross sections against size or wavelength.
     const Efficiency efficiency = kinds::efficiencyOf(family, static_cast<std::int16_t>(graphSubtype));
     if (efficiency == Efficiency::C) {
-        const double area = nominalRadius * kPi * nominalRadius;
+        const double area = sampleRadius * kPi * sampleRadius;
         v.perp = area * r.qext * 1e-12;
         v.para = area * r.qsca * 1e-12;
         v.unpol = v.perp - v.para;

@@ -29,11 +29,12 @@ struct PointValues {
 
 // As a single calculation forms them: the intensities at the graph's angle (against wavelength,
 // radius and index); the efficiencies with Qabs (against size or wavelength, variants 1, 3, 5),
-// the cross sections of the nominal radius (variants 2, 4, 6, square metres), Qback (7 to 9)
+// the cross sections of the sample's own radius (variants 2, 4, 6, square metres: their mean is
+// the distribution's mean cross section), Qback (7 to 9)
 // and Qradar = 4 pi Qback (10 to 12); the asymmetry parameter; the albedo Qsca / Qext, 0 when
 // nothing is extinguished. Nothing for the graphs a polydisperse run does not form.
 std::optional<PointValues> samplePointValues(kinds::GraphFamily family, int graphSubtype, const SampleResult& r,
-                                             double nominalRadius);
+                                             double sampleRadius);
 
 // Whether the mean of a graph family is divided by the square of the wave number: the
 // intensities against wavelength, radius and index are; efficiencies, cross sections, g and the

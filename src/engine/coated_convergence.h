@@ -17,6 +17,10 @@ namespace engine {
 // index of 0 or less): true, with the window's message in `out`.
 bool coatedRefused(layered::CoatedStatus status, RunResult& out);
 
+// The layers' series of `layers` at the vacuum wavelength `lambda` (um) with the request's
+// recursion and Debye terms (no angles yet).
+layered::CoatedSphereInput coatedInputOf(const RunRequest& r, const layered::CoatedLayers& layers, double lambda);
+
 Series coatedConvergence(const RunRequest& r, std::int32_t angleCount, std::int32_t first, std::int32_t last,
                          RunResult& out, Progress& progress);
 

@@ -42,13 +42,9 @@ bool coatedRefused(layered::CoatedStatus status, RunResult& out)
     }
 }
 
-layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g)
+layered::CoatedSphereInput coatedInputOf(const RunRequest& r, const layered::CoatedLayers& layers, double lambda)
 {
-    const layered::CoatedLayers layers{r.layers.radii.front(),       r.layers.radii.back(),
-                                       r.layers.index[0].front().n,  r.layers.index[0].front().k,
-                                       r.layers.index[1].front().n,  r.layers.index[1].front().k,
-                                       r.sphere.medium.front()};
-    layered::CoatedSphereInput in = layered::CoatedInMedium(layers, r.light.wavelengths.front());
+    layered::CoatedSphereInput in = layered::CoatedInMedium(layers, lambda);
     in.recursion = r.layers.recursion;
     if (r.layers.debyePaths) {
         in.series = r.layers.series;
@@ -57,6 +53,16 @@ layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g)
         in.q = r.layers.q;
         in.paths = r.layers.paths;
     }
+    return in;
+}
+
+layered::CoatedSphereInput coatedInput(const RunRequest& r, const AngleGrid& g)
+{
+    const layered::CoatedLayers layers{r.layers.radii.front(),       r.layers.radii.back(),
+                                       r.layers.index[0].front().n,  r.layers.index[0].front().k,
+                                       r.layers.index[1].front().n,  r.layers.index[1].front().k,
+                                       r.sphere.medium.front()};
+    layered::CoatedSphereInput in = coatedInputOf(r, layers, r.light.wavelengths.front());
     in.lastIndex = std::max(2 * g.angleCount - 1, 0);
     in.first = g.firstComputed;
     in.last = g.lastComputed;

@@ -3,7 +3,9 @@
 // intensity at the fixed angle and the scattered power are drawn from it. The efficiencies, the
 // asymmetry parameter and the albedo have no amplitude to subtract, and a difference of them
 // (or the reference's own values, drawn as if they were one) would not say what the orders miss:
-// those graphs refuse the comparison, in the window and in the engine alike.
+// those graphs refuse the comparison, in the window and in the engine alike. So does the
+// convergence graph, which follows the terms of one series: the reference's pass would leave its
+// own terms there under the comparison's name.
 #pragma once
 
 #include "settings/kind_traits.h"
@@ -21,7 +23,7 @@ inline constexpr const char* kScanComparisonTitle = "Input error";
 inline bool scanRefusesDebyeComparison(kinds::GraphFamily family, kinds::Efficiency efficiency)
 {
     return (kinds::isEfficiencyFamily(family) && efficiency != kinds::Efficiency::Impulse) ||
-           kinds::isSingleQuantity(family);
+           kinds::isSingleQuantity(family) || kinds::scansSeriesTerms(family);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/roads.h"
+#include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
@@ -258,21 +259,36 @@ bool distributionUnderBeam(const RunRequest& r)
            angleRoadGraph(r.graph);
 }
 
-// The intensity at the fixed angle against an x quantity in a Gaussian beam, a drop at each point:
-// the Mie series or the Debye series' ray orders (not under its central beam); one wavelength, or
-// those of the points of a scan over wavelength.
+// The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
+// beam, a drop at each point: the Mie series or the Debye series' ray orders (not under its
+// central beam); one wavelength, or those of the points of a scan over wavelength.
 bool beamScan(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && kinds::intensityAtFixedAngle(row.family) &&
-           wavelengths && !r.light.white() && r.distribution.samples.empty();
+    const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+           r.distribution.samples.empty();
 }
 
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
+}
+
+// The coated sphere's graphs of efficiencies, cross sections, Qback, Qradar and g against an x
+// quantity: its two layers' indices and the medium's at each wavelength of the light (one, or
+// those of the points of a scan over wavelength).
+bool coatedScan(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    return kinds::hasCoreAndMantle(r.method) && kinds::computesGraph(r.method, r.graph) &&
+           !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && terms && r.layers.radii.size() == 2 &&
+           r.layers.index.size() == 2 && std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) &&
+           r.sphere.medium.size() == n && !r.light.white() && r.distribution.samples.empty();
 }
 } // namespace
 
@@ -285,11 +301,20 @@ std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
         return std::nullopt;
     return settings::topHatRunRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
 }
+
+// A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
+// beam's series form none, and the engine answers with the window's refusal.
+std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
+{
+    return settings::gaussianBeamGraphRefusal(r.light.illumination, kinds::rowOf(r.graph).family);
+}
 } // namespace
 
 bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
+        return true;
+    if (beamGraphRefused(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -340,6 +365,9 @@ bool covers(const RunRequest& r)
     // White light of one sphere or of a size distribution.
     if (r.light.white())
         return whiteLightCovers(r);
+    // A size distribution on a graph against an x quantity: the Mie series in a plane wave.
+    if (!r.distribution.samples.empty() && scanRoadGraph(r.graph))
+        return scanDistributionCovers(r);
     // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
     // ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
@@ -359,7 +387,7 @@ bool covers(const RunRequest& r)
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
         return (r.method == Method::Mie || scanDebye(r) || scanComparesDebye(r) || scanRefusesComparison(r) ||
-                scanRays(r) || coatedConvergenceGraph(r)) &&
+                scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
@@ -378,6 +406,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why, "Input error", "angle");
     if (const auto hat = topHatRefused(request))
         return refused(std::move(out), hat->text, hat->title, "illumination");
+    if (const auto why = beamGraphRefused(request))
+        return refused(std::move(out), why->text, why->title, "illumination");
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
@@ -391,7 +421,7 @@ RunResult run(const RunRequest& request, Progress& progress)
         return twoAngleContourRoad(request, progress);
     if (request.light.white())
         return whiteLightRoad(request, progress);
-    if (!request.distribution.samples.empty())
+    if (!request.distribution.samples.empty() && !scanRoadGraph(request.graph))
         return distributionRoad(request, progress);
     if (mapRoadGraph(request.graph))
         return mapRoad(request, progress);

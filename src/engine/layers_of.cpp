@@ -49,6 +49,7 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
     Layers layers;
     layers.radii = {textValue(v.coreRadius), textValue(v.overallRadius)};
     layers.recursion = v.recursion;
+    layers.variation = v.variation;
     layers.debyePaths = v.debye == 1;
     if (layers.debyePaths)
         debyeTermsOf(v, layers);

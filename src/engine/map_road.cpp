@@ -116,6 +116,12 @@ void mieColumn(const MieSeriesResult& s, std::int32_t c, MapColumns& m)
     m.efficiencies[static_cast<std::size_t>(c)] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
 }
 
+// The cost of a column's Debye sums, which run over as many terms as its size parameter and a few.
+std::int64_t sizeCost(double x)
+{
+    return std::isfinite(x) && x > 0 ? static_cast<std::int64_t>(std::min(std::ceil(x), 1e12)) + 1 : 1;
+}
+
 // What the columns by another method than the Mie series leave beside their cells.
 struct ColumnRuns {
     std::mutex mutex;
@@ -211,10 +217,14 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // handed to the progress as they come, for a front end to take in while the run goes on.
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
-    // The bar and the time left follow the columns' terms, not their count.
+    // The bar and the time left follow the columns' terms, not their count: the Debye series'
+    // sums grow with the size parameter as the Mie series' do; a ray method's column costs alike
+    // whatever its drop.
     std::vector<std::int64_t> terms(m.spheres.size());
     for (std::size_t k = 0; k < terms.size(); ++k)
-        terms[k] = inputs[k].termCount;
+        terms[k] = mie                                ? inputs[k].termCount
+                   : r.method == kinds::Method::Debye ? sizeCost(m.spheres[k].sizeParameter)
+                                                      : 1;
     CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name));

@@ -1,6 +1,7 @@
-// The angle maps' columns by the Debye series' ray orders or by a ray or approximation method: each
-// column's sphere summed over the map's grid by the kernel the angle graph runs for that sphere,
-// with the column's own request (its wavelength, radius and indices, one thread).
+// The angle maps' columns by the Debye series' ray orders (alone, or compared with the Mie series or
+// with geometrical optics) or by a ray or approximation method: each column's sphere summed over
+// the map's grid by the kernel the angle graph runs for that sphere, with the column's own request
+// (its wavelength, radius and indices, one thread).
 #include "engine/roads.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace engine {
 bool mapRoadMethod(const RunRequest& r)
 {
     const bool rays = isRayMethod(r.method) && kinds::rowOf(r.method).angleMapColumn;
-    return r.method == kinds::Method::Mie || debyeSumsAlone(r) || rays;
+    return r.method == kinds::Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || rays;
 }
 
 namespace {

@@ -62,8 +62,19 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
                             parallel::JobControl& control, RunResult& out)
 {
     WorkerStop stop(control);
+    if (debyeCompared(one))
+        return debyeComparedAmplitudes(one, x, m, g, out, stop);
     return one.method == kinds::Method::Debye ? debyeAmplitudes(one, x, m, g, out, stop)
                                               : rayAmplitudes(one, x, m, g, out, stop);
+}
+
+Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                                parallel::JobControl& control, RunResult& out)
+{
+    WorkerStop stop(control);
+    if (kinds::hasCoreAndMantle(one.method))
+        return coatedAmplitudes(one, g, out, stop);
+    return debyeCompared(one) ? debyeComparedAmplitudes(one, x, m, g, out, stop) : rayAmplitudes(one, x, m, g, out, stop);
 }
 
 RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius)
@@ -74,6 +85,10 @@ RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radiu
     one.sphere.index = {r.sphere.index[k]};
     one.sphere.medium = {r.sphere.medium[k]};
     one.sphere.radius = radius;
+    // A coated sphere's layers at that wavelength.
+    for (std::vector<ComplexIndex>& layer : one.layers.index)
+        if (k < layer.size())
+            layer = {layer[k]};
     one.distribution = {};
     one.threads = 1;
     return one;

@@ -19,6 +19,7 @@
 #include "scattering/layered/coated_functions.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
+#include "settings/coated_values.h"
 #include "scattering/models/heiligenschein.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
@@ -259,6 +260,8 @@ struct Layers {
     std::string label;
     double p = 0, q = 0;
     std::vector<layered::CoatedPath> paths;
+    // How the coated sphere's layers follow the particle's radius on a scan against size.
+    layered::RadiusVariation variation = layered::RadiusVariation::FixedRatio;
     friend bool operator==(const Layers&, const Layers&) = default;
 };
 
@@ -324,6 +327,10 @@ struct RunRequest {
     // The Heiligenschein only (its dialog's values; the defaults otherwise).
     HeiligenscheinModel heiligenschein;
     DebyeAnalysisRange debyeAnalysis;  // the Debye analysis only
+    // A size distribution on a graph against an x quantity whose samples follow the point's radius
+    // ("Normal" and "Log-normal": each sample's radius over the median, in sample order; a point's
+    // drops are these times its radius). Empty: every point averages `distribution` as it stands.
+    std::vector<double> distributionScale;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

@@ -188,6 +188,12 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     for (const double lambda : wavelengthsOfScan(r.graph, scan)) {
         if (!(lambda > 0) || !std::isfinite(lambda))
             return refuse("The wavelength must be a number greater than 0", "Input error");
+        // A coated sphere's layers and medium are looked up at each wavelength from its own
+        // materials (`layersOf`); the sphere's boxes play no part.
+        if (kinds::hasCoreAndMantle(r.method)) {
+            r.light.wavelengths.push_back(lambda);
+            continue;
+        }
         // The power graph looks the indices up as for a wavelength typed in the box, which its
         // source must cover.
         if (kinds::integratesOverAngles(family) && !sphereSourceCovers(w.sphereIndex, lambda))
@@ -206,6 +212,19 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
     return true;
 }
 
+// The graphs against an x quantity take the "Normal" and "Log-normal" samples about each point's
+// radius: their radii about a median of 1 are the factors (the kernels form a sample's radius as
+// factor times median, so each point's drops are the window's to the bit).
+void distributionScaleOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable)
+{
+    const distributions::Shape shape = distributions::shapeOf(s.window.distribution);
+    if (!kinds::averagedOverSizes(r.graph) || kinds::isAngleGraph(kinds::rowOf(r.graph).family) ||
+        (shape != distributions::Shape::Normal && shape != distributions::Shape::LogNormal))
+        return;
+    for (const distributions::WeightedSample& w : engine::distributionOf(s, 1.0, sizeTable).set.samples)
+        r.distributionScale.push_back(w.radius);
+}
+
 // The samples of a size distribution (sizes "Disperse"; a colour image is computed for single
 // drops and spread as it is drawn); false (with the reason in `out`) where they give none.
 bool distributionOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable,
@@ -221,6 +240,7 @@ bool distributionOf(const settings::Settings& s, RunRequest& r, const distributi
         return false;
     }
     r.distribution = std::move(made.set);
+    distributionScaleOf(s, r, sizeTable);
     return true;
 }
 
@@ -460,8 +480,10 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
         !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
         return out;
-    // (White light of a coated or inhomogeneous sphere is the window's own: its layers give its indices.)
+    // (White light of an inhomogeneous sphere is the window's own: its profile gives its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))
+        return out;
+    if (coated && !coatedWhiteLightOf(s, data, r, out))
         return out;
     if (!coated && !leeOf(s, data, r, out))
         return out;

@@ -76,6 +76,11 @@ bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest
 // with the sphere's and the medium's index, the source's power and the colour weights at each.
 bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t n, RunRequest& r, RequestOf& out);
 
+// White light on an angle graph of a coated sphere: the light as `whiteLightOf` makes it, its
+// wavelengths counted at the size box's radius, the sphere's own index source left unread (the
+// layers' sources give the indices at each wavelength afterwards, `layersOf`).
+bool coatedWhiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
+
 // A Lee diagram's steps (`lee`), its drop and its white light; nothing for other graphs
 // (engine/request_lee.cpp).
 bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);

@@ -74,6 +74,17 @@ bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest
     return spectrumOf(s, data, n, r, out);
 }
 
+bool coatedWhiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    // The light a sphere of the boxes' index would have: a source of the sphere's own, which the
+    // layers do not read (a table that ends inside the band, say), refuses nothing and warns of
+    // nothing, and the layers give the indices afterwards.
+    settings::Settings boxes = s;
+    boxes.window.sphereIndex = settings::SphereIndex::Fixed;
+    boxes.window.method = "Mie";
+    return whiteLightOf(boxes, data, r, out);
+}
+
 bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t n, RunRequest& r, RequestOf& out)
 {
     const settings::WindowValues& w = s.window;

@@ -164,6 +164,12 @@ bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResu
 // The request of wavelength k (0-based) of the white light's drop of `radius` alone: the light of
 // that wavelength, its indices, no samples, one thread (the wavelengths run side by side).
 RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius);
+// The amplitudes of such a request of one wavelength over the grid's window, as the angle road
+// has them (a ray or approximation method; the Debye series' orders compared with the Mie series
+// or geometrical optics, the reference minus the orders; the coated sphere), on the worker that
+// runs it.
+Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
+                               parallel::JobControl& control, RunResult& out);
 // ---- The ray and approximation methods at the points of a scan (engine/ray_points.cpp).
 
 // A point's drop: its size parameter and relative index, its radius, wavelength and indices, and
@@ -195,7 +201,7 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 // alone, or a ray or approximation method that draws an angle map's columns.
 bool mapRoadMethod(const RunRequest& r);
 // A column's amplitudes of size parameter x over the grid by the request's method (the Debye
-// series' orders or a ray or approximation method), on the worker that runs it (Stop read there);
+// series' orders, alone or compared, or a ray or approximation method), on the worker that runs it (Stop read there);
 // `one` is the column's own request with one thread.
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out);

@@ -19,12 +19,15 @@
 #include "engine/coated_convergence.h"
 #include "engine/debye_comparison.h"
 #include "engine/impulse.h"
+#include "engine/scan_parts.h"
+#include "engine/scan_distribution.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "numeric/vector_state.h"
 #include "parallel/jobs.h"
 #include "refractive/relative_index.h"
+#include "scattering/layered/coated_sphere.h"
 #include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/efficiencies.h"
@@ -294,7 +297,8 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
     ScanColumns& c = out.scan;
     const Legends legends = legendsOf(r, codes);
     out.y = legends.y;
-    const bool power = kinds::integratesOverAngles(codes.family);
+    // The power and a size distribution's means are the second set.
+    const bool power = kinds::integratesOverAngles(codes.family) || !r.distribution.samples.empty();
     const std::vector<double>* columns[] = {power ? &c.plotPerp : &c.perp, power ? &c.plotPara : &c.para,
                                             power ? &c.plotUnpol : &c.unpol};
     auto curve = [&](const char* legend, auto value) {
@@ -308,7 +312,7 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
     };
     for (std::size_t k = 0; k < legends.names.size(); ++k)
         curve(legends.names[k], [&](std::size_t i) { return (*columns[k])[i]; });
-    if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant))
+    if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant) || power)
         return;
     if (r.curves.phases) {
         const char* names[] = {"Phase of S1", "Phase of S2", "Phase of (S1 + S2) / 2"};
@@ -347,13 +351,23 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     return p;
 }
 
-// The columns of `size` points (the power graph's: its angles too), zeroed.
-void zeroColumns(ScanColumns& c, std::size_t size)
+// The columns of the points first .. last, `finished` of them complete: the fixed angle's grid
+// where there is one, zeroed up to the last point (the power graph's: up to its highest angle too).
+template <class Points>
+void openPointColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
+                     const std::optional<control::AngleGridFit>& grid, const Points& set)
 {
-    for (auto* v : {&c.x, &c.perp, &c.para, &c.unpol, &c.plotPerp, &c.plotPara, &c.plotUnpol})
-        v->assign(size, 0.0);
-    c.s1.assign(size, {});
-    c.s2.assign(size, {});
+    c.first = points.first;
+    c.last = points.last;
+    c.complete = points.first + finished - 1;
+    if (grid) {
+        c.angleCount = grid->angleCount;
+        c.fixedAngleIndex = grid->fixedAngleIndex;
+    }
+    std::int32_t angleTop = 0;
+    for (const auto& q : set)
+        angleTop = std::max(angleTop, q.angles.last);
+    zeroColumns(c, static_cast<std::size_t>(std::max(points.last, grid ? 0 : angleTop)) + 1);
 }
 
 // Point i's value on the graph kept in the columns.
@@ -587,6 +601,20 @@ bool debyeEfficienciesOf(const DebyeSeriesInput& in, parallel::JobControl& contr
     return true;
 }
 
+// Runs `jobs` on the workers, Stop asked of `progress`, which follows the share of the `count`
+// points that `done` counts as complete. Whether the run was stopped.
+bool pointJobs(std::int32_t jobs, const std::function<void(std::int32_t, parallel::JobControl&)>& job,
+               const std::atomic<std::int32_t>& done, std::int32_t count, int threads, Progress& progress)
+{
+    return parallel::runJobs(
+               jobs, job, [&progress] { return progress.stopRequested(); },
+               [&progress, &done, count](std::int32_t, std::int32_t) {
+                   progress.fraction(static_cast<double>(done.load(std::memory_order_relaxed)) / count);
+               },
+               threads)
+        .stopped;
+}
+
 // The points' series on the workers: a job is a run of consecutive points of about equal cost.
 // Whether each point's series ran to its end (each job writes its own points'), and whether the
 // run was stopped.
@@ -621,63 +649,40 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     };
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
-    std::atomic<std::int32_t> pointsDone{0};
     progress.stage(r.method == kinds::Method::Debye ? "Debye series"
                    : isRayMethod(r.method)          ? std::string(kinds::rowOf(r.method).name)
                                                     : "Mie series");
-    after.stopped = parallel::runJobs(
-        static_cast<std::int32_t>(runs.size()) - 1,
-        [&](std::int32_t job, parallel::JobControl& control) {
-            const std::int32_t begin = runs[static_cast<std::size_t>(job)];
-            const std::int32_t end = runs[static_cast<std::size_t>(job) + 1];
-            for (std::int32_t i = begin; i < end; ++i) {
-                if (i > begin && control.stopRequested())
-                    return;
-                const auto k = static_cast<std::size_t>(i);
-                const MieSeriesInput& in = set[k].series;
-                // Each point's series starts with the upper vector state clear.
-                ClearUpperVectorState();
-                if (set[k].rays) {
-                    if (!rayPoint(r, *set[k].rays, i, i + 1 == count, control, results[k], after))
-                        return;
-                    whole[k] = 1;
-                    pointsDone.fetch_add(1, std::memory_order_relaxed);
-                    continue;
-                }
-                if (set[k].debye) {
-                    if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye,
-                                   after.debyeRefused))
-                        return;
-                    if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
-                        return;
-                    if (!comparedWith(i, control))
-                        return;
-                    whole[k] = 1;
-                    pointsDone.fetch_add(1, std::memory_order_relaxed);
-                    continue;
-                }
-                results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
-                                                                 : SumMieSeries(in, TermHook::Of(control));
-                if (efficienciesAlone && !in.windowOnly && results[k].complete) {
-                    // The last point's efficiencies as every other point's: the whole series
-                    // loses digits of them at small x and m near 1.
-                    const MieSeriesResult e = mie::seriesEfficiencies(in);
-                    results[k].qext = e.qext;
-                    results[k].qsca = e.qsca;
-                    results[k].qback = e.qback;
-                    results[k].g = e.g;
-                }
-                if (control.stopped() || !comparedWith(i, control))
-                    return;
-                whole[k] = 1;
-                pointsDone.fetch_add(1, std::memory_order_relaxed);
+    after.stopped = pointRunsOnWorkers(runs, count, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
+        const auto k = static_cast<std::size_t>(i);
+        const MieSeriesInput& in = set[k].series;
+        if (set[k].rays) {
+            if (!rayPoint(r, *set[k].rays, i, i + 1 == count, control, results[k], after))
+                return false;
+        } else if (set[k].debye) {
+            if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye, after.debyeRefused))
+                return false;
+            if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
+                return false;
+            if (!comparedWith(i, control))
+                return false;
+        } else {
+            results[k] = efficienciesAlone && in.windowOnly ? mie::seriesEfficiencies(in)
+                                                             : SumMieSeries(in, TermHook::Of(control));
+            if (efficienciesAlone && !in.windowOnly && results[k].complete) {
+                // The last point's efficiencies as every other point's: the whole series
+                // loses digits of them at small x and m near 1.
+                const MieSeriesResult e = mie::seriesEfficiencies(in);
+                results[k].qext = e.qext;
+                results[k].qsca = e.qsca;
+                results[k].qback = e.qback;
+                results[k].g = e.g;
             }
-        },
-        [&progress] { return progress.stopRequested(); },
-        [&progress, &pointsDone, count](std::int32_t, std::int32_t) {
-            progress.fraction(static_cast<double>(pointsDone.load(std::memory_order_relaxed)) / count);
-        },
-        threads).stopped;
+            if (control.stopped() || !comparedWith(i, control))
+                return false;
+        }
+        whole[k] = 1;
+        return true;
+    });
     return whole;
 }
 
@@ -860,18 +865,20 @@ RunRequest beamPointRequest(const RunRequest& r, const XScanPoint& p)
     return one;
 }
 
-// A point set up for the beam's run: its index, inputs and angle window.
+// A point set up for the beam's run: its index, inputs, angle grid (its points from 0 to 90
+// degrees) and angle window.
 struct BeamPoint {
     double i = 0;
     XScanPoint inputs;
+    std::int32_t angleCount = 2;
     PointAngles angles;
 };
 
-// Each point's sums of the beam at the fixed angle (the grid from 0 degrees), a point a job; each
-// point's limits are those its size and the beam give (or those typed). Each job writes its own
-// point's run.
-std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::AngleGridFit& grid,
-                                        const std::vector<BeamPoint>& set, std::vector<RunResult>& runs,
+// Each point's sums of the beam over its angle window (the fixed angle, or the power's window; the
+// grid from 0 degrees), a point a job; each point's limits are those its size and the beam give
+// (or those typed). Each job writes its own point's run.
+std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const std::vector<BeamPoint>& set,
+                                        std::vector<RunResult>& runs,
                                         Progress& progress)
 {
     const auto count = static_cast<std::int32_t>(set.size());
@@ -886,7 +893,7 @@ std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::Angl
             const XScanPoint& p = set[n].inputs;
             RunResult& one = runs[n];
             AngleGrid& g = one.angles;
-            g.angleCount = grid.angleCount < 2 ? 2 : grid.angleCount;
+            g.angleCount = set[n].angleCount < 2 ? 2 : set[n].angleCount;
             g.anglePoints = 2.0 * g.angleCount - 1;
             g.firstPoint = g.firstComputed = set[n].angles.first;
             g.lastPoint = g.lastComputed = set[n].angles.last;
@@ -905,14 +912,16 @@ std::vector<Series> beamPointsOnWorkers(const RunRequest& r, const control::Angl
     return ends;
 }
 
-// The graphs of the intensity at the fixed angle in a Gaussian beam: the points set up in point
-// order, each point's beam run on the workers, then each point's values in point order with the
-// kernel of every scan. The last point's run (its amplitudes over the grid, the beam's facts) is
-// the result's, as the window's last point keeps it. The first refused point refuses the run (its
-// message); Stop keeps the points complete before the first unfinished one.
+// The graphs of the intensity at the fixed angle and of the scattered power in a Gaussian beam:
+// the points set up in point order, each point's beam run on the workers, then each point's values
+// in point order with the kernel of every scan (the power summed over the beam's amplitudes in the
+// point's window). The last point's run (its amplitudes over the grid, the beam's facts) is the
+// result's, as the window's last point keeps it. The first refused point refuses the run (its
+// message); Stop keeps the points complete before the first unfinished one. `grid` is the fixed
+// angle's (none for the power, whose points carry their own grid and window).
 RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
-                     XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
-                     RunResult out, Progress& progress)
+                     XScanPoint p, const control::IndexSource& indices,
+                     const std::optional<control::AngleGridFit>& grid, RunResult out, Progress& progress)
 {
     const GraphCodes codes = codesOf(r.graph);
     std::vector<BeamPoint> set;
@@ -923,11 +932,13 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
             return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
                            "lambda");
         }
-        set.push_back({static_cast<double>(i), p, control::pointAngles(codes.family, p, grid.fixedAngleIndex)});
+        const std::int32_t nang = grid ? grid->angleCount : p.angleCount;
+        set.push_back({static_cast<double>(i), p, nang,
+                       control::pointAngles(codes.family, p, grid ? grid->fixedAngleIndex : p.firstAngle)});
     }
     out.scan.lastPoint = p;
     std::vector<RunResult> runs;
-    const std::vector<Series> ends = beamPointsOnWorkers(r, grid, set, runs, progress);
+    const std::vector<Series> ends = beamPointsOnWorkers(r, set, runs, progress);
     const auto finished =
         static_cast<std::int32_t>(std::find_if(ends.begin(), ends.end(), [](Series s) { return s != Series::Complete; }) -
                                   ends.begin());
@@ -937,13 +948,7 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         return refused(std::move(out), why.reason, why.title, why.setting);
     }
     ScanColumns& c = out.scan;
-    c.first = points.first;
-    c.last = points.last;
-    c.complete = points.first + finished - 1;
-    c.angleCount = grid.angleCount;
-    c.fixedAngleIndex = grid.fixedAngleIndex;
-    const auto size = static_cast<std::size_t>(std::max(points.last, 0)) + 1;
-    zeroColumns(c, size);
+    openPointColumns(c, points, finished, grid, set);
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -954,6 +959,10 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
         const control::PointSeries s{g.s1, g.s2, q.angles.first, q.angles.last, kHalfPi / (g.angleCount - 1)};
         keep(c, i, control::pointOnGraph(rule, q.inputs, s, c.perp, c.para, c.unpol));
+        if (!grid) {
+            c.angleFirst = q.angles.first;
+            c.angleLast = q.angles.last;
+        }
     }
     if (finished < count) {
         out.outcome = Outcome::Stopped;
@@ -971,7 +980,175 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
     return out;
 }
 
+// ---- The coated sphere's efficiencies, cross sections and asymmetry against an x quantity.
+
+// A point of the coated sphere set up: its index, the particle (its radius the whole particle's,
+// as the point's values read it) and the layers' series at the fixed angle.
+struct CoatedPoint {
+    double i = 0;
+    XScanPoint inputs;
+    PointAngles angles;
+    layered::CoatedSphereInput in;
+};
+
+// The layers of point `k` (in point order): against size they follow the point's radius as
+// "Variation of radius" has them, otherwise the typed radii; each layer's index and the medium's
+// at the point's wavelength (those of the one wavelength of a scan that is not over wavelength).
+layered::CoatedLayers coatedPointLayers(const RunRequest& r, const XScanPoint& p, bool againstSize, std::size_t k)
+{
+    const double r1 = r.layers.radii.front(), r2 = r.layers.radii.back();
+    const layered::CoatedRadii radii =
+        againstSize ? layered::radiiFollowing(r.layers.variation, r1, r2, p.radius) : layered::CoatedRadii{r1, r2};
+    const std::size_t w = r.light.wavelengths.size() == 1 ? 0 : k;
+    const ComplexIndex core = r.layers.index[0][w], coating = r.layers.index[1][w];
+    return {radii.core, radii.mantle, core.n, core.k, coating.n, coating.k, r.sphere.medium[w]};
+}
+
+// The layers' series of a point at the fixed angle over its window.
+layered::CoatedSphereInput coatedPointInput(const RunRequest& r, const XScanPoint& p,
+                                            const layered::CoatedLayers& layers, std::int32_t angleCount,
+                                            const PointAngles& a)
+{
+    layered::CoatedSphereInput in = coatedInputOf(r, layers, p.wavelength);
+    in.lastIndex = std::max(2 * angleCount - 1, 0);
+    in.first = a.first;
+    in.last = a.last;
+    in.fixedAngle = true;
+    in.angle = r.scan.angle;
+    return in;
+}
+
+// The coated sphere's graphs against an x quantity: the points set up in point order, each
+// point's series on the workers (a point a job), then each point's values in point order with the
+// kernel of every scan. The last point's series is the result's, as the window's last point keeps
+// it. The first refused point refuses the run; Stop keeps the points complete before the first
+// unfinished one.
+RunResult coatedScanOf(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                       XScanPoint p, const control::IndexSource& indices, const control::AngleGridFit& grid,
+                       RunResult out, Progress& progress)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    const bool againstSize = kinds::isAgainstSize(codes.family, codes.variant);
+    std::vector<CoatedPoint> set;
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        const bool indexed = control::setUpPoint(settings, i, p, indices);
+        out.scan.lastPoint = p;
+        if (!indexed)
+            return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
+                           "lambda");
+        const PointAngles a = control::pointAngles(codes.family, p, grid.fixedAngleIndex);
+        const layered::CoatedLayers layers = coatedPointLayers(r, p, againstSize, set.size());
+        if (!(layers.medium > 0) || !std::isfinite(layers.medium))
+            return refused(std::move(out), "The refractive index of the medium must not be 0",
+                           "Refractive index error", "lambda");
+        CoatedPoint q{static_cast<double>(i), p, a, coatedPointInput(r, p, layers, grid.angleCount, a)};
+        q.inputs.radius = layers.overallRadius;
+        q.inputs.sizeParameter = q.in.y;
+        set.push_back(std::move(q));
+    }
+    const auto count = static_cast<std::int32_t>(set.size());
+    std::vector<layered::CoatedSphereResult> results(set.size());
+    std::vector<std::uint8_t> whole(set.size(), 0);
+    std::atomic<std::int32_t> pointsDone{0};
+    progress.stage("Coated sphere");
+    const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    const bool stopped = pointJobs(
+        count,
+        [&](std::int32_t job, parallel::JobControl& control) {
+            const auto k = static_cast<std::size_t>(job);
+            results[k] = layered::SumCoatedSphere(set[k].in, TermHook::Of(control));
+            if (results[k].status != layered::CoatedStatus::Complete || !results[k].finite)
+                return;
+            whole[k] = 1;
+            pointsDone.fetch_add(1, std::memory_order_relaxed);
+        },
+        pointsDone, count, threads, progress);
+    const auto finished =
+        static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
+    // The first point that did not end refuses the run where its series refused.
+    if (finished < count) {
+        const layered::CoatedSphereResult& first = results[static_cast<std::size_t>(finished)];
+        if (coatedRefused(first.status, out))
+            return out;
+        if (first.status == layered::CoatedStatus::Complete && !first.finite)
+            return refused(std::move(out), "This ray path has no finite terms for this coated sphere", "Error",
+                           "coated");
+    }
+
+    ScanColumns& c = out.scan;
+    openColumns(c, points, finished, grid);
+    const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
+                                  r.incident.distance, r.incident.irradiance};
+    const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
+    const double angleStep = kHalfPi / (std::max(grid.angleCount, 2) - 1);
+    for (std::int32_t k = 0; k < finished; ++k) {
+        const CoatedPoint& q = set[static_cast<std::size_t>(k)];
+        const layered::CoatedSphereResult& s = results[static_cast<std::size_t>(k)];
+        const auto i = static_cast<std::size_t>(q.i);
+        c.x[i] = control::xValue(settings.xMin, settings.step, settings.logStepRatio, q.i, logarithmic);
+        const control::PointSeries series{s.s1, s.s2, q.angles.first, q.angles.last, angleStep,
+                                          s.qext, s.qsca, s.qback, s.g};
+        keep(c, i, control::pointOnGraph(rule, q.inputs, series, c.perp, c.para, c.unpol));
+    }
+    if (stopped || finished < count) {
+        out.outcome = Outcome::Stopped;
+        out.reason = "The calculation was stopped";
+        scanCurves(r, codes, out);
+        return out;
+    }
+    // The last point's series: its amplitudes over the grid, its efficiencies and how far it went.
+    const CoatedPoint& last = set.back();
+    layered::CoatedSphereResult& s = results.back();
+    AngleGrid& g = out.angles;
+    g.angleCount = grid.angleCount;
+    g.anglePoints = 2.0 * grid.angleCount - 1;
+    g.firstPoint = g.firstComputed = last.angles.first;
+    g.lastPoint = g.lastComputed = last.angles.last;
+    g.s1 = std::move(s.s1);
+    g.s2 = std::move(s.s2);
+    out.efficiencies = {s.qext, s.qsca, s.qabs, s.qback, s.g};
+    out.series.sizeParameter = last.in.y;
+    out.series.termCount = layered::CoatedTermCount(last.in);
+    out.series.lastTerm = s.termCount;
+    scanCurves(r, codes, out);
+    progress.fraction(1);
+    return out;
+}
+
+// The coated sphere's graphs against an x quantity, and the convergence graphs of the coated
+// sphere and of a sphere in a Gaussian beam.
+RunResult layersOrConvergenceOf(const RunRequest& r, const control::XScanSettings& settings,
+                                const control::ScanPoints& points, XScanPoint p, const control::IndexSource& indices,
+                                const control::AngleGridFit& grid, RunResult out, Progress& progress)
+{
+    if (!kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
+        return coatedScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
+    return convergenceOf(r, settings, points.last, p, indices, grid, std::move(out), progress);
+}
+
+// The scans whose points are not the plane wave's series of one drop: a size distribution's, those
+// under a beam, and the convergence graph in a beam or of the coated sphere.
+RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings, const control::ScanPoints& points,
+                    XScanPoint& p, const control::IndexSource& indices,
+                    const std::optional<control::AngleGridFit>& grid, RunResult out, Progress& progress)
+{
+    if (scanRefusesComparison(r))
+        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
+                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
+    if (r.light.shaped() && r.distribution.samples.empty() && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
+        return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
+    // The others are at the fixed angle's grid: the power, which has none, is the beam's alone here.
+    if (!grid)
+        return refused(std::move(out), "This graph is not computed by this calculation method here",
+                       "Option not available", "method");
+    if (!r.distribution.samples.empty())
+        return scanDistributionOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+    return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);
+}
+
 } // namespace
+
+void scanCurvesOf(const RunRequest& r, RunResult& out) { scanCurves(r, codesOf(r.graph), out); }
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
 {
@@ -1013,10 +1190,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     RequestIndices requestIndices(r);
     const control::IndexSource indices = std::ref(requestIndices);
     XScanPoint p = startOf(r);
-    if (r.light.shaped() && !kinds::scansSeriesTerms(gt))
-        return beamScanOf(r, settings, points, p, indices, *grid, std::move(out), progress);
-    if (kinds::hasCoreAndMantle(r.method) || r.light.shaped())
-        return convergenceOf(r, settings, points.last, p, indices, *grid, std::move(out), progress);
+    if (!r.distribution.samples.empty() || r.light.shaped() || kinds::hasCoreAndMantle(r.method))
+        return scanApart(r, settings, points, p, indices, grid, std::move(out), progress);
     for (std::int32_t i = points.first; i <= points.last; ++i) {
         if (!control::setUpPoint(settings, i, p, indices)) {
             out.scan.lastPoint = p;
@@ -1049,18 +1224,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const auto finished =
         static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
     ScanColumns& c = out.scan;
-    c.first = points.first;
-    c.last = points.last;
-    c.complete = points.first + finished - 1;
-    if (grid) {
-        c.angleCount = grid->angleCount;
-        c.fixedAngleIndex = grid->fixedAngleIndex;
-    }
-    std::int32_t angleTop = 0;
-    for (const Point& q : set)
-        angleTop = std::max(angleTop, q.angles.last);
-    const auto size = static_cast<std::size_t>(std::max(points.last, power ? angleTop : 0)) + 1;
-    zeroColumns(c, size);
+    openPointColumns(c, points, finished, grid, set);
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);

@@ -1,8 +1,10 @@
-// The angle graphs under white light: one sphere, the Mie series (the Debye series' ray orders, a
-// ray or approximation method) at every wavelength of the light on the workers, their intensities
+// The angle graphs under white light: one sphere, the Mie series (the Debye series' ray orders,
+// alone or compared with the Mie series or geometrical optics, a ray or approximation method) at
+// every wavelength of the light on the workers, their intensities
 // added in wavelength order into the white-light rows, the totals per angle and the colour of
 // every angle shown.
 #include "engine/roads.h"
+#include "engine/sized_unless_stopped.h"
 #include "engine/white_light_parts.h"
 
 #include <atomic>
@@ -238,11 +240,32 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
 namespace {
 
 // A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
-// van de Hulst glory; not the surface waves under the central beam, which add to a ray sum).
+// van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
+// same wavelength, as the angle road's.
 bool raysUnderWhiteLight(const RunRequest& r)
 {
-    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop &&
-           !(r.method == kinds::Method::SurfaceWave && r.rays.conjugate);
+    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
+}
+
+// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (the
+// window's loop over a size distribution's samples sums the orders alone).
+bool comparedUnderWhiteLight(const RunRequest& r) { return debyeCompared(r) && r.distribution.samples.empty(); }
+
+// The coated sphere of one size, its layers' indices given at every wavelength of the light (the
+// window's loop over a size distribution's samples scales the layers apart).
+bool coatedUnderWhiteLight(const RunRequest& r)
+{
+    if (!kinds::hasCoreAndMantle(r.method) || r.layers.radii.size() != 2 || r.layers.index.size() != 2 ||
+        !r.distribution.samples.empty())
+        return false;
+    const std::size_t n = r.light.wavelengths.size();
+    return r.layers.index[0].size() == n && r.layers.index[1].size() == n;
+}
+
+// Whether each wavelength is the angle road's own run of its wavelength alone.
+bool ownRunOfEachWavelength(const RunRequest& r)
+{
+    return isRayMethod(r.method) || comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r);
 }
 
 } // namespace
@@ -253,7 +276,8 @@ bool whiteLightCovers(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r)) &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r) ||
+                        comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
@@ -270,8 +294,8 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
     const std::complex<double> m = relativeIndexAt(r, k);
-    if (isRayMethod(r.method)) {
-        // The method's kernel takes the drop's size and index alone.
+    if (ownRunOfEachWavelength(r)) {
+        // The method's kernel (the comparison's two series) takes the drop's size and index alone.
         w = valuesOf(r, k, radius, m);
         w.rays = true;
         return std::nullopt;
@@ -314,24 +338,34 @@ MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
     return s;
 }
 
-// What the last wavelength's run of a ray or approximation method leaves besides the rows: its
-// amplitudes over the grid as that method sizes them, its efficiencies and traced rays.
+// What the last wavelength's run of a ray or approximation method (or of a comparison) leaves
+// besides the rows: its amplitudes over the grid as that method sizes them, its efficiencies and
+// traced rays (the comparison's two runs).
 struct LastRays {
     AngleGrid grid;
     RunResult kept;
 };
 
-// Series p's amplitudes by the request's ray or approximation method: wavelength p / n of the
-// drop, or of sample p % n of n, by the method's kernel on this worker (the last one's run kept in
-// `last` where given).
+// Why a wavelength's own run refused its drop.
+struct RunRefusal {
+    std::string reason, title, setting;
+};
+
+// Series p's amplitudes by the request's ray or approximation method (or comparison): wavelength
+// p / n of the drop, or of sample p % n of n, by the method's kernel on this worker (the last one's
+// run kept in `last` where given; a refusal in `why`).
 MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const Wavelength& wave,
-                        const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last)
+                        const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last,
+                        std::optional<RunRefusal>& why)
 {
     const RunRequest one = rayWavelengthRequest(r, k, radius);
     LastRays run{grid, {}};
     run.kept.request = one;
     MieSeriesResult s;
-    if (raySampleAmplitudes(one, wave.x, wave.m, run.grid, control, run.kept) != Series::Complete)
+    const Series done = wavelengthRunAmplitudes(one, wave.x, wave.m, run.grid, control, run.kept);
+    if (done == Series::Refused)
+        why = RunRefusal{run.kept.reason, run.kept.title, run.kept.setting};
+    if (done != Series::Complete)
         return s;
     sizeAngleAmplitudes(one, run.grid);
     s = windowOf(run.grid.s1, run.grid.s2, grid);
@@ -420,6 +454,21 @@ void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
     out.efficiencies = last.kept.efficiencies;
     out.series.efficiencies = last.kept.series.efficiencies;
     out.huygensRays = std::move(last.kept.huygensRays);
+    if (last.kept.debyeOrders) {
+        // A comparison: the orders' sums and both runs, as the angle road leaves them.
+        out.series = last.kept.series;
+        out.series.sizeParameter = wave.x;
+        out.series.relativeIndex = wave.m;
+        out.debyeSeries = std::move(last.kept.debyeSeries);
+        out.debyeOrders = std::move(last.kept.debyeOrders);
+        out.debyeReference = std::move(last.kept.debyeReference);
+    }
+    if (kinds::hasCoreAndMantle(last.kept.request.method)) {
+        // The coated sphere's own size parameter (the particle's, as its series forms it) and terms.
+        out.series.sizeParameter = last.kept.series.sizeParameter;
+        out.series.termCount = last.kept.series.termCount;
+        out.series.lastTerm = last.kept.series.lastTerm;
+    }
     last.grid.mediumWaveNumberSq = wave.waveNumberSq;
     out.angles = std::move(last.grid);
 }
@@ -429,6 +478,10 @@ std::string stageOf(const RunRequest& r)
 {
     if (isRayMethod(r.method))
         return std::string(kinds::rowOf(r.method).sentenceName);
+    if (comparedUnderWhiteLight(r))
+        return "Debye series compared";
+    if (coatedUnderWhiteLight(r))
+        return "Coated sphere";
     return debyeSumsAlone(r) ? "Debye series" : "Mie series";
 }
 
@@ -462,6 +515,10 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
             return refused(std::move(out), why->reason, why->title, why->setting);
     }
 
+    // A Stop asked for before the first series ends the run here: a few short series could
+    // otherwise all be summed before the workers look at it.
+    if (progress.stopRequested())
+        return stoppedBeforeItsColumns(std::move(out));
     // The series on the workers; each is added into the rows in the window's order as soon as it
     // and every one before it are done, and freed (the last kept: the result's own).
     WhiteLight w = emptyRows(r, g);
@@ -478,6 +535,7 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
     std::optional<DebyeSeriesResult> lastDebye;
     std::optional<LastRays> lastRays;
     std::atomic<bool> debyeRefused{false};
+    std::vector<std::optional<RunRefusal>> runRefusals(count);
     progress.stage(stageOf(r));
     const auto jobs = static_cast<std::int32_t>(count);
     const parallel::JobsResult ran = parallel::runJobs(
@@ -487,7 +545,8 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
             const bool last = p + 1 == count;
             MieSeriesResult s =
                 waves[p].rays
-                    ? raySums(r, p / order.samples, radiusOf(r, order, p), waves[p], g, control, last ? &lastRays : nullptr)
+                    ? raySums(r, p / order.samples, radiusOf(r, order, p), waves[p], g, control, last ? &lastRays : nullptr,
+                              runRefusals[p])
                     : seriesSums(waves[p], g, control, last ? &lastDebye : nullptr, debyeRefused);
             // A stopped series holds partial sums: it is never added.
             if (control.stopped() || !s.complete)
@@ -503,6 +562,10 @@ RunResult whiteLightRoad(const RunRequest& r, Progress& progress)
         r.threads > 0 ? r.threads : parallel::threadCount());
     if (debyeRefused)
         return refused(std::move(out), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    // The first wavelength refused says why, as the window's loop would stop there.
+    for (const std::optional<RunRefusal>& why : runRefusals)
+        if (why)
+            return refused(std::move(out), why->reason, why->title, why->setting);
     addFinished();
     if (ran.stopped || added < count) {
         // A white light of some wavelengths or samples only is no white light: nothing is kept.

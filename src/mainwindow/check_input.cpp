@@ -375,11 +375,11 @@ private:
     void sellmeierRange() { apply(input_rules::sellmeierRange(in())); }
 
     // ---- Shaped beams: only the methods that compute them (the window turns to the plane wave
-    // with the refusal), and a beam its dialog describes.
+    // with the refusal), the graphs their series form, and a beam its dialog describes.
     bool beams()
     {
         return apply(input_rules::beamMethods(in()), [this] { mnuPlaneWave_Click(f); }) ||
-               apply(input_rules::beamSettings(in()));
+               apply(input_rules::beamGraphs(in())) || apply(input_rules::beamSettings(in()));
     }
 
     // The box is set to 0 while the message shows it red.

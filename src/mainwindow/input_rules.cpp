@@ -660,6 +660,13 @@ Verdict beamMethods(const Inputs& in)
     return std::nullopt;
 }
 
+Verdict beamGraphs(const Inputs& in)
+{
+    if (const auto why = settings::gaussianBeamGraphRefusal(in.w.illumination, in.type))
+        return refusal(why->text, {}, why->title);
+    return std::nullopt;
+}
+
 Verdict beamSettings(const Inputs& in)
 {
     if (in.w.illumination != kinds::Illumination::Gaussian)

@@ -172,6 +172,8 @@ Verdict coatedSphere(const Inputs& in);
 // Shaped beams: only the methods that compute them (refused, the window turns to the plane
 // wave) ...
 Verdict beamMethods(const Inputs& in);
+// ... the graphs a Gaussian beam's series form (the light is kept: the user turns it back) ...
+Verdict beamGraphs(const Inputs& in);
 // ... and a Gaussian beam its dialog can describe.
 Verdict beamSettings(const Inputs& in);
 Verdict negativeImaginaryIndex(const Inputs& in);

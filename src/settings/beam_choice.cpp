@@ -1,5 +1,7 @@
 #include "settings/beam_choice.h"
 
+#include "settings/kind_traits.h"
+
 namespace settings {
 
 LightChoice gaussianChosen(const BeamValues& beam, kinds::Method method)
@@ -30,6 +32,15 @@ std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool angl
             "Top hat beam calculations by the Young mod method are available only for graphs against scattering angle",
             title};
     return std::nullopt;
+}
+
+std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family)
+{
+    if (light != kinds::Illumination::Gaussian || !(kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
+        return std::nullopt;
+    return BeamGraphRefusal{"The graphs of efficiencies, cross sections, asymmetry and albedo are computed for a plane "
+                            "wave alone: turn the illumination back to a plane wave",
+                            "Error: Gaussian beam"};
 }
 
 bool multipleBeamsClicked(const WindowValues& v)

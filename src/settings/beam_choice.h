@@ -33,6 +33,15 @@ struct TopHatRunRefusal {
 };
 std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool anglesAlongX);
 
+// A run in a Gaussian beam of a graph of a number of the whole drop (Q, C, Qback, Qradar, g,
+// albedo and the efficiencies' impulse response): the beam's series give the scattered field at
+// each angle, not the drop's efficiencies, so the graph is refused in these words (the same at
+// New plot and in a run without a window) rather than drawn from the values of an earlier run.
+struct BeamGraphRefusal {
+    std::string text, title;
+};
+std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family);
+
 // The multiple beams' tick after a click on it: several beams belong to a shaped beam, so under
 // the plane wave the tick goes.
 bool multipleBeamsClicked(const WindowValues& v);

@@ -1,5 +1,6 @@
 #include "settings/coated_values.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "numeric/elementary.h"
@@ -76,6 +77,15 @@ CoatedValues withTypedRadius(CoatedValues v, int layer, std::string text)
 {
     (layer == 1 ? v.coreRadius : v.overallRadius) = std::move(text);
     return v;
+}
+
+CoatedRadii radiiFollowing(RadiusVariation variation, double r1, double r2, double R)
+{
+    switch (variation) {
+    case RadiusVariation::FixedRatio: return {r2 != 0 ? r1 * R / r2 : 0, R};
+    case RadiusVariation::FixedCore: return {r1, R};
+    default: return {std::max(R - (r2 - r1), 0.0), R};
+    }
 }
 
 std::optional<refractive::LayerSource> layerSourceOf(const CoatedLayerValues& l,

@@ -74,6 +74,16 @@ CoatedValues withTypedLayerIndex(CoatedValues v, int layer, bool imaginary, std:
 // A radius typed (layer 1 the core's, 2 the whole particle's), in micrometres.
 CoatedValues withTypedRadius(CoatedValues v, int layer, std::string text);
 
+// The radii (um) of core and particle that the layers of a particle of radius R take, from the
+// typed core radius r1 and overall radius r2 as "Variation of radius" has them: both scaled by
+// R / r2 (FixedRatio); the core as typed (FixedCore); the coating as typed, r2 - r1 thick, round
+// a core of R - (r2 - r1), none where R is thinner than the coating (FixedShell, and None). The
+// particle is R in every case: R is the size the x axis or the size sample gives.
+struct CoatedRadii {
+    double core = 0, mantle = 0;
+};
+CoatedRadii radiiFollowing(RadiusVariation variation, double r1, double r2, double R);
+
 // The Information panel's lines of a coated sphere, the core's (the sphere's line) and the
 // coating's (the medium's line), as the dialog's OK and every run write them:
 // "Core: r1 = 7.5 µm, n1 = 1.5" and "Coating: r2 = 10 µm, n2 = 1.3333" (UTF-8). A radius

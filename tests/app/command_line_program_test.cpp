@@ -176,6 +176,30 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     EXPECT_FALSE(fs::exists(dir_ / "out/none.mut"));
 }
 
+// A list of batch files runs without a window when the engine computes every run of its files,
+// each file's records beside it; a list one of whose files needs the window runs there, and says
+// which file's run took it there.
+TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
+{
+    fs::create_directories(dir_ / "list");
+    write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
+    write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader + "Coated sphere\r\nImpulse response\r\nrun\r\nStop\r\n");
+    write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
+    const Finished engine = run({"--batch", path("list/ab.min")});
+    EXPECT_EQ(engine.status, 0) << engine.err;
+    const std::string way = "arcolux: ab.min: runs without a window: the engine computes every run\n";
+    EXPECT_EQ(engine.err.substr(0, way.size()), way) << engine.err;
+    EXPECT_NE(engine.err.find("arcolux: b.min: run 2 of 2: completed\n"), std::string::npos) << engine.err;
+    EXPECT_EQ(folder("list"), (std::vector<std::string>{"a.min", "a.mut", "ab.min", "b.min", "b.mut", "c.min"}));
+
+    write("list/ac.min", program::kBatchHeader + "FileNames\r\na.min\r\nc.min\r\nStop\r\n");
+    const Finished windowed = run({"--batch", path("list/ac.min"), "--force"});
+    const std::string why =
+        "arcolux: ac.min: runs in the window: the listed c.min's run 1 has a refractive index the window reports on\n";
+    EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
+}
+
 TEST_F(CommandLineProgram, ARefusedBatchNamesItsFileAndLineAndWritesNothing)
 {
     write("bad.min", kHeader + "Mie\r\nRaduis, 10\r\nrun\r\nStop\r\n");

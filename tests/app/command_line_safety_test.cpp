@@ -258,10 +258,11 @@ TEST_F(CommandLineSafety, ABatchWithoutAWindowKeepsNoSettingsAndSpeaksATerminals
     fs::create_directories(dir_ / "config");
     const Finished bad = run({"--batch", arg("bad.min"), "--output", arg("out")}, env);
     EXPECT_EQ(bad.status, 1);
-    // The batch says first which way it runs, and why: the refusal is the window's to report.
-    const std::string way = "arcolux: bad.min: runs in the window: the script's run 1 has an entry the window refuses, "
-                            "which it reports\n";
-    const std::string said = path("bad.min") + ":6: Wavelength (\xC2\xB5m) in vacuo: enter a number greater than 0.\n";
+    // The batch says first which way it runs: without a window, which names the keyword that
+    // wrote the box refused, its line and its value.
+    const std::string way = "arcolux: bad.min: runs without a window: the engine computes every run\n";
+    const std::string said =
+        path("bad.min") + ":6: \"Wavelength\" at line 4 gives -0.65, which is refused: enter a number greater than 0\n";
     EXPECT_EQ(bad.err.substr(0, way.size() + said.size()), way + said) << bad.err;
     EXPECT_EQ(bad.err.find(said, way.size() + 1), std::string::npos) << bad.err;
     EXPECT_EQ(bad.err.find("red highlighted"), std::string::npos) << bad.err;

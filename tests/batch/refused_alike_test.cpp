@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,6 +226,53 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
         };
         expectSaid(runLines(b.windowErr, b.file), c.windowSaid);
         expectSaid(runLines(b.runnerErr, b.file), c.runnerSaid);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A number box the window refuses (a value out of its range, values written by a step, the fixed
+// angle of a graph against a variable): the run is refused and the runs after it computed, in both
+// front ends alike, with the same records and status. The runner names the keyword that wrote the
+// box, its line and the value; the window names the box by its caption, on the same runs' lines.
+TEST_F(RefusedAlike, ARefusedEntryAlike)
+{
+    const std::string above0 = "which is refused: enter a number greater than 0";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> runnerSaid;  // after "FILE:"
+    } cases[] = {
+        {"wavelength", {"Wavelength, -0.65", "run", "Wavelength, 0.65", "run"},
+         {"3: \"Wavelength\" at line 2 gives -0.65, " + above0}},
+        {"radius", {"Radius, 0", "run", "Radius, 2", "run"}, {"3: \"Radius\" at line 2 gives 0, " + above0}},
+        // Each value of the step the box refuses, on the line of its "run".
+        {"stepped", {"Step, Radius, -1, 1, 1", "run"},
+         {"3: \"Step\" of Radius at line 2 gives -1, " + above0, "3: \"Step\" of Radius at line 2 gives 0, " + above0}},
+        {"medium", {"RImedium, 0", "run", "RImedium, 1", "run"}, {"3: \"RImedium\" at line 2 gives 0, " + above0}},
+        {"angle", {"Intensity v. radius", "Angle, 200", "run", "Angle, 30", "run"},
+         {"4: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180"}},
+    };
+    const auto lineNumbers = [](const std::vector<std::string>& lines, const std::string& file) {
+        std::set<std::string> numbers;
+        for (const std::string& l : lines)
+            numbers.insert(l.substr(file.size() + 1, l.find(':', file.size() + 1) - file.size() - 1));
+        return numbers;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        std::vector<std::string> said;
+        for (const std::string& l : c.runnerSaid)
+            said.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), said);
+        EXPECT_EQ(lineNumbers(runLines(b.windowErr, b.file), b.file), lineNumbers(said, b.file)) << b.windowErr;
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }

@@ -99,8 +99,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"Disperse", "Debye", "run"}, std::nullopt},
         // The ray methods over a distribution are the engine's too.
         {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
-        {{"Wavelength, -0.65", "run"},
-         "the script's run 1 has an entry the window refuses, which it reports"},
+        // A box the window refuses is refused here, naming the keyword that wrote it.
+        {{"Wavelength, -0.65", "run"}, std::nullopt},
     };
     expectReasons(cases);
 }
@@ -117,11 +117,11 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         {{"Gaussian", "Disperse", "run", "Debye", "run"}, std::nullopt},
         // And its central beam, which adds the orders' rays to the beam's sums.
         {{"Gaussian", "Debye", "Central beam", "run"}, std::nullopt},
-        // The intensity at the fixed angle against an x quantity in the beam is the engine's; the
-        // efficiencies against it, which the beam's sums do not form, the window's.
+        // The intensity at the fixed angle against an x quantity in the beam is the engine's; so are
+        // the efficiencies against it, which the beam's sums do not form: the engine refuses them
+        // in the window's words.
         {{"Gaussian", "Intensity v. radius", "run", "Debye", "run"}, std::nullopt},
-        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"},
-         "the script's run 1 asks for Qext/Qsca/Qabs v. radius/Mie, which runs in the window"},
+        {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"}, std::nullopt},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
         // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many
         // azimuthal orders (the series-limits dialog): each closed as it stands, as the window's
@@ -654,6 +654,51 @@ TEST(BatchWithoutWindow, RefusesABadSteppedValueNamingTheStepAndItsKeyword)
         EXPECT_EQ(ran.err, ran.script + c.said) << c.items[2];
         EXPECT_EQ(ran.records.size(), 1u) << c.items[2];
     }
+}
+
+} // namespace
+
+namespace {
+
+// A list of batch files is judged by its files in turn, each going on from the settings the file
+// before left (one window runs them all): it runs without a window when the engine computes every
+// run of every file, and says which file's run goes to the window otherwise. A list whose files
+// cannot be read is refused alike either way, before its first run.
+TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
+{
+    const fs::path dir = scratchPath("listreason");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto write = [&](const std::string& name, const std::vector<std::string>& items) {
+        std::ofstream(dir / name, std::ios::binary) << scriptText(items);
+    };
+    const auto list = [&](const std::vector<std::string>& names) {
+        std::string bytes = "Arcolux 4200 batch file\r\nFileNames\r\n";
+        for (const std::string& n : names)
+            bytes += n + "\r\n";
+        std::ofstream(dir / "list.min", std::ios::binary) << bytes + "Stop\r\n";
+        return batch::windowReasonOfFile((dir / "list.min").string());
+    };
+    write("a.min", {"Step, Radius, 1, 3, 1", "run"});
+    write("b.min", {"Debye", "P, 2", "run"});
+    write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
+    // The beam chosen in one file is the next file's beam: its angle map goes to the window.
+    write("beam.min", {"Gaussian", "run"});
+    write("map.min", {"Map: angle v. radius", "run"});
+    EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
+    // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
+    EXPECT_EQ(list({"a.min", "window.min"}),
+              "the listed window.min's run 4 asks for a top-hat beam for Mie, of which the window says \"Top hat "
+              "beams are not available for this calculation method\", which runs in the window");
+    EXPECT_EQ(list({"map.min"}), std::nullopt);
+    EXPECT_EQ(list({"beam.min", "map.min"}),
+              "the listed map.min's run 1 asks for Map: angle v. radius/Mie, which runs in the window");
+    EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
+    // The list alone, without its files, is left to the window.
+    TextFileReader in = TextFileReader::fromBytes("Arcolux 4200 batch file\r\nFileNames\r\na.min\r\nStop\r\n");
+    const auto read = files::readBatchScript(in, files::BatchHeader::Required);
+    EXPECT_EQ(batch::windowReason(std::get<files::BatchScript>(read)), "a list of batch files runs in the window");
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
+#include "support/batch_files.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/file_menu.h"
@@ -26,23 +27,9 @@ namespace runner_window {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "Arcolux 4200 batch file\r\n";
-
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string scriptText(const std::vector<std::string>& items)
-{
-    std::string bytes = kHeader;
-    for (const std::string& i : items)
-        bytes += i + "\r\n";
-    return bytes + "Stop\r\n";
-}
+using batch_files::bytesOf;
+using batch_files::kHeader;
+using batch_files::scriptText;
 
 files::BatchScript scriptOf(const std::string& bytes)
 {

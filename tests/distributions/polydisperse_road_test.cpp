@@ -356,11 +356,19 @@ TEST_F(PolydispersePoint, IntensityAtTheAngleOverTheWaveNumberSquared)
 TEST_F(PolydispersePoint, EfficienciesAndAsymmetryAreNotScaled)
 {
     double qext = 0, qsca = 0, qback = 0, g = 0;
+    // The mean cross sections: each sample's pi r^2 Q of its own radius (um^2, as m^2 on the graph).
+    double cext = 0, csca = 0;
+    const std::vector<double> radii = normalRadii(5, 0.1f, 10);
+    std::size_t k = 0;
     for (const MieSeriesResult& r : series()) {
         qext += r.qext / 5;
         qsca += r.qsca / 5;
         qback += r.qback / 5;
         g += r.g / 5;
+        const double radius = radii[k++];
+        const double area = 3.14159265358979 * radius * radius;
+        cext += area * r.qext / 5;
+        csca += area * r.qsca / 5;
     }
     struct Case {
         int type, subtype;
@@ -372,8 +380,7 @@ TEST_F(PolydispersePoint, EfficienciesAndAsymmetryAreNotScaled)
         {14, 12, 4 * 3.14159265358979 * qback, 0, 0},
         {16, 1, g, 0, 0},
         {16, 3, g, 0, 0},
-        {15, 2, 3.14159265358979 * 100 * qext * 1e-12, 3.14159265358979 * 100 * qsca * 1e-12,
-         3.14159265358979 * 100 * (qext - qsca) * 1e-12},
+        {15, 2, cext * 1e-12, csca * 1e-12, (cext - csca) * 1e-12},
     };
     for (const Case& c : cases) {
         for (auto* a : {&f->PlotPerp, &f->PlotPara, &f->PlotUnpol})

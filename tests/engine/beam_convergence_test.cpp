@@ -136,12 +136,13 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     EXPECT_TRUE(engine::covers(topHat));  // answered with the window's refusal of the light
     EXPECT_EQ(engine::run(topHat).setting, "illumination");
     // The intensity at the fixed angle against radius in the beam is the engine's too; the
-    // efficiencies, which the beam's sums do not form, are not.
+    // efficiencies, which the beam's sums do not form, are answered with the refusal of the light.
     engine::RunRequest scan = r;
     scan.graph = kinds::Graph::IntensityRadius;
     EXPECT_TRUE(engine::covers(scan));
     scan.graph = kinds::Graph::QRadius;
-    EXPECT_FALSE(engine::covers(scan));
+    EXPECT_TRUE(engine::covers(scan));
+    EXPECT_EQ(engine::run(scan).setting, "illumination");
 }
 
 // The beam's refusals reach the graph: a half-width of 0.

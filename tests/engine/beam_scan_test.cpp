@@ -120,20 +120,30 @@ TEST(BeamScan, EachPointIsTheBeamsAngleRunOfItsDropThere)
     }
 }
 
+// The runs of `scan` in a beam 10^5 wavelengths wide on the axis and in a plane wave, both
+// complete over the same points.
+std::array<RunResult, 2> wideBeamAndPlaneWave(RunRequest scan)
+{
+    scan.light.beam.y0 = 0;
+    scan.light.beam.w0 = 1e5 * 0.65 / 1.333;
+    RunRequest plane = scan;
+    plane.light.illumination = kinds::Illumination::PlaneWave;
+    plane.light.beam = {};
+    std::array<RunResult, 2> runs{engine::run(scan), engine::run(plane)};
+    for (const RunResult& r : runs)
+        EXPECT_TRUE(r.complete()) << r.reason;
+    if (runs[0].scan.last != runs[1].scan.last)
+        ADD_FAILURE() << "other points: " << runs[0].scan.last << " and " << runs[1].scan.last;
+    return runs;
+}
+
 // A beam 10^5 wavelengths wide, centred on the sphere, is a plane wave over it.
 TEST(BeamScan, AWideBeamOnTheAxisIsThePlaneWavesScan)
 {
     for (const Method method : {Method::Mie, Method::Debye}) {
-        RunRequest wide = beamScan(Graph::IntensityRadius, method, 2, 3, 0.1);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 1e5 * 0.65 / 1.333;
-        RunRequest plane = wide;
-        plane.light.illumination = kinds::Illumination::PlaneWave;
-        plane.light.beam = {};
-        const RunResult b = engine::run(wide), p = engine::run(plane);
-        ASSERT_TRUE(b.complete()) << b.reason;
-        ASSERT_TRUE(p.complete()) << p.reason;
-        ASSERT_EQ(b.scan.last, p.scan.last);
+        const auto [b, p] = wideBeamAndPlaneWave(beamScan(Graph::IntensityRadius, method, 2, 3, 0.1));
+        if (!b.complete() || !p.complete() || b.scan.last != p.scan.last)
+            continue;
         for (std::int32_t i = b.scan.first; i <= b.scan.last; ++i) {
             const auto k = static_cast<std::size_t>(i);
             EXPECT_NEAR(b.scan.perp[k] / p.scan.perp[k], 1, 1e-6) << static_cast<int>(method) << " point " << i;
@@ -175,10 +185,10 @@ TEST(BeamScan, TheFirstPointTheBeamRefusesRefusesTheRun)
     EXPECT_EQ(engine::run(narrow).setting, "beam");
 }
 
-// Which scans the engine takes under a Gaussian beam: the intensity at the fixed angle by the Mie
-// series or the Debye series' ray orders; not the graphs the beam's sums form nothing for
-// (efficiencies, asymmetry, albedo, the power over angles), not the Debye series' central beam, its
-// comparisons or a beam's convergence maps.
+// Which scans the engine takes under a Gaussian beam: the intensity at the fixed angle and the power
+// over angles by the Mie series or the Debye series' ray orders, and the graphs the beam's sums form
+// nothing for (efficiencies, asymmetry, albedo), which it refuses; not the Debye series' central
+// beam, its comparisons or a beam's convergence maps.
 TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
 {
     struct Case {
@@ -192,9 +202,11 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         {"Debye v. size", Graph::IntensitySizeParameter, Method::Debye, false, false, false, true},
         {"Mie v. wavelength", Graph::IntensityWavelength, Method::Mie, false, false, false, true},
         {"Debye v. index", Graph::IntensityRefractiveIndex, Method::Debye, false, false, false, true},
-        {"Qext v. radius", Graph::QRadius, Method::Mie, false, false, false, false},
-        {"albedo v. size", Graph::AlbedoSize, Method::Mie, false, false, false, false},
-        {"power v. radius", Graph::PowerRadius, Method::Mie, false, false, false, false},
+        {"Qext v. radius (refused)", Graph::QRadius, Method::Mie, false, false, false, true},
+        {"albedo v. size (refused)", Graph::AlbedoSize, Method::Mie, false, false, false, true},
+        {"power v. radius", Graph::PowerRadius, Method::Mie, false, false, false, true},
+        {"Debye's power v. wavelength", Graph::PowerWavelength, Method::Debye, false, false, false, true},
+        {"Debye's central beam on the power", Graph::PowerRadius, Method::Debye, true, false, false, false},
         {"Debye's central beam", Graph::IntensityRadius, Method::Debye, true, false, false, false},
         {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, false},
         {"a convergence map", Graph::IntensityRadius, Method::Mie, false, false, true, false},
@@ -243,6 +255,124 @@ TEST(BeamScan, TheRequestOfAScanUnderABeam)
     EXPECT_EQ(r.scan.step, 0.25);
     EXPECT_EQ(r.scan.angle, 137.5);
     EXPECT_TRUE(engine::covers(r));
+}
+
+// ---- The graphs of the whole drop and the power over angles in a Gaussian beam.
+
+// The beam's series give the scattered field at each angle, not the drop's efficiencies: every
+// graph of Q, C, Qback, Qradar, g or albedo (and the efficiencies' impulse response) is refused by
+// the Mie series and the Debye series alike, in the window's words and naming the light, where the
+// same request in a plane wave runs.
+TEST(BeamScan, TheGraphsOfTheWholeDropAreRefusedInAGaussianBeam)
+{
+    const Graph graphs[] = {Graph::QRadius,         Graph::CSize,           Graph::QbackDiameter,
+                            Graph::QradarRadius,    Graph::QWavelength,     Graph::AsymmetryRadius,
+                            Graph::AlbedoSize,      Graph::AlbedoWavelength, Graph::QImpulseResponse};
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        for (const Graph graph : graphs) {
+            const std::string what = std::to_string(static_cast<int>(graph)) + " by " +
+                                     std::to_string(static_cast<int>(method));
+            RunRequest r = beamScan(graph, method, 2, 3, 0.5);
+            EXPECT_TRUE(engine::covers(r)) << what;
+            const RunResult out = engine::run(r);
+            EXPECT_EQ(out.outcome, Outcome::Refused) << what;
+            EXPECT_EQ(out.reason, "The graphs of efficiencies, cross sections, asymmetry and albedo are computed for "
+                                  "a plane wave alone: turn the illumination back to a plane wave")
+                << what;
+            EXPECT_EQ(out.title, "Error: Gaussian beam") << what;
+            EXPECT_EQ(out.setting, "illumination") << what;
+            EXPECT_TRUE(out.curves.empty()) << what;
+            // (A scan over wavelength would need an index at each point's wavelength.)
+            if (graph == Graph::QImpulseResponse || kinds::scannedOf(graph) == kinds::Scanned::Wavelength)
+                continue;
+            r.light.illumination = kinds::Illumination::PlaneWave;
+            r.light.beam = {};
+            const RunResult plane = engine::run(r);
+            EXPECT_TRUE(plane.complete()) << what << ": " << plane.reason;
+        }
+    }
+}
+
+// The power of a drop in the beam over the angles 0 .. 180 degrees: the power a scan gives at a
+// point out of the beam's run over angles for the point's drop, each ring of the grid weighed by
+// its solid angle, with the irradiance over the square of the medium's wave number.
+double powerOfTheAngleRun(const RunRequest& scan, double radius)
+{
+    RunRequest a = scan;
+    a.graph = Graph::IntensityAngle;
+    a.scan = {};
+    a.sphere.radius = radius;
+    a.angles = {0, 180, 0.5};
+    const RunResult r = engine::run(a);
+    EXPECT_TRUE(r.complete()) << r.reason;
+    const double step = 0.5 * kPi / 180;
+    double sum = 0;
+    for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
+        const double theta = (j - 1) * step;  // index 1 is 0 degrees
+        const double ring = 2 * kPi * std::fabs(std::cos(theta - step / 2) - std::cos(theta + step / 2));
+        const auto k = static_cast<std::size_t>(j);
+        sum += ring * (std::norm(r.angles.s1.at(k)) + std::norm(r.angles.s2.at(k))) / 2;
+    }
+    const double k = 2 * kPi * scan.sphere.medium.front() / (scan.light.wavelengths.front() * 1e-6);  // per metre
+    return sum * scan.incident.irradiance / (k * k);
+}
+
+TEST(BeamScan, ThePowerAtEachPointIsTheBeamsAngleRunOfItsDropSummedOverTheSphere)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest q = beamScan(Graph::PowerRadius, method, 2, 3, 0.25);
+        q.scan.power = {0, 180, 0.5};
+        q.incident = {2.5, 40};
+        const RunResult r = engine::run(q);
+        ASSERT_TRUE(r.complete()) << r.reason;
+        ASSERT_EQ(r.scan.last, 5);
+        for (std::int32_t i = 1; i <= 5; ++i) {
+            const double want = powerOfTheAngleRun(q, 2 + (i - 1) * 0.25);
+            EXPECT_NEAR(r.scan.plotUnpol[static_cast<std::size_t>(i)] / want, 1, 1e-9)
+                << static_cast<int>(method) << " point " << i;
+        }
+        // Stopped on one thread after three reports: the points before the first unfinished one,
+        // each the whole run's.
+        q.threads = 1;
+        StopAfter stop(3);
+        const RunResult part = engine::run(q, stop);
+        EXPECT_EQ(part.outcome, Outcome::Stopped);
+        EXPECT_LT(part.scan.complete, part.scan.last);
+        for (std::int32_t i = part.scan.first; i <= part.scan.complete; ++i)
+            EXPECT_EQ(part.scan.plotUnpol[static_cast<std::size_t>(i)], r.scan.plotUnpol[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(part.scan.plotUnpol[static_cast<std::size_t>(part.scan.complete + 1)], 0);
+    }
+}
+
+// A beam 10^5 wavelengths wide on the axis is a plane wave over the drop: the power scan is the
+// plane wave's, and over every direction it is Csca I0 (the plane wave's Qsca pi r^2 I0, r in
+// metres) to the rings' quadrature.
+TEST(BeamScan, AWideBeamsPowerIsThePlaneWavesAndTheScatteringCrossSectionTimesTheIrradiance)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest power = beamScan(Graph::PowerRadius, method, 2, 3, 0.25);
+        if (method == Method::Debye)
+            std::fill(power.debye.orders.begin(), power.debye.orders.begin() + 3, 1);
+        power.scan.power = {0, 180, 0.1};
+        power.incident = {2.5, 40};
+        const auto [b, p] = wideBeamAndPlaneWave(power);
+        if (!b.complete() || !p.complete() || b.scan.last != p.scan.last)
+            continue;
+        for (std::int32_t i = b.scan.first; i <= b.scan.last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_NEAR(b.scan.plotPerp[k] / p.scan.plotPerp[k], 1, 1e-6) << static_cast<int>(method) << " " << i;
+            EXPECT_NEAR(b.scan.plotUnpol[k] / p.scan.plotUnpol[k], 1, 1e-6) << static_cast<int>(method) << " " << i;
+            if (method == Method::Debye)
+                continue;
+            RunRequest one = p.request;
+            one.graph = Graph::QRadius;
+            one.scan = {b.scan.x[k], b.scan.x[k], 1};
+            const RunResult q = engine::run(one);
+            ASSERT_TRUE(q.complete()) << q.reason;
+            const double csca = q.scan.para[1] * kPi * std::pow(b.scan.x[k] * 1e-6, 2);
+            EXPECT_NEAR(b.scan.plotUnpol[k] / (csca * 40), 1, 1e-3) << "point " << i;
+        }
+    }
 }
 
 } // namespace beam_scan

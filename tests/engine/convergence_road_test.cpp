@@ -107,13 +107,17 @@ TEST(ConvergenceRoad, StopAndTheTermLimit)
     const RunResult large = engine::run(r);
     EXPECT_EQ(large.outcome, Outcome::Refused);
     EXPECT_EQ(large.title, "Error in BHMIE sub-routine");
-    // The Debye series' terms are the engine's, not its comparison with the Mie series.
+    // The Debye series' terms are the engine's; its comparison with the Mie series is refused there
+    // (the graph follows the terms of one series).
     r.method = kinds::Method::Debye;
     r.debye.orders.assign(51, 1);
     r.debye.highestOrder = 50;
     EXPECT_TRUE(engine::covers(r));
     r.debye.comparison = engine::DebyeComparison::Mie;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
+    const engine::RunResult compared = engine::run(r);
+    EXPECT_EQ(compared.outcome, Outcome::Refused);
+    EXPECT_EQ(compared.setting, "mieDebye");
 }
 
 // The coated sphere's convergence graph. A coating of the core's index makes the homogeneous sphere:

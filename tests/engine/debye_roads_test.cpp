@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "debye_request.h"
+#include "engine/debye_comparison.h"
 #include "engine/engine.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -121,15 +122,16 @@ TEST(ScanDebye, RefusalsNameTheirSetting)
     EXPECT_EQ(tooLarge.setting, "radius");
 
     // The efficiencies of the light the orders scatter are the engine's; the comparisons with
-    // other methods are the engine's on the intensity at the fixed angle and on the power (not
-    // on the convergence graph).
+    // other methods are the engine's on the intensity at the fixed angle and on the power.
     for (const Graph g : {Graph::QRadius, Graph::AsymmetrySize, Graph::AlbedoWavelength})
         EXPECT_TRUE(engine::covers(debyeOf(scanRequest(g, {1.33, 0}, 1, 2, 0.5), 0, 2))) << kinds::rowOf(g).text;
     RunRequest compared = debyeOf(scanRequest(Graph::PowerRadius, {1.33, 0}, 1, 2, 0.5), 0, 2);
     compared.debye.comparison = engine::DebyeComparison::Mie;
     EXPECT_TRUE(engine::covers(compared));
+    // The convergence graph refuses the comparison, in the window's words.
     compared.graph = Graph::Convergence;
-    EXPECT_FALSE(engine::covers(compared));
+    EXPECT_TRUE(engine::covers(compared));
+    EXPECT_EQ(engine::run(compared).reason, engine::kScanComparisonReason);
     EXPECT_TRUE(engine::covers(debyeOf(scanRequest(Graph::PowerWavelength, {1.33, 0}, 400, 500, 10), 0, 2)));
 }
 

@@ -172,7 +172,7 @@ TEST(DebyeScanComparison, TheEngineTakesTheIntensityScans)
         {Graph::PowerWavelength, DebyeComparison::GeometricOptics, true},
         {Graph::QSize, DebyeComparison::Mie, true},
         {Graph::AlbedoRadius, DebyeComparison::GeometricOptics, true},
-        {Graph::Convergence, DebyeComparison::Mie, false},
+        {Graph::Convergence, DebyeComparison::Mie, true},  // (refused, as the efficiencies are)
     };
     for (const Case& c : cases) {
         RunRequest r = comparedScan({1.333, 0}, 10, 11, 0.5, 138, 2, 2);

@@ -252,7 +252,8 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
     r.method = kinds::Method::CoatedSphere;
     EXPECT_FALSE(engine::covers(r));
     r.method = kinds::Method::Mie;
-    r.graph = Graph::IntensityRadius;
+    // (The graphs against an x quantity that average over sizes: tests/engine/scan_distribution_test.cpp.)
+    r.graph = Graph::PowerRadius;
     EXPECT_FALSE(engine::covers(r));
     r.graph = Graph::IntensityAngle;
     // Under a Gaussian beam each drop is the beam's (tests/engine/beam_distribution_test.cpp); the

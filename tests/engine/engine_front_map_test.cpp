@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "control/map_steps.h"
+#include "control/method_dispatch.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
@@ -29,8 +33,10 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "platform/keys.h"
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/mie/ui/dlog_partial.h"
 
 namespace {
 
@@ -48,6 +54,9 @@ struct AngleMap {
     bool waterMedium = false;  // the medium water by the formula (its dialog's values as they come)
     std::string method = "Mie";
     std::string rays = "";  // the ray-order box as typed (untouched where empty)
+    // The Debye series compared with the Mie series ("Mie - Debye") or with geometrical optics
+    // ("GO-Debye"), ticked in the hidden menu (none where empty).
+    std::string comparison = "";
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -94,6 +103,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (!c.comparison.empty())
+            tickComparison(c.comparison);
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -131,6 +142,8 @@ protected:
         w.method = c.method;
         if (!c.rays.empty())
             w.rays = c.rays;
+        w.mieDebye = c.comparison == "Mie - Debye";
+        w.goDebye = c.comparison == "GO-Debye";
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -280,6 +293,33 @@ protected:
     }
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
+
+    // The window's amplitudes against the map's last column at every `every`-th angle, bit for bit.
+    void expectLeftWithTheLastColumn(const engine::MapColumns& m, const std::string& what, std::int32_t every)
+    {
+        const std::int32_t c = m.columns - 1;
+        for (std::int32_t j = m.firstComputed; j <= m.lastComputed; j += every) {
+            ASSERT_EQ(std::complex<double>(f->AmplitudeS1(0, j), f->AmplitudeS1(1, j)), m.s1[m.at(c, j)])
+                << what << " j=" << j;
+            ASSERT_EQ(std::complex<double>(f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)), m.s2[m.at(c, j)])
+                << what << " j=" << j;
+        }
+    }
+
+    // The comparison ticked alone in the hidden menu (the expert mode shows it), and the partial
+    // waves' dialog the hidden menu's Debye runs ask first answered with the whole series.
+    void tickComparison(const std::string& comparison)
+    {
+        if (!mnuHidden(*f).visible())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        mnuMieDebye(*f).setChecked(false);
+        mnuGODebye(*f).setChecked(false);
+        tk::MenuItem& item = comparison == "GO-Debye" ? mnuGODebye(*f) : mnuMieDebye(*f);
+        item.userClick();
+        EXPECT_TRUE(item.checked()) << comparison;
+        script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
+    }
 };
 
 TEST_F(EngineFrontMaps, NamedChoicesAskForTheRunOfTheirValue)
@@ -372,10 +412,7 @@ TEST_F(EngineFrontMaps, MapsByOtherMethodsAskForTheRunOfTheirValue)
         const engine::MapColumns& m = run->map;
         expectPaintedAmplitudes(m, what);
         // The window's amplitudes are the last column's, as its own steps leave them.
-        for (std::int32_t j = m.firstComputed; j <= m.lastComputed; j += 5) {
-            ASSERT_EQ(f->AmplitudeS1(0, j), m.s1[m.at(m.columns - 1, j)].real()) << what << " j=" << j;
-            ASSERT_EQ(f->AmplitudeS2(1, j), m.s2[m.at(m.columns - 1, j)].imag()) << what << " j=" << j;
-        }
+        expectLeftWithTheLastColumn(m, what, 5);
     }
 }
 
@@ -395,6 +432,60 @@ TEST_F(EngineFrontMaps, ARayMethodAgainstWavelengthAsksForTheRunOfItsValue)
     };
     for (const auto& [what, c] : maps)
         expectSameWavelengthMap(c, what);
+}
+
+// The Debye series' orders compared with the Mie series or with geometrical optics on the angle
+// maps: the window hands the engine the request of its value and paints every column of the
+// engine's difference; the window's own routines of the comparison, run again on the last column
+// it is left with, give that column's bits and the efficiencies and counts the window shows.
+TEST_F(EngineFrontMaps, ComparedMapsAskForTheRunOfTheirValue)
+{
+    // (The map against wavelength first: its fixed box, hidden, keeps what a map before it typed.)
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Mie - Debye against wavelength, water in a vacuum",
+         {.graph = "Map: angle v. wavelength", .xmin = "130", .xmax = "145", .step = "0.1", .f9min = "400",
+          .f9max = "700", .f9step = "6", .angle = "20", .water = true, .typedMedium = false, .method = "Debye",
+          .rays = "-3", .comparison = "Mie - Debye"}},
+        {"Mie - Debye against radius",
+         {.graph = "Map: angle v. radius", .xmin = "130", .xmax = "150", .step = "0.1", .f9min = "10",
+          .f9max = "30", .f9step = "8", .method = "Debye", .rays = "-3", .comparison = "Mie - Debye"}},
+        {"GO-Debye against the sphere's index",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "5", .f9fixed = "0", .angle = "30", .method = "Debye", .rays = "2",
+          .comparison = "GO-Debye"}},
+        {"GO-Debye against the imaginary index",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "0", .xmax = "180", .step = "1", .f9min = "0",
+          .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "8", .method = "Debye", .rays = "-3",
+          .comparison = "GO-Debye"}},
+    };
+    for (const auto& [what, c] : maps) {
+        const std::optional<engine::RunResult> run = runBothWays(c, what);
+        if (!run)
+            continue;
+        ASSERT_TRUE(run->complete()) << what << ": " << run->reason;
+        const engine::MapColumns& m = run->map;
+        expectPaintedAmplitudes(m, what);
+        EXPECT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        // The window is left with the last column's difference and the reference's efficiencies.
+        expectLeftWithTheLastColumn(m, what, 3);
+        EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
+        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                        static_cast<double>(f->TermCount)};
+        // (The Debye series' routine leaves the size of the boxes' drop: the last column's is put
+        // back, as its step sets it up.)
+        const control::MapStepValues& lastColumn = m.spheres.back();
+        f->SizeParameter = lastColumn.sizeParameter;
+        f->RelIndexRe = lastColumn.relIndexRe;
+        f->RelIndexIm = lastColumn.relIndexIm;
+        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        control::runScatteringRoutine(*f, first, last);
+        control::debyeReferencePass(*f, first, last);
+        control::subtractDebyeOrders(*f, first, last);
+        expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
+        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
+                                      static_cast<double>(f->TermCount)};
+        EXPECT_EQ(shown, own) << what << ": Qext, Qsca, Qback, g, Qabs, terms";
+    }
 }
 
 // The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.

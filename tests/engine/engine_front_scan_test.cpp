@@ -67,6 +67,13 @@ protected:
     // `again`: the graph is chosen already (its irradiance dialog does not show once more).
     std::optional<engine::RunRequest> runInTheWindow(const Scan& c, bool again = false)
     {
+        setUpInTheWindow(c, again);
+        return newPlotRequestShowingNoMessage(c.graph);
+    }
+
+    // The choices of the scan made in the window, New plot not yet pressed.
+    void setUpInTheWindow(const Scan& c, bool again = false)
+    {
         if (c.power() && !again)
             answerIncident("1", c.irradiance);
         choose(QString::fromStdString(c.graph));
@@ -97,7 +104,6 @@ protected:
             txtF9_max(*f).userType(QString::fromStdString(c.f9max));
             txtF9_step(*f).userType(QString::fromStdString(c.f9step));
         }
-        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     // The hidden menu's "Mie - Debye" (the expert mode shows the menu) as the scan has it.
@@ -588,4 +594,116 @@ TEST_F(EngineFrontScans, ScansInAGaussianBeamAskForTheRunOfTheirValueAndKeepTheW
     f->surface().save(picturePath("beam_scan_diameter.png"));
 }
 
+// The graphs of the whole drop in a Gaussian beam (the beam's series form no efficiencies): New
+// plot refuses them in the engine's words, keeps the light and draws nothing from the efficiencies
+// an earlier run left; the engine refuses the request of the same choices made with no window.
+TEST_F(EngineFrontScans, GraphsOfTheWholeDropInAGaussianBeamAreRefusedInTheEnginesWords)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"Q by Mie", {.graph = "Qext/Qsca/Qabs v. radius", .xmin = "2", .xmax = "3", .step = "0.25", .radius = "2"}},
+        {"g by Debye",
+         {.graph = "Asymmetry g v. size x", .xmin = "20", .xmax = "22", .step = "0.5", .radius = "2",
+          .method = "Debye", .rays = "2"}},
+        {"albedo by Mie",
+         {.graph = "Albedo v. wavelength", .xmin = "500", .xmax = "700", .step = "50", .radius = "2"}},
+        {"Qradar by Mie", {.graph = "Qradar v. diameter", .xmin = "4", .xmax = "5", .step = "0.25", .radius = "2"}},
+    };
+    for (const auto& [what, plane] : scans) {
+        SCOPED_TRACE(what);
+        mnuPlaneWave(*f).userClick();
+        expectSameRun(plane, what);  // the efficiencies of a plane wave in the window
+        const WindowColumns before = columnsOf(*f);
+        Scan beamed = plane;
+        beamed.beam = below;
+        setUpInTheWindow(beamed, true);
+        const std::size_t shown = script().shown().size();
+        const QString words = "The graphs of efficiencies, cross sections, asymmetry and albedo are computed for a "
+                              "plane wave alone: turn the illumination back to a plane wave";
+        script().expectMessage("Error: Gaussian beam", words, tk::Ok);
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_FALSE(handed) << what << ": the window handed the engine a run";
+        ASSERT_EQ(script().shown().size(), shown + 1) << what << ": no refusal shown";
+        EXPECT_EQ(script().shown().back().prompt, words);
+        EXPECT_EQ(script().shown().back().title, "Error: Gaussian beam");
+        EXPECT_EQ(f->values().illumination, kinds::Illumination::Gaussian) << what << ": the light was changed";
+        EXPECT_TRUE(columnsOf(*f) == before) << what << ": the window drew the graph";
+        const engine::RequestOf built = engine::requestOf(valueOf(beamed), {});
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(r.reason), words) << what;
+        EXPECT_EQ(r.title, "Error: Gaussian beam") << what;
+        EXPECT_EQ(r.setting, "illumination") << what;
+    }
+}
+
+// The scattered power in a Gaussian beam, by the Mie series and the Debye series' ray orders,
+// against radius, diameter and wavelength: the request against `requestOf` of the same choices,
+// the window's columns (its powers, the last point's angular values and backscattered power)
+// against the engine's result, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, ThePowerInAGaussianBeamAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"}, aside{"1.5", "-2", "0.5", "5"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"Mie v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "2", .xmax = "3", .step = "0.1", .f9min = "20",
+          .f9max = "160", .f9step = "0.5", .irradiance = "3", .beam = below}},
+        {"orders 0 to 2 v. diameter",
+         {.graph = "Scattered power v. diameter", .xmin = "4", .xmax = "5", .step = "0.2", .radius = "2",
+          .index = std::pair{"1.33", "0.001"}, .f9min = "0", .f9max = "180", .f9step = "1", .method = "Debye",
+          .rays = "-2", .beam = aside}},
+        {"Mie v. wavelength",
+         {.graph = "Scattered power v. wavelength", .xmin = "500", .xmax = "700", .step = "20", .angle = "2",
+          .f9min = "90", .f9max = "180", .f9step = "0.25", .beam = below}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        mnuPlaneWave(*f).userClick();
+        expectSameRun(c, what);
+        const WindowColumns onEngine = columnsOf(*f);
+        const double backscattered = f->BackscatteredPower;
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        EXPECT_EQ(f->BackscatteredPower, backscattered) << what;
+    }
+    f->surface().save(picturePath("beam_power_scan.png"));
+}
+
 } // namespace
+
+// The convergence graph follows the terms of one series: with "Mie - Debye" or "GO-Debye" ticked
+// the window's own road drew the reference's terms (or the orders' alone) under the comparison's
+// name. It is refused in clear words, and no run is handed to the engine, which refuses the
+// request of such a value too.
+TEST_F(EngineFrontScans, ComparisonsOnTheConvergenceGraphAreRefused)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const Scan orders{.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30",
+                      .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2"};
+    ASSERT_TRUE(runInTheWindow(orders)) << "the orders' terms alone";
+    for (const bool mie : {true, false}) {
+        const char* what = mie ? "Mie - Debye" : "GO-Debye";
+        Scan c = orders;
+        c.mieDebye = mie;
+        c.goDebye = !mie;
+        tickMieDebye(c.mieDebye);
+        tickGODebye(c.goDebye);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Input error", QString(engine::kScanComparisonReason), tk::Ok);
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_FALSE(handed) << what;
+        ASSERT_EQ(script().shown().size(), before + 1) << what;
+        EXPECT_EQ(script().shown().back().prompt, QString(engine::kScanComparisonReason)) << what;
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(r.reason, engine::kScanComparisonReason) << what;
+        EXPECT_EQ(r.setting, mie ? "mieDebye" : "goDebye") << what;
+    }
+    tickMieDebye(false);
+    tickGODebye(false);
+}

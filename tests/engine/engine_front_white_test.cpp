@@ -18,6 +18,11 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuHidden.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
@@ -36,6 +41,10 @@ struct WhiteChoice {
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: left as it stands)
     std::string distribution, deviation = "10", count = "5";  // none: one drop
     bool fixedIndex = false;  // a typed index, 1.333 + 0 i in a medium of 1, instead of water's
+    std::string compare;  // the Debye series compared: "Mie" ("Mie - Debye") or "GO" ("GO-Debye")
+    // The coated sphere ("Coated sphere" the method): core and particle radius, their typed indices.
+    std::string core, overall, coreN, coreK, coatN, coatK;
+    bool central = false;  // the central beam's menu item ticked
 };
 
 class WhiteFront : public FrontWindow {
@@ -50,7 +59,13 @@ protected:
             txtRefractImag(*f).userType("0");
             txtRefractMedium(*f).userType("1");
         }
+        if (!c.core.empty())
+            fillCoatedDialog(c);
         chooseMethod(QString::fromStdString(c.method));
+        if (!c.compare.empty())
+            compareDebye(c.compare);
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (!c.distribution.empty()) {
@@ -86,6 +101,9 @@ protected:
             s.window.refractImag = "0";
             s.window.refractMedium = "1";
         }
+        s.window.centralBeam = c.central;
+        s.window.mieDebye = c.compare == "Mie";
+        s.window.goDebye = c.compare == "GO";
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         s.window.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
         s.window.radius = c.size;
@@ -97,7 +115,7 @@ protected:
 
     void expectSameRun(const WhiteChoice& c, const std::string& what)
     {
-        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, dataOf(c));
         if (!run)
             return;
         const engine::RunResult& r = *run;
@@ -118,8 +136,51 @@ protected:
         EXPECT_EQ(s.Wavelength, r.request.light.wavelengths.back()) << what;
         EXPECT_EQ(s.SizeParameter, r.series.sizeParameter) << what;
         // (The Debye series forms no efficiency of its own: the window keeps what it had.)
-        if (c.method == "Mie")
+        if (c.method == "Mie" || !c.core.empty())
             EXPECT_EQ(s.Qext, r.efficiencies.qext) << what;
+    }
+
+    // The coated-sphere dialog filled in as the user types it, where choosing the method opens it.
+    void fillCoatedDialog(const WhiteChoice& c)
+    {
+        chooseMethod("Mie");
+        script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
+            dlogCoatedSphere& d = f->dialog<dlogCoatedSphere>();
+            d.txtCoreRadius.userType(QString::fromStdString(c.core));
+            d.txtRIcore.userType(QString::fromStdString(c.coreN));
+            d.txtRIcoreImag.userType(QString::fromStdString(c.coreK));
+            d.txtMantleRadius.userType(QString::fromStdString(c.overall));
+            d.txtRIshell.userType(QString::fromStdString(c.coatN));
+            d.txtRIshellImag.userType(QString::fromStdString(c.coatK));
+            d.OKButton.userClick();
+        });
+    }
+
+    // What the settings value does not hold: the coated-sphere dialog's value.
+    static engine::IndexData dataOf(const WhiteChoice& c)
+    {
+        engine::IndexData data;
+        if (c.core.empty())
+            return data;
+        data.coated.coreRadius = c.core;
+        data.coated.overallRadius = c.overall;
+        data.coated.core.real = c.coreN;
+        data.coated.core.imag = c.coreK;
+        data.coated.coating.real = c.coatN;
+        data.coated.coating.imag = c.coatK;
+        return data;
+    }
+
+    // The hidden menu's comparison ticked (the expert mode on first), the other left unticked.
+    void compareDebye(const std::string& with)
+    {
+        if (!mnuHidden(*f).enabled())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        tk::MenuItem& item = with == "GO" ? mnuGODebye(*f) : mnuMieDebye(*f);
+        if (!item.checked())
+            item.userClick();
+        EXPECT_TRUE(item.checked()) << with;
     }
 
     // The run of the choices as expectSameRun checks it, then the same choices on the window's own
@@ -276,6 +337,51 @@ TEST_F(WhiteFront, RayMethodsOfARealIndexUnderWhiteLightKeepTheWindowsBits)
                             .fixedIndex = true};
     for (const auto& [what, c] : {std::pair{"Airy in 7", airy}, {"Rayleigh in RGB", rayleigh},
                                   {"Young over a normal distribution, 12 of a flat spectrum under the sun", young}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// White light by the Debye series' orders compared with the Mie series and with geometrical optics
+// (each wavelength the reference minus the orders): the request against `requestOf` of the same
+// choices, the window's tables and last wavelength's difference against the engine's result, and
+// the same bits as the window's own wavelength loop.
+TEST_F(WhiteFront, DebyeComparisonsUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice mie{.method = "Debye", .rays = "2", .compare = "Mie"};
+    const WhiteChoice mieOrders{.wavelengths = "12", .size = "5", .xmin = "125", .xmax = "145", .step = "0.1",
+                                .sun = true, .method = "Debye", .rays = "-3", .compare = "Mie"};
+    const WhiteChoice go{.wavelengths = "7", .size = "20", .xmin = "130", .xmax = "145", .step = "0.1",
+                         .method = "Debye", .rays = "2", .fixedIndex = true, .compare = "GO"};
+    for (const auto& [what, c] : {std::pair{"Mie - Debye, the primary bow in RGB", mie},
+                                  {"Mie - Debye, orders 0 to 3 of 12 under the sun", mieOrders},
+                                  {"GO-Debye, the primary bow in 7", go}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// White light of a coated sphere (its layers typed in the dialog): the request against `requestOf`
+// of the same choices, the window's tables and last wavelength's amplitudes against the engine's
+// result, and the same bits as the window's own wavelength loop.
+TEST_F(WhiteFront, CoatedSpheresUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice clear{.xmin = "0", .xmax = "180", .step = "1", .method = "Coated sphere", .core = "0.3",
+                            .overall = "0.5", .coreN = "1.5", .coreK = "0", .coatN = "1.3333", .coatK = "0"};
+    const WhiteChoice soot{.wavelengths = "7", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Coated sphere",
+                           .core = "0.1", .overall = "0.8", .coreN = "1.75", .coreK = "0.5", .coatN = "1.33",
+                           .coatK = "0"};
+    for (const auto& [what, c] : {std::pair{"a clear core in RGB", clear}, {"an absorbing core in 7", soot}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// The surface waves under the central beam (Young mod's ray sums with their conjugates, the surface
+// waves added) under white light, of one drop and over a distribution: the request against
+// `requestOf`, the window's tables and last amplitudes against the engine's result, and the same
+// bits as the window's own loop.
+TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice drop{.wavelengths = "7", .size = "50", .xmin = "150", .xmax = "180", .step = "0.5",
+                           .method = "Surface wave", .rays = "2", .central = true};
+    const WhiteChoice samples{.size = "50", .xmin = "150", .xmax = "180", .step = "0.5", .method = "Surface wave",
+                              .rays = "2", .distribution = "Normal", .central = true};
+    for (const auto& [what, c] : {std::pair{"one drop in 7", drop}, {"a normal distribution in RGB", samples}})
         expectTheWindowsOwnBits(c, what);
 }
 

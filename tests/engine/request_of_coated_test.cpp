@@ -45,6 +45,27 @@ struct CoatedCase {
     std::function<void(RunRequest&)> expect;
 };
 
+// Each case's request against the start-up request changed as the case expects (and, `covered`,
+// a request the engine computes).
+template <std::size_t N>
+void expectCoatedRequests(const CoatedCase (&cases)[N], bool covered = false)
+{
+    for (const CoatedCase& c : cases) {
+        Settings s = coatedSettings();
+        engine::IndexData d;
+        c.choose(s, d);
+        RunRequest want = startUpCoated();
+        c.expect(want);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+        EXPECT_EQ(*got.request, want) << c.what << "\ngot:\n"
+                                      << engine::describe(*got.request) << "want:\n"
+                                      << engine::describe(want);
+        if (covered)
+            EXPECT_TRUE(engine::covers(*got.request)) << c.what;
+    }
+}
+
 TEST(RequestOfCoated, EachLayerSettingReachesItsField)
 {
     const CoatedCase cases[] = {
@@ -170,18 +191,7 @@ TEST(RequestOfCoated, EachLayerSettingReachesItsField)
              r.angles = {10, 170, 0.5};
          }},
     };
-    for (const CoatedCase& c : cases) {
-        Settings s = coatedSettings();
-        engine::IndexData d;
-        c.choose(s, d);
-        RunRequest want = startUpCoated();
-        c.expect(want);
-        const engine::RequestOf got = engine::requestOf(s, d);
-        ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
-        EXPECT_EQ(*got.request, want) << c.what << "\ngot:\n"
-                                      << engine::describe(*got.request) << "want:\n"
-                                      << engine::describe(want);
-    }
+    expectCoatedRequests(cases);
 }
 
 // Glass is Schott's BK7: 1.5168 at the helium d line (the catalogue's n_d).
@@ -269,6 +279,61 @@ TEST(RequestOfCoated, ARangeOfThePathListSumsItsPathsInListOrder)
                                       << engine::describe(*got.request) << "want:\n"
                                       << engine::describe(want);
     }
+}
+
+} // namespace coated_request
+
+namespace coated_request {
+
+// The graphs against an x quantity: the range, the dialog's "Variation of radius", and against
+// wavelength each layer's index at every point's wavelength from its own material (the sphere's
+// boxes take no part).
+TEST(RequestOfCoated, AScanCarriesTheRadiusRuleAndEachLayersIndexAtEveryPoint)
+{
+    const CoatedCase cases[] = {
+        {"Qext against radius, the core fixed",
+         [](Settings& s, engine::IndexData& d) {
+             s.window.graph = "Qext/Qsca/Qabs v. radius";
+             s.window.xmin = "1";
+             s.window.xmax = "5";
+             s.window.step = "1";
+             d.coated.variation = layered::RadiusVariation::FixedCore;
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::QRadius;
+             r.angles = {};
+             r.scan.min = 1;
+             r.scan.max = 5;
+             r.scan.step = 1;
+             r.layers.variation = layered::RadiusVariation::FixedCore;
+         }},
+        {"g against wavelength, a dispersive core",
+         [](Settings& s, engine::IndexData& d) {
+             s.window.graph = "Asymmetry g v. wavelength";
+             s.window.xmin = "500";
+             s.window.xmax = "700";
+             s.window.step = "100";
+             s.window.angle = "20";
+             d.coated.core.material = "Disp";
+             // n^2 = 1 + l^2 / (l^2 - 0.01)
+             d.layerSellmeier = {{"Disp", {1, 0, 0, 0.01, 0, 0}, 0, 0}};
+         },
+         [](RunRequest& r) {
+             r.graph = kinds::Graph::AsymmetryWavelength;
+             r.angles = {};
+             r.scan = {500, 700, 100};
+             r.scan.angle = 20;
+             r.light.wavelengths = {0.5, 0.6, 0.7};
+             r.layers.index = {{}, {}};
+             for (const double l : {0.5, 0.6, 0.7}) {
+                 r.layers.index[0].push_back({std::sqrt(1 + l * l / (l * l - 0.01)), 0});
+                 r.layers.index[1].push_back({1.3333, 0});
+             }
+             r.sphere.index = r.layers.index[1];
+             r.sphere.medium = {1, 1, 1};
+         }},
+    };
+    expectCoatedRequests(cases, true);
 }
 
 } // namespace coated_request

@@ -231,12 +231,11 @@ TEST(WhiteLight, StopAndRefusals)
     EXPECT_FALSE(engine::covers(missing));
     RunRequest rows = whiteRequest(std::vector<double>(8, 0.5), std::vector<double>(8, 1.0), true);
     EXPECT_FALSE(engine::covers(rows));
-    // The Debye series compared with another method stays the window's.
-    RunRequest debye = r;
-    debye.method = kinds::Method::Debye;
+    // The Debye series compared with another method is computed too (below), a wavelength at a time.
+    RunRequest debye = debyeOf(r, 2, 2);
     debye.debye.comparison = engine::DebyeComparison::Mie;
-    EXPECT_FALSE(engine::covers(debye));
-    EXPECT_EQ(engine::run(debye).outcome, Outcome::Refused);
+    EXPECT_TRUE(engine::covers(debye));
+    EXPECT_EQ(engine::run(debye).outcome, Outcome::Complete);
 }
 
 // ---- White light by the Debye series' ray orders.
@@ -667,18 +666,33 @@ TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(complex.setting, "refractImag");
     EXPECT_EQ(complex.reason, "Airy theory takes a real refractive index.");
 
-    // The aperture and the glory have no routine in the wavelength loop; the surface waves under
-    // the central beam add to a ray sum of one drop.
+    // The aperture and the glory have no routine in the wavelength loop.
     for (const Method m : {Method::Aperture, Method::VanDeHulst}) {
         RunRequest none = r;
         none.method = m;
         EXPECT_FALSE(engine::covers(none)) << kinds::rowOf(m).name;
     }
-    RunRequest central = rayWhite({Method::SurfaceWave, 50, 150, 180, 0.5}, {0.45, 0.55}, {1, 1}, true,
-                                  {{1.33, 0}, {1.33, 0}});
-    EXPECT_TRUE(engine::covers(central));
+}
+
+// The surface waves under the central beam: each wavelength's row is the angle road's run of that
+// wavelength alone (Young mod's ray sums with their conjugates, the surface waves added), of one
+// drop and over a distribution; the same bits on any thread count.
+TEST(WhiteLightRays, SurfaceWavesUnderTheCentralBeamAreEachWavelengthsRun)
+{
+    RunRequest central = rayWhite({Method::SurfaceWave, 50, 150, 180, 0.5}, {0.45, 0.55, 0.65}, {0.4, 1, 0.7}, true,
+                                  {{1.343, 0}, {1.336, 0}, {1.331, 0}});
     central.rays.conjugate = true;
-    EXPECT_FALSE(engine::covers(central));
+    ASSERT_TRUE(engine::covers(central));
+    const RunResult w = engine::run(central);
+    expectRowsOfSingleRuns(central, w, "surface waves under the central beam");
+    RunRequest plain = central;
+    plain.rays.conjugate = false;
+    // The ray sums are there: the rows are not the surface waves' alone.
+    const RunResult alone = engine::run(plain);
+    ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
+    EXPECT_NE(w.whiteLight->perp, alone.whiteLight->perp);
+    expectSameBitsOnOneAndFourThreads(central);
+    expectSameBitsOnOneAndFourThreads(overSamples(central, {{40, 1}, {50, 1}, {60, 1}}, 3));
 }
 
 // A ray method chosen with white light reaches the request with its ray orders and the light.
@@ -702,4 +716,231 @@ TEST(WhiteLightRequestOf, RayMethodsTakeTheirOrdersUnderTheLight)
     const engine::RequestOf aperture = engine::requestOf(s, {});
     ASSERT_TRUE(aperture.request) << aperture.reason;
     EXPECT_FALSE(engine::covers(*aperture.request));
+}
+
+// ---- White light by the Debye series' orders compared with the Mie series or geometrical optics.
+
+namespace {
+
+// The drop of white light's Debye series compared with the Mie series (the orders first .. last).
+RunRequest comparedWithMie(RunRequest white, int first, int last)
+{
+    RunRequest r = debyeOf(std::move(white), first, last);
+    r.debye.comparison = engine::DebyeComparison::Mie;
+    r.curves.inverseWavelength = true;
+    return r;
+}
+
+} // namespace
+
+// Each wavelength's row is the angle graph's comparison at that wavelength alone (the reference
+// minus the orders), by either reference; the last wavelength's run, both its halves, the result's.
+TEST(WhiteLightDebyeCompared, EachRowIsTheSingleWavelengthComparison)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    const std::vector<double> powers{0.5, 1, 0.75};
+    const RunRequest mie = comparedWithMie(whiteRequest(lambdas, powers, true, {1.333, 0}, 4), 2, 2);
+    const RunRequest go = comparedWithRaysOf(mie);
+    for (const auto& [what, white] : {std::pair{"Mie - Debye", mie}, {"GO-Debye", go}}) {
+        ASSERT_TRUE(engine::covers(white)) << what;
+        const RunResult w = engine::run(white);
+        expectRowsOfSingleRuns(white, w, what);
+        const RunResult last = engine::run(oneOf(white, lambdas.size() - 1));
+        ASSERT_TRUE(w.debyeOrders && w.debyeReference && last.debyeOrders) << what;
+        EXPECT_EQ(w.debyeOrders->angles.s1, last.debyeOrders->angles.s1) << what;
+        EXPECT_EQ(w.debyeReference->angles.s2, last.debyeReference->angles.s2) << what;
+        EXPECT_EQ(w.series.sizeParameter, last.series.sizeParameter) << what;
+        EXPECT_EQ(w.series.termCount, last.series.termCount) << what;
+        EXPECT_EQ(w.series.lastTerm, last.series.lastTerm) << what;
+        EXPECT_EQ(w.debyeSeries.has_value(), last.debyeSeries.has_value()) << what;
+    }
+}
+
+// The Mie series less every order but the reflection is the reflection: an absorbing drop's white
+// light of "Mie - Debye" over the orders 1 to 120 is the white light of the order 0 alone (the
+// orders past 120 carry nothing the doubles hold; the series part at some 1e-5 of the intensity).
+TEST(WhiteLightDebyeCompared, TheMieSeriesLessTheOrdersIsTheOrdersLeftOut)
+{
+    const RunRequest white = whiteRequest({0.42, 0.5, 0.58, 0.66}, {0.6, 1, 0.8, 0.4}, true, {1.33, 0.05}, 2);
+    RunRequest reflection = debyeOf(white, 0, 0);
+    reflection.curves.inverseWavelength = true;
+    const RunResult a = engine::run(comparedWithMie(white, 1, 120));
+    const RunResult b = engine::run(reflection);
+    ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+    ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+    const engine::WhiteLight& d = *a.whiteLight;
+    const engine::WhiteLight& p0 = *b.whiteLight;
+    for (std::int32_t j = 1; j <= 181; j += 2)
+        for (std::int32_t row = 0; row <= 4; ++row) {
+            EXPECT_NEAR(d.at(d.perp, row, j) / p0.at(p0.perp, row, j), 1, 2e-5) << "row " << row << " " << j;
+            EXPECT_NEAR(d.at(d.para, row, j) / p0.at(p0.para, row, j), 1, 2e-5) << "row " << row << " " << j;
+        }
+}
+
+TEST(WhiteLightDebyeCompared, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = comparedWithMie(whiteRequest({0.45, 0.5, 0.55, 0.6, 0.65}, {1, 1, 1, 1, 1}, false, {1.33, 0}, 10),
+                                   1, 3);
+    r.light.sunDisc = true;
+    expectSameBitsOnOneAndFourThreads(r);
+    expectSameBitsOnOneAndFourThreads(comparedWithRaysOf(r));
+
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+
+    // The orders of a strongly absorbing drop past the reflection are refused, as the angle graph's.
+    const RunResult dark = engine::run(comparedWithMie(whiteRequest({0.5, 0.6}, {1, 1}, true, {1.5, 1}, 200), 1, 2));
+    EXPECT_EQ(dark.outcome, Outcome::Refused);
+    EXPECT_EQ(dark.setting, "rays");
+    // Geometrical optics takes a real index: a complex one at a wavelength refuses the comparison.
+    RunRequest complex = comparedWithRaysOf(comparedWithMie(
+        whiteRequest({0.45, 0.55}, {1, 1}, true, {1.33, 0}, 10), 2, 2));
+    complex.sphere.index[1] = {1.33, 0.001};
+    const RunResult refused = engine::run(complex);
+    const RunResult alone = engine::run(oneOf(complex, 1));
+    EXPECT_EQ(refused.outcome, alone.outcome);
+    EXPECT_EQ(refused.reason, alone.reason);
+    // Over a size distribution the window sums the orders alone: the comparison is left to it.
+    EXPECT_FALSE(engine::covers(overSamples(r, {{8, 1}, {10, 1}}, 2)));
+}
+
+// ---- White light of a coated sphere.
+
+namespace {
+
+// A core of `core` in a coating of `coating` (radii 1.5 and 3 um) in vacuum under the light of
+// `white`, the layers' indices the same at every wavelength.
+RunRequest coatedUnder(RunRequest white, engine::ComplexIndex core, engine::ComplexIndex coating)
+{
+    const std::size_t n = white.light.wavelengths.size();
+    white.method = kinds::Method::CoatedSphere;
+    white.layers.radii = {1.5, 3};
+    white.layers.index = {std::vector<engine::ComplexIndex>(n, core), std::vector<engine::ComplexIndex>(n, coating)};
+    white.sphere.radius = 3;
+    white.sphere.index.assign(n, coating);
+    white.curves.inverseWavelength = true;
+    return white;
+}
+
+// Its wavelength k alone.
+RunRequest coatedOneOf(const RunRequest& white, std::size_t k)
+{
+    RunRequest r = oneOf(white, k);
+    for (auto& layer : r.layers.index)
+        layer = {layer[k]};
+    return r;
+}
+
+} // namespace
+
+// A coating of the core's index makes one sphere: its white light is the homogeneous sphere's,
+// row by row and in colour (the two series part at rounding).
+TEST(WhiteLightCoated, ACoatingOfTheCoresIndexIsTheHomogeneousSphere)
+{
+    for (const bool components : {true, false}) {
+        const RunRequest white = whiteRequest({0.42, 0.5, 0.58, 0.66}, {0.6, 1, 0.8, 0.4}, components, {1.45, 0.01}, 3);
+        RunRequest mie = white;
+        mie.curves.inverseWavelength = true;
+        const RunRequest coated = coatedUnder(white, {1.45, 0.01}, {1.45, 0.01});
+        ASSERT_TRUE(engine::covers(coated));
+        const RunResult a = engine::run(mie);
+        const RunResult b = engine::run(coated);
+        ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+        ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+        const engine::WhiteLight& w = *a.whiteLight;
+        const engine::WhiteLight& c = *b.whiteLight;
+        for (std::int32_t j = 1; j <= 181; ++j) {
+            for (std::int32_t row = 0; row <= (components ? 4 : 3); ++row) {
+                EXPECT_NEAR(c.at(c.perp, row, j) / w.at(w.perp, row, j), 1, 1e-9) << components << " row " << row << " " << j;
+                EXPECT_NEAR(c.at(c.para, row, j) / w.at(w.para, row, j), 1, 1e-9) << components << " row " << row << " " << j;
+            }
+            EXPECT_NEAR(c.colourPerp[j].red / w.colourPerp[j].red, 1, 1e-9) << j;
+        }
+    }
+}
+
+// Each wavelength's row is the coated sphere's angle graph at that wavelength alone, times its
+// power over k^2 (the angle graph itself divides a coated sphere's intensities by nothing); the
+// last wavelength's run the result's own. The same bits on any thread count; Stop keeps nothing.
+TEST(WhiteLightCoated, EachRowIsTheSingleWavelengthRunOfTheLayers)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    const std::vector<double> powers{0.5, 1, 0.75};
+    RunRequest white = coatedUnder(whiteRequest(lambdas, powers, true), {1.6, 0.02}, {1.33, 0});
+    white.layers.index[1] = {{1.337, 0}, {1.333, 0}, {1.331, 0}};
+    white.sphere.index = white.layers.index[1];
+    const RunResult w = engine::run(white);
+    ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+    const engine::WhiteLight& t = *w.whiteLight;
+    for (std::size_t k = 0; k < lambdas.size(); ++k) {
+        const RunResult one = engine::run(coatedOneOf(white, k));
+        ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+        const double kw = 2 * std::numbers::pi / (lambdas[k] * 1e-6);  // per metre
+        for (std::int32_t j = 1; j <= 181; ++j) {
+            const double perp = powers[k] * one.angles.perp[j] / (kw * kw);
+            ASSERT_NEAR(t.at(t.perp, static_cast<std::int32_t>(k) + 1, j), perp, near(perp)) << k << " " << j;
+        }
+        if (k + 1 == lambdas.size()) {
+            EXPECT_EQ(w.angles.s1, one.angles.s1);
+            EXPECT_EQ(w.efficiencies, one.efficiencies);
+        }
+    }
+    expectSameBitsOnOneAndFourThreads(white);
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(white, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+    // Too large a particle is refused as the angle graph refuses it; layers not given at every
+    // wavelength, or a size distribution (whose samples scale the layers), are left to the window.
+    RunRequest huge = white;
+    huge.layers.radii = {5e5, 1e6};
+    huge.sphere.radius = 1e6;
+    const RunResult big = engine::run(huge);
+    EXPECT_EQ(big.outcome, Outcome::Refused);
+    EXPECT_EQ(big.setting, "radius");
+    EXPECT_EQ(big.reason, engine::run(coatedOneOf(huge, 0)).reason);
+    RunRequest short_ = white;
+    short_.layers.index[0].pop_back();
+    EXPECT_FALSE(engine::covers(short_));
+    EXPECT_FALSE(engine::covers(overSamples(white, {{2, 1}, {3, 1}}, 2)));
+}
+
+// The coated sphere chosen with white light: the light of the box (its count at the size box's
+// radius, the sphere's own source unread: a water source whose table a layer of another material
+// does not need refuses nothing), each layer's index from its material at every wavelength, the
+// coating's the sphere's, the particle's radius.
+TEST(WhiteLightRequestOf, TheCoatedSphereTakesTheLightAndItsLayersAtEachWavelength)
+{
+    for (const settings::SphereIndex source : {settings::SphereIndex::Fixed, settings::SphereIndex::IAPWS}) {
+        settings::Settings s = fixedSphere("RGB");
+        s.window.sphereIndex = source;
+        s.window.method = "Coated sphere";
+        engine::IndexData data;
+        data.coated.coreRadius = "0.2";
+        data.coated.overallRadius = "0.5";
+        const engine::RequestOf made = engine::requestOf(s, data);
+        ASSERT_TRUE(made.request) << made.reason;
+        EXPECT_TRUE(made.messages.empty());
+        const RunRequest& r = *made.request;
+        EXPECT_EQ(r.light.wavelengths, (std::vector<double>{0.6499999761581421, 0.5099999904632568, 0.4399999976158142}));
+        EXPECT_EQ(r.light.spectrum.weights, (std::vector<double>{1, 1, 1}));
+        EXPECT_TRUE(r.light.spectrum.components);
+        // The dialog's start-up materials: a core of 1.5 in a coating of 1.3333, in a vacuum.
+        const std::vector<engine::ComplexIndex> core(3, {1.5, 0}), coating(3, {1.3333, 0});
+        EXPECT_EQ(r.layers.radii, (std::vector<double>{0.2, 0.5}));
+        EXPECT_EQ(r.layers.index, (std::vector<std::vector<engine::ComplexIndex>>{core, coating}));
+        EXPECT_EQ(r.sphere.index, coating);
+        EXPECT_EQ(r.sphere.medium, (std::vector<double>(3, 1.0)));
+        EXPECT_EQ(r.sphere.radius, 0.5);
+        EXPECT_TRUE(engine::covers(r));
+    }
+    // "1": the wavelength box's light alone, as before.
+    settings::Settings one = fixedSphere("1");
+    one.window.method = "Coated sphere";
+    const engine::RequestOf alone = engine::requestOf(one, {});
+    ASSERT_TRUE(alone.request) << alone.reason;
+    EXPECT_EQ(alone.request->light.wavelengths.size(), 1u);
+    EXPECT_FALSE(alone.request->light.white());
 }

@@ -348,11 +348,27 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
          [](Form1& f) {
              mnuPlaneWave(f).setChecked(false);
              mnuGaussian(f).setChecked(true);
-             f.GraphType = GraphFamily::EfficiencyRadius;
+             f.GraphType = GraphFamily::Radius;
              txtXmin(f).setText("1");
          },
          {},
          0},
+        // The beam's series form no efficiencies: their graphs are refused, the light kept.
+        {"Gaussian beam with Mie, efficiencies against radius",
+         [](Form1& f) {
+             mnuPlaneWave(f).setChecked(false);
+             mnuGaussian(f).setChecked(true);
+             f.GraphType = GraphFamily::EfficiencyRadius;
+             txtXmin(f).setText("1");
+         },
+         {{"Error: Gaussian beam", "The graphs of efficiencies, cross sections, asymmetry and albedo are computed for a "
+                                   "plane wave alone: turn the illumination back to a plane wave"}},
+         1,
+         {},
+         [](Form1& f) {
+             EXPECT_TRUE(mnuGaussian(f).checked());
+             EXPECT_FALSE(mnuPlaneWave(f).checked());
+         }},
         {"top-hat beam with Debye",
          [](Form1& f) {
              mnuPlaneWave(f).setChecked(false);

@@ -562,6 +562,27 @@ TEST(InputRules, ShapedBeams)
                    {},
                    "Error: Top hat beam"}},
              });
+    const std::string planeWaveAlone = "The graphs of efficiencies, cross sections, asymmetry and albedo are "
+                                       "computed for a plane wave alone: turn the illumination back to a plane wave";
+    checkAll(beamGraphs,
+             {
+                 {"plane wave, Q v. radius", beam(Illumination::PlaneWave, Method::Mie, GraphFamily::EfficiencyRadius), {}},
+                 {"Gaussian beam, Q v. radius",
+                  beam(Illumination::Gaussian, Method::Mie, GraphFamily::EfficiencyRadius),
+                  {planeWaveAlone, {}, "Error: Gaussian beam"}},
+                 {"Gaussian beam, Q v. wavelength by Debye",
+                  beam(Illumination::Gaussian, Method::Debye, GraphFamily::EfficiencyWavelength),
+                  {planeWaveAlone, {}, "Error: Gaussian beam"}},
+                 {"Gaussian beam, asymmetry",
+                  beam(Illumination::Gaussian, Method::Mie, GraphFamily::Asymmetry),
+                  {planeWaveAlone, {}, "Error: Gaussian beam"}},
+                 {"Gaussian beam, albedo",
+                  beam(Illumination::Gaussian, Method::Debye, GraphFamily::Albedo),
+                  {planeWaveAlone, {}, "Error: Gaussian beam"}},
+                 {"Gaussian beam, power", beam(Illumination::Gaussian, Method::Mie, GraphFamily::ScatteredPower), {}},
+                 {"Gaussian beam, intensity v. radius", beam(Illumination::Gaussian, Method::Mie, GraphFamily::Radius), {}},
+                 {"plane wave, albedo", beam(Illumination::PlaneWave, Method::Mie, GraphFamily::Albedo), {}},
+             });
     const std::string halfWidth = "The beam half-width w0 must be greater than 0";
     checkAll(beamSettings,
              {

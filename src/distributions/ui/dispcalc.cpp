@@ -142,11 +142,11 @@ public:
     SampleSums(Form1& f, std::int32_t first, std::int32_t last) : f_(f), first_(first), last_(last)
     {
         k_ = clampedInt32(f.XPointIndex);
-        nominalRadius_ = f.Radius;
     }
 
-    // Adds what the last calculation left (amplitudes, efficiencies) with the sample's weight.
-    void add(double w)
+    // Adds what the last calculation left (amplitudes, efficiencies) of the sample of `radius`
+    // with its weight.
+    void add(double w, double radius)
     {
         if (kinds::isAngleGraph(f_.GraphType)) {
             addAngles(w, [this](std::int32_t j) { return squared(f_.AmplitudeS1, j); },
@@ -162,7 +162,7 @@ public:
             r.perpSquared = squared(f_.AmplitudeS1, first_);
             r.paraSquared = squared(f_.AmplitudeS2, first_);
         }
-        const auto v = samplePointValues(f_.GraphType, f_.GraphSubtype, r, nominalRadius_);
+        const auto v = samplePointValues(f_.GraphType, f_.GraphSubtype, r, radius);
         if (!v || !f_.PlotUnpol.contains(k_) || !f_.IntensityUnpol.contains(k_))
             return;
         f_.IntensityPerp[k_] = v->perp;
@@ -227,7 +227,6 @@ private:
 
     Form1& f_;
     std::int32_t first_, last_, k_ = 0;
-    double nominalRadius_ = 0;
 };
 
 // Before sample i (from 1): the counters that the progress display and the series read, the
@@ -259,7 +258,7 @@ bool runInTurn(Form1& f, const SampleList& list, std::int32_t first, std::int32_
         if (kinds::hasCoreAndMantle(f.CalcMethod))
             CoatedSphereLayers(f, sample.radius);
         control::dispatch(f, first, last);
-        sums.add(sample.weight);
+        sums.add(sample.weight, sample.radius);
     }
     return true;
 }
@@ -450,7 +449,7 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
                 sums.addSquares(list.samples[k].weight, squares[k]);
                 squares[k] = ModuliSquared{};
             } else {
-                sums.add(list.samples[k].weight);
+                sums.add(list.samples[k].weight, list.samples[k].radius);
             }
             r = MieSeriesResult{};
         }

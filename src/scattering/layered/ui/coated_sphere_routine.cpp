@@ -337,14 +337,7 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
 
 CoatedRadii LayerRadiiFor(const CoatedValues& v, double R)
 {
-    const double r1 = number(v.coreRadius), r2 = number(v.overallRadius);
-    const double scaled = r2 != 0 ? r1 * R / r2 : 0;
-    CoatedRadii r{scaled, r2};
-    if (v.variation == RadiusVariation::FixedCore)
-        r = {r1, R};
-    else if (v.variation == RadiusVariation::FixedRatio)
-        r.mantle = R;
-    return r;
+    return radiiFollowing(v.variation, number(v.coreRadius), number(v.overallRadius), R);
 }
 
 void CoatedSphereLayers(Form1& f, double R)

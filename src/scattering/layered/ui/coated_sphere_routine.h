@@ -45,9 +45,7 @@ bool CoatedSphereOnEngine(Form1& f, double r1, double m1, double r2, double m2, 
 void CoatedSphereLayers(Form1& f, double R);
 
 // The radii (um) of core and particle that the layers of a particle of radius R take.
-struct CoatedRadii {
-    double core = 0, mantle = 0;
-};
+using CoatedRadii = layered::CoatedRadii;
 CoatedRadii LayerRadiiFor(const layered::CoatedValues& v, double R);
 
 // The indices of core and coating at a wavelength (um) from the dialog's materials: the real

@@ -105,6 +105,9 @@ bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array
         return false;
     // The engine's sum holds the end values at 0 and 180 degrees.
     StoreEngineAmplitudes(*result, S1, S2, first, last);
+    // The ray sums' order loop ends past the highest order, as Young mod's own routine leaves it.
+    if (f.values().centralBeam && result->complete())
+        f.RayOrder = f.RayOrderMax + 1;
     if (result->complete() && result->series.efficiencies) {
         f.Qext = result->efficiencies.qext;
         f.Qsca = f.Qext;

@@ -294,13 +294,17 @@ TEST_F(CoatedSphereRoutine, LayersFollowTheRadiusAsTheDialogSays)
     d().txtCoreRadius.setText("2");
     d().txtMantleRadius.setText("8");
     d().txtRIcore.setText("1.6");
+    // The particle is R in every case; "Variable core, fixed coating" keeps the coating 6 um
+    // thick, the core what is left inside (none in a particle thinner than the coating).
     struct Case {
         tk::OptionButton* option;
+        double R;
         float core, mantle;
     };
-    for (const Case c : {Case{&d().optFixedShell, 1, 8}, Case{&d().optFixedRatio, 1, 4}, Case{&d().optFixedCore, 2, 4}}) {
+    for (const Case c : {Case{&d().optFixedShell, 10, 4, 10}, Case{&d().optFixedShell, 4, 0, 4},
+                         Case{&d().optFixedRatio, 4, 1, 4}, Case{&d().optFixedCore, 4, 2, 4}}) {
         c.option->setValue(true);
-        CoatedSphereLayers(*f, 4);
+        CoatedSphereLayers(*f, c.R);
         EXPECT_EQ(f->CoreRadius, c.core);
         EXPECT_EQ(f->MantleRadius, c.mantle);
         EXPECT_EQ(f->CoreIndex, 1.6);

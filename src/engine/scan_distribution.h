@@ -1,0 +1,29 @@
+#pragma once
+// The graphs against an x quantity of a size distribution: at each point the Mie series of every
+// sample of the point's drops, the samples' values summed with their weights in sample order.
+
+#include "control/angle_grid.h"
+#include "control/xscan_points.h"
+#include "engine/progress.h"
+#include "engine/request.h"
+#include "engine/result.h"
+
+namespace engine {
+
+// Whether the engine computes the request's graph against an x quantity over its distribution:
+// the Mie series in a plane wave, a graph the samples are averaged on.
+bool scanDistributionCovers(const RunRequest& r);
+
+// The points set up from `p` in point order (i = points.first .. points.last) as every scan's, each
+// point and sample a series on the workers; each point's columns: the first set the last sample's
+// values (and, for g and the albedo, what the window keeps there), the second the weighted mean
+// over the samples (the intensities also over the medium's wave number squared).
+RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& settings,
+                             const control::ScanPoints& points, control::XScanPoint p,
+                             const control::IndexSource& indices, const control::AngleGridFit& grid, RunResult out,
+                             Progress& progress);
+
+// The curves of the complete points of a scan (scan_road.cpp): the columns the graph shows.
+void scanCurvesOf(const RunRequest& r, RunResult& out);
+
+} // namespace engine

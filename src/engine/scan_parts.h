@@ -1,0 +1,31 @@
+#pragma once
+// Parts the scans share: runs of consecutive points a job on the workers, the columns opened.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "control/angle_grid.h"
+#include "control/xscan_points.h"
+#include "engine/progress.h"
+#include "engine/result.h"
+#include "parallel/job_control.h"
+
+namespace engine {
+
+// Jobs over the runs `runs` (run k the points runs[k] .. runs[k + 1] - 1): each point in turn
+// through `point`, which returns false where its job ends (stopped, refused); a run's later points
+// are not begun once Stop is asked. Each point done counts towards `count` in the progress. True
+// when the run was stopped.
+bool pointRunsOnWorkers(const std::vector<std::int32_t>& runs, std::int32_t count, int threads, Progress& progress,
+                        const std::function<bool(std::int32_t, parallel::JobControl&)>& point);
+
+// The columns of `size` points (the power graph's: its angles too), zeroed.
+void zeroColumns(ScanColumns& c, std::size_t size);
+
+// The columns of the points of `points` opened, zeroed (indices 0 .. points.last), the first
+// `finished` points complete, at the fixed angle of `grid`.
+void openColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
+                 const control::AngleGridFit& grid);
+
+} // namespace engine

@@ -1,0 +1,168 @@
+// The graphs against an x quantity of a size distribution on the engine, against values reached
+// another way: a distribution of one drop is the plain scan; each point's mean efficiencies are the
+// weighted mean of plain scans of one point at each drop's radius; each point's mean intensity is
+// the distribution road's angle run of that point's drops (a request written by hand); the bits do not depend on the thread count; Stop keeps the
+// complete points; drops of radius 0 or below are refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "scan_request.h"
+
+namespace {
+
+using kinds::Graph;
+
+// A scan of water-like drops (m = 1.33 + 0.001i) at 1 um of `samples` about each point's radius
+// (`scale` the factors; empty: the samples as they stand).
+engine::RunRequest distributionScan(Graph graph, double min, double max, double step,
+                                    std::vector<distributions::WeightedSample> samples, double divisor,
+                                    std::vector<double> scale = {})
+{
+    engine::RunRequest r = scanRequest(graph, {1.33, 0.001}, min, max, step);
+    r.distribution.samples = std::move(samples);
+    r.distribution.divisor = divisor;
+    r.distributionScale = std::move(scale);
+    return r;
+}
+
+TEST(ScanDistribution, OneDropIsThePlainScan)
+{
+    struct Case {
+        Graph graph;
+        double min, max, step, angle;
+    };
+    const Case cases[] = {
+        {Graph::QRadius, 0.5, 3, 0.25, 0},
+        {Graph::AsymmetrySize, 2, 20, 2, 0},
+        {Graph::IntensityRadius, 1, 2, 0.1, 140},
+        {Graph::IntensityWavelength, 400, 700, 25, 142},
+    };
+    for (const Case& c : cases) {
+        engine::RunRequest plain = scanRequest(c.graph, {1.33, 0.001}, c.min, c.max, c.step);
+        plain.scan.angle = c.angle;
+        // One drop of factor 1 about the point's radius, weight 2 over a divisor of 2.
+        engine::RunRequest one = distributionScan(c.graph, c.min, c.max, c.step, {{1, 2}}, 2, {1});
+        one.scan.angle = c.angle;
+        if (kinds::scannedOf(c.graph) == kinds::Scanned::Wavelength)
+            for (engine::RunRequest* r : {&plain, &one}) {
+                r->light.wavelengths = engine::wavelengthsOfScan(r->graph, r->scan);
+                r->sphere.index.assign(r->light.wavelengths.size(), {1.33, 0.001});
+                r->sphere.medium.assign(r->light.wavelengths.size(), 1);
+            }
+        const engine::RunResult a = completedRun(plain);
+        const engine::RunResult b = completedRun(one);
+        ASSERT_EQ(a.scan.first, b.scan.first);
+        ASSERT_EQ(a.scan.last, b.scan.last);
+        for (std::int32_t i = a.scan.first; i <= a.scan.last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(b.scan.x[k], a.scan.x[k]);
+            EXPECT_NEAR(b.scan.plotPerp[k], a.scan.perp[k], 1e-13 * std::abs(a.scan.perp[k]))
+                << kinds::rowOf(c.graph).text << " " << i;
+        }
+    }
+}
+
+TEST(ScanDistribution, MeanEfficienciesAreTheWeightedMeanOfEachDrop)
+{
+    // Three drops at 0.8, 1 and 1.3 times each point's radius, weights 1, 2, 1 over 4.
+    const std::vector<double> scale = {0.8, 1, 1.3};
+    const std::vector<distributions::WeightedSample> samples = {{0.8, 1}, {1, 2}, {1.3, 1}};
+    const engine::RunResult d =
+        completedRun(distributionScan(Graph::QRadius, 0.5, 2.5, 0.5, samples, 4, scale));
+    for (std::int32_t i = d.scan.first; i <= d.scan.last; ++i) {
+        const double radius = d.scan.x[static_cast<std::size_t>(i)];
+        double ext = 0, sca = 0;
+        for (std::size_t k = 0; k < scale.size(); ++k) {
+            const double r = scale[k] * radius;
+            const engine::RunResult one = completedRun(scanRequest(Graph::QRadius, {1.33, 0.001}, r, r, 1));
+            const auto at = static_cast<std::size_t>(one.scan.first);
+            ext += samples[k].weight * one.scan.perp[at];
+            sca += samples[k].weight * one.scan.para[at];
+        }
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_NEAR(d.scan.plotPerp[k], ext / 4, 1e-14 * ext) << "radius " << radius;
+        EXPECT_NEAR(d.scan.plotPara[k], sca / 4, 1e-14 * sca) << "radius " << radius;
+        EXPECT_NEAR(d.scan.plotUnpol[k], (ext - sca) / 4, 1e-12 * ext) << "radius " << radius;
+    }
+    // The curves are the means.
+    ASSERT_FALSE(d.curves.empty());
+    EXPECT_EQ(d.curves[0].y.back(), d.scan.plotPerp[static_cast<std::size_t>(d.scan.last)]);
+}
+
+TEST(ScanDistribution, EachPointIsTheDistributionRoadsRunOfItsDrops)
+{
+    const std::vector<double> scale = {0.9, 1, 1.1, 1.25};
+    std::vector<distributions::WeightedSample> samples;
+    for (const double f : scale)
+        samples.push_back({f, 1});
+    engine::RunRequest scan = distributionScan(Graph::IntensityRadius, 2, 3, 0.25, samples, 4, scale);
+    scan.scan.angle = 120;
+    const engine::RunResult d = completedRun(scan);
+    for (std::int32_t i = d.scan.first; i <= d.scan.last; ++i) {
+        const double radius = d.scan.x[static_cast<std::size_t>(i)];
+        engine::RunRequest angles = scanRequest(Graph::IntensityAngle, {1.33, 0.001}, 0, 0, 0);
+        angles.scan = {};
+        angles.sphere.radius = radius;
+        angles.angles = {110, 130, 0.5};
+        for (const double f : scale)
+            angles.distribution.samples.push_back({f * radius, 1});
+        angles.distribution.divisor = 4;
+        const engine::RunResult a = completedRun(angles);
+        // The angle grid's index of 120 degrees.
+        const auto j = static_cast<std::size_t>(std::lround(120 / a.angles.step)) + 1;
+        ASSERT_LT(j, a.angles.perp.size());
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_NEAR(d.scan.plotPerp[k], a.angles.perp[j], 1e-10 * a.angles.perp[j]) << "radius " << radius;
+        EXPECT_NEAR(d.scan.plotPara[k], a.angles.para[j], 1e-10 * a.angles.para[j]) << "radius " << radius;
+    }
+}
+
+TEST(ScanDistribution, AnyThreadCountGivesTheSameBitsAndStopKeepsTheCompletePoints)
+{
+    engine::RunRequest r = distributionScan(Graph::QWavelength, 400, 700, 10, {{1, 1}, {2, 3}, {4, 1}}, 5);
+    r.light.wavelengths = engine::wavelengthsOfScan(r.graph, r.scan);
+    r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0.001});
+    r.sphere.medium.assign(r.light.wavelengths.size(), 1);
+    r.threads = 1;
+    const engine::RunResult one = completedRun(r);
+    r.threads = 5;
+    const engine::RunResult five = completedRun(r);
+    EXPECT_EQ(one.scan.plotPerp, five.scan.plotPerp);
+    EXPECT_EQ(one.scan.plotPara, five.scan.plotPara);
+    EXPECT_EQ(one.scan.perp, five.scan.perp);
+    r.threads = 1;
+    StopAfter stop(3);
+    const engine::RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped);
+    EXPECT_LT(stopped.scan.complete, stopped.scan.last);
+    for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
+        EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], one.scan.plotPerp[static_cast<std::size_t>(i)]);
+}
+
+TEST(ScanDistribution, DropsOfNoSizeAreRefused)
+{
+    const engine::RunResult r =
+        engine::run(distributionScan(Graph::QRadius, 1, 2, 0.5, {{-0.2, 1}, {1, 1}}, 2, {-0.2, 1}));
+    EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(r.setting, "distribution");
+}
+
+TEST(ScanDistribution, CoversTheMieSeriesInAPlaneWaveOnTheAveragedGraphs)
+{
+    engine::RunRequest r = distributionScan(Graph::AlbedoRadius, 1, 2, 0.5, {{1, 1}}, 1);
+    EXPECT_TRUE(engine::covers(r));
+    r.method = kinds::Method::Debye;
+    EXPECT_FALSE(engine::covers(r));
+    r.method = kinds::Method::Mie;
+    r.graph = Graph::PowerRadius;
+    EXPECT_FALSE(engine::covers(r));
+    r.graph = Graph::QRadius;
+    r.distributionScale = {1, 2};  // not one factor a sample
+    EXPECT_FALSE(engine::covers(r));
+}
+
+} // namespace
