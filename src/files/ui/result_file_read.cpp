@@ -20,6 +20,7 @@
 #include "control/services.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "files/batch_results.h"
+#include "files/ui/batch_settings.h"
 #include "platform/core/file_access.h"
 #include "files/ui/batch_results_window.h"
 #include "files/ui/file_dialog.h"
@@ -1177,12 +1178,32 @@ void mnuRead_Click(Form1& f)
         Read_File(f);
 }
 
+// The file's curves are drawn over the graph on show, and nothing else changes: the reading writes
+// the file's settings and results into the window to draw its curves as they were saved, so the
+// window is put back after it, drawn or not, as it was, but for the drawing (the graph's curves,
+// the legend, the drawings it keeps) and the file chosen. The user's choices stay the user's, and
+// the results in memory stay those of the last calculation, which the settings describe: the next
+// New plot computes what the user chose, and a save of the last calculation is the user's.
 void mnuOverplot_Click(Form1& f)
 {
+    const WindowSettings choices(f);
+    const WindowState before = f;
+    const settings::WindowValues run = f.run();
+    const InformationCaptions information = informationCaptions(f);
     f.OverplotFromFile = 1;
-    const std::int16_t before = f.RunState;
+    const bool drawn = Read_File(f);
+    WindowState& state = f;
+    const ShownGraphState drawing = state;
+    const FilesState files = state;
+    state = before;
+    static_cast<ShownGraphState&>(state) = drawing;
+    static_cast<FilesState&>(state) = files;
+    f.ResultsAsRecorded = before.ResultsAsRecorded;
+    choices.putBack(f);
+    f.putBackRunValues(run);
+    showInformationCaptions(f, information);
     // Only a file drawn over the graph leaves the window drawing over it: after a cancelled or
     // refused file the next reading or redraw starts its graph afresh.
-    f.RunState = Read_File(f) ? std::int16_t{kRunOverplot} : before;
-    f.OverplotFromFile = 0;
+    if (drawn)
+        f.RunState = kRunOverplot;
 }
