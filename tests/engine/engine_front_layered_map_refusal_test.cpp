@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
