@@ -1135,7 +1135,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
             moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
             colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new",
-            contour=None, heiligenschein=None, debye_analysis=None, cells=None):
+            layer_variation="ratio", contour=None, heiligenschein=None, debye_analysis=None, cells=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1188,6 +1188,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     its refractive index n + ik (absorbing: k > 0), one a layer. They give the radius and the index
     of the sphere: give neither radius nor m_sphere. layer_series: the inhomogeneous sphere's series
     length, "new" (as many orders as the largest argument of any interface needs) or "old".
+    layer_variation: how a coated sphere's layers follow the particle's radius R on a graph against
+    size (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
+    the particle's radius given, "core" the core as given and the particle R, "coating" the coating
+    as thick as given round a core of what is left (none in a particle thinner than the coating).
 
     contour: the ten boxes of the two-angle contour's dialog in order (graph "Contour 2-angle"):
     band 1 from, to and band 2 from, to in degrees; the sphere's real index from, to, step; the
@@ -1384,6 +1388,10 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     if layers is not None:
         r.layers = layers
         r.layer_series = layer_series
+        r.layer_variation = layer_variation
+    elif layer_variation != "ratio":
+        raise ValueError("layer_variation: serves the layers of a coated sphere (layers=); give layers or no "
+                         "layer_variation")
     if contour is not None:
         r.contour = _contour_boxes(contour)
     return r

@@ -150,6 +150,7 @@ void addLayerParts(py::class_<engine::RunRequest>& request)
                 l.debyePaths = r.layers.debyePaths;
                 l.series = r.layers.series;
                 l.paths = r.layers.paths;
+                l.variation = r.layers.variation;
                 r.layers = std::move(l);
                 // The particle's radius and the surface the light meets first are the outer layer's.
                 r.sphere.radius = r.layers.radii.back();
@@ -161,6 +162,29 @@ void addLayerParts(py::class_<engine::RunRequest>& request)
             "k > 0), one a layer or a row a layer with one per wavelength of the request; None for a sphere of "
             "one index. Setting them sets the radius and the index of the sphere to the outer layer's. Read "
             "back: (radii, m) with m of shape (layers, wavelengths).")
+        .def_property(
+            "layer_variation",
+            [](const engine::RunRequest& r) {
+                switch (r.layers.variation) {
+                case layered::RadiusVariation::FixedCore: return "core";
+                case layered::RadiusVariation::FixedShell: return "coating";
+                default: return "ratio";
+                }
+            },
+            [](engine::RunRequest& r, const std::string& v) {
+                if (v == "ratio")
+                    r.layers.variation = layered::RadiusVariation::FixedRatio;
+                else if (v == "core")
+                    r.layers.variation = layered::RadiusVariation::FixedCore;
+                else if (v == "coating")
+                    r.layers.variation = layered::RadiusVariation::FixedShell;
+                else
+                    throw py::value_error("layer_variation: \"ratio\", \"core\" or \"coating\", not \"" + v + "\"");
+            },
+            "How a coated sphere's layers follow the particle's radius R on a graph against size: \"ratio\" "
+            "both radii scaled by R over the outer radius given (the default), \"core\" the core as given "
+            "and the particle R, \"coating\" the coating as thick as given round a core of what is left "
+            "(none in a particle thinner than the coating)")
         .def_property_readonly("layered_method",
                                [](const engine::RunRequest& r) { return kinds::isLayeredSphere(r.method); })
         .def_property(

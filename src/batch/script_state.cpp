@@ -9,6 +9,7 @@
 #include "control/lee_range.h"
 #include "files/batch_record.h"
 #include "files/result_file.h"
+#include "engine/coated_convergence.h"
 #include "engine/impulse.h"
 #include "engine/roads.h"
 #include "mainwindow/graph_values.h"
@@ -561,6 +562,9 @@ void ScriptState::ran(const engine::RunRequest& request)
         const std::int32_t last = files::xScanLastPoint(step, v.logSteps, xmin, xmax);
         const double lambda = files::batchXValue({v.logSteps, xmin, step, xmax, last}, last) / 1000;
         lookUpForTheBoxes(lambda);
+        // The coated sphere's graph names the recursion its last point chose.
+        if (!request.layers.radii.empty() && !request.light.wavelengths.empty())
+            nameCoatedRecursion(request, request.light.wavelengths.size() - 1);
     } else if (request.light.white()) {
         // Under white light the components are ticked for up to seven wavelengths, and the boxes
         // show the indices of the last wavelength computed.
@@ -599,12 +603,7 @@ void ScriptState::ran(const engine::RunRequest& request)
             side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
             side_.medium = request.sphere.medium.front();
         }
-        // The run names the recursion it chose, or, for complex indices, none.
-        const layered::CoatedSphereInput in = engine::coatedInput(request, engine::AngleGrid{});
-        side_.coatedVariant = static_cast<std::int16_t>(layered::ChosenRecursion(in));
-        composeCaption();
-        if (layered::Absorbing(in))
-            side_.caption = "Coated sphere, absorbing";
+        nameCoatedRecursion(request, 0);
     } else if (!request.sphere.index.empty() && !request.sphere.medium.empty()) {
         const engine::ComplexIndex& m = request.sphere.index.front();
         settings_.window = index_boxes::withIndices(settings_.window, m.n, m.k, request.sphere.medium.front());
@@ -647,6 +646,20 @@ void ScriptState::ran(const engine::RunResult& result)
 
 // The indices at `lambda` (in micrometres) from the sources, shown in their boxes as a run
 // shows them, unless the boxes themselves are the sources.
+// The caption of a coated sphere's run: the recursion the series chose at the request's
+// wavelength `at`, or, for complex indices, none.
+void ScriptState::nameCoatedRecursion(const engine::RunRequest& request, std::size_t at)
+{
+    const engine::Layers& l = request.layers;
+    const layered::CoatedLayers layers{l.radii.front(),   l.radii.back(),   l.index[0][at].n,         l.index[0][at].k,
+                                       l.index[1][at].n, l.index[1][at].k, request.sphere.medium[at]};
+    const layered::CoatedSphereInput in = engine::coatedInputOf(request, layers, request.light.wavelengths[at]);
+    side_.coatedVariant = static_cast<std::int16_t>(layered::ChosenRecursion(in));
+    composeCaption();
+    if (layered::Absorbing(in))
+        side_.caption = "Coated sphere, absorbing";
+}
+
 void ScriptState::lookUpForTheBoxes(double lambda)
 {
     const refractive::IndexOutcome out =

@@ -149,6 +149,7 @@ private:
     void lambdaChanged();
     void lookUpIndices();
     void lookUpForTheBoxes(double lambda);
+    void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
     void planeWave();
     void gaussian();
     void topHat();

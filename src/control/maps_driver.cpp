@@ -213,6 +213,8 @@ void endStoppedMap(Form1& f)
     canvas.setForeColor(tk::kButtonFace);
     canvas.fillBox(9200, 2800, 13000, 3000);
     canvas.setForeColor(tk::kBlack);
+    if (const auto most = StoppedMapColumns::most())
+        s.MapColumnsKept = std::min(s.MapColumnsKept, *most);
     if (!kinds::isMap(s.GraphType) || s.MapColumnsKept <= 0)
         return;
     drawStoppedMap(f);
@@ -1502,5 +1504,15 @@ void Overplot_Map(Form1& f)
                    "\"Normalised\" again to redraw it with each column set to its own maximum brightness.",
                    tk::OkOnly, Label26(f).caption());
 }
+
+namespace {
+std::optional<std::int32_t> stoppedMapColumns;
+} // namespace
+
+StoppedMapColumns::StoppedMapColumns(std::int32_t most) : before_(stoppedMapColumns) { stoppedMapColumns = most; }
+
+StoppedMapColumns::~StoppedMapColumns() { stoppedMapColumns = before_; }
+
+std::optional<std::int32_t> StoppedMapColumns::most() { return stoppedMapColumns; }
 
 } // namespace control

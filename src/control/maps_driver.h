@@ -10,6 +10,7 @@
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -55,5 +56,23 @@ bool impulseResponseOnEngine(Form1& f);
 // where the indices are refused (where the run ends).
 void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit);
+
+// For its lifetime, a map the user stopped keeps no more than its first `most` columns. How many
+// it keeps otherwise hangs on the machine's speed (those the window took in before the Stop or
+// drew before it, and those it takes in within a moment after it), so that a check of the
+// drawing of a stopped map that must see the same map on every machine sets it. (The window's
+// own runs never do.)
+class StoppedMapColumns {
+public:
+    explicit StoppedMapColumns(std::int32_t most);
+    ~StoppedMapColumns();
+    StoppedMapColumns(const StoppedMapColumns&) = delete;
+    StoppedMapColumns& operator=(const StoppedMapColumns&) = delete;
+    // The columns set, if a StoppedMapColumns is in place.
+    static std::optional<std::int32_t> most();
+
+private:
+    std::optional<std::int32_t> before_;
+};
 
 } // namespace control

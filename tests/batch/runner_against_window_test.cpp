@@ -614,3 +614,48 @@ TEST_F(RunnerAgainstWindow, TheLayeredSphereStepsItsBoxesAndItsCode)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// Runs the runner now computes on the engine's newer roads: the scattered power in a Gaussian
+// beam, the coated sphere's efficiencies, asymmetry and albedo against size and wavelength, and a
+// size distribution on the graphs against wavelength.
+INSTANTIATE_TEST_SUITE_P(
+    NewerRoads, ScanFamilyAgainstWindow,
+    ::testing::Values(RayScript{"PowerAgainstRadiusInAGaussianBeam",
+                                {"Scattered power v. radius", "Gaussian", "Gaussian y0, 0", "Gaussian w0, 3",
+                                 "Wavelength, 0.5", "xmin, 0.5", "xmax, 1.5", "run", "Debye", "P, 2", "run"}},
+                      RayScript{"PowerAgainstDiameterInAGaussianBeam",
+                                {"Scattered power v. diameter", "xmin, 1", "xmax, 3", "Gaussian", "Gaussian y0, 1",
+                                 "Gaussian w0, 3", "run", "Debye", "run"}},
+                      RayScript{"PowerAgainstWavelengthInAGaussianBeam",
+                                {"Scattered power v. wavelength", "Angle, 2", "Gaussian", "Gaussian y0, 1",
+                                 "Gaussian w0, 3", "run", "Debye", "run"}},
+                      RayScript{"CoatedSphereAgainstSize",
+                                {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                                 "Wavelength, 0.5", "Coated sphere", "Qext/Qsca/Qabs v. radius", "run",
+                                 "Cext/Csca/Cabs v. size x", "run", "Qback v. diameter", "run", "Qradar v. radius",
+                                 "RIcoreImag, 0.01", "run", "Asymmetry g v. size x", "run"}},
+                      RayScript{"SizeDistributionAgainstSizeAndWavelength",
+                                {"Disperse", "Radius, 1", "SD, 0.1", "N, 5", "Qext/Qsca/Qabs v. wavelength",
+                                 "xmin, 400", "xmax, 800", "run",
+                                 "Qback v. radius", "xmin, 0.5", "xmax, 2", "run", "Cext/Csca/Cabs v. size x", "run",
+                                 "Asymmetry g v. wavelength", "xmin, 400", "xmax, 800", "run", "Log-normal", "run"}}),
+    [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The coated sphere against wavelength: the record names the recursion the series chose at the
+// graph's last wavelength, as the window's does. The window shows the sphere's dialog again as
+// each later graph is chosen; it is closed as it stands.
+TEST_F(RunnerAgainstWindow, CoatedSphereAgainstWavelength)
+{
+    compare({"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33", "Coated sphere",
+             "Qext/Qsca/Qabs v. wavelength", "run", "Qback v. wavelength", "run", "Asymmetry g v. wavelength",
+             "RIcoreImag, 0.01", "run"},
+            0, 0, {"dlogCoatedSphere", "dlogCoatedSphere"});
+}
+
+} // namespace runner_window

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "control/engine_front.h"
+#include "control/maps_driver.h"
 #include "graph/shown_curves_window.h"
 #include "platform/core/clock.h"
 #include "mainwindow/main_window_fixture.h"
@@ -986,6 +987,11 @@ TEST_F(KeptGraph, AStoppedMapOfManyStepsIsDrawnOnceAtPixelColumns)
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     {
+        // The map keeps its first 2500 columns, all taken in by the Stop: how many more it keeps
+        // hangs on the machine's speed (whether the engine is still summing them or the window
+        // draws the last of them, and what the window takes in within its moment after the
+        // Stop), and so would the pictures compared below.
+        const control::StoppedMapColumns keeps(2500);
         OneThread one;
         cmdNewPlot(*f).userClick();
     }
@@ -993,8 +999,7 @@ TEST_F(KeptGraph, AStoppedMapOfManyStepsIsDrawnOnceAtPixelColumns)
     ASSERT_GE(formedBefore, 0) << "stopped";
     ASSERT_TRUE(f->RunStopped);
     const std::int32_t kept = f->MapColumnsKept;
-    ASSERT_GE(kept, 2500);
-    ASSERT_LT(kept, 6001);
+    ASSERT_EQ(kept, 2500);
     const std::int64_t formed = leeColumnsFormed() - formedBefore;
     const auto panelPixels = static_cast<std::int64_t>(f->MapPanelWidth / 15) + 1;
     EXPECT_GT(formed, 0) << "the kept columns are drawn";
