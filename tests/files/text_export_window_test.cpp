@@ -220,6 +220,34 @@ TEST_F(TextExportWindow, WavelengthLineIsTheRunsAfterTheBoxWasEdited)
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
 }
 
+// Inputs typed after the run and not run do not label its results: the export is the one made
+// right after the run, its index and size lines the run's.
+TEST_F(TextExportWindow, InputsTypedAfterTheRunLeaveTheExportAsTheRunsOwn)
+{
+    ScopedClock fixed(clock);
+    Form1& f = *form;
+    // Typed before the run too, so that the index sources' names are those of typed indices.
+    txtRefractReal(f).userType("1.33");
+    txtRefractMedium(f).userType("1");
+    cmdNewPlot_Click(f);
+    const auto ran = saveAsText("ran.txt");
+    auto lineStarting = [](const std::vector<std::string>& lines, const std::string& start) {
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return at == lines.end() ? std::string("(no line)") : *at;
+    };
+    ASSERT_NE(lineStarting(ran, "Refractive index (sphere)").find("1.33"), std::string::npos);
+
+    txtRefractReal(f).userType("1.5");
+    txtRefractImag(f).userType("0.1");
+    txtRefractMedium(f).userType("1.2");
+    txtRadius(f).userType("20");
+    txtLambda(f).userType("0.5");
+    const auto typed = saveAsText("typed.txt");
+    EXPECT_EQ(typed, ran);
+    EXPECT_EQ(lineStarting(typed, "Refractive index (sphere)"), lineStarting(ran, "Refractive index (sphere)"));
+}
+
 TEST_F(TextExportWindow, SeriesListingsOfADebyeRunAgreeWithMpmath)
 {
     Form1& f = *form;

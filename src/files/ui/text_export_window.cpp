@@ -217,9 +217,10 @@ textexport::TextExport textExportOf(Form1& f)
     s.spectrumCaption = str(lblSpectrum(f).caption());
     s.sphereMaterial = f.SphereMaterial;
     s.mediumName = f.MediumName;
-    s.radiusText = f.run().radius;
-    s.lambdaText = f.run().lambda;
-    const settings::WindowValues& v = f.values();
+    // The texts of the inputs the results were computed with, whatever has been typed since.
+    const settings::WindowValues& v = f.run();
+    s.radiusText = v.radius;
+    s.lambdaText = v.lambda;
     s.refractRealText = v.refractReal;
     s.refractImagText = v.refractImag;
     s.refractMediumText = v.refractMedium;
