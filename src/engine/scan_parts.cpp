@@ -45,14 +45,16 @@ void zeroColumns(ScanColumns& c, std::size_t size)
 }
 
 void openColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                 const control::AngleGridFit& grid)
+                 const std::optional<control::AngleGridFit>& grid, std::int32_t angleTop)
 {
     c.first = points.first;
     c.last = points.last;
     c.complete = points.first + finished - 1;
-    c.angleCount = grid.angleCount;
-    c.fixedAngleIndex = grid.fixedAngleIndex;
-    zeroColumns(c, static_cast<std::size_t>(std::max(points.last, 0)) + 1);
+    if (grid) {
+        c.angleCount = grid->angleCount;
+        c.fixedAngleIndex = grid->fixedAngleIndex;
+    }
+    zeroColumns(c, static_cast<std::size_t>(std::max({points.last, 0, angleTop})) + 1);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "control/angle_grid.h"
@@ -23,9 +24,10 @@ bool pointRunsOnWorkers(const std::vector<std::int32_t>& runs, std::int32_t coun
 // The columns of `size` points (the power graph's: its angles too), zeroed.
 void zeroColumns(ScanColumns& c, std::size_t size);
 
-// The columns of the points of `points` opened, zeroed (indices 0 .. points.last), the first
-// `finished` points complete, at the fixed angle of `grid`.
+// The columns of the points of `points` opened, zeroed (indices 0 .. points.last, or up to
+// `angleTop` where it is higher: the power graph's points carry their angles, it has no fixed
+// angle), the first `finished` points complete, at the fixed angle of `grid` where there is one.
 void openColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                 const control::AngleGridFit& grid);
+                 const std::optional<control::AngleGridFit>& grid, std::int32_t angleTop = 0);
 
 } // namespace engine

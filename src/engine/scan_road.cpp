@@ -351,23 +351,14 @@ control::PointSeries pointSeries(const MieSeriesResult& s, const MieSeriesInput&
     return p;
 }
 
-// The columns of the points first .. last, `finished` of them complete: the fixed angle's grid
-// where there is one, zeroed up to the last point (the power graph's: up to its highest angle too).
+// The highest angle index of the points' own angle windows (the power graph's; 0 for the others).
 template <class Points>
-void openPointColumns(ScanColumns& c, const control::ScanPoints& points, std::int32_t finished,
-                     const std::optional<control::AngleGridFit>& grid, const Points& set)
+std::int32_t highestAngle(const Points& set)
 {
-    c.first = points.first;
-    c.last = points.last;
-    c.complete = points.first + finished - 1;
-    if (grid) {
-        c.angleCount = grid->angleCount;
-        c.fixedAngleIndex = grid->fixedAngleIndex;
-    }
-    std::int32_t angleTop = 0;
+    std::int32_t top = 0;
     for (const auto& q : set)
-        angleTop = std::max(angleTop, q.angles.last);
-    zeroColumns(c, static_cast<std::size_t>(std::max(points.last, grid ? 0 : angleTop)) + 1);
+        top = std::max(top, q.angles.last);
+    return top;
 }
 
 // Point i's value on the graph kept in the columns.
@@ -948,7 +939,7 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
         return refused(std::move(out), why.reason, why.title, why.setting);
     }
     ScanColumns& c = out.scan;
-    openPointColumns(c, points, finished, grid, set);
+    openColumns(c, points, finished, grid, grid ? 0 : highestAngle(set));
     const control::PointRule rule{codes.family, codes.variant, r.curves.amplitude, r.scan.constantVolume,
                                   r.incident.distance, r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(codes.family, codes.variant, settings.logarithmicMenu);
@@ -1224,7 +1215,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const auto finished =
         static_cast<std::int32_t>(std::find(whole.begin(), whole.end(), std::uint8_t{0}) - whole.begin());
     ScanColumns& c = out.scan;
-    openPointColumns(c, points, finished, grid, set);
+    openColumns(c, points, finished, grid, grid ? 0 : highestAngle(set));
     const control::PointRule rule{gt, codes.variant, r.curves.amplitude, r.scan.constantVolume, r.incident.distance,
                                   r.incident.irradiance};
     const bool logarithmic = control::logarithmicPoints(gt, codes.variant, settings.logarithmicMenu);
