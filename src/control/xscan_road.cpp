@@ -570,7 +570,7 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
     s.ProgressTotal = n;
     const PointAngles a = angleRangeOf(s, scan.point);
     s.SizeParameter = result.series.sizeParameter;
-    if (s.CalcMethod == Method::Mie) {
+    if (kinds::planeWaveOnWorkers(s.CalcMethod)) {
         s.Qext = result.efficiencies.qext;
         s.Qsca = result.efficiencies.qsca;
         s.Qback = result.efficiencies.qback;

@@ -310,8 +310,7 @@ std::optional<settings::DistributionRefusal> distributionComparisonRefused(const
 {
     if (!scanRoadGraph(r.graph) || !kinds::averagedOverSizes(r.graph))
         return std::nullopt;
-    const bool compared = r.method == Method::Debye && r.debye.comparison != DebyeComparison::None;
-    return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), compared,
+    return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), debyeCompared(r),
                                                    kinds::rowOf(r.graph).family);
 }
 

@@ -64,7 +64,7 @@ bool scanDistributionCovers(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool coated = coatedDrops(r);
-    const bool method = r.method == kinds::Method::Mie || debyeSumsAlone(r) || coated || rayDrops(r);
+    const bool method = kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || coated || rayDrops(r);
     return method && r.light.illumination == kinds::Illumination::PlaneWave && !r.light.white() && wavelengths &&
            kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) && (r.layers.radii.empty() || coated) &&
            (r.distributionScale.empty() || r.distributionScale.size() == r.distribution.samples.size());
@@ -154,7 +154,7 @@ std::optional<SeriesRefusal> dropSeries(const RunRequest& r, const control::XSca
     }
     double absMx = 0;
     ComplexAbs(x * p.relIndexRe, x * p.relIndexIm, absMx);
-    if (r.method == kinds::Method::Debye && sumsDebyeOrders(r, x, m)) {
+    if (sumsDebyeOrders(r, x, m)) {
         DebyeSeriesInput in;
         SeriesLength len;
         if (auto why = debyeInputFor(r, x, m, absMx, nang, j, j, in, len))
@@ -422,10 +422,14 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
     std::vector<std::uint8_t> done(drops.size(), 0);
     DropRefusal refusal;
     const auto total = static_cast<std::int32_t>(drops.size());
-    progress.stage(r.method == kinds::Method::Debye           ? "Debye series"
-                   : kinds::hasCoreAndMantle(r.method)        ? "Coated sphere"
-                   : isRayMethod(r.method)                    ? std::string(kinds::rowOf(r.method).name)
-                                                              : "Mie series");
+    // The stage names the sums of the drops (a Debye drop may be its Mie series).
+    const auto summed = [&drops](auto held) {
+        return std::any_of(drops.begin(), drops.end(), [held](const DropValues& d) { return (d.*held).has_value(); });
+    };
+    progress.stage(summed(&DropValues::debye)    ? "Debye series"
+                   : summed(&DropValues::coated) ? "Coated sphere"
+                   : summed(&DropValues::rays)   ? std::string(kinds::rowOf(r.method).name)
+                                                 : "Mie series");
     const bool stopped = pointRunsOnWorkers(runs, total, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
         DropValues& d = drops[static_cast<std::size_t>(i)];
         const bool last = i + 1 == total;

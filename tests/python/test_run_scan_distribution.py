@@ -57,7 +57,9 @@ ORDER_DROPS = arcolux.SizeDistribution(np.array([3.0, 3.5, 4.0]), np.array([1.0,
 
 
 def _method_scan(graph, method, m_sphere, drops, angle=0.0, **options):
-    request = arcolux.request(graph, method=method, m_sphere=m_sphere, n_medium=1.0,
+    if m_sphere is not None:
+        options["m_sphere"] = m_sphere
+    request = arcolux.request(graph, method=method, n_medium=1.0,
                               scan=arcolux.ScanRange(min=400, max=700, step=50, angle=angle), distribution=drops,
                               **options)
     assert arcolux.covers(request)
@@ -97,7 +99,7 @@ def test_a_ray_methods_mean_intensity_is_the_weighted_mean_of_each_drops_rays():
 def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
     # A core of 0.3 um in a particle of 0.6 um, both following each drop's radius R.
     drops = arcolux.SizeDistribution(np.array([0.4, 0.6, 0.9]), np.array([1.0, 3.0, 1.0]))
-    result = _method_scan("Qext/Qsca/Qabs v. wavelength", "Coated sphere", 1.33, drops,
+    result = _method_scan("Qext/Qsca/Qabs v. wavelength", "Coated sphere", None, drops,
                           layers=([0.3, 0.6], [1.6 + 0.02j, 1.33 + 0j]))
     for j, wavelength in enumerate(result.curves[0].x):
         k = TWO_PI / (wavelength / 1000)
