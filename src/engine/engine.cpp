@@ -262,15 +262,18 @@ bool distributionUnderBeam(const RunRequest& r)
 }
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
-// beam, a drop at each point: the Mie series or the Debye series' ray orders (not under its
-// central beam); one wavelength, or those of the points of a scan over wavelength.
+// beam, a drop at each point: the Mie series or the Debye series' ray orders (under its central
+// beam each point's rays added at the point's own angles); one wavelength, or those of the points
+// of a scan over wavelength.
 bool beamScan(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    const bool series = gaussianBeamSeries(r) ||
+                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
+    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
 }
 
