@@ -8,6 +8,7 @@
 #include "engine/roads.h"
 #include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
+#include "settings/distribution_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 #include "settings/layered_map_choice.h"
@@ -303,6 +304,16 @@ std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
     return settings::topHatRunRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
 }
 
+// The Debye series compared with another method over a size distribution on a graph against an x
+// quantity the distribution is averaged on: the engine answers with the window's refusal.
+std::optional<settings::DistributionRefusal> distributionComparisonRefused(const RunRequest& r)
+{
+    if (!scanRoadGraph(r.graph) || !kinds::averagedOverSizes(r.graph))
+        return std::nullopt;
+    return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), debyeCompared(r),
+                                                   kinds::rowOf(r.graph).family);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -318,6 +329,8 @@ bool covers(const RunRequest& r)
     if (settings::layeredMapRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
+        return true;
+    if (distributionComparisonRefused(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -414,6 +427,9 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = distributionComparisonRefused(request))
+        return refused(std::move(out), why->text, why->title,
+                       request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (!covers(request))
         return refused(std::move(out), "This graph is not computed by this calculation method here",
                        "Option not available", "method");
