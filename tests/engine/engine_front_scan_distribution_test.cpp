@@ -67,6 +67,9 @@ class EngineFrontScanDistribution : public FrontWindow {
 protected:
     void setUpInTheWindow(const ScanOfDrops& c)
     {
+        // Back to the plane wave, so that the methods are chosen without the beam's dialog.
+        if (f->values().illumination != kinds::Illumination::PlaneWave)
+            mnuPlaneWave(*f).userClick();
         if (c.expert)
             f->ExpertKeyState = 2;
         chooseMethod("Mie");
@@ -297,22 +300,20 @@ TEST_F(EngineFrontScanDistribution, DropsInAGaussianBeamAskForTheRunOfTheirValue
         {"Mie, intensity v. wavelength, log-normal",
          {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "20", .angle = "140",
           .distribution = "Log-normal", .deviation = "10", .count = "5", .radius = "2", .beam = below}},
-        {"Debye order 2, intensity v. radius, normal",
-         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "2.5", .step = "0.05", .angle = "138", .count = "5",
-          .expert = true, .method = "Debye", .rays = "2", .beam = aside}},
         {"Debye orders 0 to 2, intensity v. wavelength, cumulus cloud",
          {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "50", .angle = "150",
           .distribution = "Cumulus cloud", .count = "5", .radius = "2", .method = "Debye", .rays = "-2",
           .beam = below}},
-        {"Mie, intensity v. size parameter, gamma, absorbing",
-         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "24", .step = "0.5", .angle = "60",
-          .distribution = "Gamma", .deviation = "2", .count = "5", .radius = "2", .absorbing = true, .expert = true,
+        {"Debye order 2, intensity v. radius, normal",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "2.5", .step = "0.05", .angle = "138", .count = "5",
+          .expert = true, .method = "Debye", .rays = "2", .beam = aside}},
+        {"Mie, intensity v. diameter, log-normal, absorbing",
+         {.graph = "Intensity v. diameter", .xmin = "4", .xmax = "5", .step = "0.25", .angle = "60",
+          .distribution = "Log-normal", .deviation = "20", .count = "5", .absorbing = true, .expert = true,
           .beam = aside}},
     };
     for (const auto& [what, c] : scans) {
         SCOPED_TRACE(what);
-        // Back to the plane wave, so that the next method is chosen without the beam's dialog.
-        mnuPlaneWave(*f).userClick();
         expectSameRun(c, what);
     }
     f->surface().save(picturePath("beam_distribution_scan.png"));

@@ -46,3 +46,29 @@ def test_the_graphs_the_beam_s_sums_form_nothing_for_take_no_beam():
     with pytest.raises(ValueError, match="beam"):
         arcolux.request("Asymmetry g v. radius", wavelength=0.55, m_sphere=1.333, beam=arcolux.Beam(**BEAM),
                         scan=arcolux.ScanRange(min=2, max=3, step=0.5))
+
+
+def test_a_distribution_s_mean_in_the_beam_is_the_weighted_mean_of_each_drop_s_beam_call():
+    drops = arcolux.SizeDistribution(np.array([2.0, 2.5, 3.0]), np.array([1.0, 2.0, 0.5]))
+    request = arcolux.request("Intensity v. wavelength", m_sphere=1.5 + 0.001j, n_medium=1.333,
+                              scan=arcolux.ScanRange(min=500, max=700, step=50, angle=140),
+                              beam=arcolux.Beam(**BEAM), distribution=drops)
+    assert request.illumination == "Gaussian beam" and arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    perp, para = result.curves[0], result.curves[1]
+    assert len(perp.x) == 5
+    m = (1.5 + 0.001j) / 1.333
+    for k, wavelength in enumerate(perp.x):
+        # The beam's wavelength is the one in the medium, as the size parameter's.
+        in_medium = wavelength / 1000 / 1.333
+
+        def drop(radius):
+            x = 2 * np.pi * radius / in_medium
+            return arcolux.gaussian_beam_amplitudes(m, x, np.array([140.0]), wavelength=in_medium, **BEAM)
+
+        squares = [drop(r) for r in drops.radius]
+        want_perp = sum(w * abs(s.s1[0]) ** 2 for s, w in zip(squares, drops.weight)) / drops.weight.sum()
+        want_para = sum(w * abs(s.s2[0]) ** 2 for s, w in zip(squares, drops.weight)) / drops.weight.sum()
+        assert perp.y[k] == pytest.approx(want_perp, rel=1e-9), wavelength
+        assert para.y[k] == pytest.approx(want_para, rel=1e-9), wavelength
