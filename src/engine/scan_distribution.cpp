@@ -64,7 +64,7 @@ bool rayDrops(const RunRequest& r)
 // rays the drops do not add, nor with the beam's convergence maps, which record one drop's sums).
 bool beamDrops(const RunRequest& r)
 {
-    const bool series = r.method == kinds::Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central);
+    const bool series = kinds::planeWaveOnWorkers(r.method) || (debyeSumsAlone(r) && !r.light.beam.central);
     return r.light.illumination == kinds::Illumination::Gaussian && series &&
            r.light.beam.map == Light::Beam::Map::None && kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }
@@ -158,7 +158,7 @@ std::optional<SeriesRefusal> dropSeries(const RunRequest& r, const control::XSca
         d.beam = p;
         d.series.x = x;
         d.series.m = m;
-        d.series.termCount = r.method == kinds::Method::Mie ? beams::MieBeamLmax(x) : beams::DebyeBeamLmax(x);
+        d.series.termCount = debyeSumsAlone(r) ? beams::DebyeBeamLmax(x) : beams::MieBeamLmax(x);
         return std::nullopt;
     }
     if (rayDrops(r)) {

@@ -22,25 +22,10 @@ using engine::RunResult;
 using kinds::Graph;
 using kinds::Method;
 
-// A scan in a Gaussian beam 4 um below the axis and 6 um wide, in water (the beam's wave number
-// the medium's), by the Mie series or the Debye series' first rainbow order; drops 1.5 + 0.001i.
+// The beam's drop scan (scan_request.h); against wavelength the indices change from point to point.
 RunRequest beamScan(Graph graph, Method method, double min, double max, double step, double angle = 140)
 {
-    RunRequest r = scanRequest(graph, {1.5, 0.001}, min, max, step);
-    r.method = method;
-    r.light.illumination = kinds::Illumination::Gaussian;
-    r.light.wavelengths = {0.65};
-    r.light.beam.y0 = -4;
-    r.light.beam.w0 = 6;
-    r.light.beam.tilt = 90;
-    r.sphere.radius = 2;
-    r.sphere.medium = {1.333};
-    r.scan.angle = angle;
-    if (method == Method::Debye) {
-        r.debye.orders.assign(51, 0);
-        r.debye.orders[2] = 1;
-        r.debye.highestOrder = 2;
-    }
+    RunRequest r = gaussianBeamScan(graph, method, min, max, step, angle);
     if (kinds::scannedOf(graph) == kinds::Scanned::Wavelength) {
         r.light.wavelengths = engine::wavelengthsOfScan(graph, r.scan);
         r.sphere.index.clear();
