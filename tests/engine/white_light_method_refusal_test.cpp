@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "window_refusal.h"
 
 namespace white_light_method_refusal {
 
@@ -38,12 +39,6 @@ TEST(WhiteLightMethodRefusal, AMethodOutsideTheWavelengthLoopIsRefusedInTheWindo
         s.window.method = c.method;
         s.window.graph = c.graph;
         s.window.wavelengths = c.wavelengths;
-        s.window.sphereIndex = settings::SphereIndex::Fixed;
-        s.window.refractReal = "1.33";
-        s.window.refractImag = "0";
-        s.window.mediumIndex = settings::MediumIndex::Fixed;
-        s.window.refractMedium = "1";
-        s.window.spectrum = settings::Spectrum::Flat;
         // A Lee diagram against index steps the index from the size box, its drop in the angle box.
         const bool overIndex = c.graph == "Lee diagram: refractive index";
         s.window.radius = overIndex ? "1.31" : "10";
@@ -52,17 +47,11 @@ TEST(WhiteLightMethodRefusal, AMethodOutsideTheWavelengthLoopIsRefusedInTheWindo
         s.window.angle = "10";
         const engine::RequestOf made = engine::requestOf(s, {});
         ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
-        const engine::RunResult out = engine::run(*made.request);
-        if (c.words.empty()) {
-            EXPECT_EQ(out.reason.find("calculations are not available"), std::string::npos) << what;
-            continue;
-        }
-        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
-        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
-        EXPECT_EQ(out.reason, c.words) << what;
-        EXPECT_EQ(out.title, "Option not available") << what;
-        EXPECT_EQ(out.setting, "method") << what;
-        EXPECT_TRUE(out.curves.empty()) << what;
+        if (!c.words.empty())
+            window_refusal::expectRefused(*made.request, c.words, "method", what);
+        else
+            EXPECT_EQ(engine::run(*made.request).reason.find("calculations are not available"), std::string::npos)
+                << what;
     }
 }
 
