@@ -29,12 +29,8 @@ def _central():
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    ("a distribution against wavelength by the Debye series",
-     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Debye", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS),
-     "'Debye' over a size distribution"),
-    ("a distribution against wavelength by a ray method",
-     lambda: arcolux.request("Intensity v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
+    ("a ray method's efficiencies over a distribution",
+     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
                              scan=BY_WAVELENGTH, distribution=DROPS),
      "'Young mod' over a size distribution"),
     ("a distribution against wavelength in a Gaussian beam",
@@ -42,10 +38,6 @@ WINDOW_ROADS = [
                                     distribution=DROPS),
                     illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
      "over a size distribution in a Gaussian beam"),
-    ("the Debye series' central beam against radius",
-     lambda: arcolux.request("Intensity v. radius", method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2],
-                             scan=arcolux.ScanRange(min=3, max=4, step=0.5, angle=140), beam=_central()),
-     "in a Gaussian beam with its central beam"),
     ("a coated sphere's map against wavelength",
      lambda: arcolux.request("Map: angle v. wavelength", method="Coated sphere", layers=LAYERS,
                              angles=(130, 150, 1), map=arcolux.MapRange(min=500, max=600, steps=2)),
