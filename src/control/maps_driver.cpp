@@ -36,6 +36,7 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "scattering/layered/ui/dlogInhomSphere.h"
 #include "numeric/complex_arithmetic.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -390,6 +391,21 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v, bool step
     HeldCaption::show(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
 }
 
+// A coated sphere's layers at the step: over radius they follow the step's radius, over
+// wavelength they are the dialog's; their indices and the medium's at the step's wavelength. They
+// come before the step's wave number, which is formed from the medium's index there (the map
+// against wavelength divides each column by its square).
+void stepLayers(Form1& f)
+{
+    auto& s = st(f);
+    if (!kinds::hasCoreAndMantle(s.CalcMethod))
+        return;
+    if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius)
+        CoatedSphereLayers(f, s.Radius);
+    else
+        coatedSphereLayers(f, 1);
+}
+
 // One step after the other on the window thread. False when stopped.
 bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
@@ -399,17 +415,10 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= last; ++s.StepIndex) {
         if (!h.parameter(f))
             return false;
+        stepLayers(f);
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (kinds::hasCoreAndMantle(s.CalcMethod)) {
-            // Over radius the layers follow the step's radius; over wavelength they are the
-            // dialog's.
-            if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius)
-                CoatedSphereLayers(f, s.Radius);
-            else
-                coatedSphereLayers(f, 1);
-        }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
         if (comparesDebyeWithReference(f)) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
@@ -521,6 +530,10 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     // (or a look-up of a test's stands in RefRel's place) the window's own road looks the column's
     // indices up and says it there.
     if (kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength && (!r.messages.empty() || !lookUpIsRefRel()))
+        return std::nullopt;
+    // (So does such a look-up for a sphere of layers, which looks its layers up at each column, as
+    // the scans' points do.)
+    if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
         return std::nullopt;
     return std::move(r.request);
 }
@@ -815,6 +828,7 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     s.StepIndex = s.StepCount3;
     if (!h.parameter(f))
         return false;
+    stepLayers(f);
     MapStepValues v = pointOf(s);
     sizeAndWaveNumber(v);
     putPoint(v, s);
@@ -969,6 +983,9 @@ bool stepLoop(Form1& f)
     h.setUp(f);
     if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
+    // The inhomogeneous sphere's layer count as its dialog holds it now, as the angle graphs read it.
+    if (kinds::hasRadialProfile(s.CalcMethod))
+        s.InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
     if (f.values().lightSource == settings::LightSource::Sun)
         svc.SunCorrection(f);
     // The moduli of the map against wavelength are kept per angle.
