@@ -3,6 +3,7 @@
 #include "control/maps_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -821,9 +823,14 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     auto& s = st(f);
     PreparedSteps p;
     p.values = engine::mapColumnSpheres(request);
+    // The inhomogeneous sphere's routine forms no efficiencies: the window keeps those it held, as
+    // its own steps leave them (the columns taken in bring the engine's).
+    const std::array<double, 4> held{s.Qext, s.Qsca, s.Qback, s.Asymmetry};
     std::shared_ptr<const engine::RunResult> lastColumn;
     if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
         return false;
+    if (kinds::hasRadialProfile(request.method))
+        std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
     // (Its column is drawn already: the colour maxima stay those it left.)
     s.StepIndex = s.StepCount3;
     if (!h.parameter(f))
