@@ -96,6 +96,12 @@ AngleGrid columnGrid(const MapColumns& m)
 
 } // namespace
 
+RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c)
+{
+    const std::vector<control::MapStepValues> spheres = mapColumnSpheres(r);
+    return columnRequest(r, c, spheres.at(static_cast<std::size_t>(c)));
+}
+
 Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,
                        RunResult& one)
 {

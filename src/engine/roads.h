@@ -81,6 +81,9 @@ RunResult mapRoad(const RunRequest& r, Progress& progress);
 // The spheres of the map's columns in column order, as the map road sets them up (against
 // wavelength each column's indices the request's at its wavelength).
 std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
+// Column c's own request (0 <= c <= the map's steps) as the map road runs it: its light, its
+// particle and, of a sphere of layers, the column's layers; one thread.
+RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c);
 
 // The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
 // powers into the two bands of angles.
