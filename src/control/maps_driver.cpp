@@ -38,7 +38,6 @@
 #include "refractive/ui/refrel.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "scattering/layered/ui/dlogInhomSphere.h"
 #include "numeric/complex_arithmetic.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -991,8 +990,7 @@ bool stepLoop(Form1& f)
     if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
     // The inhomogeneous sphere's layer count as its dialog holds it now, as the angle graphs read it.
-    if (kinds::hasRadialProfile(s.CalcMethod))
-        s.InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
+    inhomogeneousLayerCount(f);
     if (f.values().lightSource == settings::LightSource::Sun)
         svc.SunCorrection(f);
     // The moduli of the map against wavelength are kept per angle.

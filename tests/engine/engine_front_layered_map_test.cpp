@@ -13,6 +13,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
+#include "coated_dialog.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/index_menu.h"
@@ -100,25 +101,7 @@ protected:
         chooseMethod("Mie");  // so that the sphere's dialog comes as it is chosen
         choose(QString::fromStdString(c.graph));
         if (c.method == "Coated sphere") {
-            script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
-                coated().txtCoreRadius.userType(QString::fromStdString(c.core));
-                coated().txtMantleRadius.userType(QString::fromStdString(c.overall));
-                if (c.glassCore) {
-                    coated().cboRIcore.userSelect(1);  // "Glass"
-                } else {
-                    coated().cboRIcore.userSelect(0);  // "Fixed"
-                    coated().txtRIcore.userType(QString::fromStdString(c.coreN));
-                    coated().txtRIcoreImag.userType(QString::fromStdString(c.coreK));
-                }
-                coated().txtRIshell.userType(QString::fromStdString(c.coatN));
-                coated().expertView();  // ("Variation of radius" shows there.)
-                switch (c.variation) {
-                case layered::RadiusVariation::FixedCore: coated().optFixedCore.userClick(); break;
-                case layered::RadiusVariation::FixedShell: coated().optFixedShell.userClick(); break;
-                default: coated().optFixedRatio.userClick(); break;
-                }
-                coated().OKButton.userClick();
-            });
+            script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) { typeCoatedDialog(coated(), c); });
         } else {
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
@@ -175,23 +158,6 @@ protected:
         return s;
     }
 
-    static engine::IndexData dataOf(const LayeredMap& c)
-    {
-        engine::IndexData data;
-        layered::CoatedValues& v = data.coated;
-        v.coreRadius = c.core;
-        v.overallRadius = c.overall;
-        if (c.glassCore) {
-            v.core.material = "Glass";
-        } else {
-            v.core.real = c.coreN;
-            v.core.imag = c.coreK;
-        }
-        v.coating.real = c.coatN;
-        v.variation = c.variation;
-        return data;
-    }
-
     Left left() const
     {
         Left l{f->Wavelength,  f->Radius,     f->SizeParameter, f->RefractMedium, f->MediumWaveNumberSq,
@@ -227,7 +193,7 @@ protected:
 
     void expectSameMap(const LayeredMap& c, const std::string& what)
     {
-        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, dataOf(c));
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
         if (!run)
             return;
         const engine::MapColumns& m = run->map;
