@@ -425,7 +425,7 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 {
     Form1& f = *form;
     txtRefractReal(f).setText("0");
-    script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined", on its box
+    script().expectMessage("Refractive index error", tk::Ok);  // the typed real part of 0, on its box
     cmdNewPlot_Click(f);
     EXPECT_NE(f.RunState, kRunStop);
     EXPECT_EQ(txtRefractReal(f).backColor(), tk::kRed);
