@@ -390,7 +390,7 @@ refractive::IndexSources indexSourcesOf(const settings::Settings& s, const Index
 refractive::WavelengthFrom wavelengthsFrom(kinds::Graph graph, bool white)
 {
     using refractive::WavelengthFrom;
-    if (graph == kinds::Graph::ImpulseResponse || kinds::efficiencyOf(graph) == kinds::Efficiency::Impulse)
+    if (kinds::isImpulseResponse(kinds::rowOf(graph).family) || kinds::efficiencyOf(graph) == kinds::Efficiency::Impulse)
         return WavelengthFrom::Pulse;
     if (kinds::scannedOf(graph) == kinds::Scanned::Wavelength)
         return WavelengthFrom::XRange;

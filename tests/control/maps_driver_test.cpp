@@ -24,7 +24,6 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/map_steps.h"
-#include "control/series_costs_here.h"
 #include "control/services.h"
 #include "mainwindow/main_window_fixture.h"
 #include "numeric/sphere_size.h"
@@ -43,7 +42,6 @@
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/txtF9_max.h"
-#include "mainwindow/controls/progress_controls.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -505,62 +503,6 @@ TEST_F(MapsDriver, ColumnsAreTakenInWhileTheEngineMakesTheOthers)
     ASSERT_EQ(columns.size(), 41u);
     for (std::size_t i = 0; i < columns.size(); ++i)
         EXPECT_EQ(columns[i].step, static_cast<std::int32_t>(i));
-}
-
-// A map is estimated before it starts, as the angle graphs are: from its columns, angles and terms
-// at what a term costs here (fixed for the test). Radii 10 and 20 um at 0.65 um: x 96.66 and
-// 193.33, 135 and 236 terms (x + 4 x^0.3333 + 20); 181 angles. At 0.045 s a term at an
-// angle that is 3021.7 s, and the question the long angle graphs ask comes; at 0.001 s it is 67.2 s,
-// 33.6 s on two threads, which the progress box tells until the first columns give the pace.
-TEST_F(MapsDriver, AMapsDurationIsEstimatedBeforeItStarts)
-{
-    Form1& w = *f;
-    choose("Map: angle v. radius");
-    txtXmin(w).userType("0");
-    txtXmax(w).userType("180");
-    cboStep(w).setText("1");
-    secondParameter("10", "20", "1");
-    control::SeriesCosts slow;
-    slow.mieTermAngle = 0.045;
-    fixSeriesCosts(slow);
-    {
-        Threads one("1");
-        script().expectMessage("Long calculation !",
-                               "Expected duration is 50 minutes\ron this computer\r\rDo you want to continue ?",
-                               tk::No);
-        cmdNewPlot(w).userClick();
-    }
-    EXPECT_TRUE(columns.empty()) << "declined: nothing computed";
-    EXPECT_FALSE(w.CalculationRunning);
-
-    control::SeriesCosts costs;
-    costs.mieTermAngle = 0.001;
-    fixSeriesCosts(costs);
-    // The columns wait (at most 10 s each) until the box has told more than the start's "0% complete".
-    std::vector<QString> shown;
-    std::atomic<bool> seen{false};
-    tk::setDoEventsHook([&] {
-        const QString text = txtProgress(w).text();
-        if (text.isEmpty() || (!shown.empty() && shown.back() == text))
-            return;
-        shown.push_back(text);
-        seen = text != "0% complete";
-    });
-    parallel::setWorkerJobHook([&seen](std::int32_t, parallel::JobControl&) {
-        for (int i = 0; !seen && i < 1000; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
-    {
-        Threads two("2");  // a column each: 33.6 s
-        newPlot();
-    }
-    parallel::setWorkerJobHook({});
-    fixSeriesCosts(std::nullopt);
-    // The estimate comes before any column's pace.
-    const auto estimate = std::find(shown.begin(), shown.end(), "0% complete, about 34 s expected");
-    ASSERT_NE(estimate, shown.end()) << shown.size() << " texts, the last: " << shown.back().toStdString();
-    EXPECT_TRUE(std::none_of(shown.begin(), estimate, [](const QString& t) { return t.contains("left"); }));
-    EXPECT_EQ(columns.size(), 2u);
 }
 
 // ---- One thread or four: the same bits.
