@@ -100,10 +100,10 @@ void drawingProgress(Form1& f, double percent) { stageProgress(f, percent, drawi
 
 void preparingProgress(Form1& f, double percent) { stageProgress(f, percent, preparingProgressText); }
 
-void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds)
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds, double expected)
 {
     auto& s = st(f);
-    const PartsProgress p = partsProgress(done, parts, seconds);
+    const PartsProgress p = partsProgress(done, parts, seconds, expected);
     s.ProgressPercent = p.percent;
     const QString text = qs(p.text);
     if (txtProgress(f).text() != text)
@@ -613,6 +613,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (request.method == Method::Mie)
         showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
+    // Until the first columns are whole the box shows the estimate made before the start.
+    const double expected = std::exchange(s.EstimatedSeconds, 0.0);
     // The time left is told from the time the columns' series have taken: the clock starts
     // once the map's cells are sized (a large map's take seconds, with nothing summed yet).
     auto start = std::chrono::steady_clock::now();
@@ -633,7 +635,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             if (!(done > 0))
                 start = std::chrono::steady_clock::now();
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count(),
+                               expected);
             std::vector<WorkerSeries> ready = coming.take();
             if (ready.empty() || s.RunState == kRunStop)
                 return;

@@ -95,6 +95,7 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
     // writes them to the boxes: a typed index passes on as its box shows it, and the medium's last
     // index is the one the column before computed with.
     refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    sources.wavelengthFrom = refractive::WavelengthFrom::MapRange;
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
