@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/beam_steps.h"
+#include "batch/memory_estimate.h"
 #include "batch/record_of.h"
 #include "batch/script_state.h"
 #include "engine/engine.h"
@@ -257,6 +258,12 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     // as the window's message box is; the run is computed with the index as found.
     for (const refractive::IndexProblem& p : r.messages)
         b.said(where + input_rules::terminalLine(p.prompt));
+    // A run that would not fit in memory is refused before anything is computed, as the window's
+    // New plot refuses it.
+    if (const auto tooLarge = memoryRefusal(s, *r.request)) {
+        b.said(where + *tooLarge);
+        return "refused";
+    }
     const BeamStepsSay beam = beamStepsSay(s, *r.request);
     if (beam.refusal) {
         b.said(where + *beam.refusal);

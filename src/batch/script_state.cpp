@@ -470,6 +470,20 @@ std::optional<std::string> ScriptState::imaginaryPartRefusal()
     return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
 }
 
+std::string ScriptState::boxNamed(input_rules::Field field) const
+{
+    const auto box = input_rules::boxOf(field);
+    const std::string value = box ? settings_.window.*box : std::string();
+    const auto writer = boxWriters_.find(field);
+    if (writer != boxWriters_.end())
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + ", " + value;
+    using F = input_rules::Field;
+    const std::string name = field == F::Rstep ? "the Lee diagram's radius steps"
+                             : field == F::F9step ? "the map's steps"
+                                                  : "the step";
+    return name + ", " + value;
+}
+
 std::vector<ScriptState::Note> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
 
 // The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the

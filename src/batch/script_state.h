@@ -101,6 +101,9 @@ public:
         std::string text;
     };
     std::vector<Note> takeNotes();
+    // A number box as a message names it: the keyword that last wrote it and its line ("\"xstep\"
+    // at line 4, 0.0001"), or the box's own name where no keyword wrote it.
+    std::string boxNamed(input_rules::Field field) const;
     // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
     std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
     // Then the window's checks that follow (the step, a real index for a method without
