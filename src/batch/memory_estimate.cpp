@@ -27,10 +27,9 @@ control::RunMemoryInputs runMemoryInputsOf(const ScriptState& s, const engine::R
     z.logarithmicXSteps = w.logSteps;
     z.colourComponents = w.components == 1;
     in.threads = parallel::threadCount();
-    const double samples = w.sizes == settings::Sizes::Disperse ? std::max(textValue(w.sizeCount), 1.0) : 1.0;
-    const double wavelengths = std::max<double>(static_cast<double>(request.light.wavelengths.size()), 1);
-    const double steps = kinds::isLeeDiagram(family) ? in.threads + 1.0 : 1.0;
-    in.seriesAtOnce = static_cast<std::int32_t>(std::min(wavelengths * samples * steps, 1e9));
+    const double samples = w.sizes == settings::Sizes::Disperse ? textValue(w.sizeCount) : 1.0;
+    in.seriesAtOnce = control::seriesAtOnceOf(static_cast<double>(request.light.wavelengths.size()), samples,
+                                              kinds::isLeeDiagram(family), in.threads);
     if (kinds::isImpulseResponse(family) || kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse) {
         z.fftPoints = request.impulse.n;
         const timedomain::PulseBand band = engine::pulseSpectrum(request.impulse).band;

@@ -144,6 +144,12 @@ double roundedUp(double v)
 
 } // namespace
 
+std::int32_t seriesAtOnceOf(double wavelengths, double samples, bool leeDiagram, std::int32_t threads)
+{
+    const double steps = leeDiagram ? threads + 1.0 : 1.0;
+    return static_cast<std::int32_t>(std::min(std::max(wavelengths, 1.0) * std::max(samples, 1.0) * steps, 1e9));
+}
+
 RunBytes runBytes(const RunMemoryInputs& in)
 {
     const ArraySizing z = sizeResultArrays(in.sizing);

@@ -45,6 +45,11 @@ struct RunMemoryInputs {
     bool impulseOnEngine = false;
 };
 
+// The sphere series whose amplitudes may wait at once for the run's taker: each of the light's
+// wavelengths, times the samples of a size distribution (1 for one drop), times a Lee diagram's
+// steps computed ahead on the workers (`threads` + 1).
+std::int32_t seriesAtOnceOf(double wavelengths, double samples, bool leeDiagram, std::int32_t threads);
+
 struct RunBytes {
     double arrays = 0;  // the result arrays after the sizing
     double work = 0;    // what the road holds beside them at its peak

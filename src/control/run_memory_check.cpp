@@ -58,11 +58,9 @@ RunMemoryInputs runMemoryInputs(Form1& f)
     in.held = heldArrays(s);
     in.threads = parallel::threadCount();
     const bool disperse = f.values().sizes == settings::Sizes::Disperse;
-    const double samples = disperse ? std::max(runValue(f, &settings::WindowValues::sizeCount), 1.0) : 1.0;
-    const double wavelengths = std::max<double>(s.WavelengthCount, 1);
+    const double samples = disperse ? runValue(f, &settings::WindowValues::sizeCount) : 1.0;
     // A Lee diagram's steps run ahead on the workers; the window takes each as it comes.
-    const double steps = kinds::isLeeDiagram(s.GraphType) ? in.threads + 1.0 : 1.0;
-    in.seriesAtOnce = static_cast<std::int32_t>(std::min(wavelengths * samples * steps, 1e9));
+    in.seriesAtOnce = seriesAtOnceOf(s.WavelengthCount, samples, kinds::isLeeDiagram(s.GraphType), in.threads);
     in.bandFirst = s.TimeIndexFirst;
     in.bandLast = s.TimeIndexLast;
     in.impulseOnEngine = kinds::isImpulseResponse(s.GraphType) && impulseResponseOnEngine(f);
