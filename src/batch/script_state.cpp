@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdint>
+#include <utility>
 
 #include "colour/wavelength_grid.h"
 #include "control/lee_range.h"
@@ -244,6 +245,7 @@ std::optional<input_rules::Field> fieldOf(SteppedBox box)
 void ScriptState::perform(const BatchItem& item)
 {
     line_ = item.line;
+    keyword_ = "\"" + files::keywordSpelling(item.keyword) + "\"";
     if (const auto field = fieldOf(item.keyword))
         boxWriters_[*field] = {"\"" + files::keywordSpelling(item.keyword) + "\"", item.line};
     if (item.keyword == K::Step)
@@ -369,6 +371,8 @@ void ScriptState::writeStepValue(float value)
     if (!side_.step)
         return;
     const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
+    line_ = stepLine_;
+    keyword_ = "\"Step\" of " + side_.step->parameter;
     if (const auto field = fieldOf(v.box))
         boxWriters_[*field] = {"\"Step\" of " + side_.step->parameter, stepLine_};
     settings::WindowValues& w = settings_.window;
@@ -450,6 +454,37 @@ std::optional<std::string> ScriptState::judgeEntries()
                settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
 }
+
+std::optional<std::string> ScriptState::imaginaryPartRefusal()
+{
+    std::string& box = settings_.window.refractImag;
+    if (!refractive::imaginaryPartRefused(textValue(box)))
+        return std::nullopt;
+    const std::string given = box;
+    box = refractive::kImaginaryPartInPlace;
+    const std::string why = std::string(", which is refused and the box set to ") + refractive::kImaginaryPartInPlace +
+                            ": the imaginary part of the refractive index must not be negative";
+    const auto writer = boxWriters_.find(input_rules::Field::RefractImag);
+    if (writer == boxWriters_.end())
+        return "The imaginary part " + given + why;
+    return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
+}
+
+std::string ScriptState::boxNamed(input_rules::Field field) const
+{
+    const auto box = input_rules::boxOf(field);
+    const std::string value = box ? settings_.window.*box : std::string();
+    const auto writer = boxWriters_.find(field);
+    if (writer != boxWriters_.end())
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + ", " + value;
+    using F = input_rules::Field;
+    const std::string name = field == F::Rstep ? "the Lee diagram's radius steps"
+                             : field == F::F9step ? "the map's steps"
+                                                  : "the step";
+    return name + ", " + value;
+}
+
+std::vector<ScriptState::Note> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
 
 // The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the
 // window's check has it: beyond, the series has no angle to sum and the record would be zeros.
@@ -796,11 +831,10 @@ void ScriptState::lookUpIndices()
         refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), side_.wavelengthCount), w);
     if (out.mediumEvaluated)
         side_.medium = out.medium;
-    // A message the window shows as the boxes change (a band passed, a value refused) is the
-    // window's: the script runs there.
-    if (!out.messages.empty() && windowOnly_.empty())
-        windowOnly_ = "line " + std::to_string(line_) + " gives a message about the refractive index (" +
-                      out.messages.front().title + ")";
+    // The window shows each message as the boxes change (a band passed, a negative imaginary
+    // part, a value refused) and goes on: here each is noted on the keyword's line.
+    for (const refractive::IndexProblem& p : out.messages)
+        notes_.push_back({line_, keyword_ + " looks the refractive index up: " + input_rules::terminalLine(p.prompt)});
     if (!out.values || out.fromBoxes)
         return;
     settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);

@@ -14,6 +14,7 @@
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "refractive/index_sources.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/models/heiligenschein.h"
@@ -693,7 +694,7 @@ Verdict beamSettings(const Inputs& in)
 
 Verdict negativeImaginaryIndex(const Inputs& in)
 {
-    if (number(in.w.refractImag) >= 0)
+    if (!refractive::imaginaryPartRefused(number(in.w.refractImag)))
         return std::nullopt;
     Refusal r = refusal("Imaginary value of RI must NOT be negative", {Field::RefractImag});
     r.unmarkAfter = true;

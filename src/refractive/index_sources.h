@@ -110,6 +110,12 @@ struct IndexSources {
     double boxReal = 0, boxImag = 0, boxMedium = 0;
 };
 
+// The imaginary part typed in its box is an absorption: below 0 it would amplify the light, so a
+// run refuses it, and the box takes `kImaginaryPartInPlace` instead for the runs after it (the
+// window and the batch without a window alike).
+inline bool imaginaryPartRefused(double typed) { return typed < 0; }
+inline constexpr const char* kImaginaryPartInPlace = "0";
+
 struct IndexOutcome {
     // The indices; nothing for a layered sphere or after a refusal.
     struct Values {
