@@ -311,16 +311,21 @@ public:
     ~DrawingOnShow() { canvas_.giveBack(std::move(drawing_)); }
     // Only the picture, while the user is asked whether to stop: the run's state stays its own.
     void showPicture() const { canvas_.restore(drawing_); }
-    void putBack(Form1& f) const
+    // Once, as the run ends: what the graph is read back as is moved back, not copied (a large
+    // map's cells run to gigabytes, whose copy kept the window from the user for seconds after
+    // Stop); the drawing's image stays here to be given back.
+    void putBack(Form1& f)
     {
         tk::Canvas& c = surface(f);
         c.restore(drawing_);
         const std::uint64_t now = c.displayList().generation();
-        static_cast<ShownGraphState&>(f) = shown_;
         // What belonged to the drawing put back belongs to it again under its new count.
-        if (shown_.ShownOnDrawing == generation_)
+        const bool curves = shown_.ShownOnDrawing == generation_, map = shown_.ShownMapOnDrawing == generation_;
+        static_cast<ShownGraphState&>(f) = std::move(shown_);
+        shown_ = ShownGraphState{};
+        if (curves)
             f.ShownOnDrawing = now;
-        if (shown_.ShownMapOnDrawing == generation_)
+        if (map)
             f.ShownMapOnDrawing = now;
     }
 
@@ -469,7 +474,7 @@ public:
     // the drawing on show (a graph of curves leaves the screen alone while it runs).
     class UntilRunEnds {
     public:
-        UntilRunEnds(Form1& f, const DrawingOnShow* shown, CompleteGraphAside& aside)
+        UntilRunEnds(Form1& f, DrawingOnShow* shown, CompleteGraphAside& aside)
             : f_(f), shown_(shown), aside_(aside)
         {
         }
@@ -479,7 +484,7 @@ public:
 
     private:
         Form1& f_;
-        const DrawingOnShow* shown_;
+        DrawingOnShow* shown_;
         CompleteGraphAside& aside_;
     };
 
@@ -506,7 +511,7 @@ private:
         return Kind::None;
     }
 
-    void putBackIfStopped(Form1& f, const DrawingOnShow* shown)
+    void putBackIfStopped(Form1& f, DrawingOnShow* shown)
     {
         auto& s = st(f);
         s.CompleteMapAside = false;
@@ -753,7 +758,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, CompleteGraphAside& angleMa
 {
     auto& s = st(f);
     const auto gt = s.GraphType;
-    const DrawingOnShow shown(f);
+    DrawingOnShow shown(f);
     map.hold(f);
     angleMap.hold(f);
     // A stopped angle map gives way to the complete one held aside: its drawing and its rows.
@@ -767,7 +772,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, CompleteGraphAside& angleMa
     } whileAsked{std::exchange(shownWhileAsked, asked)};
     struct PutBack {
         Form1& f;
-        const DrawingOnShow& shown;
+        DrawingOnShow& shown;
         ImpulseMapAside& map;
         ~PutBack()
         {

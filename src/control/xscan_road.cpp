@@ -15,6 +15,7 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
+#include "control/method_caption.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/scan_point_state.h"
@@ -32,6 +33,7 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
@@ -549,9 +551,56 @@ void takeDistributionColumns(WindowState& s, const engine::ScanColumns& c, std::
     }
 }
 
+// What the drops' loop leaves at the last point, from the engine's run: the loop's counters at
+// its last drop, and that drop's series as the method leaves it. The Mie series' jobs leave its
+// efficiencies, size parameter and amplitudes at the fixed angle (where they were summed); another
+// method's routine takes the last drop's sums from the run through its window steps (its
+// checks, captions and arrays), the coated sphere's layers following the drop's radius; then the
+// point's values are formed as every point's.
+void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
+{
+    auto& s = st(f);
+    const engine::RunRequest& r = result.request;
+    const auto n = static_cast<std::int32_t>(r.distribution.samples.size());
+    s.SavedSampleIndex = clampedInt16(n);
+    s.SavedSampleIndex2 = clampedInt16(n);
+    s.SampleStart = n;
+    s.SampleIndex = n;
+    s.ProgressDone = n;
+    s.ProgressTotal = n;
+    const PointAngles a = angleRangeOf(s, scan.point);
+    s.SizeParameter = result.series.sizeParameter;
+    if (kinds::planeWaveOnWorkers(s.CalcMethod)) {
+        s.Qext = result.efficiencies.qext;
+        s.Qsca = result.efficiencies.qsca;
+        s.Qback = result.efficiencies.qback;
+        s.Asymmetry = result.efficiencies.g;
+        const engine::AngleGrid& g = result.angles;
+        for (std::int32_t j = std::max(g.firstComputed, 0); j <= g.lastComputed; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            if (k >= g.s1.size() || k >= g.s2.size() || !s.AmplitudeS1.contains(1, j) || !s.AmplitudeS2.contains(1, j))
+                continue;
+            s.AmplitudeS1(0, j) = g.s1[k].real();
+            s.AmplitudeS1(1, j) = g.s1[k].imag();
+            s.AmplitudeS2(0, j) = g.s2[k].real();
+            s.AmplitudeS2(1, j) = g.s2[k].imag();
+        }
+        showMethodCaption(f, "Mie (plane wave)");
+    } else {
+        if (kinds::hasCoreAndMantle(s.CalcMethod) && n > 0)
+            CoatedSphereLayers(f, r.distributionScale.empty() ? r.distribution.samples.back().radius
+                                                              : r.distributionScale.back() * scan.point.radius);
+        const auto run = [&result] { return &result; };
+        if (!methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, run, {}) || s.RunState == kRunStop)
+            return;
+    }
+    pointResults(f, a.first, a.last, scan.power);
+}
+
 // A size distribution's scan on the engine, which computes every point; the window keeps them in
-// its arrays, and its own loop sums the last point's drops once more, so that the window holds the
-// state (the last drop's amplitudes and efficiencies, the counters) its own road leaves.
+// its arrays, sets the last point up once more (its indices looked up into the boxes, as its own
+// road does) and keeps what its own loop leaves there from the engine's result, with no sums of
+// its own.
 void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
 {
     auto& s = st(f);
@@ -567,11 +616,11 @@ void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& re
         s.RunState = kRunStop;
         return;
     }
-    takeDistributionColumns(s, c, c.last - 1);
+    takeDistributionColumns(s, c, c.last);
     s.XPointIndex = s.LastPointIndex;
     scan.point = result.scan.lastPoint;
     if (setUpNextPoint(f, scan))
-        computePoint(f, scan);
+        keepLastDrop(f, scan, result);
 }
 
 // The last point set up on the window thread once more (its indices looked up into the boxes, as
@@ -720,6 +769,13 @@ RoadEnd xScanRoad(Form1& f)
     if (comparesDebyeWithReference(f) &&
         engine::scanRefusesDebyeComparison(gt, kinds::efficiencyOf(gt, s.GraphSubtype))) {
         tk::MsgBox(qs(std::string(engine::kScanComparisonReason)), tk::OkOnly, qs(std::string(engine::kScanComparisonTitle)));
+        s.RunState = kRunStop;
+        return RoadEnd::StopTest;
+    }
+    // Nor is a comparison a mean over a size distribution's drops.
+    if (const auto why = settings::distributionComparisonRefusal(f.values().sizes == settings::Sizes::Disperse,
+                                                                 comparesDebyeWithReference(f), gt)) {
+        tk::MsgBox(qs(why->text), tk::OkOnly, qs(why->title));
         s.RunState = kRunStop;
         return RoadEnd::StopTest;
     }

@@ -4,8 +4,32 @@
 #include <cmath>
 
 #include "scattering/layered/coated_sphere.h"
+#include "settings/coated_values.h"
 
 namespace engine {
+
+layered::CoatedLayers coatedPointLayers(const RunRequest& r, std::optional<double> following, std::size_t k)
+{
+    const double r1 = r.layers.radii.front(), r2 = r.layers.radii.back();
+    const layered::CoatedRadii radii =
+        following ? layered::radiiFollowing(r.layers.variation, r1, r2, *following) : layered::CoatedRadii{r1, r2};
+    const std::size_t w = r.light.wavelengths.size() == 1 ? 0 : k;
+    const ComplexIndex core = r.layers.index[0][w], coating = r.layers.index[1][w];
+    return {radii.core, radii.mantle, core.n, core.k, coating.n, coating.k, r.sphere.medium[w]};
+}
+
+layered::CoatedSphereInput coatedPointInput(const RunRequest& r, const control::XScanPoint& p,
+                                            const layered::CoatedLayers& layers, std::int32_t angleCount,
+                                            const control::PointAngles& a)
+{
+    layered::CoatedSphereInput in = coatedInputOf(r, layers, p.wavelength);
+    in.lastIndex = std::max(2 * angleCount - 1, 0);
+    in.first = a.first;
+    in.last = a.last;
+    in.fixedAngle = true;
+    in.angle = r.scan.angle;
+    return in;
+}
 
 Series coatedConvergence(const RunRequest& r, std::int32_t angleCount, std::int32_t first, std::int32_t last,
                          RunResult& out, Progress& progress)

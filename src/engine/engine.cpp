@@ -8,9 +8,11 @@
 #include "engine/roads.h"
 #include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
+#include "settings/distribution_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 #include "settings/layered_map_choice.h"
+#include "settings/white_light_choice.h"
 
 namespace engine {
 
@@ -261,15 +263,18 @@ bool distributionUnderBeam(const RunRequest& r)
 }
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
-// beam, a drop at each point: the Mie series or the Debye series' ray orders (not under its
-// central beam); one wavelength, or those of the points of a scan over wavelength.
+// beam, a drop at each point: the Mie series or the Debye series' ray orders (under its central
+// beam each point's rays added at the point's own angles); one wavelength, or those of the points
+// of a scan over wavelength.
 bool beamScan(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    const bool series = gaussianBeamSeries(r) ||
+                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
+    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
 }
 
@@ -303,11 +308,29 @@ std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
     return settings::topHatRunRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
 }
 
+// The Debye series compared with another method over a size distribution on a graph against an x
+// quantity the distribution is averaged on: the engine answers with the window's refusal.
+std::optional<settings::DistributionRefusal> distributionComparisonRefused(const RunRequest& r)
+{
+    if (!scanRoadGraph(r.graph) || !kinds::averagedOverSizes(r.graph))
+        return std::nullopt;
+    return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), debyeCompared(r),
+                                                   kinds::rowOf(r.graph).family);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
 {
     return settings::gaussianBeamGraphRefusal(r.light.illumination, kinds::rowOf(r.graph).family);
+}
+
+// A method without a routine in the wavelength loop, under white light or on a Lee diagram: the
+// engine answers with the window's refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const RunRequest& r)
+{
+    return settings::whiteLightMethodRefusal(r.method, kinds::rowOf(r.graph).family,
+                                             r.light.white() || r.light.wavelengths.size() > 1);
 }
 } // namespace
 
@@ -318,6 +341,10 @@ bool covers(const RunRequest& r)
     if (settings::layeredMapRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
+        return true;
+    if (whiteLightMethodRefused(r))
+        return true;
+    if (distributionComparisonRefused(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -414,9 +441,13 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = whiteLightMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    if (const auto why = distributionComparisonRefused(request))
+        return refused(std::move(out), why->text, why->title,
+                       request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (!covers(request))
-        return refused(std::move(out), "This graph is not computed by this calculation method here",
-                       "Option not available", "method");
+        return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (request.graph == kinds::Graph::DebyeAnalysis)
         return debyeAnalysisRoad(request, progress);
     if (request.graph == kinds::Graph::ImpulseResponse)

@@ -78,11 +78,17 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
         copy(last, last - 1);
 }
 
+// Whether the run's angles are a scan point's, on the grid from 0 degrees (the fixed angle, or the
+// power's angles), rather than along the graph's x axis.
+bool onScanGrid(const RunRequest& r) { return kinds::scannedOf(r.graph) != kinds::Scanned::None; }
+
 // A shaped beam (Young mod under a Gaussian or top-hat beam): the rays keep their whole deviations
 // and the angles follow the graph's x axis from its first point, indices 1 .. the graph's points
 // (the window's arithmetic of the point count); each ray weighted by the beam's profile at its
 // impact parameter, the centre (the dialog's y0, seen from below the axis) and half-width in radii.
 // Multiple beams: the rays see a beam on the axis 2 um wide, whatever the dialog says.
+// A point of a graph against an x quantity (the central beam's rays) has no angle axis: its rays
+// go where the beam's sums are, the point's window on the grid from 0 degrees.
 void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first, std::int32_t& last)
 {
     const Light::Beam& b = r.light.beam;
@@ -96,6 +102,10 @@ void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first,
     if (b.multiple) {
         s.beamCentre = 0;
         s.beamHalfWidth = 2 / s.radius;
+    }
+    if (onScanGrid(r)) {
+        s.thetaStart = 0;
+        return;
     }
     first = 1;
     last = clampedInt32((r.angles.max - r.angles.min) / r.angles.step + 1);
@@ -230,7 +240,9 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
         keepOnto(w, g);
     else
         keep(w, g);
-    copyEndValues(r, g, first, last);
+    // (A scan point under a beam keeps the sums at its own angles: it has no axis with ends.)
+    if (!(s.beam && onScanGrid(r)))
+        copyEndValues(r, g, first, last);
     out.series.efficiencies = clear;
     if (clear) {
         const double re = forwardApart ? forward1.real() : g.s1[1].real();

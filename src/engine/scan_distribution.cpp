@@ -1,21 +1,30 @@
-// The graphs against an x quantity of a size distribution by the Mie series in a plane wave. Each
-// point's drops are the request's samples (or, for "Normal" and "Log-normal", its factors times the
-// point's radius); every drop of every point is a series on the workers, and each point's values
-// are formed afterwards in point and sample order, so the bits are the same for any thread count.
+// The graphs against an x quantity of a size distribution in a plane wave: by the Mie series, the
+// Debye series' ray orders, the coated sphere (its layers following each drop's radius) or a ray or
+// approximation method. Each point's drops are the request's samples (or, for "Normal" and
+// "Log-normal", its factors times the point's radius); every drop of every point is a job's sums on
+// the workers, and each point's values are formed afterwards in point and sample order, so the bits
+// are the same for any thread count.
 #include "engine/scan_distribution.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "distributions/polydisperse.h"
+#include "engine/coated_convergence.h"
 #include "engine/scan_parts.h"
 #include "engine/roads.h"
 #include "numeric/complex_arithmetic.h"
 #include "numeric/sphere_size.h"
 #include "parallel/jobs.h"
+#include "scattering/layered/coated_sphere.h"
+#include "scattering/mie/debye_efficiencies.h"
+#include "scattering/mie/debye_series.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -25,24 +34,61 @@
 
 namespace engine {
 
+namespace {
+
+// The coated sphere's drops: its two layers' indices and the medium's at each wavelength of the
+// light, on the graphs its dialog offers.
+bool coatedDrops(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    return kinds::hasCoreAndMantle(r.method) && kinds::computesGraph(r.method, r.graph) && terms &&
+           r.layers.radii.size() == 2 && r.layers.index.size() == 2 &&
+           std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) && r.sphere.medium.size() == n;
+}
+
+// The ray and approximation methods a scan's point takes, on the intensity at the fixed angle (the
+// other graphs read efficiencies, which these methods form in part or not at all).
+bool rayDrops(const RunRequest& r)
+{
+    return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
+           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+}
+
+} // namespace
+
 bool scanDistributionCovers(const RunRequest& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-    return kinds::planeWaveOnWorkers(r.method) && r.light.illumination == kinds::Illumination::PlaneWave &&
-           !r.light.white() && wavelengths && kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) &&
-           r.layers.radii.empty() &&
+    const bool coated = coatedDrops(r);
+    const bool method = kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || coated || rayDrops(r);
+    return method && r.light.illumination == kinds::Illumination::PlaneWave && !r.light.white() && wavelengths &&
+           kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) && (r.layers.radii.empty() || coated) &&
            (r.distributionScale.empty() || r.distributionScale.size() == r.distribution.samples.size());
 }
 
 namespace {
 
-// What a drop's series leaves for the point's values.
+// A drop of a point: its sums' input by the request's method, and what they leave for the point's
+// values. `series` holds the Mie series, or the drop's size, window and term count the cost reads.
 struct DropValues {
     double radius = 0;  // um
     distributions::SampleResult values;
     MieSeriesInput series;
+    std::optional<DebyeSeriesInput> debye;
+    std::optional<layered::CoatedSphereInput> coated;
+    std::optional<RayPoint> rays;
+    // The amplitudes at the fixed angle, where the drop's sums formed them.
+    std::optional<std::pair<std::complex<double>, std::complex<double>>> amplitudes;
+    // The efficiencies as a run of the drop alone gives them (whether it formed them), and of the
+    // last drop what that run keeps besides: the Debye series' sums, Huygens' rays.
+    Efficiencies efficiencies;
+    bool efficienciesFormed = true;
+    std::optional<DebyeSeriesResult> debyeSums;
+    std::optional<rays::HuygensRays> huygensRays;
 };
 
 // A drop's radius at the point: the request's sample, or its factor times the point's radius.
@@ -51,22 +97,18 @@ double dropRadius(const RunRequest& r, std::size_t k, const control::XScanPoint&
     return r.distributionScale.empty() ? r.distribution.samples[k].radius : r.distributionScale[k] * p.radius;
 }
 
-// The series of a drop of size x at the point, over the fixed angle alone, with the plane wave's
-// term counts; why it cannot be summed otherwise.
-std::optional<SeriesRefusal> dropSeries(const RunRequest& r, double radius, double x, const control::XScanPoint& p,
-                                        const control::AngleGridFit& grid, MieSeriesInput& in)
+const SeriesRefusal kTooLong{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius"};
+
+// The Mie series of a drop of size x at the point, over the fixed angle alone, with the plane
+// wave's term counts; why it cannot be summed otherwise.
+std::optional<SeriesRefusal> mieDropSeries(const RunRequest& r, double x, double absMx, const control::XScanPoint& p,
+                                           const control::AngleGridFit& grid, MieSeriesInput& in)
 {
-    if (!(radius > 0) || !std::isfinite(x))
-        return SeriesRefusal{"The size distribution gives drops of radius 0 or below: choose a smaller spread.",
-                             "Input error", "distribution"};
-    const SeriesRefusal tooLong{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius"};
-    double absMx = 0;
-    ComplexAbs(x * p.relIndexRe, x * p.relIndexIm, absMx);
     if (!(absMx <= kTermCountLimit))
-        return tooLong;
+        return kTooLong;
     const SeriesLength len = MieSeriesLength(x, absMx, false);
     if (len.tooLong)
-        return tooLong;
+        return kTooLong;
     in = MieSeriesInput{};
     in.x = x;
     in.m = {p.relIndexRe, p.relIndexIm};
@@ -79,6 +121,53 @@ std::optional<SeriesRefusal> dropSeries(const RunRequest& r, double radius, doub
     return std::nullopt;
 }
 
+// The sums of a drop at the point by the request's method, over the fixed angle alone; why they
+// cannot be summed otherwise. `k` is the point's place in point order (its wavelength's).
+std::optional<SeriesRefusal> dropSeries(const RunRequest& r, const control::XScanPoint& p, std::size_t k,
+                                        const control::AngleGridFit& grid, DropValues& d)
+{
+    const double radius = d.radius;
+    const double x = sizeParameterFor(radius, p.wavelength, p.refractMedium);
+    if (!(radius > 0) || !std::isfinite(x))
+        return SeriesRefusal{"The size distribution gives drops of radius 0 or below: choose a smaller spread.",
+                             "Input error", "distribution"};
+    const std::complex<double> m{p.relIndexRe, p.relIndexIm};
+    const std::int32_t j = grid.fixedAngleIndex;
+    const std::int32_t nang = grid.angleCount < 2 ? 2 : grid.angleCount;
+    if (rayDrops(r)) {
+        // The method's amplitudes at the fixed angle: no series, no term count.
+        d.rays = RayPoint{x, m, radius, p.wavelength, p.refractMedium, {p.refractReal, p.refractImag}, nang, j, j};
+        d.series.x = x;
+        d.series.m = m;
+        return std::nullopt;
+    }
+    if (kinds::hasCoreAndMantle(r.method)) {
+        // The layers follow the drop's radius as "Variation of radius" has them.
+        const layered::CoatedLayers layers = coatedPointLayers(r, radius, k);
+        if (!(layers.medium > 0) || !std::isfinite(layers.medium))
+            return SeriesRefusal{"The refractive index of the medium must not be 0", "Refractive index error",
+                                 "lambda"};
+        d.coated = coatedPointInput(r, p, layers, grid.angleCount, {j, j});
+        d.series.x = d.coated->y;
+        d.series.termCount = layered::CoatedTermCount(*d.coated);
+        return std::nullopt;
+    }
+    double absMx = 0;
+    ComplexAbs(x * p.relIndexRe, x * p.relIndexIm, absMx);
+    if (sumsDebyeOrders(r, x, m)) {
+        DebyeSeriesInput in;
+        SeriesLength len;
+        if (auto why = debyeInputFor(r, x, m, absMx, nang, j, j, in, len))
+            return why;
+        d.debye = std::move(in);
+        d.series.x = x;
+        d.series.m = m;
+        d.series.termCount = len.termCount;
+        d.series.logDerivativeTop = len.nMx;
+        return std::nullopt;
+    }
+    return mieDropSeries(r, x, absMx, p, grid, d.series);
+}
 // |S|^2 at angle index j of a series over the whole grid; 0 where it holds none.
 double squaredAt(const std::vector<std::complex<double>>& s, std::int32_t j)
 {
@@ -129,6 +218,170 @@ void pointColumns(const RunRequest& r, const control::XScanPoint& p, const DropV
 
 } // namespace
 
+namespace {
+
+// A drop whose sums refused it, the first in drop order: its message.
+struct DropRefusal {
+    std::mutex mutex;
+    std::int32_t drop = -1;
+    std::string reason, title, setting;
+
+    void keep(std::int32_t i, std::string why, std::string heading, std::string where)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (drop >= 0 && drop < i)
+            return;
+        drop = i;
+        reason = std::move(why);
+        title = std::move(heading);
+        setting = std::move(where);
+    }
+};
+
+// The amplitudes at angle index j of sums held by angle index.
+std::pair<std::complex<double>, std::complex<double>> amplitudesAt(const std::vector<std::complex<double>>& s1,
+                                                                   const std::vector<std::complex<double>>& s2,
+                                                                   std::int32_t j)
+{
+    const auto k = static_cast<std::size_t>(j);
+    return {j >= 0 && k < s1.size() ? s1[k] : std::complex<double>(), j >= 0 && k < s2.size() ? s2[k] : std::complex<double>()};
+}
+
+void keepAmplitudes(DropValues& d, std::pair<std::complex<double>, std::complex<double>> a)
+{
+    d.amplitudes = a;
+    d.values.perpSquared = std::norm(a.first);
+    d.values.paraSquared = std::norm(a.second);
+}
+
+// A drop of the Debye series' orders on a worker: its amplitudes at the fixed angle and, on the
+// graphs that read them, the efficiencies of the light its orders scatter. False where the sums
+// did not end (stopped, or refused: `refusal` then holds why).
+bool debyeDrop(std::int32_t i, bool last, DropValues& d, bool efficienciesAlone, parallel::JobControl& control,
+               DropRefusal& refusal)
+{
+    const DebyeSeriesInput& in = *d.debye;
+    DebyeSeriesResult s = debyeOnWorker(in, control);
+    if (s.status == DebyeStatus::Refused)
+        refusal.keep(i, kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    if (s.status != DebyeStatus::Complete || control.stopped())
+        return false;
+    keepAmplitudes(d, amplitudesAt(s.s1, s.s2, in.jMin));
+    // The orders' sums form no efficiencies but on the graphs that read them.
+    d.efficienciesFormed = false;
+    if (last)
+        d.debyeSums = std::move(s);
+    if (!efficienciesAlone)
+        return true;
+    DebyeHooks hooks;
+    hooks.mxOrder = TermHook::Of(control);
+    hooks.angleDone = TermHook::Of(control);
+    const mie::DebyeEfficiencies e = mie::debyeEfficiencies(in, hooks);
+    if (e.status == DebyeStatus::Refused)
+        refusal.keep(i, kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+    if (!e.complete)
+        return false;
+    d.values.qext = e.qext;
+    d.values.qsca = e.qsca;
+    d.values.qback = e.qback;
+    d.values.asymmetry = e.g;
+    d.efficiencies = {e.qext, e.qsca, e.qext - e.qsca, e.qback, e.g};
+    d.efficienciesFormed = true;
+    return true;
+}
+
+// A coated drop on a worker: its layers' series at the fixed angle. False where it did not end.
+bool coatedDrop(std::int32_t i, DropValues& d, parallel::JobControl& control, DropRefusal& refusal)
+{
+    const layered::CoatedSphereResult s = layered::SumCoatedSphere(*d.coated, TermHook::Of(control));
+    if (s.status == layered::CoatedStatus::Complete && !s.finite)
+        refusal.keep(i, "This ray path has no finite terms for this coated sphere", "Error", "coated");
+    if (s.status != layered::CoatedStatus::Complete && s.status != layered::CoatedStatus::Stopped) {
+        RunResult why;
+        coatedRefused(s.status, why);
+        refusal.keep(i, why.reason, why.title, why.setting);
+    }
+    if (s.status != layered::CoatedStatus::Complete || !s.finite || control.stopped())
+        return false;
+    d.values.qext = s.qext;
+    d.values.qsca = s.qsca;
+    d.values.qback = s.qback;
+    d.values.asymmetry = s.g;
+    d.efficiencies = {s.qext, s.qsca, s.qabs, s.qback, s.g};
+    keepAmplitudes(d, amplitudesAt(s.s1, s.s2, d.coated->first));
+    return true;
+}
+
+// A drop of a ray or approximation method on a worker: its amplitudes at the fixed angle and the
+// efficiencies the method forms. False where they did not end.
+bool rayDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, parallel::JobControl& control,
+             DropRefusal& refusal)
+{
+    RunResult one;
+    const Series s = rayPointAmplitudes(r, *d.rays, control, one);
+    if (s == Series::Refused)
+        refusal.keep(i, one.reason, one.title, one.setting);
+    if (s != Series::Complete || control.stopped())
+        return false;
+    d.values.qext = one.efficiencies.qext;
+    d.values.qsca = one.efficiencies.qsca;
+    d.values.qback = one.efficiencies.qback;
+    d.values.asymmetry = one.efficiencies.g;
+    d.efficiencies = one.efficiencies;
+    d.efficienciesFormed = one.series.efficiencies;
+    if (last)
+        d.huygensRays = std::move(one.huygensRays);
+    keepAmplitudes(d, amplitudesAt(one.angles.s1, one.angles.s2, d.rays->first));
+    return true;
+}
+
+// A drop of the Mie series on a worker (its efficiencies alone where the graph reads no more).
+bool mieDrop(DropValues& d, bool efficienciesAlone, parallel::JobControl& control)
+{
+    const MieSeriesResult s =
+        efficienciesAlone ? mie::seriesEfficiencies(d.series) : SumMieSeriesUnlessStopped(d.series, TermHook::Of(control));
+    if (control.stopped())
+        return false;
+    d.values = {s.qext, s.qsca, s.qback, s.g, squaredAt(s.s1, d.series.jMin), squaredAt(s.s2, d.series.jMin)};
+    d.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+    if (!efficienciesAlone)
+        d.amplitudes = amplitudesAt(s.s1, s.s2, d.series.jMin);
+    return true;
+}
+
+// What the last drop leaves as a run of that drop alone does: its efficiencies, its size, its
+// amplitudes at the fixed angle (where its sums formed them) on the grid, the Debye series' sums,
+// Huygens' rays.
+void lastDrop(DropValues& last, const control::AngleGridFit& grid, RunResult& out)
+{
+    out.efficiencies = last.efficiencies;
+    out.series.efficiencies = last.efficienciesFormed;
+    out.series.sizeParameter = last.series.x;
+    out.series.relativeIndex = last.series.m;
+    out.series.termCount = last.series.termCount;
+    out.series.nMx = last.series.logDerivativeTop;
+    out.huygensRays = std::move(last.huygensRays);
+    if (!last.amplitudes)
+        return;
+    AngleGrid& g = out.angles;
+    const std::int32_t j = grid.fixedAngleIndex;
+    g.angleCount = grid.angleCount;
+    g.anglePoints = 2.0 * grid.angleCount - 1;
+    g.firstPoint = g.firstComputed = j;
+    g.lastPoint = g.lastComputed = j;
+    g.s1.assign(static_cast<std::size_t>(std::max(j, 0)) + 1, {});
+    g.s2.assign(g.s1.size(), {});
+    g.s1.back() = last.amplitudes->first;
+    g.s2.back() = last.amplitudes->second;
+    if (last.debyeSums) {
+        last.debyeSums->s1 = g.s1;
+        last.debyeSums->s2 = g.s2;
+        out.debyeSeries = std::move(last.debyeSums);
+    }
+}
+
+} // namespace
+
 RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& settings,
                              const control::ScanPoints& points, control::XScanPoint p,
                              const control::IndexSource& indices, const control::AngleGridFit& grid, RunResult out,
@@ -136,7 +389,7 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
 {
     const kinds::GraphFamily gt = kinds::rowOf(r.graph).family;
     const std::size_t n = r.distribution.samples.size();
-    // Every point's inputs and each of its drops' series, point by point in sample order.
+    // Every point's inputs and each of its drops' sums, point by point in sample order.
     std::vector<control::XScanPoint> set;
     std::vector<DropValues> drops;
     for (std::int32_t i = points.first; i <= points.last; ++i) {
@@ -146,11 +399,9 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
                            "lambda");
         }
         for (std::size_t k = 0; k < n; ++k) {
-            const double radius = dropRadius(r, k, p);
             DropValues d;
-            d.radius = radius;
-            if (auto why = dropSeries(r, radius, sizeParameterFor(radius, p.wavelength, p.refractMedium), p, grid,
-                                      d.series)) {
+            d.radius = dropRadius(r, k, p);
+            if (auto why = dropSeries(r, p, set.size(), grid, d)) {
                 out.scan.lastPoint = p;
                 return refused(std::move(out), why->reason, why->title, why->setting);
             }
@@ -169,23 +420,35 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
     // The graphs of Q and C, g and albedo read each drop's efficiencies alone.
     const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
     std::vector<std::uint8_t> done(drops.size(), 0);
+    DropRefusal refusal;
     const auto total = static_cast<std::int32_t>(drops.size());
-    progress.stage("Mie series");
+    // The stage names the sums of the drops (a Debye drop may be its Mie series).
+    const auto summed = [&drops](auto held) {
+        return std::any_of(drops.begin(), drops.end(), [held](const DropValues& d) { return (d.*held).has_value(); });
+    };
+    progress.stage(summed(&DropValues::debye)    ? "Debye series"
+                   : summed(&DropValues::coated) ? "Coated sphere"
+                   : summed(&DropValues::rays)   ? std::string(kinds::rowOf(r.method).name)
+                                                 : "Mie series");
     const bool stopped = pointRunsOnWorkers(runs, total, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
         DropValues& d = drops[static_cast<std::size_t>(i)];
-        const MieSeriesResult s =
-            efficienciesAlone ? mie::seriesEfficiencies(d.series)
-                              : SumMieSeriesUnlessStopped(d.series, TermHook::Of(control));
-        if (control.stopped())
+        const bool last = i + 1 == total;
+        const bool ended = d.debye    ? debyeDrop(i, last, d, efficienciesAlone, control, refusal)
+                           : d.coated ? coatedDrop(i, d, control, refusal)
+                           : d.rays   ? rayDrop(r, i, last, d, control, refusal)
+                                      : mieDrop(d, efficienciesAlone, control);
+        if (!ended)
             return false;
-        d.values = {s.qext, s.qsca, s.qback, s.g, squaredAt(s.s1, d.series.jMin), squaredAt(s.s2, d.series.jMin)};
         done[static_cast<std::size_t>(i)] = 1;
         return true;
     });
 
-    // The points whose every drop was summed, before the first that was not, in point order.
+    // The points whose every drop was summed, before the first that was not, in point order; a
+    // drop refused there refuses the run.
     const auto firstUndone =
         static_cast<std::size_t>(std::find(done.begin(), done.end(), std::uint8_t{0}) - done.begin());
+    if (refusal.drop >= 0 && static_cast<std::size_t>(refusal.drop) == firstUndone)
+        return refused(std::move(out), refusal.reason, refusal.title, refusal.setting);
     const auto finished = static_cast<std::int32_t>(n == 0 ? set.size() : firstUndone / n);
     ScanColumns& c = out.scan;
     openColumns(c, points, finished, grid);
@@ -203,16 +466,8 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
         scanCurvesOf(r, out);
         return out;
     }
-    // The last drop summed: its efficiencies and size, as a run of one drop leaves them.
-    if (!drops.empty()) {
-        const DropValues& last = drops.back();
-        out.efficiencies = {last.values.qext, last.values.qsca, last.values.qext - last.values.qsca,
-                            last.values.qback, last.values.asymmetry};
-        out.series.sizeParameter = last.series.x;
-        out.series.relativeIndex = last.series.m;
-        out.series.termCount = last.series.termCount;
-        out.series.nMx = last.series.logDerivativeTop;
-    }
+    if (!drops.empty())
+        lastDrop(drops.back(), grid, out);
     scanCurvesOf(r, out);
     progress.fraction(1);
     return out;

@@ -18,6 +18,7 @@
 #include "control/xscan_points.h"
 #include "engine/coated_convergence.h"
 #include "engine/debye_comparison.h"
+#include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/scan_parts.h"
 #include "engine/scan_distribution.h"
@@ -982,33 +983,6 @@ struct CoatedPoint {
     layered::CoatedSphereInput in;
 };
 
-// The layers of point `k` (in point order): against size they follow the point's radius as
-// "Variation of radius" has them, otherwise the typed radii; each layer's index and the medium's
-// at the point's wavelength (those of the one wavelength of a scan that is not over wavelength).
-layered::CoatedLayers coatedPointLayers(const RunRequest& r, const XScanPoint& p, bool againstSize, std::size_t k)
-{
-    const double r1 = r.layers.radii.front(), r2 = r.layers.radii.back();
-    const layered::CoatedRadii radii =
-        againstSize ? layered::radiiFollowing(r.layers.variation, r1, r2, p.radius) : layered::CoatedRadii{r1, r2};
-    const std::size_t w = r.light.wavelengths.size() == 1 ? 0 : k;
-    const ComplexIndex core = r.layers.index[0][w], coating = r.layers.index[1][w];
-    return {radii.core, radii.mantle, core.n, core.k, coating.n, coating.k, r.sphere.medium[w]};
-}
-
-// The layers' series of a point at the fixed angle over its window.
-layered::CoatedSphereInput coatedPointInput(const RunRequest& r, const XScanPoint& p,
-                                            const layered::CoatedLayers& layers, std::int32_t angleCount,
-                                            const PointAngles& a)
-{
-    layered::CoatedSphereInput in = coatedInputOf(r, layers, p.wavelength);
-    in.lastIndex = std::max(2 * angleCount - 1, 0);
-    in.first = a.first;
-    in.last = a.last;
-    in.fixedAngle = true;
-    in.angle = r.scan.angle;
-    return in;
-}
-
 // The coated sphere's graphs against an x quantity: the points set up in point order, each
 // point's series on the workers (a point a job), then each point's values in point order with the
 // kernel of every scan. The last point's series is the result's, as the window's last point keeps
@@ -1028,7 +1002,8 @@ RunResult coatedScanOf(const RunRequest& r, const control::XScanSettings& settin
             return refused(std::move(out), "The request holds no index at the wavelength of a point", "Input error",
                            "lambda");
         const PointAngles a = control::pointAngles(codes.family, p, grid.fixedAngleIndex);
-        const layered::CoatedLayers layers = coatedPointLayers(r, p, againstSize, set.size());
+        const layered::CoatedLayers layers =
+            coatedPointLayers(r, againstSize ? std::optional<double>(p.radius) : std::nullopt, set.size());
         if (!(layers.medium > 0) || !std::isfinite(layers.medium))
             return refused(std::move(out), "The refractive index of the medium must not be 0",
                            "Refractive index error", "lambda");
@@ -1130,8 +1105,7 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
         return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
     // The others are at the fixed angle's grid: the power, which has none, is the beam's alone here.
     if (!grid)
-        return refused(std::move(out), "This graph is not computed by this calculation method here",
-                       "Option not available", "method");
+        return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (!r.distribution.samples.empty())
         return scanDistributionOf(r, settings, points, p, indices, *grid, std::move(out), progress);
     return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <span>
 #include <utility>
 
 namespace tk {
@@ -630,15 +632,30 @@ void Canvas::fillCellColumns(const CellColumns& c, std::int64_t from, std::int64
             boxRight[j] = std::min(std::max(x1, x2), size.width() - 1);
         }
     // The cells in drawing order, a drawn column's after the one before: its figures, and what
-    // the pixels are filled from.
-    std::vector<DisplayList::Cell> cells(drawn * perColumn);
-    for (std::size_t g = 0; g < drawn; ++g)
-        for (std::size_t k = 0; k < rows; ++k)
-            for (std::size_t a = 0; a < across; ++a) {
-                const std::size_t j = g * across + a;
-                cells[g * perColumn + k * across + a] = {boxLeft[j], rowTop[k], boxRight[j], rowBottom[k],
-                                                         plainCellRgb(colourAt(a, from + static_cast<std::int64_t>(g), k))};
-            }
+    // the pixels are filled from. A large image's are formed by the jobs, a band of drawn columns
+    // each (every cell written by its job only), its fresh pages first touched there too.
+    const std::size_t cellCount = drawn * perColumn;
+    const std::unique_ptr<DisplayList::Cell[]> cellStore(new DisplayList::Cell[cellCount]);
+    const std::span<DisplayList::Cell> cells(cellStore.get(), cellCount);
+    auto formColumns = [&](std::size_t gFrom, std::size_t gTo) {
+        for (std::size_t g = gFrom; g < gTo; ++g)
+            for (std::size_t k = 0; k < rows; ++k)
+                for (std::size_t a = 0; a < across; ++a) {
+                    const std::size_t j = g * across + a;
+                    cells[g * perColumn + k * across + a] = {
+                        boxLeft[j], rowTop[k], boxRight[j], rowBottom[k],
+                        plainCellRgb(colourAt(a, from + static_cast<std::int64_t>(g), k))};
+                }
+    };
+    const auto columnBands = static_cast<std::int32_t>(std::min<std::size_t>(drawn, kMostBands));
+    if (jobs && columnBands > 1 && cellCount >= kCellsFilledByJobs) {
+        jobs(columnBands, [&](std::int32_t b) {
+            const auto band = static_cast<std::size_t>(b), bands = static_cast<std::size_t>(columnBands);
+            formColumns(drawn * band / bands, drawn * (band + 1) / bands);
+        });
+    } else {
+        formColumns(0, drawn);
+    }
     // The pixels of the pixel rows first .. last: a pixel's cells fill it in their order, so a
     // band of rows filled apart from the others gets the pixels of the whole.
     const Pixels px = pixels();
@@ -662,7 +679,7 @@ void Canvas::fillCellColumns(const CellColumns& c, std::int64_t from, std::int64
     };
     const int firstRow = std::max(std::min(top, bottom), 0), lastRow = std::min(bottom, size.height() - 1);
     const int bands = std::clamp((lastRow - firstRow + 1) / kBandRows, 1, kMostBands);
-    if (jobs && bands > 1 && cells.size() >= kCellsFilledByJobs) {
+    if (jobs && bands > 1 && cellCount >= kCellsFilledByJobs) {
         const int height = lastRow - firstRow + 1;
         jobs(bands, [&](std::int32_t b) {
             fillRows(firstRow + static_cast<int>(static_cast<std::int64_t>(height) * b / bands),
@@ -672,7 +689,7 @@ void Canvas::fillCellColumns(const CellColumns& c, std::int64_t from, std::int64
         fillRows(firstRow, lastRow);
     }
     for (std::size_t g = 0; g < drawn; ++g) {
-        list_.cells(std::span<const DisplayList::Cell>(cells).subspan(g * perColumn, perColumn), listMode());
+        list_.cells(std::span<const DisplayList::Cell>(cells.subspan(g * perColumn, perColumn)), listMode());
         recorded();
     }
     currentX_ = c.right[box(across - 1, to - 1)];

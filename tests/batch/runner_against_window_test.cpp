@@ -275,6 +275,23 @@ TEST_F(RunnerAgainstWindow, DebyeOrdersOverASizeDistribution)
              "Log-normal", "SD, 0.2", "P, -2", "run", "Monodisperse", "run"});
 }
 
+// The Debye series' ray orders and a ray method over a size distribution on the graphs against
+// wavelength, and the coated sphere's drops, each with its layers following the drop's radius.
+TEST_F(RunnerAgainstWindow, OtherMethodsOverASizeDistributionAgainstWavelength)
+{
+    compare({"Debye", "P, 2", "Disperse", "Radius, 3", "SD, 0.1", "N, 5", "Intensity v. wavelength", "xmin, 500",
+             "xmax, 600", "xstep, 10", "Angle, 140", "run", "Qext/Qsca/Qabs v. wavelength", "P, -2", "run",
+             "RIreal, 1.333", "RIimag, 0", "Airy", "P, 2", "Intensity v. wavelength", "run"});
+}
+
+TEST_F(RunnerAgainstWindow, CoatedSphereOverASizeDistributionAgainstWavelength)
+{
+    compare({"Core radius, 0.3", "Particle radius, 0.6", "RIcore, 1.5", "RIcoating, 1.33", "Coated sphere",
+             "Disperse", "Radius, 0.6", "SD, 0.1", "N, 5", "Qext/Qsca/Qabs v. wavelength", "run",
+             "Asymmetry g v. wavelength", "run"},
+            0, 0, {"dlogCoatedSphere"});
+}
+
 // The ray methods over a size distribution: Airy's orders, Young's with the index stepped,
 // Rayleigh and the diffraction of each drop.
 TEST_F(RunnerAgainstWindow, RayMethodsOverASizeDistribution)

@@ -20,6 +20,7 @@
 
 #include "control/engine_front.h"
 #include "control/maps_driver.h"
+#include "graph/picture_commands.h"
 #include "graph/shown_curves_window.h"
 #include "platform/core/clock.h"
 #include "mainwindow/main_window_fixture.h"
@@ -391,6 +392,21 @@ QImage mapPanels(Form1& w, const QImage& image = {}, bool withScale = true)
 
 std::vector<float> rowsOf(const Array2<float>& a) { return {a.data(), a.data() + a.size()}; }
 
+// What the readout shows over a few cells of each panel of the map on show (none empty).
+std::vector<QString> mapReadings(Form1& w)
+{
+    std::vector<QString> readings;
+    for (int panel = 0; panel < 3; ++panel)
+        for (const double at : {0.2, 0.5, 0.8}) {
+            // Panel k spans PlotLeft + k x width .. (k + 1) x width.
+            const double x = w.PlotLeft + panel * w.MapPanelWidth + at * (w.MapPanelWidth - w.PlotLeft);
+            const double y = w.PlotTop + (1 - at) * (w.PlotBottom - w.PlotTop);
+            readings.push_back(graphReading(w, x, y));
+            EXPECT_FALSE(readings.back().isEmpty()) << "a reading at " << x << ", " << y;
+        }
+    return readings;
+}
+
 // One of the two entries of a list chosen: the one not shown now, or the one shown at first.
 struct OtherEntry {
     tk::ComboBox& box;
@@ -461,6 +477,7 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
         const float paramMin = f->MapParamMin, paramMax = f->MapParamMax;
         const QString method = lblDebyeRays(*f).caption(), sphere = lblSphere(*f).caption();
         const QString title = f->windowTitle();
+        const std::vector<QString> readings = mapReadings(*f);
         EXPECT_TRUE(f->surface().save(picturePath(QString("complete_map_%1.png").arg(n))));
 
         // A longer map, stopped by the user as it computes.
@@ -501,6 +518,7 @@ TEST_F(KeptGraph, AStoppedMapGivesWayToTheCompleteMapOnShow)
         EXPECT_EQ(lblSphere(*f).caption(), sphere);
         EXPECT_EQ(f->windowTitle(), title);
         EXPECT_TRUE(f->ResultsComplete) << "the complete map may be saved";
+        EXPECT_EQ(mapReadings(*f), readings) << "the readout reads the complete map's cells";
         EXPECT_TRUE(f->surface().save(picturePath(QString("stopped_on_complete_map_%1.png").arg(n))));
 
         // A display option redraws the complete map on its own axes, not the stopped run's.

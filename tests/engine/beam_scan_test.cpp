@@ -55,7 +55,7 @@ RunRequest beamScan(Graph graph, Method method, double min, double max, double s
 // The beam's run over angles for one drop, its grid beginning at the fixed angle: |S1|^2 and
 // |S2|^2 there (the scans divide by no wave number unless "Inverse Wavelength" is ticked).
 std::array<double, 2> angleRunAt(const RunRequest& scan, double radius, double lambda, std::complex<double> n,
-                                 double medium)
+                                 double medium, double angle = kAngle)
 {
     RunRequest a = scan;
     a.graph = Graph::IntensityAngle;
@@ -64,7 +64,7 @@ std::array<double, 2> angleRunAt(const RunRequest& scan, double radius, double l
     a.light.wavelengths = {lambda};
     a.sphere.index = {{n.real(), n.imag()}};
     a.sphere.medium = {medium};
-    a.angles = {kAngle, kAngle + 10, 10};
+    a.angles = {angle, angle + 0.5, 0.5};
     const RunResult r = engine::run(a);
     EXPECT_TRUE(r.complete()) << r.reason;
     const std::size_t j = static_cast<std::size_t>(r.angles.firstComputed);
@@ -153,24 +153,6 @@ TEST(BeamScan, AWideBeamOnTheAxisIsThePlaneWavesScan)
     }
 }
 
-TEST(BeamScan, TheSameBitsOnAnyThreadCountAndStopKeepsTheCompletePoints)
-{
-    RunRequest r = beamScan(Graph::IntensityRadius, Method::Mie, 2, 4, 0.1);
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 4;
-    const RunResult four = engine::run(r);
-    ASSERT_TRUE(one.complete()) << one.reason;
-    EXPECT_EQ(one.scan.perp, four.scan.perp);
-    EXPECT_EQ(one.scan.para, four.scan.para);
-    EXPECT_EQ(one.curves, four.curves);
-    // The last point's run is the result's: its amplitudes and the beam's facts.
-    ASSERT_TRUE(one.beam.has_value());
-    EXPECT_EQ(one.angles.s1, four.angles.s1);
-    EXPECT_NEAR(one.series.sizeParameter / (2 * kPi * 4 * 1.333 / 0.65), 1, 1e-12);
-    expectStopKeepsTheCompletePoints(r);
-}
-
 TEST(BeamScan, TheFirstPointTheBeamRefusesRefusesTheRun)
 {
     // Past the series' limit of |m x| at every point.
@@ -186,9 +168,9 @@ TEST(BeamScan, TheFirstPointTheBeamRefusesRefusesTheRun)
 }
 
 // Which scans the engine takes under a Gaussian beam: the intensity at the fixed angle and the power
-// over angles by the Mie series or the Debye series' ray orders, and the graphs the beam's sums form
-// nothing for (efficiencies, asymmetry, albedo), which it refuses; not the Debye series' central
-// beam, its comparisons or a beam's convergence maps.
+// over angles by the Mie series or the Debye series' ray orders (under the central beam too), and
+// the graphs the beam's sums form nothing for (efficiencies, asymmetry, albedo), which it refuses;
+// not the Debye series' comparisons or a beam's convergence maps.
 TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
 {
     struct Case {
@@ -206,8 +188,10 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         {"albedo v. size (refused)", Graph::AlbedoSize, Method::Mie, false, false, false, true},
         {"power v. radius", Graph::PowerRadius, Method::Mie, false, false, false, true},
         {"Debye's power v. wavelength", Graph::PowerWavelength, Method::Debye, false, false, false, true},
-        {"Debye's central beam on the power", Graph::PowerRadius, Method::Debye, true, false, false, false},
-        {"Debye's central beam", Graph::IntensityRadius, Method::Debye, true, false, false, false},
+        {"Debye's central beam on the power", Graph::PowerRadius, Method::Debye, true, false, false, true},
+        {"Debye's central beam", Graph::IntensityRadius, Method::Debye, true, false, false, true},
+        {"Debye's central beam compared", Graph::IntensityRadius, Method::Debye, true, true, false, false},
+        {"Debye's central beam, a convergence map", Graph::IntensityRadius, Method::Debye, true, false, true, false},
         {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, false},
         {"a convergence map", Graph::IntensityRadius, Method::Mie, false, false, true, false},
         {"Young mod", Graph::IntensityRadius, Method::YoungMod, false, false, false, false},
@@ -296,7 +280,7 @@ TEST(BeamScan, TheGraphsOfTheWholeDropAreRefusedInAGaussianBeam)
 // The power of a drop in the beam over the angles 0 .. 180 degrees: the power a scan gives at a
 // point out of the beam's run over angles for the point's drop, each ring of the grid weighed by
 // its solid angle, with the irradiance over the square of the medium's wave number.
-double powerOfTheAngleRun(const RunRequest& scan, double radius)
+double powerOfTheAngleRun(const RunRequest& scan, double radius, double from = 0, double to = 180)
 {
     RunRequest a = scan;
     a.graph = Graph::IntensityAngle;
@@ -309,6 +293,8 @@ double powerOfTheAngleRun(const RunRequest& scan, double radius)
     double sum = 0;
     for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
         const double theta = (j - 1) * step;  // index 1 is 0 degrees
+        if (theta < from * kPi / 180 - step / 4 || theta > to * kPi / 180 + step / 4)
+            continue;
         const double ring = 2 * kPi * std::fabs(std::cos(theta - step / 2) - std::cos(theta + step / 2));
         const auto k = static_cast<std::size_t>(j);
         sum += ring * (std::norm(r.angles.s1.at(k)) + std::norm(r.angles.s2.at(k))) / 2;
@@ -372,6 +358,148 @@ TEST(BeamScan, AWideBeamsPowerIsThePlaneWavesAndTheScatteringCrossSectionTimesTh
             const double csca = q.scan.para[1] * kPi * std::pow(b.scan.x[k] * 1e-6, 2);
             EXPECT_NEAR(b.scan.plotUnpol[k] / (csca * 40), 1, 1e-3) << "point " << i;
         }
+    }
+}
+
+// ---- The Debye series under the central beam: the beam's sums of its orders and their rays.
+
+// Drops 10 to 100 um across lit by a beam 5 um wide through their centre at 0.55 um, in air: the
+// Debye series' orders given under the central beam, each ray with its conjugate.
+RunRequest centralScan(Graph graph, const std::vector<int>& orders, double min, double max, double step,
+                       double angle)
+{
+    RunRequest r = scanRequest(graph, {1.333, 0}, min, max, step);
+    r.method = Method::Debye;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    r.light.wavelengths = {0.55};
+    r.light.beam.w0 = 5;
+    r.light.beam.tilt = 90;
+    r.light.beam.central = true;
+    r.rays.conjugate = true;
+    r.sphere.radius = 10;
+    r.scan.angle = angle;
+    r.debye.orders.assign(51, 0);
+    for (const int p : orders)
+        r.debye.orders[static_cast<std::size_t>(p)] = 1;
+    r.debye.highestOrder = orders.back();
+    return r;
+}
+
+// Each point of a scan under the central beam is the drop's run over angles under the same beam at
+// the fixed angle: the beam's sums there with the rays of the orders (and the diffraction term)
+// added at that angle, by the angle graph's road, whose rays follow its own axis. Near the bow and
+// near the glory, against radius, diameter, size (the amplitudes per unit cross-section) and
+// wavelength (each point's own index), with the diffraction term, and with the mirrored beam.
+TEST(BeamScan, UnderTheCentralBeamEachPointIsTheDropsAngleRunThere)
+{
+    struct Case {
+        const char* what;
+        Graph graph;
+        std::vector<int> orders;
+        double min, max, step, angle;
+        bool diffraction = false, multiple = false;
+    };
+    const Case cases[] = {
+        {"the primary bow v. radius", Graph::IntensityRadius, {2}, 10, 100, 30, 138},
+        {"orders 0 to 2 near the glory v. diameter", Graph::IntensityDiameter, {0, 1, 2}, 20, 200, 60, 175},
+        {"the glory v. size with the diffraction term", Graph::IntensitySizeParameter, {2}, 120, 600, 160, 179.5,
+         true},
+        {"orders 1 to 3, the mirrored beam off the axis v. radius", Graph::IntensityRadius, {1, 2, 3}, 10, 40, 15,
+         140, false, true},
+        {"the secondary bow v. wavelength", Graph::IntensityWavelength, {3}, 500, 700, 100, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRequest q = centralScan(c.graph, c.orders, c.min, c.max, c.step, c.angle);
+        q.angles = {20, 170, 0.5};  // an angle graph's range, which a scan does not read
+        q.rays.diffraction = c.diffraction;
+        q.light.beam.multiple = c.multiple;
+        if (c.multiple)
+            q.light.beam.y0 = -3;
+        const bool wavelengths = c.graph == Graph::IntensityWavelength;
+        if (wavelengths) {
+            q.light.wavelengths = {0.5, 0.6, 0.7};
+            q.sphere.index = {{1.337, 0}, {1.334, 0}, {1.331, 0}};
+            q.sphere.medium = {1, 1, 1};
+        }
+        ASSERT_TRUE(engine::covers(q));
+        const RunResult r = engine::run(q);
+        ASSERT_TRUE(r.complete()) << r.reason;
+        RunRequest beamAlone = q;
+        beamAlone.light.beam.central = false;
+        const RunResult alone = engine::run(beamAlone);
+        ASSERT_TRUE(alone.complete()) << alone.reason;
+        int raysWeigh = 0;
+        for (std::int32_t i = r.scan.first; i <= r.scan.last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double x = c.min + (i - 1) * c.step;
+            const double lambda = wavelengths ? q.light.wavelengths[k - 1] : 0.55;
+            const double radius = c.graph == Graph::IntensityRadius       ? x
+                                  : c.graph == Graph::IntensityDiameter   ? x / 2
+                                  : c.graph == Graph::IntensitySizeParameter ? x * lambda / (2 * kPi)
+                                                                             : 10;
+            const engine::ComplexIndex n = wavelengths ? q.sphere.index[k - 1] : engine::ComplexIndex{1.333, 0};
+            std::array<double, 2> want = angleRunAt(q, radius, lambda, {n.n, n.k}, 1, c.angle);
+            if (c.graph == Graph::IntensitySizeParameter) {
+                const double area = kPi * radius * radius;
+                want = {want[0] / (area * area), want[1] / (area * area)};
+            }
+            EXPECT_NEAR(r.scan.perp[k] / want[0], 1, 1e-9) << "point " << i;
+            EXPECT_NEAR(r.scan.para[k] / want[1], 1, 1e-9) << "point " << i;
+            raysWeigh += alone.scan.perp[k] < 0.9 * r.scan.perp[k];
+        }
+        EXPECT_GT(raysWeigh, 0) << "the rays add nothing at the fixed angle";
+    }
+}
+
+// The power over angles under the central beam: each point's beam sums and rays over the sphere,
+// or over a band of angles (its last ring its own, not the one before it), against the drop's run
+// over angles under the same beam summed ring by ring.
+TEST(BeamScan, UnderTheCentralBeamThePowerIsTheDropsAngleRunSummedOverTheSphere)
+{
+    for (const engine::AngleRange band : {engine::AngleRange{0, 180, 0.5}, engine::AngleRange{90, 150, 0.5}}) {
+        SCOPED_TRACE(band.min);
+        RunRequest q = centralScan(Graph::PowerRadius, {0, 1, 2}, 10, 40, 15, 0);
+        q.scan.power = band;
+        q.incident = {2.5, 40};
+        const RunResult r = engine::run(q);
+        ASSERT_TRUE(r.complete()) << r.reason;
+        ASSERT_EQ(r.scan.last, 3);
+        RunRequest beamAlone = q;
+        beamAlone.light.beam.central = false;
+        const RunResult alone = engine::run(beamAlone);
+        ASSERT_TRUE(alone.complete()) << alone.reason;
+        for (std::int32_t i = 1; i <= 3; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const double want = powerOfTheAngleRun(q, 10 + (i - 1) * 15, band.min, band.max);
+            EXPECT_NEAR(r.scan.plotUnpol[k] / want, 1, 1e-9) << "point " << i;
+            EXPECT_LT(alone.scan.plotUnpol[k], 0.9 * r.scan.plotUnpol[k]) << "point " << i;
+        }
+    }
+}
+
+// The Mie series in the beam, and the Debye series' orders under the central beam with the
+// diffraction term: the same bits on one thread and on eight; Stop keeps the complete points.
+TEST(BeamScan, TheSameBitsOnAnyThreadCountAndStopKeepsTheCompletePoints)
+{
+    RunRequest central = centralScan(Graph::IntensityRadius, {0, 2}, 10, 40, 5, 140);
+    central.rays.diffraction = true;
+    for (RunRequest r : {beamScan(Graph::IntensityRadius, Method::Mie, 2, 4, 0.1), central}) {
+        SCOPED_TRACE(static_cast<int>(r.method));
+        r.threads = 1;
+        const RunResult one = engine::run(r);
+        r.threads = 8;
+        const RunResult eight = engine::run(r);
+        ASSERT_TRUE(one.complete()) << one.reason;
+        EXPECT_EQ(one.scan.perp, eight.scan.perp);
+        EXPECT_EQ(one.scan.para, eight.scan.para);
+        EXPECT_EQ(one.curves, eight.curves);
+        // The last point's run is the result's: its amplitudes and the beam's facts.
+        ASSERT_TRUE(one.beam.has_value());
+        EXPECT_EQ(one.angles.s1, eight.angles.s1);
+        const double k = 2 * kPi * r.sphere.medium.front() / r.light.wavelengths.front();
+        EXPECT_NEAR(one.series.sizeParameter / (k * r.scan.max), 1, 1e-12);
+        expectStopKeepsTheCompletePoints(r);
     }
 }
 

@@ -14,7 +14,10 @@
 #include "front_window.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
@@ -23,6 +26,9 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "platform/keys.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
+#include "settings/distribution_choice.h"
 
 namespace {
 
@@ -33,32 +39,53 @@ struct ScanOfDrops {
     std::string distribution = "Normal", deviation = "10", count = "5";
     std::string radius = "10", lambda = "0.65";
     bool absorbing = false;  // a fixed index of 1.5 + 0.01i in a vacuum, not water's
+    bool clear = false;      // a fixed index of 1.333 in a vacuum
     // The graphs against size offer sizes from a distribution when chosen right after the hidden
     // key sequence.
     bool expert = false;
+    // The method and its ray-order box (empty: not typed); the coated sphere's dialog as
+    // `coated` fills it in.
+    std::string method = "Mie", rays;
+    bool coated = false;
 };
 
 // The columns the graph and the exports read, points first .. last, and what the last drop leaves.
 struct DropScanColumns {
     std::vector<double> perp, para, unpol, plotPerp, plotPara, plotUnpol;
     double qext = 0, sizeParameter = 0;
+    std::vector<double> amplitudes;  // S1 and S2 at the fixed angle
+    std::string caption;             // the method line
     friend bool operator==(const DropScanColumns&, const DropScanColumns&) = default;
 };
 
 class EngineFrontScanDistribution : public FrontWindow {
 protected:
-    std::optional<engine::RunRequest> runInTheWindow(const ScanOfDrops& c)
+    void setUpInTheWindow(const ScanOfDrops& c)
     {
         if (c.expert)
             f->ExpertKeyState = 2;
-        choose(QString::fromStdString(c.graph));
         chooseMethod("Mie");
+        choose(QString::fromStdString(c.graph));
+        if (c.coated)
+            script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
+                dlogCoatedSphere& d = f->dialog<dlogCoatedSphere>();
+                d.txtCoreRadius.userType("0.3");
+                d.txtMantleRadius.userType("0.6");
+                d.cboRIcore.userSelect(0);  // "Fixed"
+                d.txtRIcore.userType("1.6");
+                d.txtRIcoreImag.userType("0.02");
+                d.txtRIshell.userType("1.33");
+                d.OKButton.userClick();
+            });
+        chooseMethod(QString::fromStdString(c.method));
+        if (!c.rays.empty())
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(false);
-        if (c.absorbing) {
+        if (c.absorbing || c.clear) {
             mnuRI_Fixed1(*f).userClick();
-            txtRefractReal(*f).userType("1.5");
-            txtRefractImag(*f).userType("0.01");
+            txtRefractReal(*f).userType(c.clear ? "1.333" : "1.5");
+            txtRefractImag(*f).userType(c.clear ? "0" : "0.01");
             txtRefractMedium(*f).userType("1");
         }
         EXPECT_TRUE(optDisp(*f).visible()) << c.graph;
@@ -69,6 +96,11 @@ protected:
         cboN(*f).userType(QString::fromStdString(c.count));
         typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
         txtAngle(*f).userType(QString::fromStdString(c.angle));
+    }
+
+    std::optional<engine::RunRequest> runInTheWindow(const ScanOfDrops& c)
+    {
+        setUpInTheWindow(c);
         return newPlotRequestShowingNoMessage(c.graph);
     }
 
@@ -77,7 +109,9 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = "Mie";
+        w.method = c.method;
+        if (!c.rays.empty())
+            w.rays = c.rays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.sizes = settings::Sizes::Disperse;
         w.distribution = c.distribution;
@@ -88,13 +122,28 @@ protected:
         w.logSteps = false;
         // "Intensity v. wavelength" ticks "Inverse Wavelength" as it is chosen.
         w.inverseWavelength = c.graph == "Intensity v. wavelength";
-        if (c.absorbing) {
+        if (c.absorbing || c.clear) {
             w.sphereIndex = settings::SphereIndex::Fixed;
-            w.refractReal = "1.5";
-            w.refractImag = "0.01";
+            w.refractReal = c.clear ? "1.333" : "1.5";
+            w.refractImag = c.clear ? "0" : "0.01";
             w.refractMedium = "1";
         }
         return s;
+    }
+
+    // The coated sphere's dialog as the window's is filled in.
+    static engine::IndexData dataOf(const ScanOfDrops& c)
+    {
+        engine::IndexData data;
+        if (!c.coated)
+            return data;
+        layered::CoatedValues& v = data.coated;
+        v.coreRadius = "0.3";
+        v.overallRadius = "0.6";
+        v.core.real = "1.6";
+        v.core.imag = "0.02";
+        v.coating.real = "1.33";
+        return data;
     }
 
     DropScanColumns columns() const
@@ -110,6 +159,10 @@ protected:
         }
         c.qext = f->Qext;
         c.sizeParameter = f->SizeParameter;
+        const std::int32_t j = f->FixedAngleIndex;
+        if (f->AmplitudeS1.contains(1, j) && f->AmplitudeS2.contains(1, j))
+            c.amplitudes = {f->AmplitudeS1(0, j), f->AmplitudeS1(1, j), f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)};
+        c.caption = lblDebyeRays(*f).caption().toStdString();
         return c;
     }
 
@@ -126,7 +179,7 @@ protected:
 
     void expectSameRun(const ScanOfDrops& c, const std::string& what)
     {
-        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, dataOf(c));
         if (!run)
             return;
         const engine::ScanColumns& k = run->scan;
@@ -141,11 +194,18 @@ protected:
             ASSERT_EQ(f->PlotPara[i], k.plotPara[n]) << what << " point " << i;
             ASSERT_EQ(f->PlotUnpol[i], k.plotUnpol[n]) << what << " point " << i;
         }
-        EXPECT_EQ(f->Qext, run->efficiencies.qext) << what;
+        // (Where the run forms no efficiencies the window keeps what its method's steps leave.)
+        if (run->series.efficiencies)
+            EXPECT_EQ(f->Qext, run->efficiencies.qext) << what;
         EXPECT_EQ(f->SizeParameter, run->series.sizeParameter) << what;
         const DropScanColumns onEngine = columns();
         EXPECT_FALSE(runOnTheWindowsOwnRoad(c)) << what << ": the window's own road handed the engine a run";
-        EXPECT_TRUE(columns() == onEngine) << what << ": the window's own road gives other bits";
+        const DropScanColumns own = columns();
+        EXPECT_EQ(own.plotPerp, onEngine.plotPerp) << what << ": the window's own road gives other means";
+        EXPECT_EQ(own.perp, onEngine.perp) << what << ": the window's own road gives other last drops";
+        EXPECT_EQ(own.amplitudes, onEngine.amplitudes) << what << ": the last drop's amplitudes";
+        EXPECT_EQ(own.caption, onEngine.caption) << what << ": the method line";
+        EXPECT_TRUE(own == onEngine) << what << ": the window's own road gives other bits";
     }
 };
 
@@ -177,6 +237,68 @@ TEST_F(EngineFrontScanDistribution, EachGraphAndDistributionAsksForTheRunOfItsVa
     };
     for (const auto& [what, c] : scans)
         expectSameRun(c, what);
+}
+
+// The Debye series' ray orders, the coated sphere and the ray methods over a distribution on the
+// graphs against wavelength (and, after the hidden key sequence, against size) are the engine's:
+// the request against `requestOf` of the same choices, the window's columns against the engine's
+// result of it, and the same bits as the window's own loop over the drops.
+TEST_F(EngineFrontScanDistribution, OtherMethodsAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, ScanOfDrops> scans[] = {
+        {"Debye orders 0 to 2, intensity v. wavelength, log-normal",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .angle = "142",
+          .distribution = "Log-normal", .deviation = "20", .count = "10", .radius = "3", .method = "Debye",
+          .rays = "-2"}},
+        {"Debye order 2, Q v. wavelength, normal",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .radius = "1",
+          .method = "Debye", .rays = "2"}},
+        {"Debye orders 0 to 3, Qback v. wavelength, cumulus cloud",
+         {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "25",
+          .distribution = "Cumulus cloud", .count = "20", .radius = "1", .method = "Debye", .rays = "-3"}},
+        {"Young mod orders 0 to 3, intensity v. radius, normal",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.1", .angle = "139", .expert = true,
+          .method = "Young mod", .rays = "-3"}},
+        {"coated sphere, C v. wavelength, normal",
+         {.graph = "Cext/Csca/Cabs v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .radius = "0.6",
+          .method = "Coated sphere", .coated = true}},
+        {"coated sphere, Qradar v. wavelength, log-normal",
+         {.graph = "Qradar v. wavelength", .xmin = "400", .xmax = "700", .step = "20",
+          .distribution = "Log-normal", .count = "5", .radius = "0.6", .method = "Coated sphere", .coated = true}},
+        // (A fixed clear index last: the boxes keep it.)
+        {"Airy order 2, intensity v. wavelength, gamma",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .angle = "140",
+          .distribution = "Gamma", .deviation = "2", .count = "20", .radius = "3", .clear = true, .method = "Airy",
+          .rays = "2"}},
+    };
+    for (const auto& [what, c] : scans)
+        expectSameRun(c, what);
+}
+
+// A comparison of the Debye series over a distribution's drops is refused in the window in the
+// engine's words, and the engine refuses the request built with no window.
+TEST_F(EngineFrontScanDistribution, TheDebyeComparisonOverADistributionIsRefusedInBothFrontEnds)
+{
+    const ScanOfDrops c{.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "20",
+                        .angle = "142", .radius = "3", .method = "Debye", .rays = "-2"};
+    const auto why = settings::distributionComparisonRefusal(true, true, kinds::GraphFamily::Wavelength);
+    ASSERT_TRUE(why);
+    setUpInTheWindow(c);
+    // (The expert mode shows the hidden menu.)
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    mnuMieDebye(*f).userClick();
+    ASSERT_TRUE(f->values().mieDebye);
+    script().expectMessage(QString::fromStdString(why->title), QString::fromStdString(why->text), tk::Ok);
+    EXPECT_FALSE(newPlotRequest());
+    settings::Settings value = valueOf(c);
+    value.window.mieDebye = true;
+    const engine::RequestOf built = engine::requestOf(value, {});
+    ASSERT_TRUE(built.request) << built.reason;
+    const engine::RunResult r = engine::run(*built.request);
+    EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(r.reason, why->text);
+    EXPECT_EQ(r.setting, "mieDebye");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <string>
@@ -671,6 +673,68 @@ TEST_F(EngineFrontScans, ThePowerInAGaussianBeamAsksForTheRunOfItsValueAndKeepsT
     f->surface().save(picturePath("beam_power_scan.png"));
 }
 
+// The Debye series under the central beam (a beam 5 um wide through the centre of drops 10 to 100 um
+// across, the rays of its orders added) against radius and size at the fixed angle, and its power
+// against radius: the request against `requestOf` of the same choices, the window's columns against
+// the engine's result, the same bits as the window's own road, and each point of the intensity
+// against the drop's own angle graph under the same beam at that angle, a request made with no
+// window from a settings value of that graph.
+TEST_F(EngineFrontScans, TheCentralBeamOnTheScansIsEachDropsAngleGraphAtTheFixedAngle)
+{
+    const std::array<std::string, 4> centred{"0", "0", "0", "5"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "10", .xmax = "100", .step = "30", .angle = "138", .lambda = "0.55",
+          .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "2", .central = true, .beam = centred}},
+        {"orders 0 to 2 near the glory v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "120", .xmax = "600", .step = "160", .angle = "175",
+          .lambda = "0.55", .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2", .central = true,
+          .beam = centred}},
+        {"orders 0 to 2, the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "10", .xmax = "40", .step = "15", .lambda = "0.55",
+          .index = std::pair{"1.333", "0"}, .f9min = "90", .f9max = "150", .f9step = "0.5", .irradiance = "10",
+          .method = "Debye", .rays = "-2", .central = true, .beam = centred}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        mnuPlaneWave(*f).userClick();
+        expectSameRun(c, what);
+        if (c.graph == "Intensity v. radius")
+            f->surface().save(picturePath("central_beam_scan_radius.png"));
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        if (c.power())
+            continue;
+        // Each point: the drop's angle graph from the fixed angle on, its first angle.
+        const double theta = std::stod(c.angle);
+        const bool againstSize = c.graph == "Intensity v. size parameter x";
+        for (std::int32_t i = f->FirstPointIndex; i <= f->LastPointIndex; ++i) {
+            const double x = std::stod(c.xmin) + (i - 1) * std::stod(c.step);
+            const double radius = againstSize ? x * 0.55 / (2 * std::numbers::pi) : x;
+            settings::Settings drop = valueOf(c);
+            drop.window.graph = "Intensity v. scattering angle";
+            drop.window.radius = typed(radius, 12);
+            putRange(drop, c.angle, typed(theta + 0.5, 1), "0.5");
+            const engine::RequestOf built = engine::requestOf(drop, {});
+            ASSERT_TRUE(built.request) << built.reason;
+            const engine::RunResult a = engine::run(*built.request);
+            ASSERT_TRUE(a.complete()) << a.reason;
+            const std::size_t j = static_cast<std::size_t>(a.angles.firstComputed);
+            const double area = againstSize ? std::numbers::pi * std::pow(std::stod(typed(radius, 12)), 2) : 1;
+            EXPECT_NEAR(onEngine.perp[static_cast<std::size_t>(i - f->FirstPointIndex)] /
+                            (std::norm(a.angles.s1.at(j)) / (area * area)),
+                        1, 1e-9)
+                << "point " << i;
+            EXPECT_NEAR(onEngine.para[static_cast<std::size_t>(i - f->FirstPointIndex)] /
+                            (std::norm(a.angles.s2.at(j)) / (area * area)),
+                        1, 1e-9)
+                << "point " << i;
+        }
+    }
+}
+
 } // namespace
 
 // The convergence graph follows the terms of one series: with "Mie - Debye" or "GO-Debye" ticked
@@ -707,3 +771,4 @@ TEST_F(EngineFrontScans, ComparisonsOnTheConvergenceGraphAreRefused)
     tickMieDebye(false);
     tickGODebye(false);
 }
+

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "scan_request.h"
+#include "settings/distribution_choice.h"
 
 namespace {
 
@@ -151,18 +154,204 @@ TEST(ScanDistribution, DropsOfNoSizeAreRefused)
     EXPECT_EQ(r.setting, "distribution");
 }
 
-TEST(ScanDistribution, CoversTheMieSeriesInAPlaneWaveOnTheAveragedGraphs)
+TEST(ScanDistribution, CoversTheSeriesTheCoatedSphereAndTheRayMethodsInAPlaneWaveOnTheAveragedGraphs)
 {
     engine::RunRequest r = distributionScan(Graph::AlbedoRadius, 1, 2, 0.5, {{1, 1}}, 1);
     EXPECT_TRUE(engine::covers(r));
     r.method = kinds::Method::Debye;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
     r.method = kinds::Method::Mie;
     r.graph = Graph::PowerRadius;
     EXPECT_FALSE(engine::covers(r));
     r.graph = Graph::QRadius;
     r.distributionScale = {1, 2};  // not one factor a sample
     EXPECT_FALSE(engine::covers(r));
+    r.distributionScale = {};
+    // The ray methods form the intensity at the fixed angle, not the efficiencies.
+    r.method = kinds::Method::Descartes;
+    EXPECT_FALSE(engine::covers(r));
+    r.graph = Graph::IntensityRadius;
+    EXPECT_TRUE(engine::covers(r));
+    // Under a Gaussian beam the drops stay on the window's loop.
+    r.method = kinds::Method::Mie;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    EXPECT_FALSE(engine::covers(r));
+}
+
+// ---- The Debye series' ray orders, the coated sphere and the ray methods.
+
+// A method's drops, set on a distribution scan of water-like drops at 1 um.
+enum class By { DebyeOrders, Coated, YoungMod, Airy };
+
+const char* nameOf(By by)
+{
+    switch (by) {
+    case By::DebyeOrders: return "Debye orders 0 .. 2";
+    case By::Coated: return "coated sphere";
+    case By::YoungMod: return "Young mod";
+    default: return "Airy";
+    }
+}
+
+engine::RunRequest byMethod(engine::RunRequest r, By by)
+{
+    switch (by) {
+    case By::DebyeOrders: return debyeOf(std::move(r), 0, 2);
+    case By::Coated:
+        // A core of half the particle's radius in the water-like coating; both radii follow each
+        // drop's radius.
+        r.method = kinds::Method::CoatedSphere;
+        r.layers.radii = {0.5, 1};
+        r.layers.index = {{{1.5, 0.01}}, {r.sphere.index.front()}};
+        r.layers.variation = layered::RadiusVariation::FixedRatio;
+        return r;
+    case By::YoungMod: r.method = kinds::Method::YoungMod; break;
+    case By::Airy: r.method = kinds::Method::Airy; break;
+    }
+    // The ray methods take a clear drop.
+    setRayOrders(r, {0, 2, 3});
+    r.sphere.index = {{1.333, 0}};
+    return r;
+}
+
+struct MethodCase {
+    By by;
+    Graph graph;
+    double min, max, step, angle;
+};
+
+const MethodCase kMethodCases[] = {
+    {By::DebyeOrders, Graph::IntensityRadius, 2, 3, 0.25, 140},
+    {By::DebyeOrders, Graph::QRadius, 1, 2, 0.25, 0},
+    {By::DebyeOrders, Graph::AsymmetrySize, 8, 16, 2, 0},
+    {By::Coated, Graph::QRadius, 1, 2, 0.25, 0},
+    {By::Coated, Graph::AsymmetryRadius, 1, 2, 0.5, 0},
+    {By::YoungMod, Graph::IntensityRadius, 8, 10, 0.5, 139},
+    {By::Airy, Graph::IntensityDiameter, 16, 20, 1, 138},
+};
+
+void expectColumnNear(double got, double want, const char* what, std::int32_t i)
+{
+    EXPECT_NEAR(got, want, 1e-12 * std::abs(want) + 1e-300) << what << " point " << i;
+}
+
+TEST(ScanDistribution, OneDropOfEachMethodIsItsPlainScan)
+{
+    for (const MethodCase& c : kMethodCases) {
+        engine::RunRequest plain = byMethod(scanRequest(c.graph, {1.33, 0.001}, c.min, c.max, c.step), c.by);
+        plain.scan.angle = c.angle;
+        engine::RunRequest one = byMethod(distributionScan(c.graph, c.min, c.max, c.step, {{1, 2}}, 2, {1}), c.by);
+        one.scan.angle = c.angle;
+        ASSERT_TRUE(engine::covers(one)) << nameOf(c.by);
+        const engine::RunResult a = completedRun(plain);
+        const engine::RunResult b = completedRun(one);
+        ASSERT_EQ(a.scan.first, b.scan.first);
+        ASSERT_EQ(a.scan.last, b.scan.last);
+        const bool single = kinds::isSingleQuantity(kinds::rowOf(c.graph).family);
+        for (std::int32_t i = a.scan.first; i <= a.scan.last; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(b.scan.x[k], a.scan.x[k]);
+            expectColumnNear(b.scan.plotPerp[k], a.scan.perp[k], nameOf(c.by), i);
+            if (single)
+                continue;
+            expectColumnNear(b.scan.plotPara[k], a.scan.para[k], nameOf(c.by), i);
+        }
+    }
+}
+
+TEST(ScanDistribution, EachMethodsMeanIsTheWeightedMeanOfOnePointScansAtEachDrop)
+{
+    const std::vector<double> scale = {0.8, 1, 1.3};
+    const std::vector<distributions::WeightedSample> samples = {{0.8, 1}, {1, 2}, {1.3, 1}};
+    for (const MethodCase& c : kMethodCases) {
+        engine::RunRequest scan = byMethod(distributionScan(c.graph, c.min, c.max, c.step, samples, 4, scale), c.by);
+        scan.scan.angle = c.angle;
+        const engine::RunResult d = completedRun(scan);
+        const bool single = kinds::isSingleQuantity(kinds::rowOf(c.graph).family);
+        for (std::int32_t i = d.scan.first; i <= d.scan.last; ++i) {
+            const double x = d.scan.x[static_cast<std::size_t>(i)];
+            double perp = 0, para = 0;
+            for (std::size_t k = 0; k < scale.size(); ++k) {
+                // The drop's own point on the same axis: k times the point's x value.
+                const double at = scale[k] * x;
+                engine::RunRequest point = byMethod(scanRequest(c.graph, {1.33, 0.001}, at, at, 1), c.by);
+                point.scan.angle = c.angle;
+                const engine::RunResult one = completedRun(point);
+                const auto j = static_cast<std::size_t>(one.scan.first);
+                perp += samples[k].weight * one.scan.perp[j];
+                para += samples[k].weight * one.scan.para[j];
+            }
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_NEAR(d.scan.plotPerp[k], perp / 4, 1e-12 * std::abs(perp)) << nameOf(c.by) << " at " << x;
+            if (!single)
+                EXPECT_NEAR(d.scan.plotPara[k], para / 4, 1e-12 * std::abs(para)) << nameOf(c.by) << " at " << x;
+        }
+    }
+}
+
+TEST(ScanDistribution, EachMethodGivesTheSameBitsOnAnyThreadCountAndStopKeepsTheCompletePoints)
+{
+    const std::vector<distributions::WeightedSample> samples = {{0.9, 1}, {1, 3}, {1.2, 1}};
+    for (const MethodCase& c : kMethodCases) {
+        engine::RunRequest r =
+            byMethod(distributionScan(c.graph, c.min, c.max, c.step, samples, 5, {0.9, 1, 1.2}), c.by);
+        r.scan.angle = c.angle;
+        r.threads = 1;
+        const engine::RunResult one = completedRun(r);
+        r.threads = 8;
+        const engine::RunResult eight = completedRun(r);
+        EXPECT_EQ(one.scan.plotPerp, eight.scan.plotPerp) << nameOf(c.by);
+        EXPECT_EQ(one.scan.plotPara, eight.scan.plotPara) << nameOf(c.by);
+        EXPECT_EQ(one.scan.perp, eight.scan.perp) << nameOf(c.by);
+        EXPECT_EQ(one.angles.s1, eight.angles.s1) << nameOf(c.by);
+        r.threads = 1;
+        StopAfter stop(3);
+        const engine::RunResult stopped = engine::run(r, stop);
+        EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped) << nameOf(c.by);
+        EXPECT_LT(stopped.scan.complete, stopped.scan.last) << nameOf(c.by);
+        for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
+            EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], one.scan.plotPerp[static_cast<std::size_t>(i)])
+                << nameOf(c.by);
+    }
+}
+
+TEST(ScanDistribution, TheLastDropsAmplitudesAreThoseOfItsPlainScanPoint)
+{
+    // The last point's last drop, at 1.3 times the last radius.
+    for (const By by : {By::DebyeOrders, By::YoungMod}) {
+        const Graph graph = Graph::IntensityRadius;
+        engine::RunRequest scan = byMethod(distributionScan(graph, 2, 3, 0.5, {{1, 1}, {1.3, 1}}, 2, {1, 1.3}), by);
+        scan.scan.angle = 140;
+        const engine::RunResult d = completedRun(scan);
+        engine::RunRequest point = byMethod(scanRequest(graph, {1.33, 0.001}, 3.9, 3.9, 1), by);
+        point.scan.angle = 140;
+        const engine::RunResult one = completedRun(point);
+        const auto j = static_cast<std::size_t>(one.scan.first);
+        ASSERT_FALSE(d.angles.s1.empty()) << nameOf(by);
+        const auto fixed = static_cast<std::size_t>(d.angles.lastComputed);
+        ASSERT_LT(fixed, d.angles.s1.size()) << nameOf(by);
+        EXPECT_NEAR(std::abs(d.angles.s1[fixed] - one.scan.s1[j]), 0, 1e-12 * std::abs(one.scan.s1[j])) << nameOf(by);
+        EXPECT_NEAR(std::abs(d.angles.s2[fixed] - one.scan.s2[j]), 0, 1e-12 * std::abs(one.scan.s2[j])) << nameOf(by);
+        EXPECT_NEAR(d.series.sizeParameter, 2 * std::numbers::pi * 3.9, 1e-12) << nameOf(by);
+    }
+}
+
+TEST(ScanDistribution, TheSeriesComparedWithAnotherMethodIsRefusedOverADistribution)
+{
+    engine::RunRequest r = debyeOf(distributionScan(Graph::IntensityRadius, 2, 3, 0.5, {{1, 1}}, 1, {1}), 0, 2);
+    r.debye.comparison = engine::DebyeComparison::Mie;
+    EXPECT_TRUE(engine::covers(r));
+    const engine::RunResult mie = engine::run(r);
+    EXPECT_EQ(mie.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(mie.setting, "mieDebye");
+    EXPECT_EQ(mie.reason, settings::distributionComparisonRefusal(true, true, kinds::GraphFamily::Radius)->text);
+    const engine::RunResult go = engine::run(comparedWithRaysOf(r));
+    EXPECT_EQ(go.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(go.setting, "goDebye");
+    // One drop size is compared as it always was.
+    r.distribution = {};
+    r.distributionScale = {};
+    EXPECT_EQ(completedRun(r).outcome, engine::Outcome::Complete);
 }
 
 } // namespace

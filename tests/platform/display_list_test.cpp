@@ -384,9 +384,9 @@ TEST(DisplayList, AColumnOfCellsDrawsThePixelsOfItsCellsOneByOne)
 // A colour image given whole, its drawn columns filled a few at a time, is its columns' boxes
 // filled column by column: the same pixels (cells a fraction of a pixel high, many to a pixel
 // row, later ones over earlier ones; rows and columns running past the surface), the same
-// figures and bounds, drawn again at twice the size too. Its many cells are filled by jobs a
-// band of pixel rows each, here taken the last first, and without jobs; in exclusive-or mode
-// box by box.
+// figures and bounds, drawn again at twice the size too. Its many cells are formed by jobs a
+// band of drawn columns each and filled by jobs a band of pixel rows each, here taken the last
+// first, and without jobs; in exclusive-or mode box by box.
 TEST(DisplayList, AnImageOfCellColumnsIsItsColumnsFilledBoxByBox)
 {
     constexpr std::int64_t columns = 40, rows = 450;

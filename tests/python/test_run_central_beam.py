@@ -1,6 +1,7 @@
 """arcolux.run under the central beam: the Debye series' reflection in a Gaussian beam adds the
-rays' intensities to the beam's (against the module's own ray-optics call), and the surface waves
-are added to Young mod's ray sums with their conjugates (against two other runs of the module)."""
+rays' intensities to the beam's (against the module's own ray-optics call), also at the fixed angle
+of each point of a scan, and the surface waves are added to Young mod's ray sums with their
+conjugates (against two other runs of the module)."""
 import numpy as np
 import pytest
 
@@ -26,6 +27,34 @@ def test_the_central_beam_adds_the_reflected_rays_intensities_to_the_beam_s():
         assert np.allclose(both.curves[curve].y, expected, rtol=1e-10, atol=0)
     assert np.all(np.abs(s.s1) > 0)
     assert both.efficiencies == {}
+
+
+def test_each_point_of_a_scan_under_the_central_beam_adds_its_drop_s_rays_at_the_fixed_angle():
+    # Drops 10 to 40 um across in a beam 5 um wide through their centres: each point less the
+    # beam's alone is the module's Descartes |S|^2 of the drop at 140 degrees, and each point is the
+    # drop's own angle run there.
+    lit = arcolux.Beam(w0=5.0)
+    lit.central = True
+    scan = arcolux.ScanRange(min=10, max=40, step=15, angle=140)
+    central = arcolux.request("Intensity v. radius", "Debye", wavelength=0.55, m_sphere=1.333, scan=scan,
+                              ray_orders=[2], beam=lit)
+    alone = arcolux.request("Intensity v. radius", "Debye", wavelength=0.55, m_sphere=1.333, scan=scan,
+                            ray_orders=[2], beam=arcolux.Beam(w0=5.0))
+    assert arcolux.covers(central)
+    both, beams = arcolux.run(central), arcolux.run(alone)
+    assert both.outcome == "complete", both.reason
+    assert beams.outcome == "complete", beams.reason
+    assert list(both.curves[0].x) == [10, 25, 40]
+    for k, radius in enumerate(both.curves[0].x):
+        x = 2 * np.pi * radius / 0.55
+        rays = arcolux.ray_optics_amplitudes(1.333, x, np.array([140.0]), [2], method="descartes")
+        for curve, s in ((0, rays.s1), (1, rays.s2)):
+            assert abs(s[0]) ** 2 > beams.curves[curve].y[k]
+            assert both.curves[curve].y[k] == pytest.approx(beams.curves[curve].y[k] + abs(s[0]) ** 2, rel=1e-10)
+        drop = arcolux.run(arcolux.request(method="Debye", wavelength=0.55, radius=radius, m_sphere=1.333,
+                                           angles=(140, 140.5, 0.5), ray_orders=[2], beam=lit))
+        assert drop.outcome == "complete", drop.reason
+        assert both.curves[0].y[k] == pytest.approx(drop.curves[0].y[0], rel=1e-9)
 
 
 def test_the_surface_waves_under_the_central_beam_are_added_to_the_conjugate_ray_sums():

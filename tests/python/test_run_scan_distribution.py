@@ -47,3 +47,68 @@ def test_the_mean_intensity_is_the_weighted_mean_of_each_drop():
         a = _averages(wavelength, theta=[150.0])
         assert perp == pytest.approx(a.perpendicular[0], rel=1e-10), wavelength
         assert para == pytest.approx(a.parallel[0], rel=1e-10), wavelength
+
+
+# ---- The Debye series' ray orders, the coated sphere and the ray methods over the drops, each
+# against the module's own call of every drop, weighted here.
+
+CLEAR = 1.333
+ORDER_DROPS = arcolux.SizeDistribution(np.array([3.0, 3.5, 4.0]), np.array([1.0, 2.0, 0.5]))
+
+
+def _method_scan(graph, method, m_sphere, drops, angle=0.0, **options):
+    if m_sphere is not None:
+        options["m_sphere"] = m_sphere
+    request = arcolux.request(graph, method=method, n_medium=1.0,
+                              scan=arcolux.ScanRange(min=400, max=700, step=50, angle=angle), distribution=drops,
+                              **options)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+def _weighted(drops, each):
+    return sum(w * each(r) for r, w in zip(drops.radius, drops.weight)) / drops.weight.sum()
+
+
+def test_the_debye_orders_mean_intensity_is_the_weighted_mean_of_each_drops_order():
+    result = _method_scan("Intensity v. wavelength", "Debye", CLEAR, ORDER_DROPS, angle=140.0, ray_orders=[2])
+    for wavelength, perp, para in zip(result.curves[0].x, result.curves[0].y, result.curves[1].y):
+        lam = wavelength / 1000
+
+        def drop(r):
+            return arcolux.debye_amplitudes(CLEAR, arcolux.size_parameter(r, lam, 1.0), np.array([140.0]), 2)
+
+        assert perp == pytest.approx(_weighted(ORDER_DROPS, lambda r: abs(drop(r).s1[0]) ** 2), rel=1e-9), wavelength
+        assert para == pytest.approx(_weighted(ORDER_DROPS, lambda r: abs(drop(r).s2[0]) ** 2), rel=1e-9), wavelength
+
+
+def test_a_ray_methods_mean_intensity_is_the_weighted_mean_of_each_drops_rays():
+    result = _method_scan("Intensity v. wavelength", "Young", CLEAR, ORDER_DROPS, angle=139.0, ray_orders=[2])
+    for wavelength, perp in zip(result.curves[0].x, result.curves[0].y):
+        lam = wavelength / 1000
+
+        def drop(r):
+            x = arcolux.size_parameter(r, lam, 1.0)
+            return abs(arcolux.ray_optics_amplitudes(CLEAR, x, np.array([139.0]), [2], method="young").s1[0]) ** 2
+
+        assert perp == pytest.approx(_weighted(ORDER_DROPS, drop), rel=1e-9), wavelength
+
+
+def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
+    # A core of 0.3 um in a particle of 0.6 um, both following each drop's radius R.
+    drops = arcolux.SizeDistribution(np.array([0.4, 0.6, 0.9]), np.array([1.0, 3.0, 1.0]))
+    result = _method_scan("Qext/Qsca/Qabs v. wavelength", "Coated sphere", None, drops,
+                          layers=([0.3, 0.6], [1.6 + 0.02j, 1.33 + 0j]))
+    for j, wavelength in enumerate(result.curves[0].x):
+        k = TWO_PI / (wavelength / 1000)
+
+        def q(r):
+            return arcolux.coated_efficiencies(1.6 + 0.02j, 1.33, k * 0.3 * r / 0.6, k * r)
+
+        assert result.curves[0].y[j] == pytest.approx(_weighted(drops, lambda r: q(r).qext), rel=1e-12), wavelength
+        assert result.curves[1].y[j] == pytest.approx(_weighted(drops, lambda r: q(r).qsca), rel=1e-12), wavelength
+
+
+TWO_PI = 6.28318530717958  # the program's 2 pi in the wave number

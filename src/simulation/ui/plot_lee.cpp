@@ -25,6 +25,7 @@
 #include "control/services.h"
 #include "mainwindow/form1.h"
 #include "numeric/elementary.h"
+#include "parallel/job_control.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/core/numbers.h"
 #include "platform/environment.h"
@@ -940,6 +941,16 @@ void beginLeeColumnsAhead(Form1& f, std::int64_t columns)
     a->keptRows = f.LeeComp1Perp.upper1();
     a->keptColumns = f.LeeComp1Perp.upper2();
     a->cells = std::make_unique<simulation::LeeCells>(std::max(rows.last - rows.first + 1, 0), columns, false);
+    // The cells' fresh pages are touched on the workers while they wait for the run, rather than
+    // one by one on the window thread as its columns come (a tenth of a short map's New plot on
+    // many threads). On one thread the window thread would touch them all the same, up front.
+    if (parallel::threadCount() > 1) {
+        simulation::LeeCells& cells = *a->cells;
+        const std::vector<simulation::LeeColumnBlock> blocks = simulation::leeColumnBlocks(cells.columns);
+        pixelJobs(static_cast<std::int32_t>(blocks.size()), [&](std::int32_t b) {
+            cells.blacken(blocks[static_cast<std::size_t>(b)].from, blocks[static_cast<std::size_t>(b)].to);
+        });
+    }
     a->formed.assign(static_cast<std::size_t>(columns), 0);
     a->maxima.resize(static_cast<std::size_t>(columns));
     slot = std::move(a);

@@ -48,8 +48,8 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
 
 // The Debye sums of the beam by the engine, as MIE_GaussianOnEngine: the window's steps before
 // the passes (the beam's checks and dialogs, the series limits, the term limit, the ray orders)
-// stay here; the engine sums the orders for the beam and, with multiple beams, the mirrored beam.
-// (The central beam's ray sums are the window's own road.)
+// stay here; the engine sums the orders for the beam and, with multiple beams, the mirrored beam,
+// and under the central beam adds the rays (GO's window steps of them stay here).
 bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                            Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run);
 

@@ -23,6 +23,7 @@
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
+#include "settings/kinds_rows.h"
 
 using namespace rays_ui;
 
@@ -111,6 +112,13 @@ rays::RaySum RaySumOfMethod(kinds::Method method)
 
 namespace {
 
+// Whether the point is one of a graph against an x quantity: its angles are on the grid from 0
+// degrees (the fixed angle, or the power's), not along the graph's x axis.
+bool onScanGrid(const Form1& f)
+{
+    return kinds::scannedOf(f.GraphType, f.GraphSubtype) != kinds::Scanned::None;
+}
+
 // GO's window side before its sums: the settings of the sums, the beam's grid, the cleared arrays,
 // the ray orders (false, with its message, when none is selected) and the progress. `first` and
 // `last` become the beam's window under a beam.
@@ -141,21 +149,30 @@ bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<
                            : (central ? rays::BeamProfile::Uniform : rays::BeamProfile::Gaussian);
         s.beamCentre = f.BeamY0 / s.radius;
         s.beamHalfWidth = f.BeamW0 / s.radius;
-        f.FirstPointIndex = 1;
-        f.LastPointIndex = clampedInt32((f.XMax - f.XMin) / f.XStep + 1);
-        first = 1;
-        last = f.LastPointIndex;
-        f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
-        if (central) {
-            // The rays are added to the beam's sums, which the arrays hold on the same grid.
-            growKeeping(S1, f.AngleCountFull);
-            growKeeping(S2, f.AngleCountFull);
+        if (!onScanGrid(f)) {
+            f.FirstPointIndex = 1;
+            f.LastPointIndex = clampedInt32((f.XMax - f.XMin) / f.XStep + 1);
+            first = 1;
+            last = f.LastPointIndex;
+            f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
+            if (central) {
+                // The rays are added to the beam's sums, which the arrays hold on the same grid.
+                growKeeping(S1, f.AngleCountFull);
+                growKeeping(S2, f.AngleCountFull);
+            } else {
+                S1.redim(1, f.AngleCountFull);
+                S2.redim(1, f.AngleCountFull);
+            }
+            for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
+                a->redim(f.AngleCountFull);
         } else {
-            S1.redim(1, f.AngleCountFull);
-            S2.redim(1, f.AngleCountFull);
+            // A point of a graph against an x quantity (the central beam's rays): no angle axis.
+            // The beam's sums are on the grid from 0 degrees over the point's window, and the
+            // rays go there; the graph's points and their arrays are the scan's, not the rays'.
+            s.thetaStart = 0;
+            growKeeping(S1, last);
+            growKeeping(S2, last);
         }
-        for (auto* a : {&f.IntensityPerp, &f.IntensityPara, &f.IntensityUnpol})
-            a->redim(f.AngleCountFull);
     }
     if (f.values().multipleBeams) {
         // The rays see a beam on the axis, 2 micrometres wide, whatever the dialog says.
@@ -224,7 +241,9 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
             rays::addRaySumAngle(s, order, 1, forward1, forward2);
     }
     StoreAmplitudes(w, S1, S2);
-    CopyEndValues(f, S1, S2, first, last, last);
+    // (A scan point under a beam keeps the sums at its own angles: it has no axis with ends.)
+    if (!(s.beam && onScanGrid(f)))
+        CopyEndValues(f, S1, S2, first, last, last);
     if (stopped || !clear)
         return;
     const double re = forwardApart ? forward1.real() : S1(0, 1);

@@ -1,0 +1,21 @@
+#pragma once
+// What a size distribution takes on the graphs against an x quantity, the same at New plot and in
+// a run without a window. Qt-free.
+#include <optional>
+#include <string>
+
+#include "settings/kinds.h"
+
+namespace settings {
+
+// The Debye series compared with the Mie series or geometrical optics ("Mie - Debye", "GO-Debye")
+// over a size distribution on a graph against an x quantity: the comparison is a difference of
+// one drop's amplitudes, and the drops' loop averaged the orders' own intensities under the
+// comparison's name. It is refused in these words rather than drawn so.
+struct DistributionRefusal {
+    std::string text, title;
+};
+std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, bool compared,
+                                                                 kinds::GraphFamily family);
+
+} // namespace settings
