@@ -592,18 +592,12 @@ void ScriptState::ran(const engine::RunRequest& request)
             !request.sphere.medium.empty())
             if (const auto spheres = engine::mapColumnSpheres(request); !spheres.empty())
                 side_.medium = spheres.back().refractMedium;
-    } else if (kinds::hasRadialProfile(request.method)) {
-        // The inhomogeneous sphere's run names its profile in the caption; the index boxes are
-        // not its sources and stay as they are.
-        composeCaption();
-    } else if (!request.layers.radii.empty()) {
-        // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium
-        // they were taken relative to, to six decimals, for the records.
-        if (!request.sphere.medium.empty()) {
-            side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
-            side_.medium = request.sphere.medium.front();
-        }
-        nameCoatedRecursion(request, 0);
+        // A sphere of layers' map leaves what the run of its last column leaves.
+        if (kinds::isAngleMap(family) && kinds::isLayeredSphere(request.method) && !request.layers.radii.empty() &&
+            request.map.steps >= 0)
+            layeredSphereRan(engine::mapColumnRequest(request, request.map.steps));
+    } else if (kinds::hasRadialProfile(request.method) || !request.layers.radii.empty()) {
+        layeredSphereRan(request);
     } else if (!request.sphere.index.empty() && !request.sphere.medium.empty()) {
         const engine::ComplexIndex& m = request.sphere.index.front();
         settings_.window = index_boxes::withIndices(settings_.window, m.n, m.k, request.sphere.medium.front());
@@ -642,6 +636,23 @@ void ScriptState::ran(const engine::RunResult& result)
         l.mmax1 = std::to_string(result.beam->mmax1);
         l.jmax1 = std::to_string(result.beam->jmax1);
     }
+}
+
+void ScriptState::layeredSphereRan(const engine::RunRequest& request)
+{
+    // The inhomogeneous sphere's run names its profile in the caption; the index boxes are not its
+    // sources and stay as they are.
+    if (kinds::hasRadialProfile(request.method)) {
+        composeCaption();
+        return;
+    }
+    // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium they
+    // were taken relative to, to six decimals, for the records.
+    if (!request.sphere.medium.empty()) {
+        side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
+        side_.medium = request.sphere.medium.front();
+    }
+    nameCoatedRecursion(request, 0);
 }
 
 // The indices at `lambda` (in micrometres) from the sources, shown in their boxes as a run

@@ -150,6 +150,9 @@ private:
     void lookUpIndices();
     void lookUpForTheBoxes(double lambda);
     void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
+    // What the run of a coated or an inhomogeneous sphere of one wavelength leaves: the caption,
+    // the coated layers' medium.
+    void layeredSphereRan(const engine::RunRequest& request);
     void planeWave();
     void gaussian();
     void topHat();

@@ -743,6 +743,8 @@ PreRun checkBeforeRun(Form1& f)
     if (refusedBeforeRun(f))
         return PreRun::Unstarted;
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
+    s.EstimatedSeconds = 0;
+    s.OrdersPastTheSphereTold = false;
     if (kinds::isSphereSeries(s.CalcMethod))
         Duration(f);
     if (s.InputError == 1)
@@ -980,6 +982,8 @@ void cmdOverPlot_Click(Form1& f)
             refused = true;
             return;
         }
+        s.EstimatedSeconds = 0;
+        s.OrdersPastTheSphereTold = false;
         if (f.values().illumination == kinds::Illumination::PlaneWave && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
         if (s.InputError == 1)

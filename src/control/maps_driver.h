@@ -37,7 +37,7 @@ void preparingProgress(Form1& f, double percent);
 // The bar and the box of a run of `parts` parts of about equal cost done on the engine (a map's
 // columns, a Lee diagram's, the contour's spheres): the part done, never 100 % while a part remains, and the
 // time left at the pace so far.
-void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds);
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds, double expected = 0);
 
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the

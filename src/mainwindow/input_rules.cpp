@@ -509,7 +509,10 @@ Verdict typedSphereIndex(const Inputs& in)
 {
     if (!in.sphereTyped || kinds::hasCoreAndMantle(in.method) || number(in.w.refractReal) != 0)
         return std::nullopt;
-    Refusal r = refusal("Help! RI of sphere undefined", {Field::RefractReal}, "Error");
+    Refusal r = refusal("The refractive index of the sphere is undefined: the real part typed in the box "
+                        "\"Refractive index (sphere)\" is 0.\rType a real part other than 0, or choose a source of "
+                        "the sphere's index in the menu Advanced > Refractive index > Sphere.",
+                        {Field::RefractReal}, "Refractive index error");
     r.accepts = "enter a number other than 0";
     return r;
 }
