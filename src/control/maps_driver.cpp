@@ -299,8 +299,8 @@ StepHooks impulseHooks()
     return h;
 }
 
-// The intensities of the step's column into row 1 of the white-light tables, each angle's
-// colour sums raising the colour maxima, then the column drawn.
+// The intensities of the step's column into row 1 of the white-light tables, then the colour
+// sums of its angles raising the colour maxima, then the column drawn.
 void drawAngleColumn(Form1& f)
 {
     auto& s = st(f);
@@ -329,19 +329,22 @@ void drawAngleColumn(Form1& f)
             const auto k = static_cast<std::size_t>(j - first);
             s.IntensityPerp[j] = m1[k];
             s.IntensityPara[j] = m2[k];
-            s.AngleIndex = j;
             s.WaveIntensityPerp(1, j) = scale * m1[k] * m1[k];
             s.WaveIntensityPara(1, j) = scale * m2[k] * m2[k];
-            svc.PlotN(f);
         }
     } else {
         for (std::int32_t j = first; j <= last; ++j) {
-            s.AngleIndex = j;
             s.WaveIntensityPerp(1, j) = modulusSq(s.AmplitudeS1, j);
             s.WaveIntensityPara(1, j) = modulusSq(s.AmplitudeS2, j);
-            svc.PlotN(f);
         }
     }
+    // The whole column first: the sun's disc takes each angle's colour from its neighbours on
+    // both sides, and the column's maxima must not read a neighbour the column has not written
+    // yet (the column before's, or none).
+    raiseColumnColourMaxima(f, first, last);
+    // (The angle reached is the column's last, which the progress shows.)
+    if (last >= first)
+        s.AngleIndex = last;
     s.MapValueMax = std::max(s.MapValueMax, s.ColourMax);
     svc.PlotBow(f);
     s.MapColumnsKept = s.StepIndex + 1;

@@ -4,9 +4,9 @@
 // window; the maps over two parameters (26 to 28) compute one sphere per cell; the impulse
 // response (19) steps the wavelength through the hooks it plugs into the service table.
 //
-// Each column is drawn as soon as it and the columns before it are done (PlotN per angle, then
-// PlotBow for the column, on the window thread in column order); the plane-wave Mie series of
-// the columns run on the worker threads, every other method on the
+// Each column is drawn as soon as it and the columns before it are done (its colour maxima once
+// it is whole, then PlotBow for the column, on the window thread in column order); the
+// plane-wave Mie series of the columns run on the worker threads, every other method on the
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 
