@@ -55,6 +55,7 @@
 #include "mainwindow/entry_check.h"
 #include "mainwindow/number_entry.h"
 #include "mainwindow/window_values.h"
+#include "refractive/index_sources.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/light_source_menu.h"
 #include "distributions/ui/distributions.h"
@@ -74,6 +75,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "settings/kinds_rows.h"
+#include "settings/white_light_choice.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/light_controls.h"
@@ -384,10 +386,11 @@ private:
                apply(input_rules::beamGraphs(in())) || apply(input_rules::beamSettings(in()));
     }
 
-    // The box is set to 0 while the message shows it red.
+    // The box takes the index's place-holder (0) while the message shows it red.
     bool negativeImaginaryIndex()
     {
-        return apply(input_rules::negativeImaginaryIndex(in()), [this] { txtRefractImag(f).setText("0"); });
+        return apply(input_rules::negativeImaginaryIndex(in()),
+                     [this] { txtRefractImag(f).setText(refractive::kImaginaryPartInPlace); });
     }
 
     bool unknownMethod() { return apply(input_rules::unknownMethod(in())); }
@@ -612,6 +615,10 @@ private:
     bool raysOrStrips()
     {
         if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
+            return false;
+        // A Lee diagram by the aperture is refused whatever the box holds (the road's refusal
+        // follows), and its layout does not show the box to be corrected.
+        if (settings::whiteLightMethodRefusal(f.CalcMethod, in().type, false))
             return false;
         mark(txtAngle(f));
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +
