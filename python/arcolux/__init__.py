@@ -1406,14 +1406,18 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
         # (A size distribution under the beam: each drop the beam's sums; the convergence graph,
         # whose one point is the sphere of the request, and the intensity at the fixed angle and
-        # the scattered power against an x quantity, a sphere at each point, take a beam too.)
+        # the scattered power against an x quantity, a sphere at each point, take a beam too, and
+        # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
         # no efficiencies, and run refuses a request that names a beam for them.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
-        if (r.scanned and (not at_fixed_angle or distribution is not None)) or r.mapped or cell_map or white:
+        drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
+        if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
+                r.mapped or cell_map or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution, and on the convergence graph, the intensity at the fixed "
-                             "angle and the scattered power against an x quantity of one sphere")
+                             "a size distribution, on the convergence graph and the scattered power against an x "
+                             "quantity of one sphere, and on the intensity at the fixed angle against an x "
+                             "quantity of one sphere or a size distribution")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:

@@ -33,6 +33,7 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/efficiency_response.h"
 #include "mainwindow/run_numbers.h"
+#include "numeric/sphere_size.h"
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/apply_layout.h"
@@ -557,10 +558,19 @@ void takeDistributionColumns(WindowState& s, const engine::ScanColumns& c, std::
 // method's routine takes the last drop's sums from the run through its window steps (its
 // checks, captions and arrays), the coated sphere's layers following the drop's radius; then the
 // point's values are formed as every point's.
-void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
+// The radius of the last drop of a point of radius `pointRadius`: the request's last sample, or
+// its factor times the point's radius.
+double lastDropRadius(const engine::RunRequest& r, double pointRadius)
 {
-    auto& s = st(f);
-    const engine::RunRequest& r = result.request;
+    if (r.distribution.samples.empty())
+        return pointRadius;
+    return r.distributionScale.empty() ? r.distribution.samples.back().radius
+                                       : r.distributionScale.back() * pointRadius;
+}
+
+// The drops' loop's counters as it leaves them after the last of the request's drops.
+void dropCountersAtTheEnd(WindowState& s, const engine::RunRequest& r)
+{
     const auto n = static_cast<std::int32_t>(r.distribution.samples.size());
     s.SavedSampleIndex = clampedInt16(n);
     s.SavedSampleIndex2 = clampedInt16(n);
@@ -568,6 +578,14 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
     s.SampleIndex = n;
     s.ProgressDone = n;
     s.ProgressTotal = n;
+}
+
+void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
+{
+    auto& s = st(f);
+    const engine::RunRequest& r = result.request;
+    const auto n = static_cast<std::int32_t>(r.distribution.samples.size());
+    dropCountersAtTheEnd(s, r);
     const PointAngles a = angleRangeOf(s, scan.point);
     s.SizeParameter = result.series.sizeParameter;
     if (kinds::planeWaveOnWorkers(s.CalcMethod)) {
@@ -588,8 +606,7 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
         showMethodCaption(f, "Mie (plane wave)");
     } else {
         if (kinds::hasCoreAndMantle(s.CalcMethod) && n > 0)
-            CoatedSphereLayers(f, r.distributionScale.empty() ? r.distribution.samples.back().radius
-                                                              : r.distributionScale.back() * scan.point.radius);
+            CoatedSphereLayers(f, lastDropRadius(r, scan.point.radius));
         const auto run = [&result] { return &result; };
         if (!methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, run, {}) || s.RunState == kRunStop)
             return;
@@ -621,6 +638,41 @@ void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& re
     scan.point = result.scan.lastPoint;
     if (setUpNextPoint(f, scan))
         keepLastDrop(f, scan, result);
+}
+
+// A size distribution's scan in a Gaussian beam: the last point set up on the window thread and the
+// method's beam steps run for its last drop (the beam read and checked, its warnings, the series
+// limits, as the window's own loop runs them at each drop), which hand the engine the beam as they
+// leave it; the engine computes every drop of every point with that beam, the window keeps the
+// points in its arrays, and the last drop's amplitude comes from the engine's run through the
+// steps, with the loop's counters as it leaves them.
+void beamDistributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    s.XPointIndex = s.LastPointIndex;
+    if (!setUpNextPoint(f, scan))
+        return;
+    s.SizeParameter = sizeParameterFor(lastDropRadius(request, scan.point.radius), s.Wavelength, s.RefractMedium);
+    const PointAngles a = angleRangeOf(s, scan.point);
+    std::optional<engine::RunResult> result;
+    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
+    if (!result)
+        return;
+    const engine::ScanColumns& c = result->scan;
+    if (result->outcome == engine::Outcome::Refused) {
+        tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
+        s.RunState = kRunStop;
+        return;
+    }
+    if (!result->complete()) {
+        takeDistributionColumns(s, c, c.complete);
+        s.RunState = kRunStop;
+        return;
+    }
+    takeDistributionColumns(s, c, c.last);
+    dropCountersAtTheEnd(s, result->request);
+    if (ran && s.RunState != kRunStop)
+        pointResults(f, a.first, a.last, scan.power);
 }
 
 // The last point set up on the window thread once more (its indices looked up into the boxes, as
@@ -690,6 +742,10 @@ bool scanOnEngine(Form1& f, Scan& scan)
     const std::optional<engine::RunRequest> request = scanEngineRequest(f);
     if (!request)
         return false;
+    if (request->light.shaped() && !request->distribution.samples.empty()) {
+        beamDistributionScanOnEngine(f, scan, *request);
+        return true;
+    }
     if (request->light.shaped())
         return beamScanOnEngine(f, scan, *request);
     if (!request->distribution.samples.empty()) {

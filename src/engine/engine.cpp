@@ -360,8 +360,10 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
+    // (The intensity at the fixed angle against an x quantity of a distribution in a Gaussian beam
+    // is the scan road's.)
     if (r.light.shaped() && !r.distribution.samples.empty())
-        return distributionUnderBeam(r);
+        return distributionUnderBeam(r) || (scanRoadGraph(r.graph) && scanDistributionCovers(r));
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
     // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
     // the central beam its rays and the diffraction term added; the convergence graph not under

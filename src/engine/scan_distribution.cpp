@@ -1,6 +1,7 @@
 // The graphs against an x quantity of a size distribution in a plane wave: by the Mie series, the
 // Debye series' ray orders, the coated sphere (its layers following each drop's radius) or a ray or
-// approximation method. Each point's drops are the request's samples (or, for "Normal" and
+// approximation method; and the intensity at the fixed angle in a Gaussian beam, each drop the
+// beam's road by the Mie series or the Debye series' ray orders. Each point's drops are the request's samples (or, for "Normal" and
 // "Log-normal", its factors times the point's radius); every drop of every point is a job's sums on
 // the workers, and each point's values are formed afterwards in point and sample order, so the bits
 // are the same for any thread count.
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "numeric/complex_arithmetic.h"
 #include "numeric/sphere_size.h"
 #include "parallel/jobs.h"
+#include "scattering/beams/series_limits.h"
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/debye_series.h"
@@ -56,6 +59,16 @@ bool rayDrops(const RunRequest& r)
            kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }
 
+// The series in a Gaussian beam, the Mie series or the Debye series' ray orders, on the intensity at
+// the fixed angle: each drop the beam's road there (not under the Debye series' central beam, whose
+// rays the drops do not add, nor with the beam's convergence maps, which record one drop's sums).
+bool beamDrops(const RunRequest& r)
+{
+    const bool series = kinds::planeWaveOnWorkers(r.method) || (debyeSumsAlone(r) && !r.light.beam.central);
+    return r.light.illumination == kinds::Illumination::Gaussian && series &&
+           r.light.beam.map == Light::Beam::Map::None && kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+}
+
 } // namespace
 
 bool scanDistributionCovers(const RunRequest& r)
@@ -65,7 +78,8 @@ bool scanDistributionCovers(const RunRequest& r)
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool coated = coatedDrops(r);
     const bool method = kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || coated || rayDrops(r);
-    return method && r.light.illumination == kinds::Illumination::PlaneWave && !r.light.white() && wavelengths &&
+    const bool light = (method && r.light.illumination == kinds::Illumination::PlaneWave) || beamDrops(r);
+    return light && !r.light.white() && wavelengths &&
            kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) && (r.layers.radii.empty() || coated) &&
            (r.distributionScale.empty() || r.distributionScale.size() == r.distribution.samples.size());
 }
@@ -81,6 +95,10 @@ struct DropValues {
     std::optional<DebyeSeriesInput> debye;
     std::optional<layered::CoatedSphereInput> coated;
     std::optional<RayPoint> rays;
+    // A drop in a Gaussian beam: the point whose light and indices it is summed with.
+    std::optional<control::XScanPoint> beam;
+    // The last drop's run in the beam: its amplitudes over the grid, its series, the beam's facts.
+    std::unique_ptr<RunResult> beamRun;
     // The amplitudes at the fixed angle, where the drop's sums formed them.
     std::optional<std::pair<std::complex<double>, std::complex<double>>> amplitudes;
     // The efficiencies as a run of the drop alone gives them (whether it formed them), and of the
@@ -134,6 +152,15 @@ std::optional<SeriesRefusal> dropSeries(const RunRequest& r, const control::XSca
     const std::complex<double> m{p.relIndexRe, p.relIndexIm};
     const std::int32_t j = grid.fixedAngleIndex;
     const std::int32_t nang = grid.angleCount < 2 ? 2 : grid.angleCount;
+    if (beamDrops(r)) {
+        // The beam's road at the fixed angle for the drop alone (the beam refuses a drop itself);
+        // the highest partial wave is what the drop's cost reads.
+        d.beam = p;
+        d.series.x = x;
+        d.series.m = m;
+        d.series.termCount = debyeSumsAlone(r) ? beams::DebyeBeamLmax(x) : beams::MieBeamLmax(x);
+        return std::nullopt;
+    }
     if (rayDrops(r)) {
         // The method's amplitudes at the fixed angle: no series, no term count.
         d.rays = RayPoint{x, m, radius, p.wavelength, p.refractMedium, {p.refractReal, p.refractImag}, nang, j, j};
@@ -335,6 +362,35 @@ bool rayDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, para
     return true;
 }
 
+// A drop in the Gaussian beam on a worker: the beam's road for the drop alone at the fixed angle, on
+// the grid from 0 degrees as every scan's, with the limits the drop's size and the beam give (or
+// those typed). False where it did not end.
+bool beamDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, const control::AngleGridFit& grid,
+              parallel::JobControl& control, DropRefusal& refusal)
+{
+    RunRequest one = beamPointRequest(r, *d.beam);
+    one.sphere.radius = d.radius;
+    auto run = std::make_unique<RunResult>();
+    AngleGrid& g = run->angles;
+    const std::int32_t j = grid.fixedAngleIndex;
+    g.angleCount = std::max(grid.angleCount, 2);
+    g.anglePoints = 2.0 * g.angleCount - 1;
+    g.firstPoint = g.firstComputed = j;
+    g.lastPoint = g.lastComputed = j;
+    run->series.sizeParameter = d.series.x;
+    run->series.relativeIndex = d.series.m;
+    const Series s = beamSampleAmplitudes(one, d.series.x, d.series.m, g, control, *run);
+    if (s == Series::Refused)
+        refusal.keep(i, run->reason, run->title, run->setting);
+    if (s != Series::Complete || control.stopped())
+        return false;
+    keepAmplitudes(d, amplitudesAt(g.s1, g.s2, j));
+    d.efficienciesFormed = false;  // the beam's sums form none
+    if (last)
+        d.beamRun = std::move(run);
+    return true;
+}
+
 // A drop of the Mie series on a worker (its efficiencies alone where the graph reads no more).
 bool mieDrop(DropValues& d, bool efficienciesAlone, parallel::JobControl& control)
 {
@@ -354,6 +410,15 @@ bool mieDrop(DropValues& d, bool efficienciesAlone, parallel::JobControl& contro
 // Huygens' rays.
 void lastDrop(DropValues& last, const control::AngleGridFit& grid, RunResult& out)
 {
+    if (last.beamRun) {
+        // As the single drop's beam scan keeps its last point's run.
+        RunResult& run = *last.beamRun;
+        out.angles = std::move(run.angles);
+        out.series = run.series;
+        out.beam = std::move(run.beam);
+        out.debyeSeries = std::move(run.debyeSeries);
+        return;
+    }
     out.efficiencies = last.efficiencies;
     out.series.efficiencies = last.efficienciesFormed;
     out.series.sizeParameter = last.series.x;
@@ -426,14 +491,16 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
     const auto summed = [&drops](auto held) {
         return std::any_of(drops.begin(), drops.end(), [held](const DropValues& d) { return (d.*held).has_value(); });
     };
-    progress.stage(summed(&DropValues::debye)    ? "Debye series"
+    progress.stage(summed(&DropValues::beam)     ? std::string(kinds::rowOf(r.method).name) + " series"
+                   : summed(&DropValues::debye)  ? "Debye series"
                    : summed(&DropValues::coated) ? "Coated sphere"
                    : summed(&DropValues::rays)   ? std::string(kinds::rowOf(r.method).name)
                                                  : "Mie series");
     const bool stopped = pointRunsOnWorkers(runs, total, threads, progress, [&](std::int32_t i, parallel::JobControl& control) {
         DropValues& d = drops[static_cast<std::size_t>(i)];
         const bool last = i + 1 == total;
-        const bool ended = d.debye    ? debyeDrop(i, last, d, efficienciesAlone, control, refusal)
+        const bool ended = d.beam     ? beamDrop(r, i, last, d, grid, control, refusal)
+                           : d.debye  ? debyeDrop(i, last, d, efficienciesAlone, control, refusal)
                            : d.coated ? coatedDrop(i, d, control, refusal)
                            : d.rays   ? rayDrop(r, i, last, d, control, refusal)
                                       : mieDrop(d, efficienciesAlone, control);

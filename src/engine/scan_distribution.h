@@ -1,6 +1,6 @@
 #pragma once
-// The graphs against an x quantity of a size distribution: at each point the Mie series of every
-// sample of the point's drops, the samples' values summed with their weights in sample order.
+// The graphs against an x quantity of a size distribution: at each point the sums of every sample
+// of the point's drops, the samples' values summed with their weights in sample order.
 
 #include "control/angle_grid.h"
 #include "control/xscan_points.h"
@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// Whether the engine computes the request's graph against an x quantity over its distribution:
-// the Mie series in a plane wave, a graph the samples are averaged on.
+// Whether the engine computes the request's graph against an x quantity over its distribution, a
+// graph the samples are averaged on: in a plane wave by the Mie series, the Debye series' ray
+// orders, the coated sphere or a ray method a scan takes; in a Gaussian beam the intensity at the
+// fixed angle by the Mie series or the Debye series' ray orders.
 bool scanDistributionCovers(const RunRequest& r);
 
 // The points set up from `p` in point order (i = points.first .. points.last) as every scan's, each

@@ -9,6 +9,20 @@
 
 namespace engine {
 
+RunRequest beamPointRequest(const RunRequest& r, const control::XScanPoint& p)
+{
+    RunRequest one = r;
+    one.light.wavelengths = {p.wavelength};
+    one.light.spectrum = {};
+    one.sphere.index = {ComplexIndex{p.refractReal, p.refractImag}};
+    one.sphere.medium = {p.refractMedium};
+    one.sphere.radius = p.radius;
+    one.distribution = {};
+    one.distributionScale = {};
+    one.threads = 1;
+    return one;
+}
+
 bool pointRunsOnWorkers(const std::vector<std::int32_t>& runs, std::int32_t count, int threads, Progress& progress,
                         const std::function<bool(std::int32_t, parallel::JobControl&)>& point)
 {

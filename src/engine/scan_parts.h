@@ -9,6 +9,7 @@
 #include "control/angle_grid.h"
 #include "control/xscan_points.h"
 #include "engine/progress.h"
+#include "engine/request.h"
 #include "engine/result.h"
 #include "parallel/job_control.h"
 
@@ -20,6 +21,11 @@ namespace engine {
 // when the run was stopped.
 bool pointRunsOnWorkers(const std::vector<std::int32_t>& runs, std::int32_t count, int threads, Progress& progress,
                         const std::function<bool(std::int32_t, parallel::JobControl&)>& point);
+
+// A point's run in the beam: its drop, wavelength and indices as the point sets them up (the
+// beam's wave number the medium's at that wavelength), no size distribution, summed on one thread:
+// the points, or their drops, are the jobs.
+RunRequest beamPointRequest(const RunRequest& r, const control::XScanPoint& p);
 
 // The columns of `size` points (the power graph's: its angles too), zeroed.
 void zeroColumns(ScanColumns& c, std::size_t size);

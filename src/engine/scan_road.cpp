@@ -842,21 +842,6 @@ RunResult convergenceOf(const RunRequest& r, const control::XScanSettings& setti
 
 // ---- The intensity at the fixed angle in a Gaussian beam.
 
-// A point's run in the beam: its drop, wavelength and indices as the point sets them up (the
-// beam's wave number the medium's at that wavelength), summed on one thread: the points are the
-// jobs.
-RunRequest beamPointRequest(const RunRequest& r, const XScanPoint& p)
-{
-    RunRequest one = r;
-    one.light.wavelengths = {p.wavelength};
-    one.light.spectrum = {};
-    one.sphere.index = {ComplexIndex{p.refractReal, p.refractImag}};
-    one.sphere.medium = {p.refractMedium};
-    one.sphere.radius = p.radius;
-    one.threads = 1;
-    return one;
-}
-
 // A point set up for the beam's run: its index, inputs, angle grid (its points from 0 to 90
 // degrees) and angle window.
 struct BeamPoint {

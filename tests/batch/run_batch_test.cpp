@@ -121,6 +121,8 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         // the efficiencies against it, which the beam's sums do not form: the engine refuses them
         // in the window's words.
         {{"Gaussian", "Intensity v. radius", "run", "Debye", "run"}, std::nullopt},
+        // And over a size distribution's drops at each point.
+        {{"Gaussian", "Disperse", "Intensity v. wavelength", "run", "Debye", "P, 2", "run"}, std::nullopt},
         {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"}, std::nullopt},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
         // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many

@@ -211,8 +211,12 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         {"Young, Gaussian", Method::Young, Illumination::Gaussian, false, false, Graph::IntensityAngle, false},
         {"Mie, Gaussian, two wavelengths", Method::Mie, Illumination::Gaussian, false, true, Graph::IntensityAngle,
          false},
+        // (The intensity at the fixed angle against an x quantity is the scan road's; the power is not
+        // averaged over the drops.)
         {"Mie, Gaussian, against radius", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityRadius,
-         false},
+         true},
+        {"Mie, Gaussian, power against radius", Method::Mie, Illumination::Gaussian, false, false,
+         Graph::PowerRadius, false},
     };
     for (const Case& c : cases) {
         RunRequest r = withSamples(drop(c.method, c.light, c.graph, 3), {{3, 1}, {4, 1}}, 2);

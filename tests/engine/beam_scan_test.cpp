@@ -33,23 +33,7 @@ constexpr double kAngle = 140;
 // series' first rainbow order, in water (the beam's wave number the medium's).
 RunRequest beamScan(Graph graph, Method method, double min, double max, double step)
 {
-    RunRequest r = scanRequest(graph, {1.5, 0.001}, min, max, step);
-    r.method = method;
-    r.light.illumination = kinds::Illumination::Gaussian;
-    r.light.wavelengths = {0.65};
-    r.light.beam.y0 = -4;
-    r.light.beam.w0 = 6;
-    r.light.beam.tilt = 90;
-    r.sphere.radius = 2;
-    r.sphere.index = {{1.5, 0.001}};
-    r.sphere.medium = {1.333};
-    r.scan.angle = kAngle;
-    if (method == Method::Debye) {
-        r.debye.orders.assign(51, 0);
-        r.debye.orders[2] = 1;
-        r.debye.highestOrder = 2;
-    }
-    return r;
+    return gaussianBeamScan(graph, method, min, max, step, kAngle);
 }
 
 // The beam's run over angles for one drop, its grid beginning at the fixed angle: |S1|^2 and

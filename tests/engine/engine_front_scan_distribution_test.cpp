@@ -5,6 +5,7 @@
 // bits as the window's own road (a look-up of the indices of its own keeps the scan there).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/mnuXStepLog.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRefractImag.h"
@@ -29,6 +31,7 @@
 #include "platform/keys.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "settings/distribution_choice.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ struct ScanOfDrops {
     // `coated` fills it in.
     std::string method = "Mie", rays;
     bool coated = false;
+    // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
+    std::optional<std::array<std::string, 4>> beam{};
 };
 
 // The columns the graph and the exports read, points first .. last, and what the last drop leaves.
@@ -62,6 +67,9 @@ class EngineFrontScanDistribution : public FrontWindow {
 protected:
     void setUpInTheWindow(const ScanOfDrops& c)
     {
+        // Back to the plane wave, so that the methods are chosen without the beam's dialog.
+        if (f->values().illumination != kinds::Illumination::PlaneWave)
+            mnuPlaneWave(*f).userClick();
         if (c.expert)
             f->ExpertKeyState = 2;
         chooseMethod("Mie");
@@ -80,6 +88,8 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (c.beam)
+            chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(false);
         if (c.absorbing || c.clear) {
@@ -127,6 +137,10 @@ protected:
             w.refractReal = c.clear ? "1.333" : "1.5";
             w.refractImag = c.clear ? "0" : "0.01";
             w.refractMedium = "1";
+        }
+        if (c.beam) {
+            w.illumination = kinds::Illumination::Gaussian;
+            s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
         }
         return s;
     }
@@ -273,6 +287,36 @@ TEST_F(EngineFrontScanDistribution, OtherMethodsAskForTheRunOfTheirValueAndKeepT
     };
     for (const auto& [what, c] : scans)
         expectSameRun(c, what);
+}
+
+// A distribution's drops in a Gaussian beam, by the Mie series and the Debye series' ray orders, on
+// the intensity at the fixed angle: the request against `requestOf` of the same choices, the
+// window's columns against the engine's result of it, and the same bits as the window's own loop
+// (the beam's routine at every drop of every point).
+TEST_F(EngineFrontScanDistribution, DropsInAGaussianBeamAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"}, aside{"1.5", "-2", "0.5", "5"};
+    const std::pair<const char*, ScanOfDrops> scans[] = {
+        {"Mie, intensity v. wavelength, log-normal",
+         {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "20", .angle = "140",
+          .distribution = "Log-normal", .deviation = "10", .count = "5", .radius = "2", .beam = below}},
+        {"Debye orders 0 to 2, intensity v. wavelength, cumulus cloud",
+         {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "50", .angle = "150",
+          .distribution = "Cumulus cloud", .count = "5", .radius = "2", .method = "Debye", .rays = "-2",
+          .beam = below}},
+        {"Debye order 2, intensity v. radius, normal",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "2.5", .step = "0.05", .angle = "138", .count = "5",
+          .expert = true, .method = "Debye", .rays = "2", .beam = aside}},
+        {"Mie, intensity v. diameter, log-normal, absorbing",
+         {.graph = "Intensity v. diameter", .xmin = "4", .xmax = "5", .step = "0.25", .angle = "60",
+          .distribution = "Log-normal", .deviation = "20", .count = "5", .absorbing = true, .expert = true,
+          .beam = aside}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        expectSameRun(c, what);
+    }
+    f->surface().save(picturePath("beam_distribution_scan.png"));
 }
 
 // A comparison of the Debye series over a distribution's drops is refused in the window in the

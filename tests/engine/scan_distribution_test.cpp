@@ -172,10 +172,12 @@ TEST(ScanDistribution, CoversTheSeriesTheCoatedSphereAndTheRayMethodsInAPlaneWav
     EXPECT_FALSE(engine::covers(r));
     r.graph = Graph::IntensityRadius;
     EXPECT_TRUE(engine::covers(r));
-    // Under a Gaussian beam the drops stay on the window's loop.
-    r.method = kinds::Method::Mie;
+    // Under a Gaussian beam the series' drops are the engine's on the intensity at the fixed angle
+    // (beam_scan_distribution_test.cpp); a ray method's stay on the window's loop.
     r.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_FALSE(engine::covers(r));
+    r.method = kinds::Method::Mie;
+    EXPECT_TRUE(engine::covers(r));
 }
 
 // ---- The Debye series' ray orders, the coated sphere and the ray methods.

@@ -26,6 +26,31 @@ inline engine::RunRequest scanRequest(kinds::Graph graph, std::complex<double> m
     return r;
 }
 
+// A drop scan in a Gaussian beam 4 um below the axis and 6 um wide at 0.65 um, by the Mie series or
+// the Debye series' first rainbow order, drops 1.5 + 0.001i in water (the beam's wave number the
+// medium's), the fixed angle `angle`.
+inline engine::RunRequest gaussianBeamScan(kinds::Graph graph, kinds::Method method, double min, double max,
+                                           double step, double angle)
+{
+    engine::RunRequest r = scanRequest(graph, {1.5, 0.001}, min, max, step);
+    r.method = method;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    r.light.wavelengths = {0.65};
+    r.light.beam.y0 = -4;
+    r.light.beam.w0 = 6;
+    r.light.beam.tilt = 90;
+    r.sphere.radius = 2;
+    r.sphere.index = {{1.5, 0.001}};
+    r.sphere.medium = {1.333};
+    r.scan.angle = angle;
+    if (method == kinds::Method::Debye) {
+        r.debye.orders.assign(51, 0);
+        r.debye.orders[2] = 1;
+        r.debye.highestOrder = 2;
+    }
+    return r;
+}
+
 // The ray orders of a ray method (the orders 0 .. 50 visited).
 inline void setRayOrders(engine::RunRequest& r, const std::vector<int>& orders)
 {

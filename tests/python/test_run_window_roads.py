@@ -33,11 +33,12 @@ WINDOW_ROADS = [
      lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
                              scan=BY_WAVELENGTH, distribution=DROPS),
      "'Young mod' over a size distribution"),
-    ("a distribution against wavelength in a Gaussian beam",
-     lambda: _later(arcolux.request("Intensity v. wavelength", m_sphere=1.33, scan=BY_WAVELENGTH,
-                                    distribution=DROPS),
-                    illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
-     "over a size distribution in a Gaussian beam"),
+    # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
+    # the engine's on the intensity at the fixed angle; under the central beam they are not.)
+    ("a distribution against wavelength under the Debye series' central beam",
+     lambda: arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=1.33, ray_orders=[2],
+                             scan=BY_WAVELENGTH, distribution=DROPS, beam=_central()),
+     "over a size distribution in a Gaussian beam with its central beam"),
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
