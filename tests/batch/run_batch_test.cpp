@@ -370,6 +370,27 @@ TEST(BatchWithoutWindow, RefusesAFixedAngleBeyond180)
     fs::remove_all(dir);
 }
 
+// Young's ray sums against radius at exactly 180 degrees, where the axial rays focus, are refused
+// by the keyword that wrote the box, in the window's words; just below it the run goes on.
+TEST(BatchWithoutWindow, RefusesTheRaySumsOnTheBackwardAxis)
+{
+    const fs::path dir = scratchPath("batchaxialangle");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "axis.min";
+    std::ofstream(script, std::ios::binary) << scriptText({"Young", "Intensity v. radius", "xmin, 20", "xmax, 21",
+                                                           "Angle, 180", "run", "Angle, 179.9", "run"});
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err), 1);
+    EXPECT_EQ(err.str(), script.string() +
+                             ":7: \"Angle\" at line 6 gives 180, which is refused: The ray sums of Young have no "
+                             "value at exactly 180 degrees: the rays along the axis focus there. Enter an angle just "
+                             "below it in the box Scattering angle, such as 179.9.\n"
+                             "arcolux: 1 of 2 runs did not complete: the records of those runs are missing\n");
+    EXPECT_EQ(recordCount(dir / "axis.mut"), 1u);
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 #include <cmath>
