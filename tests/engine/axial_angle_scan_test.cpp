@@ -17,7 +17,6 @@ namespace {
 
 using engine::Outcome;
 using engine::RunRequest;
-using engine::RunResult;
 using kinds::Graph;
 using kinds::Method;
 
@@ -73,7 +72,7 @@ Pair angleGraphAt(RunRequest r, double radius, double angle)
     r.graph = Graph::IntensityAngle;
     r.sphere.radius = radius;
     r.angles = angle < 90 ? engine::AngleRange{0, 1, 0.01} : engine::AngleRange{179, 180, 0.01};
-    const RunResult out = engine::run(r);
+    const engine::RunResult out = engine::run(r);
     EXPECT_EQ(out.outcome, Outcome::Complete) << out.reason;
     // In a plane wave the grid's index 1 is 0 degrees; under a beam it is the least angle shown.
     const double origin = r.light.shaped() ? r.angles.min : 0;
@@ -118,7 +117,7 @@ TEST(AxialAngleScan, EachMethodGivesTheAngleGraphsValueOrRefusesTheAxis)
             const std::string what = std::string(c.name) + " at " + std::to_string(angle);
             RunRequest scan = base;
             scan.scan.angle = angle;
-            const RunResult out = engine::run(scan);
+            const engine::RunResult out = engine::run(scan);
             const bool refusedHere = (angle == 0 && c.refusedAt0) || (angle == 180 && c.refusedAt180);
             if (refusedHere) {
                 EXPECT_EQ(out.outcome, Outcome::Refused) << what;
@@ -143,7 +142,7 @@ TEST(AxialAngleScan, TheRefusalFollowsTheFixedAngleNotTheAxis)
     x.graph = Graph::IntensitySizeParameter;
     x.scan = {50, 52, 1};
     x.scan.angle = 180;
-    const RunResult sized = engine::run(x);
+    const engine::RunResult sized = engine::run(x);
     EXPECT_EQ(sized.outcome, Outcome::Refused);
     EXPECT_EQ(sized.setting, "angle");
     RunRequest mie = x;
