@@ -1133,9 +1133,10 @@ def _index_at(name, value, wavelength, check):
 @_with_convention
 def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=None, radius=None, m_sphere=None,
             n_medium=None, angles=(0.0, 180.0, 0.1), scan=None, ray_orders=None, rays=None, sun_disc=False,
-            moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, map=None, spectrum=None,
-            colours=None, components=None, beam=None, impulse=None, layers=None, layer_series="new",
-            layer_variation="ratio", contour=None, heiligenschein=None, debye_analysis=None, cells=None):
+            moduli=False, over_k_squared=False, incident=(1.0, 1.0), distribution=None, distribution_scale=None,
+            map=None, spectrum=None, colours=None, components=None, beam=None, impulse=None, layers=None,
+            layer_series="new", layer_variation="ratio", contour=None, heiligenschein=None, debye_analysis=None,
+            cells=None):
     """A run request of the program's engine: the graph (its text in the graph-type list) and the
     method (its name in the method list), one vacuum wavelength and one radius in micrometres, the
     sphere's own index n + ik (absorbing: k > 0) and the medium's real index, the angles
@@ -1158,7 +1159,17 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     distribution: a size distribution (a SizeDistribution, or (radius, weight) with the radii in
     micrometres): the angle graph's curves are the means over its samples, weighted by the
     weights (which need not add up to 1; request.distribution_divisor is set to their sum). Its
-    samples give the sizes; radius, if given, is kept as the median they were made from.
+    samples give the sizes; radius, if given, is kept as the median they were made from. On the
+    graphs against wavelength or index every point averages the samples as they stand.
+
+    distribution_scale: on a graph against size (radius, diameter, size parameter) the drops follow
+    each point's size: a point's drops are each sample's radius over the median times the point's
+    radius, as the program's "Normal" and "Log-normal" samples follow the points. These factors,
+    one per sample in sample order, are distribution_scale; by default distribution's radii over
+    radius, which is then needed (the median the samples were made from; the points give the size).
+    distribution_scale=() averages the samples as they stand at every point instead (as the program
+    does for its other shapes and a file's table). The graphs against wavelength or index take it
+    too (the drops then follow the request's radius, which is the same drops).
 
     map: the second axis of an angle map (MapRange). Its columns give what they step: no radius
     for the map against radius, no m_sphere for the maps against the sphere's real or imaginary
@@ -1292,24 +1303,40 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             if callable(value):
                 raise ValueError("%s: a function of the wavelength serves a graph against wavelength alone; "
                                  "give the index at %r um" % (name, wavelengths[0]))
+    size_scan = bool(r.scanned) and r.against_size
     if distribution is not None:
-        # Against size the points give the size: a distribution's drops would not follow them.
-        if (r.scanned and r.against_size) or r.mapped or cell_map:
-            raise ValueError("distribution: a size distribution averages the angle graphs and the graphs against "
-                             "wavelength or index; the graph %r is %s"
-                             % (graph, "a map" if r.mapped or cell_map else "drawn against the " + r.scanned))
+        if r.mapped or cell_map:
+            raise ValueError("distribution: a size distribution averages the angle graphs and the graphs against an "
+                             "x quantity; the graph %r is a map" % (graph,))
         if not (isinstance(distribution, tuple) and len(distribution) == 2):
             raise ValueError("distribution: a SizeDistribution or (radius, weight), not %s" % type(distribution).__name__)
         r.distribution = distribution
-    reads_radius = not (r.scanned and r.against_size) and r.mapped != "radius" and not cell_map
+        if distribution_scale is None and size_scan:
+            if radius is None:
+                raise ValueError("radius: on the graph %r a size distribution's drops follow each point's size; give "
+                                 "radius, the median the samples were made from (a point's drops are then each "
+                                 "sample's radius over it times the point's radius), or distribution_scale"
+                                 % (graph,))
+            median = float(_a.positive_real("radius", radius, "the median radius in micrometres"))
+            distribution_scale = r.distribution[0] / median
+    if distribution_scale is not None:
+        if distribution is None or not r.scanned:
+            raise ValueError("distribution_scale: serves a size distribution (distribution=) on a graph against an x "
+                             "quantity; the graph %r %s" % (graph, "has no distribution" if distribution is None
+                                                            else "is drawn against the scattering angle"))
+        r.distribution_scale = distribution_scale
+    reads_radius = not size_scan and r.mapped != "radius" and not cell_map
     if reads_radius:
         if radius is not None:
             r.radius = float(_a.positive_real("radius", radius, "the radius in micrometres"))
         elif distribution is None and not spheres_of_contour:
             raise ValueError("radius: the radius in micrometres is needed")
     elif radius is not None:
-        raise ValueError("radius: the %s of the graph %r give the size; give no radius"
-                         % ("columns" if r.mapped else "points", graph))
+        if not (size_scan and distribution is not None):
+            raise ValueError("radius: the %s of the graph %r give the size; give no radius"
+                             % ("columns" if r.mapped else "points", graph))
+        # The median the samples were made from, as the window's size box holds it.
+        r.radius = float(_a.positive_real("radius", radius, "the median radius in micrometres"))
     stepped = {"sphere index": "m_sphere", "imaginary index": "m_sphere", "medium index": "n_medium"}.get(r.mapped)
     if stepped is not None and (m_sphere if stepped == "m_sphere" else n_medium) is not None:
         raise ValueError("%s: the columns of the graph %r give the %s (map.min .. map.max, map.fixed); give no %s"
@@ -1517,7 +1544,10 @@ def run(run_request):
     """Computes a run request on the program's engine, as the window's New plot does: RunResult.
 
     The interpreter's lock is released while it runs; Ctrl+C stops it. A request the engine
-    does not compute comes back refused with the reason, never guessed.
+    refuses (numbers it cannot take, a choice the window refuses too) comes back refused with the
+    reason and the setting concerned, never guessed. A request whose graph, method, light and sizes
+    the window computes on a road of its own, which the engine does not take, raises a ValueError
+    that names the graph and says it is computed only in the window.
     """
     if not isinstance(run_request, RunRequest):
         raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "

@@ -68,6 +68,33 @@ private:
     InterruptPoll poll_{16};
 };
 
+// What the request asks for beyond one drop in a plane wave, as a ValueError names it.
+std::string lightAndSizesOf(const engine::RunRequest& r)
+{
+    std::string t;
+    if (r.light.white())
+        t += " under white light";
+    if (!r.distribution.samples.empty())
+        t += " over a size distribution";
+    if (r.light.illumination == kinds::Illumination::Gaussian)
+        t += r.light.beam.central ? " in a Gaussian beam with its central beam" : " in a Gaussian beam";
+    else if (r.light.illumination == kinds::Illumination::TopHat)
+        t += " under a top-hat beam";
+    else if (r.rays.conjugate && engine::isRayMethod(r.method))
+        t += " with the central beam";
+    return t;
+}
+
+// A request the engine does not cover, refused in its words, that the window computes on a road
+// of its own: the method draws graphs there, and the request holds what the window's dialogs give
+// (a sphere of layers its layers).
+bool computedOnlyInTheWindow(const engine::RunRequest& request, const engine::RunResult& r)
+{
+    const kinds::MethodRow& method = kinds::rowOf(request.method);
+    return r.outcome == engine::Outcome::Refused && r.reason == engine::kNotCoveredReason && method.oneWavelength &&
+           !(method.layered && request.layers.radii.empty());
+}
+
 py::dict runRequest(const engine::RunRequest& request)
 {
     engine::RunResult r;
@@ -78,6 +105,12 @@ py::dict runRequest(const engine::RunRequest& request)
     }
     if (progress.interrupted())
         throw py::error_already_set();
+    if (computedOnlyInTheWindow(request, r))
+        throw py::value_error("request: the graph '" + std::string(kinds::rowOf(request.graph).text) +
+                              "' by the method '" + std::string(kinds::rowOf(request.method).name) + "'" +
+                              lightAndSizesOf(request) +
+                              " is computed only in the window (on New plot's own road); the engine this module "
+                              "runs does not compute it");
     py::dict d;
     d["outcome"] = outcomeText(r.outcome);
     d["reason"] = r.reason;

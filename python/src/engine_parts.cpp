@@ -122,11 +122,32 @@ void addRequestParts(py::module_& m, py::class_<engine::RunRequest>& request)
                     set.samples.push_back({radius[i], weight[i]});
                 set.divisor = total;
                 r.distribution = std::move(set);
+                // Factors made for other samples would pair with the wrong drops.
+                r.distributionScale.clear();
             },
             "A size distribution, (radius, weight) of its samples (radii in micrometres), or None for one "
             "drop: the curves are the samples' curves times their weights, summed in sample order and "
             "divided by distribution_divisor, which setting the samples makes the weights' sum (a weighted "
-            "mean)")
+            "mean). Setting it empties distribution_scale")
+        .def_property(
+            "distribution_scale", [](const engine::RunRequest& r) { return r.distributionScale; },
+            [](engine::RunRequest& r, const py::object& v) {
+                if (v.is_none()) {
+                    r.distributionScale.clear();
+                    return;
+                }
+                std::vector<double> scale =
+                    checkedValues("distribution_scale", v, "a sample's radius over the median", false);
+                if (!scale.empty() && scale.size() != r.distribution.samples.size())
+                    throw py::value_error("distribution_scale: one factor per sample of distribution, " +
+                                          std::to_string(r.distribution.samples.size()) + ", not " +
+                                          std::to_string(scale.size()));
+                r.distributionScale = std::move(scale);
+            },
+            "On a graph against an x quantity, each sample's radius over the median, in sample order: a "
+            "point's drops are these factors times the point's radius, so the distribution keeps its shape "
+            "about every size a scan over size steps through (the weights stay distribution's). Empty (or "
+            "None): every point averages distribution's radii as they stand")
         .def_property(
             "distribution_divisor", [](const engine::RunRequest& r) { return r.distribution.divisor; },
             [](engine::RunRequest& r, double v) {

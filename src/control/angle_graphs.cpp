@@ -31,6 +31,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/white_light_choice.h"
 #include "mainwindow/controls/mnuHidden.h"
 
 using kinds::Method;
@@ -59,11 +60,11 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
                         "The size distribution gives drops of radius 0 or below: choose a smaller spread.",
                         "Input error"});
         }
-        // Aperture, van de Hulst, Burgeroid and the inhomogeneous sphere have no routine in the
-        // wavelength loop: their sums would stay 0 and draw a blank result.
-        const auto m = s.CalcMethod;
-        if (!kinds::rowOf(m).wavelengthLoop)
-            return refuse(methodUnavailableText(method, m, "white light or Lee diagrams"));
+        // Aperture, van de Hulst and the inhomogeneous sphere have no routine in the wavelength
+        // loop (in the engine's words too); the Burgeroid's own words follow below.
+        if (const auto why = settings::whiteLightMethodRefusal(s.CalcMethod, s.GraphType, s.WavelengthCount != 1))
+            return std::optional<Refusal>(
+                Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     }
     if (!methodHasRoutine(s.CalcMethod))
         return refuse(methodUnavailableText(method, s.CalcMethod));

@@ -13,6 +13,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/white_light_choice.h"
 
 namespace engine {
 
@@ -336,6 +337,14 @@ std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
 {
     return settings::gaussianBeamGraphRefusal(r.light.illumination, kinds::rowOf(r.graph).family);
 }
+
+// A method without a routine in the wavelength loop, under white light or on a Lee diagram: the
+// engine answers with the window's refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const RunRequest& r)
+{
+    return settings::whiteLightMethodRefusal(r.method, kinds::rowOf(r.graph).family,
+                                             r.light.white() || r.light.wavelengths.size() > 1);
+}
 } // namespace
 
 bool covers(const RunRequest& r)
@@ -345,6 +354,8 @@ bool covers(const RunRequest& r)
     if (settings::layeredMapRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
+        return true;
+    if (whiteLightMethodRefused(r))
         return true;
     if (distributionComparisonRefused(r))
         return true;
@@ -443,12 +454,13 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = whiteLightMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (!covers(request))
-        return refused(std::move(out), "This graph is not computed by this calculation method here",
-                       "Option not available", "method");
+        return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))
         return refused(std::move(out), axial->text, axial->title, "angle");
     if (request.graph == kinds::Graph::DebyeAnalysis)

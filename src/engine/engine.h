@@ -18,4 +18,9 @@ RunResult run(const RunRequest& request);
 // has). A front end hands the engine what it covers; the rest is refused by run().
 bool covers(const RunRequest& request);
 
+// The reason run() gives a request it does not cover (the title "Option not available", the
+// setting "method"): the window computes those on its own roads, which a front end without a
+// window can say in its own words.
+inline constexpr const char* kNotCoveredReason = "This graph is not computed by this calculation method here";
+
 } // namespace engine

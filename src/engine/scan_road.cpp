@@ -18,6 +18,7 @@
 #include "control/xscan_points.h"
 #include "engine/coated_convergence.h"
 #include "engine/debye_comparison.h"
+#include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/scan_parts.h"
 #include "engine/scan_distribution.h"
@@ -1104,8 +1105,7 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
         return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
     // The others are at the fixed angle's grid: the power, which has none, is the beam's alone here.
     if (!grid)
-        return refused(std::move(out), "This graph is not computed by this calculation method here",
-                       "Option not available", "method");
+        return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (!r.distribution.samples.empty())
         return scanDistributionOf(r, settings, points, p, indices, *grid, std::move(out), progress);
     return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);

@@ -74,6 +74,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "settings/kinds_rows.h"
+#include "settings/white_light_choice.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/light_controls.h"
@@ -612,6 +613,10 @@ private:
     bool raysOrStrips()
     {
         if (!kinds::rowOf(f.CalcMethod).pointsInAngleBox || RaysOfBox(f))
+            return false;
+        // A Lee diagram by the aperture is refused whatever the box holds (the road's refusal
+        // follows), and its layout does not show the box to be corrected.
+        if (settings::whiteLightMethodRefusal(f.CalcMethod, in().type, false))
             return false;
         mark(txtAngle(f));
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "window_refusal.h"
 
 namespace layered_map_refusal {
 
@@ -46,18 +47,13 @@ TEST(LayeredMapRefusal, MapsOverAnIndexTheLayersNeverReadAreRefusedInTheWindowsW
         s.window.graph = c.graph;
         const engine::RequestOf made = engine::requestOf(s, {});
         ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
-        const engine::RunResult out = engine::run(*made.request);
-        if (c.words.empty()) {
-            EXPECT_NE(out.reason.substr(0, 20), kCoatedWords.substr(0, 20)) << what;
-            EXPECT_NE(out.reason.substr(0, 20), kInhomogeneousWords.substr(0, 20)) << what;
+        if (!c.words.empty()) {
+            window_refusal::expectRefused(*made.request, c.words, "method", what);
             continue;
         }
-        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
-        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
-        EXPECT_EQ(out.reason, c.words) << what;
-        EXPECT_EQ(out.title, "Option not available") << what;
-        EXPECT_EQ(out.setting, "method") << what;
-        EXPECT_TRUE(out.map.parameter.empty()) << what;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_NE(out.reason.substr(0, 20), kCoatedWords.substr(0, 20)) << what;
+        EXPECT_NE(out.reason.substr(0, 20), kInhomogeneousWords.substr(0, 20)) << what;
     }
 }
 

@@ -666,11 +666,16 @@ TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(complex.setting, "refractImag");
     EXPECT_EQ(complex.reason, "Airy theory takes a real refractive index.");
 
-    // The aperture and the glory have no routine in the wavelength loop.
+    // The aperture and the glory have no routine in the wavelength loop: the window's refusal.
     for (const Method m : {Method::Aperture, Method::VanDeHulst}) {
         RunRequest none = r;
         none.method = m;
-        EXPECT_FALSE(engine::covers(none)) << kinds::rowOf(m).name;
+        EXPECT_TRUE(engine::covers(none)) << kinds::rowOf(m).name;
+        const RunResult refusal = engine::run(none);
+        EXPECT_EQ(refusal.outcome, Outcome::Refused) << kinds::rowOf(m).name;
+        EXPECT_EQ(refusal.reason, std::string(kinds::rowOf(m).name) +
+                                      " calculations are not available for white light or Lee diagrams.");
+        EXPECT_EQ(refusal.setting, "method") << kinds::rowOf(m).name;
     }
 }
 
@@ -715,7 +720,8 @@ TEST(WhiteLightRequestOf, RayMethodsTakeTheirOrdersUnderTheLight)
     s.window.method = "Aperture";
     const engine::RequestOf aperture = engine::requestOf(s, {});
     ASSERT_TRUE(aperture.request) << aperture.reason;
-    EXPECT_FALSE(engine::covers(*aperture.request));
+    EXPECT_EQ(engine::run(*aperture.request).reason,
+              "Aperture calculations are not available for white light or Lee diagrams.");
 }
 
 // ---- White light by the Debye series' orders compared with the Mie series or geometrical optics.

@@ -187,7 +187,7 @@ TWO = dict(wavelength=[0.5, 0.6], spectrum=[1, 1])
     (dict(distribution=[1, 2, 3]), "distribution: a SizeDistribution or"),
     (dict(distribution=([[1, 2]], [[1, 1]])), "distribution.radius: a one-dimensional sequence"),
     (dict(graph="Albedo v. size x", radius=None, scan=arcolux.ScanRange(min=1, max=5, step=1),
-          distribution=([1], [1])), "distribution: .* drawn against the size parameter"),
+          distribution=([1], [1])), "radius: on the graph 'Albedo v. size x' a size distribution's drops follow"),
     (dict(map=arcolux.MapRange(min=1, max=2, steps=1)), "map: the graph .* is no angle map"),
     (dict(graph="Map: angle v. radius", radius=None), r"map: .* give map=arcolux.MapRange"),
     (dict(graph="Map: angle v. radius", radius=None, map=(1, 2, 3)), "map: an arcolux.MapRange"),

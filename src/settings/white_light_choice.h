@@ -1,0 +1,22 @@
+#pragma once
+// The methods white light and the Lee diagrams cannot take. Qt-free: the window's New plot check
+// and the engine's run answer with the same words.
+#include <optional>
+#include <string>
+
+#include "settings/kinds.h"
+
+namespace settings {
+
+// White light (several wavelengths) on a graph of the angle grid, or a Lee diagram, sums each
+// wavelength's amplitudes in a loop over the wavelengths; the aperture, the van de Hulst glory
+// and the inhomogeneous sphere have no routine in that loop, so their sums would stay 0 and draw
+// a blank result. Such a run is refused in these words, which concern the method. (The Burgeroid
+// draws no graph at all and has words of its own.)
+struct WhiteLightMethodRefusal {
+    std::string text, title, setting;
+};
+std::optional<WhiteLightMethodRefusal> whiteLightMethodRefusal(kinds::Method method, kinds::GraphFamily family,
+                                                               bool severalWavelengths);
+
+} // namespace settings

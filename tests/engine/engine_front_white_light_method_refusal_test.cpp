@@ -1,0 +1,57 @@
+// The aperture and the van de Hulst glory under white light and on a Lee diagram, as the user asks
+// for them in the real window: New plot shows the refusal in the words written out here by hand,
+// hands the engine nothing, and the engine answers the request of the window's own choices (its
+// settings value, with no window) in the same words. On a Lee diagram against radius the layout
+// hides the box of the aperture's strips: New plot says the refusal, not that the box is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "front_window.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/txtAngle.h"
+
+namespace white_light_method_front {
+
+class WhiteLightMethodRefusalFront : public FrontWindow {};
+
+TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
+{
+    struct Case {
+        QString method, graph, wavelengths;
+    };
+    const Case cases[] = {
+        {"Aperture", "Intensity v. scattering angle", "3"},
+        {"Aperture", "Lee diagram: radius", "1"},
+        {"van de Hulst", "Intensity v. scattering angle", "RGB"},
+        {"van de Hulst", "Lee diagram: refractive index", "3"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = (c.method + ", " + c.graph + ", " + c.wavelengths).toStdString();
+        if (!cboType(*f).items().contains(c.method))
+            cboType(*f).addItem(c.method);  // as a result file offers it
+        choose(c.graph);
+        chooseMethod(c.method);
+        cboWave(*f).userType(c.wavelengths);
+        if (txtAngle(*f).visible())
+            txtAngle(*f).userType("100");  // the aperture's strips (the drop of a Lee diagram over index)
+        const QString words = c.method + " calculations are not available for white light or Lee diagrams.";
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Option not available", words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(out.title, "Option not available") << what;
+        EXPECT_EQ(out.setting, "method") << what;
+    }
+}
+
+} // namespace white_light_method_front

@@ -1,0 +1,103 @@
+"""arcolux.run of what the window computes on roads of its own, which the engine does not take (a
+ValueError naming the graph and saying so), and of what the window refuses (a refused result in
+the window's words, written out here by hand)."""
+import numpy as np
+import pytest
+
+import arcolux
+
+WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], np.array([0.9, 1.0, 0.7])
+COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
+WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
+DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
+LAYERS = ([0.4, 1.0], [1.6 + 0.05j, 1.334])
+BY_WAVELENGTH = arcolux.ScanRange(min=500, max=600, step=50, angle=140)
+
+
+def _later(request, **fields):
+    for name, value in fields.items():
+        setattr(request, name, value)
+    return request
+
+
+def _central():
+    beam = arcolux.Beam(w0=20.0)
+    beam.central = True
+    return beam
+
+
+# Each case: the request of a road the window computes alone, and the words the ValueError holds
+# beyond the graph's name.
+WINDOW_ROADS = [
+    ("a ray method's efficiencies over a distribution",
+     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
+                             scan=BY_WAVELENGTH, distribution=DROPS),
+     "'Young mod' over a size distribution"),
+    ("a distribution against wavelength in a Gaussian beam",
+     lambda: _later(arcolux.request("Intensity v. wavelength", m_sphere=1.33, scan=BY_WAVELENGTH,
+                                    distribution=DROPS),
+                    illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
+     "over a size distribution in a Gaussian beam"),
+    ("a coated sphere's map against wavelength",
+     lambda: arcolux.request("Map: angle v. wavelength", method="Coated sphere", layers=LAYERS,
+                             angles=(130, 150, 1), map=arcolux.MapRange(min=500, max=600, steps=2)),
+     "'Coated sphere'"),
+    ("white light of the Heiligenschein",
+     lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
+     "'Heiligenschein' under white light"),
+    ("white light of a coated sphere over a distribution",
+     lambda: arcolux.request(method="Coated sphere", layers=LAYERS, angles=(130, 150, 1), distribution=DROPS,
+                             **WHITE),
+     "under white light over a size distribution"),
+    ("an angle map in a Gaussian beam",
+     lambda: _later(arcolux.request("Map: angle v. RI of sphere", wavelength=0.65, radius=5, angles=(130, 150, 1),
+                                    map=arcolux.MapRange(min=1.3, max=1.4, steps=2)),
+                    illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
+     "'Mie' in a Gaussian beam"),
+    ("a distribution by the Debye series' central beam",
+     lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
+                             distribution=DROPS, beam=_central()),
+     "over a size distribution in a Gaussian beam with its central beam"),
+    ("a Lee diagram over a size distribution",
+     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
+                    distribution=DROPS),
+     "'Mie' under white light over a size distribution"),
+    ("a Lee diagram by the Debye series",
+     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
+                    method="Debye", ray_orders=[2]),
+     "'Debye' under white light"),
+]
+
+
+@pytest.mark.parametrize("what, make, words", WINDOW_ROADS, ids=[c[0] for c in WINDOW_ROADS])
+def test_a_road_of_the_window_alone_raises_a_value_error_that_says_so(what, make, words):
+    request = make()
+    assert not arcolux.covers(request), what
+    with pytest.raises(ValueError) as raised:
+        arcolux.run(request)
+    message = str(raised.value)
+    assert "the graph '%s'" % request.graph in message, message
+    assert words in message, message
+    assert message.endswith("is computed only in the window (on New plot's own road); the engine this module runs "
+                            "does not compute it"), message
+
+
+def test_a_method_that_draws_no_graph_is_refused_not_sent_to_the_window():
+    request = arcolux.request(method="Burgeroid", wavelength=0.65, radius=20, m_sphere=1.333)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "method")
+
+
+@pytest.mark.parametrize("method", ["Aperture", "van de Hulst"])
+@pytest.mark.parametrize("lee", [False, True])
+def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(method, lee):
+    if lee:
+        request = _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), wavelength=0.6),
+                         method=method)
+    else:
+        request = arcolux.request(method=method, radius=10, m_sphere=1.33, angles=(130, 150, 0.5), **WHITE)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == method + " calculations are not available for white light or Lee diagrams."
+    assert result.curves == []
