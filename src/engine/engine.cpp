@@ -194,10 +194,9 @@ std::optional<settings::AxialAngleRefusal> axialAngleRefused(const RunRequest& r
 {
     if (!scanRoadGraph(r.graph) || kinds::dropRadiusInAngleBox(r.graph))
         return std::nullopt;
-    const bool debyeWithRays = r.method == Method::Debye &&
-                               (r.debye.comparison == DebyeComparison::GeometricOptics ||
-                                r.debye.subtractGeometricOptics || (r.light.shaped() && r.light.beam.central));
-    return settings::axialAngleRefusal({r.method, kinds::rowOf(r.graph).family, debyeWithRays}, r.scan.angle);
+    const bool withRays = r.debye.comparison == DebyeComparison::GeometricOptics ||
+                          r.debye.subtractGeometricOptics || (r.light.shaped() && r.light.beam.central);
+    return settings::axialAngleRefusal({r.method, kinds::rowOf(r.graph).family, withRays}, r.scan.angle);
 }
 
 } // namespace

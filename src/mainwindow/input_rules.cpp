@@ -916,10 +916,9 @@ Verdict fixedAngleRange(const Inputs& in)
         return refusal("Scattering angle < 0", {Field::Angle});
     if (theta > 180)
         return refusal("Scattering angle > 180", {Field::Angle});
-    const bool debyeWithRays = in.method == kinds::Method::Debye &&
-                               (in.w.goDebye || in.w.surfaceWaveSubtraction ||
-                                (in.w.illumination != kinds::Illumination::PlaneWave && in.w.centralBeam));
-    if (const auto why = settings::axialAngleRefusal({in.method, in.type, debyeWithRays}, theta))
+    const bool withRays = in.w.goDebye || in.w.surfaceWaveSubtraction ||
+                          (in.w.illumination != kinds::Illumination::PlaneWave && in.w.centralBeam);
+    if (const auto why = settings::axialAngleRefusal({in.method, in.type, withRays}, theta))
         return refusal(why->text, {Field::Angle}, why->title);
     return std::nullopt;
 }

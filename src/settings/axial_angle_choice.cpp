@@ -7,29 +7,22 @@ namespace settings {
 
 namespace {
 
-using kinds::Method;
+using kinds::AxialFocus;
 
-bool raySums(const FixedAngleMethod& m)
+bool focusesAt(const FixedAngleMethod& m, AxialFocus focus, double angleDegrees)
 {
-    switch (m.method) {
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::YoungAiry:
-    case Method::SurfaceWave:
-        return true;
-    case Method::Debye:
-        return m.debyeWithRays;
-    default:
-        return false;
-    }
+    if (angleDegrees == 180)
+        return focus == AxialFocus::Backward || focus == AxialFocus::BothEnds ||
+               (focus == AxialFocus::WithRays && m.withRays);
+    return angleDegrees == 0 && focus == AxialFocus::BothEnds;
 }
 
-std::string whose(const FixedAngleMethod& m)
+std::string whose(const FixedAngleMethod& m, AxialFocus focus)
 {
-    if (m.method == Method::Debye)
-        return "The rays of geometrical optics in this Debye series calculation have";
-    if (m.method == Method::SurfaceWave)
+    if (focus == AxialFocus::WithRays)
+        return "The rays of geometrical optics in this " + std::string(kinds::rowOf(m.method).name) +
+               " series calculation have";
+    if (focus == AxialFocus::BothEnds)
         return "The surface waves have";
     return "The ray sums of " + std::string(kinds::rowOf(m.method).name) + " have";
 }
@@ -38,19 +31,16 @@ std::string whose(const FixedAngleMethod& m)
 
 std::optional<AxialAngleRefusal> axialAngleRefusal(const FixedAngleMethod& m, double angleDegrees)
 {
-    if (!kinds::intensityAtFixedAngle(m.family) || !raySums(m))
+    const AxialFocus focus = kinds::rowOf(m.method).axialFocus;
+    if (!kinds::intensityAtFixedAngle(m.family) || !focusesAt(m, focus, angleDegrees))
         return std::nullopt;
-    // The surface waves' value at 0 degrees is its neighbour's on an angle graph too.
-    const bool forward = angleDegrees == 0 && m.method == Method::SurfaceWave;
-    if (angleDegrees != 180 && !forward)
-        return std::nullopt;
-    const std::string along = m.method == Method::SurfaceWave ? "waves" : "rays";
+    const std::string along = focus == AxialFocus::BothEnds ? "waves" : "rays";
     const std::string text =
-        forward ? whose(m) + " no value at exactly 0 degrees: the waves along the axis focus there. Enter an "
-                             "angle just above it in the box Scattering angle, such as 0.1."
-                : whose(m) + " no value at exactly 180 degrees: the " + along +
-                      " along the axis focus there. Enter an angle just below it in the box Scattering angle, "
-                      "such as 179.9.";
+        angleDegrees == 0 ? whose(m, focus) + " no value at exactly 0 degrees: the waves along the axis focus there. "
+                                              "Enter an angle just above it in the box Scattering angle, such as 0.1."
+                          : whose(m, focus) + " no value at exactly 180 degrees: the " + along +
+                                " along the axis focus there. Enter an angle just below it in the box Scattering "
+                                "angle, such as 179.9.";
     return AxialAngleRefusal{text, "Input error"};
 }
 

@@ -13,9 +13,9 @@ namespace settings {
 struct FixedAngleMethod {
     kinds::Method method = kinds::Method::Mie;
     kinds::GraphFamily family = kinds::GraphFamily::Angle;
-    // The Debye series with rays of geometrical optics in it: compared with them, less them, or
-    // the central beam's rays added under a shaped beam.
-    bool debyeWithRays = false;
+    // Rays of geometrical optics are in the series: compared with them, less them, or the central
+    // beam's rays added under a shaped beam (read where the method's row says so).
+    bool withRays = false;
 };
 
 // The ray sums focus their axial rays at exactly 180 degrees (the surface waves at 0 degrees as
