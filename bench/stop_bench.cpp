@@ -6,7 +6,10 @@
 //   1. "Map: angle v. radius", 100 to 500 um in 400 steps, 0.65 um, 0 to 180 degrees at 0.01;
 //   2. the same at 0.001 degree (180,001 angles a column);
 //   3. the same in 4 steps at 0.0001 degree (1,800,001 angles a column);
-//   4. "Intensity v. radius" (an x scan), 100 to 500 um at 0.05 um, 0.65 um, 138 degrees.
+//   4. "Intensity v. radius" (an x scan), 100 to 500 um at 0.05 um, 0.65 um, 138 degrees;
+//   5. a coated sphere's "Map: angle v. radius" (a core of half the particle's radius, of 1.5 in a
+//      coating of 1.333), 20 to 100 um in 40 steps, 0.65 um, 0 to 180 degrees at 0.01;
+//   6. an inhomogeneous sphere's (16 layers from 1.6 at the centre to 1.45 outside), the same.
 // Each figure is the longest of REPEAT stops (default 3): the wait a user may meet.
 #include <algorithm>
 #include <chrono>
@@ -38,6 +41,27 @@ engine::RunRequest largeDropMap(double step, std::int32_t steps = 400)
     engine::RunRequest r = largeDrop(kinds::Graph::MapAngleRadius);
     r.angles = {0, 180, step};
     r.map = {100, 500, steps, 0};
+    return r;
+}
+
+// A map against radius of a sphere of layers: each column's particle from 20 to 100 um.
+engine::RunRequest layeredMap(kinds::Method method)
+{
+    engine::RunRequest r = largeDrop(kinds::Graph::MapAngleRadius);
+    r.method = method;
+    r.angles = {0, 180, 0.01};
+    r.map = {20, 100, 40, 0};
+    r.sphere.radius = 0;
+    if (method == kinds::Method::CoatedSphere) {
+        r.layers.radii = {50, 100};
+        r.layers.index = {{{1.5, 0}}, {{1.333, 0}}};
+    } else {
+        for (int j = 1; j <= 16; ++j) {
+            r.layers.radii.push_back(0);
+            r.layers.index.push_back({{1.6 - 0.01 * (j - 1), 0}});
+        }
+    }
+    r.sphere.index = r.layers.index.back();
     return r;
 }
 
@@ -86,6 +110,8 @@ int main(int argc, char** argv)
         {"angle map, 100-500 um, 0-180 at 0.001", largeDropMap(0.001), 0.05},
         {"angle map, 100-500 um, 5 columns at 0.0001", largeDropMap(0.0001, 4), 0.05},
         {"x scan, 100-500 um at 0.05 um, 138 deg", largeDropScan(), 0.3},
+        {"coated sphere's map, 20-100 um, 0-180 at 0.01", layeredMap(kinds::Method::CoatedSphere), 0.3},
+        {"inhomogeneous sphere's map, 20-100 um", layeredMap(kinds::Method::Inhomogeneous), 0.3},
     };
     int k = 0;
     for (const Case& c : cases) {

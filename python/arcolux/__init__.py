@@ -1199,8 +1199,12 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     its refractive index n + ik (absorbing: k > 0), one a layer. They give the radius and the index
     of the sphere: give neither radius nor m_sphere. layer_series: the inhomogeneous sphere's series
     length, "new" (as many orders as the largest argument of any interface needs) or "old".
+    On the angle maps against radius the columns give the particle's radius R (the coated sphere's
+    layers follow it as layer_variation says, the inhomogeneous sphere's N layers stay of equal
+    thickness up to it); against wavelength m holds each layer's index, one for every column or a
+    row a layer with one per column's wavelength.
     layer_variation: how a coated sphere's layers follow the particle's radius R on a graph against
-    size (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
+    size or an angle map against radius (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
     the particle's radius given, "core" the core as given and the particle R, "coating" the coating
     as thick as given round a core of what is left (none in a particle thinner than the coating).
 
@@ -1255,8 +1259,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
         m_sphere = 1.0  # the outer layer's, once the layers are set
     _scan_checked(r, graph, scan)
-    if layers is not None and not (r.scanned and r.against_size):
-        radius = 1.0  # the particle's, once the layers are set (against size the points give it)
+    if layers is not None and not (r.scanned and r.against_size) and r.mapped != "radius":
+        radius = 1.0  # the particle's, once the layers are set (against size the points and columns give it)
     cell_map = _cells_checked(r, graph, map, cells)
     if cell_map:
         if radius is not None or m_sphere is not None:

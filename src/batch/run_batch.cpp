@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/beam_steps.h"
+#include "batch/memory_estimate.h"
 #include "batch/record_of.h"
 #include "batch/script_state.h"
 #include "engine/engine.h"
@@ -106,9 +107,9 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // with their reason, here.
         if (s.side().graph == kinds::Graph::DebyeAnalysis)
             return true;
-        // A box the window's New plot refuses: the run is refused here, naming the keyword that
-        // wrote the box.
-        if (s.judgeEntries())
+        // An imaginary part typed below 0, or a box the window's New plot refuses: the run is
+        // refused here, naming the keyword that wrote the box.
+        if (s.imaginaryPartRefusal() || s.judgeEntries())
             return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
@@ -124,7 +125,8 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // with the keyword that wrote them.
         if (profileRefusal(s, r, {}, 0))
             return true;
-        if (!r.request || !r.messages.empty()) {
+        // (The warnings that go with an index are said on the run's line, and the run computed.)
+        if (!r.request) {
             why = whose + " run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
         }
@@ -219,13 +221,23 @@ enum class Wrote { Records, Nothing, Failed };
 
 std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// What the keywords met as they looked the indices up, each on its keyword's line.
+void sayNotes(BatchRun& b, ScriptState& s, const std::string& path)
+{
+    for (const ScriptState::Note& n : s.takeNotes())
+        b.said(path + ":" + std::to_string(n.line) + ": " + n.text);
+}
+
 // One run of a script: the window's checks, in New plot's order (a refused entry, then its later
 // checks, whose warnings are said before the run is computed), then the engine's run and its
 // record. What it came to, as a run's line says it.
 const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int line, TextFileWriter& out)
 {
     const std::string where = path + ":" + std::to_string(line) + ": ";
-    std::optional<std::string> refusal = s.judgeEntries();
+    // The window's first check of a run: an imaginary part below 0 refused, the box set to 0.
+    std::optional<std::string> refusal = s.imaginaryPartRefusal();
+    if (!refusal)
+        refusal = s.judgeEntries();
     if (!refusal) {
         const ScriptState::CheckSays says = s.checksSay();
         for (const std::string& warning : says.warnings)
@@ -239,6 +251,17 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
     if (!r.request) {
         b.said(profileRefusal(s, r, path, line).value_or(where + r.reason));
+        return "refused";
+    }
+    // A warning that goes with an index (a Sellmeier material beyond its range, an imaginary
+    // part of the relative index below 0, at a point of a scan) is said once on the run's line,
+    // as the window's message box is; the run is computed with the index as found.
+    for (const refractive::IndexProblem& p : r.messages)
+        b.said(where + input_rules::terminalLine(p.prompt));
+    // A run that would not fit in memory is refused before anything is computed, as the window's
+    // New plot refuses it.
+    if (const auto tooLarge = memoryRefusal(s, *r.request)) {
+        b.said(where + *tooLarge);
         return "refused";
     }
     const BeamStepsSay beam = beamStepsSay(s, *r.request);
@@ -285,6 +308,7 @@ Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
     const std::int64_t recordsBefore = b.records;
     s.startScript();
     const bool written = walkRuns(s, t.script, [&](std::int64_t run, int line) {
+        sayNotes(b, s, t.path);
         if (!share.contains(run))
             return true;
         ++b.taken;
@@ -300,6 +324,7 @@ Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
             b.err << "arcolux: " << t.name << ": run " << run + 1 << " of " << runs << ": " << outcome << '\n';
         return file.ok();
     });
+    sayNotes(b, s, t.path);
     if (written && b.records == recordsBefore && !part) {
         file.abandon();
         return Wrote::Nothing;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdint>
+#include <utility>
 
 #include "colour/wavelength_grid.h"
 #include "control/lee_range.h"
@@ -244,6 +245,7 @@ std::optional<input_rules::Field> fieldOf(SteppedBox box)
 void ScriptState::perform(const BatchItem& item)
 {
     line_ = item.line;
+    keyword_ = "\"" + files::keywordSpelling(item.keyword) + "\"";
     if (const auto field = fieldOf(item.keyword))
         boxWriters_[*field] = {"\"" + files::keywordSpelling(item.keyword) + "\"", item.line};
     if (item.keyword == K::Step)
@@ -369,6 +371,8 @@ void ScriptState::writeStepValue(float value)
     if (!side_.step)
         return;
     const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
+    line_ = stepLine_;
+    keyword_ = "\"Step\" of " + side_.step->parameter;
     if (const auto field = fieldOf(v.box))
         boxWriters_[*field] = {"\"Step\" of " + side_.step->parameter, stepLine_};
     settings::WindowValues& w = settings_.window;
@@ -450,6 +454,37 @@ std::optional<std::string> ScriptState::judgeEntries()
                settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
     return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
 }
+
+std::optional<std::string> ScriptState::imaginaryPartRefusal()
+{
+    std::string& box = settings_.window.refractImag;
+    if (!refractive::imaginaryPartRefused(textValue(box)))
+        return std::nullopt;
+    const std::string given = box;
+    box = refractive::kImaginaryPartInPlace;
+    const std::string why = std::string(", which is refused and the box set to ") + refractive::kImaginaryPartInPlace +
+                            ": the imaginary part of the refractive index must not be negative";
+    const auto writer = boxWriters_.find(input_rules::Field::RefractImag);
+    if (writer == boxWriters_.end())
+        return "The imaginary part " + given + why;
+    return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
+}
+
+std::string ScriptState::boxNamed(input_rules::Field field) const
+{
+    const auto box = input_rules::boxOf(field);
+    const std::string value = box ? settings_.window.*box : std::string();
+    const auto writer = boxWriters_.find(field);
+    if (writer != boxWriters_.end())
+        return writer->second.keyword + " at line " + std::to_string(writer->second.line) + ", " + value;
+    using F = input_rules::Field;
+    const std::string name = field == F::Rstep ? "the Lee diagram's radius steps"
+                             : field == F::F9step ? "the map's steps"
+                                                  : "the step";
+    return name + ", " + value;
+}
+
+std::vector<ScriptState::Note> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
 
 // The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the
 // window's check has it: beyond, the series has no angle to sum and the record would be zeros.
@@ -592,18 +627,12 @@ void ScriptState::ran(const engine::RunRequest& request)
             !request.sphere.medium.empty())
             if (const auto spheres = engine::mapColumnSpheres(request); !spheres.empty())
                 side_.medium = spheres.back().refractMedium;
-    } else if (kinds::hasRadialProfile(request.method)) {
-        // The inhomogeneous sphere's run names its profile in the caption; the index boxes are
-        // not its sources and stay as they are.
-        composeCaption();
-    } else if (!request.layers.radii.empty()) {
-        // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium
-        // they were taken relative to, to six decimals, for the records.
-        if (!request.sphere.medium.empty()) {
-            side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
-            side_.medium = request.sphere.medium.front();
-        }
-        nameCoatedRecursion(request, 0);
+        // A sphere of layers' map leaves what the run of its last column leaves.
+        if (kinds::isAngleMap(family) && kinds::isLayeredSphere(request.method) && !request.layers.radii.empty() &&
+            request.map.steps >= 0)
+            layeredSphereRan(engine::mapColumnRequest(request, request.map.steps));
+    } else if (kinds::hasRadialProfile(request.method) || !request.layers.radii.empty()) {
+        layeredSphereRan(request);
     } else if (!request.sphere.index.empty() && !request.sphere.medium.empty()) {
         const engine::ComplexIndex& m = request.sphere.index.front();
         settings_.window = index_boxes::withIndices(settings_.window, m.n, m.k, request.sphere.medium.front());
@@ -642,6 +671,23 @@ void ScriptState::ran(const engine::RunResult& result)
         l.mmax1 = std::to_string(result.beam->mmax1);
         l.jmax1 = std::to_string(result.beam->jmax1);
     }
+}
+
+void ScriptState::layeredSphereRan(const engine::RunRequest& request)
+{
+    // The inhomogeneous sphere's run names its profile in the caption; the index boxes are not its
+    // sources and stay as they are.
+    if (kinds::hasRadialProfile(request.method)) {
+        composeCaption();
+        return;
+    }
+    // A coated sphere's run leaves the window's index boxes alone; the layers keep the medium they
+    // were taken relative to, to six decimals, for the records.
+    if (!request.sphere.medium.empty()) {
+        side_.coated.mediumIndex = coatedMediumText(request.sphere.medium.front(), side_.coated.mediumIndex);
+        side_.medium = request.sphere.medium.front();
+    }
+    nameCoatedRecursion(request, 0);
 }
 
 // The indices at `lambda` (in micrometres) from the sources, shown in their boxes as a run
@@ -785,11 +831,10 @@ void ScriptState::lookUpIndices()
         refractive::evaluate_indices(engine::indexSourcesOf(settings_, indexData(), side_.wavelengthCount), w);
     if (out.mediumEvaluated)
         side_.medium = out.medium;
-    // A message the window shows as the boxes change (a band passed, a value refused) is the
-    // window's: the script runs there.
-    if (!out.messages.empty() && windowOnly_.empty())
-        windowOnly_ = "line " + std::to_string(line_) + " gives a message about the refractive index (" +
-                      out.messages.front().title + ")";
+    // The window shows each message as the boxes change (a band passed, a negative imaginary
+    // part, a value refused) and goes on: here each is noted on the keyword's line.
+    for (const refractive::IndexProblem& p : out.messages)
+        notes_.push_back({line_, keyword_ + " looks the refractive index up: " + input_rules::terminalLine(p.prompt)});
     if (!out.values || out.fromBoxes)
         return;
     settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);

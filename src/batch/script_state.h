@@ -89,6 +89,21 @@ public:
     // For the Debye analysis, its dialog's boxes as its run judges them: the refusal of the first
     // it refuses, naming the keyword that wrote it and its line.
     std::optional<std::string> analysisRefusal() const;
+    // Before each run, first of the window's checks: an imaginary part typed below 0, which the
+    // run refuses and the box takes 0 in its place (refractive::imaginaryPartRefused); the
+    // refusal names the keyword that typed it, its line and the value.
+    std::optional<std::string> imaginaryPartRefusal();
+    // The messages the keywords met as they looked the indices up (a warning that goes with an
+    // index, or a refusal that left the boxes as they were), each with the line of the keyword
+    // that looked up and its name, since they were last taken; the window shows them as boxes.
+    struct Note {
+        int line = 0;
+        std::string text;
+    };
+    std::vector<Note> takeNotes();
+    // A number box as a message names it: the keyword that last wrote it and its line ("\"xstep\"
+    // at line 4, 0.0001"), or the box's own name where no keyword wrote it.
+    std::string boxNamed(input_rules::Field field) const;
     // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
     std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
     // Then the window's checks that follow (the step, a real index for a method without
@@ -150,6 +165,9 @@ private:
     void lookUpIndices();
     void lookUpForTheBoxes(double lambda);
     void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
+    // What the run of a coated or an inhomogeneous sphere of one wavelength leaves: the caption,
+    // the coated layers' medium.
+    void layeredSphereRan(const engine::RunRequest& request);
     void planeWave();
     void gaussian();
     void topHat();
@@ -186,6 +204,8 @@ private:
     WindowSide side_;
     files::WrittenKeywords written_;
     int line_ = 0;
+    std::string keyword_;  // of the item performed, as a note names it
+    std::vector<Note> notes_;
     std::string windowOnly_;
     std::map<std::string, KeywordPlace> profileWritten_;
 };

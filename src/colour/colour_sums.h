@@ -13,17 +13,29 @@
 namespace colour {
 
 // A table of rows by angle index, stored row after row (rows 0 .. rows - 1, each `columns`
-// long), as the white-light results are kept. Outside the table a value reads as 0.
+// long), as the white-light results are kept. Outside the table a value reads as 0, and so does
+// one outside the angles `from` .. `to` where the table holds only those (a map's column: what
+// lies beyond them is no part of it).
 struct WaveTable {
     const double* data = nullptr;
     std::int32_t rows = 0;
     std::int64_t columns = 0;
+    std::int64_t from = 0;
+    std::int64_t to = INT64_MAX;
 
     double at(std::int32_t row, std::int64_t j) const
     {
-        if (row < 0 || row >= rows || j < 0 || j >= columns)
+        if (row < 0 || row >= rows || j < 0 || j >= columns || j < from || j > to)
             return 0.0;
         return data[static_cast<std::int64_t>(row) * columns + j];
+    }
+    // The same table read only at the angles first .. last.
+    WaveTable within(std::int64_t first, std::int64_t last) const
+    {
+        WaveTable t = *this;
+        t.from = first;
+        t.to = last;
+        return t;
     }
 };
 

@@ -144,11 +144,16 @@ void beforeTheRoutine(Form1& f)
         f.dialog<dlogPartial>().showModal();
         DebyeLabel(f);
     }
-    if (kinds::hasRadialProfile(st(f).CalcMethod))
-        st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
+    inhomogeneousLayerCount(f);
 }
 
 } // namespace
+
+void inhomogeneousLayerCount(Form1& f)
+{
+    if (kinds::hasRadialProfile(st(f).CalcMethod))
+        st(f).InhomLayers = f.dialog<dlogInhomSphere>().layerCount();
+}
 
 void dispatch(Form1& f, std::int32_t first, std::int32_t last)
 {

@@ -47,6 +47,10 @@ void showAngleResult(Form1& f, const engine::RunResult& r);
 // drawn on the axes of the graph underneath (`shown`): its request asks for the angles of that range.
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown);
 
+// The inhomogeneous sphere's layer count as its dialog holds it now, into the window's state (for
+// another method nothing).
+void inhomogeneousLayerCount(Form1& f);
+
 // Whether the request's ray sums add the diffraction term of the diffraction the window chose last
 // (or add none): a run whose term is the other one stays on the window's own road.
 bool diffractionAsChosen(Form1& f, const engine::RunRequest& request);

@@ -1,6 +1,7 @@
 // Before a run: the method code, the sizes of the result arrays, the angle grid of a fixed
 // angle, and the estimate of a long run.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "control/array_sizing.h"
 #include "control/commands.h"
 #include "control/duration_estimate.h"
+#include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
+#include "engine/roads.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
@@ -211,6 +214,18 @@ bool AngleDelta(Form1& f)
     return true;
 }
 
+namespace {
+
+std::vector<DurationInputs::MapColumn> mapColumnsOf(Form1& f)
+{
+    const engine::RequestOf r = runRequestOf(f);
+    if (!r.request)
+        return {};
+    return mapColumnsOf(engine::mapColumnSpheres(*r.request));
+}
+
+} // namespace
+
 double Duration(Form1& f)
 {
     // A batch is not estimated.
@@ -272,9 +287,13 @@ double Duration(Form1& f)
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
     // The costs are measured only for a run the model counts terms for.
-    if (kinds::computedOnAngleGrid(in.graphType))
+    if (kinds::computedOnAngleGrid(in.graphType) || kinds::isAngleMap(in.graphType))
         in.costs = seriesCostsHere();
+    // An angle map's columns as its run request makes them.
+    if (kinds::isAngleMap(in.graphType))
+        in.mapColumns = mapColumnsOf(f);
     const DurationEstimate e = estimateDuration(in);
+    s.EstimatedSeconds = e.seconds;
     s.WavelengthCount = e.wavelengthCount;
     if (e.lmax) {
         s.Lmax = *e.lmax;

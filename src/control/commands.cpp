@@ -73,7 +73,7 @@ std::tuple<T...> copies(const std::tuple<T&...>& refs)
 class UnstartedRun {
 public:
     explicit UnstartedRun(Form1& f)
-        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), run_(f.run()),
+        : f_(f), saved_(copies(writtenBeforeJudging(st(f)))), run_(f.ranWith()),
           simulation_(commandOffer(f))
     {
     }
@@ -85,19 +85,20 @@ public:
         enableSimulation(f_, simulation_.simulationEnabled);
     }
     // The results on show stay those of the last run: so do the values Replot and the exports
-    // read with them, and the range of their rows, which a saved file names with them.
+    // read with them, their scattering efficiency and the range of their rows, which a saved file
+    // names with them.
     void putBackRunValues()
     {
-        f_.putBackRunValues(run_);
+        f_.putBackRanWith(run_);
         auto& s = st(f_);
-        std::tie(s.XMin, s.XMax, s.CalcXMin, s.CalcXMax) =
-            std::tie(std::get<5>(saved_), std::get<6>(saved_), std::get<7>(saved_), std::get<8>(saved_));
+        std::tie(s.Qsca, s.XMin, s.XMax, s.CalcXMin, s.CalcXMax) = std::tie(
+            std::get<2>(saved_), std::get<5>(saved_), std::get<6>(saved_), std::get<7>(saved_), std::get<8>(saved_));
     }
 
 private:
     Form1& f_;
     decltype(copies(writtenBeforeJudging(std::declval<WindowState&>()))) saved_;
-    settings::WindowValues run_;
+    RunInputs run_;
     // The Simulation button's offer.
     window_layout::CommandOffer simulation_;
 };
@@ -364,7 +365,7 @@ public:
         const auto& s = st(f);
         if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState >= 1 && s.MapFFTPoints > 0 &&
             s.LeeComp1Perp.upper2() == s.MapFFTPoints && s.LeeComp1Para.upper2() == s.MapFFTPoints)
-            values_.emplace(Values{s, f.run(), s.MapColumnWidth});
+            values_.emplace(Values{s, f.ranWith(), s.MapColumnWidth});
     }
     // As the run starts, before it sizes its arrays.
     void hold(Form1& f)
@@ -389,7 +390,7 @@ public:
         static_cast<ControlState&>(s) = values_->control;
         runFlagsOf(s) = flags;
         s.ResultsComplete = true;
-        f.putBackRunValues(values_->run);
+        f.putBackRanWith(values_->run);
         s.MapColumnWidth = values_->columnWidth;
         s.LeeComp1Perp = std::move(rows_->perp);
         s.LeeComp1Para = std::move(rows_->para);
@@ -401,7 +402,7 @@ public:
 private:
     struct Values {
         ControlState control;
-        settings::WindowValues run;
+        RunInputs run;
         float columnWidth;
     };
     struct Rows {
@@ -434,7 +435,7 @@ public:
         const Kind kind = kindOf(s, overplot_);
         if (kind != Kind::None && s.GraphType == s.PrevGraphType && s.GraphSubtype == s.PrevGraphSubtype &&
             s.ResultsComplete && (kind != Kind::Map || s.MapColumnsKept < 0))
-            values_.emplace(Values{kind, s, s, f.run(), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
+            values_.emplace(Values{kind, s, s, f.ranWith(), {s.Qext, s.Qsca, s.Qback, s.Qabs, s.Asymmetry},
                                    informationPanelOf(f), f.windowTitle(), s.DistPanelOfGraph});
     }
     // As the run starts, before it sizes its arrays, once the run's own wavelengths are counted.
@@ -530,7 +531,7 @@ private:
         // inside, the boxes describe the refused run: saving still refuses, as for any graph kept
         // after such a run.
         s.ResultsComplete = s.StopAsked;
-        f.putBackRunValues(values_->run);
+        f.putBackRanWith(values_->run);
         if (kept_) {
             const auto rows = rowsOf(s);
             for (std::size_t i = 0; i < rows.size(); ++i)
@@ -573,7 +574,7 @@ private:
         Kind kind;
         ControlState control;
         ColourState colour;
-        settings::WindowValues run;
+        RunInputs run;
         std::tuple<double, double, double, double, double> efficiencies;
         InformationPanel information;
         QString title;
@@ -743,6 +744,8 @@ PreRun checkBeforeRun(Form1& f)
     if (refusedBeforeRun(f))
         return PreRun::Unstarted;
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
+    s.EstimatedSeconds = 0;
+    s.OrdersPastTheSphereTold = false;
     if (kinds::isSphereSeries(s.CalcMethod))
         Duration(f);
     if (s.InputError == 1)
@@ -980,10 +983,13 @@ void cmdOverPlot_Click(Form1& f)
             refused = true;
             return;
         }
+        s.EstimatedSeconds = 0;
+        s.OrdersPastTheSphereTold = false;
         if (f.values().illumination == kinds::Illumination::PlaneWave && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
+        // A long run declined computes nothing: the results stay described as they were.
         if (s.InputError == 1)
-            return;
+            return unstarted.putBackRunValues();
         ResultsBeforeRun previous(f);
         InformationOfTheGraphOnShow information(f);
         runLocked(f, [&] {

@@ -343,13 +343,10 @@ void finishRoad(Form1& f, RoadEnd end)
     }
 }
 
-} // namespace
-
-void Overplot(Form1& f)
+void overplotRoad(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
-    takeRunValuesOutsideARun(f);
     // New plot and Overplot have judged the run before locking the window; a caller that runs
     // the driver on its own meets the same refusal here, before anything is prepared.
     if (refusedBeforeRun(f)) {
@@ -383,4 +380,15 @@ void Overplot(Form1& f)
     case Road::XScan:
         return finishRoad(f, svc.xScanRoad(f));
     }
+}
+
+} // namespace
+
+void Overplot(Form1& f)
+{
+    takeRunValuesOutsideARun(f);
+    overplotRoad(f);
+    // The materials the run's look-ups named and the ray orders it applied are the run's.
+    if (st(f).CalculationRunning)
+        f.putBackRunValues(f.run());
 }

@@ -107,8 +107,23 @@ std::vector<double> wavelengthsOf(const DurationInputs& in, std::int32_t count)
     return {w.begin(), w.end()};
 }
 
-// One thread's seconds for the series of one sphere of radius r at each wavelength, summed at
-// `angles` angles for `orders` ray orders (the Debye series) or as the Mie series.
+// One thread's seconds for the series of one sphere of size parameter x, summed at `angles`
+// angles for `orders` ray orders (the Debye series) or as the Mie series.
+double seriesSeconds(const DurationInputs& in, double x, double absMx, double angles, std::int32_t orders)
+{
+    if (!(x > 0) || !std::isfinite(x))
+        return 0;
+    if (in.calcMethod == Method::Debye) {
+        // The functions of x and m x are formed once whatever the orders; each selected
+        // order then sums its terms over the angles.
+        const double n = DebyeSeriesLength(x, absMx, false).termCount;
+        return n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles * orders);
+    }
+    const double n = MieSeriesLength(x, absMx, false).termCount;
+    return n * (in.costs.mieTerm + in.costs.mieTermAngle * angles);
+}
+
+// One thread's seconds for the series of one sphere of radius r at each wavelength.
 double sphereSeconds(const DurationInputs& in, double r, const std::vector<double>& wavelengths, double angles,
                      std::int32_t orders)
 {
@@ -118,28 +133,25 @@ double sphereSeconds(const DurationInputs& in, double r, const std::vector<doubl
         if (!(lambda > 0))
             continue;
         const double x = sizeParameterFor(r, lambda, in.refractMedium);
-        if (!(x > 0) || !std::isfinite(x))
-            continue;
-        if (in.calcMethod == Method::Debye) {
-            // The functions of x and m x are formed once whatever the orders; each selected
-            // order then sums its terms over the angles.
-            const double n = DebyeSeriesLength(x, absM * x, false).termCount;
-            t += n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles * orders);
-        } else {
-            const double n = MieSeriesLength(x, absM * x, false).termCount;
-            t += n * (in.costs.mieTerm + in.costs.mieTermAngle * angles);
-        }
+        t += seriesSeconds(in, x, absM * x, angles, orders);
     }
     return t;
 }
 
-// The plane-wave Mie series share their spheres (wavelengths, samples, radius steps) out over
-// the worker threads; the Debye series runs on one.
-std::int32_t threadsFor(const DurationInputs& in, double spheres)
+// The spheres (wavelengths, samples, radius steps, a map's columns) shared out over the worker
+// threads, at most one each.
+std::int32_t threadsOver(const DurationInputs& in, double spheres)
 {
-    if (in.calcMethod != Method::Mie || spheres < 2)
+    if (spheres < 2)
         return 1;
     return static_cast<std::int32_t>(std::clamp<double>(spheres, 1, std::max(in.threads, 1)));
+}
+
+// The plane-wave Mie series share their spheres out over the worker threads; the Debye series
+// runs on one.
+std::int32_t threadsFor(const DurationInputs& in, double spheres)
+{
+    return in.calcMethod == Method::Mie ? threadsOver(in, spheres) : 1;
 }
 
 void angleGraphEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
@@ -197,6 +209,20 @@ void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationE
     out.seconds = out.seconds / out.threads + (last + 1.0) * (in.costs.windowStep + angles * in.costs.windowStepAngle);
 }
 
+// An angle map: every column's series over the angles, the columns shared out over the workers
+// whatever the method; the window then takes in each column's cells.
+void angleMapEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
+{
+    if (!(in.stepBox > 0) || in.mapColumns.empty())
+        return;
+    const double angles = angleCount(in);
+    for (const DurationInputs::MapColumn& c : in.mapColumns)
+        out.seconds += seriesSeconds(in, c.x, c.absMx, angles, orders);
+    const auto columns = static_cast<double>(in.mapColumns.size());
+    out.threads = threadsOver(in, columns);
+    out.seconds = out.seconds / out.threads + columns * angles * in.costs.windowWavelengthAngle;
+}
+
 // The seconds the calling thread has run. Its processor time, not the wall clock: on a loaded
 // computer a measurement of a few milliseconds otherwise times the other programs' turns, and
 // the estimate came out several times over what the run then took.
@@ -229,15 +255,26 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
-    const bool estimated = kinds::computedOnAngleGrid(in.graphType);
+    const bool estimated = kinds::computedOnAngleGrid(in.graphType) || kinds::isAngleMap(in.graphType);
     const std::int32_t orders = in.calcMethod == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
     if (kinds::isAngleGraph(in.graphType))
         angleGraphEstimate(in, orders, out);
     else if (kinds::isLeeDiagram(in.graphType))
         leeDiagramEstimate(in, orders, out);
+    else if (kinds::isAngleMap(in.graphType))
+        angleMapEstimate(in, orders, out);
     if (!std::isfinite(out.seconds) || out.seconds < 0)
         out.seconds = 0;
     return out;
+}
+
+std::vector<DurationInputs::MapColumn> mapColumnsOf(const std::vector<XScanPoint>& spheres)
+{
+    std::vector<DurationInputs::MapColumn> columns;
+    columns.reserve(spheres.size());
+    for (const XScanPoint& v : spheres)
+        columns.push_back({v.sizeParameter, std::hypot(v.relIndexRe, v.relIndexIm) * v.sizeParameter});
+    return columns;
 }
 
 SeriesCosts measureSeriesCosts()

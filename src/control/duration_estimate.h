@@ -1,5 +1,6 @@
 #pragma once
-// How long a Mie or Debye calculation will run on this computer, in seconds, and the question
+// How long a Mie or Debye calculation (an angle graph, a Lee diagram or an angle map) will run on
+// this computer, in seconds, and the question
 // put before a long one. The series' cost is counted in terms: a run sums, for every sphere it
 // computes (each wavelength, size sample and radius step), the terms of the series over its
 // angles; what a term costs is measured here (measureSeriesCosts), and the roads that compute
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "control/xscan_points.h"
 #include "settings/kinds.h"
 
 namespace control {
@@ -87,6 +89,13 @@ struct DurationInputs {
     std::function<std::int16_t(double radius)> wavelengthCountFor;
     // The number of selected ray orders of the Debye series.
     std::function<std::int32_t()> rayOrderCount;
+
+    // An angle map's columns, each a sphere of its own: its size parameter and |m x|, as the run
+    // request gives them (engine::mapColumnSpheres). Its angles are those of the boxes' range.
+    struct MapColumn {
+        double x = 0, absMx = 0;
+    };
+    std::vector<MapColumn> mapColumns;
 };
 
 // What the model leaves behind besides the estimate.
@@ -102,6 +111,10 @@ struct DurationEstimate {
 };
 
 DurationEstimate estimateDuration(const DurationInputs& in);
+
+// The columns of an angle map as the estimate reads them, from the spheres its run request gives
+// its columns (engine::mapColumnSpheres).
+std::vector<DurationInputs::MapColumn> mapColumnsOf(const std::vector<XScanPoint>& spheres);
 
 // The question before a calculation estimated at more than 1800 seconds on this computer, with
 // the threads it will use, lines separated by carriage returns; none for a shorter one.

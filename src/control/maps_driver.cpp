@@ -3,6 +3,7 @@
 #include "control/maps_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,10 +100,10 @@ void drawingProgress(Form1& f, double percent) { stageProgress(f, percent, drawi
 
 void preparingProgress(Form1& f, double percent) { stageProgress(f, percent, preparingProgressText); }
 
-void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds)
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds, double expected)
 {
     auto& s = st(f);
-    const PartsProgress p = partsProgress(done, parts, seconds);
+    const PartsProgress p = partsProgress(done, parts, seconds, expected);
     s.ProgressPercent = p.percent;
     const QString text = qs(p.text);
     if (txtProgress(f).text() != text)
@@ -297,8 +299,8 @@ StepHooks impulseHooks()
     return h;
 }
 
-// The intensities of the step's column into row 1 of the white-light tables, each angle's
-// colour sums raising the colour maxima, then the column drawn.
+// The intensities of the step's column into row 1 of the white-light tables, then the colour
+// sums of its angles raising the colour maxima, then the column drawn.
 void drawAngleColumn(Form1& f)
 {
     auto& s = st(f);
@@ -327,19 +329,22 @@ void drawAngleColumn(Form1& f)
             const auto k = static_cast<std::size_t>(j - first);
             s.IntensityPerp[j] = m1[k];
             s.IntensityPara[j] = m2[k];
-            s.AngleIndex = j;
             s.WaveIntensityPerp(1, j) = scale * m1[k] * m1[k];
             s.WaveIntensityPara(1, j) = scale * m2[k] * m2[k];
-            svc.PlotN(f);
         }
     } else {
         for (std::int32_t j = first; j <= last; ++j) {
-            s.AngleIndex = j;
             s.WaveIntensityPerp(1, j) = modulusSq(s.AmplitudeS1, j);
             s.WaveIntensityPara(1, j) = modulusSq(s.AmplitudeS2, j);
-            svc.PlotN(f);
         }
     }
+    // The whole column first: the sun's disc takes each angle's colour from its neighbours on
+    // both sides, and the column's maxima must not read a neighbour the column has not written
+    // yet (the column before's, or none).
+    raiseColumnColourMaxima(f, first, last);
+    // (The angle reached is the column's last, which the progress shows.)
+    if (last >= first)
+        s.AngleIndex = last;
     s.MapValueMax = std::max(s.MapValueMax, s.ColourMax);
     svc.PlotBow(f);
     s.MapColumnsKept = s.StepIndex + 1;
@@ -390,6 +395,21 @@ void beginColumn(Form1& f, const StepHooks& h, const MapStepValues& v, bool step
     HeldCaption::show(f, 13000, qs(stepCaption(s.StepIndex, "")) + h.caption(f));
 }
 
+// A coated sphere's layers at the step: over radius they follow the step's radius, over
+// wavelength they are the dialog's; their indices and the medium's at the step's wavelength. They
+// come before the step's wave number, which is formed from the medium's index there (the map
+// against wavelength divides each column by its square).
+void stepLayers(Form1& f)
+{
+    auto& s = st(f);
+    if (!kinds::hasCoreAndMantle(s.CalcMethod))
+        return;
+    if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius)
+        CoatedSphereLayers(f, s.Radius);
+    else
+        coatedSphereLayers(f, 1);
+}
+
 // One step after the other on the window thread. False when stopped.
 bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
@@ -399,17 +419,10 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
     for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= last; ++s.StepIndex) {
         if (!h.parameter(f))
             return false;
+        stepLayers(f);
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        if (kinds::hasCoreAndMantle(s.CalcMethod)) {
-            // Over radius the layers follow the step's radius; over wavelength they are the
-            // dialog's.
-            if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius)
-                CoatedSphereLayers(f, s.Radius);
-            else
-                coatedSphereLayers(f, 1);
-        }
         runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
         if (comparesDebyeWithReference(f)) {
             debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
@@ -522,6 +535,10 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     // indices up and says it there.
     if (kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength && (!r.messages.empty() || !lookUpIsRefRel()))
         return std::nullopt;
+    // (So does such a look-up for a sphere of layers, which looks its layers up at each column, as
+    // the scans' points do.)
+    if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
+        return std::nullopt;
     return std::move(r.request);
 }
 
@@ -599,6 +616,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (request.method == Method::Mie)
         showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
+    // Until the first columns are whole the box shows the estimate made before the start.
+    const double expected = std::exchange(s.EstimatedSeconds, 0.0);
     // The time left is told from the time the columns' series have taken: the clock starts
     // once the map's cells are sized (a large map's take seconds, with nothing summed yet).
     auto start = std::chrono::steady_clock::now();
@@ -619,7 +638,8 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             if (!(done > 0))
                 start = std::chrono::steady_clock::now();
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count(),
+                               expected);
             std::vector<WorkerSeries> ready = coming.take();
             if (ready.empty() || s.RunState == kRunStop)
                 return;
@@ -808,13 +828,19 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     auto& s = st(f);
     PreparedSteps p;
     p.values = engine::mapColumnSpheres(request);
+    // The inhomogeneous sphere's routine forms no efficiencies: the window keeps those it held, as
+    // its own steps leave them (the columns taken in bring the engine's).
+    const std::array<double, 4> held{s.Qext, s.Qsca, s.Qback, s.Asymmetry};
     std::shared_ptr<const engine::RunResult> lastColumn;
     if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
         return false;
+    if (kinds::hasRadialProfile(request.method))
+        std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
     // (Its column is drawn already: the colour maxima stay those it left.)
     s.StepIndex = s.StepCount3;
     if (!h.parameter(f))
         return false;
+    stepLayers(f);
     MapStepValues v = pointOf(s);
     sizeAndWaveNumber(v);
     putPoint(v, s);
@@ -969,6 +995,8 @@ bool stepLoop(Form1& f)
     h.setUp(f);
     if (mnuHidden(f).visible() && s.CalcMethod == Method::Debye)
         f.dialog<dlogPartial>().showModal();
+    // The inhomogeneous sphere's layer count as its dialog holds it now, as the angle graphs read it.
+    inhomogeneousLayerCount(f);
     if (f.values().lightSource == settings::LightSource::Sun)
         svc.SunCorrection(f);
     // The moduli of the map against wavelength are kept per angle.

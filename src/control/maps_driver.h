@@ -4,9 +4,9 @@
 // window; the maps over two parameters (26 to 28) compute one sphere per cell; the impulse
 // response (19) steps the wavelength through the hooks it plugs into the service table.
 //
-// Each column is drawn as soon as it and the columns before it are done (PlotN per angle, then
-// PlotBow for the column, on the window thread in column order); the plane-wave Mie series of
-// the columns run on the worker threads, every other method on the
+// Each column is drawn as soon as it and the columns before it are done (its colour maxima once
+// it is whole, then PlotBow for the column, on the window thread in column order); the
+// plane-wave Mie series of the columns run on the worker threads, every other method on the
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 
@@ -37,7 +37,7 @@ void preparingProgress(Form1& f, double percent);
 // The bar and the box of a run of `parts` parts of about equal cost done on the engine (a map's
 // columns, a Lee diagram's, the contour's spheres): the part done, never 100 % while a part remains, and the
 // time left at the pace so far.
-void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds);
+void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds, double expected = 0);
 
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the

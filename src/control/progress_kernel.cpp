@@ -33,11 +33,28 @@ double partsSecondsLeft(double done, double seconds)
     return done >= 1 ? 0 : seconds * (1 - done) / done;
 }
 
-PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds)
+namespace {
+
+// A duration as the progress box tells it: whole seconds to 2 minutes, whole minutes to 2 hours,
+// then hours to a tenth, each rounded up.
+std::string durationText(double seconds)
+{
+    if (seconds < 120)
+        return plainText(std::max(1.0, std::ceil(seconds))) + " s";
+    if (seconds < 7200)
+        return plainText(std::ceil(seconds / 60)) + " min";
+    return plainText(std::ceil(seconds / 360) / 10) + " h";
+}
+
+} // namespace
+
+PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds, double expected)
 {
     PartsProgress p;
     if (count <= 0 || done <= 0) {
         p.text = progressText(0);
+        if (count > 0 && expected > 0 && std::isfinite(expected))
+            p.text += ", about " + durationText(expected) + " expected";
         return p;
     }
     done = std::min(done, count);
@@ -46,14 +63,7 @@ PartsProgress partsProgress(std::int64_t done, std::int64_t count, double second
     if (done == count || !(seconds > 0))
         return p;
     const double left = partsSecondsLeft(static_cast<double>(done) / static_cast<double>(count), seconds);
-    std::string time;
-    if (left < 120)
-        time = plainText(std::max(1.0, std::ceil(left))) + " s";
-    else if (left < 7200)
-        time = plainText(std::ceil(left / 60)) + " min";
-    else
-        time = plainText(std::ceil(left / 360) / 10) + " h";
-    p.text += ", about " + time + " left";
+    p.text += ", about " + durationText(left) + " left";
     return p;
 }
 

@@ -50,12 +50,14 @@ double partsSecondsLeft(double done, double seconds);
 
 // The progress of a run of `count` parts (a map's columns, counted by their cost) with `done` of
 // them complete after `seconds`: the whole percentage done, never 100 while a part remains, and
-// once a part is done the time left at the pace so far ("37% complete, about 12 s left").
+// once a part is done the time left at the pace so far ("37% complete, about 12 s left"); before
+// that the estimate made before the start, where there is one (`expected` seconds above 0:
+// "0% complete, about 3 min expected").
 struct PartsProgress {
     float percent = 0;
     std::string text;
 };
-PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds);
+PartsProgress partsProgress(std::int64_t done, std::int64_t count, double seconds, double expected = 0);
 
 // The progress box's text while a run draws its image after its last step: the percentage of
 // the drawing done, "Drawing: NN%".

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/memory_limits.h"
+#include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 #include "timedomain/impulse_memory.h"
 
@@ -142,6 +144,12 @@ double roundedUp(double v)
 
 } // namespace
 
+std::int32_t seriesAtOnceOf(double wavelengths, double samples, bool leeDiagram, std::int32_t threads)
+{
+    const double steps = leeDiagram ? threads + 1.0 : 1.0;
+    return static_cast<std::int32_t>(std::min(std::max(wavelengths, 1.0) * std::max(samples, 1.0) * steps, 1e9));
+}
+
 RunBytes runBytes(const RunMemoryInputs& in)
 {
     const ArraySizing z = sizeResultArrays(in.sizing);
@@ -199,6 +207,38 @@ double angleStepTakenAsQuoted(double step)
     while (n > 1 && !taken(90.0 / n))
         n -= 1;
     return 90.0 / std::max(n, 1.0);
+}
+
+std::optional<MemoryShortfall> memoryShortfall(const RunMemoryInputs& in, double room)
+{
+    const double needed = runBytes(in).total();
+    if (needed <= room)
+        return std::nullopt;
+    MemoryShortfall s{needed, room, {}};
+    for (const RunSize size : {mainSizeOf(in), secondSizeOf(in)})
+        if (const auto v = sizeThatFits(in, size, room))
+            s.fits.emplace_back(size, *v);
+    return s;
+}
+
+std::string memoryNeedText(const MemoryShortfall& s)
+{
+    return "This run would need about " + memory_limits::bytesText(s.needed) + " of memory; Arcolux may use about " +
+           memory_limits::bytesText(s.room) + " here.";
+}
+
+std::string memoryAskText(RunSize size, double value)
+{
+    switch (size) {
+    case RunSize::AngleStep: return "enter a step of at least " + plainText(value) + " degrees (a step that divides 90)";
+    case RunSize::ScanStep: return "enter at least " + plainText(value);
+    case RunSize::ScanPoints:
+    case RunSize::InnerSteps:
+    case RunSize::RadiusSteps:
+    case RunSize::MapSteps: return "enter at most " + formatNumber(value, "#,##0");
+    case RunSize::None: break;
+    }
+    return {};
 }
 
 std::optional<double> sizeThatFits(const RunMemoryInputs& in, RunSize size, double room)

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "control/array_sizing.h"
 
@@ -42,6 +45,11 @@ struct RunMemoryInputs {
     bool impulseOnEngine = false;
 };
 
+// The sphere series whose amplitudes may wait at once for the run's taker: each of the light's
+// wavelengths, times the samples of a size distribution (1 for one drop), times a Lee diagram's
+// steps computed ahead on the workers (`threads` + 1).
+std::int32_t seriesAtOnceOf(double wavelengths, double samples, bool leeDiagram, std::int32_t threads);
+
 struct RunBytes {
     double arrays = 0;  // the result arrays after the sizing
     double work = 0;    // what the road holds beside them at its peak
@@ -72,6 +80,20 @@ RunSize secondSizeOf(const RunMemoryInputs& in);
 // (rounded up to four significant digits, so that the figure quoted fits too); nothing when even
 // the least of that size does not fit.
 std::optional<double> sizeThatFits(const RunMemoryInputs& in, RunSize size, double room);
+
+// A run that does not fit in `room` bytes: about what it would need, and the sizes that would
+// fit (the main size first, then the other that would do alone), each the value closest to the
+// run's own. Nothing when it fits.
+struct MemoryShortfall {
+    double needed = 0, room = 0;
+    std::vector<std::pair<RunSize, double>> fits;
+};
+std::optional<MemoryShortfall> memoryShortfall(const RunMemoryInputs& in, double room);
+// Its words, whichever front end says them: what the run would need against the room ("This run
+// would need about 1.2 GB of memory; Arcolux may use about 512 MB here."), and what a box of
+// `size` should take to fit ("enter a step of at least 0.5 degrees (a step that divides 90)").
+std::string memoryNeedText(const MemoryShortfall& s);
+std::string memoryAskText(RunSize size, double value);
 
 // The finest angle step 90 / k degrees (k whole, the step no finer than `stepBox`) for which
 // `fits(step)` holds (fits falls as the step gets finer); nothing when not even 90 fits.

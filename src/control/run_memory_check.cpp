@@ -58,11 +58,9 @@ RunMemoryInputs runMemoryInputs(Form1& f)
     in.held = heldArrays(s);
     in.threads = parallel::threadCount();
     const bool disperse = f.values().sizes == settings::Sizes::Disperse;
-    const double samples = disperse ? std::max(runValue(f, &settings::WindowValues::sizeCount), 1.0) : 1.0;
-    const double wavelengths = std::max<double>(s.WavelengthCount, 1);
+    const double samples = disperse ? runValue(f, &settings::WindowValues::sizeCount) : 1.0;
     // A Lee diagram's steps run ahead on the workers; the window takes each as it comes.
-    const double steps = kinds::isLeeDiagram(s.GraphType) ? in.threads + 1.0 : 1.0;
-    in.seriesAtOnce = static_cast<std::int32_t>(std::min(wavelengths * samples * steps, 1e9));
+    in.seriesAtOnce = seriesAtOnceOf(s.WavelengthCount, samples, kinds::isLeeDiagram(s.GraphType), in.threads);
     in.bandFirst = s.TimeIndexFirst;
     in.bandLast = s.TimeIndexLast;
     in.impulseOnEngine = kinds::isImpulseResponse(s.GraphType) && impulseResponseOnEngine(f);
@@ -74,25 +72,16 @@ RunMemoryInputs runMemoryInputs(Form1& f)
 // What the refusal asks of a size that fits, and the box that holds it.
 std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, double value)
 {
-    const auto whole = [](double v) { return qs(formatNumber(v, "#,##0")); };
+    const auto ask = [&](const tk::Label& label, tk::Control& box) {
+        return std::pair{boxCaption(label) + ": " + qs(memoryAskText(size, value)), &box};
+    };
     switch (size) {
     case RunSize::AngleStep:
-        return std::pair{boxCaption(Label5(f)) + ": enter a step of at least " + qs(plainText(value)) +
-                             " degrees (a step that divides 90)",
-                         static_cast<tk::Control*>(&cboStep(f))};
     case RunSize::ScanStep:
-        return std::pair{boxCaption(Label5(f)) + ": enter at least " + qs(plainText(value)),
-                         static_cast<tk::Control*>(&cboStep(f))};
     case RunSize::ScanPoints:
-    case RunSize::InnerSteps:
-        return std::pair{boxCaption(Label5(f)) + ": enter at most " + whole(value),
-                         static_cast<tk::Control*>(&cboStep(f))};
-    case RunSize::RadiusSteps:
-        return std::pair{boxCaption(Label25(f)) + ": enter at most " + whole(value),
-                         static_cast<tk::Control*>(&txtRstep(f))};
-    case RunSize::MapSteps:
-        return std::pair{boxCaption(Label35(f)) + ": enter at most " + whole(value),
-                         static_cast<tk::Control*>(&txtF9_step(f))};
+    case RunSize::InnerSteps: return ask(Label5(f), cboStep(f));
+    case RunSize::RadiusSteps: return ask(Label25(f), txtRstep(f));
+    case RunSize::MapSteps: return ask(Label35(f), txtF9_step(f));
     case RunSize::None: break;
     }
     return std::nullopt;
@@ -114,19 +103,17 @@ std::optional<Refusal> memoryRefusal(Form1& f)
     const auto room = memory_limits::roomLeftHere(in.held.total());
     if (!room)
         return std::nullopt;
-    const double needed = runBytes(in).total();
-    if (needed <= *room)
+    const auto shortfall = memoryShortfall(in, *room);
+    if (!shortfall)
         return std::nullopt;
     Refusal r;
     r.title = "Not enough memory";
-    r.prompt = "This run would need about " + qs(memory_limits::bytesText(needed)) +
-               " of memory; Arcolux may use about " + qs(memory_limits::bytesText(*room)) + " here.";
+    r.prompt = qs(memoryNeedText(*shortfall));
     // The box of the main size is named and marked; the other size that would do alone follows.
     std::vector<std::pair<QString, tk::Control*>> asks;
-    for (const RunSize size : {mainSizeOf(in), secondSizeOf(in)})
-        if (const auto v = sizeThatFits(in, size, *room))
-            if (auto ask = askFor(f, size, *v))
-                asks.push_back(*ask);
+    for (const auto& [size, value] : shortfall->fits)
+        if (auto ask = askFor(f, size, value))
+            asks.push_back(*ask);
     if (asks.empty()) {
         r.prompt += "\rChoose a smaller range or a coarser step.";
         return r;

@@ -357,6 +357,8 @@ Series debyeAmplitudes(const RunRequest& r, double x, std::complex<double> m, An
         out.efficiencies = {qext, qext, 0, 0, 0};
         out.series.efficiencies = true;
     }
+    if (complete)
+        out.series.pastTheSphere = orderPastTheSphere(d, d.partialMin, d.partialMax, d.lastRayOrder);
     out.debyeSeries = std::move(d);
     return complete ? Series::Complete : Series::Stopped;
 }

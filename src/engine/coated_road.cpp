@@ -97,6 +97,9 @@ Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progr
             layered::CoatedSphereInput in = whole;
             in.first = first + job * kCoatedAnglesPerJob;
             in.last = std::min(in.first + kCoatedAnglesPerJob - 1, last);
+            // (Each job holds its own angles alone: the grid's every index in each of some
+            // thousands of jobs was gigabytes on a fine grid.)
+            in.windowOnly = true;
             parts[static_cast<std::size_t>(job)] = layered::SumCoatedSphere(in, TermHook::Of(control));
         },
         [&progress] { return progress.stopRequested(); },
@@ -114,9 +117,11 @@ Series coatedAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out, Progr
         complete = complete && p.status == layered::CoatedStatus::Complete && !p.s1.empty();
         finite = finite && p.finite;
         const std::int32_t lo = first + job * kCoatedAnglesPerJob;
-        for (std::int32_t j = lo; j <= std::min(lo + kCoatedAnglesPerJob - 1, last) && j < static_cast<std::int32_t>(p.s1.size()); ++j) {
-            g.s1[static_cast<std::size_t>(j)] = p.s1[static_cast<std::size_t>(j)];
-            g.s2[static_cast<std::size_t>(j)] = p.s2[static_cast<std::size_t>(j)];
+        for (std::int32_t j = lo; j <= std::min(lo + kCoatedAnglesPerJob - 1, last) &&
+                                  j - lo < static_cast<std::int32_t>(p.s1.size());
+             ++j) {
+            g.s1[static_cast<std::size_t>(j)] = p.s1[static_cast<std::size_t>(j - lo)];
+            g.s2[static_cast<std::size_t>(j)] = p.s2[static_cast<std::size_t>(j - lo)];
         }
     }
     if (!complete)

@@ -6,6 +6,7 @@
 #include "refractive/layer_index.h"
 #include "refractive/water_tables.h"
 #include "scattering/layered/ray_paths.h"
+#include "settings/kinds_rows.h"
 
 namespace engine {
 
@@ -68,8 +69,10 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
             const auto value = source ? refractive::layerIndex(*source, tables, lambda) : std::nullopt;
             if (!value) {
                 out.reason = std::string("The refractive index of the ") + layer.name + " (" + layer.values.material +
-                             ") is not known at this wavelength";
-                out.title = "Refractive index error";
+                             ") is not known at this wavelength, " + plainText(lambda) + " um.\rChange " +
+                             refractive::wavelengthPlace(wavelengthsFrom(r.graph, r.light.white())) + ", or choose another material for the " +
+                             layer.name + " in the dialog of the coated sphere.";
+                out.title = refractive::kIndexErrorTitle;
                 out.setting = layer.setting;
                 return false;
             }

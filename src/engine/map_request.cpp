@@ -53,15 +53,49 @@ std::vector<double> wavelengthsOfMap(const MapRange& map)
     return out;
 }
 
+namespace {
+
+// The map against wavelength of a sphere of layers: the columns' wavelengths, at which its layers
+// are looked up (`layersOf`, `profileLayersOf`); the boxes' indices stand at each (the layers give
+// the sphere's), and what the medium's model says at a column is told as the window's road tells
+// it. (A wavelength not above 0 is the run's to refuse.)
+void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+{
+    std::vector<double> columns = wavelengthsOfMap(r.map);
+    if (columns.empty())
+        return;
+    r.light.wavelengths = std::move(columns);
+    const ComplexIndex boxes = r.sphere.index.front();
+    const double medium = r.sphere.medium.front();
+    r.sphere.index.assign(r.light.wavelengths.size(), boxes);
+    r.sphere.medium.assign(r.light.wavelengths.size(), medium);
+    if (!kinds::hasCoreAndMantle(r.method))
+        return;
+    const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    for (const double lambda : r.light.wavelengths)
+        if (lambda > 0 && std::isfinite(lambda)) {
+            const refractive::IndexOutcome looked = refractive::evaluate_medium(sources, lambda);
+            out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        }
+}
+
+} // namespace
+
 bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
 {
-    if (!kinds::isAngleMap(kinds::rowOf(r.graph).family) || kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength ||
-        !kinds::looksUpIndexPerWavelength(r.method))
+    if (!kinds::isAngleMap(kinds::rowOf(r.graph).family) || kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength)
+        return true;
+    if (kinds::isLayeredSphere(r.method)) {
+        layeredWavelengthsOf(s, data, r, out);
+        return true;
+    }
+    if (!kinds::looksUpIndexPerWavelength(r.method))
         return true;
     // The window looks each column's indices up from the sources as the boxes then stand, and
     // writes them to the boxes: a typed index passes on as its box shows it, and the medium's last
     // index is the one the column before computed with.
     refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    sources.wavelengthFrom = refractive::WavelengthFrom::MapRange;
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();

@@ -218,13 +218,14 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
     // The bar and the time left follow the columns' terms, not their count: the Debye series'
-    // sums grow with the size parameter as the Mie series' do; a ray method's column costs alike
-    // whatever its drop.
+    // sums and the layered spheres' grow with the size parameter as the Mie series' do; a ray
+    // method's column costs alike whatever its drop.
+    const bool growsWithSize = r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method);
     std::vector<std::int64_t> terms(m.spheres.size());
     for (std::size_t k = 0; k < terms.size(); ++k)
-        terms[k] = mie                                ? inputs[k].termCount
-                   : r.method == kinds::Method::Debye ? sizeCost(m.spheres[k].sizeParameter)
-                                                      : 1;
+        terms[k] = mie             ? inputs[k].termCount
+                   : growsWithSize ? sizeCost(m.spheres[k].sizeParameter)
+                                   : 1;
     CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name));

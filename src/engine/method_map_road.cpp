@@ -6,26 +6,76 @@
 
 #include <algorithm>
 
+#include "settings/coated_values.h"
+#include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
 namespace engine {
 
+namespace {
+
+// The layers of a sphere of layers held for every column: each layer's index (and the medium's) at
+// each wavelength of the light, one wavelength or the columns' of the map against wavelength; the
+// coated sphere's whole series or a choice of its Debye terms.
+bool layersForEveryColumn(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    if (r.layers.index.size() != r.layers.radii.size() || !std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) ||
+        r.sphere.medium.size() != n)
+        return false;
+    if (kinds::hasCoreAndMantle(r.method))
+        return r.layers.radii.size() == 2 && (!r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole);
+    return kinds::hasRadialProfile(r.method) && r.layers.radii.size() >= 2;
+}
+
+} // namespace
+
 bool mapRoadMethod(const RunRequest& r)
 {
     const bool rays = isRayMethod(r.method) && kinds::rowOf(r.method).angleMapColumn;
-    return r.method == kinds::Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || rays;
+    return r.method == kinds::Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || rays || layersForEveryColumn(r);
 }
 
 namespace {
 
-// The column's sphere alone: its light, radius and indices; the map's method, options and angles.
-RunRequest columnRequest(const RunRequest& r, const control::MapStepValues& v)
+// The layers of column k (its wavelength's indices, the map against wavelength's column k, else the
+// one wavelength's) round the column's particle of radius R: the coated sphere's following R by the
+// request's rule of the variation of radius against radius, its typed radii against wavelength;
+// the inhomogeneous sphere's N of equal thickness up to R.
+Layers columnLayers(const RunRequest& r, std::size_t k, double R)
+{
+    Layers l = r.layers;
+    for (std::vector<ComplexIndex>& index : l.index)
+        index = {index[std::min(k, index.size() - 1)]};
+    if (kinds::hasCoreAndMantle(r.method)) {
+        if (kinds::axesOf(r.graph).x == kinds::XTitle::Radius) {
+            const layered::CoatedRadii radii = layered::radiiFollowing(r.layers.variation, r.layers.radii.front(),
+                                                                       r.layers.radii.back(), R);
+            l.radii = {radii.core, radii.mantle};
+        }
+        return l;
+    }
+    const auto n = static_cast<std::int32_t>(l.radii.size());
+    for (std::int32_t j = 1; j <= n; ++j)
+        l.radii[static_cast<std::size_t>(j - 1)] = R * j / n;
+    return l;
+}
+
+// The column's sphere alone: its light, radius and indices (a sphere of layers its layers); the
+// map's method, options and angles.
+RunRequest columnRequest(const RunRequest& r, std::int32_t c, const control::MapStepValues& v)
 {
     RunRequest one = r;
     one.light.wavelengths = {v.wavelength};
     one.sphere.radius = v.radius;
     one.sphere.index = {{v.refractReal, v.refractImag}};
     one.sphere.medium = {v.refractMedium};
+    if (kinds::isLayeredSphere(r.method)) {
+        const auto k = std::min(static_cast<std::size_t>(c), r.light.wavelengths.size() - 1);
+        one.layers = columnLayers(r, k, v.radius);
+        one.sphere.index = {one.layers.index.back().front()};
+    }
     one.threads = 1;
     return one;
 }
@@ -46,12 +96,18 @@ AngleGrid columnGrid(const MapColumns& m)
 
 } // namespace
 
+RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c)
+{
+    const std::vector<control::MapStepValues> spheres = mapColumnSpheres(r);
+    return columnRequest(r, c, spheres.at(static_cast<std::size_t>(c)));
+}
+
 Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,
                        RunResult& one)
 {
     const control::MapStepValues& v = m.spheres[static_cast<std::size_t>(c)];
     const std::complex<double> index(v.relIndexRe, v.relIndexIm);
-    one.request = columnRequest(r, v);
+    one.request = columnRequest(r, c, v);
     one.series.sizeParameter = v.sizeParameter;
     one.series.relativeIndex = index;
     one.angles = columnGrid(m);

@@ -62,10 +62,12 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
                             parallel::JobControl& control, RunResult& out)
 {
     WorkerStop stop(control);
-    if (debyeCompared(one))
-        return debyeComparedAmplitudes(one, x, m, g, out, stop);
-    return one.method == kinds::Method::Debye ? debyeAmplitudes(one, x, m, g, out, stop)
-                                              : rayAmplitudes(one, x, m, g, out, stop);
+    if (kinds::hasRadialProfile(one.method))
+        return inhomogeneousAmplitudes(one, g, out, stop);
+    if (one.method == kinds::Method::Debye && !debyeCompared(one))
+        return debyeAmplitudes(one, x, m, g, out, stop);
+    // (The comparisons, the coated sphere and the ray methods as at a wavelength of white light.)
+    return wavelengthRunAmplitudes(one, x, m, g, control, out);
 }
 
 Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,

@@ -181,7 +181,8 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
         out.setting = "xmin";
         return false;
     };
-    const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    sources.wavelengthFrom = refractive::WavelengthFrom::XRange;
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
@@ -197,8 +198,7 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
         // The power graph looks the indices up as for a wavelength typed in the box, which its
         // source must cover.
         if (kinds::integratesOverAngles(family) && !sphereSourceCovers(w.sphereIndex, lambda))
-            return refuse("The refractive index of the sphere is not known at this wavelength",
-                          "Refractive index error");
+            return refuse(refractive::undefinedSphereIndex(sources, lambda), refractive::kIndexErrorTitle);
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
         out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
         if (!looked.values || looked.fromBoxes)
@@ -345,8 +345,9 @@ refractive::IndexSources indexSourcesOf(const settings::Settings& s, const Index
         sp.rayTable = s.rayTable.complexIndex == 1;
     if (w.sphereIndex == SphereIndex::Segelstein)
         sp.segelsteinTable = s.segelstein.complexIndex == 1;
-    if (w.sphereIndex == SphereIndex::File && data.sphereFile)
-        sp.file = *data.sphereFile;
+    // (Chosen before a file was read: a table of no rows, which gives no index.)
+    if (w.sphereIndex == SphereIndex::File)
+        sp.file = data.sphereFile.value_or(refractive::DataFileSource{});
     sp.gold = w.sphereIndex == SphereIndex::Gold;
     sp.silver = w.sphereIndex == SphereIndex::Silver;
     sp.copper = w.sphereIndex == SphereIndex::Copper;
@@ -384,6 +385,18 @@ refractive::IndexSources indexSourcesOf(const settings::Settings& s, const Index
     if (w.mediumIndex == MediumIndex::Dielectric)
         m.dielectric = textValue(s.mediumDielectric.real);
     return src;
+}
+
+refractive::WavelengthFrom wavelengthsFrom(kinds::Graph graph, bool white)
+{
+    using refractive::WavelengthFrom;
+    if (kinds::isImpulseResponse(kinds::rowOf(graph).family) || kinds::efficiencyOf(graph) == kinds::Efficiency::Impulse)
+        return WavelengthFrom::Pulse;
+    if (kinds::scannedOf(graph) == kinds::Scanned::Wavelength)
+        return WavelengthFrom::XRange;
+    if (kinds::isAngleMap(kinds::rowOf(graph).family) && kinds::axesOf(graph).x == kinds::XTitle::Wavelength)
+        return WavelengthFrom::MapRange;
+    return white ? WavelengthFrom::WhiteLight : WavelengthFrom::Box;
 }
 
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out)

@@ -59,6 +59,11 @@ std::vector<double> wavelengthsOfScan(kinds::Graph graph, const ScanRange& scan)
 rays::SurfaceWaveForm surfaceWaveFormOf(const settings::WindowValues& w);
 rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w);
 
+// Where the wavelengths of a run of `graph` come from beyond the wavelength box (the x range, the
+// map's range, the pulse's band, or several over the colour band where `white`): the place a user
+// changes to reach a wavelength the index sources cover.
+refractive::WavelengthFrom wavelengthsFrom(kinds::Graph graph, bool white);
+
 // The refusal of an index with no value at a wavelength: its last message, or a message of our
 // own where the look-up said nothing; `setting` is the setting it concerns.
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out);

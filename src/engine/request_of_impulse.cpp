@@ -44,7 +44,8 @@ bool pulseBandOf(const settings::Settings& s, const IndexData& data, RunRequest&
     const std::vector<double> band = bandOf(r.impulse);
     if (band.empty())
         return refuse("Select another pulse shape or higher cut-off", "Pulse shape problem");
-    const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    refractive::IndexSources sources = indexSourcesOf(s, data, 1);
+    sources.wavelengthFrom = refractive::WavelengthFrom::Pulse;
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();

@@ -106,7 +106,8 @@ bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
-    const refractive::IndexSources sources = indexSourcesOf(s, data, n);
+    refractive::IndexSources sources = indexSourcesOf(s, data, n);
+    sources.wavelengthFrom = refractive::WavelengthFrom::WhiteLight;
     for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
         const double lambda = g.wavelengths[k];
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);

@@ -144,6 +144,9 @@ struct SeriesFacts {
     // Seconds from the start of the series to the end of each of its stages (the Debye series:
     // the functions of x, those of m x, the last ray order's terms), then to its end.
     std::vector<double> stageSeconds;
+    // The Debye series: a partial wave whose highest order summed holds more than a whole sphere
+    // scatters in it (its internal reflection above 1), which the front ends warn of.
+    std::optional<OrderPastTheSphere> pastTheSphere;
     friend bool operator==(const SeriesFacts&, const SeriesFacts&) = default;
 };
 

@@ -81,6 +81,9 @@ RunResult mapRoad(const RunRequest& r, Progress& progress);
 // The spheres of the map's columns in column order, as the map road sets them up (against
 // wavelength each column's indices the request's at its wavelength).
 std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
+// Column c's own request (0 <= c <= the map's steps) as the map road runs it: its light, its
+// particle and, of a sphere of layers, the column's layers; one thread.
+RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c);
 
 // The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
 // powers into the two bands of angles.
@@ -198,11 +201,13 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 // (engine/method_map_road.cpp).
 
 // Whether the map road takes the request's method: the Mie series, the Debye series' ray orders
-// alone, or a ray or approximation method that draws an angle map's columns.
+// (alone or compared), a ray or approximation method that draws an angle map's columns, or a
+// sphere of layers whose layers the request holds at every column's wavelength.
 bool mapRoadMethod(const RunRequest& r);
 // A column's amplitudes of size parameter x over the grid by the request's method (the Debye
-// series' orders, alone or compared, or a ray or approximation method), on the worker that runs it (Stop read there);
-// `one` is the column's own request with one thread.
+// series' orders, alone or compared, a ray or approximation method, or the layers of a coated or
+// inhomogeneous sphere), on the worker that runs it (Stop read there); `one` is the column's own
+// request with one thread (a sphere of layers its column's layers).
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out);
 // Column c's cells of the map from amplitudes s1, s2 held from angle index `origin` on (zero past

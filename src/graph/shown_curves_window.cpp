@@ -91,28 +91,31 @@ std::string curveName(const Form1& f, int series, int component)
     return name;
 }
 
-// What the results on show were computed from: the size and wavelength of their run, the rest as
-// the window shows it now.
+// What the results on show were computed from: the inputs of their run, whatever has been typed
+// or chosen since.
 ShownSource sourceOf(const Form1& f)
 {
     ShownSource s;
-    s.method = text(QString::fromStdString(f.values().method));
-    const std::string size = f.run().radius;
-    if (f.values().sizeUnit == settings::SizeUnit::SizeParameter)
+    const settings::WindowValues& run = f.run();
+    s.method = text(QString::fromStdString(run.method));
+    const std::string size = run.radius;
+    if (run.sizeUnit == settings::SizeUnit::SizeParameter)
         s.size = "x = " + size;
     else
-        s.size = (f.values().sizeUnit == settings::SizeUnit::Diameter ? "d = " : "r = ") + size + " " + kMicroMetre;
-    if (f.values().sizes == settings::Sizes::Disperse)
-        s.size += " (" + text(QString::fromStdString(f.values().distribution)) + ")";
-    s.wavelength = f.WavelengthCount == 1 ? f.run().lambda + " " + kMicroMetre
-                                          : text(QString::fromStdString(f.values().wavelengths));
-    const std::string im = text(QString::fromStdString(f.values().refractImag));
-    s.index = "m = " + text(QString::fromStdString(f.values().refractReal)) +
-              (im.empty() || textValue(f.values().refractImag) == 0 ? "" : " + " + im + "i");
+        s.size = (run.sizeUnit == settings::SizeUnit::Diameter ? "d = " : "r = ") + size + " " + kMicroMetre;
+    if (run.sizes == settings::Sizes::Disperse)
+        s.size += " (" + text(QString::fromStdString(run.distribution)) + ")";
+    s.wavelength = f.WavelengthCount == 1 ? run.lambda + " " + kMicroMetre
+                                          : text(QString::fromStdString(run.wavelengths));
+    const std::string im = text(QString::fromStdString(run.refractImag));
+    s.index = "m = " + text(QString::fromStdString(run.refractReal)) +
+              (im.empty() || textValue(run.refractImag) == 0 ? "" : " + " + im + "i");
     // Over a band the index boxes hold the last wavelength's index: the material names it.
+    // (While a run computes, the window is locked: the material its look-ups named is the window's.)
+    const std::string& material = f.CalculationRunning ? f.SphereMaterial : f.ranWith().sphereMaterial;
     if ((f.WavelengthCount != 1 || kinds::isAgainstWavelength(f.GraphType, f.GraphSubtype)) &&
-        !text(QString::fromStdString(f.SphereMaterial)).empty())
-        s.index = text(QString::fromStdString(f.SphereMaterial));
+        !text(QString::fromStdString(material)).empty())
+        s.index = text(QString::fromStdString(material));
     // The light an angle graph is drawn in: the sun's disc or a point source.
     if (kinds::isAngleGraph(f.GraphType))
         s.light = smoothedOverTheSun(f) ? "Sun" : "point source";

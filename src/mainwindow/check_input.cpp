@@ -55,6 +55,7 @@
 #include "mainwindow/entry_check.h"
 #include "mainwindow/number_entry.h"
 #include "mainwindow/window_values.h"
+#include "refractive/index_sources.h"
 #include "refractive/ui/refractive_menus.h"
 #include "colour/ui/light_source_menu.h"
 #include "distributions/ui/distributions.h"
@@ -385,10 +386,11 @@ private:
                apply(input_rules::beamGraphs(in())) || apply(input_rules::beamSettings(in()));
     }
 
-    // The box is set to 0 while the message shows it red.
+    // The box takes the index's place-holder (0) while the message shows it red.
     bool negativeImaginaryIndex()
     {
-        return apply(input_rules::negativeImaginaryIndex(in()), [this] { txtRefractImag(f).setText("0"); });
+        return apply(input_rules::negativeImaginaryIndex(in()),
+                     [this] { txtRefractImag(f).setText(refractive::kImaginaryPartInPlace); });
     }
 
     bool unknownMethod() { return apply(input_rules::unknownMethod(in())); }

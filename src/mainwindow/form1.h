@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -10,8 +14,27 @@
 
 #include "mainwindow/state/window_state.h"
 #include "platform/bound_value.h"
+#include "settings/coated_values.h"
 #include "settings/settings.h"
 #include "settings/values_aside.h"
+
+// Everything the results on show were computed with, beyond the results themselves: the main
+// window's values (Form1::run()) and every dialog's, the coated sphere's layers, the names of the
+// materials and the user's index tables the sources gave, and the ray orders applied. What Save,
+// the volume file and the curves' legends write beside the results, whatever is typed or chosen
+// after them.
+struct RunInputs {
+    settings::Settings settings;
+    std::optional<layered::CoatedValues> coated;  // while its dialog had not been opened: none
+    std::string sphereMaterial, mediumName;
+    std::optional<std::string> userSphereMaterial, userMediumMaterial;  // the user dialogs' names
+    std::array<float, 5> userSphereLambda{}, userSphereIndex{}, userMediumLambda{}, userMediumIndex{};
+    std::vector<std::int16_t> rayOrders;  // the orders applied, ascending
+    // The graph and the method the results are of.
+    kinds::GraphFamily graphType = kinds::GraphFamily::None;
+    std::int16_t graphSubtype = kinds::kNoVariant;
+    kinds::Method calcMethod = kinds::Method::None;
+};
 
 // The main window. Its client area is its drawing surface: the graph is drawn on it in
 // twips and the controls stand on it. Its controls, menus and handlers are added by the
@@ -64,11 +87,18 @@ public:
     // The main window's inputs as they were when the results on show were computed (New plot,
     // Overplot, a batch's run) or read from a result file: what a calculation, Replot and the
     // exports read, whatever is typed meanwhile.
-    const settings::WindowValues& run() const { return run_; }
-    void takeRunValues() { run_ = values_.value(); }
-    // A command refused before its run computed anything puts back the values of the last run:
-    // the results on show stay described by the values they were computed with.
-    void putBackRunValues(const settings::WindowValues& v) { run_ = v; }
+    const settings::WindowValues& run() const { return run_.settings.window; }
+    // Takes the whole of RunInputs from the window as it stands (the dialogs' values included).
+    void takeRunValues();
+    // What the run writes as it computes (the indices it looks up, the materials they name, the
+    // ray orders it applies) is the run's from then on: taken into RunInputs with the
+    // main window's values `v`.
+    void putBackRunValues(const settings::WindowValues& v);
+    // Everything the results on show were computed with (run() is its main window's part).
+    const RunInputs& ranWith() const { return run_; }
+    // A command refused before its run computed anything, or a run that gives back the results
+    // it found, puts back what they were computed with.
+    void putBackRanWith(const RunInputs& r) { run_ = r; }
     // The user's values a graph's or a method's defaults hide, given back when that graph or
     // method is left (graph_defaults.h).
     settings::ValuesAside& valuesAside() { return valuesAside_; }
@@ -84,6 +114,13 @@ public:
             d.reset(new D(*this));
         return static_cast<D&>(*d);
     }
+    // The dialog of class D if it has been created, else none (nothing is created).
+    template <class D>
+    D* madeDialog()
+    {
+        const auto at = dialogs_.find(std::type_index(typeid(D)));
+        return at == dialogs_.end() || !at->second ? nullptr : static_cast<D*>(at->second.get());
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,7 +134,7 @@ private:
     tk::KeyPreview* keys_;
     bool unloading_ = false;
     tk::Bound<settings::WindowValues> values_;
-    settings::WindowValues run_;
+    RunInputs run_;
     settings::ValuesAside valuesAside_;
     std::unordered_map<std::type_index, std::unique_ptr<QWidget>> dialogs_;
 };

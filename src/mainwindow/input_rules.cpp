@@ -14,6 +14,7 @@
 #include "numeric/elementary.h"
 #include "numeric/sphere_size.h"
 #include "platform/core/numbers.h"
+#include "refractive/index_sources.h"
 #include "scattering/beams/beam_rules.h"
 #include "scattering/mie/ray_order_limits.h"
 #include "scattering/models/heiligenschein.h"
@@ -510,7 +511,10 @@ Verdict typedSphereIndex(const Inputs& in)
 {
     if (!in.sphereTyped || kinds::hasCoreAndMantle(in.method) || number(in.w.refractReal) != 0)
         return std::nullopt;
-    Refusal r = refusal("Help! RI of sphere undefined", {Field::RefractReal}, "Error");
+    Refusal r = refusal("The refractive index of the sphere is undefined: the real part typed in the box "
+                        "\"Refractive index (sphere)\" is 0.\rType a real part other than 0, or choose a source of "
+                        "the sphere's index in the menu Advanced > Refractive index > Sphere.",
+                        {Field::RefractReal}, "Refractive index error");
     r.accepts = "enter a number other than 0";
     return r;
 }
@@ -691,7 +695,7 @@ Verdict beamSettings(const Inputs& in)
 
 Verdict negativeImaginaryIndex(const Inputs& in)
 {
-    if (number(in.w.refractImag) >= 0)
+    if (!refractive::imaginaryPartRefused(number(in.w.refractImag)))
         return std::nullopt;
     Refusal r = refusal("Imaginary value of RI must NOT be negative", {Field::RefractImag});
     r.unmarkAfter = true;

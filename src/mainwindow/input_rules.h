@@ -131,7 +131,7 @@ std::string settings::WindowValues::*boxOf(Field field);
 std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v);
 // The message of every refused number entry, the first line of each such refusal.
 std::string incorrectEntryPrompt();
-// A typed sphere index whose real part is 0: no index at all ("Help! RI of sphere undefined").
+// A typed sphere index whose real part is 0: no index at all, refused on its box.
 Verdict typedSphereIndex(const Inputs& in);
 // The whole refusal of a number entry: that line, then the box by its caption, what is wrong with
 // the text typed (empty, not a number, out of range) and what the box accepts.

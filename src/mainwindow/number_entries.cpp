@@ -39,7 +39,6 @@ void indexBoxChanged(Form1& f, tk::TextBox& box)
     enableOverplot(f, true);
     showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
-    f.Qsca = 0;
 }
 
 void rangeBoxChanged(Form1& f, tk::TextBox& box)
@@ -120,7 +119,6 @@ void txtRadius_Change(Form1& f)
     enableOverplot(f, true);
     showReplot(f, false);
     cmdNewPlot(f).setDefault(true);
-    f.Qsca = 0;
     if (f.values().sizes == settings::Sizes::Disperse && textValue(f.values().radius) > 0)
         DistDisplay(f);
 }

@@ -1,7 +1,9 @@
 #include "refractive/index_sources.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/numbers.h"
 #include "refractive/water.h"
 
 namespace refractive {
@@ -23,7 +25,83 @@ IndexOutcome& refuse(IndexOutcome& out, std::string prompt, std::string title)
     return out;
 }
 
-const char* const kIndexError = "Refractive index error";
+const char* const kIndexError = kIndexErrorTitle;
+
+// A wavelength or a table's limit, in micrometres as the boxes hold them.
+std::string um(double w) { return plainText(w) + " um"; }
+std::string um(float w) { return plainText(w) + " um"; }
+
+std::string covering(const char* what, std::span<const float> lambda)
+{
+    if (lambda.empty())
+        return std::string(what) + " holds no row";
+    return std::string(what) + " covers " + plainText(lambda.front()) + " to " + um(lambda.back());
+}
+
+const char* const kSphereMenu = "the menu Advanced > Refractive index > Sphere";
+
+// The source that decided the sphere's index (the last one present: a later one wins), what it
+// gave and what the user can do about it.
+struct SphereStory {
+    std::string what;  // what the source gave or covers
+    std::string fix;   // the sentence that says what to change
+};
+
+SphereStory sphereStory(const IndexSources& src)
+{
+    const SphereSources& s = src.sphere;
+    const std::string place = wavelengthPlace(src.wavelengthFrom);
+    const std::string elsewhere = "Change " + place + ", or choose another source of the sphere's index in " +
+                                  kSphereMenu + ".";
+    if (s.user)
+        return {"the user-defined table gives an index of 0 there",
+                "Change the table of the dialog \"User defined\" (" + std::string(kSphereMenu) + "), or " + place +
+                    "."};
+    if (s.dielectric)
+        return {"the dielectric function e1 = " + plainText(s.dielectric->n) + ", e2 = " +
+                    plainText(s.dielectric->k) + " gives an index of 0",
+                "Change the values of the dialog \"Dielectric function\" (" + std::string(kSphereMenu) + ")."};
+    if (s.typed)
+        return {"the box \"Refractive index (sphere)\" holds the real part " + plainText(s.typed->n) +
+                    " and the imaginary part " + plainText(s.typed->k),
+                "Type a real part other than 0 in that box, or choose a source of the sphere's index in " +
+                    std::string(kSphereMenu) + "."};
+    if (s.vacuum || s.airTemperature)
+        return {"the formula of the source chosen gives no finite index there", elsewhere};
+    if (s.iapws)
+        return {"the formula of water (IAPWS) holds from 0.2 to 1.9 um", elsewhere};
+    if (s.kayeLaby)
+        return {"the formula of water (Kaye + Laby) gives an index of 0 there", elsewhere};
+    const struct {
+        bool chosen;
+        Metal metal;
+        const char* name;
+    } metals[] = {{s.copper, Metal::Copper, "the table of copper"},
+                  {s.silver, Metal::Silver, "the table of silver"},
+                  {s.gold, Metal::Gold, "the table of gold"}};
+    for (const auto& m : metals) {
+        if (m.chosen)
+            return {covering(m.name, metal_table(m.metal).lambda.subspan(1)), elsewhere};
+    }
+    if (s.file && s.file->count < 1)
+        return {"no data file of the sphere's index has been read",
+                "Read one by \"Data from file ...\" in " + std::string(kSphereMenu) + ", or choose another source there."};
+    if (s.file) {
+        const std::size_t held = s.file->table.lambda.empty() ? 0 : s.file->table.lambda.size() - 1;
+        const auto rows = s.file->table.lambda.subspan(held > 0 ? 1 : 0,
+                                                       std::min(held, static_cast<std::size_t>(s.file->count)));
+        return {covering("the data file read in", rows) + " and gives an index of 0 there", elsewhere};
+    }
+    if (s.segelsteinTable)
+        return {covering("the Segelstein water table", src.segelsteinTable.lambda), elsewhere};
+    if (s.rayTable)
+        return {covering("the Ray water table", src.rayTable.lambda), elsewhere};
+    if (s.sellmeier)
+        return {"the Sellmeier equation for " + s.sellmeier->material + " gives an index of 0 there", elsewhere};
+    return {"no source of the sphere's index is chosen and no index was typed",
+            "Choose a source in " + std::string(kSphereMenu) + ", or type the index in the box \"Refractive index "
+            "(sphere)\"."};
+}
 
 // Indices that are each finite can still have a ratio beyond the range of a number (a typed
 // 1e300 over a medium of 1e-300).
@@ -180,7 +258,7 @@ IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
     if (!sphere(src, wavelength, out))
         return out;
     if (out.n == 0 || !std::isfinite(out.n) || !std::isfinite(out.k))
-        return refuse(out, "Help! RI of sphere undefined", "Error");
+        return refuse(out, undefinedSphereIndex(src, wavelength), kIndexError);
     out.mediumEvaluated = true;
     if (!medium(src, wavelength, out))
         return out;
@@ -194,6 +272,25 @@ IndexOutcome evaluate_indices(const IndexSources& src, double wavelength)
         out.messages.push_back({"Imaginary part of refractive index must not be negative", kIndexError});
     out.values = IndexOutcome::Values{out.n, out.k, out.medium, m};
     return out;
+}
+
+std::string wavelengthPlace(WavelengthFrom from)
+{
+    switch (from) {
+    case WavelengthFrom::XRange: return "the range of the x axis (its minimum and maximum)";
+    case WavelengthFrom::MapRange: return "the map's range of wavelengths (its first and last value)";
+    case WavelengthFrom::WhiteLight: return "the box \"Number of wavelengths\" (1: the wavelength box's alone)";
+    case WavelengthFrom::Pulse: return "the pulse's wavelength or duration (the box \"Wavelength\", the pulse's dialog)";
+    case WavelengthFrom::Box: break;
+    }
+    return "the wavelength box";
+}
+
+std::string undefinedSphereIndex(const IndexSources& sources, double wavelength)
+{
+    const SphereStory story = sphereStory(sources);
+    return "The refractive index of the sphere is undefined at the wavelength " + um(wavelength) + ":\r" +
+           story.what + ".\r" + story.fix;
 }
 
 IndexOutcome evaluate_medium(const IndexSources& src, double wavelength)

@@ -88,6 +88,16 @@ struct MediumSources {
     double previous = 1;  // the index when no source gives one
 };
 
+// What sets the wavelength of an evaluation: where a user changes it to reach a wavelength the
+// sources cover, named in the message of one they do not.
+enum class WavelengthFrom {
+    Box,         // the wavelength box
+    XRange,      // a graph against wavelength: the x axis' range
+    MapRange,    // a map against wavelength: the map's range
+    WhiteLight,  // several wavelengths over the colour band: the number of wavelengths
+    Pulse,       // an impulse response: the pulse's band
+};
+
 struct IndexSources {
     SphereSources sphere;
     MediumSources medium;
@@ -95,9 +105,16 @@ struct IndexSources {
     bool cubic = false;                    // metals and data files: cubic interpolation
     bool layeredSphere = false;            // coated or inhomogeneous sphere: no index here
     int wavelengthCount = 1;               // of the coming or last calculation (Sellmeier range)
+    WavelengthFrom wavelengthFrom = WavelengthFrom::Box;
     // The index boxes, for a wavelength of 0 or below.
     double boxReal = 0, boxImag = 0, boxMedium = 0;
 };
+
+// The imaginary part typed in its box is an absorption: below 0 it would amplify the light, so a
+// run refuses it, and the box takes `kImaginaryPartInPlace` instead for the runs after it (the
+// window and the batch without a window alike).
+inline bool imaginaryPartRefused(double typed) { return typed < 0; }
+inline constexpr const char* kImaginaryPartInPlace = "0";
 
 struct IndexOutcome {
     // The indices; nothing for a layered sphere or after a refusal.
@@ -121,6 +138,16 @@ struct IndexOutcome {
 };
 
 IndexOutcome evaluate_indices(const IndexSources& sources, double wavelength);
+
+// The message of a sphere whose sources give no usable index at a vacuum wavelength (um): which
+// index, the source chosen and what it covers, the wavelength, and what to change (the place
+// the wavelength comes from, or the source in its menu). Lines separated by CR.
+std::string undefinedSphereIndex(const IndexSources& sources, double wavelength);
+// The title of that message and of the other refusals of an index.
+inline constexpr const char* kIndexErrorTitle = "Refractive index error";
+
+// Where to change the wavelength of an evaluation, as the object of "Change ...".
+std::string wavelengthPlace(WavelengthFrom from);
 
 // The medium's index alone at a vacuum wavelength (um), as evaluate_indices finds it whatever
 // the sphere's sources give: for the layered spheres, whose layers have indices of their own.

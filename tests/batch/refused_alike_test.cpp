@@ -17,6 +17,7 @@
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
+#include "platform/core/memory_limits.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
@@ -55,6 +56,7 @@ protected:
     }
     void TearDown() override
     {
+        memory_limits::fixRoomLeft(std::nullopt);
         tk::useUnattendedUi({});
         UiTest::TearDown();
         fs::remove_all(dir_);
@@ -273,6 +275,97 @@ TEST_F(RefusedAlike, ARefusedEntryAlike)
             said.push_back(b.file + ":" + l);
         EXPECT_EQ(runLines(b.runnerErr, b.file), said);
         EXPECT_EQ(lineNumbers(runLines(b.windowErr, b.file), b.file), lineNumbers(said, b.file)) << b.windowErr;
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An index the window reports on: an imaginary part typed below 0 (by its keyword, by a step, on a
+// scan against wavelength) refuses its run and the box takes 0, so the runs after it compute; a
+// keyword whose look-up meets it says so. Both front ends end alike and write the same records;
+// the runner names the keyword, its line and the value on the run's line (the look-up's message on
+// the keyword's), where the window's message boxes say their own words.
+TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
+{
+    const std::string refused = ", which is refused and the box set to 0: the imaginary part of the refractive "
+                                "index must not be negative";
+    const std::string windowWords = "Imaginary value of RI must NOT be negative";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
+        const char* windowAside;  // a line of the window's not on a run's line ("arcolux: ...")
+    } cases[] = {
+        {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused}, {"3: " + windowWords}, ""},
+        // The imaginary part is judged before the number boxes, as the window judges it.
+        {"beforeboxes", {"Radius, 0", "RIimag, -0.01", "run", "run", "Radius, 2", "run"},
+         {"4: \"RIimag\" at line 3 gives -0.01" + refused, "5: \"Radius\" at line 2 gives 0, which is refused: enter a number greater than 0"},
+         {"4: " + windowWords, "5: Radius (\u00b5m): enter a number greater than 0."}, ""},
+        // The wavelength's look-up meets the typed part first: said, and the boxes take the index.
+        {"lookup", {"RIimag, -0.01", "Wavelength, 0.5", "run", "run"},
+         {"3: \"Wavelength\" looks the refractive index up: Imaginary part of refractive index must not be negative",
+          "4: \"RIimag\" at line 2 gives -1.00E-02" + refused},
+         {"4: " + windowWords}, "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
+        {"stepped", {"Step, RIimag, -0.02, 0.02, 0.01", "run"},
+         {"3: \"Step\" of RIimag at line 2 gives -.02" + refused, "3: \"Step\" of RIimag at line 2 gives -.01" + refused},
+         {"3: " + windowWords}, ""},
+        {"scan", {"Intensity v. wavelength", "RIreal, 1.33", "Step, RIimag, -0.01, 0.01, 0.01", "run"},
+         {"5: \"Step\" of RIimag at line 4 gives -.01" + refused}, {"5: " + windowWords}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        std::vector<std::string> runner, window;
+        for (const std::string& l : c.runnerSaid)
+            runner.push_back(b.file + ":" + l);
+        for (const std::string& l : c.windowSaid)
+            window.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), runner);
+        EXPECT_EQ(runLines(b.windowErr, b.file), window);
+        if (*c.windowAside != '\0') {
+            EXPECT_NE(b.windowErr.find(c.windowAside), std::string::npos) << b.windowErr;
+        }
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+// A run too large for the memory this process may use (a room fixed for the test): both front
+// ends refuse it before computing anything, the runs after it compute, and the records and exit
+// status are the same. The runner says what the run would need, the room and the box to change,
+// named by the keyword that wrote it, on the run's line; the window says the same figures.
+TEST_F(RefusedAlike, ARunTooLargeForMemoryAlike)
+{
+    memory_limits::fixRoomLeft(100e6);
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::string ask;  // the runner's, after the figures
+    } cases[] = {
+        {"anglestep", {"xstep, 0.0001", "run", "xstep, 0.5", "run"},
+         "\"xstep\" at line 2, 0.0001: enter a step of at least "},
+        // The cells of a map over two parameters: its inner steps.
+        {"cells", {"Map: Q v. RI & size x", "xstep, 3000000", "run", "xstep, 20", "run"},
+         "\"xstep\" at line 3, 3000000: enter at most "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const std::vector<std::string> runner = runLines(b.runnerErr, b.file), window = runLines(b.windowErr, b.file);
+        ASSERT_EQ(runner.size(), 1u) << b.runnerErr;
+        ASSERT_EQ(window.size(), 1u) << b.windowErr;
+        // The same line and the same figures: what the run would need and the room.
+        const std::string figures = window.front().substr(0, window.front().find(" here.") + 6);
+        EXPECT_NE(figures.find("Arcolux may use about 100 MB"), std::string::npos) << window.front();
+        EXPECT_EQ(runner.front().rfind(figures + " The run is not computed. " + c.ask, 0), 0u) << runner.front();
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }

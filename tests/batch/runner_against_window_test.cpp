@@ -324,6 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"AngleMapsByOtherMethods",
                                 {"Debye", "P, 2", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
                                  "Descartes", "run", "Map: angle v. wavelength", "run"}},
+                      // The coated sphere's maps: against radius its layers following each
+                      // column's radius, in a medium; against wavelength its typed layers.
+                      RayScript{"CoatedSphereMaps",
+                                {"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33",
+                                 "Wavelength, 0.5", "Coated sphere", "Map: angle v. radius", "xmin, 140",
+                                 "xmax, 142", "run", "RImedium, 1.2", "run", "Map: angle v. wavelength", "run"}},
+                      RayScript{"InhomogeneousSphereMaps",
+                                {"Inhomogeneous sphere", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
+                                 "Map: angle v. wavelength", "Angle, 2", "run"}},
                       RayScript{"OverIndexAndSize",
                                 {"Debye", "Map: Q v. RI & size x", "xstep, 5", "run", "Map: RI v. size x", "run",
                                  "Map: Q v. Imag RI & size x", "run"}},

@@ -95,6 +95,28 @@ TEST(ColourSums, SunDiscSmoothsTheWeightedSumsWithTheirMirrors)
     EXPECT_EQ(colourAt(t.view(), rules, 5), (Rgb{5, 50, 55}));
 }
 
+// A map's column held at angles 2 .. 4 of a table that holds other values beyond them: its
+// colours over the disc take nothing from beyond the column, mirrored neighbours included.
+TEST(ColourSums, AColumnReadWithinItsAnglesTakesNothingBeyondThem)
+{
+    Table t(2, 7);
+    for (std::int64_t j = 0; j < 7; ++j)
+        t(1, j) = 1000;  // another column's values
+    t(1, 2) = 2;
+    t(1, 3) = 3;
+    t(1, 4) = 4;
+    const std::array<double, 3> weights{0, 0.5, 0};
+    ColourSumRules rules;
+    rules.sun = true;
+    rules.disc = SunDisc{1, weights, 2, 6, true};
+    const WaveTable column = t.view().within(2, 4);
+    EXPECT_NEAR(colourAt(column, rules, 2).red, (2 + 0.5 * 3) / 2, 1e-15);
+    EXPECT_NEAR(colourAt(column, rules, 3).red, (3 + 0.5 * (2 + 4)) / 2, 1e-15);
+    EXPECT_NEAR(colourAt(column, rules, 4).red, (4 + 0.5 * 3) / 2, 1e-15);
+    // The whole table read: the neighbours beyond count.
+    EXPECT_NEAR(colourAt(t.view(), rules, 4).red, (4 + 0.5 * (1000 + 3)) / 2, 1e-12);
+}
+
 // The cones of the forward diffraction peak, (4 / (pi x))^(1/3) radians, and of the glory's
 // central lobe, asin(j0,1 / x) with j0,1 = 2.404825557695773 the first zero of J0, and the
 // aureole, asin(j1,1 / x) with j1,1 = 3.831705970207512 the first zero of J1 (values by

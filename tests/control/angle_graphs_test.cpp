@@ -425,7 +425,7 @@ TEST_F(AngleRoadTest, ARefusedRefractiveIndexEndsTheRunBeforeAnythingIsComputed)
 {
     Form1& f = *form;
     txtRefractReal(f).setText("0");
-    script().expectMessage("Error", tk::Ok);  // "Help! RI of sphere undefined", on its box
+    script().expectMessage("Refractive index error", tk::Ok);  // the typed real part of 0, on its box
     cmdNewPlot_Click(f);
     EXPECT_NE(f.RunState, kRunStop);
     EXPECT_EQ(txtRefractReal(f).backColor(), tk::kRed);
@@ -465,6 +465,33 @@ TEST_F(AngleRoadTest, TheDebyeSeriesAsksForItsPartialWavesInExpertMode)
     cmdNewPlot_Click(f);
     EXPECT_EQ(lblDebyeRays(f).caption(), "Debye series (p = 0)");
     EXPECT_GT(f.IntensityPerp[1], 0);
+}
+
+// A drop of x = 15, m = 1.33 + 0.3i: its partial wave n = 23 reflects inside by |R11| = 6.37, and its
+// coefficient in the order p = 10 is |T21 T12| |R11|^9 / 2 = 4.53e3 (from the mpmath values of
+// tests/fixtures/mie/debye_absorbing.txt), where a whole sphere's is at most 1. The run draws the
+// order and says so once; a clear drop's orders say nothing.
+TEST_F(AngleRoadTest, OrdersThatGrowWithoutBoundAreToldOfOnce)
+{
+    Form1& f = *form;
+    selectOrders("10", {10});
+    txtRadius(f).setText("15");  // the size parameter
+    txtRefractReal(f).setText("1.33");
+    txtRefractImag(f).setText("0.3");
+    txtRefractMedium(f).setText("1");
+    script().expectMessage("Debye series",
+                           "The ray orders of this drop have no sum: the partial wave n = 23 reflects inside by "
+                           "|R11| = 6.37, more than 1,\rso its orders grow without bound: in the order p = 10 its "
+                           "coefficient is 4.53E+03, where a whole sphere's is at most 1.\rThe orders from p = 2 on "
+                           "show this growth, not the light of a ray.",
+                           tk::Ok);
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(script().shown().size(), 1u);
+    EXPECT_GT(f.IntensityPerp[1], 0) << "the order is drawn";
+
+    txtRefractImag(f).setText("0");
+    cmdNewPlot_Click(f);
+    EXPECT_EQ(script().shown().size(), 1u) << "a clear drop: nothing to tell";
 }
 
 TEST_F(AngleRoadTest, TheCaptionSelectsASingleOrderAndNamesTheMaterials)

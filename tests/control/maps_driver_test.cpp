@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -41,6 +42,7 @@
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
+#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
 #include "mainwindow/controls/txtF9_step.h"
@@ -60,6 +62,7 @@ struct Column {
     double refractReal = 0, refractImag = 0, refractMedium = 0, relIndexRe = 0, relIndexIm = 0;
     double radius = 0, wavelength = 0, sizeParameter = 0, waveNumberSq = 0;
     double columnMax = 0, mapMax = 0;
+    double perpMax = 0, parMax = 0, unpolMax = 0;  // the column's colour maxima
     std::int32_t first = 0, last = 0;
     std::int32_t lastRow = 0;
     std::vector<double> perp, para;  // row 1 from `first` to `last`
@@ -101,6 +104,9 @@ protected:
         c.sizeParameter = w.SizeParameter;
         c.waveNumberSq = w.MediumWaveNumberSq;
         c.columnMax = w.ColourMax;
+        c.perpMax = w.ColourMaxPerp;
+        c.parMax = w.ColourMaxPar;
+        c.unpolMax = w.ColourMaxUnpol;
         c.mapMax = w.MapValueMax;
         c.lastRow = w.MapLastRow;
         const bool cells = kinds::isTwoParameterMap(w.GraphType);
@@ -531,6 +537,105 @@ TEST_F(MapsDriver, ColumnsAreTheSameBitsOnOneThreadAndOnFour)
         }
     }
     EXPECT_GT(w.MapValueMax, 0);
+}
+
+// ---- The sun's disc over a column.
+
+// The colour maxima of a column of one wavelength with the sun as the light source, worked from
+// the drop's Mie series: each computed angle's intensity taken over the disc (chord weights
+// sqrt(1 - (k step / 0.25)^2) for the k steps within its radius) from the column's own computed
+// angles only, an angle outside them adding nothing.
+struct SunMaxima {
+    double perp = 0, par = 0, unpol = 0;
+};
+
+SunMaxima sunSmoothedMaxima(const Column& c, double step, std::int32_t nang)
+{
+    const MieSeriesResult r = mie(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang);
+    const auto reach = static_cast<std::int32_t>(std::floor(0.25 / step));
+    std::vector<double> w(static_cast<std::size_t>(reach) + 1, 1.0);
+    double sum = 1;
+    for (std::int32_t k = 1; k <= reach; ++k) {
+        const double t = k * step / 0.25;
+        w[static_cast<std::size_t>(k)] = std::sqrt(1 - t * t);
+        sum += 2 * w[static_cast<std::size_t>(k)];
+    }
+    auto at = [&](const std::vector<Complex>& s, std::int32_t j) {
+        return j < c.first || j > c.last ? 0.0 : std::norm(s[static_cast<std::size_t>(j)]);
+    };
+    auto smoothed = [&](const std::vector<Complex>& s, std::int32_t j) {
+        double v = at(s, j);
+        for (std::int32_t k = 1; k <= reach; ++k)
+            v += w[static_cast<std::size_t>(k)] * (at(s, j + k) + at(s, j - k));
+        return v / sum;
+    };
+    SunMaxima m;
+    for (std::int32_t j = c.first; j <= c.last; ++j) {
+        const double p = smoothed(r.s1, j), q = smoothed(r.s2, j);
+        m.perp = std::max(m.perp, p);
+        m.par = std::max(m.par, q);
+        m.unpol = std::max(m.unpol, (p + q) / 2);
+    }
+    return m;
+}
+
+// A column's colour maxima are its own: the same drop gives the same maxima whichever column
+// came before it (or none), on one thread as on eight, and they are those of its own angles
+// taken over the sun's disc.
+TEST_F(MapsDriver, SunColumnMaximaAreTheColumnsOwn)
+{
+    Form1& w = *f;
+    optSun(w).userClick();
+    // Two-column maps that hold the same drop (radius in um, wavelength in nm) after another drop,
+    // after a third, and first.
+    struct Run {
+        const char* from;
+        const char* to;
+        bool dropFirst;
+    };
+    const struct {
+        const char* graph;
+        std::vector<Run> runs;
+    } cases[] = {
+        {"Map: angle v. radius", {{"8", "12", false}, {"16", "12", false}, {"12", "16", true}}},
+        {"Map: angle v. wavelength", {{"500", "600", false}, {"700", "600", false}, {"600", "700", true}}},
+    };
+    for (const auto& m : cases) {
+        choose(m.graph);
+        txtXmin(w).userType("130");
+        txtXmax(w).userType("145");
+        cboStep(w).setText("0.0625");
+        std::vector<Column> drops;
+        std::vector<std::string> names;
+        for (const Run& r : m.runs)
+            for (const char* threads : {"1", "8"}) {
+                Threads t(threads);
+                secondParameter(r.from, r.to, "1");
+                newPlot();
+                ASSERT_EQ(columns.size(), 2u) << m.graph;
+                drops.push_back(r.dropFirst ? columns.front() : columns.back());
+                names.push_back(std::string(m.graph) + " " + r.from + " to " + r.to + " on " + threads);
+                EXPECT_EQ(w.MapValueMax, std::max(columns.front().columnMax, columns.back().columnMax)) << names.back();
+            }
+        ASSERT_EQ(w.SunDiscSteps, 4) << m.graph;
+        for (std::size_t i = 1; i < drops.size(); ++i) {
+            ASSERT_EQ(drops[i].perp, drops[0].perp) << names[i];
+            EXPECT_EQ(drops[i].perpMax, drops[0].perpMax) << names[i];
+            EXPECT_EQ(drops[i].parMax, drops[0].parMax) << names[i];
+            EXPECT_EQ(drops[i].unpolMax, drops[0].unpolMax) << names[i];
+            EXPECT_EQ(drops[i].columnMax, drops[0].columnMax) << names[i];
+        }
+        // Against radius the column holds the drop's intensities as they are, taken over the
+        // disc only where its colours are formed.
+        if (QString(m.graph) == "Map: angle v. radius") {
+            const Column& c = drops[0];
+            const SunMaxima expected = sunSmoothedMaxima(c, 0.0625, w.AngleCount);
+            EXPECT_TRUE(near(c.perpMax, expected.perp, 1e-12)) << c.perpMax << " " << expected.perp;
+            EXPECT_TRUE(near(c.parMax, expected.par, 1e-12)) << c.parMax << " " << expected.par;
+            EXPECT_TRUE(near(c.unpolMax, expected.unpol, 1e-12)) << c.unpolMax << " " << expected.unpol;
+            EXPECT_EQ(c.columnMax, std::max(c.perpMax, c.parMax));
+        }
+    }
 }
 
 // ---- Methods on the window thread.

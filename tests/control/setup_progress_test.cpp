@@ -7,17 +7,24 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control/commands.h"
 #include "control/dlogTwoAngle.h"
 #include "control/engine_front.h"
+#include "control/series_costs_here.h"
+#include "parallel/jobs.h"
+#include "support/scoped_threads.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "files/result_fixtures.h"
@@ -319,6 +326,60 @@ TEST_F(PartsProgress, AnAngleMapsColumns)
     txtF9_step(*f).userType("200");
     cboStep(*f).setText("0.02");
     expectTheTimeLeftToTheEnd(whileSummed());
+}
+
+// A map is estimated before it starts, as the angle graphs are: from its columns, angles and terms
+// at what a term costs here (fixed for the test). Radii 10 and 20 um at 0.65 um: x 96.66 and
+// 193.33, 135 and 236 terms (x + 4 x^0.3333 + 20); 181 angles. At 0.045 s a term at an angle that
+// is 3021.7 s on one thread, and the question the long angle graphs ask comes; at 0.001 s it is
+// 67.2 s, 33.6 s on two threads, which the box tells until the first columns give the pace.
+TEST_F(PartsProgress, AnAngleMapIsEstimatedBeforeItStarts)
+{
+    choose("Map: angle v. radius");
+    txtXmin(*f).userType("0");
+    txtXmax(*f).userType("180");
+    cboStep(*f).setText("1");
+    txtF9_min(*f).userType("10");
+    txtF9_max(*f).userType("20");
+    txtF9_step(*f).userType("1");
+    control::SeriesCosts slow;
+    slow.mieTermAngle = 0.045;
+    fixSeriesCosts(slow);
+    {
+        const ScopedThreads one("1");
+        script().expectMessage("Long calculation !",
+                               "Expected duration is 50 minutes\ron this computer\r\rDo you want to continue ?",
+                               tk::No);
+        EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Refused);
+    }
+
+    control::SeriesCosts costs;
+    costs.mieTermAngle = 0.001;
+    fixSeriesCosts(costs);
+    // The columns wait (at most 10 s each) until the box has told more than "0% complete".
+    std::atomic<bool> told{false};
+    parallel::setWorkerJobHook([&told](std::int32_t, parallel::JobControl&) {
+        for (int i = 0; !told && i < 1000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    std::vector<std::string> texts;
+    {
+        const ScopedThreads two("2");  // a column each
+        onText = [&](const std::string& text) {
+            if (control::engineRunning() && (texts.empty() || texts.back() != text))
+                texts.push_back(text);
+            told = told || text != "0% complete";
+        };
+        EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+        onText = {};
+    }
+    parallel::setWorkerJobHook({});
+    fixSeriesCosts(std::nullopt);
+    SCOPED_TRACE(seenTexts(texts));
+    // The estimate comes before any column's pace.
+    const auto estimate = std::find(texts.begin(), texts.end(), "0% complete, about 34 s expected");
+    ASSERT_NE(estimate, texts.end());
+    EXPECT_TRUE(std::none_of(texts.begin(), estimate, [](const std::string& t) { return t.ends_with(" left"); }));
 }
 
 TEST_F(PartsProgress, TheTwoAngleContoursSpheres)

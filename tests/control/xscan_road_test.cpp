@@ -50,6 +50,7 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
+#include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
@@ -401,6 +402,35 @@ TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
     EXPECT_NE(w.RunState, 4);
     EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     EXPECT_FALSE(w.ResultsComplete) << "the arrays hold no result to save";
+}
+
+// A dielectric function of e1 < 0 and e2 = 0 gives the sphere no real index (n = sqrt((|e| + e1) / 2)
+// = 0), which no check before New plot judges: the run is refused before it starts, in words that
+// name the index, its source and its values, the wavelength and the dialog to change.
+TEST_F(XScanRoad, ADielectricFunctionWithoutARealIndexIsRefusedNamingItsDialog)
+{
+    Form1& w = *f;
+    choose("Intensity v. wavelength");
+    range("400", "700", "50");
+    const QImage shown = plotArea();
+    const QString why = "The refractive index of the sphere is undefined at the wavelength 0.65 um:\rthe dielectric "
+                        "function e1 = -4, e2 = 0 gives an index of 0.\rChange the values of the dialog \"Dielectric "
+                        "function\" (the menu Advanced > Refractive index > Sphere).";
+    script().expectDialog("dlogDielectric", [&w](QWidget&) {
+        auto& d = w.dialog<dlogDielectric>();
+        d.txtDFreal.userType("-4");
+        d.txtDFimag.userType("0");
+        d.OKButton.userClick();
+    });
+    // Said as the source is chosen, and again by New plot, which computes nothing.
+    script().expectMessage("Refractive index error", why, tk::Ok);
+    mnuRI_Perm1(w).userClick();
+    script().expectMessage("Refractive index error", why, tk::Ok);
+    const std::size_t before = script().shown().size();
+    cmdNewPlot(w).userClick();
+    EXPECT_EQ(script().shown().size(), before + 1);
+    EXPECT_FALSE(w.CalculationRunning);
+    EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
 }
 
 // ---- Refusals before the run.

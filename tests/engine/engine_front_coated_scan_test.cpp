@@ -10,6 +10,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
+#include "coated_dialog.h"
 #include "front_window.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -38,26 +39,7 @@ protected:
         // (A graph against wavelength chosen with the coated sphere on opens its dialog.)
         chooseMethod("Mie");
         choose(QString::fromStdString(c.graph));
-        script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) {
-            d().txtCoreRadius.userType(QString::fromStdString(c.core));
-            d().txtMantleRadius.userType(QString::fromStdString(c.overall));
-            if (c.glassCore) {
-                d().cboRIcore.userSelect(1);  // "Glass"
-            } else {
-                d().cboRIcore.userSelect(0);  // "Fixed"
-                d().txtRIcore.userType(QString::fromStdString(c.coreN));
-                d().txtRIcoreImag.userType(QString::fromStdString(c.coreK));
-            }
-            d().txtRIshell.userType(QString::fromStdString(c.coatN));
-            // ("Variation of radius" shows in the expert view.)
-            d().expertView();
-            switch (c.variation) {
-            case layered::RadiusVariation::FixedCore: d().optFixedCore.userClick(); break;
-            case layered::RadiusVariation::FixedShell: d().optFixedShell.userClick(); break;
-            default: d().optFixedRatio.userClick(); break;
-            }
-            d().OKButton.userClick();
-        });
+        script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) { typeCoatedDialog(d(), c); });
         chooseMethod("Coated sphere");
         mnuXStepLog(*f).setChecked(false);
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
@@ -77,23 +59,6 @@ protected:
         return s;
     }
 
-    static engine::IndexData dataOf(const CoatedScan& c)
-    {
-        engine::IndexData data;
-        layered::CoatedValues& v = data.coated;
-        v.coreRadius = c.core;
-        v.overallRadius = c.overall;
-        if (c.glassCore) {
-            v.core.material = "Glass";
-        } else {
-            v.core.real = c.coreN;
-            v.core.imag = c.coreK;
-        }
-        v.coating.real = c.coatN;
-        v.variation = c.variation;
-        return data;
-    }
-
     // The window's columns of the points against the engine's, bit for bit.
     void expectTheColumns(const engine::ScanColumns& k, const std::string& what)
     {
@@ -109,7 +74,7 @@ protected:
 
     void expectSameRun(const CoatedScan& c, const std::string& what)
     {
-        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, dataOf(c));
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
         if (!run)
             return;
         expectTheColumns(run->scan, what + " (on the engine)");

@@ -862,3 +862,70 @@ TEST(RequestOf, AnAngleMapByTheDebyeSeriesOrARayMethod)
 }
 
 } // namespace
+
+// A wavelength the sphere's source does not cover refuses the request before any run, in words
+// that name the index, the source and what it covers, the wavelength, and the box the run's
+// wavelengths come from. The texts are written out here; the setting is the box the window marks.
+TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
+{
+    const std::string head = "The refractive index of the sphere is undefined at the wavelength ";
+    const std::string menu = ", or choose another source of the sphere's index in the menu Advanced > Refractive "
+                             "index > Sphere.";
+    const struct {
+        const char* what;
+        std::function<void(Settings&)> choose;
+        std::string reason, setting;
+    } cases[] = {
+        {"gold at the box's wavelength",
+         [](Settings& s) {
+             s.window.sphereIndex = settings::SphereIndex::Gold;
+             s.window.lambda = "2.5";
+         },
+         head + "2.5 um:\rthe table of gold covers 0.187878 to 1.93749 um.\rChange the wavelength box" + menu,
+         "lambda"},
+        {"the Ray table on a scan reaching 150 nm",
+         [](Settings& s) {
+             s.window.sphereIndex = settings::SphereIndex::Ray;
+             s.window.graph = "Intensity v. wavelength";
+             s.window.xmin = "150";
+             s.window.xmax = "700";
+             s.window.step = "50";
+             s.window.angle = "140";
+         },
+         head + "0.15 um:\rthe Ray water table covers 0.2 to 30000 um.\rChange the range of the x axis (its minimum "
+                "and maximum)" + menu,
+         "xmin"},
+        {"copper on a map from 100 nm",
+         [](Settings& s) {
+             s.window.sphereIndex = settings::SphereIndex::Copper;
+             s.window.lambda = "0.5";
+             s.window.graph = "Map: angle v. wavelength";
+             s.window.f9min = "100";
+             s.window.f9max = "700";
+             s.window.f9step = "6";
+         },
+         head + "0.1 um:\rthe table of copper covers 0.187878 to 1.93749 um.\rChange the map's range of wavelengths "
+                "(its first and last value)" + menu,
+         "f9min"},
+        {"water by its formula on the power graph beyond 1.9 um",
+         [](Settings& s) {
+             s.window.graph = "Scattered power v. wavelength";
+             s.window.xmin = "1000";
+             s.window.xmax = "2000";
+             s.window.step = "500";
+             s.window.angle = "3.5";
+         },
+         head + "2 um:\rthe formula of water (IAPWS) holds from 0.2 to 1.9 um.\rChange the range of the x axis (its "
+                "minimum and maximum)" + menu,
+         "xmin"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        c.choose(s);
+        const engine::RequestOf got = engine::requestOf(s, {});
+        EXPECT_FALSE(got.request) << c.what;
+        EXPECT_EQ(got.reason, c.reason) << c.what;
+        EXPECT_EQ(got.title, "Refractive index error") << c.what;
+        EXPECT_EQ(got.setting, c.setting) << c.what;
+    }
+}

@@ -68,6 +68,7 @@ TEST_F(ResultFileProperties, AValueSavedAndReadByTheProgramComesBack)
         Settings drawn = start;
         drawAngleGraphValue(random, drawn);
         putSettings(*f, drawn);
+        f->takeRunValues();  // the inputs of the results on show, as their run takes them
         const Settings saved = settingsOf(*f);
         const auto file = resultFileOf(*f);
         ASSERT_TRUE(file.has_value());

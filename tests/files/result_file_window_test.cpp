@@ -67,6 +67,10 @@
 #include "mainwindow/controls/optLinear.h"
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/cboType.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
@@ -567,6 +571,7 @@ TEST_F(ResultFileWindow, ADataFileMaterialIsNoCodeWord)
                             &mnuRI_Fixed1(*f), &mnuRI_Perm1(*f), &mnuRI_User1(*f), &mnuRI_Formula(*f)})
         m->setChecked(false);
     mnuRI_File1(*f).setChecked(true);
+    f->takeRunValues();  // as a run computed with them takes them
     const auto lines = linesOf(save("gold.mie"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "File: Gold"), lines.end());
     read(path("gold.mie"));
@@ -600,6 +605,7 @@ TEST_F(ResultFileWindow, ASaveThatNoLongerFitsTheResultsIsRefused)
 TEST_F(ResultFileWindow, ATextThatCannotBeStoredIsRefusedAndNothingIsWritten)
 {
     f->SphereMaterial = "5\" drop";
+    f->takeRunValues();  // as a run computed with it takes it
     script().expectSaveFile(path("quote.mie"));
     script().expectMessage("File error", tk::Ok);
     const int beeps = tk::beepCount();
@@ -799,6 +805,94 @@ TEST_F(ResultFileWindow, AnAngleTypedInTheDebyeAnalysisDialogTakesEffect)
 }
 
 // A Save after an Overplot from a file clears the overplot flag; after every save it is 0.
+// What is typed or chosen after a run and not run leaves the results described as they were
+// computed: each save writes the bytes of the save made right after the run, the efficiency on
+// show stays the run's, and a fresh window that reads the file shows the run's inputs.
+TEST_F(ResultFileWindow, InputsChosenAfterTheRunLeaveTheSavedFileAsTheRuns)
+{
+    txtRadius(*f).userType("20");
+    txtLambda(*f).userType("0.5");
+    cmdNewPlot(*f).userClick();
+    ASSERT_FALSE(resultsNotSavable(*f));
+    const double qsca = f->Qsca;
+    ASSERT_GT(qsca, 0);
+    const std::string ran = save("ran");
+    ASSERT_NE(ran.find("\r\n20\r\n"), std::string::npos);
+
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+    };
+    const Step steps[] = {
+        {"radius", [&] { txtRadius(*f).userType("35"); }},
+        {"wavelength", [&] { txtLambda(*f).userType("0.7"); }},
+        {"sphere index", [&] {
+             txtRefractReal(*f).userType("1.5");
+             txtRefractImag(*f).userType("0.1");
+         }},
+        {"medium index", [&] { txtRefractMedium(*f).userType("1.2"); }},
+        {"method", [&] { cboType(*f).userSelect(cboType(*f).items().indexOf("Rayleigh")); }},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        step.take();
+        EXPECT_EQ(f->Qsca, qsca) << step.what;
+        EXPECT_EQ(save("typed" + std::to_string(++n)), ran) << "after the " << step.what << " was chosen";
+    }
+    ASSERT_EQ(txtRadius(*f).text(), "35");
+    ASSERT_EQ(cboType(*f).text(), "Rayleigh");
+
+    restart();
+    read(path("typed" + std::to_string(n)));
+    EXPECT_EQ(txtRadius(*f).text(), "20");
+    EXPECT_EQ(txtLambda(*f).text(), "0.5");
+    EXPECT_EQ(cboType(*f).text(), "Mie");
+    EXPECT_NEAR(f->Qsca, qsca, 1e-12 * qsca);  // as the file's 15 digits give it
+    // The names of start-up come back without their blanks, as every item of a file does.
+    auto expected = linesOf(ran);
+    ASSERT_EQ(expected[2], " Water");
+    expected[2] = "Water";
+    expected[3] = "a vacuum";
+    EXPECT_EQ(save("read"), fileOf(expected));
+}
+
+// A run refused after a good one, by the input checks or on another graph, leaves Save writing
+// the good run's file.
+TEST_F(ResultFileWindow, ARefusedRunLeavesTheSaveAsTheGoodRuns)
+{
+    txtRadius(*f).userType("20");
+    cmdNewPlot(*f).userClick();
+    const std::string good = save("good");
+
+    txtRadius(*f).userType("-20");
+    script().expectMessage("Input error", tk::Ok);
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(save("refused"), good);
+
+    txtRadius(*f).userType("20");
+    cboGraph(*f).userSelect(cboGraph(*f).items().indexOf("Map: Q v. RI & size x"));
+    const QString step = cboStep(*f).text();
+    cboStep(*f).setText("0");
+    script().expectMessage("Input error", tk::Ok);
+    cmdNewPlot(*f).userClick();
+    cboStep(*f).setText(step);
+    cboGraph(*f).userSelect(cboGraph(*f).items().indexOf("Intensity v. scattering angle"));
+    EXPECT_EQ(save("refused-map"), good);
+}
+
+// A file read and then typed over saves what was read.
+TEST_F(ResultFileWindow, TypedAfterAReadTheSaveIsTheFiles)
+{
+    read(QString::fromStdString(fixtures::goldenPath("angle-plane-wave.mie")));
+    ASSERT_EQ(f->LoadingFile, 0);
+    const std::string read = save("read");
+    txtRadius(*f).userType("7");
+    txtLambda(*f).userType("0.8");
+    txtRefractReal(*f).userType("1.6");
+    cboType(*f).userSelect(cboType(*f).items().indexOf("Rayleigh"));
+    EXPECT_EQ(save("typed"), read);
+}
+
 TEST_F(ResultFileWindow, SavingClearsTheOverplotFlag)
 {
     f->OverplotFromFile = 1;

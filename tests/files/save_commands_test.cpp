@@ -60,6 +60,7 @@ protected:
             f->IntensityUnpol[i] = r.e3;
         }
         f->SaveType = 4;
+        f->takeRunValues();  // the inputs of the results, as their run takes them
     }
 
     FixedClock clock_{0, fixtures::kFixedTime};

@@ -354,7 +354,9 @@ TEST(TextExport, OneMessageForTheIndicesOfAllRows)
     x.s.indexSources.sphere.typed.reset();
     out = exported(x.s);
     ASSERT_TRUE(out.outcome.indexProblem);
-    EXPECT_EQ(out.outcome.indexProblem->prompt, "Help! RI of sphere undefined");
+    EXPECT_EQ(out.outcome.indexProblem->prompt.rfind("The refractive index of the sphere is undefined at the wavelength ", 0),
+              0u);
+    EXPECT_NE(out.outcome.indexProblem->prompt.find("no source of the sphere's index is chosen"), std::string::npos);
     const auto lines = from(fixtures::linesOf(out.bytes), "Wavelength (nm)");
     EXPECT_EQ(fieldsOf(lines.at(1)).size(), 6u);
     EXPECT_EQ(fieldsOf(lines.at(1)).at(1), "");

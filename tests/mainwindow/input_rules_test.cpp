@@ -1262,7 +1262,10 @@ TEST(InputRules, ATypedSphereIndexOfZeroIsRefusedOnItsBox)
 {
     check(typedSphereIndex,
           {{"typed 0", [](settings::WindowValues& w, Inputs& in) { w.refractReal = "0"; in.sphereTyped = true; },
-            "Help! RI of sphere undefined", {Field::RefractReal}, "Error"},
+            "The refractive index of the sphere is undefined: the real part typed in the box \"Refractive index "
+            "(sphere)\" is 0.\rType a real part other than 0, or choose a source of the sphere's index in the menu "
+            "Advanced > Refractive index > Sphere.",
+            {Field::RefractReal}, "Refractive index error"},
            {"typed 1.33", [](settings::WindowValues& w, Inputs& in) { w.refractReal = "1.33"; in.sphereTyped = true; },
             ""},
            {"a model's", [](settings::WindowValues& w, Inputs&) { w.refractReal = "0"; }, ""}});

@@ -44,7 +44,7 @@ TEST_F(NumberEntries, TypingAnInputTurnsItsBoxYellowAndOffersNewPlot)
         box.setText("1.5");
         EXPECT_EQ(box.backColor(), c.turnsYellow ? kYellow : tk::kWhite) << c.name;
         EXPECT_EQ(f->InputsChanged, 1) << c.name;
-        EXPECT_EQ(f->Qsca, 0) << c.name;
+        EXPECT_EQ(f->Qsca, 2.1) << c.name;  // the results' own, typed inputs or not
         EXPECT_FALSE(cmdReplot(*f).visible()) << c.name;
         EXPECT_TRUE(cmdOverPlot(*f).enabled()) << c.name;
         EXPECT_TRUE(cmdNewPlot(*f).isDefault()) << c.name;

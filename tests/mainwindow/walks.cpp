@@ -1097,12 +1097,67 @@ const std::vector<Allowed> kFileRoadDifferences = {
 
 } // namespace
 
+namespace {
+
+// The lines of a result file, without the blanks around them (a file read drops those around
+// every item: the start-up's " Water" comes back as "Water").
+std::vector<std::string> trimmedLinesOf(const files::ResultFile& file, const fs::path& path)
+{
+    {
+        TextFileWriter out(path.string());
+        files::writeResultFile(out, file);
+        out.close();
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const auto first = line.find_first_not_of(" \r");
+        const auto last = line.find_last_not_of(" \r");
+        lines.push_back(first == std::string::npos ? std::string() : line.substr(first, last - first + 1));
+    }
+    return lines;
+}
+
+// The lines in which the file a window that read `file` saves again differs from it.
+std::vector<std::string> differencesFromSavedAgain(Form1& r, const files::ResultFile& file, const fs::path& scratch)
+{
+    const std::optional<files::ResultFile> again = resultFileOf(r);
+    if (!again)
+        return {"the file read cannot be saved again: " + resultsNotSavable(r).value_or("")};
+    const std::vector<std::string> a = trimmedLinesOf(*again, scratch / "again.mie");
+    const std::vector<std::string> b = trimmedLinesOf(file, scratch / "walk-trimmed.mie");
+    std::vector<std::string> out;
+    if (a.size() != b.size())
+        out.push_back("saved again: " + std::to_string(a.size()) + " lines instead of " + std::to_string(b.size()));
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()) && out.size() < 10; ++i)
+        if (a[i] != b[i])
+            out.push_back("saved again, line " + std::to_string(i + 1) + ": \"" + a[i] + "\" instead of \"" + b[i] + "\"");
+    return out;
+}
+
+} // namespace
+
 FileRoad differencesFromItsResultFile(UserWalk& walked, const fs::path& scratch)
 {
     FileRoad road;
     Form1& w = walked.f();
-    if (resultsNotSavable(w) && !walked.take({Kind::NewPlot, {}}))
+    // The file holds the inputs its results were computed with, not those chosen since: a window
+    // whose inputs, as a file holds them, changed after its last run is held to its file once a
+    // New plot has computed what it shows (refused, it leaves nothing to hold the window to).
+    auto chosenSinceTheRun = [&w] {
+        if (resultsNotSavable(w))
+            return false;
+        const RunInputs ran = w.ranWith();
+        w.takeRunValues();
+        const std::optional<files::ResultFile> shown = resultFileOf(w);
+        w.putBackRanWith(ran);
+        return !(shown == resultFileOf(w));
+    };
+    if ((resultsNotSavable(w) || chosenSinceTheRun()) && !walked.take({Kind::NewPlot, {}}))
         return road;
+    // Still other inputs on show than the results' (the New plot was refused): the fresh window
+    // is held to the run's inputs, as the file gives them, rather than to the window's.
+    const bool heldToTheRun = chosenSinceTheRun();
     const std::optional<files::ResultFile> file = resultsNotSavable(w) ? std::nullopt : resultFileOf(w);
     if (!file)
         return road;
@@ -1139,6 +1194,11 @@ FileRoad differencesFromItsResultFile(UserWalk& walked, const fs::path& scratch)
         road.lines.push_back("the walk's result file was not read: " + reader.asked.join(" | ").toStdString());
     }
     tk::uiScript().clear();
+    if (heldToTheRun) {
+        for (std::string& line : differencesFromSavedAgain(r, *file, scratch))
+            road.lines.push_back(std::move(line));
+        return road;
+    }
     // The values: the texts of the boxes, the codes of graph and method, the index sources and the
     // rows naming them. (The layout is the table's for the choices and the window's state, which
     // differencesFromTable holds the walk to.)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture_reader.h"
 #include "refractive/index_sources.h"
+#include "refractive/water_tables.h"
 
 using namespace refractive;
 
@@ -70,7 +73,69 @@ TEST(IndexSources, MessagesInTheOrderTheWindowShowsThem)
     EXPECT_TRUE(out.refused);
     EXPECT_FALSE(out.mediumEvaluated);
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0], (IndexProblem{"Help! RI of sphere undefined", "Error"}));
+    EXPECT_EQ(out.messages[0].title, "Refractive index error");
+    EXPECT_EQ(out.messages[0].prompt.rfind("The refractive index of the sphere is undefined at the wavelength 0.5 um", 0),
+              0u);
+}
+
+// A sphere whose chosen source has no index at the wavelength is refused in words that say which
+// index, which source and what it covers, the wavelength, and what to change: the box the run's
+// wavelengths come from, or the menu of the sphere's sources.
+TEST(IndexSources, AnUndefinedSphereIndexSaysWhereToChangeIt)
+{
+    const std::string menu = "the menu Advanced > Refractive index > Sphere";
+    const std::string head = "The refractive index of the sphere is undefined at the wavelength ";
+    const float fileLambda[] = {0, 0.4f, 0.9f}, fileN[] = {0, 0, 0}, fileK[] = {0, 0, 0};
+    struct Case {
+        const char* what;
+        std::function<void(SphereSources&)> choose;
+        WavelengthFrom from;
+        double wavelength;
+        std::string prompt;
+    } cases[] = {
+        {"Ray table below its first row", [](SphereSources& s) { s.rayTable = true; }, WavelengthFrom::Box, 0.15,
+         head + "0.15 um:\rthe Ray water table covers 0.2 to 30000 um.\rChange the wavelength box, or choose another "
+                "source of the sphere's index in " + menu + "."},
+        {"gold beyond its table, on a scan", [](SphereSources& s) { s.gold = true; }, WavelengthFrom::XRange, 2.5,
+         head + "2.5 um:\rthe table of gold covers 0.187878 to 1.93749 um.\rChange the range of the x axis (its "
+                "minimum and maximum), or choose another source of the sphere's index in " + menu + "."},
+        {"silver on a map against wavelength", [](SphereSources& s) { s.silver = true; }, WavelengthFrom::MapRange,
+         0.1, head + "0.1 um:\rthe table of silver covers 0.187878 to 1.93749 um.\rChange the map's range of "
+                     "wavelengths (its first and last value), or choose another source of the sphere's index in " +
+                     menu + "."},
+        {"Segelstein under white light", [](SphereSources& s) { s.segelsteinTable = false; },
+         WavelengthFrom::WhiteLight, 0.005,
+         head + "0.005 um:\rthe Segelstein water table covers 0.01 to 1E+07 um.\rChange the box \"Number of "
+                "wavelengths\" (1: the wavelength box's alone), or choose another source of the sphere's index in " +
+                menu + "."},
+        {"no file read", [](SphereSources& s) { s.file = DataFileSource{}; }, WavelengthFrom::Box, 0.5,
+         head + "0.5 um:\rno data file of the sphere's index has been read.\rRead one by \"Data from file ...\" in " +
+                menu + ", or choose another source there."},
+        {"a file of zeros, in a pulse's band",
+         [&](SphereSources& s) { s.file = DataFileSource{{fileLambda, fileN, fileK}, 2}; }, WavelengthFrom::Pulse,
+         0.5, head + "0.5 um:\rthe data file read in covers 0.4 to 0.9 um and gives an index of 0 there.\rChange "
+                     "the pulse's wavelength or duration (the box \"Wavelength\", the pulse's dialog), or choose "
+                     "another source of the sphere's index in " + menu + "."},
+        {"a typed 0", [](SphereSources& s) { s.typed = ComplexIndex{0, 0.5}; }, WavelengthFrom::Box, 0.5,
+         head + "0.5 um:\rthe box \"Refractive index (sphere)\" holds the real part 0 and the imaginary part 0.5.\r"
+                "Type a real part other than 0 in that box, or choose a source of the sphere's index in " + menu + "."},
+        {"nothing chosen", [](SphereSources&) {}, WavelengthFrom::Box, 0.5,
+         head + "0.5 um:\rno source of the sphere's index is chosen and no index was typed.\rChoose a source in " +
+                menu + ", or type the index in the box \"Refractive index (sphere)\"."},
+    };
+    for (const Case& c : cases) {
+        IndexSources src;
+        src.rayTable = ray_table();
+        src.segelsteinTable = segelstein_table();
+        src.medium.vacuum = true;
+        src.wavelengthFrom = c.from;
+        c.choose(src.sphere);
+        const IndexOutcome out = evaluate_indices(src, c.wavelength);
+        EXPECT_TRUE(out.refused) << c.what;
+        EXPECT_FALSE(out.values) << c.what;
+        ASSERT_EQ(out.messages.size(), 1u) << c.what;
+        EXPECT_EQ(out.messages[0], (IndexProblem{c.prompt, "Refractive index error"})) << c.what;
+    }
 }
 
 TEST(IndexSources, NoWavelengthLayeredSphereAndAMediumWithoutSource)

@@ -178,13 +178,23 @@ TEST_F(RefRelTest, UndefinedSphereIndexIsOneRefusalPerRun)
     txtRefractReal(w.f).setText("1.2");
     // Outside a calculation: the message, nothing else changes.
     w.f.RunState = kRunNewPlot;
-    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    const std::string undefined = "The refractive index of the sphere is undefined at the wavelength ";
+    const std::string ray = "the Ray water table covers 0.2 to 30000 um.\rChange ";
+    const std::string menu = ", or choose another source of the sphere's index in the menu Advanced > Refractive "
+                             "index > Sphere.";
+    script().expectMessage("Refractive index error",
+                           QString::fromStdString(undefined + "0.1 um:\r" + ray + "the wavelength box" + menu), tk::Ok);
     EXPECT_FALSE(RefRel(w.f, 0.1));
     EXPECT_EQ(txtRefractReal(w.f).text(), "1.2");
     EXPECT_EQ(w.f.RunState, kRunNewPlot);
-    // In a scan over wavelength: one message, and the run stops.
+    // In a scan over wavelength: one message, naming the x range, and the run stops.
     w.f.CalculationRunning = true;
-    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    w.f.GraphType = kinds::GraphFamily::Wavelength;
+    w.f.GraphSubtype = 1;
+    script().expectMessage(
+        "Refractive index error",
+        QString::fromStdString(undefined + "0.1 um:\r" + ray + "the range of the x axis (its minimum and maximum)" + menu),
+        tk::Ok);
     EXPECT_FALSE(RefRel(w.f, 0.1));
     EXPECT_EQ(w.f.RunState, kRunStop);
     EXPECT_FALSE(RefRel(w.f, 0.15));  // the next point: no second message
@@ -383,8 +393,12 @@ TEST_F(RefRelTest, DataFileTakenWholeOrNotAtAll)
     Window w;
     const std::string dir = std::string(ARCOLUX_FIXTURES) + "/refractive/";
     w.choose(&mnuRI_File1(w.f), &mnuRI_Vacuum2(w.f));
-    // Before any file: no index, no crash.
-    script().expectMessage("Error", "Help! RI of sphere undefined", tk::Ok);
+    // Before any file: no index, no crash, and a message that says to read one.
+    script().expectMessage("Refractive index error",
+                           "The refractive index of the sphere is undefined at the wavelength 0.55 um:\rno data file "
+                           "of the sphere's index has been read.\rRead one by \"Data from file ...\" in the menu "
+                           "Advanced > Refractive index > Sphere, or choose another source there.",
+                           tk::Ok);
     EXPECT_FALSE(RefRel(w.f, 0.55));
 
     ASSERT_TRUE(LoadRefractiveIndexFile(w.f, 1, dir + "good-nm.rix"));

@@ -163,18 +163,35 @@ colour::ScaleAngles colourScaleAngles(const Form1& f)
                                colourScaleReach(f));
 }
 
-void PlotN(Form1& f)
+namespace {
+
+// The colour sums of the tables at angles first .. last raise the window's colour maxima.
+void raiseColourMaximaOver(Form1& f, const colour::WaveTable& perp, const colour::WaveTable& para,
+                           std::int64_t first, std::int64_t last)
 {
     f.AnglePoints = 2.0 * f.AngleCount - 1;
     const colour::ColourSumRules rules = colourSumRules(f);
-    const colour::Rgb p = colour::colourAt(waveTable(f.WaveIntensityPerp), rules, f.AngleIndex);
-    const colour::Rgb q = colour::colourAt(waveTable(f.WaveIntensityPara), rules, f.AngleIndex);
     colour::ColourMaxima m{f.ColourMaxPerp, f.ColourMaxPar, f.ColourMax, f.ColourMaxUnpol};
-    colour::raiseColourMaxima(m, p, q);
+    for (std::int64_t j = first; j <= last; ++j)
+        colour::raiseColourMaxima(m, colour::colourAt(perp, rules, j), colour::colourAt(para, rules, j));
     f.ColourMaxPerp = m.perp;
     f.ColourMaxPar = m.par;
     f.ColourMax = m.all;
     f.ColourMaxUnpol = m.unpol;
+}
+
+} // namespace
+
+void PlotN(Form1& f)
+{
+    raiseColourMaximaOver(f, waveTable(f.WaveIntensityPerp), waveTable(f.WaveIntensityPara), f.AngleIndex,
+                          f.AngleIndex);
+}
+
+void raiseColumnColourMaxima(Form1& f, std::int32_t first, std::int32_t last)
+{
+    raiseColourMaximaOver(f, waveTable(f.WaveIntensityPerp).within(first, last),
+                          waveTable(f.WaveIntensityPara).within(first, last), first, last);
 }
 
 // ---- Finishing a colour.

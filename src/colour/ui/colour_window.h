@@ -61,6 +61,11 @@ std::int64_t colourScaleReach(const Form1& f);
 // The callers set the maxima to 0 before the first angle of a run, and call it for the angles of
 // colourScaleAngles.
 void PlotN(Form1& f);
+// The same for every angle first .. last of a map's column, once the column is whole in the
+// tables: each angle taken over the sun's disc from the column's own angles only (one outside
+// first .. last adds nothing), so that the column's maxima are its own whatever the tables held
+// before it.
+void raiseColumnColourMaxima(Form1& f, std::int32_t first, std::int32_t last);
 
 // ---- Finishing a colour (components on a 0 .. 255 scale, changed in place).
 

@@ -172,7 +172,6 @@ void cboWave_Click(Form1& f)
     cmdNewPlot(f).setDefault(true);
     const QString text = QString::fromStdString(f.values().wavelengths);
     f.WavelengthCount = clampedInt16(textValue(f.values().wavelengths));
-    f.Qsca = 0;
     f.InputsChanged = 1;
     if (oneWavelengthLayout(f, text))
         oneWavelengthInputs(f);

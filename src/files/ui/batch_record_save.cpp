@@ -104,8 +104,11 @@ void variableGraph(Form1& f, files::BatchRecord& r, double step)
     // touching the window; of the problems met, the first is shown, once for the record.
     const bool index = files::batchRowsCarryIndex(f.GraphType, f.GraphSubtype);
     std::optional<refractive::IndexSources> sources;
-    if (index)
+    if (index) {
         sources = indexSourcesOf(f);
+        // The rows' wavelengths are the x axis' points.
+        sources->wavelengthFrom = refractive::WavelengthFrom::XRange;
+    }
     std::optional<refractive::IndexProblem> problem;
     // The power graph keeps its powers in the plot arrays; its intensity arrays hold the angular
     // values of its last point, by angle.

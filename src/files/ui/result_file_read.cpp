@@ -1188,7 +1188,7 @@ void mnuOverplot_Click(Form1& f)
 {
     const WindowSettings choices(f);
     const WindowState before = f;
-    const settings::WindowValues run = f.run();
+    const RunInputs run = f.ranWith();
     const InformationCaptions information = informationCaptions(f);
     f.OverplotFromFile = 1;
     const bool drawn = Read_File(f);
@@ -1200,7 +1200,7 @@ void mnuOverplot_Click(Form1& f)
     static_cast<FilesState&>(state) = files;
     f.ResultsAsRecorded = before.ResultsAsRecorded;
     choices.putBack(f);
-    f.putBackRunValues(run);
+    f.putBackRanWith(run);
     showInformationCaptions(f, information);
     // Only a file drawn over the graph leaves the window drawing over it: after a cancelled or
     // refused file the next reading or redraw starts its graph afresh.

@@ -48,7 +48,7 @@ struct Range {
 Range rowRange(const Form1& f)
 {
     if (isXScan(f.GraphType))
-        return {1, xScanLastPoint(textValue(f.values().step), f.values().logSteps, f.CalcXMin, f.CalcXMax)};
+        return {1, xScanLastPoint(textValue(f.values().step), f.run().logSteps, f.CalcXMin, f.CalcXMax)};
     return {f.FirstCalcIndex, f.LastCalcIndex};
 }
 
@@ -75,7 +75,11 @@ bool withinGrid(std::int64_t rows, std::int64_t lastColumn, const Array2<T>& a)
 std::optional<std::string> resultsNotSavable(const Form1& f)
 {
     const auto type = f.GraphType;
-    if (type != f.PrevGraphType || (!kinds::isAngleGraph(type) && f.GraphSubtype != f.PrevGraphSubtype))
+    const RunInputs& ran = f.ranWith();
+    auto otherGraph = [&](kinds::GraphFamily t, std::int16_t subtype) {
+        return type != t || (!kinds::isAngleGraph(type) && f.GraphSubtype != subtype);
+    };
+    if (otherGraph(f.PrevGraphType, f.PrevGraphSubtype) || otherGraph(ran.graphType, ran.graphSubtype))
         return "the graph type has changed since the results were calculated";
     // A changed step or number of wavelengths is marked on its box (yellow, red once Replot
     // has refused it) until the next calculation; XStep keeps the step the results have.
@@ -117,7 +121,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
             inside = inside && withinGrid(points, lastStep, *a);
         inside = inside && (lastStep < 0 || f.LeeStepValues.contains(lastStep, 3));
     }
-    if (f.values().s1s2 && !kinds::isImpulseResponse(type))
+    if (f.run().s1s2 && !kinds::isImpulseResponse(type))
         inside = inside && within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS1) &&
                  within2(1, f.FirstCalcIndex, f.LastCalcIndex, f.AmplitudeS2);
     if (!inside)
@@ -127,11 +131,11 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
 
 namespace {
 
-UserTable userTable(const tk::TextBox& material, const std::array<float, 5>& wavelength,
+UserTable userTable(const std::string& material, const std::array<float, 5>& wavelength,
                     const std::array<float, 5>& index)
 {
     UserTable t;
-    t.material = str(material.text());
+    t.material = material;
     for (std::size_t i = 0; i < 4; ++i) {
         t.wavelength[i] = wavelength[i + 1];
         t.index[i] = index[i + 1];
@@ -141,7 +145,8 @@ UserTable userTable(const tk::TextBox& material, const std::array<float, 5>& wav
 
 CoatedSphereSettings coatedSphere(Form1& f)
 {
-    const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+    const auto& ran = f.ranWith().coated;
+    const layered::CoatedValues v = ran ? *ran : f.dialog<dlogCoatedSphere>().values();
     CoatedSphereSettings c;
     c.boxes = {v.coreRadius, v.core.real, v.overallRadius, v.coating.real,
                v.core.material, v.coating.material, v.mediumIndex, v.mediumMaterial};
@@ -192,14 +197,14 @@ XScanRows xScanRows(Form1& f, const ResultFile& r, std::int64_t points)
     const auto graph = f.graphKind();
     if (type == GraphFamily::Wavelength)
         x.layout = graph == kinds::Graph::IntensityWavelength
-                       ? (f.values().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
+                       ? (f.run().sizes == settings::Sizes::Monodisperse ? XScanLayout::MonoWithPlot : XScanLayout::Plotted)
                    : graph == kinds::Graph::ScatteringMatrixWavelength ? XScanLayout::StoredPairs
                                                              : XScanLayout::None;
     const int columns = xScanColumns(x.layout);
     if (columns == 0)
         return x;
     x.values.resize(static_cast<std::int32_t>(points), columns);
-    const bool plotted = x.layout == XScanLayout::Plotted || (type != GraphFamily::Wavelength && f.values().sizes == settings::Sizes::Disperse);
+    const bool plotted = x.layout == XScanLayout::Plotted || (type != GraphFamily::Wavelength && f.run().sizes == settings::Sizes::Disperse);
     for (std::int32_t i = 0; i < points; ++i) {
         const std::int32_t n = r.firstIndex + i;
         double row[4] = {};
@@ -281,27 +286,32 @@ std::optional<ResultFile> resultFileOf(Form1& f)
         return std::nullopt;
     ResultFile r;
     const auto type = f.GraphType;
-    const auto method = f.CalcMethod;
-    // The inputs, from the window's one settings value.
-    const settings::Settings values = settingsOf(f);
+    const auto method = f.ranWith().calcMethod;
+    // The inputs the results were computed with, whatever has been typed or chosen since.
+    const RunInputs& ran = f.ranWith();
+    settings::Settings values = ran.settings;
+    // How they are drawn is the window's: a redraw changes the polarisation drawn and the limits
+    // and scale of the y axis without computing.
+    values.window.polarisation = f.values().polarisation;
+    values.window.ymin = f.values().ymin;
+    values.window.ymax = f.values().ymax;
+    values.window.yScale = f.values().yScale;
     settings::FileContext context;
     context.graphType = f.GraphType;
     context.graphSubtype = f.GraphSubtype;
-    context.calcMethod = f.CalcMethod;
-    context.sphereMaterial = f.SphereMaterial;
-    context.mediumName = f.MediumName;
-    for (std::int16_t p = 0; p <= 50; ++p)
-        if (f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)
-            context.rayOrders.push_back(p);
+    context.calcMethod = ran.calcMethod;
+    context.sphereMaterial = ran.sphereMaterial;
+    context.mediumName = ran.mediumName;
+    context.rayOrders = ran.rayOrders;
     context.qsca = f.Qsca;
     settings::writeSettingsBlocks(values, context, r);
     if (values.window.sphereIndex == settings::SphereIndex::User) {
-        auto& d = f.dialog<dlogRI_User1>();
-        r.userSphere = userTable(d.txtMaterial1, f.UserSphereLambda, f.UserSphereIndex);
+        const std::string material = ran.userSphereMaterial.value_or(str(f.dialog<dlogRI_User1>().txtMaterial1.text()));
+        r.userSphere = userTable(material, ran.userSphereLambda, ran.userSphereIndex);
     }
     if (values.window.mediumIndex == settings::MediumIndex::User) {
-        auto& d = f.dialog<dlogRI_User2>();
-        r.userMedium = userTable(d.txtMaterial2, f.UserMediumLambda, f.UserMediumIndex);
+        const std::string material = ran.userMediumMaterial.value_or(str(f.dialog<dlogRI_User2>().txtMaterial2.text()));
+        r.userMedium = userTable(material, ran.userMediumLambda, ran.userMediumIndex);
     }
     if (kinds::hasCoreAndMantle(method))
         r.coatedSphere = coatedSphere(f);

@@ -195,10 +195,11 @@ bool save_Volume(Form1& f)
     files::VolumeFile v;
     v.dateTime = currentClock().dateTimeText();
     v.methodCaption = lblDebyeRays(f).caption().toStdString();
-    v.sphereMaterial = f.SphereMaterial;
-    v.mediumName = f.MediumName;
-    v.refractReal = f.values().refractReal;
-    v.refractImag = f.values().refractImag;
+    // The inputs the results were computed with, whatever has been typed or chosen since.
+    v.sphereMaterial = f.ranWith().sphereMaterial;
+    v.mediumName = f.ranWith().mediumName;
+    v.refractReal = f.run().refractReal;
+    v.refractImag = f.run().refractImag;
     v.wavelength = f.run().lambda;
     v.oneWavelength = f.WavelengthCount == 1;
     v.graphType = f.GraphType;

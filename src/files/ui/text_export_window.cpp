@@ -316,8 +316,12 @@ textexport::TextExport textExportOf(Form1& f)
         impulseResponse(f, s);
     methodListings(f, s);
     if (indicesPerRow(f.GraphType, f.GraphSubtype) ||
-        (kinds::isImpulseResponse(f.GraphType) && s.impulse.saveAll))
+        (kinds::isImpulseResponse(f.GraphType) && s.impulse.saveAll)) {
         s.indexSources = indexSourcesOf(f);
+        // The rows' wavelengths are the graph's: a message about one names where they come from.
+        if (const auto graph = f.graphKind())
+            s.indexSources.wavelengthFrom = engine::wavelengthsFrom(*graph, false);
+    }
     return s;
 }
 

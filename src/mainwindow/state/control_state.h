@@ -153,6 +153,11 @@ struct ControlState {
     std::string TempText;
     std::string TempText2;  // the answer of the last question, as the text of its code
     std::int16_t DurationMinutes = 0;
+    // The estimate of the run about to start (seconds on this computer; 0: none), which a map
+    // shows until its first columns tell the pace.
+    double EstimatedSeconds = 0;
+    // Whether the run has warned that its Debye orders have no sum (told once a run).
+    bool OrdersPastTheSphereTold = false;
 };
 
 // The result arrays, sized for each calculation. They start with the sizes of an angle graph

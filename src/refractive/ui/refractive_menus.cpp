@@ -203,7 +203,6 @@ bool lookUpIndicesAt(Form1& f, double w)
         return false;
     }
     f.InputsChanged = 1;
-    f.Qsca = 0;
     // A layered sphere's look-up keeps the sources' indices only: its layers have their own
     // relative indices.
     const std::optional<double> m = RefRel(f, w);

@@ -120,7 +120,9 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     ClearUpperVectorState();
     CoatedSphereResult r;
     const std::int32_t top = std::max(in.lastIndex, 0);
-    r.s1.assign(static_cast<std::size_t>(top) + 1, Complex(0, 0));
+    const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
+    const std::int32_t origin = in.windowOnly ? lo : 0;
+    r.s1.assign(static_cast<std::size_t>(std::max(in.windowOnly ? hi - lo + 1 : top + 1, 0)), Complex(0, 0));
     r.s2 = r.s1;
     if (!(in.m1 > 0) || !(in.m2 > 0) || !std::isfinite(in.m1) || !std::isfinite(in.m2) || !std::isfinite(in.x) ||
         !std::isfinite(in.y) || !(in.k1 >= 0) || !(in.k2 >= 0) || !std::isfinite(in.k1) || !std::isfinite(in.k2)) {
@@ -159,7 +161,6 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
     }
 
     // The angular functions and the sums S+ and S- at each index of the window.
-    const std::int32_t lo = std::max(in.first, std::int32_t{0}), hi = std::min(in.last, top);
     std::vector<double> mu;
     for (std::int32_t j = lo; j <= hi; ++j) {
         const double theta = !in.angles.empty() ? in.angles[static_cast<std::size_t>(j - in.first)]
@@ -181,9 +182,10 @@ CoatedSphereResult SumCoatedSphere(const CoatedSphereInput& in, TermHook orderHo
         }
     }
     for (std::int32_t j = lo; j <= hi; ++j) {
-        r.s1[j] = sums.s1(j);
-        r.s2[j] = sums.s2(j);
-        r.finite = r.finite && std::isfinite(r.s1[j].real() + r.s1[j].imag() + r.s2[j].real() + r.s2[j].imag());
+        const auto k = static_cast<std::size_t>(j - origin);
+        r.s1[k] = sums.s1(j);
+        r.s2[k] = sums.s2(j);
+        r.finite = r.finite && std::isfinite(r.s1[k].real() + r.s1[k].imag() + r.s2[k].real() + r.s2[k].imag());
     }
     if (r.status == CoatedStatus::Stopped)
         return r;

@@ -38,6 +38,9 @@ struct CoatedSphereInput {
     Recursion recursion = Recursion::Automatic;
     std::int32_t lastIndex = 0;       // the amplitudes have indices 0 .. lastIndex
     std::int32_t first = 1, last = 0; // the window of indices computed
+    // The amplitudes held for the window alone, index j at j - max(first, 0) (a run of a few angles
+    // of a fine grid need not hold the grid's every index).
+    bool windowOnly = false;
     double angleStep = 0;             // degrees: index j lies at (j - 1) angleStep ...
     bool fixedAngle = false;          // ... or every index at `angle` degrees
     double angle = 0;

@@ -1,10 +1,12 @@
 #include "scattering/mie/debye_functions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "numeric/complex_arithmetic.h"
 #include "numeric/elementary.h"
+#include "platform/core/numbers.h"
 #include "scattering/mie/series_length.h"
 
 // The per-order work uses std::complex: the same operations as the pair helpers, without
@@ -267,6 +269,40 @@ bool DebyeFunctionsOfMx(double x, Complex m, std::int32_t top, bool recursion, c
 void DebyeSurface(double x, Complex m, std::int32_t top, const DebyeFunctions& f, DebyeSurfaceCoefficients& s)
 {
     SurfaceCoefficients(m, Complex(x * m.real(), x * m.imag()), top, f, s);
+}
+
+std::optional<OrderPastTheSphere> orderPastTheSphere(const DebyeSurfaceCoefficients& s, std::int32_t first,
+                                                     std::int32_t last, std::int32_t p)
+{
+    std::optional<OrderPastTheSphere> worst;
+    if (p < 2)
+        return worst;
+    const auto top = static_cast<std::int32_t>(s.r11e.size()) - 1;
+    for (std::int32_t n = std::max(first, 0); n <= std::min(last, top); ++n) {
+        const auto u = static_cast<std::size_t>(n);
+        const struct {
+            Complex r11, tt;
+        } sets[] = {{s.r11e[u], s.t21e[u] * s.t12e[u]}, {s.r11m[u], s.t21m[u] * s.t12m[u]}};
+        for (const auto& set : sets) {
+            const double r = std::abs(set.r11), tt = std::abs(set.tt);
+            if (!(r > 1) || !(tt > 0) || !std::isfinite(r) || !std::isfinite(tt))
+                continue;
+            // In logarithms: the power of a large order overflows long before it matters.
+            const double log = std::log(tt / 2) + (p - 1.0) * std::log(r);
+            if (!(log > 0) || (worst && !(log > std::log(worst->coefficient))))
+                continue;
+            worst = OrderPastTheSphere{p, n, r, std::exp(std::min(log, 700.0))};
+        }
+    }
+    return worst;
+}
+
+std::string orderPastTheSphereText(const OrderPastTheSphere& o)
+{
+    return "The ray orders of this drop have no sum: the partial wave n = " + plainText(o.n) +
+           " reflects inside by |R11| = " + formatNumber(o.reflection, "0.00") + ", more than 1,\rso its orders grow "
+           "without bound: in the order p = " + plainText(o.p) + " its coefficient is " + scientificText(o.coefficient) +
+           ", where a whole sphere's is at most 1.\rThe orders from p = 2 on show this growth, not the light of a ray.";
 }
 
 void RayOrderCoefficients(std::int32_t p, std::int32_t top, const DebyeSurfaceCoefficients& s, Complex* an2,

@@ -11,6 +11,8 @@
 
 #include <complex>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "scattering/mie/term_hook.h"
@@ -62,6 +64,24 @@ bool DebyeFunctionsOfMx(double x, std::complex<double> m, std::int32_t top, bool
 // The surface coefficients for n = 0 .. top (arrays sized by the caller).
 void DebyeSurface(double x, std::complex<double> m, std::int32_t top, const DebyeFunctions& f,
                   DebyeSurfaceCoefficients& s);
+
+// A partial wave whose coefficient in a ray order exceeds in modulus 1, the most a whole sphere's
+// a_n or b_n reaches: its internal reflection |R11| is above 1 (near the edge of an absorbing
+// sphere), so its orders grow as |R11|^(p - 1) and the split of the wave into orders has no sum.
+struct OrderPastTheSphere {
+    std::int32_t p = 0, n = 0;
+    double reflection = 0;   // |R11|
+    double coefficient = 0;  // |a_n^(p)| or |b_n^(p)| = |T21 T12| |R11|^(p - 1) / 2
+    friend bool operator==(const OrderPastTheSphere&, const OrderPastTheSphere&) = default;
+};
+
+// Of the partial waves first .. last in the order p (the highest order summed: where |R11| > 1 the
+// highest is the largest), the one whose coefficient is largest, where it passes 1; nothing else.
+std::optional<OrderPastTheSphere> orderPastTheSphere(const DebyeSurfaceCoefficients& s, std::int32_t first,
+                                                     std::int32_t last, std::int32_t p);
+
+// The warning that goes with it, lines separated by CR.
+std::string orderPastTheSphereText(const OrderPastTheSphere& o);
 
 // -2 times the contributions of ray order p to a_n and b_n, for n = 0 .. top:
 // p = 0: R22 - 1; p >= 1: T21 T12 R11^(p-1). Summed over all p they give -2 a_n and -2 b_n.

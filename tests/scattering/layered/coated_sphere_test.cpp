@@ -182,6 +182,31 @@ TEST(CoatedSphere, AngleWindows)
         EXPECT_LT(std::abs(f.s1[j] - full.s1[7]), 1e-13 * std::abs(full.s1[7])) << j;
 }
 
+// A window held alone: its amplitudes from index 0 of the result, those of the whole grid's sum
+// bit for bit, and nothing of the grid's other indices (whose arrays, one a run of a few angles of
+// a fine grid, were the grid's size each); an empty window holds none.
+TEST(CoatedSphere, AWindowHeldAlone)
+{
+    CoatedSphereInput whole = Sphere(3, 5, 1.5, 1.3333, 91);
+    whole.first = 30;
+    whole.last = 93;
+    const CoatedSphereResult full = SumCoatedSphere(whole);
+    CoatedSphereInput window = whole;
+    window.windowOnly = true;
+    const CoatedSphereResult r = SumCoatedSphere(window);
+    ASSERT_EQ(r.s1.size(), 64U);
+    ASSERT_EQ(r.s2.size(), 64U);
+    for (std::size_t k = 0; k < 64; ++k) {
+        ASSERT_EQ(r.s1[k], full.s1[k + 30]) << k;
+        ASSERT_EQ(r.s2[k], full.s2[k + 30]) << k;
+    }
+    EXPECT_EQ(r.qext, full.qext);
+    EXPECT_TRUE(r.finite);
+    window.first = 9;
+    window.last = 8;
+    EXPECT_TRUE(SumCoatedSphere(window).s1.empty());
+}
+
 TEST(CoatedSphere, APathRangeIsTheSumOfItsPathsTimesTheirCounts)
 {
     CoatedSphereInput one = Sphere(3, 5, 1.5, 1.3333);

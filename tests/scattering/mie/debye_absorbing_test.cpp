@@ -192,3 +192,40 @@ TEST(DebyeAbsorbing, OrdersSummedAreTheMieSeries)
         EXPECT_NEAR(q.g * q.qsca, mie.g * mie.qsca, quadrature) << which;
     }
 }
+
+// The partial wave n = 23 of x = 15, m = 1.33 + 0.3i reflects inside by |R11| = 6.37 (the mpmath
+// values of the fixture): in the order p = 10 its coefficient |T21 T12| |R11|^9 / 2 is some 4.5e3,
+// where a whole sphere's a_n is at most 1, and that is told; in the order 2 it is 1.7e-3 and
+// nothing is; nor is anything in a clear sphere's orders, whose |R11| never passes 1.
+TEST(DebyeAbsorbing, AnOrderHoldingMoreThanTheSphereIsFound)
+{
+    Complex r11, tt;
+    for (const std::string& row : fixtureRows("coefficient")) {
+        std::istringstream s(row);
+        double x, mr, mi, a, b, c, d, e, f;
+        int n;
+        std::string set;
+        s >> x >> mr >> mi >> n >> set >> a >> b >> c >> d >> e >> f;
+        if (n == 23 && set == "e") {
+            r11 = {a, b};
+            tt = {e, f};
+        }
+    }
+    ASSERT_GT(std::abs(r11), 6);
+    const DebyeSeriesResult r = ordersAt(15, {1.33, 0.3}, 10, {1.0});
+    ASSERT_EQ(r.status, DebyeStatus::Complete);
+    const auto o = orderPastTheSphere(r, r.partialMin, r.partialMax, 10);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->n, 23);
+    EXPECT_EQ(o->p, 10);
+    EXPECT_NEAR(o->reflection, std::abs(r11), 1e-10 * std::abs(r11));
+    const double coefficient = std::abs(tt) * std::pow(std::abs(r11), 9) / 2;
+    EXPECT_NEAR(o->coefficient, coefficient, 1e-9 * coefficient);
+    EXPECT_EQ(orderPastTheSphereText(*o),
+              "The ray orders of this drop have no sum: the partial wave n = 23 reflects inside by |R11| = 6.37, more "
+              "than 1,\rso its orders grow without bound: in the order p = 10 its coefficient is 4.53E+03, where a "
+              "whole sphere's is at most 1.\rThe orders from p = 2 on show this growth, not the light of a ray.");
+    EXPECT_FALSE(orderPastTheSphere(r, r.partialMin, r.partialMax, 2));
+    const DebyeSeriesResult clear = ordersAt(15, {1.33, 0}, 10, {1.0});
+    EXPECT_FALSE(orderPastTheSphere(clear, clear.partialMin, clear.partialMax, 10));
+}

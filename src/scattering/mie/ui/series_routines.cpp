@@ -492,6 +492,13 @@ void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t
     }
     if (r.status == DebyeStatus::Abandoned)
         return;
+    // The orders are drawn as they are; where a partial wave's grow without bound the user is told,
+    // once a run.
+    if (!f.OrdersPastTheSphereTold)
+        if (const auto past = orderPastTheSphere(r, r.partialMin, r.partialMax, r.lastRayOrder)) {
+            f.OrdersPastTheSphereTold = true;
+            tk::MsgBox(QString::fromStdString(orderPastTheSphereText(*past)), tk::OkOnly, "Debye series");
+        }
     const std::int32_t top = f.TermCount;
     StoreDebyeResult(f, r, S1, S2, top, kinds::scansSeriesTerms(f.GraphType));
 
@@ -567,6 +574,8 @@ bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_
     double* timers[] = {&f.TimerBessel, &f.TimerBeamCoeffs, &f.TimerRiccati};
     for (std::size_t k = 0; k < t.size() && k < 3; ++k)
         *timers[k] = f.TimerStart + t[k];
+    // The orders are drawn as they are; where a partial wave's grow without bound the user is told
+    // once a run.
     DebyeSeriesResult r = *result->debyeSeries;
     // The amplitudes as the engine formed them over the window (the same sums).
     r.s1 = result->angles.s1;
