@@ -11,6 +11,7 @@
 #include "settings/distribution_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
+#include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
 #include "settings/white_light_choice.h"
 
@@ -185,6 +186,17 @@ const char* fixedAngleOutOfRange(const RunRequest& r)
     if (!(r.scan.angle <= 180))
         return "Scattering angle > 180";
     return nullptr;
+}
+
+// The ray sums at exactly 0 or 180 degrees, which have no value there, refused in the window's
+// words.
+std::optional<settings::AxialAngleRefusal> axialAngleRefused(const RunRequest& r)
+{
+    if (!scanRoadGraph(r.graph) || kinds::dropRadiusInAngleBox(r.graph))
+        return std::nullopt;
+    const bool withRays = r.debye.comparison == DebyeComparison::GeometricOptics ||
+                          r.debye.subtractGeometricOptics || (r.light.shaped() && r.light.beam.central);
+    return settings::axialAngleRefusal({r.method, kinds::rowOf(r.graph).family, withRays}, r.scan.angle);
 }
 
 } // namespace
@@ -450,6 +462,8 @@ RunResult run(const RunRequest& request, Progress& progress)
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
+    if (const auto axial = axialAngleRefused(request))
+        return refused(std::move(out), axial->text, axial->title, "angle");
     if (request.graph == kinds::Graph::DebyeAnalysis)
         return debyeAnalysisRoad(request, progress);
     if (request.graph == kinds::Graph::ImpulseResponse)

@@ -23,6 +23,7 @@
 #include "scattering/rays/glory.h"
 #include "settings/beam_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
 
 namespace input_rules {
@@ -919,6 +920,10 @@ Verdict fixedAngleRange(const Inputs& in)
         return refusal("Scattering angle < 0", {Field::Angle});
     if (theta > 180)
         return refusal("Scattering angle > 180", {Field::Angle});
+    const bool withRays = in.w.goDebye || in.w.surfaceWaveSubtraction ||
+                          (in.w.illumination != kinds::Illumination::PlaneWave && in.w.centralBeam);
+    if (const auto why = settings::axialAngleRefusal({in.method, in.type, withRays}, theta))
+        return refusal(why->text, {Field::Angle}, why->title);
     return std::nullopt;
 }
 

@@ -195,6 +195,16 @@ enum class Beams : std::int8_t {
     RaySums,  // the Gaussian and top-hat beams over the sums of rays (Young mod, Young + Airy)
 };
 
+// Where a method's sums focus rays on the axis, so that at that angle exactly they have no value
+// (an angle graph shows its end point's neighbour there).
+enum class AxialFocus : std::int8_t {
+    None,
+    Backward,  // its ray sums at 180 degrees
+    BothEnds,  // its surface waves at 0 and 180 degrees
+    WithRays,  // at 180 degrees where rays of geometrical optics are in it (compared, subtracted,
+               // the central beam's)
+};
+
 // One row per method: its names, what it takes and which roads have a routine for it.
 struct MethodRow {
     Method method;
@@ -229,6 +239,7 @@ struct MethodRow {
     bool pointsInAngleBox = false;   // its number of points stands in the angle box
     bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums
     bool orderBoxes = false;         // the two boxes of orders or coefficients beside the ray orders
+    AxialFocus axialFocus = AxialFocus::None;
     bool countsDoneSteps = false;    // its routine counts the steps it has done for the progress
     // Its plane-wave routine runs on the worker threads: maps, white light, x scans and size
     // distributions hand it one drop at a time.

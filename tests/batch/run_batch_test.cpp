@@ -351,25 +351,49 @@ TEST(BatchWithoutWindow, RefusesABadValueOfTheNewGraphsAndGoesOn)
 }
 
 // A fixed angle beyond 0 .. 180 degrees has no angle to sum: the convergence graph and the intensity
-// against wavelength at 200 degrees were recorded as rows of zeros and reported complete. Each is
-// refused by the keyword that wrote the box, as the window refuses it, and the runs at 140 go on.
-TEST(BatchWithoutWindow, RefusesAFixedAngleBeyond180)
+// against wavelength at 200 degrees were recorded as rows of zeros and reported complete. Young's
+// ray sums at exactly 180 degrees, where the axial rays focus, have no value either. Each is
+// refused by the keyword that wrote the box, as the window refuses it, and the runs at an angle
+// the graph has go on.
+TEST(BatchWithoutWindow, RefusesAFixedAngleWithoutAValue)
 {
-    const fs::path dir = scratchPath("batchfixedangle");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path script = dir / "angle.min";
-    std::ofstream(script, std::ios::binary) << scriptText({"Radius, 2", "Angle, 200", "Convergence", "run",
-                                                           "Intensity v. wavelength", "xmin, 400", "xmax, 700", "run",
-                                                           "Angle, 140", "run", "Convergence", "run"});
-    std::ostringstream out, err;
-    EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err), 1);
-    const std::string file = script.string();
-    EXPECT_EQ(err.str(), file + ":5: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180\n" +
-                             file + ":9: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180\n"
-                                    "arcolux: 2 of 4 runs did not complete: the records of those runs are missing\n");
-    EXPECT_EQ(recordCount(dir / "angle.mut"), 2u);
-    fs::remove_all(dir);
+    const std::string young = "The ray sums of Young have no value at exactly 180 degrees: the rays along the axis "
+                              "focus there. Enter an angle just below it in the box Scattering angle, such as 179.9.";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> said;  // after "FILE:"
+        std::size_t records;
+    } cases[] = {
+        {"beyond180",
+         {"Radius, 2", "Angle, 200", "Convergence", "run", "Intensity v. wavelength", "xmin, 400", "xmax, 700", "run",
+          "Angle, 140", "run", "Convergence", "run"},
+         {"5: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180",
+          "9: \"Angle\" at line 3 gives 200, which is refused: Scattering angle > 180"},
+         2},
+        {"axis",
+         {"Young", "Intensity v. radius", "xmin, 20", "xmax, 21", "Angle, 180", "run", "Angle, 179.9", "run"},
+         {"7: \"Angle\" at line 6 gives 180, which is refused: " + young},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = scratchPath(std::string("batchfixedangle") + c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path script = dir / "angle.min";
+        std::ofstream(script, std::ios::binary) << scriptText(c.lines);
+        std::ostringstream out, err;
+        EXPECT_EQ(batch::runBatchWithoutWindow({script.string(), dir.string(), 0, 0, true, true, false, {}}, out, err), 1);
+        std::string said;
+        for (const std::string& l : c.said)
+            said += script.string() + ":" + l + "\n";
+        const std::size_t runs = c.said.size() + c.records;
+        EXPECT_EQ(err.str(), said + "arcolux: " + std::to_string(c.said.size()) + " of " + std::to_string(runs) +
+                                 " runs did not complete: the records of those runs are missing\n");
+        EXPECT_EQ(recordCount(dir / "angle.mut"), c.records);
+        fs::remove_all(dir);
+    }
 }
 
 } // namespace

@@ -772,3 +772,29 @@ TEST_F(EngineFrontScans, ComparisonsOnTheConvergenceGraphAreRefused)
     tickGODebye(false);
 }
 
+
+// Backscatter against radius by Young's ray sums: just below 180 degrees the window draws the
+// engine's run of its choices; at exactly 180, where the axial rays focus, New plot shows the
+// refusal, marks the angle box and hands no run, and the engine refuses the request of the same
+// choices in the same words.
+TEST_F(EngineFrontScans, RaySumsAtExactlyTheBackwardAxisAreRefusedInTheEnginesWords)
+{
+    Scan c{.graph = "Intensity v. radius", .xmin = "20", .xmax = "30", .step = "0.1", .angle = "179.9",
+           .method = "Young", .rays = "-2"};
+    expectSameRun(c, "just below the axis");
+    f->surface().save(picturePath("young_backscatter_radius.png"));
+    c.angle = "180";
+    txtAngle(*f).userType("180");
+    const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+    ASSERT_TRUE(built.request) << built.reason;
+    const engine::RunResult r = engine::run(*built.request);
+    ASSERT_EQ(r.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(r.setting, "angle");
+    EXPECT_NE(r.reason.find("in the box Scattering angle, such as 179.9"), std::string::npos) << r.reason;
+    const std::size_t before = script().shown().size();
+    script().expectMessage("Input error", QString::fromStdString(r.reason), tk::Ok);
+    EXPECT_FALSE(newPlotRequest());
+    ASSERT_EQ(script().shown().size(), before + 1);
+    EXPECT_EQ(script().shown().back().prompt, QString::fromStdString(r.reason));
+    EXPECT_EQ(txtAngle(*f).backColor(), tk::kRed);
+}

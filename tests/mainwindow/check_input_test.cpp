@@ -41,6 +41,7 @@
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuDiameter.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuIntPol.h"
@@ -1161,6 +1162,35 @@ TEST_F(CheckInputTest, RefractiveIndexAndSpectrumGroups)
          },
          {},
          0},
+        // The ray sums have no value where their axial rays focus: exactly 180 degrees (the surface
+        // waves 0 as well). Just inside the range, and the series at the ends, run.
+        {"Young at 180 degrees",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.CalcMethod = Method::Young, txtAngle(f).setText("180"); },
+         {{kInput, "The ray sums of Young have no value at exactly 180 degrees: the rays along the axis focus "
+                   "there. Enter an angle just below it in the box Scattering angle, such as 179.9."}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
+        {"Young at 179.9 degrees",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.CalcMethod = Method::Young, txtAngle(f).setText("179.9"); },
+         {},
+         0},
+        {"the Debye series compared with geometrical optics at 180 degrees",
+         [](Form1& f) {
+             wavelengthGraphOf(f, "400", "700"), f.CalcMethod = Method::Debye, txtAngle(f).setText("180");
+             mnuGODebye(f).setChecked(true);
+         },
+         {{kInput, "The rays of geometrical optics in this Debye series calculation have no value at exactly 180 "
+                   "degrees: the rays along the axis focus there. Enter an angle just below it in the box "
+                   "Scattering angle, such as 179.9."}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
+        {"surface waves at 0 degrees",
+         [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.CalcMethod = Method::SurfaceWave, txtAngle(f).setText("0"); },
+         {{kInput, "The surface waves have no value at exactly 0 degrees: the waves along the axis focus there. "
+                   "Enter an angle just above it in the box Scattering angle, such as 0.1."}},
+         1,
+         marks([](Form1& f) { return std::vector<tk::Control*>{&txtAngle(f)}; })},
+        {"Descartes at 0 degrees", [](Form1& f) { wavelengthGraphOf(f, "400", "700"), f.CalcMethod = Method::Descartes; }, {}, 0},
         {"scattering angle below 0 with a beam",
          [](Form1& f) {
              wavelengthGraphOf(f, "400", "700");

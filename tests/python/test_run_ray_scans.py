@@ -68,3 +68,20 @@ def test_the_debye_convergence_graph_of_an_invisible_sphere_s_reflection_is_one_
     perp, para, unpol = result.curves
     assert len(perp.x) > 12
     assert np.allclose(perp.y, 1, rtol=0, atol=1e-12) and np.allclose(para.y, 1, rtol=0, atol=1e-12)
+
+
+@pytest.mark.parametrize("method, angle", [("Young", 180), ("Descartes", 180), ("Surface wave", 0)])
+def test_a_ray_sum_scan_on_the_axis_is_refused_and_just_inside_it_is_the_kernel_s_rays(method, angle):
+    def scan(at):
+        return arcolux.request("Intensity v. radius", method=method, wavelength=0.65, m_sphere=1.333,
+                               scan=arcolux.ScanRange(min=50, max=51, step=0.5, angle=at), ray_orders=[0, 1, 2])
+    refused = arcolux.run(scan(angle))
+    assert refused.outcome == "refused" and refused.setting == "angle"
+    assert "in the box Scattering angle, such as " + ("179.9" if angle else "0.1") in refused.reason
+    inside = 179.9 if angle else 0.1
+    result = arcolux.run(scan(inside))
+    assert result.outcome == "complete", result.reason
+    if method == "Young":
+        x = arcolux.size_parameter(result.curves[0].x, 0.65, 1.0)
+        s = [arcolux.ray_optics_amplitudes(1.333, xi, np.array([inside]), [0, 1, 2], method="young") for xi in x]
+        assert np.allclose(result.curves[0].y, [abs(a.s1[0]) ** 2 for a in s], rtol=1e-9, atol=0)
