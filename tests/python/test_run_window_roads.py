@@ -98,3 +98,23 @@ def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(m
     assert (result.outcome, result.setting) == ("refused", "method")
     assert result.reason == method + " calculations are not available for white light or Lee diagrams."
     assert result.curves == []
+
+
+# Graphs the window has no routine for with the method (its maps take a column from the method,
+# its graphs against an x quantity a point of a scan): the window refuses them, so they are no road
+# of the window's alone, and run answers with the engine's refusal instead of pointing at the window.
+@pytest.mark.parametrize("method, make", [
+    ("Huygens", lambda m: arcolux.request("Map: angle v. radius", method=m, wavelength=0.65, m_sphere=1.333,
+                                          angles=(130, 150, 1), map=arcolux.MapRange(min=5, max=6, steps=2))),
+    ("van de Hulst", lambda m: arcolux.request("Map: angle v. radius", method=m, wavelength=0.65, m_sphere=1.333,
+                                               angles=(170, 180, 1), map=arcolux.MapRange(min=5, max=6, steps=2))),
+    ("van de Hulst", lambda m: arcolux.request("Intensity v. radius", method=m, wavelength=0.65, m_sphere=1.333,
+                                               scan=arcolux.ScanRange(min=5, max=6, step=0.5, angle=175))),
+    ("Aperture", lambda m: arcolux.request("Intensity v. radius", method=m, wavelength=0.65, m_sphere=1.333,
+                                           scan=arcolux.ScanRange(min=5, max=6, step=0.5, angle=140))),
+])
+def test_a_graph_the_window_has_no_routine_for_is_refused_not_sent_to_the_window(method, make):
+    result = arcolux.run(make(method))
+    assert (result.outcome, result.setting) == ("refused", "method")
+    assert "window" not in result.reason
+    assert result.curves == []
