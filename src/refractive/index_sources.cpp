@@ -62,8 +62,8 @@ SphereStory sphereStory(const IndexSources& src)
                     plainText(s.dielectric->k) + " gives an index of 0",
                 "Change the values of the dialog \"Dielectric function\" (" + std::string(kSphereMenu) + ")."};
     if (s.typed)
-        return {"the box \"Refractive index (sphere)\" holds the real part " + plainText(s.typed->n) +
-                    " and the imaginary part " + plainText(s.typed->k),
+        return {"the box \"Refractive index (sphere)\" holds n = " + plainText(s.typed->n) + ", k = " +
+                    plainText(s.typed->k),
                 "Type a real part other than 0 in that box, or choose a source of the sphere's index in " +
                     std::string(kSphereMenu) + "."};
     if (s.vacuum || s.airTemperature)

@@ -117,7 +117,7 @@ TEST(IndexSources, AnUndefinedSphereIndexSaysWhereToChangeIt)
                      "the pulse's wavelength or duration (the box \"Wavelength\", the pulse's dialog), or choose "
                      "another source of the sphere's index in " + menu + "."},
         {"a typed 0", [](SphereSources& s) { s.typed = ComplexIndex{0, 0.5}; }, WavelengthFrom::Box, 0.5,
-         head + "0.5 um:\rthe box \"Refractive index (sphere)\" holds the real part 0 and the imaginary part 0.5.\r"
+         head + "0.5 um:\rthe box \"Refractive index (sphere)\" holds n = 0, k = 0.5.\r"
                 "Type a real part other than 0 in that box, or choose a source of the sphere's index in " + menu + "."},
         {"nothing chosen", [](SphereSources&) {}, WavelengthFrom::Box, 0.5,
          head + "0.5 um:\rno source of the sphere's index is chosen and no index was typed.\rChoose a source in " +
