@@ -38,6 +38,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/optMono.h"
@@ -532,9 +533,10 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 // the window thread has set up: the Debye series through its own routine with the engine's sums
 // (its ray-order check, its counts, the arrays it leaves; compared with another method, the
 // reference's steps too), a ray or approximation method likewise (`rayRoutineOnEngine`: its window
-// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps,
-// the Mie series with its counts.
-LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
+// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps
+// (its layers the particle's, or following the last sample's radius), the Mie series with its
+// counts.
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius = std::nullopt)
 {
     auto& s = st(f);
     if (engine::isRayMethod(s.CalcMethod)) {
@@ -560,7 +562,10 @@ LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
     }
     if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The layers at the last wavelength, then the coated sphere's steps with its amplitudes.
-        coatedSphereLayers(f, 1);
+        if (sampleRadius)
+            CoatedSphereLayers(f, *sampleRadius);
+        else
+            coatedSphereLayers(f, 1);
         const engine::RunResult* result = &r;
         if (!CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
                                   s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
@@ -839,7 +844,7 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
     if (!sampleValues(f, count, list.samples.back().radius))
         return LoopEnd::StoppedBetween;
     s.ProgressDone = 0;
-    return lastSeriesOfEngine(f, r);
+    return lastSeriesOfEngine(f, r, list.samples.back().radius);
 }
 
 // Several wavelengths over the samples of the chosen size distribution.
@@ -868,9 +873,10 @@ RoadEnd whiteLightRoad(Form1& f)
     if (runInputs(f).wavelengths == "RGB" || s.WavelengthCount <= 7)
         chkComponents(f).setValue(1);
     if (f.values().sizes == settings::Sizes::Disperse && kinds::isLeeDiagram(s.GraphType)) {
-        tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
-                       "After this calculation, select \"Disperse\" and use the \"Replot\" command",
-                   tk::OkOnly, "Disperse calculations");
+        // The single drops are computed (a run without a window refuses the samples, in the same
+        // words); the spread is the drawing's.
+        const settings::DistributionRefusal why = settings::leeDistributionRefusal();
+        tk::MsgBox(QString::fromStdString(why.text), tk::OkOnly, QString::fromStdString(why.title));
         optMono(f).setValue(true);
     }
 

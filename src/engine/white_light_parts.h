@@ -3,6 +3,7 @@
 // the white-light rows of one drop summed in wavelength order, and the rules its colours are read
 // with. Internal to the engine.
 
+#include <atomic>
 #include <complex>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "colour/colour_sums.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "engine/roads.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 
@@ -35,6 +37,18 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k);
 // request's medium at that wavelength, over the grid's window; nothing past the term limit.
 std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
                                        const AngleGrid& g);
+
+// Wavelength k's series for a drop of `radius` and relative index `m`: the Debye series of the ray
+// orders where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie
+// series), else the Mie series over the grid's window; the reason, its title and setting where it
+// cannot be summed (the term limit's setting "radius").
+std::optional<SeriesRefusal> dropSeriesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                          const AngleGrid& g, Wavelength& w);
+// One series summed on a worker: the Mie series, or the Debye series' amplitudes over the grid's
+// window (its whole sums kept in `whole` where given); `refused` set where the Debye series refused
+// the drop.
+MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
+                           std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused);
 
 // The rows of one drop: every wavelength's intensities added in wavelength order, then the totals.
 WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,

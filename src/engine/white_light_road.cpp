@@ -247,16 +247,15 @@ bool raysUnderWhiteLight(const RunRequest& r)
     return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
 }
 
-// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (the
-// window's loop over a size distribution's samples sums the orders alone).
+// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (over
+// a size distribution the comparison is refused: it is a difference of one drop's amplitudes).
 bool comparedUnderWhiteLight(const RunRequest& r) { return debyeCompared(r) && r.distribution.samples.empty(); }
 
-// The coated sphere of one size, its layers' indices given at every wavelength of the light (the
-// window's loop over a size distribution's samples scales the layers apart).
+// The coated sphere, of one size or over a size distribution (each sample's layers following its
+// radius), its layers' indices given at every wavelength of the light.
 bool coatedUnderWhiteLight(const RunRequest& r)
 {
-    if (!kinds::hasCoreAndMantle(r.method) || r.layers.radii.size() != 2 || r.layers.index.size() != 2 ||
-        !r.distribution.samples.empty())
+    if (!kinds::hasCoreAndMantle(r.method) || r.layers.radii.size() != 2 || r.layers.index.size() != 2)
         return false;
     const std::size_t n = r.light.wavelengths.size();
     return r.layers.index[0].size() == n && r.layers.index[1].size() == n;
@@ -282,24 +281,11 @@ bool whiteLightCovers(const RunRequest& r)
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
 
-namespace {
-
-// Wavelength k of the request's light for a drop of `radius`: the Debye series of the ray orders
-// where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie series),
-// else the Mie series over the grid's window; the reason, its title and setting where it cannot be
-// summed.
-std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
-                                                const AngleGrid& g, Wavelength& w)
+std::optional<SeriesRefusal> dropSeriesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                          const AngleGrid& g, Wavelength& w)
 {
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
-    const std::complex<double> m = relativeIndexAt(r, k);
-    if (ownRunOfEachWavelength(r)) {
-        // The method's kernel (the comparison's two series) takes the drop's size and index alone.
-        w = valuesOf(r, k, radius, m);
-        w.rays = true;
-        return std::nullopt;
-    }
     if (!sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
         const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
         if (!mie)
@@ -315,6 +301,23 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
         return why;
     w.debye = std::move(in);
     return std::nullopt;
+}
+
+namespace {
+
+// Wavelength k of the request's light for a drop of `radius`: the method's own run of it where
+// each wavelength is one (a ray method, a comparison, the coated sphere), else the drop's series.
+std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
+                                                const AngleGrid& g, Wavelength& w)
+{
+    const std::complex<double> m = relativeIndexAt(r, k);
+    if (ownRunOfEachWavelength(r)) {
+        // The method's kernel (the comparison's two series) takes the drop's size and index alone.
+        w = valuesOf(r, k, radius, m);
+        w.rays = true;
+        return std::nullopt;
+    }
+    return dropSeriesOf(r, k, radius, m, g, w);
 }
 
 // Amplitudes by angle index over the grid's window, as a windowed Mie series holds them.
@@ -423,8 +426,8 @@ void addSeries(const RunRequest& r, const AngleGrid& g, const SeriesOrder& o, st
                                sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
 }
 
-// One series summed on a worker: the Mie series, or the Debye series' amplitudes (its whole sums
-// kept in `whole` where given); `refused` set where the Debye series refused the drop.
+} // namespace
+
 MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
                            std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
 {
@@ -438,6 +441,8 @@ MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel:
         *whole = std::move(d);
     return s;
 }
+
+namespace {
 
 // The radius of series p's drop: the drop's, or its sample's.
 double radiusOf(const RunRequest& r, const SeriesOrder& o, std::size_t p)

@@ -282,6 +282,27 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     EXPECT_EQ(engine::run(noSteps).outcome, Outcome::Refused);
 }
 
+// A Lee diagram's columns are single drops (a distribution is spread over them as the diagram is
+// drawn): a request with a distribution's samples, as a settings value of "Disperse" makes it, is
+// refused in the words the window shows before it computes the single drops.
+TEST(LeeRoad, ASizeDistributionIsRefusedInTheWindowsWords)
+{
+    RunRequest r = leeRequest({0.45, 0.55, 0.65}, true, 2, 20, 6);
+    r.distribution.samples = {{2, 1}, {3, 1}};
+    r.distribution.divisor = 2;
+    for (const kinds::Method method : {kinds::Method::Mie, kinds::Method::Debye}) {
+        r.method = method;
+        ASSERT_TRUE(engine::covers(r));
+        const RunResult refused = engine::run(r);
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.reason, "Lee diagrams are calculated for monodisperse droplets: calculate with \"Mono\", "
+                                  "then select \"Disperse\" and use the \"Replot\" command");
+        EXPECT_EQ(refused.title, "Disperse calculations");
+        EXPECT_EQ(refused.setting, "distribution");
+        EXPECT_EQ(refused.lee.columns, 0);
+    }
+}
+
 // ---- The request of a settings value, written out by hand.
 
 settings::Settings leeSettings(const char* graph, const char* wavelengths)
