@@ -504,9 +504,12 @@ void takeLastSeries(Form1& f, const engine::RunResult& r)
     takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, last);
 }
 
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius = std::nullopt);
+
 // The wavelengths of the Lee step the engine computed: its column's rows into the tables, then the
 // last wavelength set up on the window thread (quietly but at the last step, whose indices go
-// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes.
+// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes (by the
+// Debye series through its routine's steps, as a white light's last wavelength).
 LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 {
     auto& s = st(f);
@@ -518,15 +521,16 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count, lastStep ? nullptr : &e.quiet))
         return LoopEnd::StoppedBetween;
-    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
-                           s.LastCalcIndex))
+    const bool debye = s.CalcMethod == Method::Debye;
+    if (!debye && !PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                                     s.LastCalcIndex))
         return LoopEnd::StoppedBetween;
-    if (lastStep)
+    if (lastStep && !debye)
         takeLastSeries(f, *e.result);
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return LoopEnd::Done;
+    return lastStep && debye ? lastSeriesOfEngine(f, *e.result) : LoopEnd::Done;
 }
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
@@ -536,7 +540,7 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 // steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps
 // (its layers the particle's, or following the last sample's radius), the Mie series with its
 // counts.
-LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius = std::nullopt)
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius)
 {
     auto& s = st(f);
     if (engine::isRayMethod(s.CalcMethod)) {
@@ -976,6 +980,9 @@ std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::
 {
     auto& s = st(f);
     if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
+        return std::nullopt;
+    // (An index look-up other than the models' own is the window's to ask at each step.)
+    if (!lookUpIsRefRel())
         return std::nullopt;
     const engine::RequestOf made = runRequestOf(f);
     if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||

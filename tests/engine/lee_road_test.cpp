@@ -9,12 +9,14 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arcolux_paths.h"
 #include "colour/wavelength_grid.h"
+#include "debye_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "stop_after.h"
@@ -272,7 +274,8 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     EXPECT_EQ(big.setting, "rmax");
     EXPECT_GE(big.lee.columns, 1);
 
-    // White light of one wavelength, a size distribution and other methods are not the engine's.
+    // White light of one wavelength is not the engine's; the Debye series with no order chosen is
+    // refused.
     EXPECT_FALSE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
     RunRequest debye = r;
     debye.method = kinds::Method::Debye;
@@ -301,6 +304,108 @@ TEST(LeeRoad, ASizeDistributionIsRefusedInTheWindowsWords)
         EXPECT_EQ(refused.setting, "distribution");
         EXPECT_EQ(refused.lee.columns, 0);
     }
+}
+
+// ---- By the Debye series' ray orders.
+
+// Every order of an absorbing drop summed is the Mie series: each column's cells against the Mie
+// diagram's, against radius and against index (the diagram keeps single precision; the two
+// series part at rounding).
+TEST(LeeRoadDebye, EveryOrderSummedIsTheMieDiagram)
+{
+    for (const kinds::Graph graph : {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex}) {
+        RunRequest mie = leeRequest({0.42, 0.5, 0.58, 0.66}, false, 1.5, 3, 3, {1.33, 0.05});
+        mie.graph = graph;
+        if (graph == kinds::Graph::LeeRefractiveIndex) {
+            mie.lee = {1.3, 1.4, 2};
+            mie.sphere.radius = 2;
+        }
+        const RunResult a = engine::run(mie);
+        const RunResult b = engine::run(debyeOf(mie, 0, 120));
+        ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+        ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+        ASSERT_EQ(a.lee.columns, b.lee.columns);
+        for (std::size_t i = 0; i < a.lee.perp.size(); ++i) {
+            ASSERT_NEAR(b.lee.perp[i] / a.lee.perp[i], 1, 2e-5) << static_cast<int>(graph) << " cell " << i;
+            ASSERT_NEAR(b.lee.para[i] / a.lee.para[i], 1, 2e-5) << static_cast<int>(graph) << " cell " << i;
+        }
+        // The last column's last wavelength is the Debye series' own.
+        ASSERT_TRUE(b.debyeSeries);
+        EXPECT_NEAR(std::abs(b.angles.s1[140] / a.angles.s1[140]), 1, 2e-5);
+    }
+}
+
+// One order at a time: each column's row of wavelength k is the angle graph's Debye run of that
+// column's drop at that wavelength alone, times its power over k^2.
+TEST(LeeRoadDebye, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    for (const kinds::Graph graph : {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex})
+        for (const int order : {0, 2, 3}) {
+            RunRequest lee = debyeOf(leeRequest(lambdas, true, 4, 8, 2, {1.333, 0}), order, order);
+            lee.graph = graph;
+            lee.angles = {120, 150, 0.5};
+            lee.curves.inverseWavelength = true;
+            if (graph == kinds::Graph::LeeRefractiveIndex) {
+                lee.lee = {1.32, 1.34, 2};
+                lee.sphere.radius = 5;
+            }
+            const RunResult res = engine::run(lee);
+            ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+            const engine::LeeDiagram& d = res.lee;
+            for (std::size_t c = 0; c < d.values.size(); ++c) {
+                const engine::WhiteLight& rows = d.columnRows.at(c);
+                for (std::size_t k = 0; k < lambdas.size(); ++k) {
+                    RunRequest one = columnAlone(lee, d, c);
+                    one.light.wavelengths = {lambdas[k]};
+                    one.sphere.index = {one.sphere.index[k]};
+                    one.sphere.medium = {one.sphere.medium[k]};
+                    one.light.spectrum = {};
+                    const RunResult alone = engine::run(one);
+                    ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
+                    const double kw = 2 * std::numbers::pi / (lambdas[k] * 1e-6);  // per metre
+                    for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+                        const double perp = alone.angles.perp[a] / (kw * kw);
+                        const double got = rows.at(rows.perp, static_cast<std::int32_t>(k) + 1, a - d.firstAngle);
+                        ASSERT_NEAR(got, perp, 1e-9 * std::abs(perp) + 1e-300)
+                            << static_cast<int>(graph) << " order " << order << " column " << c << " wavelength " << k
+                            << " angle " << a;
+                    }
+                }
+            }
+        }
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
+// orders past the reflection are refused as the angle graph refuses them.
+TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = debyeOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 5, 30, 7), 1, 3);
+    r.light.sunDisc = true;
+    r.angles = {120, 150, 0.1};
+    ASSERT_TRUE(engine::covers(r));
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 8;
+    const RunResult eight = engine::run(r);
+    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.lee, eight.lee);
+    EXPECT_EQ(one.angles.s1, eight.angles.s1);
+
+    r.threads = 1;
+    StopAfter stop(5);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_LT(stopped.lee.columns, 8);
+    const std::size_t kept = stopped.lee.at(stopped.lee.columns, stopped.lee.firstAngle);
+    EXPECT_TRUE(std::equal(one.lee.perp.begin(), one.lee.perp.begin() + static_cast<std::ptrdiff_t>(kept),
+                           stopped.lee.perp.begin()));
+
+    const RunResult dark = engine::run(debyeOf(leeRequest({0.5, 0.6}, true, 200, 300, 2, {1.5, 1}), 1, 2));
+    EXPECT_EQ(dark.outcome, Outcome::Refused);
+    EXPECT_EQ(dark.reason, "Absorption too strong for the Debye series: select the order 0 alone");
+    EXPECT_EQ(dark.setting, "rays");
+    EXPECT_EQ(dark.lee.columns, 0);
 }
 
 // ---- The request of a settings value, written out by hand.

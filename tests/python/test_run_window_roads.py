@@ -50,10 +50,6 @@ WINDOW_ROADS = [
      lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
                              distribution=DROPS, beam=_central()),
      "over a size distribution in a Gaussian beam with its central beam"),
-    ("a Lee diagram by the Debye series",
-     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
-                    method="Debye", ray_orders=[2]),
-     "'Debye' under white light"),
 ]
 
 
