@@ -359,7 +359,7 @@ bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
         return true;
-    if (settings::layeredMapRefusal(r.method, r.graph))
+    if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
         return true;
@@ -456,6 +456,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     // A choice of method and graph refused whatever the numbers (the window's check comes first too).
     if (const auto layered = settings::layeredMapRefusal(request.method, request.graph))
         return refused(std::move(out), layered->text, layered->title, "method");
+    if (const auto coated = settings::coatedGraphRefusal(request.method, request.graph))
+        return refused(std::move(out), coated->text, coated->title, "method");
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
     if (const char* why = fixedAngleOutOfRange(request))

@@ -13,6 +13,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 
 namespace white_light_method_front {
 
@@ -50,6 +51,37 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
         const engine::RunResult out = engine::run(*made.request);
         EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
         EXPECT_EQ(out.title, "Option not available") << what;
+        EXPECT_EQ(out.setting, "method") << what;
+    }
+}
+
+// The coated sphere chosen for a Lee diagram (its dialog accepted as it opens), which its layers'
+// radii and materials would not follow: New plot shows the refusal in the words written out here
+// and hands the engine nothing; the engine answers the window's settings value in the same words.
+TEST_F(WhiteLightMethodRefusalFront, ALeeDiagramByTheCoatedSphereIsRefusedInTheSameWords)
+{
+    for (const QString graph : {"Lee diagram: radius", "Lee diagram: refractive index"}) {
+        const QString words = "Coated sphere calculations are not available for graph type \r" + graph;
+        const std::string what = graph.toStdString();
+        choose(graph);
+        if (f->values().method != "Coated sphere") {
+            script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
+                f->dialog<dlogCoatedSphere>().OKButton.userClick();
+            });
+            chooseMethod("Coated sphere");
+        }
+        cboWave(*f).userType("3");
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Error", words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(out.title, "Error") << what;
         EXPECT_EQ(out.setting, "method") << what;
     }
 }
