@@ -1,6 +1,7 @@
 // The Lee diagrams: a column for each step of the radius (or of the sphere's real index), each
 // the colour one drop gives under the request's white light at every computed angle, by the Mie
-// series or the Debye series' ray orders. A job is a
+// series, the Debye series' ray orders or a ray or approximation method (each wavelength its own
+// run of the drop, as under white light). A job is a
 // step: its wavelengths' series in wavelength order, their rows, the colour of each angle; each job
 // writes only its own column, so the diagram is the same bits for any thread count.
 #include "engine/roads.h"
@@ -59,31 +60,72 @@ struct LastSeries {
     Wavelength wave;
     MieSeriesResult series;
     std::optional<DebyeSeriesResult> debye;
+    // A ray or approximation method's own run of the last wavelength.
+    std::optional<LastRays> rays;
 };
+
+// The request a ray or approximation method's wavelengths of column value `value` are run from:
+// against index the sphere's real index the step's at every wavelength (its imaginary part the
+// boxes'), against radius the request itself.
+RunRequest columnRequest(const RunRequest& r, bool againstIndex, double value)
+{
+    RunRequest c = r;
+    if (againstIndex)
+        for (ComplexIndex& m : c.sphere.index)
+            m.n = value;
+    return c;
+}
+
+// Wavelength k of a column's drop by a ray or approximation method: its own run of that wavelength
+// alone; false with the reason in `why` where the method refuses the drop.
+bool rayWavelength(const RunRequest& column, std::size_t k, double radius, std::complex<double> m, const AngleGrid& g,
+                   parallel::JobControl& control, std::optional<LastRays>* last, Wavelength& wave,
+                   MieSeriesResult& series, std::optional<RunRefusal>& why)
+{
+    RunResult check;
+    if (refusesComplexIndex(column, column.sphere.index[k], check)) {
+        why = RunRefusal{check.reason, check.title, check.setting};
+        return false;
+    }
+    wave = valuesOf(column, k, radius, m);
+    wave.rays = true;
+    series = raySums(column, k, radius, wave, g, control, last, why);
+    return !why;
+}
 
 // One column: the drop of step `step` at every wavelength, the rows, the unsmoothed colours; a drop
 // that cannot be summed (past the term limit, or refused by the Debye series) says why in `why`.
 enum class Column { Done, Stopped, Refused };
 Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int32_t step,
                 parallel::JobControl& control, LastSeries* last, const std::function<void()>& wavelengthDone,
-                std::optional<SeriesRefusal>& why)
+                std::optional<RunRefusal>& why)
 {
     const std::size_t count = r.light.wavelengths.size();
     const double value = d.values[static_cast<std::size_t>(step)];
+    const bool rays = raysUnderWhiteLight(r);
+    const RunRequest column = rays ? columnRequest(r, d.againstIndex, value) : RunRequest{};
     std::vector<Wavelength> waves(count);
     std::vector<MieSeriesResult> series(count);
     for (std::size_t k = 0; k < count; ++k) {
         const double radius = d.againstIndex ? r.sphere.radius : value;
         const std::complex<double> m = d.againstIndex ? stepIndexAt(r, k, value) : relativeIndexAt(r, k);
-        if ((why = dropSeriesOf(r, k, radius, m, g, waves[k])))
-            return Column::Refused;
-        // The Mie series over the grid's window, or the Debye series of the request's orders.
-        std::atomic<bool> refused{false};
         const bool kept = last != nullptr && k + 1 == count;
-        series[k] = seriesSums(waves[k], g, control, kept ? &last->debye : nullptr, refused);
-        if (refused) {
-            why = kDebyeAbsorption;
-            return Column::Refused;
+        if (rays) {
+            if (!rayWavelength(column, k, radius, m, g, control, kept ? &last->rays : nullptr, waves[k], series[k],
+                               why))
+                return control.stopped() ? Column::Stopped : Column::Refused;
+        } else {
+            if (const std::optional<SeriesRefusal> no = dropSeriesOf(r, k, radius, m, g, waves[k])) {
+                why = RunRefusal{no->reason, no->title, no->setting};
+                return Column::Refused;
+            }
+            // The Mie series over the grid's window, or the Debye series of the request's orders.
+            std::atomic<bool> refused{false};
+            series[k] = seriesSums(waves[k], g, control, kept ? &last->debye : nullptr, refused);
+            if (refused) {
+                why = RunRefusal{kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting};
+                return Column::Refused;
+            }
         }
         if (control.stopped() || !series[k].complete)
             return Column::Stopped;
@@ -138,7 +180,7 @@ bool leeCovers(const RunRequest& r)
     const bool spectrum = (n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
                            s.blue.size() == n && (!s.components || n <= 7)) ||
                           (n == 1 && !r.light.white());
-    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r)) &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&
            r.distribution.samples.empty() && r.layers.radii.empty();
 }
@@ -176,7 +218,7 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
 
     // Each step on a worker; progress counts the wavelengths done over every step's.
     std::vector<Column> ends(columns, Column::Stopped);
-    std::vector<std::optional<SeriesRefusal>> refusals(columns);
+    std::vector<std::optional<RunRefusal>> refusals(columns);
     std::atomic<std::int64_t> done{0};
     LastSeries lastSeries;
     const auto total = static_cast<double>(columns * r.light.wavelengths.size());
@@ -204,10 +246,8 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
     if (complete < columns && ends[complete] == Column::Refused && !ran.stopped) {
         // The term limit concerns the box of the drops' size: the last radius, or against index the
         // drop's radius of the angle box.
-        const SeriesRefusal why = *refusals[complete];
-        const std::string setting = why.setting != std::string("radius") ? why.setting
-                                    : d.againstIndex                       ? "angle"
-                                                                           : "rmax";
+        const RunRefusal why = *refusals[complete];
+        const std::string setting = why.setting != "radius" ? why.setting : d.againstIndex ? "angle" : "rmax";
         out.lee = std::move(d);
         return refused(std::move(out), why.reason, why.title, setting);
     }
@@ -216,7 +256,9 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
         out.reason = "The calculation was stopped";
     }
     out.lee = std::move(d);
-    if (complete == columns) {
+    if (complete == columns && lastSeries.rays) {
+        keepLastRays(lastSeries.wave, std::move(*lastSeries.rays), out);
+    } else if (complete == columns) {
         lastWavelengthSeries(g, lastSeries.wave, lastSeries.series, out);
         if (lastSeries.debye) {
             out.angles.s1 = lastSeries.debye->s1;

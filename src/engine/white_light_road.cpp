@@ -112,9 +112,6 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k)
     return {rel.re, rel.im};
 }
 
-namespace {
-
-// Wavelength k's size parameter, relative index and wave number for a drop of `radius`.
 Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m)
 {
     const double lambda = r.light.wavelengths[k];
@@ -126,8 +123,6 @@ Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::comp
     w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
     return w;
 }
-
-} // namespace
 
 std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
                                        const AngleGrid& g)
@@ -239,13 +234,6 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
 
 namespace {
 
-// A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
-// van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
-// same wavelength, as the angle road's.
-bool raysUnderWhiteLight(const RunRequest& r)
-{
-    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
-}
 
 // The Debye series' orders compared with the Mie series or geometrical optics, for one drop (over
 // a size distribution the comparison is refused: it is a difference of one drop's amplitudes).
@@ -260,6 +248,15 @@ bool coatedUnderWhiteLight(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     return r.layers.index[0].size() == n && r.layers.index[1].size() == n;
 }
+
+} // namespace
+
+bool raysUnderWhiteLight(const RunRequest& r)
+{
+    return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
+}
+
+namespace {
 
 // Whether each wavelength is the angle road's own run of its wavelength alone.
 bool ownRunOfEachWavelength(const RunRequest& r)
@@ -341,22 +338,8 @@ MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
     return s;
 }
 
-// What the last wavelength's run of a ray or approximation method (or of a comparison) leaves
-// besides the rows: its amplitudes over the grid as that method sizes them, its efficiencies and
-// traced rays (the comparison's two runs).
-struct LastRays {
-    AngleGrid grid;
-    RunResult kept;
-};
+} // namespace
 
-// Why a wavelength's own run refused its drop.
-struct RunRefusal {
-    std::string reason, title, setting;
-};
-
-// Series p's amplitudes by the request's ray or approximation method (or comparison): wavelength
-// p / n of the drop, or of sample p % n of n, by the method's kernel on this worker (the last one's
-// run kept in `last` where given; a refusal in `why`).
 MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const Wavelength& wave,
                         const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last,
                         std::optional<RunRefusal>& why)
@@ -377,6 +360,8 @@ MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const
         *last = std::move(run);
     return s;
 }
+
+namespace {
 
 // The series of the run in the window's order: wavelength after wavelength, and at each the drop,
 // or every sample of the size distribution in sample order (series p is wavelength p / n, sample
@@ -450,8 +435,8 @@ double radiusOf(const RunRequest& r, const SeriesOrder& o, std::size_t p)
     return o.distribution ? r.distribution.samples[p % o.samples].radius : r.sphere.radius;
 }
 
-// The last wavelength's run of a ray or approximation method as the result's own, as the angle
-// road leaves a run of it alone.
+} // namespace
+
 void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
 {
     out.series.sizeParameter = wave.x;
@@ -477,6 +462,8 @@ void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
     last.grid.mediumWaveNumberSq = wave.waveNumberSq;
     out.angles = std::move(last.grid);
 }
+
+namespace {
 
 // What the run computes, as its progress names it.
 std::string stageOf(const RunRequest& r)

@@ -43,7 +43,9 @@ struct LeeChoice {
 };
 
 class LeeFront : public FrontWindow {
-protected:
+public:
+    const Form1& form() const { return *f; }
+
     std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
     {
         choose(QString::fromStdString(c.graph));
@@ -68,6 +70,7 @@ protected:
         return newPlotRequestShowingNoMessage(c.graph);
     }
 
+protected:
     static bool againstIndex(const LeeChoice& c) { return c.graph == "Lee diagram: refractive index"; }
 
     // The index sources and boxes as the window showed them before New plot.
@@ -184,13 +187,15 @@ TEST_F(LeeFront, TheDebyeSeriesAsksForTheRunOfItsValue)
         expectSameDiagram(c, what);
 }
 
-// What the Debye routine leaves in the window of the last step's last wavelength: its amplitudes,
-// the partial waves and -2 a_n of its last order, the size parameter and Qext.
-struct DebyeLeft {
-    std::vector<double> s1, s2, an2;
-    std::int32_t partialMin = 0, partialMax = 0;
-    double sizeParameter = 0, qext = 0;
-    bool operator==(const DebyeLeft&) const = default;
+// What the method's routine leaves in the window of the last step's last wavelength: its
+// amplitudes, the Debye series' partial waves and -2 a_n of its last order, the ray order a ray
+// method ended at and its traced rays, the series' term counts, the size parameter, Qext
+// and Qabs.
+struct RoutineLeft {
+    std::vector<double> s1, s2, an2, rayDeviation;
+    std::int32_t partialMin = 0, partialMax = 0, rayOrder = 0, termCount = 0, nStop = 0;
+    double sizeParameter = 0, qext = 0, qabs = 0;
+    bool operator==(const RoutineLeft&) const = default;
 };
 
 // Every colour the window keeps of the diagram, component after component.
@@ -205,9 +210,9 @@ std::vector<float> keptColours(const Form1& s)
     return out;
 }
 
-DebyeLeft debyeLeftIn(const Form1& s)
+RoutineLeft routineLeftIn(const Form1& s)
 {
-    DebyeLeft t;
+    RoutineLeft t;
     for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a)
         for (std::int32_t k = 0; k <= 1; ++k) {
             t.s1.push_back(s.AmplitudeS1(k, a));
@@ -218,34 +223,65 @@ DebyeLeft debyeLeftIn(const Form1& s)
             t.an2.push_back(s.An2(n, k));
     t.partialMin = s.PartialWaveMin;
     t.partialMax = s.PartialWaveMax;
+    t.rayOrder = s.RayOrder;
+    for (std::int32_t i = 0; i <= s.RayDeviation.upper(); ++i)
+        t.rayDeviation.push_back(s.RayDeviation[i]);
+    t.termCount = s.TermCount;
+    t.nStop = s.NStop;
     t.sizeParameter = s.SizeParameter;
     t.qext = s.Qext;
+    t.qabs = s.Qabs;
     return t;
 }
 
-// Every colour the window keeps of the diagram and what the Debye routine leaves: a diagram whose
-// later columns are the engine's against the window's own steps of the same choices (an index
+// Every colour the window keeps of the diagram and what the method's routine leaves: a diagram
+// whose later columns are the engine's against the window's own steps of the same choices (an index
 // look-up other than the models' own keeps every step there), bit for bit.
+void expectTheWindowsOwnSteps(LeeFront& t, const LeeChoice& c, const std::string& what);
+
 TEST_F(LeeFront, TheDebyeSeriesKeepsTheWindowsOwnBits)
 {
     const LeeChoice radius{.wavelengths = "7", .first = "5", .last = "12", .steps = "3", .method = "Debye",
                            .rays = "-2"};
     const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
                           .last = "1.35", .steps = "2", .angle = "8", .imag = "0.001", .method = "Debye", .rays = "2"};
-    for (const auto& [what, c] : {std::pair{"orders 0 to 2 of 7 against radius", radius}, {"RGB against index", index}}) {
-        ASSERT_TRUE(runInTheWindow(c)) << what << ": the window handed the engine nothing";
-        const std::vector<float> colours = keptColours(*f);
-        const DebyeLeft onEngine = debyeLeftIn(*f);
-        ASSERT_FALSE(onEngine.an2.empty()) << what;
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
-        const std::optional<engine::RunRequest> own = runInTheWindow(c);
-        lookUp = models;
-        EXPECT_FALSE(own) << what << ": the window's own steps handed the engine a run";
-        EXPECT_TRUE(keptColours(*f) == colours) << what << ": the window's own steps colour other bits";
-        EXPECT_TRUE(debyeLeftIn(*f) == onEngine) << what << ": the window's own steps leave other bits";
+    for (const auto& [what, c] : {std::pair{"orders 0 to 2 of 7 against radius", radius}, {"RGB against index", index}})
+        expectTheWindowsOwnSteps(*this, c, what);
+}
+
+// Lee diagrams by the ray and approximation methods: the request against `requestOf` of the same
+// choices, every colour the window keeps against the engine's, and the window's own steps.
+TEST_F(LeeFront, TheRayMethodsKeepTheWindowsOwnBits)
+{
+    const LeeChoice youngMod{.wavelengths = "7", .first = "20", .last = "60", .steps = "4", .xmin = "125",
+                             .xmax = "150", .step = "0.1", .method = "Young mod", .rays = "2"};
+    const LeeChoice airy{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
+                         .last = "1.35", .steps = "2", .angle = "30", .imag = "0", .method = "Airy", .rays = "2"};
+    const LeeChoice descartes{.wavelengths = "12", .first = "50", .last = "100", .steps = "2", .xmin = "125",
+                              .xmax = "145", .step = "0.2", .sun = true, .method = "Descartes", .rays = "-3"};
+    for (const auto& [what, c] : {std::pair{"Young mod's primary bow in 7 against radius", youngMod},
+                                  {"Airy's primary bow in RGB against index", airy},
+                                  {"Descartes' orders to 3 of 12 under the sun", descartes}}) {
+        expectSameDiagram(c, what);
+        expectTheWindowsOwnSteps(*this, c, what);
     }
+}
+
+void expectTheWindowsOwnSteps(LeeFront& t, const LeeChoice& c, const std::string& what)
+{
+    ASSERT_TRUE(t.runInTheWindow(c)) << what << ": the window handed the engine nothing";
+    const std::vector<float> colours = keptColours(t.form());
+    const RoutineLeft onEngine = routineLeftIn(t.form());
+    if (c.method == "Debye")
+        ASSERT_FALSE(onEngine.an2.empty()) << what;
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+    const std::optional<engine::RunRequest> own = t.runInTheWindow(c);
+    lookUp = models;
+    EXPECT_FALSE(own) << what << ": the window's own steps handed the engine a run";
+    EXPECT_TRUE(keptColours(t.form()) == colours) << what << ": the window's own steps colour other bits";
+    EXPECT_TRUE(routineLeftIn(t.form()) == onEngine) << what << ": the window's own steps leave other bits";
 }
 
 // A diagram in the light of the wavelength box alone, against radius and against index: the

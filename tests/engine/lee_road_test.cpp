@@ -335,45 +335,63 @@ TEST(LeeRoadDebye, EveryOrderSummedIsTheMieDiagram)
     }
 }
 
-// One order at a time: each column's row of wavelength k is the angle graph's Debye run of that
-// column's drop at that wavelength alone, times its power over k^2.
-TEST(LeeRoadDebye, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+// Each column's row of wavelength k (rows per wavelength) against the angle graph's run of that
+// column's drop at that wavelength alone, by the same method, times its power over k^2.
+void expectRowsAreTheAngleGraphsRuns(const RunRequest& lee, const std::string& what)
 {
-    const std::vector<double> lambdas{0.45, 0.55, 0.65};
-    for (const kinds::Graph graph : {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex})
-        for (const int order : {0, 2, 3}) {
-            RunRequest lee = debyeOf(leeRequest(lambdas, true, 4, 8, 2, {1.333, 0}), order, order);
-            lee.graph = graph;
-            lee.angles = {120, 150, 0.5};
-            lee.curves.inverseWavelength = true;
-            if (graph == kinds::Graph::LeeRefractiveIndex) {
-                lee.lee = {1.32, 1.34, 2};
-                lee.sphere.radius = 5;
-            }
-            const RunResult res = engine::run(lee);
-            ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
-            const engine::LeeDiagram& d = res.lee;
-            for (std::size_t c = 0; c < d.values.size(); ++c) {
-                const engine::WhiteLight& rows = d.columnRows.at(c);
-                for (std::size_t k = 0; k < lambdas.size(); ++k) {
-                    RunRequest one = columnAlone(lee, d, c);
-                    one.light.wavelengths = {lambdas[k]};
-                    one.sphere.index = {one.sphere.index[k]};
-                    one.sphere.medium = {one.sphere.medium[k]};
-                    one.light.spectrum = {};
-                    const RunResult alone = engine::run(one);
-                    ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
-                    const double kw = 2 * std::numbers::pi / (lambdas[k] * 1e-6);  // per metre
-                    for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
-                        const double perp = alone.angles.perp[a] / (kw * kw);
-                        const double got = rows.at(rows.perp, static_cast<std::int32_t>(k) + 1, a - d.firstAngle);
-                        ASSERT_NEAR(got, perp, 1e-9 * std::abs(perp) + 1e-300)
-                            << static_cast<int>(graph) << " order " << order << " column " << c << " wavelength " << k
-                            << " angle " << a;
-                    }
-                }
+    const RunResult res = engine::run(lee);
+    ASSERT_EQ(res.outcome, Outcome::Complete) << what << ": " << res.reason;
+    const engine::LeeDiagram& d = res.lee;
+    ASSERT_EQ(d.columns, static_cast<std::int32_t>(d.values.size())) << what;
+    for (std::size_t c = 0; c < d.values.size(); ++c) {
+        const engine::WhiteLight& rows = d.columnRows.at(c);
+        for (std::size_t k = 0; k < lee.light.wavelengths.size(); ++k) {
+            RunRequest one = columnAlone(lee, d, c);
+            one.light.wavelengths = {lee.light.wavelengths[k]};
+            one.sphere.index = {one.sphere.index[k]};
+            one.sphere.medium = {one.sphere.medium[k]};
+            one.light.spectrum = {};
+            const RunResult alone = engine::run(one);
+            ASSERT_EQ(alone.outcome, Outcome::Complete) << what << ": " << alone.reason;
+            const double kw = 2 * std::numbers::pi / (lee.light.wavelengths[k] * 1e-6);  // per metre
+            const double power = lee.light.spectrum.weights[k];
+            for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+                const double perp = power * alone.angles.perp[a] / (kw * kw);
+                const double para = power * alone.angles.para[a] / (kw * kw);
+                const auto row = static_cast<std::int32_t>(k) + 1;
+                ASSERT_NEAR(rows.at(rows.perp, row, a - d.firstAngle), perp, 1e-9 * std::abs(perp) + 1e-300)
+                    << what << " column " << c << " wavelength " << k << " angle " << a;
+                ASSERT_NEAR(rows.at(rows.para, row, a - d.firstAngle), para, 1e-9 * std::abs(para) + 1e-300)
+                    << what << " column " << c << " wavelength " << k << " angle " << a;
             }
         }
+    }
+}
+
+// A Lee diagram of the lights and steps of these tests, against radius or against index.
+RunRequest leeOver(kinds::Graph graph, engine::ComplexIndex index = {1.333, 0})
+{
+    RunRequest lee = leeRequest({0.45, 0.55, 0.65}, true, 4, 8, 2, index);
+    lee.light.spectrum.weights = {0.6, 1, 0.8};
+    lee.graph = graph;
+    lee.angles = {120, 150, 0.5};
+    lee.curves.inverseWavelength = true;
+    if (graph == kinds::Graph::LeeRefractiveIndex) {
+        lee.lee = {1.32, 1.34, 2};
+        lee.sphere.radius = 5;
+    }
+    return lee;
+}
+
+const kinds::Graph kBothLees[] = {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex};
+
+// One order at a time, by the Debye series.
+TEST(LeeRoadDebye, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+{
+    for (const kinds::Graph graph : kBothLees)
+        for (const int order : {0, 2, 3})
+            expectRowsAreTheAngleGraphsRuns(debyeOf(leeOver(graph), order, order),
+                                            std::to_string(static_cast<int>(graph)) + " order " + std::to_string(order));
 }
 
 // The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
@@ -406,6 +424,70 @@ TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(dark.reason, "Absorption too strong for the Debye series: select the order 0 alone");
     EXPECT_EQ(dark.setting, "rays");
     EXPECT_EQ(dark.lee.columns, 0);
+}
+
+// ---- By the ray and approximation methods.
+
+RunRequest raysOf(RunRequest r, kinds::Method method, std::vector<std::int16_t> orders)
+{
+    r.method = method;
+    r.rays.orders = std::move(orders);
+    r.rays.highestOrder = static_cast<std::int32_t>(r.rays.orders.size()) - 1;
+    return r;
+}
+
+// Each method's rows: every wavelength of every column the angle graph's run of that column's drop
+// at that wavelength alone (its own index).
+TEST(LeeRoadRays, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+{
+    struct Case {
+        kinds::Method method;
+        std::vector<std::int16_t> orders;
+    };
+    const Case cases[] = {{kinds::Method::Airy, {0, 0, 1}},
+                          {kinds::Method::Descartes, {0, 1, 1, 1}},
+                          {kinds::Method::YoungMod, {1, 1, 1}},
+                          {kinds::Method::Diffraction, {}}};
+    for (const kinds::Graph graph : kBothLees)
+        for (const Case& c : cases) {
+            const RunRequest lee = raysOf(leeOver(graph), c.method, c.orders);
+            ASSERT_TRUE(engine::covers(lee));
+            expectRowsAreTheAngleGraphsRuns(lee, std::string(kinds::rowOf(c.method).name) + " " +
+                                                     std::to_string(static_cast<int>(graph)));
+        }
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; Airy theory refuses a complex
+// index as its angle graph does, the columns before none.
+TEST(LeeRoadRays, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = raysOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 20, 60, 7), kinds::Method::YoungMod, {0, 1, 1});
+    r.light.sunDisc = true;
+    r.angles = {120, 150, 0.1};
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    r.threads = 8;
+    const RunResult eight = engine::run(r);
+    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.lee, eight.lee);
+    EXPECT_EQ(one.angles.s1, eight.angles.s1);
+    r.threads = 1;
+    StopAfter stop(5);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_LT(stopped.lee.columns, 8);
+
+    RunRequest airy = raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2, {1.33, 0.001}), kinds::Method::Airy, {0, 0, 1});
+    RunRequest alone = columnAlone(airy, engine::run(raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2), kinds::Method::Airy,
+                                                            {0, 0, 1})).lee,
+                                   0);
+    const RunResult refused = engine::run(airy);
+    const RunResult angle = engine::run(alone);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(angle.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.reason, angle.reason);
+    EXPECT_EQ(refused.setting, angle.setting);
+    EXPECT_EQ(refused.lee.columns, 0);
 }
 
 // ---- The request of a settings value, written out by hand.
