@@ -505,11 +505,13 @@ void takeLastSeries(Form1& f, const engine::RunResult& r)
 }
 
 LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius = std::nullopt);
+bool seriesOnWorkers(const Form1& f);
 
 // The wavelengths of the Lee step the engine computed: its column's rows into the tables, then the
 // last wavelength set up on the window thread (quietly but at the last step, whose indices go
-// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes (by the
-// Debye series or a ray method through its routine's steps, as a white light's last wavelength).
+// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes as a
+// white light's last wavelength takes them (the Debye series or a ray method through its routine's
+// steps).
 LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 {
     auto& s = st(f);
@@ -521,17 +523,16 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count, lastStep ? nullptr : &e.quiet))
         return LoopEnd::StoppedBetween;
-    // The Debye series and the ray methods: the last step through the method's routine's steps.
-    const bool routine = s.CalcMethod == Method::Debye || engine::isRayMethod(s.CalcMethod);
-    if (!routine && !PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount,
-                                       s.FirstCalcIndex, s.LastCalcIndex))
+    // The Mie series' counts at every step, as its loop sets them; the last step through the
+    // method's routine's steps (the Debye series', a ray method's) or the Mie series' counts.
+    if (!lastStep && seriesOnWorkers(f) &&
+        !PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+                           s.LastCalcIndex))
         return LoopEnd::StoppedBetween;
-    if (lastStep && !routine)
-        takeLastSeries(f, *e.result);
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return lastStep && routine ? lastSeriesOfEngine(f, *e.result) : LoopEnd::Done;
+    return lastStep ? lastSeriesOfEngine(f, *e.result) : LoopEnd::Done;
 }
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values

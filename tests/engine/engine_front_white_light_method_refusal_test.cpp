@@ -17,7 +17,26 @@
 
 namespace white_light_method_front {
 
-class WhiteLightMethodRefusalFront : public FrontWindow {};
+class WhiteLightMethodRefusalFront : public FrontWindow {
+protected:
+    // New plot shows `words` under `title` and hands the engine nothing; the engine answers the
+    // window's settings value in the same words, setting "method".
+    void expectNewPlotAndEngineRefuse(const QString& words, const QString& title, const std::string& what)
+    {
+        const std::size_t before = script().shown().size();
+        script().expectMessage(title, words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(QString::fromStdString(out.title), title) << what;
+        EXPECT_EQ(out.setting, "method") << what;
+    }
+};
 
 TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
 {
@@ -39,19 +58,8 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
         cboWave(*f).userType(c.wavelengths);
         if (txtAngle(*f).visible())
             txtAngle(*f).userType("100");  // the aperture's strips (the drop of a Lee diagram over index)
-        const QString words = c.method + " calculations are not available for white light or Lee diagrams.";
-        const std::size_t before = script().shown().size();
-        script().expectMessage("Option not available", words, tk::Ok);
-        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
-        EXPECT_EQ(script().shown().size(), before + 1) << what;
-        settings::Settings s;
-        s.window = f->values();
-        const engine::RequestOf made = engine::requestOf(s, {});
-        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
-        const engine::RunResult out = engine::run(*made.request);
-        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
-        EXPECT_EQ(out.title, "Option not available") << what;
-        EXPECT_EQ(out.setting, "method") << what;
+        expectNewPlotAndEngineRefuse(c.method + " calculations are not available for white light or Lee diagrams.",
+                                     "Option not available", what);
     }
 }
 
@@ -61,8 +69,6 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
 TEST_F(WhiteLightMethodRefusalFront, ALeeDiagramByTheCoatedSphereIsRefusedInTheSameWords)
 {
     for (const QString graph : {"Lee diagram: radius", "Lee diagram: refractive index"}) {
-        const QString words = "Coated sphere calculations are not available for graph type \r" + graph;
-        const std::string what = graph.toStdString();
         choose(graph);
         if (f->values().method != "Coated sphere") {
             script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
@@ -71,18 +77,8 @@ TEST_F(WhiteLightMethodRefusalFront, ALeeDiagramByTheCoatedSphereIsRefusedInTheS
             chooseMethod("Coated sphere");
         }
         cboWave(*f).userType("3");
-        const std::size_t before = script().shown().size();
-        script().expectMessage("Error", words, tk::Ok);
-        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
-        EXPECT_EQ(script().shown().size(), before + 1) << what;
-        settings::Settings s;
-        s.window = f->values();
-        const engine::RequestOf made = engine::requestOf(s, {});
-        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
-        const engine::RunResult out = engine::run(*made.request);
-        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
-        EXPECT_EQ(out.title, "Error") << what;
-        EXPECT_EQ(out.setting, "method") << what;
+        expectNewPlotAndEngineRefuse("Coated sphere calculations are not available for graph type \r" + graph, "Error",
+                                     graph.toStdString());
     }
 }
 

@@ -66,6 +66,20 @@ RunRequest columnAlone(const RunRequest& lee, const engine::LeeDiagram& d, std::
     return r;
 }
 
+// The diagram on 1 thread and on `threads`: the same bits, the last column's amplitudes too; the
+// run on 1 thread.
+RunResult expectSameDiagramOnOneAnd(RunRequest r, std::int32_t threads)
+{
+    r.threads = 1;
+    RunResult one = engine::run(r);
+    r.threads = threads;
+    const RunResult many = engine::run(r);
+    EXPECT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.lee, many.lee);
+    EXPECT_EQ(one.angles.s1, many.angles.s1);
+    return one;
+}
+
 // The cells of column c against the colours of its drop's white light, bit for bit in the
 // diagram's single precision.
 void expectColumnIsWhiteLight(const RunRequest& lee, const engine::LeeDiagram& d, std::size_t c)
@@ -244,12 +258,7 @@ TEST(LeeRoad, SameBitsOnAnyThreadCount)
     RunRequest r = leeRequest(lambdas, false, 5, 40, 9);
     r.light.sunDisc = true;
     r.angles = {130, 145, 0.1};
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 4;
-    const RunResult four = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    EXPECT_EQ(one.lee, four.lee);
+    expectSameDiagramOnOneAnd(r, 4);
 }
 
 TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
@@ -394,22 +403,14 @@ TEST(LeeRoadDebye, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
                                             std::to_string(static_cast<int>(graph)) + " order " + std::to_string(order));
 }
 
-// The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
-// orders past the reflection are refused as the angle graph refuses them.
-TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
+// A diagram of 8 columns under the sun's disc: the same bits on 1 and 8 threads (the last column's
+// amplitudes too); a Stop after a few wavelengths keeps the complete columns, those of the whole.
+void expectSameBitsAndStopKeepsColumns(RunRequest r)
 {
-    RunRequest r = debyeOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 5, 30, 7), 1, 3);
     r.light.sunDisc = true;
     r.angles = {120, 150, 0.1};
     ASSERT_TRUE(engine::covers(r));
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 8;
-    const RunResult eight = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    EXPECT_EQ(one.lee, eight.lee);
-    EXPECT_EQ(one.angles.s1, eight.angles.s1);
-
+    const RunResult one = expectSameDiagramOnOneAnd(r, 8);
     r.threads = 1;
     StopAfter stop(5);
     const RunResult stopped = engine::run(r, stop);
@@ -418,6 +419,13 @@ TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
     const std::size_t kept = stopped.lee.at(stopped.lee.columns, stopped.lee.firstAngle);
     EXPECT_TRUE(std::equal(one.lee.perp.begin(), one.lee.perp.begin() + static_cast<std::ptrdiff_t>(kept),
                            stopped.lee.perp.begin()));
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
+// orders past the reflection are refused as the angle graph refuses them.
+TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    expectSameBitsAndStopKeepsColumns(debyeOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 5, 30, 7), 1, 3));
 
     const RunResult dark = engine::run(debyeOf(leeRequest({0.5, 0.6}, true, 200, 300, 2, {1.5, 1}), 1, 2));
     EXPECT_EQ(dark.outcome, Outcome::Refused);
@@ -461,21 +469,8 @@ TEST(LeeRoadRays, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
 // index as its angle graph does, the columns before none.
 TEST(LeeRoadRays, SameBitsOnAnyThreadCountStopAndRefusals)
 {
-    RunRequest r = raysOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 20, 60, 7), kinds::Method::YoungMod, {0, 1, 1});
-    r.light.sunDisc = true;
-    r.angles = {120, 150, 0.1};
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 8;
-    const RunResult eight = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    EXPECT_EQ(one.lee, eight.lee);
-    EXPECT_EQ(one.angles.s1, eight.angles.s1);
-    r.threads = 1;
-    StopAfter stop(5);
-    const RunResult stopped = engine::run(r, stop);
-    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
-    EXPECT_LT(stopped.lee.columns, 8);
+    expectSameBitsAndStopKeepsColumns(
+        raysOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 20, 60, 7), kinds::Method::YoungMod, {0, 1, 1}));
 
     RunRequest airy = raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2, {1.33, 0.001}), kinds::Method::Airy, {0, 0, 1});
     RunRequest alone = columnAlone(airy, engine::run(raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2), kinds::Method::Airy,

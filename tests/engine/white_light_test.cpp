@@ -187,11 +187,11 @@ TEST(WhiteLight, ColoursAgreeWithTheReference)
 }
 
 // The request's rows, colours and curves the same bits on 1 and on 4 threads.
-void expectSameBitsOnOneAndFourThreads(RunRequest r)
+void expectSameBitsOnOneAndFourThreads(RunRequest r, std::int32_t threads = 4)
 {
     r.threads = 1;
     const RunResult one = engine::run(r);
-    r.threads = 4;
+    r.threads = threads;
     const RunResult four = engine::run(r);
     ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
     ASSERT_EQ(four.outcome, Outcome::Complete) << four.reason;
@@ -1035,16 +1035,7 @@ TEST(WhiteLightCoatedSizes, SameBitsOnAnyThreadCountStopAndRefusals)
                                {{2, 1}, {3, 1}, {4, 1}}, 3);
     r.light.sunDisc = true;
     ASSERT_TRUE(engine::covers(r));
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 8;
-    const RunResult eight = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    ASSERT_EQ(eight.outcome, Outcome::Complete) << eight.reason;
-    EXPECT_EQ(one.whiteLight->perp, eight.whiteLight->perp);
-    EXPECT_EQ(one.whiteLight->para, eight.whiteLight->para);
-    EXPECT_EQ(one.whiteLight->colourPerp, eight.whiteLight->colourPerp);
-    EXPECT_EQ(one.curves, eight.curves);
+    expectSameBitsOnOneAndFourThreads(r, 8);
     StopAfter stop(0);
     const RunResult stopped = engine::run(r, stop);
     EXPECT_EQ(stopped.outcome, Outcome::Stopped);
