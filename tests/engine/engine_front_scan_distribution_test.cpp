@@ -407,6 +407,17 @@ TEST_F(EngineFrontScanDistribution, WhatARayMethodFormsNoneOfIsRefusedInBothFron
         script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
         newPlotRequest();
         EXPECT_TRUE(script().pending().empty()) << text << ": the window showed no such message";
+        // The backscattering no ray method forms is refused on the window's own road too.
+        if (text.find("backscattering") != std::string::npos) {
+            setUpInTheWindow(c);
+            script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
+            auto& lookUp = control::services().RefRel;
+            const auto models = lookUp;
+            lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+            newPlotRequest();
+            lookUp = models;
+            EXPECT_TRUE(script().pending().empty()) << text << ": the window's own road showed no such message";
+        }
         const engine::RequestOf built = engine::requestOf(valueOf(c), {});
         ASSERT_TRUE(built.request) << built.reason;
         EXPECT_TRUE(engine::covers(*built.request));
@@ -434,6 +445,13 @@ TEST_F(EngineFrontScanDistribution, TheOrdersLessGeometricalOpticsAskForTheRunOf
          {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25", .radius = "1",
           .method = "Debye", .rays = "-2", .subtraction = true}},
     };
+    // An angle graph drawn first over 130 .. 150 degrees leaves its indices in the window, which
+    // hold none of a scan's grid.
+    chooseMethod("Mie");
+    choose("Intensity v. scattering angle");
+    typeRange("130", "150", "0.1");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the angle graph"));
+    ASSERT_GT(f->FirstCalcIndex, 1000);
     for (const auto& [what, c] : scans) {
         SCOPED_TRACE(what);
         expectSameRun(c, what);
