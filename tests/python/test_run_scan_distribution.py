@@ -144,3 +144,27 @@ def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
 
 
 TWO_PI = 6.28318530717958  # the program's 2 pi in the wave number
+
+
+# ---- The Debye series' orders less geometrical optics over the drops.
+
+def _subtraction_scan(angle, subtract):
+    request = arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=CLEAR, n_medium=1.0,
+                              ray_orders=[2], scan=arcolux.ScanRange(min=400, max=700, step=50, angle=angle),
+                              distribution=ORDER_DROPS)
+    request.subtract_geometrical_optics = subtract
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+def test_the_orders_less_geometrical_optics_where_no_ray_of_the_order_goes_are_the_orders_alone():
+    # The primary bow's rays of a drop of index 1.333 leave between its rainbow angle (about 137.6
+    # degrees) and 180 degrees: at 30 degrees there is none to take away, at 150 degrees there are two.
+    for k in range(2):
+        assert np.array_equal(_subtraction_scan(30.0, True).curves[k].y, _subtraction_scan(30.0, False).curves[k].y)
+    less = _subtraction_scan(150.0, True).curves[0].y
+    alone = _subtraction_scan(150.0, False).curves[0].y
+    # The orders' waves beyond geometrical optics are far weaker than the rays themselves.
+    assert all(a < 0.2 * b for a, b in zip(less, alone)), (less, alone)
