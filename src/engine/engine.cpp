@@ -395,8 +395,10 @@ bool covers(const RunRequest& r)
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
                             (r.method == Method::Mie || debyeSumsAlone(r));
+        // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
+        // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+                           (r.method == Method::Mie || debyeSumsAlone(r));
         return (oneDrop && (angles || terms)) || beamScan(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
