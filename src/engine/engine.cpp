@@ -377,9 +377,8 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r) || (scanRoadGraph(r.graph) && scanDistributionCovers(r));
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
-    // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays and the diffraction term added; the convergence graph not under
-    // the central beam).
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (under the central beam its
+    // rays and the diffraction term added to the amplitudes; the convergence graph its orders' terms).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
