@@ -251,6 +251,8 @@ void sizeAngleAmplitudes(const RunRequest& r, AngleGrid& g);
 // Whether a Debye request compares its ray orders with the Mie series or with geometrical optics
 // (the sums of the orders alone, no subtraction of geometrical optics).
 bool debyeCompared(const RunRequest& r);
+// The Debye series' ray orders less the rays of geometrical optics (no comparison ticked).
+bool debyeLessRays(const RunRequest& r);
 // The request of the method the orders are compared with: the Mie series, or Young's modified ray
 // sums of the same orders (the request's `rays`, or where it names none the orders summed).
 RunRequest debyeReferenceRequest(const RunRequest& r);

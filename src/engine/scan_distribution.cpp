@@ -96,10 +96,8 @@ bool scanDistributionCovers(const RunRequest& r)
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool coated = coatedDrops(r);
     // (The Debye series' orders with geometrical optics subtracted are summed as the orders alone.)
-    const bool subtracted = r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::None &&
-                            r.debye.subtractGeometricOptics;
     const bool method =
-        kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || subtracted || coated || rayDrops(r);
+        kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || debyeLessRays(r) || coated || rayDrops(r);
     const bool light = (method && r.light.illumination == kinds::Illumination::PlaneWave) || beamDrops(r);
     return light && !r.light.white() && wavelengths &&
            kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) && (r.layers.radii.empty() || coated) &&

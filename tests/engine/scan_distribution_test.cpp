@@ -361,6 +361,20 @@ TEST(ScanDistribution, TheSeriesComparedWithAnotherMethodIsRefusedOverADistribut
 
 // ---- A ray or approximation method's efficiencies over the drops (the expert mode's graphs).
 
+// A run on one thread stopped after `after` reports keeps the points before the first unfinished
+// one, each mean the whole run's (`whole`).
+void expectStopKeepsTheCompleteMeans(engine::RunRequest r, const engine::RunResult& whole, int after, const char* what)
+{
+    r.threads = 1;
+    StopAfter stop(after);
+    const engine::RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped) << what;
+    EXPECT_LT(stopped.scan.complete, stopped.scan.last) << what;
+    for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
+        EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], whole.scan.plotPerp[static_cast<std::size_t>(i)])
+            << what;
+}
+
 // A clear drop's extinction by a ray method, each drop's own: the angle road's run of that drop
 // alone over angles from 0 degrees, whose efficiencies come from its forward amplitude there.
 double forwardEfficiency(kinds::Method method, double radius)
@@ -439,14 +453,7 @@ TEST(ScanDistribution, ARayMethodsMeanEfficienciesAreTheWeightedMeanOfEachDropsO
         const engine::RunResult one = completedRun(scan);
         scan.threads = 8;
         EXPECT_EQ(completedRun(scan).scan.plotPerp, one.scan.plotPerp) << c.what;
-        scan.threads = 1;
-        StopAfter stop(2);
-        const engine::RunResult stopped = engine::run(scan, stop);
-        EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped) << c.what;
-        EXPECT_LT(stopped.scan.complete, stopped.scan.last) << c.what;
-        for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
-            EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], one.scan.plotPerp[static_cast<std::size_t>(i)])
-                << c.what;
+        expectStopKeepsTheCompleteMeans(scan, one, 2, c.what);
     }
 }
 
@@ -599,14 +606,7 @@ TEST(ScanDistributionSubtraction, TheSameBitsOnAnyThreadCountAndStopKeepsTheComp
         EXPECT_EQ(one.scan.plotPerp, eight.scan.plotPerp) << c.what;
         EXPECT_EQ(one.scan.plotPara, eight.scan.plotPara) << c.what;
         EXPECT_EQ(one.angles.s1, eight.angles.s1) << c.what;
-        r.threads = 1;
-        StopAfter stop(3);
-        const engine::RunResult stopped = engine::run(r, stop);
-        EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped) << c.what;
-        EXPECT_LT(stopped.scan.complete, stopped.scan.last) << c.what;
-        for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
-            EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], one.scan.plotPerp[static_cast<std::size_t>(i)])
-                << c.what;
+        expectStopKeepsTheCompleteMeans(r, one, 3, c.what);
     }
 }
 
