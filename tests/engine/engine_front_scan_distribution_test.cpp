@@ -455,6 +455,8 @@ TEST_F(EngineFrontScanDistribution, TheOrdersLessGeometricalOpticsAskForTheRunOf
     for (const auto& [what, c] : scans) {
         SCOPED_TRACE(what);
         expectSameRun(c, what);
+        if (c.graph == "Intensity v. radius")
+            f->surface().save(picturePath("orders_less_rays_radius.png"));
     }
 }
 
