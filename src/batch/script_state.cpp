@@ -535,7 +535,11 @@ ScriptState::CheckSays ScriptState::checksSay() const
             says.windowActs = true;
         return true;
     };
-    if (speaks(input_rules::stepPositive))
+    // The x range of a graph against wavelength (an impulse response's pulse band) beyond the
+    // band of the index's formula or table, before the step, as New plot judges it.
+    in.lambdaMin = side_.pulseLambdaMin;
+    in.lambdaMax = side_.pulseLambdaMax;
+    if (speaks(input_rules::wavelengthAxis) || speaks(input_rules::stepPositive))
         return says;
     // A method without absorption asks whether to drop the index's imaginary part: the batch's
     // answer is No, and the run is refused.
@@ -731,6 +735,8 @@ void ScriptState::acceptPulse()
         return;
     }
     StateValues(*this).write(accepted->window);
+    side_.pulseLambdaMin = accepted->lambdaMin;
+    side_.pulseLambdaMax = accepted->lambdaMax;
 }
 
 // The efficiencies' impulse response chosen: its drop and carrier, a linear time axis, the pulse

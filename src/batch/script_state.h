@@ -67,6 +67,9 @@ struct WindowSide {
     // The efficiencies' impulse response: the band of frequency samples (first, last) and N of the
     // pulse its dialog formed as the graph was chosen.
     std::int32_t pulseBandFirst = 0, pulseBandLast = 0, pulseN = 0;
+    // The band (um) of the pulse its dialog last formed, which the checks of an impulse response
+    // judge the index models over (the window's start values before any pulse).
+    float pulseLambdaMin = 0.38f, pulseLambdaMax = 0.7f;
 };
 
 class ScriptState {
@@ -106,7 +109,8 @@ public:
     std::string boxNamed(input_rules::Field field) const;
     // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
     std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
-    // Then the window's checks that follow (the step, a real index for a method without
+    // Then the window's checks that follow (the x range of a graph against wavelength within the
+    // band of the index's formula or table, the step, a real index for a method without
     // absorption, the Debye series, the ray methods' own settings, the x range of the graphs
     // against a variable, the Rayleigh approximation's warning, the angle range, the amplitude
     // limits), in New plot's order: the warnings said before the first that refuses, and what

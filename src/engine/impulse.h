@@ -58,9 +58,12 @@ namespace engine {
 // `band` false where the cut-off leaves the pulse no band (the dialog says so; the boxes are
 // written all the same). Empty where the pulse is unusable: the dialog says so and writes nothing.
 // The window's dialog and the batch without a window both take this step.
+// `lambdaMin`, `lambdaMax`: the band's shortest and longest wavelengths (um, at the carrier), which
+// the checks of a run over the pulse's band judge the index models against.
 struct PulseAccepted {
     settings::WindowValues window;
     bool band = false;
+    float lambdaMin = 0, lambdaMax = 0;
 };
 std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, const settings::ImpulseValues& pulse);
 

@@ -237,12 +237,9 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         const bool here = (code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse) ||
                           kinds::isImpulseResponse(row.family) || kinds::isMap(row.family) ||
                           kinds::isLeeDiagram(row.family);
-        // Over the default 10 nm to 10 um, the water's index is the window's to report on.
-        const bool indexReported = here && kinds::dropQuantityOf(row.family) != kinds::DropQuantity::None &&
-                                   kinds::scannedOf(row.graph) == kinds::Scanned::Wavelength;
-        if (indexReported)
-            EXPECT_EQ(batch::windowReason(script), "the script's run 1 has a refractive index the window reports on");
-        else if (here)
+        // (The asymmetry and the albedo over their default 10 nm to 10 um, beyond the band of the
+        // water's formula, are refused here in the window's words.)
+        if (here)
             EXPECT_EQ(batch::windowReason(script), std::nullopt) << text;
         else
             EXPECT_EQ(batch::windowReason(script), "the script's run 1 asks for " + text + ", which runs in the window");
