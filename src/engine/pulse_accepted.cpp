@@ -1,6 +1,9 @@
 // The pulse dialog's step on the main window's values.
 #include "engine/impulse.h"
 
+#include <array>
+#include <cstdio>
+
 #include "numeric/elementary.h"
 #include "platform/core/numbers.h"
 #include "timedomain/impulse_graph.h"
@@ -28,6 +31,27 @@ std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, cons
     out.window.f9max = timedomain::timeBoxText(RoundDecimals(windowFs, 2));
     out.window.f9min = "0";
     return out;
+}
+
+settings::WindowValues withPulseRange(settings::WindowValues w, float lambdaMin, float lambdaMax)
+{
+    // Two decimals of the exact value, as the window's number format writes them.
+    const auto nm = [](float um) {
+        std::array<char, 64> text{};
+        std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(um) * 1000.0);
+        return std::string(text.data());
+    };
+    const bool band = lambdaMin > 0 && lambdaMax > lambdaMin;
+    w.xmin = band ? nm(lambdaMin) : "200";
+    w.xmax = band ? nm(lambdaMax) : "1000";
+    w.step = "1";
+    return w;
+}
+
+bool pulseCarrierMoved(const settings::WindowValues& w, const settings::ImpulseValues& pulse)
+{
+    const double box = textValue(w.lambda);
+    return box > 0 && box != textValue(pulse.wavelength);
 }
 
 } // namespace engine

@@ -307,15 +307,20 @@ namespace {
 // window's, which computes the dialog's band.
 TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseResponse)
 {
-    const std::string anotherCarrier =
-        "asks for the efficiencies' impulse response at another carrier than the pulse its dialog formed, which the "
-        "window computes";
     const ReasonCase cases[] = {
         {{"Convergence", "run", "Step, Angle, 0, 180, 90", "run"}, std::nullopt},
         {{"Debye", "P, 2", "Convergence", "run", "Coated sphere", "run", "Mie", "Gaussian", "run"}, std::nullopt},
         {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
-        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, "the script's run 2 " + anotherCarrier},
-        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, "the script's run 1 " + anotherCarrier},
+        // A carrier written after the graph chose its pulse (or before it, written again after the
+        // graph's own): the pulse is formed again about it before the run, as the window forms it,
+        // and its band judged against the water's formula, whose refusal opens the pulse dialog in
+        // the window.
+        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, std::nullopt},
+        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "Step, Wavelength, 0.6, 0.7, 0.1", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run"},
+         "the script's run 1 has settings of which the window says \"IAPWS values are valid only for the 200 - "
+         "2000 nm band.  Use Segelstein's data (Menu: Advanced -> Refractive index -> Sphere -> Water)\""},
     };
     expectReasons(cases);
 }
