@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
+#include "scattering/mie/debye_functions.h"
 #include "scattering/rays/angle_window.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
@@ -152,6 +153,12 @@ py::dict runRequest(const engine::RunRequest& request)
     d["relative_index"] = r.series.relativeIndex;
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
+    // The warning the window's message box gives once a run, on one line: the module's run warns
+    // with it (arcolux.DebyeOrdersWarning).
+    if (r.series.pastTheSphere)
+        d["debye_orders_warning"] = orderPastTheSphereText(*r.series.pastTheSphere, " ");
+    else
+        d["debye_orders_warning"] = py::none();
     addResultParts(r, d);
     addContourResult(r, d);
     addCellMapResult(r, d);
