@@ -66,3 +66,16 @@ def test_a_clear_drop_and_a_low_order_warn_of_nothing(m, p):
         warnings.simplefilter("error")
         result = arcolux.run(debye_request(m, p))
     assert result.outcome == "complete", result.reason
+
+
+def test_a_scan_warns_of_its_last_drop_as_the_window_does(fixtures):
+    # The window's routine takes in the scan's last drop, x = 15 here, and tells of it.
+    r11, tt = reference_wave(fixtures)
+    request = arcolux.request("Intensity v. size parameter x", method="Debye", wavelength=WAVELENGTH, m_sphere=M,
+                              n_medium=1.0, scan=arcolux.ScanRange(min=14, max=15, step=0.5, angle=140),
+                              ray_orders=[10])
+    with pytest.warns(arcolux.DebyeOrdersWarning) as caught:
+        result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert [str(w.message) for w in caught] == [expected_text(23, r11, tt, 10)]
+    assert result.curves[0].x[-1] == 15
