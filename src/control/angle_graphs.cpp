@@ -31,6 +31,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 #include "mainwindow/controls/mnuHidden.h"
 
@@ -43,7 +44,6 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
-    const QString method = QString::fromStdString(f.values().method);
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
@@ -67,7 +67,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
                 Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     }
     if (!methodHasRoutine(s.CalcMethod))
-        return refuse(methodUnavailableText(method, s.CalcMethod));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(s.CalcMethod)));
     return std::nullopt;
 }
 

@@ -119,6 +119,9 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         {"start", {"xmin, 190\r\nxmax, 200", "run", "xmin, 100\r\nxmax, 120", "run"}, ""},
         {"step", {"xmin, 100\r\nxstep, 0.7", "run", "xstep, 0.5", "run"}, ""},
         {"radii", {"Intensity v. radius\r\nxmin, 5\r\nxmax, 2", "run", "xmax, 5.5", "run"}, ""},
+        // A method the graph's road has no routine for.
+        {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
+         "Inhomogeneous sphere calculations are not available for this graph type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -774,3 +774,31 @@ TEST(BatchWithoutWindow, SaysOfEachRunWhoseDebyeOrdersGrowWithoutBound)
 }
 
 } // namespace
+
+namespace {
+
+// A method the graph's road has no routine for is refused on its run's line in the window's words
+// (the window's New plot says the same: tests/engine/engine_front_white_light_method_refusal_test.cpp),
+// not handed to the window; the runs after it are computed.
+TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
+{
+    const struct {
+        std::vector<std::string> items;
+        std::string said;  // the refused run's line and words
+    } cases[] = {
+        {{"Inhomogeneous sphere", "Intensity v. radius", "run", "Mie", "run"},
+         "4: Inhomogeneous sphere calculations are not available for this graph type."},
+        {{"Inhomogeneous sphere", "Qext/Qsca/Qabs v. radius", "run", "Mie", "run"},
+         "4: Inhomogeneous sphere calculations are not available for this graph type."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(batch::windowReason(scriptOf(c.items)), std::nullopt) << c.said;
+        const Ran ran = runScript("routine", c.items);
+        SCOPED_TRACE(c.items[1]);
+        EXPECT_EQ(ran.status, 1) << ran.err;
+        EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
+        EXPECT_EQ(ran.records.size(), 1u) << ran.err;
+    }
+}
+
+} // namespace

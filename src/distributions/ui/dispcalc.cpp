@@ -36,6 +36,7 @@
 #include "scattering/mie/moduli_squared.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
 
@@ -110,8 +111,8 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{control::methodUnavailableText(QString::fromStdString(f.values().method),
-                                                               f.CalcMethod, "size distributions")};
+        return control::Refusal{
+            QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
     return std::nullopt;
 }
 
