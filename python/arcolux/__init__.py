@@ -22,6 +22,7 @@ its place, before any work is done.
 
 import collections
 import math
+import warnings
 
 import numpy as np
 
@@ -37,7 +38,7 @@ __all__ = [
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request", "CellRange", "CellMap",
-    "request_of_result_file", "covers", "run", "Beam",
+    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
     "coated_path_range", "coated_debye_amplitudes",
 ]
@@ -1548,6 +1549,13 @@ def covers(run_request):
     return _kernels.covers(run_request)
 
 
+class DebyeOrdersWarning(RuntimeWarning):
+    """The Debye series' ray orders of a run have no sum: a partial wave reflects inside by more
+    than 1 (near the edge of an absorbing drop), so its orders grow without bound and the highest
+    order summed holds more than a whole sphere scatters. The run's arrays are computed all the
+    same; the message names the wave, |R11| and the coefficient, as the window's message box does."""
+
+
 def run(run_request):
     """Computes a run request on the program's engine, as the window's New plot does: RunResult.
 
@@ -1555,12 +1563,16 @@ def run(run_request):
     refuses (numbers it cannot take, a choice the window refuses too) comes back refused with the
     reason and the setting concerned, never guessed. A request whose graph, method, light and sizes
     the window computes on a road of its own, which the engine does not take, raises a ValueError
-    that names the graph and says it is computed only in the window.
+    that names the graph and says it is computed only in the window. The Debye series' orders of a
+    drop whose partial wave grows without bound from order to order warn once with a
+    DebyeOrdersWarning, and the result is returned as computed.
     """
     if not isinstance(run_request, RunRequest):
         raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
                         "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
     d = _kernels.run(run_request)
+    if d["debye_orders_warning"] is not None:
+        warnings.warn(d["debye_orders_warning"], DebyeOrdersWarning, stacklevel=2)
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),

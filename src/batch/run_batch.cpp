@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
+#include "scattering/mie/debye_functions.h"
 #include "settings/kinds_rows.h"
 
 namespace batch {
@@ -267,6 +268,10 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     for (const std::string& warning : beam.warnings)
         b.said(where + warning);
     const engine::RunResult result = engine::run(*r.request);
+    // The Debye series' orders drawn though a partial wave's grow without bound: said on the run's
+    // line, as the window's message box says it once a run; the record is the run's as computed.
+    if (const auto& past = result.series.pastTheSphere)
+        b.said(where + orderPastTheSphereText(*past, " "));
     if (!result.complete()) {
         b.said(where + result.reason);
         return result.outcome == engine::Outcome::Stopped ? "stopped" : "refused";

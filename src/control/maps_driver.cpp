@@ -45,6 +45,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/run_display.h"
@@ -1407,7 +1408,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     const bool dispatched =
         isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
     const auto& impulse = services().impulseMapHooks;
     if (kinds::isImpulseResponse(s.GraphType) && impulse.refusal)
         return impulse.refusal(f);

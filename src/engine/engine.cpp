@@ -13,6 +13,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 
 namespace engine {
@@ -367,6 +368,8 @@ bool covers(const RunRequest& r)
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r))
         return true;
+    if (settings::methodRoutineRefusal(r.method, r.graph))
+        return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
     const bool rays = isRayMethod(r.method);
@@ -474,6 +477,9 @@ RunResult run(const RunRequest& request, Progress& progress)
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
+    // A method the graph's road has no routine for, in the window's words.
+    if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
+        return refused(std::move(out), why->text, why->title, why->setting);
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))

@@ -64,8 +64,11 @@ def test_a_road_of_the_window_alone_raises_a_value_error_that_says_so(what, make
 
 def test_a_method_that_draws_no_graph_is_refused_not_sent_to_the_window():
     request = arcolux.request(method="Burgeroid", wavelength=0.65, radius=20, m_sphere=1.333)
+    assert arcolux.covers(request)
     result = arcolux.run(request)
     assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == ("Burgeroid computes only the outline of a drop, for the radius in the size box and the "
+                             "shape of its dialog; no graph is drawn from it. Choose another method to draw a graph.")
 
 
 @pytest.mark.parametrize("method", ["Aperture", "van de Hulst"])
@@ -85,7 +88,8 @@ def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(m
 
 # Graphs the window has no routine for with the method (its maps take a column from the method,
 # its graphs against an x quantity a point of a scan): the window refuses them, so they are no road
-# of the window's alone, and run answers with the engine's refusal instead of pointing at the window.
+# of the window's alone, and run answers in the window's words (the window's own New plot says the
+# same: tests/engine/engine_front_white_light_method_refusal_test.cpp) instead of pointing at the window.
 @pytest.mark.parametrize("method, make", [
     ("Huygens", lambda m: arcolux.request("Map: angle v. radius", method=m, wavelength=0.65, m_sphere=1.333,
                                           angles=(130, 150, 1), map=arcolux.MapRange(min=5, max=6, steps=2))),
@@ -97,7 +101,9 @@ def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(m
                                            scan=arcolux.ScanRange(min=5, max=6, step=0.5, angle=140))),
 ])
 def test_a_graph_the_window_has_no_routine_for_is_refused_not_sent_to_the_window(method, make):
-    result = arcolux.run(make(method))
+    request = make(method)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
     assert (result.outcome, result.setting) == ("refused", "method")
-    assert "window" not in result.reason
+    assert result.reason == method + " calculations are not available for this graph type."
     assert result.curves == []

@@ -37,6 +37,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
 
@@ -111,8 +112,8 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{control::methodUnavailableText(QString::fromStdString(f.values().method),
-                                                               f.CalcMethod, "size distributions")};
+        return control::Refusal{
+            QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
     // (A ray method's drops form no backscattering and no asymmetry, the engine's words.)
     if (const std::optional<kinds::Graph> graph = f.graphKind())
         if (const auto why = settings::distributionRayQuantityRefusal(
