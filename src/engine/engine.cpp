@@ -259,11 +259,10 @@ bool beamRaySums(const RunRequest& r)
 namespace {
 
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
-// series' ray orders (not under the Debye series' central beam, whose rays the samples do not add).
+// series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
 {
-    return r.light.illumination == kinds::Illumination::Gaussian &&
-           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+    return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r));
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
@@ -284,9 +283,7 @@ bool beamScan(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    const bool series = gaussianBeamSeries(r) ||
-                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
-    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
 }
 
@@ -386,9 +383,7 @@ bool covers(const RunRequest& r)
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return (gaussianBeamSeries(r) ||
-                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&

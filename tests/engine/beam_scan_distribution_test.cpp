@@ -176,7 +176,7 @@ TEST(BeamScanDistribution, ADropTheBeamRefusesRefusesTheRun)
 }
 
 // The engine takes the Mie series and the Debye series' ray orders in the beam on the intensity at
-// the fixed angle; not the central beam's rays, the beam's convergence maps, the power, a ray
+// the fixed angle, under the central beam too; not the beam's convergence maps, the power, a ray
 // method under the beam's profile or the top hat.
 TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
 {
@@ -185,7 +185,7 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
     RunRequest r = overDrops(beamScan(Graph::IntensitySizeParameter, Method::Debye, 20, 24, 1), {{1, 1}}, 1, {1});
     EXPECT_TRUE(engine::covers(r));
     r.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
     r = base;
     r.light.beam.map = engine::Light::Beam::Map::Terms;
     EXPECT_FALSE(engine::covers(r));

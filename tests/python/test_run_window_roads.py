@@ -20,12 +20,6 @@ def _later(request, **fields):
     return request
 
 
-def _central():
-    beam = arcolux.Beam(w0=20.0)
-    beam.central = True
-    return beam
-
-
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
@@ -33,12 +27,6 @@ WINDOW_ROADS = [
      lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
                              scan=BY_WAVELENGTH, distribution=DROPS),
      "'Young mod' over a size distribution"),
-    # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
-    # the engine's on the intensity at the fixed angle; under the central beam they are not.)
-    ("a distribution against wavelength under the Debye series' central beam",
-     lambda: arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
@@ -51,10 +39,6 @@ WINDOW_ROADS = [
                                     map=arcolux.MapRange(min=1.3, max=1.4, steps=2)),
                     illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
      "'Mie' in a Gaussian beam"),
-    ("a distribution by the Debye series' central beam",
-     lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
-                             distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
     ("a Lee diagram over a size distribution",
      lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
                     distribution=DROPS),
