@@ -287,6 +287,15 @@ bool beamScan(const RunRequest& r)
            r.distribution.samples.empty();
 }
 
+// An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
+// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
+// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+bool beamMap(const RunRequest& r)
+{
+    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+           mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -392,7 +401,7 @@ bool covers(const RunRequest& r)
                             (r.method == Method::Mie || debyeSumsAlone(r));
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
-        return (oneDrop && (angles || terms)) || beamScan(r);
+        return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
