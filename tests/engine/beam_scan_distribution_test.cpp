@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -139,9 +140,12 @@ TEST(BeamScanDistribution, EachPointsMeanIsTheWeightedMeanOfOnePointBeamScansAtE
 
 TEST(BeamScanDistribution, AnyThreadCountGivesTheSameBitsAndStopKeepsTheCompletePoints)
 {
-    for (const Method method : {Method::Mie, Method::Debye}) {
+    // (The Debye series' orders also under the central beam, each drop's rays added.)
+    for (const auto& [method, central] : {std::pair{Method::Mie, false}, {Method::Debye, false}, {Method::Debye, true}}) {
         RunRequest r = overDrops(beamScan(Graph::IntensityWavelength, method, 500, 700, 25), {{1.5, 1}, {2, 3}, {2.5, 1}},
                                  5, {});
+        r.light.beam.central = central;
+        r.rays.conjugate = central;
         r.threads = 1;
         const RunResult one = completedRun(r);
         r.threads = 8;

@@ -3,15 +3,17 @@
 // values reached another way: a distribution of one drop is that drop's own run; the reflection's
 // mean less the beam's alone is the weighted mean of each drop's Fresnel intensity of geometrical
 // optics, x^2/4 |r|^2; two drops are the weighted mean of each drop's run; the bits do not depend on
-// the thread count; Stop keeps what is complete.
+// the thread count; Stop keeps nothing of the angle graphs (the scans': beam_scan_distribution_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "central_beam_drop.h"
 #include "numeric/sphere_size.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -28,25 +30,11 @@ using kinds::Method;
 // Debye's orders over 0 .. 180 degrees by 1.
 RunRequest centralDrop(Graph graph, double radius, std::vector<int> orders)
 {
-    RunRequest r;
+    RunRequest r = debyeBeam(radius, 1.33, std::move(orders));
     r.graph = graph;
-    r.method = Method::Debye;
-    r.light.illumination = kinds::Illumination::Gaussian;
-    r.light.wavelengths = {0.65};
     r.light.beam.y0 = -3;
-    r.light.beam.w0 = 30;
-    r.light.beam.tilt = 90;
-    r.light.beam.minValue = 1e-20;
     r.light.beam.central = true;
     r.rays.conjugate = true;
-    r.sphere.radius = radius;
-    r.sphere.index = {{1.33, 0}};
-    r.sphere.medium = {1.0};
-    r.angles = {0, 180, 1};
-    r.debye.orders.assign(51, 0);
-    for (const int p : orders)
-        r.debye.orders[static_cast<std::size_t>(p)] = 1;
-    r.debye.highestOrder = orders.back();
     return r;
 }
 
@@ -61,18 +49,6 @@ RunResult completed(const RunRequest& r, const std::string& what)
     RunResult out = engine::run(r);
     EXPECT_TRUE(out.complete()) << what << ": " << out.reason;
     return out;
-}
-
-// The external reflection of geometrical optics at the deviation theta (radians).
-struct Reflectance {
-    double perp, para;
-};
-Reflectance fresnel(double theta, double m)
-{
-    const double i = (std::numbers::pi - theta) / 2;
-    const double ci = std::cos(i), cr = std::sqrt(1 - std::sin(i) * std::sin(i) / (m * m));
-    const double rPerp = (ci - m * cr) / (ci + m * cr), rPara = (m * ci - cr) / (m * ci + cr);
-    return {rPerp * rPerp, rPara * rPara};
 }
 
 // A distribution of one drop of weight 2 over a divisor of 2 is that drop under the central beam,
@@ -225,27 +201,6 @@ TEST(CentralBeamDistribution, EachPointOfAScanAddsItsDropsRays)
         EXPECT_NEAR(both.scan.plotPerp[k] - alone.scan.plotPerp[k], perp, 1e-9 * both.scan.plotPerp[k]) << radius;
         EXPECT_NEAR(both.scan.plotPara[k] - alone.scan.plotPara[k], para, 1e-9 * both.scan.plotPerp[k]) << radius;
     }
-}
-
-TEST(CentralBeamDistribution, AScansBitsDoNotDependOnTheThreadsAndStopKeepsTheCompletePoints)
-{
-    RunRequest r = overDrops(centralScan(Graph::IntensityRadius, 2, 4, 0.25, {0, 1, 2}), {{0.8, 1}, {1, 3}, {1.2, 1}},
-                             5, {0.8, 1, 1.2});
-    r.threads = 1;
-    const RunResult one = completedRun(r);
-    r.threads = 8;
-    const RunResult eight = completedRun(r);
-    EXPECT_EQ(one.scan.plotPerp, eight.scan.plotPerp);
-    EXPECT_EQ(one.scan.plotPara, eight.scan.plotPara);
-    EXPECT_EQ(one.angles.s1, eight.angles.s1);
-    r.threads = 1;
-    StopAfter stop(4);
-    const RunResult stopped = engine::run(r, stop);
-    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
-    EXPECT_LT(stopped.scan.complete, stopped.scan.last);
-    EXPECT_GE(stopped.scan.complete, stopped.scan.first);
-    for (std::int32_t i = stopped.scan.first; i <= stopped.scan.complete; ++i)
-        EXPECT_EQ(stopped.scan.plotPerp[static_cast<std::size_t>(i)], one.scan.plotPerp[static_cast<std::size_t>(i)]);
 }
 
 } // namespace central_beam_distribution
