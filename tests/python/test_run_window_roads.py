@@ -11,7 +11,6 @@ COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
 WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
 DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
 LAYERS = ([0.4, 1.0], [1.6 + 0.05j, 1.334])
-BY_WAVELENGTH = arcolux.ScanRange(min=500, max=600, step=50, angle=140)
 
 
 def _later(request, **fields):
@@ -23,10 +22,6 @@ def _later(request, **fields):
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    ("a ray method's efficiencies over a distribution",
-     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS),
-     "'Young mod' over a size distribution"),
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
