@@ -8,12 +8,25 @@ namespace settings {
 std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, bool compared,
                                                                  kinds::GraphFamily family)
 {
-    if (!disperse || !compared || !kinds::isXScan(family))
+    if (!disperse || !compared)
+        return std::nullopt;
+    if (kinds::isAngleGraph(family))
+        return DistributionRefusal{"The Debye series is compared with the Mie series or with geometrical optics for "
+                                   "one drop size: choose a single size, or untick \"Mie - Debye\" and \"GO-Debye\"",
+                                   "Input error"};
+    if (!kinds::isXScan(family))
         return std::nullopt;
     return DistributionRefusal{"The Debye series is compared with the Mie series or with geometrical optics for one "
                                "drop size on the graphs against an x quantity: choose a single size, or untick "
                                "\"Mie - Debye\" and \"GO-Debye\"",
                                "Input error"};
+}
+
+DistributionRefusal leeDistributionRefusal()
+{
+    return DistributionRefusal{"Lee diagrams are calculated for monodisperse droplets: calculate with \"Mono\", "
+                               "then select \"Disperse\" and use the \"Replot\" command",
+                               "Disperse calculations"};
 }
 
 std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,

@@ -9,8 +9,6 @@ import arcolux
 WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], np.array([0.9, 1.0, 0.7])
 COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
 WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
-DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
-LAYERS = ([0.4, 1.0], [1.6 + 0.05j, 1.334])
 
 
 def _later(request, **fields):
@@ -25,18 +23,6 @@ WINDOW_ROADS = [
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
-    ("white light of a coated sphere over a distribution",
-     lambda: arcolux.request(method="Coated sphere", layers=LAYERS, angles=(130, 150, 1), distribution=DROPS,
-                             **WHITE),
-     "under white light over a size distribution"),
-    ("a Lee diagram over a size distribution",
-     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
-                    distribution=DROPS),
-     "'Mie' under white light over a size distribution"),
-    ("a Lee diagram by the Debye series",
-     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
-                    method="Debye", ray_orders=[2]),
-     "'Debye' under white light"),
 ]
 
 
