@@ -1410,15 +1410,17 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # the scattered power against an x quantity, a sphere at each point, take a beam too, and
         # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
-        # no efficiencies, and run refuses a request that names a beam for them.)
+        # no efficiencies, and run refuses a request that names a beam for them.) (The angle maps
+        # take a beam too, each column's sphere in it.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
+        angle_map = r.mapped and graph.startswith("Map: angle v.")
         if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
-                r.mapped or cell_map or white:
+                (r.mapped and not angle_map) or cell_map or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution, on the convergence graph and the scattered power against an x "
-                             "quantity of one sphere, and on the intensity at the fixed angle against an x "
-                             "quantity of one sphere or a size distribution")
+                             "a size distribution, on the angle maps, on the convergence graph and the scattered "
+                             "power against an x quantity of one sphere, and on the intensity at the fixed angle "
+                             "against an x quantity of one sphere or a size distribution")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:

@@ -847,7 +847,11 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     putPoint(v, s);
     const engine::RunResult* orders = lastColumn->debyeOrders ? lastColumn->debyeOrders.get() : lastColumn.get();
     const auto run = [orders] { return orders; };
-    bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    // In a Gaussian beam the beam's steps read and check the beam for the last column, as they do
+    // for an angle graph's sphere, and take its run: the columns are the engine's of the request's
+    // beam.
+    const auto beamRun = [orders](const engine::Light::BeamDialogs&) { return orders; };
+    bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
     if (ran && lastColumn->debyeOrders && s.RunState != kRunStop)
         ran = debyeReferenceOnEngine(f, *lastColumn, s.FirstCalcIndex, s.LastCalcIndex);
     return ran && s.RunState != kRunStop;

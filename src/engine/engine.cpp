@@ -260,11 +260,10 @@ bool beamRaySums(const RunRequest& r)
 namespace {
 
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
-// series' ray orders (not under the Debye series' central beam, whose rays the samples do not add).
+// series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
 {
-    return r.light.illumination == kinds::Illumination::Gaussian &&
-           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+    return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r));
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
@@ -285,10 +284,17 @@ bool beamScan(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    const bool series = gaussianBeamSeries(r) ||
-                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
-    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
+}
+
+// An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
+// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
+// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+bool beamMap(const RunRequest& r)
+{
+    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+           mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
 bool coatedConvergenceGraph(const RunRequest& r)
@@ -397,9 +403,7 @@ bool covers(const RunRequest& r)
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return (gaussianBeamSeries(r) ||
-                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
@@ -410,7 +414,7 @@ bool covers(const RunRequest& r)
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || debyeSumsAlone(r));
-        return (oneDrop && (angles || terms)) || beamScan(r);
+        return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;

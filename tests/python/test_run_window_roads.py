@@ -9,8 +9,6 @@ import arcolux
 WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], np.array([0.9, 1.0, 0.7])
 COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
 WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
-DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
-BY_WAVELENGTH = arcolux.ScanRange(min=500, max=600, step=50, angle=140)
 
 
 def _later(request, **fields):
@@ -19,33 +17,12 @@ def _later(request, **fields):
     return request
 
 
-def _central():
-    beam = arcolux.Beam(w0=20.0)
-    beam.central = True
-    return beam
-
-
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
-    # the engine's on the intensity at the fixed angle; under the central beam they are not.)
-    ("a distribution against wavelength under the Debye series' central beam",
-     lambda: arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
-    ("an angle map in a Gaussian beam",
-     lambda: _later(arcolux.request("Map: angle v. RI of sphere", wavelength=0.65, radius=5, angles=(130, 150, 1),
-                                    map=arcolux.MapRange(min=1.3, max=1.4, steps=2)),
-                    illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
-     "'Mie' in a Gaussian beam"),
-    ("a distribution by the Debye series' central beam",
-     lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
-                             distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
 ]
 
 
