@@ -10,6 +10,7 @@
 #include "control/held_progress.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
+#include "files/ui/text_export_window.h"
 #include "mainwindow/form1.h"
 #include "graph/display_options.h"
 #include "mainwindow/own_commands.h"
@@ -52,6 +53,7 @@
 #include "mainwindow/controls/graph_size_menu.h"
 
 using kinds::GraphFamily;
+using kinds::Method;
 
 using control::RoadEnd;
 using control::services;
@@ -352,6 +354,58 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
     script().expectMessage("Long calculation !", tk::Yes);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
+}
+
+// A press refused before its run leaves the method the results on show were computed by, which
+// the redraw, the text export and the next choice of a method (as the method it leaves) read. The
+// method list set without the user's choice (as a result file or a batch's keyword sets it) is
+// taken by a press whose run goes ahead, not by one the checks or a declined question refuse.
+TEST_F(CalculationCommandsTest, ARefusedPressLeavesTheMethodOfTheLastRun)
+{
+    Form1& f = *form;
+    const auto goodInputs = [&] {
+        txtRadius(f).setText("10");
+        cboStep(f).setText("1");
+        txtLambda(f).setText("0.65");
+        txtLambda(f).setBackColor(tk::kWhite);
+        cboType(f).setText("Mie");
+    };
+    const auto aLongCalculation = [&] {
+        txtRadius(f).setText("1000");
+        cboStep(f).setText("0.01");
+        txtLambda(f).setText("0.3");
+        txtLambda(f).setBackColor(tk::kWhite);
+    };
+    const auto aStepOfZero = [&] { cboStep(f).setText("0"); };
+    const struct {
+        const char* what;
+        std::function<void()> refused;
+        const char* title;
+        tk::MsgBoxResult answer;
+        std::function<void(Form1&)> press;
+    } cases[] = {
+        {"New plot, a long calculation declined", aLongCalculation, "Long calculation !", tk::No, cmdNewPlot_Click},
+        {"New plot, an input refused", aStepOfZero, "Input error", tk::Ok, cmdNewPlot_Click},
+        {"Overplot, a long calculation declined", aLongCalculation, "Long calculation !", tk::No, cmdOverPlot_Click},
+        {"Overplot, an input refused", aStepOfZero, "Input error", tk::Ok, cmdOverPlot_Click},
+    };
+    if (cboType(f).items().indexOf("Debye") < 0)
+        cboType(f).addItem("Debye");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        goodInputs();
+        ASSERT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
+        ASSERT_EQ(f.CalcMethod, Method::Mie);
+        const int ran = runs;
+        cboType(f).setText("Debye");
+        ASSERT_EQ(f.values().method, "Debye");
+        c.refused();
+        script().expectMessage(c.title, c.answer);
+        c.press(f);
+        EXPECT_EQ(runs, ran);
+        EXPECT_EQ(f.CalcMethod, Method::Mie);
+        EXPECT_EQ(textExportOf(f).calcMethod, Method::Mie);
+    }
 }
 
 TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed)
