@@ -316,6 +316,51 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
     f->surface().save(picturePath("graph_overplot_legend.png"));
 }
 
+// Copy curves heads each curve with the legend of its drawing, which says what that drawing's run
+// computed, written out here for the two runs. Inputs typed after the first run and a redraw of
+// its graph before the second, and inputs typed and a method chosen after the second: the copied
+// legends describe the runs, not the boxes.
+TEST_F(GraphReadings, TheCopiedLegendsDescribeTheRunsNotTheBoxes)
+{
+    mnuRI_Fixed1(*f).setChecked(true);
+    txtRefractReal(*f).setText("1.333");
+    txtRefractImag(*f).setText("0");
+    txtLambda(*f).userType("0.65");
+    txtRadius(*f).userType("100");
+    cmdNewPlot(*f).userClick();
+
+    txtLambda(*f).userType("0.5");
+    txtRefractReal(*f).userType("1.5");
+    optLinear(*f).userClick();
+    cmdReplot(*f).userClick();
+    txtRadius(*f).userType("300");
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+
+    txtRadius(*f).userType("500");
+    txtLambda(*f).userType("0.4");
+    pick(cboType(*f), "Airy");
+
+    QGuiApplication::clipboard()->clear();
+    mnuCopyCurves(*f).userClick();
+    const QStringList rows = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList titles = rows[0].split('\t');
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[0], "Angle");
+    const QString legends[] = {" (r = 100 \xC2\xB5m, 0.65 \xC2\xB5m, m = 1.333)",
+                               " (r = 300 \xC2\xB5m, 0.5 \xC2\xB5m, m = 1.5)"};
+    int ofEach[2] = {0, 0};
+    for (qsizetype k = 1; k < titles.size(); ++k) {
+        const int which = titles[k].endsWith(legends[0]) ? 0 : titles[k].endsWith(legends[1]) ? 1 : -1;
+        EXPECT_GE(which, 0) << titles[k].toStdString();
+        if (which >= 0)
+            ++ofEach[which];
+    }
+    EXPECT_GT(ofEach[0], 0) << rows[0].toStdString();
+    EXPECT_EQ(ofEach[0], ofEach[1]) << rows[0].toStdString();
+}
+
 // Three overplots at other wavelengths: the sample lines of the legend strip above the graph keep
 // the colours of the first graph's curves (not the colour of the last wavelength, which no curve
 // has), and the status line shows every curve's value within its width.
