@@ -357,18 +357,23 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
 }
 
 // A press refused before its run leaves the method the results on show were computed by, which
-// the redraw, the text export and the next choice of a method (as the method it leaves) read. The
-// method list set without the user's choice (as a result file or a batch's keyword sets it) is
-// taken by a press whose run goes ahead, not by one the checks or a declined question refuse.
+// the redraw and the text export read. A run may leave a method of its own there (the Debye
+// series' analysis computes by the Debye series whatever the list names; here the stand-in road
+// does so), which the press's reading of the list must not replace when the press is refused by
+// the checks or by a declined question.
 TEST_F(CalculationCommandsTest, ARefusedPressLeavesTheMethodOfTheLastRun)
 {
     Form1& f = *form;
+    services().angleRoad = [this](Form1& w) {
+        const RoadEnd end = stubMethod(w);
+        w.CalcMethod = Method::Debye;
+        return end;
+    };
     const auto goodInputs = [&] {
         txtRadius(f).setText("10");
         cboStep(f).setText("1");
         txtLambda(f).setText("0.65");
         txtLambda(f).setBackColor(tk::kWhite);
-        cboType(f).setText("Mie");
     };
     const auto aLongCalculation = [&] {
         txtRadius(f).setText("1000");
@@ -389,22 +394,19 @@ TEST_F(CalculationCommandsTest, ARefusedPressLeavesTheMethodOfTheLastRun)
         {"Overplot, a long calculation declined", aLongCalculation, "Long calculation !", tk::No, cmdOverPlot_Click},
         {"Overplot, an input refused", aStepOfZero, "Input error", tk::Ok, cmdOverPlot_Click},
     };
-    if (cboType(f).items().indexOf("Debye") < 0)
-        cboType(f).addItem("Debye");
+    ASSERT_EQ(f.values().method, "Mie");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         goodInputs();
         ASSERT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
-        ASSERT_EQ(f.CalcMethod, Method::Mie);
+        ASSERT_EQ(f.CalcMethod, Method::Debye);
         const int ran = runs;
-        cboType(f).setText("Debye");
-        ASSERT_EQ(f.values().method, "Debye");
         c.refused();
         script().expectMessage(c.title, c.answer);
         c.press(f);
         EXPECT_EQ(runs, ran);
-        EXPECT_EQ(f.CalcMethod, Method::Mie);
-        EXPECT_EQ(textExportOf(f).calcMethod, Method::Mie);
+        EXPECT_EQ(f.CalcMethod, Method::Debye);
+        EXPECT_EQ(textExportOf(f).calcMethod, Method::Debye);
     }
 }
 

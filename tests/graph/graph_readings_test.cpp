@@ -56,6 +56,14 @@ protected:
         QCoreApplication::sendEvent(&f->surface(), &move);
     }
     QString statusLine() { return f->statusBar()->currentMessage(); }
+    // A clear sphere of the real index n (fixed, whatever the wavelength) and the radius (um).
+    void clearSphere(const char* n, const char* radius)
+    {
+        mnuRI_Fixed1(*f).setChecked(true);
+        txtRefractReal(*f).setText(n);
+        txtRefractImag(*f).setText("0");
+        txtRadius(*f).userType(radius);
+    }
     // The twips of x on the graph's linear x axis.
     double twipsOf(double x)
     {
@@ -106,10 +114,7 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
     });
     ASSERT_EQ(reference.size(), 402u);
 
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.3325704");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("500");
+    clearSphere("1.3325704", "500");
     txtXmin(*f).userType("120");
     txtXmax(*f).userType("145");
     cboStep(*f).userType("0.01");
@@ -190,10 +195,7 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
 // smoothed out, not read as bows.
 TEST_F(GraphReadings, TheBowsOfADropAreReadTheSameAtEveryZoomWhereTheRayTermAloneHasThem)
 {
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.3325704");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("100");
+    clearSphere("1.3325704", "100");
     txtLambda(*f).userType("0.6");
     cboStep(*f).userType("0.01");
     const char* const bows[] = {"Primary rainbow", "1st supernumerary", "2nd supernumerary"};
@@ -281,10 +283,7 @@ TEST_F(GraphReadings, TheScatteringMatrixIsReadAndCopiedByItsElements)
 TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 {
     // A clear sphere, which the rainbow's approximation takes too.
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("100");
+    clearSphere("1.333", "100");
     cmdNewPlot(*f).userClick();
     txtRadius(*f).userType("300");
     cmdOverPlot(*f).userClick();
@@ -322,11 +321,8 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 // legends describe the runs, not the boxes.
 TEST_F(GraphReadings, TheCopiedLegendsDescribeTheRunsNotTheBoxes)
 {
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
-    txtRefractImag(*f).setText("0");
     txtLambda(*f).userType("0.65");
-    txtRadius(*f).userType("100");
+    clearSphere("1.333", "100");
     cmdNewPlot(*f).userClick();
 
     txtLambda(*f).userType("0.5");
@@ -422,10 +418,7 @@ TEST_F(GraphReadings, AfterReplotEachDrawingKeepsItsOwnColour)
 
 TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReadout)
 {
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("20");
+    clearSphere("1.333", "20");
     cmdNewPlot(*f).userClick();
     // The last at 0.45 um, whose true colour (blue) is not the first graph's (red).
     for (const char* lambda : {"0.55", "0.75", "0.45"}) {

@@ -201,6 +201,13 @@ void leeTables(Form1& f, textexport::TextExport& s)
         s.leeColumns.push_back(againstIndex ? control::leeStepIndex(range, k) : control::leeStepRadius(range, k));
 }
 
+// The number of wavelengths of the results: one typed since is the window's alone (while a run
+// computes, the window is locked and its count is the run's).
+std::int16_t resultsWavelengthCount(const Form1& f)
+{
+    return f.CalculationRunning ? f.WavelengthCount : f.ranWith().wavelengthCount;
+}
+
 } // namespace
 
 textexport::TextExport textExportOf(Form1& f)
@@ -209,10 +216,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.graphType = f.GraphType;
     s.graphSubtype = f.GraphSubtype;
     s.calcMethod = f.CalcMethod;
-    // The number of wavelengths of the results: one typed since is the window's alone (while a run
-    // computes, the window is locked and its count is the run's).
-    const std::int16_t wavelengthCount = f.CalculationRunning ? f.WavelengthCount : f.ranWith().wavelengthCount;
-    s.wavelengthCount = wavelengthCount;
+    s.wavelengthCount = resultsWavelengthCount(f);
 
     s.dateTime = currentClock().dateTimeText();
     s.methodCaption = str(lblDebyeRays(f).caption());
@@ -287,7 +291,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.partialS2 = grid(f.PartialS2);
     s.waveIntensityPerp = grid(f.WaveIntensityPerp);
     s.waveIntensityPara = grid(f.WaveIntensityPara);
-    const auto wavelengths = static_cast<std::size_t>(std::clamp<int>(wavelengthCount, 0, SpectrumLast)) + 1;
+    const auto wavelengths = static_cast<std::size_t>(std::clamp<int>(s.wavelengthCount, 0, SpectrumLast)) + 1;
     s.wavelengths.assign(f.Wavelengths.begin(), f.Wavelengths.begin() + static_cast<std::ptrdiff_t>(wavelengths));
     s.sunDisc = sunDiscOf(f);
     s.colourRules = colourSumRules(f);
