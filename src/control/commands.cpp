@@ -86,15 +86,13 @@ public:
     }
     // The results on show stay those of the last run: so do the values Replot and the exports
     // read with them, their scattering efficiency and the range of their rows, which a saved file
-    // names with them, and the method they were computed by, which the redraw, the text export
-    // and the next choice of a method (as the method it leaves) read.
+    // names with them.
     void putBackRunValues()
     {
         f_.putBackRanWith(run_);
         auto& s = st(f_);
-        std::tie(s.Qsca, s.XMin, s.XMax, s.CalcXMin, s.CalcXMax, s.CalcMethod, s.CalcVariant) =
-            std::tie(std::get<2>(saved_), std::get<5>(saved_), std::get<6>(saved_), std::get<7>(saved_),
-                     std::get<8>(saved_), std::get<12>(saved_), std::get<13>(saved_));
+        std::tie(s.Qsca, s.XMin, s.XMax, s.CalcXMin, s.CalcXMax) = std::tie(
+            std::get<2>(saved_), std::get<5>(saved_), std::get<6>(saved_), std::get<7>(saved_), std::get<8>(saved_));
     }
 
 private:
@@ -979,7 +977,7 @@ void cmdOverPlot_Click(Form1& f)
         double xmax = textValue(f.values().xmax);
         svc.CheckInput(f, xmin, xmax, s.YMin, s.YMax, s.InputError);
         if (s.InputError == 1)
-            return unstarted.putBackRunValues();
+            return;
         f.takeRunValues();
         if (refusedBeforeRun(f)) {
             refused = true;

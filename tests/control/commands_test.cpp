@@ -356,12 +356,12 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
     EXPECT_EQ(runs, 1);
 }
 
-// A press refused before its run leaves the method the results on show were computed by, which
-// the redraw and the text export read. A run may leave a method of its own there (the Debye
-// series' analysis computes by the Debye series whatever the list names; here the stand-in road
-// does so), which the press's reading of the list must not replace when the press is refused by
-// the checks or by a declined question.
-TEST_F(CalculationCommandsTest, ARefusedPressLeavesTheMethodOfTheLastRun)
+// The text export names the method the results on show were computed by. A run may leave a
+// method of its own in the window's method (the Debye series' analysis computes by the Debye
+// series whatever the list names; here the stand-in road does so), which a press reads from the
+// list again before its checks: refused by them or by a declined question, it computes nothing,
+// and the export still names the last run's method.
+TEST_F(CalculationCommandsTest, AfterARefusedPressTheExportNamesTheMethodOfTheLastRun)
 {
     Form1& f = *form;
     services().angleRoad = [this](Form1& w) {
@@ -405,7 +405,6 @@ TEST_F(CalculationCommandsTest, ARefusedPressLeavesTheMethodOfTheLastRun)
         script().expectMessage(c.title, c.answer);
         c.press(f);
         EXPECT_EQ(runs, ran);
-        EXPECT_EQ(f.CalcMethod, Method::Debye);
         EXPECT_EQ(textExportOf(f).calcMethod, Method::Debye);
     }
 }
