@@ -377,9 +377,8 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r) || (scanRoadGraph(r.graph) && scanDistributionCovers(r));
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
-    // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays and the diffraction term added; the convergence graph not under
-    // the central beam).
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (under the central beam its
+    // rays and the diffraction term added to the amplitudes; the convergence graph its orders' terms).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
@@ -395,8 +394,10 @@ bool covers(const RunRequest& r)
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
                             (r.method == Method::Mie || debyeSumsAlone(r));
+        // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
+        // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+                           (r.method == Method::Mie || debyeSumsAlone(r));
         return (oneDrop && (angles || terms)) || beamScan(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)

@@ -18,4 +18,11 @@ struct DistributionRefusal {
 std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, bool compared,
                                                                  kinds::GraphFamily family);
 
+// A ray or approximation method's drops (`rayMethod`, named `method`) on the graph of a quantity
+// those methods never form: the backscattering efficiency (and the radar's, made from it) and the
+// asymmetry parameter g. The drops' loop averaged whatever an earlier run had left there; the graph
+// is refused in these words instead.
+std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,
+                                                                  const std::string& method, kinds::Graph graph);
+
 } // namespace settings

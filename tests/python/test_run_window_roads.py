@@ -29,10 +29,6 @@ def _central():
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    ("a ray method's efficiencies over a distribution",
-     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS),
-     "'Young mod' over a size distribution"),
     # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
     # the engine's on the intensity at the fixed angle; under the central beam they are not.)
     ("a distribution against wavelength under the Debye series' central beam",
