@@ -863,6 +863,22 @@ TEST(RequestOf, AnAngleMapByTheDebyeSeriesOrARayMethod)
 
 } // namespace
 
+namespace {
+
+// A graph against wavelength over the x range (nm) in steps, with the angle box (the drop's
+// radius on the power graph, the angle on the others).
+void againstWavelength(Settings& s, const char* graph, const char* xmin, const char* xmax, const char* step,
+                       const char* angle)
+{
+    s.window.graph = graph;
+    s.window.xmin = xmin;
+    s.window.xmax = xmax;
+    s.window.step = step;
+    s.window.angle = angle;
+}
+
+} // namespace
+
 // A wavelength the sphere's source does not cover refuses the request before any run, in words
 // that name the index, the source and what it covers, the wavelength, and the box the run's
 // wavelengths come from. The texts are written out here; the setting is the box the window marks.
@@ -886,11 +902,7 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
         {"the Ray table on a scan reaching 150 nm",
          [](Settings& s) {
              s.window.sphereIndex = settings::SphereIndex::Ray;
-             s.window.graph = "Intensity v. wavelength";
-             s.window.xmin = "150";
-             s.window.xmax = "700";
-             s.window.step = "50";
-             s.window.angle = "140";
+             againstWavelength(s, "Intensity v. wavelength", "150", "700", "50", "140");
          },
          head + "0.15 um:\rthe Ray water table covers 0.2 to 30000 um.\rChange the range of the x axis (its minimum "
                 "and maximum)" + menu,
@@ -908,13 +920,7 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
                 "(its first and last value)" + menu,
          "f9min"},
         {"water by its formula on the power graph beyond 1.9 um",
-         [](Settings& s) {
-             s.window.graph = "Scattered power v. wavelength";
-             s.window.xmin = "1000";
-             s.window.xmax = "2000";
-             s.window.step = "500";
-             s.window.angle = "3.5";
-         },
+         [](Settings& s) { againstWavelength(s, "Scattered power v. wavelength", "1000", "2000", "500", "3.5"); },
          head + "2 um:\rthe formula of water (IAPWS) holds from 0.2 to 1.9 um.\rChange the range of the x axis (its "
                 "minimum and maximum)" + menu,
          "xmin"},
@@ -961,13 +967,7 @@ TEST(RequestOf, AUserTableWhoseCubicGoesNegativeIsRefusedNamingTheTable)
              fixMedium + "the wavelength box.",
          "lambda"},
         {"the sphere's on a scan over the dip", true,
-         [](Settings& s) {
-             s.window.graph = "Intensity v. wavelength";
-             s.window.xmin = "500";
-             s.window.xmax = "1250";
-             s.window.step = "125";
-             s.window.angle = "140";
-         },
+         [](Settings& s) { againstWavelength(s, "Intensity v. wavelength", "500", "1250", "125", "140"); },
          "The refractive index of the sphere is negative at the wavelength 0.875 um" + gives + "-0.046875" +
              fixSphere + "the range of the x axis (its minimum and maximum).",
          "xmin"},
