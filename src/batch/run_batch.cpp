@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
+#include "scattering/mie/debye_functions.h"
 #include "settings/kinds_rows.h"
 
 namespace batch {
@@ -26,9 +27,9 @@ namespace {
 using files::BatchItem;
 using K = files::BatchKeyword;
 
-// Each run of a script in its order: the state's values written for it (a stepped run's value),
-// then `visit(run, line)` with the run's index from 0; after every "run", the range it used
-// belongs to its graph. Stops when `visit` says false.
+// Each run of a script in its order: the state's values written for it (a stepped run's value)
+// and the window's steps before its checks, then `visit(run, line)` with the run's index from 0;
+// after every "run", the range it used belongs to its graph. Stops when `visit` says false.
 template <class Visit>
 bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
 {
@@ -39,6 +40,7 @@ bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
             continue;
         }
         if (!s.side().step) {
+            s.beforeRun();
             if (!visit(run++, item.line))
                 return false;
         } else {
@@ -46,6 +48,7 @@ bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
             float v = 0;
             while (values.next(v)) {
                 s.writeStepValue(v);
+                s.beforeRun();
                 if (!visit(run++, item.line))
                     return false;
             }
@@ -134,13 +137,6 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // their warnings are said and the run computed.
         if (beamStepsSay(s, *r.request).refusal)
             return true;
-        // The efficiencies' impulse response at another carrier than its dialog's pulse.
-        if (s.pulseOfAnotherBand(*r.request)) {
-            why = whose + " run " + std::to_string(run + 1) +
-                  " asks for the efficiencies' impulse response at another carrier than the pulse its dialog "
-                  "formed, which the window computes";
-            return false;
-        }
         if (!engine::covers(*r.request) || !recordedFromResult(s, *r.request)) {
             why = runAsked(whose, run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
                                     std::string(kinds::rowOf(r.request->method).name));
@@ -272,6 +268,10 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     for (const std::string& warning : beam.warnings)
         b.said(where + warning);
     const engine::RunResult result = engine::run(*r.request);
+    // The Debye series' orders drawn though a partial wave's grow without bound: said on the run's
+    // line, as the window's message box says it once a run; the record is the run's as computed.
+    if (const auto& past = result.series.pastTheSphere)
+        b.said(where + orderPastTheSphereText(*past, " "));
     if (!result.complete()) {
         b.said(where + result.reason);
         return result.outcome == engine::Outcome::Stopped ? "stopped" : "refused";

@@ -36,6 +36,7 @@
 #include "numeric/sphere_size.h"
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/controls/mnuIntPol.h"
@@ -386,7 +387,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
     return std::nullopt;
 }
 
@@ -607,7 +608,9 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
     } else {
         if (kinds::hasCoreAndMantle(s.CalcMethod) && n > 0)
             CoatedSphereLayers(f, lastDropRadius(r, scan.point.radius));
-        const auto run = [&result] { return &result; };
+        // (With geometrical optics subtracted the Debye series' steps take the orders' own run and
+        // subtract the rays as they always have.)
+        const auto run = [&result] { return result.debyeOrders ? result.debyeOrders.get() : &result; };
         if (!methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, run, {}) || s.RunState == kRunStop)
             return;
     }

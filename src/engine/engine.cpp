@@ -13,6 +13,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 
 namespace engine {
@@ -259,11 +260,10 @@ bool beamRaySums(const RunRequest& r)
 namespace {
 
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
-// series' ray orders (not under the Debye series' central beam, whose rays the samples do not add).
+// series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
 {
-    return r.light.illumination == kinds::Illumination::Gaussian &&
-           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+    return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r));
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
@@ -284,10 +284,17 @@ bool beamScan(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    const bool series = gaussianBeamSeries(r) ||
-                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
-    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
+}
+
+// An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
+// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
+// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+bool beamMap(const RunRequest& r)
+{
+    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+           mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
 bool coatedConvergenceGraph(const RunRequest& r)
@@ -324,10 +331,19 @@ std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
 // quantity the distribution is averaged on: the engine answers with the window's refusal.
 std::optional<settings::DistributionRefusal> distributionComparisonRefused(const RunRequest& r)
 {
-    if (!scanRoadGraph(r.graph) || !kinds::averagedOverSizes(r.graph))
+    if (!(scanRoadGraph(r.graph) && kinds::averagedOverSizes(r.graph)) && !angleRoadGraph(r.graph))
         return std::nullopt;
     return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), debyeCompared(r),
                                                    kinds::rowOf(r.graph).family);
+}
+
+// A Lee diagram over a size distribution: its columns are single drops, the distribution spread over
+// them as the diagram is drawn; the engine answers with the window's words.
+std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunRequest& r)
+{
+    if (!kinds::isLeeDiagram(kinds::rowOf(r.graph).family) || r.distribution.samples.empty())
+        return std::nullopt;
+    return settings::leeDistributionRefusal();
 }
 
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
@@ -350,13 +366,15 @@ bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
         return true;
-    if (settings::layeredMapRefusal(r.method, r.graph))
+    if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
         return true;
     if (whiteLightMethodRefused(r))
         return true;
-    if (distributionComparisonRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r))
+        return true;
+    if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -377,27 +395,26 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r) || (scanRoadGraph(r.graph) && scanDistributionCovers(r));
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
-    // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays and the diffraction term added; the convergence graph not under
-    // the central beam).
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (under the central beam its
+    // rays and the diffraction term added to the amplitudes; the convergence graph its orders' terms).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return (gaussianBeamSeries(r) ||
-                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
                             (r.method == Method::Mie || debyeSumsAlone(r));
+        // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
+        // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
-        return (oneDrop && (angles || terms)) || beamScan(r);
+                           (r.method == Method::Mie || debyeSumsAlone(r));
+        return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
@@ -447,6 +464,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     // A choice of method and graph refused whatever the numbers (the window's check comes first too).
     if (const auto layered = settings::layeredMapRefusal(request.method, request.graph))
         return refused(std::move(out), layered->text, layered->title, "method");
+    if (const auto coated = settings::coatedGraphRefusal(request.method, request.graph))
+        return refused(std::move(out), coated->text, coated->title, "method");
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
     if (const char* why = fixedAngleOutOfRange(request))
@@ -460,6 +479,11 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
+    if (const auto why = leeDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    // A method the graph's road has no routine for, in the window's words.
+    if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
+        return refused(std::move(out), why->text, why->title, why->setting);
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))

@@ -119,6 +119,9 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         {"start", {"xmin, 190\r\nxmax, 200", "run", "xmin, 100\r\nxmax, 120", "run"}, ""},
         {"step", {"xmin, 100\r\nxstep, 0.7", "run", "xstep, 0.5", "run"}, ""},
         {"radii", {"Intensity v. radius\r\nxmin, 5\r\nxmax, 2", "run", "xmax, 5.5", "run"}, ""},
+        // A method the graph's road has no routine for.
+        {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
+         "Inhomogeneous sphere calculations are not available for this graph type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +189,27 @@ TEST_F(RefusedAlike, TheRayMethodsMessagesAndTheRealIndexQuestionAlike)
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
+}
+
+// The Debye series' orders of x = 15, m = 1.33 + 0.3i grow without bound (the partial wave n = 23
+// reflects inside by |R11| = 6.37, tests/fixtures/mie/debye_absorbing.txt): each run of them says so
+// once on its line in both front ends, the clear drop's run nothing; both compute every run alike.
+TEST_F(RefusedAlike, TheDebyeOrdersThatGrowWithoutBoundAreToldAlike)
+{
+    const BothRan b = runBoth("orders", {"Debye", "P, 10", "RImedium, 1", "RIreal, 1.33", "RIimag, 0.3",
+                                         "Wavelength, 0.418879", "Radius, 1", "xmin, 130", "xmax, 150", "run",
+                                         "RIimag, 0", "run", "RIimag, 0.3", "Step, P, 9, 10, 1", "run"});
+    EXPECT_EQ(b.windowStatus, 0) << b.windowErr;
+    EXPECT_EQ(b.runnerStatus, 0) << b.runnerErr;
+    const std::vector<std::string> lines = runLines(b.windowErr, b.file);
+    EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+    const std::string start = "The ray orders of this drop have no sum: the partial wave n = 23";
+    const std::vector<std::string> where = {":11: ", ":16: ", ":16: "};
+    ASSERT_EQ(lines.size(), where.size()) << b.windowErr;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind(b.file + where[i] + start, 0), 0u) << lines[i];
+    EXPECT_NE(lines[1], lines[2]) << "the orders 9 and 10 each told";
+    EXPECT_TRUE(b.runnerRecords == b.windowRecords);
 }
 
 } // namespace
@@ -366,6 +390,56 @@ TEST_F(RefusedAlike, ARunTooLargeForMemoryAlike)
         const std::string figures = window.front().substr(0, window.front().find(" here.") + 6);
         EXPECT_NE(figures.find("Arcolux may use about 100 MB"), std::string::npos) << window.front();
         EXPECT_EQ(runner.front().rfind(figures + " The run is not computed. " + c.ask, 0), 0u) << runner.front();
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The terminal's lines of a batch, without what the window says as it starts (a data file of its
+// own it could not read), which is no part of the batch.
+std::string batchSaid(const std::string& err)
+{
+    std::string kept;
+    std::istringstream in(err);
+    for (std::string l; std::getline(in, l);)
+        if (l.find("Error in data file") == std::string::npos)
+            kept += l + "\n";
+    return kept;
+}
+
+// A graph against wavelength whose x range reaches beyond the band of the water's formula (the
+// asymmetry and the albedo over their default 10 nm to 10 um): the window refuses the run with the
+// formula's band before it looks any index up, and so does the runner, in the same words; a range
+// within the band after it computes. Both front ends say the same lines, end alike and write the
+// same records.
+TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
+{
+    const std::string iapws = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<int> refused;  // the lines of the runs refused
+    } cases[] = {
+        {"asymmetry", {"Asymmetry g v. wavelength", "run", "xmin, 300", "run", "xmax, 1500", "run"}, {3, 5}},
+        {"albedo", {"Albedo v. wavelength", "run", "xmax, 1500", "xmin, 400", "run"}, {3}},
+        {"efficiencies", {"Qext/Qsca/Qabs v. wavelength", "xmax, 3000", "run", "xmax, 900", "run"}, {4}},
+        {"intensity", {"Intensity v. wavelength", "xmin, 100", "run", "xmin, 400", "run"}, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        std::vector<std::string> said;
+        for (const int line : c.refused)
+            said.push_back(b.file + ":" + std::to_string(line) + ": " + iapws);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), said);
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
