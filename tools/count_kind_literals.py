@@ -234,7 +234,7 @@ EXCEPTIONS = [
     ('settings/beam_choice.cpp', 'topHatRefusal',
      "the top-hat beam is the modified Young sums' own, as the menu's message says"),
     ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
-    ('control/duration_estimate.cpp', 'seriesSeconds|threadsFor|angleGraphEstimate|estimateDuration',
+    ('control/duration_estimate.cpp', 'termSeconds|seriesTerms|threadsFor|angleGraphEstimate|estimateDuration',
      "the series' own measured costs"),
     ('control/progress_kernel.cpp', 'progressStep', "how a method's own routine counts its progress"),
     ('files/export/method_listings.cpp', 'methodListings', "a method's own listing in the text export"),

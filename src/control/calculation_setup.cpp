@@ -13,7 +13,8 @@
 #include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
-#include "engine/roads.h"
+#include "control/road_of.h"
+#include "engine/map_series.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "parallel/job_control.h"
@@ -216,12 +217,17 @@ bool AngleDelta(Form1& f)
 
 namespace {
 
-std::vector<DurationInputs::MapColumn> mapColumnsOf(Form1& f)
+// A map's series (the two-angle contour's spheres among them) as its run request sets them up;
+// nothing for another graph or a request refused.
+std::optional<MapSeries> mapSeriesOf(Form1& f)
 {
+    const auto& s = st(f);
+    if (!kinds::isMap(s.GraphType) && roadOf(s.GraphType, s.GraphSubtype) != Road::Contour)
+        return std::nullopt;
     const engine::RequestOf r = runRequestOf(f);
     if (!r.request)
-        return {};
-    return mapColumnsOf(engine::mapColumnSpheres(*r.request));
+        return std::nullopt;
+    return engine::mapSeriesOf(*r.request);
 }
 
 } // namespace
@@ -286,12 +292,11 @@ double Duration(Form1& f)
     };
     in.rayOrderCount = [&] { return svc.RaysCheck(f); };
 
+    // A map's series as its run request makes them.
+    in.map = mapSeriesOf(f);
     // The costs are measured only for a run the model counts terms for.
-    if (kinds::computedOnAngleGrid(in.graphType) || kinds::isAngleMap(in.graphType))
+    if (kinds::computedOnAngleGrid(in.graphType) || in.map)
         in.costs = seriesCostsHere();
-    // An angle map's columns as its run request makes them.
-    if (kinds::isAngleMap(in.graphType))
-        in.mapColumns = mapColumnsOf(f);
     const DurationEstimate e = estimateDuration(in);
     s.EstimatedSeconds = e.seconds;
     s.WavelengthCount = e.wavelengthCount;

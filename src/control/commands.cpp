@@ -1042,6 +1042,9 @@ void stopAsked(Form1& f)
 void cmdStop_Click(Form1& f)
 {
     auto& s = st(f);
+    // A run the user has stopped already only takes in what it completed before the stop.
+    if (s.StopAsked && s.RunState == kRunStop)
+        return;
     // The jobs on the workers hold while the user decides: the run takes no more memory or
     // time, and after Yes none of them begins again.
     parallel::holdWorkers();

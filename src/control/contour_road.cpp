@@ -5,8 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include <chrono>
-
 #include "control/dlogTwoAngle.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
@@ -149,17 +147,13 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
     const std::int32_t nI = c.nI, nR = c.nR;
     const std::int64_t parts = static_cast<std::int64_t>(nI + 1) * (10 * static_cast<std::int64_t>(nR) + 1) +
                                (10 * static_cast<std::int64_t>(nI) + 1) * static_cast<std::int64_t>(nR + 1);
-    const auto start = std::chrono::steady_clock::now();
-    const auto seconds = [&start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    EstimatedPartsShown shown(f, parts);
     // The tables and steps of the first pass, where a Stop during the run leaves the window's own road.
     sizeSums(s, nI, 10 * nR);
     s.StepIndex = 0;
     s.StepIndex2 = 0;
     const engine::RunResult r = runOnEngine(
-        f, request, [&](double done) { partsProgressShown(f, std::llround(done * static_cast<double>(parts)), parts, seconds()); },
-        ProgressShown::ByRoad);
+        f, request, [&shown](double done) { shown(done); }, ProgressShown::ByRoad);
     if (r.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -171,7 +165,7 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
     }
     // Every sphere is done: what follows is drawing (the per-term progress of the last sphere's
     // series, summed again below, draws nothing past 100 %).
-    partsProgressShown(f, parts, parts, seconds());
+    shown.done(parts);
     const engine::ContourPowers& p = r.contour;
     takePass(s, p.constantIndex);
     s.ColourMax = s.MapValueMax = p.firstPassLargest;
@@ -187,7 +181,7 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
         return stopped(f);
     s.StepIndex = 10 * nI + 1;
     s.StepIndex2 = nR + 1;
-    partsProgressShown(f, parts, parts, seconds());
+    shown.done(parts);
     drawFamily(f, tk::RGB(0, 0, 255), nR, 10 * nI, [](std::int32_t k, std::int32_t n) { return std::pair{n, k}; });
     surface(f).setForeColor(tk::kBlack);
 }

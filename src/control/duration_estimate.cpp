@@ -91,11 +91,7 @@ void gaussianBeamEstimate(const DurationInputs& in, double r, DurationEstimate& 
 }
 
 // The angles a run sums: the range at its step, both ends included.
-double angleCount(const DurationInputs& in)
-{
-    const double span = in.xMaxBox - in.xMinBox;
-    return std::max(1.0, std::floor(span / in.stepBox + 0.5) + 1.0);
-}
+double angleCount(const DurationInputs& in) { return control::angleCount(in.xMinBox, in.xMaxBox, in.stepBox); }
 
 // The wavelengths of a run with `count` of them: the one of the box, or the band's.
 std::vector<double> wavelengthsOf(const DurationInputs& in, std::int32_t count)
@@ -107,20 +103,21 @@ std::vector<double> wavelengthsOf(const DurationInputs& in, std::int32_t count)
     return {w.begin(), w.end()};
 }
 
+// One thread's seconds for a term of the method's series summed at `angles` angles for `orders`
+// ray orders (the Debye series: its functions of x and m x are formed once whatever the orders,
+// each selected order then sums its terms over the angles) or as the Mie series.
+double termSeconds(const SeriesCosts& costs, Method method, double angles, std::int32_t orders)
+{
+    if (method == Method::Debye)
+        return costs.debyeTerm + costs.debyeTermOrderAngle * angles * orders;
+    return costs.mieTerm + costs.mieTermAngle * angles;
+}
+
 // One thread's seconds for the series of one sphere of size parameter x, summed at `angles`
 // angles for `orders` ray orders (the Debye series) or as the Mie series.
 double seriesSeconds(const DurationInputs& in, double x, double absMx, double angles, std::int32_t orders)
 {
-    if (!(x > 0) || !std::isfinite(x))
-        return 0;
-    if (in.calcMethod == Method::Debye) {
-        // The functions of x and m x are formed once whatever the orders; each selected
-        // order then sums its terms over the angles.
-        const double n = DebyeSeriesLength(x, absMx, false).termCount;
-        return n * (in.costs.debyeTerm + in.costs.debyeTermOrderAngle * angles * orders);
-    }
-    const double n = MieSeriesLength(x, absMx, false).termCount;
-    return n * (in.costs.mieTerm + in.costs.mieTermAngle * angles);
+    return seriesTerms(in.calcMethod, x, absMx) * termSeconds(in.costs, in.calcMethod, angles, orders);
 }
 
 // One thread's seconds for the series of one sphere of radius r at each wavelength.
@@ -209,18 +206,13 @@ void leeDiagramEstimate(const DurationInputs& in, std::int32_t orders, DurationE
     out.seconds = out.seconds / out.threads + (last + 1.0) * (in.costs.windowStep + angles * in.costs.windowStepAngle);
 }
 
-// An angle map: every column's series over the angles, the columns shared out over the workers
-// whatever the method; the window then takes in each column's cells.
-void angleMapEstimate(const DurationInputs& in, std::int32_t orders, DurationEstimate& out)
+// A map: every sphere's series over its angles, shared out over the workers in the map's jobs;
+// the window then takes in each sphere's cells.
+void mapEstimate(const DurationInputs& in, const MapSeries& m, std::int32_t orders, DurationEstimate& out)
 {
-    if (!(in.stepBox > 0) || in.mapColumns.empty())
-        return;
-    const double angles = angleCount(in);
-    for (const DurationInputs::MapColumn& c : in.mapColumns)
-        out.seconds += seriesSeconds(in, c.x, c.absMx, angles, orders);
-    const auto columns = static_cast<double>(in.mapColumns.size());
-    out.threads = threadsOver(in, columns);
-    out.seconds = out.seconds / out.threads + columns * angles * in.costs.windowWavelengthAngle;
+    out.threads = threadsOver(in, m.jobs);
+    out.seconds = m.terms * termSeconds(in.costs, m.method, m.angles, orders) / out.threads +
+                  m.spheres * m.cellsEach * in.costs.windowWavelengthAngle;
 }
 
 // The seconds the calling thread has run. Its processor time, not the wall clock: on a loaded
@@ -255,26 +247,33 @@ DurationEstimate estimateDuration(const DurationInputs& in)
 {
     DurationEstimate out;
     out.wavelengthCount = in.wavelengthCount;
-    const bool estimated = kinds::computedOnAngleGrid(in.graphType) || kinds::isAngleMap(in.graphType);
-    const std::int32_t orders = in.calcMethod == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
-    if (kinds::isAngleGraph(in.graphType))
+    const Method series = in.map ? in.map->method : in.calcMethod;
+    const bool estimated = kinds::computedOnAngleGrid(in.graphType) || in.map.has_value();
+    const std::int32_t orders = series == Method::Debye && estimated && in.rayOrderCount ? in.rayOrderCount() : 1;
+    // A map's spheres (the contour's among them, of the angle graphs' family) are its own.
+    if (in.map)
+        mapEstimate(in, *in.map, orders, out);
+    else if (kinds::isAngleGraph(in.graphType))
         angleGraphEstimate(in, orders, out);
     else if (kinds::isLeeDiagram(in.graphType))
         leeDiagramEstimate(in, orders, out);
-    else if (kinds::isAngleMap(in.graphType))
-        angleMapEstimate(in, orders, out);
     if (!std::isfinite(out.seconds) || out.seconds < 0)
         out.seconds = 0;
     return out;
 }
 
-std::vector<DurationInputs::MapColumn> mapColumnsOf(const std::vector<XScanPoint>& spheres)
+double seriesTerms(Method method, double x, double absMx)
 {
-    std::vector<DurationInputs::MapColumn> columns;
-    columns.reserve(spheres.size());
-    for (const XScanPoint& v : spheres)
-        columns.push_back({v.sizeParameter, std::hypot(v.relIndexRe, v.relIndexIm) * v.sizeParameter});
-    return columns;
+    if (!(x > 0) || !std::isfinite(x))
+        return 0;
+    if (method == Method::Debye)
+        return DebyeSeriesLength(x, absMx, false).termCount;
+    return MieSeriesLength(x, absMx, false).termCount;
+}
+
+double angleCount(double from, double to, double step)
+{
+    return std::max(1.0, std::floor((to - from) / step + 0.5) + 1.0);
 }
 
 SeriesCosts measureSeriesCosts()

@@ -1,5 +1,5 @@
 #pragma once
-// How long a Mie or Debye calculation (an angle graph, a Lee diagram or an angle map) will run on
+// How long a Mie or Debye calculation (an angle graph, a Lee diagram, a map) will run on
 // this computer, in seconds, and the question
 // put before a long one. The series' cost is counted in terms: a run sums, for every sphere it
 // computes (each wavelength, size sample and radius step), the terms of the series over its
@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "control/xscan_points.h"
 #include "settings/kinds.h"
 
 namespace control {
@@ -39,6 +38,26 @@ struct SeriesCosts {
 
 // Times a few short series on the calling thread (some tens of milliseconds in all).
 SeriesCosts measureSeriesCosts();
+
+// The series a map's run sums, counted from its run request: each sphere one series summed at
+// the same angles, after which the window takes in that sphere's cells. The cost is the terms of
+// all the series (the Debye series' once, whatever its orders: each order adds its angle sums).
+struct MapSeries {
+    kinds::Method method = kinds::Method::Mie;  // the series the spheres sum
+    double spheres = 0;
+    double terms = 0;      // of every sphere's series
+    double angles = 1;     // the angles each series is summed at
+    double cellsEach = 1;  // the cells of each sphere the window takes in
+    double jobs = 1;       // the jobs the spheres are shared out in over the workers (1: one thread)
+};
+
+// The terms of the series of a sphere of size parameter x and |m x|: the Debye series' for
+// that method, otherwise the Mie series' (which the ray methods' maps are estimated by); none
+// for an x that is no positive number.
+double seriesTerms(kinds::Method method, double x, double absMx);
+
+// The angles of a range from `from` to `to` at `step`, both ends included (at least one).
+double angleCount(double from, double to, double step);
 
 struct DurationInputs {
     kinds::GraphFamily graphType = kinds::GraphFamily::Angle;
@@ -90,12 +109,10 @@ struct DurationInputs {
     // The number of selected ray orders of the Debye series.
     std::function<std::int32_t()> rayOrderCount;
 
-    // An angle map's columns, each a sphere of its own: its size parameter and |m x|, as the run
-    // request gives them (engine::mapColumnSpheres). Its angles are those of the boxes' range.
-    struct MapColumn {
-        double x = 0, absMx = 0;
-    };
-    std::vector<MapColumn> mapColumns;
+    // A map's spheres (an angle map's columns, the cells of a map over two parameters, the
+    // two-angle contour's spheres), as its run request gives them (engine::mapSeriesOf); the
+    // estimate of such a run reads these alone.
+    std::optional<MapSeries> map;
 };
 
 // What the model leaves behind besides the estimate.
@@ -111,10 +128,6 @@ struct DurationEstimate {
 };
 
 DurationEstimate estimateDuration(const DurationInputs& in);
-
-// The columns of an angle map as the estimate reads them, from the spheres its run request gives
-// its columns (engine::mapColumnSpheres).
-std::vector<DurationInputs::MapColumn> mapColumnsOf(const std::vector<XScanPoint>& spheres);
 
 // The question before a calculation estimated at more than 1800 seconds on this computer, with
 // the threads it will use, lines separated by carriage returns; none for a shorter one.

@@ -118,6 +118,26 @@ void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double 
     s.ProgressShown = p.percent;
 }
 
+EstimatedPartsShown::EstimatedPartsShown(Form1& f, std::int64_t parts)
+    : f_(f), parts_(parts), expected_(std::exchange(st(f).EstimatedSeconds, 0.0)),
+      start_(std::chrono::steady_clock::now())
+{
+}
+
+double EstimatedPartsShown::seconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void EstimatedPartsShown::operator()(double done)
+{
+    if (!(done > 0))
+        start_ = std::chrono::steady_clock::now();
+    partsProgressShown(f_, std::llround(done * static_cast<double>(parts_)), parts_, seconds(), expected_);
+}
+
+void EstimatedPartsShown::done(std::int64_t parts) { partsProgressShown(f_, parts, parts_, seconds()); }
+
 namespace {
 
 // The step caption in its box of the button-face colour.
@@ -600,9 +620,6 @@ void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::in
     drawAngleColumn(f);
 }
 
-// How long a map the user stopped goes on taking in the columns the engine completed.
-constexpr std::chrono::milliseconds kStoppedMapTakeIn{300};
-
 // The map's columns summed on the engine, off the window thread, while the window shows how many
 // are done and answers Stop, and takes in each column in step order as soon as the columns before
 // it are whole (unpainted: the redraw of the whole map that follows paints them). False when
@@ -617,11 +634,10 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     if (request.method == Method::Mie)
         showMethodCaption(f, "Mie (plane wave)");
     const auto columns = static_cast<std::int64_t>(p.values.size());
-    // Until the first columns are whole the box shows the estimate made before the start.
-    const double expected = std::exchange(s.EstimatedSeconds, 0.0);
-    // The time left is told from the time the columns' series have taken: the clock starts
-    // once the map's cells are sized (a large map's take seconds, with nothing summed yet).
-    auto start = std::chrono::steady_clock::now();
+    // Until the first columns are whole the box shows the estimate made before the start; the
+    // time left is then told from the time the columns' series have taken (a large map's cells
+    // take seconds to size, with nothing summed yet).
+    EstimatedPartsShown shown(f, columns);
     ColumnsAsTheyCome coming(first, last);
     std::int32_t taken = 0;
     // The columns taken in while the run goes on are given the drawing's first passes then, in
@@ -636,11 +652,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const engine::RunResult r = runOnEngine(
         f, request,
         [&](double done) {
-            if (!(done > 0))
-                start = std::chrono::steady_clock::now();
-            const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-            partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count(),
-                               expected);
+            shown(done);
             std::vector<WorkerSeries> ready = coming.take();
             if (ready.empty() || s.RunState == kRunStop)
                 return;
@@ -672,19 +684,19 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     const engine::MapColumns& m = r.map;
     const std::int32_t complete = std::min<std::int32_t>(m.complete, static_cast<std::int32_t>(columns));
     // The bar stays at the part computed while the box tells how far the drawing has come.
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    partsProgressShown(f, complete, columns, seconds.count());
+    shown.done(complete);
     // Every column is computed: each is taken in for the redraw of the whole map that follows, which
     // paints it (its cells painted here as well would be painted over unseen).
     // The columns taken in while the run went on stay unpainted where the map is drawn again whole
     // (a complete map; a map the user stopped, which ends redrawn from its columns or gives way
     // to the map on show); a run stopped otherwise draws every complete column from the first.
-    // A map the user stopped keeps the whole columns from the first that the window has taken in
-    // and those it takes in within a moment more: he asked for the window back, and the window
-    // takes a column in more slowly than the engine sums one on every core, so that a long map
-    // can have thousands of columns whole on the engine's side that the window has not taken.
+    // A map the user stopped keeps every column whole at the stop, those before the first the
+    // engine left unfinished, however long the window takes to take them in (it takes a column
+    // in more slowly than the engine sums one on every core: a long map can have thousands whole
+    // on the engine's side that the window has not taken): the same stop gives the same map on
+    // a quick machine and a slow one. The events run meanwhile, so the box shows how far it has
+    // come; the stop is taken, and a second Stop changes nothing.
     const bool userStopped = !r.complete() && s.StopAsked;
-    const auto takeUntil = std::chrono::steady_clock::now() + kStoppedMapTakeIn;
     std::optional<ImageColumnsUnpainted> unpainted;
     if (r.complete() || userStopped)
         unpainted.emplace();
@@ -699,10 +711,10 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
         }
     }
     for (std::int32_t i = taken; i < complete; ++i) {
-        if (userStopped && std::chrono::steady_clock::now() > takeUntil)
-            break;
         drawingProgress(f, 100.0 * i / complete);
         takeMapColumn(f, h, p, i, mapColumnSeries(m, i, first, last));
+        if (userStopped)
+            tk::DoEvents();
         // The events run after each column drawn, as they did after each column computed on the
         // window thread: the window repaints, and a Stop ends the drawing with the columns drawn.
         // (The columns complete before a Stop that came during the series are drawn at once.)
@@ -1292,12 +1304,8 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     if (!lastCellWithinLimit(f, m))
         return false;
     showMethodCaption(f, "Mie (plane wave)");
-    const auto columns = static_cast<std::int64_t>(m.columns);
-    const auto start = std::chrono::steady_clock::now();
-    const engine::RunResult r = runOnEngine(f, request, [&](double done) {
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
-    }, ProgressShown::ByRoad);
+    EstimatedPartsShown shown(f, m.columns);
+    const engine::RunResult r = runOnEngine(f, request, [&shown](double done) { shown(done); }, ProgressShown::ByRoad);
     const engine::CellMapCells& c = r.cellMap;
     if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));

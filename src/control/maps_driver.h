@@ -10,6 +10,7 @@
 // window thread. After the last column the map is drawn again from its arrays (Replot). A Stop
 // ends the map at the next cell: the columns not drawn by then are no result.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +40,27 @@ void preparingProgress(Form1& f, double percent);
 // time left at the pace so far.
 void partsProgressShown(Form1& f, std::int64_t done, std::int64_t parts, double seconds, double expected = 0);
 
+// The same for a run on the engine that was estimated before it started (a map, the two-angle
+// contour): until its first parts are done the box tells the estimate ("0% complete, about 34 s
+// expected", taken from the window's state once, at the start), then the time left at the pace
+// of its parts, whose clock starts again while none is done, so that the sizing of a map's tables
+// before its series does not count.
+class EstimatedPartsShown {
+public:
+    EstimatedPartsShown(Form1& f, std::int64_t parts);
+    // The engine's fraction done, as its progress gives it while it runs.
+    void operator()(double done);
+    // The parts done once the run has returned.
+    void done(std::int64_t parts);
+
+private:
+    double seconds() const;
+    Form1& f_;
+    std::int64_t parts_;
+    double expected_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 // The road's rule (`mapRoadRefuses`): maps while the colour images cannot be painted or drawn
 // again, the impulse response while its hooks are empty or when the machine cannot give the
 // memory its run needs, and methods without a routine in the map's dispatch.
@@ -57,11 +79,11 @@ bool impulseResponseOnEngine(Form1& f);
 void forEachMapSphere(Form1& f, XScanPoint start, const PointIndices& boxes, const IndexSource& indices,
                       const std::function<bool(const XScanPoint&)>& visit);
 
-// For its lifetime, a map the user stopped keeps no more than its first `most` columns. How many
-// it keeps otherwise hangs on the machine's speed (those the window took in before the Stop or
-// drew before it, and those it takes in within a moment after it), so that a check of the
-// drawing of a stopped map that must see the same map on every machine sets it. (The window's
-// own runs never do.)
+// For its lifetime, a map the user stopped keeps no more than its first `most` columns. It keeps
+// otherwise every column whole at the stop, and how many those are hangs on how far the run had
+// come when a Stop pressed at a moment of the clock came, so that a check of the drawing of a
+// stopped map that must see the same map on every machine sets it. (The window's own runs never
+// do.)
 class StoppedMapColumns {
 public:
     explicit StoppedMapColumns(std::int32_t most);

@@ -7,6 +7,7 @@
 // thread count.
 #include "engine/roads.h"
 #include "engine/cell_grid.h"
+#include "engine/map_series.h"
 #include "engine/sized_unless_stopped.h"
 
 #include <algorithm>
@@ -56,6 +57,31 @@ control::QMapCellInput cellSphereOf(const RunRequest& r, double column, std::int
 {
     const control::QMapGrid grid = cellGridOf(r);
     return control::qMapCellInput(grid, control::qMapLayoutOf(grid), column, cell);
+}
+
+control::MapSeries cellMapSeriesOf(const RunRequest& r)
+{
+    control::MapSeries s;
+    s.method = r.method;
+    if (r.map.steps < 1 || !(r.cells.steps > 0) || !std::isfinite(r.cells.steps))
+        return s;
+    const control::QMapGrid grid = cellGridOf(r);
+    const control::QMapLayout layout = control::qMapLayoutOf(grid);
+    const std::int32_t columns = r.map.steps + 1;
+    const std::int32_t cells = std::max(control::qMapCellCount(r.cells.steps), 0);
+    for (std::int32_t i = 0; i < columns; ++i) {
+        const double column = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
+        for (std::int32_t j = 0; j < cells; ++j) {
+            const control::QMapCellInput c = control::qMapCellInput(grid, layout, column, j);
+            s.terms += control::seriesTerms(r.method, c.sizeParameter,
+                                            std::hypot(c.relIndexRe, c.relIndexIm) * c.sizeParameter);
+        }
+    }
+    s.spheres = static_cast<double>(columns) * cells;
+    // The plane-wave series that run on the workers a column a job; another method cell after cell
+    // on the window thread.
+    s.jobs = kinds::planeWaveOnWorkers(r.method) ? columns : 1;
+    return s;
 }
 
 RunResult cellMapRoad(const RunRequest& r, Progress& progress)

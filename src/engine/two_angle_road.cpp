@@ -3,6 +3,7 @@
 // bands of angles, by polarisation. The spheres are set up with the window's arithmetic, every
 // sphere a job on the workers writing its own cells: the same bits on any thread count.
 #include "engine/roads.h"
+#include "engine/map_series.h"
 
 #include <algorithm>
 #include <atomic>
@@ -90,6 +91,28 @@ bool bandsRefused(const control::ContourSettings& c)
 }
 
 } // namespace
+
+control::MapSeries contourSeriesOf(const RunRequest& r)
+{
+    control::MapSeries s;
+    const control::ContourSettings& c = r.contour;
+    if (bandsRefused(c) || r.light.wavelengths.empty() || r.sphere.medium.empty())
+        return s;
+    const double lambda = r.light.wavelengths.front();
+    const double medium = r.sphere.medium.front();
+    const ContourSpheres spheres(c, medium);
+    if (static_cast<double>(spheres.count()) > control::kMostContourSpheres)
+        return s;
+    for (std::int64_t n = 0; n < spheres.count(); ++n) {
+        const ContourSphere sphere = spheres[n];
+        const double x = sphere.radius * kTwoPi / lambda * medium;
+        s.terms += control::seriesTerms(kinds::Method::Mie, x, std::abs(sphere.relIndexRe) * x);
+    }
+    s.spheres = static_cast<double>(spheres.count());
+    s.angles = c.j2b - c.j1a + 1;
+    s.jobs = s.spheres;
+    return s;
+}
 
 RunResult twoAngleContourRoad(const RunRequest& r, Progress& progress)
 {

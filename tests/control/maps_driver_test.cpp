@@ -483,6 +483,98 @@ TEST_F(MapsDriver, StopDuringTheColumnsOnTheWorkersEndsTheMap)
     EXPECT_FALSE(w.CalculationRunning);
 }
 
+// A map stopped after its column k keeps exactly the columns before k, those the engine completed,
+// however slowly the window takes them in: the same stop gives the same map on any machine. The
+// run is held so that the window has taken in column 0 alone when Stop comes: column 1 begins once
+// the window takes column 0 in, and columns k and k + 1 wait on the two workers until the Stop. The columns taken in after the Stop are slowed to 0 or 60
+// ms each, which is seconds in all. The columns kept are the complete map's, bit for bit.
+TEST_F(MapsDriver, AStoppedMapKeepsEveryColumnCompleteAtTheStopHoweverSlowItsTakeIn)
+{
+    Form1& w = *f;
+    choose("Map: angle v. radius");
+    txtXmin(w).userType("130");
+    txtXmax(w).userType("150");
+    cboStep(w).setText("0.1");
+    secondParameter("10", "40", "30");
+    // (The stopped maps come first: a stopped map gives way to a complete one of its kind on show.)
+    constexpr std::int32_t k = 12;
+    std::vector<std::vector<Column>> stopped;
+    for (const int slowMs : {0, 60}) {
+        SCOPED_TRACE("take-in after the Stop slowed to " + std::to_string(slowMs) + " ms a column");
+        columns.clear();
+        redraws = 0;
+        // The hooks below hold the engine's columns alone: the window's own jobs before the run
+        // (and the drawing's after it) pass.
+        std::atomic<bool> engineRun{false}, firstTaken{false}, reached{false};
+        bool pressed = false;
+        control::services().PlotBow = [&](Form1& form) {
+            record(form);
+            if (form.StopAsked) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+                return;
+            }
+            // Column 0, taken in while the run goes on: the others are summed meanwhile, up to k.
+            firstTaken = true;
+            for (int i = 0; !reached && i < 2000; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        parallel::setWorkerJobHook([&](std::int32_t index, parallel::JobControl& control) {
+            if (!engineRun)
+                return;
+            if (index == 1)
+                for (int i = 0; !firstTaken && i < 2000; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (index != k && index != k + 1)
+                return;
+            // Two workers take the columns in order: once one of them begins column k + 1, the
+            // other holding column k, every column before k is done.
+            if (index == k + 1)
+                reached = true;
+            for (int i = 0; !control.stopRequested() && i < 2000; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        tk::setDoEventsHook([&] {
+            // (The events run once as the engine's run begins, before any of its jobs.)
+            if (control::engineRunning())
+                engineRun = true;
+            if (reached && !pressed) {
+                pressed = true;
+                cmdStop(w).userClick();
+            }
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        {
+            Threads t("2");
+            cmdNewPlot(w).userClick();
+        }
+        parallel::setWorkerJobHook({});
+        tk::setDoEventsHook({});
+        control::services().PlotBow = [this](Form1& form) { record(form); };
+        ASSERT_TRUE(pressed);
+        EXPECT_TRUE(w.RunStopped);
+        EXPECT_EQ(columns.size(), static_cast<std::size_t>(k));
+        EXPECT_EQ(w.MapColumnsKept, k);
+        EXPECT_EQ(redraws, 1) << "the kept columns drawn once";
+        stopped.push_back(columns);
+    }
+
+    {
+        Threads t("1");
+        newPlot();
+    }
+    const std::vector<Column> complete = columns;
+    ASSERT_EQ(complete.size(), 31u);
+    for (const std::vector<Column>& kept : stopped) {
+        ASSERT_LE(kept.size(), complete.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].step, static_cast<std::int32_t>(i));
+            EXPECT_EQ(kept[i].radius, complete[i].radius) << i;
+            EXPECT_EQ(kept[i].perp, complete[i].perp) << i;
+            EXPECT_EQ(kept[i].para, complete[i].para) << i;
+        }
+    }
+}
+
 // The engine's columns are taken in while it makes the others: the last column waits on its
 // worker (at most 20 s) until the window has taken one in while the run goes on; every column
 // comes once, in step order, and the map is drawn once at the end.

@@ -307,6 +307,48 @@ protected:
         onText = {};
         return texts;
     }
+    // A map is estimated before it starts, as the angle graphs are: from its run request, what a term
+    // costs here fixed for the test. At the costs `slow` on one thread the question the long angle
+    // graphs ask comes, with `question`'s duration, and No ends the New plot; at `costs` on two threads
+    // the box tells `told` until the first parts give the pace.
+    void expectEstimatedBeforeTheStart(const control::SeriesCosts& slow, const std::string& question,
+                                       const control::SeriesCosts& costs, const std::string& told)
+    {
+        fixSeriesCosts(slow);
+        {
+            const ScopedThreads one("1");
+            script().expectMessage("Long calculation !",
+                                   QString::fromStdString(question + "\ron this computer\r\rDo you want to continue ?"),
+                                   tk::No);
+            EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Refused);
+        }
+
+        fixSeriesCosts(costs);
+        // The parts wait (at most 10 s each) until the box has told more than "0% complete".
+        std::atomic<bool> toldMore{false};
+        parallel::setWorkerJobHook([&toldMore](std::int32_t, parallel::JobControl&) {
+            for (int i = 0; !toldMore && i < 1000; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        std::vector<std::string> texts;
+        {
+            const ScopedThreads two("2");
+            onText = [&](const std::string& text) {
+                if (control::engineRunning() && (texts.empty() || texts.back() != text))
+                    texts.push_back(text);
+                toldMore = toldMore || text != "0% complete";
+            };
+            EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+            onText = {};
+        }
+        parallel::setWorkerJobHook({});
+        fixSeriesCosts(std::nullopt);
+        SCOPED_TRACE(seenTexts(texts));
+        // The estimate comes before any part's pace.
+        const auto estimate = std::find(texts.begin(), texts.end(), told);
+        ASSERT_NE(estimate, texts.end());
+        EXPECT_TRUE(std::none_of(texts.begin(), estimate, [](const std::string& s) { return s.ends_with(" left"); }));
+    }
     static void expectTheTimeLeftToTheEnd(const std::vector<std::string>& texts)
     {
         SCOPED_TRACE(seenTexts(texts));
@@ -328,11 +370,9 @@ TEST_F(PartsProgress, AnAngleMapsColumns)
     expectTheTimeLeftToTheEnd(whileSummed());
 }
 
-// A map is estimated before it starts, as the angle graphs are: from its columns, angles and terms
-// at what a term costs here (fixed for the test). Radii 10 and 20 um at 0.65 um: x 96.66 and
-// 193.33, 135 and 236 terms (x + 4 x^0.3333 + 20); 181 angles. At 0.045 s a term at an angle that
-// is 3021.7 s on one thread, and the question the long angle graphs ask comes; at 0.001 s it is
-// 67.2 s, 33.6 s on two threads, which the box tells until the first columns give the pace.
+// Radii 10 and 20 um at 0.65 um: x 96.66 and 193.33, 135 and 236 terms (x + 4 x^0.3333 + 20); 181
+// angles. At 0.045 s a term at an angle that is 3021.7 s on one thread; at 0.001 s it is 67.2 s,
+// 33.6 s on two threads (a column each).
 TEST_F(PartsProgress, AnAngleMapIsEstimatedBeforeItStarts)
 {
     choose("Map: angle v. radius");
@@ -342,44 +382,57 @@ TEST_F(PartsProgress, AnAngleMapIsEstimatedBeforeItStarts)
     txtF9_min(*f).userType("10");
     txtF9_max(*f).userType("20");
     txtF9_step(*f).userType("1");
-    control::SeriesCosts slow;
+    control::SeriesCosts slow, costs;
     slow.mieTermAngle = 0.045;
-    fixSeriesCosts(slow);
-    {
-        const ScopedThreads one("1");
-        script().expectMessage("Long calculation !",
-                               "Expected duration is 50 minutes\ron this computer\r\rDo you want to continue ?",
-                               tk::No);
-        EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Refused);
-    }
-
-    control::SeriesCosts costs;
     costs.mieTermAngle = 0.001;
-    fixSeriesCosts(costs);
-    // The columns wait (at most 10 s each) until the box has told more than "0% complete".
-    std::atomic<bool> told{false};
-    parallel::setWorkerJobHook([&told](std::int32_t, parallel::JobControl&) {
-        for (int i = 0; !told && i < 1000; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    expectEstimatedBeforeTheStart(slow, "Expected duration is 50 minutes", costs,
+                                  "0% complete, about 34 s expected");
+}
+
+// The map of Q over the index and the size: columns of index 1.2, 1.3, 1.4, each of the sizes 40, 20
+// and 10 (from the x range's maximum down by equal factors in the two steps), of 74, 51 and 39
+// terms: 492 terms, each cell one series. At 8 s a term that is 3936 s on one thread (1 hour 5.6
+// minutes); at 0.1 s it is 49.2 s, 24.6 s on two threads (3 columns, a job each).
+TEST_F(PartsProgress, AMapOverTwoParametersIsEstimatedBeforeItStarts)
+{
+    choose("Map: Q v. RI & size x");
+    txtXmin(*f).userType("10");
+    txtXmax(*f).userType("40");
+    cboStep(*f).setText("2");
+    txtF9_min(*f).userType("1.2");
+    txtF9_max(*f).userType("1.4");
+    txtF9_step(*f).userType("2");
+    control::SeriesCosts slow, costs;
+    slow.mieTerm = 8;
+    costs.mieTerm = 0.1;
+    expectEstimatedBeforeTheStart(slow, "Expected duration is 1 hour 6 minutes", costs,
+                                  "0% complete, about 25 s expected");
+}
+
+// The two-angle contour of one index (1.3) and the radii 2 to 3 um in one step, at 0.65 um: the
+// first pass's radii 2.0, 2.1, .. 3.0 um (x 19.33 .. 29.00: 50, 51, 52, 53, 55, 56, 57, 58, 59,
+// 60, 61 terms, 612), the second pass's 2 and 3 um (50 and 61): 13 spheres of 723 terms, each over
+// the angles of 3 to 10.5 degrees (indices 31 .. 106 of the 0.1-degree grid: 76). At 0.04 s a term
+// at an angle that is 2197.9 s on one thread (36.6 minutes); at 0.001 s it is 54.9 s, 27.5 s on
+// two threads (a sphere a job).
+TEST_F(PartsProgress, TheTwoAngleContourIsEstimatedBeforeItStarts)
+{
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
+    script().expectDialog("dlogTwoAngle", [](QWidget& d) {
+        auto& dialog = static_cast<dlogTwoAngle&>(d);
+        dialog.txtRImax.setText("1.3");
+        dialog.txtRstep.setText("1");
+        dialog.OKButton.userClick();
     });
-    std::vector<std::string> texts;
-    {
-        const ScopedThreads two("2");  // a column each
-        onText = [&](const std::string& text) {
-            if (control::engineRunning() && (texts.empty() || texts.back() != text))
-                texts.push_back(text);
-            told = told || text != "0% complete";
-        };
-        EXPECT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
-        onText = {};
-    }
-    parallel::setWorkerJobHook({});
-    fixSeriesCosts(std::nullopt);
-    SCOPED_TRACE(seenTexts(texts));
-    // The estimate comes before any column's pace.
-    const auto estimate = std::find(texts.begin(), texts.end(), "0% complete, about 34 s expected");
-    ASSERT_NE(estimate, texts.end());
-    EXPECT_TRUE(std::none_of(texts.begin(), estimate, [](const std::string& t) { return t.ends_with(" left"); }));
+    cboGraph(*f).userSelect(static_cast<int>(cboGraph(*f).items().indexOf("Contour 2-angle")));
+    cboStep(*f).setText("0.1");
+    control::SeriesCosts slow, costs;
+    slow.mieTermAngle = 0.04;
+    costs.mieTermAngle = 0.001;
+    expectEstimatedBeforeTheStart(slow, "Expected duration is 37 minutes", costs,
+                                  "0% complete, about 28 s expected");
 }
 
 TEST_F(PartsProgress, TheTwoAngleContoursSpheres)

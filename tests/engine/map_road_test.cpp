@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../scattering/mie/reference_cases.h"
-#include "control/duration_estimate.h"
 #include "control/progress_kernel.h"
 #include "engine/costed_parts.h"
 #include "engine/engine.h"
@@ -478,64 +477,3 @@ TEST(MapRoad, StopAddsNoTermsAfterItAtAWideGridsAngles)
 }
 
 } // namespace
-
-// The estimate before a map starts, from its request: each column's terms (x + 4 x^0.3333 + 20 for
-// the Mie series, + 2 for the Debye series, rounded; x = 2 pi r n_medium / lambda, worked out by
-// hand below) at the costs of a term and of a term at an angle, the angles of the range, the
-// columns shared out over the threads, and the window's share for every cell. No clock is read.
-TEST(MapRoad, TheEstimateBeforeAMapCountsColumnsAnglesAndTerms)
-{
-    control::SeriesCosts costs;
-    costs.mieTerm = 1e-6;
-    costs.mieTermAngle = 1e-8;
-    costs.debyeTerm = 2e-6;
-    costs.debyeTermOrderAngle = 1e-8;
-    costs.windowWavelengthAngle = 1e-9;
-    const auto map = [](Graph g, kinds::Method method, double lambda, double radius, double medium,
-                        engine::MapRange range, engine::AngleRange angles) {
-        RunRequest r;
-        r.graph = g;
-        r.method = method;
-        r.light.wavelengths = {lambda};
-        r.sphere.radius = radius;
-        r.sphere.index = {{1.33, 0}};
-        r.sphere.medium = {medium};
-        r.angles = angles;
-        r.map = range;
-        return r;
-    };
-    const struct {
-        const char* what;
-        RunRequest request;
-        std::int32_t threads;
-        double seconds;
-    } cases[] = {
-        // Radii 1, 4, 7, 10 um at 0.5 um: x 12.57, 50.27, 87.96, 125.66; terms 42, 85, 126, 166 (419);
-        // 181 angles; 2 threads.
-        {"Mie against radius", map(Graph::MapAngleRadius, kinds::Method::Mie, 0.5, 0, 1, {1, 10, 3, 0}, {0, 180, 1}),
-         2, 419 * (1e-6 + 1e-8 * 181) / 2 + 4 * 181 * 1e-9},
-        // 11 columns of one drop, x = 2 pi 5 1.2 / 0.5 = 75.40: 112 terms each; 181 angles; 8 threads.
-        {"Mie against the imaginary index",
-         map(Graph::MapAngleImaginaryIndex, kinds::Method::Mie, 0.5, 5, 1.2, {0, 0.1, 10, 1.33}, {90, 180, 0.5}), 8,
-         11 * 112 * (1e-6 + 1e-8 * 181) / 8 + 11 * 181 * 1e-9},
-        // Radii 2, 4, 6 um at 0.65 um: x 19.33, 38.67, 58.00; Debye terms 32, 54, 75; two orders over
-        // 201 angles; 4 threads for 3 columns.
-        {"Debye against radius",
-         map(Graph::MapAngleRadius, kinds::Method::Debye, 0.65, 0, 1, {2, 6, 2, 0}, {130, 150, 0.1}), 4,
-         (32 + 54 + 75) * (2e-6 + 1e-8 * 201 * 2) / 3 + 3 * 201 * 1e-9},
-    };
-    for (const auto& c : cases) {
-        control::DurationInputs in;
-        in.graphType = kinds::rowOf(c.request.graph).family;
-        in.calcMethod = c.request.method;
-        in.xMinBox = c.request.angles.min;
-        in.xMaxBox = c.request.angles.max;
-        in.stepBox = c.request.angles.step;
-        in.costs = costs;
-        in.threads = c.threads;
-        in.rayOrderCount = [] { return 2; };
-        in.mapColumns = control::mapColumnsOf(engine::mapColumnSpheres(c.request));
-        const control::DurationEstimate e = control::estimateDuration(in);
-        EXPECT_NEAR(e.seconds, c.seconds, 1e-12 * c.seconds) << c.what;
-    }
-}
