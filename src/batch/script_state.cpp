@@ -470,6 +470,17 @@ std::optional<std::string> ScriptState::imaginaryPartRefusal()
     return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
 }
 
+std::optional<std::string> ScriptState::graphMethodRefusal()
+{
+    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    const input_rules::Verdict v = input_rules::efficiencyGraphMethods(in);
+    if (!v)
+        return std::nullopt;
+    chooseMethod("Mie");
+    return input_rules::terminalLine(v->prompt);
+}
+
 std::string ScriptState::boxNamed(input_rules::Field field) const
 {
     const auto box = input_rules::boxOf(field);

@@ -119,6 +119,10 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         {"start", {"xmin, 190\r\nxmax, 200", "run", "xmin, 100\r\nxmax, 120", "run"}, ""},
         {"step", {"xmin, 100\r\nxstep, 0.7", "run", "xstep, 0.5", "run"}, ""},
         {"radii", {"Intensity v. radius\r\nxmin, 5\r\nxmax, 2", "run", "xmax, 5.5", "run"}, ""},
+        // A graph of efficiencies by a method that computes none: refused, and the method set to
+        // Mie, as the window's check sets it, so the next run computes by Mie.
+        {"efficiencies", {"Qext/Qsca/Qabs v. radius\r\nAiry", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
