@@ -230,11 +230,8 @@ void sayNotes(BatchRun& b, ScriptState& s, const std::string& path)
         b.said(path + ":" + std::to_string(n.line) + ": " + n.text);
 }
 
-// The window's checks of a run, in New plot's order (a refused entry, then its later checks,
-// whose warnings are said before the run is computed; the index's warnings, the memory, the
-// beam's steps), with the corrections they make to the state (an imaginary part below 0 set to
-// 0, the boxes' texts tidied): the request to compute, or nothing where they refuse the run. Each
-// line they say goes to `say`, "FILE:LINE: " before it.
+} // namespace
+
 std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::string& path, int line,
                                                  const std::function<void(const std::string&)>& say)
 {
@@ -281,6 +278,8 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
         say(where + warning);
     return std::move(r.request);
 }
+
+namespace {
 
 // One run of a script: its checks, then the engine's run and its record. What it came to, as a
 // run's line says it.

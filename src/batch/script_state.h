@@ -73,6 +73,9 @@ class ScriptState {
 public:
     // The program's start: the window's start values.
     ScriptState();
+    // What the window's menus and dialogs choose and no keyword reaches (a Sellmeier material for
+    // the sphere): the settings as they stand replaced by `chosen`, the rest of the state kept.
+    void chooseInMenus(settings::Settings chosen) { settings_ = std::move(chosen); }
 
     const settings::Settings& settings() const { return settings_; }
     const WindowSide& side() const { return side_; }

@@ -18,31 +18,13 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/messages.h"
+#include "support/batch_files.h"
 #include "support/scratch.h"
 
 // A namespace of its own: the folder's test files compile together.
 namespace parts_join {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The lines a batch says of its script's runs and keywords ("FILE:LINE: ...").
-std::set<std::string> scriptLines(const std::string& err, const std::string& file)
-{
-    std::set<std::string> lines;
-    std::istringstream in(err);
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind(file + ":", 0) == 0)
-            lines.insert(l);
-    return lines;
-}
 
 enum class FrontEnd { Window, Runner };
 
@@ -64,12 +46,8 @@ protected:
     // The script of `items` as NAME.min.
     std::string write(const std::string& name, const std::vector<std::string>& items)
     {
-        std::string bytes = "Arcolux 4200 batch file\r\n";
-        for (const std::string& i : items)
-            bytes += i + "\r\n";
-        bytes += "Stop\r\n";
         const fs::path file = dir_ / (name + ".min");
-        std::ofstream(file, std::ios::binary) << bytes;
+        std::ofstream(file, std::ios::binary) << batch_files::scriptText(items);
         return file.string();
     }
 
@@ -95,8 +73,9 @@ protected:
         tk::useUnattendedUi({});
         Ran r;
         r.fileName = parts == 0 ? name + ".mut" : files::partFileName(name + ".mut", part, parts);
-        r.records = bytesOf(out / r.fileName);
-        r.said = scriptLines(err.str(), file);
+        r.records = batch_files::bytesOf(out / r.fileName);
+        const std::vector<std::string> lines = batch_files::runLines(err.str(), file);
+        r.said = {lines.begin(), lines.end()};
         return r;
     }
 

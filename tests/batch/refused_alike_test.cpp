@@ -20,30 +20,15 @@
 #include "platform/core/memory_limits.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "support/batch_files.h"
 #include "support/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The lines of a run's messages ("FILE:LINE: ..."), without the lines of the way and the counts.
-std::vector<std::string> runLines(const std::string& err, const std::string& file)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind(file + ":", 0) == 0)
-            lines.push_back(l);
-    return lines;
-}
+using batch_files::bytesOf;
+using batch_files::runLines;
 
 class RefusedAlike : public UiTest {
 protected:
