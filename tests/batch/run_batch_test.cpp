@@ -771,8 +771,6 @@ Checked checkRun(batch::ScriptState& s, const std::vector<std::string>& keywords
     return c;
 }
 
-} // namespace
-
 // A run at a wavelength outside the Sellmeier material's range: the warning is said on the run's
 // line and the run computed with the formula's index; inside the range nothing is said. (In the
 // window the material's band check depends on the band of the run before, which a script does not
@@ -815,3 +813,5 @@ TEST(BatchWithoutWindow, MeetsTheSellmeierRangeAtEachPointOfAWavelengthScanBeyon
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_NEAR(checked.request->sphere.index[i].n, bk7Index(checked.request->light.wavelengths[i]), 5e-8) << i;
 }
+
+} // namespace
