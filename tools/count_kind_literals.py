@@ -323,8 +323,9 @@ EXCEPTIONS = [
     # The Debye series' ray orders on the roads of many drops (the x scans, size distributions):
     # its own options, its own stage of progress, its own window routine around the engine's run.
     ('engine/engine.cpp', 'debyeSumsAlone', "the Debye series' own ray orders, without its comparisons"),
-    ('engine/debye_comparison.cpp', 'debyeCompared|debyeReferenceRequest|debyeComparedAmplitudes',
-     "the Debye series' own comparisons, with the Mie series and with Young mod's ray sums"),
+    ('engine/debye_comparison.cpp', 'debyeCompared|debyeReferenceRequest|debyeComparedAmplitudes|debyeLessRays',
+     "the Debye series' own comparisons, with the Mie series and with Young mod's ray sums, and its "
+     "orders less geometrical optics"),
     ('engine/angle_road.cpp', 'sumsDebyeOrders',
      "the Debye series' own reflection of a strongly absorbing drop, which is the Mie series"),
     ('engine/scan_road.cpp', 'seriesOnWorkers', "each series' own stage of progress"),

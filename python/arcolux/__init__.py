@@ -1204,7 +1204,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     thickness up to it); against wavelength m holds each layer's index, one for every column or a
     row a layer with one per column's wavelength.
     layer_variation: how a coated sphere's layers follow the particle's radius R on a graph against
-    size or an angle map against radius (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
+    size, an angle map against radius or a size distribution's samples (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
     the particle's radius given, "core" the core as given and the particle R, "coating" the coating
     as thick as given round a core of what is left (none in a particle thinner than the coating).
 

@@ -42,6 +42,11 @@ void addDebyeComparisonRequest(py::class_<engine::RunRequest>& request)
         "minus the orders'), \"geometrical optics\" (Young's modified ray sums of request.rays, or of "
         "the orders summed where it names none, minus the orders'), or \"none\". The efficiencies "
         "are then the reference's.");
+    request.def_property(
+        "subtract_geometrical_optics", [](const engine::RunRequest& r) { return r.debye.subtractGeometricOptics; },
+        [](engine::RunRequest& r, bool subtract) { r.debye.subtractGeometricOptics = subtract; },
+        "The Debye series' orders less the rays of geometrical optics (the orders' rays of the Debye "
+        "series, with request.rays' diffraction term and conjugates): the waves beyond them.");
 }
 
 } // namespace pyarcolux

@@ -27,9 +27,9 @@ namespace {
 using files::BatchItem;
 using K = files::BatchKeyword;
 
-// Each run of a script in its order: the state's values written for it (a stepped run's value),
-// then `visit(run, line)` with the run's index from 0; after every "run", the range it used
-// belongs to its graph. Stops when `visit` says false.
+// Each run of a script in its order: the state's values written for it (a stepped run's value)
+// and the window's steps before its checks, then `visit(run, line)` with the run's index from 0;
+// after every "run", the range it used belongs to its graph. Stops when `visit` says false.
 template <class Visit>
 bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
 {
@@ -40,6 +40,7 @@ bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
             continue;
         }
         if (!s.side().step) {
+            s.beforeRun();
             if (!visit(run++, item.line))
                 return false;
         } else {
@@ -47,6 +48,7 @@ bool walkRuns(ScriptState& s, const files::BatchScript& script, Visit visit)
             float v = 0;
             while (values.next(v)) {
                 s.writeStepValue(v);
+                s.beforeRun();
                 if (!visit(run++, item.line))
                     return false;
             }
@@ -136,13 +138,6 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // their warnings are said and the run computed.
         if (beamStepsSay(s, *r.request).refusal)
             return true;
-        // The efficiencies' impulse response at another carrier than its dialog's pulse.
-        if (s.pulseOfAnotherBand(*r.request)) {
-            why = whose + " run " + std::to_string(run + 1) +
-                  " asks for the efficiencies' impulse response at another carrier than the pulse its dialog "
-                  "formed, which the window computes";
-            return false;
-        }
         if (!engine::covers(*r.request) || !recordedFromResult(s, *r.request)) {
             why = runAsked(whose, run, std::string(kinds::rowOf(r.request->graph).text) + "/" +
                                     std::string(kinds::rowOf(r.request->method).name));

@@ -1,8 +1,6 @@
 #include "batch/script_state.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdint>
 #include <utility>
 
@@ -546,7 +544,11 @@ ScriptState::CheckSays ScriptState::checksSay() const
             says.windowActs = true;
         return true;
     };
-    if (speaks(input_rules::stepPositive))
+    // The x range of a graph against wavelength (an impulse response's pulse band) beyond the
+    // band of the index's formula or table, before the step, as New plot judges it.
+    in.lambdaMin = side_.pulseLambdaMin;
+    in.lambdaMax = side_.pulseLambdaMax;
+    if (speaks(input_rules::wavelengthAxis) || speaks(input_rules::stepPositive))
         return says;
     // A method without absorption asks whether to drop the index's imaginary part: the batch's
     // answer is No, and the run is refused.
@@ -742,6 +744,8 @@ void ScriptState::acceptPulse()
         return;
     }
     StateValues(*this).write(accepted->window);
+    side_.pulseLambdaMin = accepted->lambdaMin;
+    side_.pulseLambdaMax = accepted->lambdaMax;
 }
 
 // The efficiencies' impulse response chosen: its drop and carrier, a linear time axis, the pulse
@@ -755,33 +759,21 @@ void ScriptState::acceptEfficiencyPulse()
     defaults.radius = "10";
     defaults.lambda = "0.65";
     StateValues(*this).write(defaults);
-    acceptPulse();
-    if (!windowOnly_.empty())
-        return;
-    const timedomain::PulseBand band = engine::pulseSpectrum(engine::impulseOptionsOf(settings_.impulse)).band;
-    settings::WindowValues range = settings_.window;
-    const double lambda = textValue(range.lambda);
-    // Two decimals of the exact value, as the window's number format writes them.
-    const auto nm = [](float um) {
-        std::array<char, 64> text{};
-        std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(um) * 1000.0);
-        return std::string(text.data());
-    };
-    range.xmin = nm(static_cast<float>(band.carrierBin / band.last * lambda));
-    range.xmax = nm(static_cast<float>(band.carrierBin / band.first * lambda));
-    range.step = "1";
-    StateValues(*this).write(range);
-    side_.pulseBandFirst = band.first;
-    side_.pulseBandLast = band.last;
-    side_.pulseN = engine::impulseOptionsOf(settings_.impulse).n;
+    pulseAboutTheBox();
 }
 
-bool ScriptState::pulseOfAnotherBand(const engine::RunRequest& request) const
+void ScriptState::pulseAboutTheBox()
 {
-    if (kinds::efficiencyOf(request.graph) != kinds::Efficiency::Impulse)
-        return false;
-    const timedomain::PulseBand band = engine::pulseSpectrum(request.impulse).band;
-    return request.impulse.n != side_.pulseN || band.first != side_.pulseBandFirst || band.last != side_.pulseBandLast;
+    acceptPulse();
+    if (windowOnly_.empty())
+        StateValues(*this).write(engine::withPulseRange(settings_.window, side_.pulseLambdaMin, side_.pulseLambdaMax));
+}
+
+void ScriptState::beforeRun()
+{
+    if (kinds::efficiencyOf(side_.graph) == kinds::Efficiency::Impulse &&
+        engine::pulseCarrierMoved(settings_.window, settings_.impulse))
+        pulseAboutTheBox();
 }
 
 // ---- Sizes, indices, wavelength.

@@ -64,9 +64,9 @@ struct WindowSide {
     // The last run computed the inhomogeneous sphere: the index rows show its profile (until the
     // next run), not the sources' captions, so no box reads as typed.
     bool profileRowsShown = false;
-    // The efficiencies' impulse response: the band of frequency samples (first, last) and N of the
-    // pulse its dialog formed as the graph was chosen.
-    std::int32_t pulseBandFirst = 0, pulseBandLast = 0, pulseN = 0;
+    // The band (um) of the pulse its dialog last formed, which the checks of an impulse response
+    // judge the index models over (the window's start values before any pulse).
+    float pulseLambdaMin = 0.38f, pulseLambdaMax = 0.7f;
 };
 
 class ScriptState {
@@ -112,7 +112,8 @@ public:
     std::string boxNamed(input_rules::Field field) const;
     // The fixed angle of a graph against a variable out of 0 .. 180 degrees, by its keyword and line.
     std::optional<std::string> fixedAngleRefusal(const input_rules::Inputs& in) const;
-    // Then the window's checks that follow (the step, a real index for a method without
+    // Then the window's checks that follow (the x range of a graph against wavelength within the
+    // band of the index's formula or table, the step, a real index for a method without
     // absorption, the Debye series, the ray methods' own settings, the x range of the graphs
     // against a variable, the Rayleigh approximation's warning, the angle range, the amplitude
     // limits), in New plot's order: the warnings said before the first that refuses, and what
@@ -143,10 +144,10 @@ public:
     // while the settings go on as the file before left them.
     void startScript();
 
-    // The efficiencies' impulse response whose request's pulse is not the one its dialog formed
-    // (a carrier written after the graph chose its own): the window then computes the dialog's
-    // band on its own road, which says so here.
-    bool pulseOfAnotherBand(const engine::RunRequest& request) const;
+    // Before each run: the efficiencies' impulse response whose wavelength box no longer holds
+    // the carrier its pulse was formed about (a wavelength written or stepped since) forms the
+    // pulse again about the box's carrier, as the window's run does (engine::pulseCarrierMoved).
+    void beforeRun();
 
     // Why the script runs in the window from here on: the keyword, at its line, whose window
     // steps this state does not follow; empty while it follows them all.
@@ -181,6 +182,9 @@ private:
     void centralBeam();
     void acceptPulse();
     void acceptEfficiencyPulse();
+    // The pulse dialog given the carrier of the wavelength box, and the pulse's band in the
+    // hidden range boxes.
+    void pulseAboutTheBox();
     void composeCaption();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);

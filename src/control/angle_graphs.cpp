@@ -31,6 +31,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/distribution_choice.h"
 #include "settings/white_light_choice.h"
 #include "mainwindow/controls/mnuHidden.h"
 
@@ -45,6 +46,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     const auto& svc = services();
     const QString method = QString::fromStdString(f.values().method);
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
+    // A comparison with the Debye series is one drop's difference of amplitudes, not a mean over a
+    // size distribution's drops (at one wavelength or under white light).
+    if (const auto why = settings::distributionComparisonRefusal(f.values().sizes == settings::Sizes::Disperse &&
+                                                                     !kinds::isColourImage(s.GraphType),
+                                                                 comparesDebyeWithReference(f), s.GraphType))
+        return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);

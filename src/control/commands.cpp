@@ -719,6 +719,8 @@ PreRun checkBeforeRun(Form1& f)
 {
     auto& s = st(f);
     auto& svc = services();
+    if (svc.pulseForTheRun)
+        svc.pulseForTheRun(f);
     if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 0) {
         pulseShapeProblem();
         return PreRun::Refused;

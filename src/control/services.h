@@ -130,6 +130,9 @@ struct Services {
     std::function<void(Form1&)> mnuOverplot_Click;
     std::function<bool(Form1&)> writingBatchResults;  // a batch result file is being written
     std::function<void(Form1&)> mnuFFT_Click;
+    // Before a run's checks: the efficiencies' impulse response forms its pulse about the carrier
+    // of the wavelength box where another was written since the pulse dialog formed it.
+    std::function<void(Form1&)> pulseForTheRun;
     std::function<void(Form1&)> FFTcalc;
     std::function<void(Form1&)> Mueller;  // the scattering-matrix graphs
     std::function<void(Form1&)> PlotLee;

@@ -38,6 +38,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "refractive/ui/refrel.h"
 #include "mainwindow/run_numbers.h"
+#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/chkComponents.h"
 #include "mainwindow/controls/optMono.h"
@@ -503,9 +504,14 @@ void takeLastSeries(Form1& f, const engine::RunResult& r)
     takeSeries(s, s.FirstCalcIndex, s.LastCalcIndex, last);
 }
 
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius = std::nullopt);
+bool seriesOnWorkers(const Form1& f);
+
 // The wavelengths of the Lee step the engine computed: its column's rows into the tables, then the
 // last wavelength set up on the window thread (quietly but at the last step, whose indices go
-// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes.
+// into the boxes as a step's loop leaves them), the last step with the engine's amplitudes as a
+// white light's last wavelength takes them (the Debye series or a ray method through its routine's
+// steps).
 LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 {
     auto& s = st(f);
@@ -517,24 +523,26 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
     s.WavelengthIndex = static_cast<std::int16_t>(count);
     if (!wavelengthValues(f, count, lastStep ? nullptr : &e.quiet))
         return LoopEnd::StoppedBetween;
-    if (!PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
+    // The Mie series' counts at every step, as its loop sets them; the last step through the
+    // method's routine's steps (the Debye series', a ray method's) or the Mie series' counts.
+    if (!lastStep && seriesOnWorkers(f) &&
+        !PlaneWaveMieInput(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.FirstCalcIndex,
                            s.LastCalcIndex))
         return LoopEnd::StoppedBetween;
-    if (lastStep)
-        takeLastSeries(f, *e.result);
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return LoopEnd::Done;
+    return lastStep ? lastSeriesOfEngine(f, *e.result) : LoopEnd::Done;
 }
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
 // the window thread has set up: the Debye series through its own routine with the engine's sums
 // (its ray-order check, its counts, the arrays it leaves; compared with another method, the
 // reference's steps too), a ray or approximation method likewise (`rayRoutineOnEngine`: its window
-// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps,
-// the Mie series with its counts.
-LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
+// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps
+// (its layers the particle's, or following the last sample's radius), the Mie series with its
+// counts.
+LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius)
 {
     auto& s = st(f);
     if (engine::isRayMethod(s.CalcMethod)) {
@@ -560,7 +568,10 @@ LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r)
     }
     if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The layers at the last wavelength, then the coated sphere's steps with its amplitudes.
-        coatedSphereLayers(f, 1);
+        if (sampleRadius)
+            CoatedSphereLayers(f, *sampleRadius);
+        else
+            coatedSphereLayers(f, 1);
         const engine::RunResult* result = &r;
         if (!CoatedSphereOnEngine(f, s.CoreRadius, s.CoreIndex, s.MantleRadius, s.ShellIndex, s.RefractMedium,
                                   s.Wavelength, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
@@ -839,7 +850,7 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
     if (!sampleValues(f, count, list.samples.back().radius))
         return LoopEnd::StoppedBetween;
     s.ProgressDone = 0;
-    return lastSeriesOfEngine(f, r);
+    return lastSeriesOfEngine(f, r, list.samples.back().radius);
 }
 
 // Several wavelengths over the samples of the chosen size distribution.
@@ -868,9 +879,10 @@ RoadEnd whiteLightRoad(Form1& f)
     if (runInputs(f).wavelengths == "RGB" || s.WavelengthCount <= 7)
         chkComponents(f).setValue(1);
     if (f.values().sizes == settings::Sizes::Disperse && kinds::isLeeDiagram(s.GraphType)) {
-        tk::MsgBox(QString("Lee diagrams are calculated for monodisperse droplets") + QChar(13) +
-                       "After this calculation, select \"Disperse\" and use the \"Replot\" command",
-                   tk::OkOnly, "Disperse calculations");
+        // The single drops are computed (a run without a window refuses the samples, in the same
+        // words); the spread is the drawing's.
+        const settings::DistributionRefusal why = settings::leeDistributionRefusal();
+        tk::MsgBox(QString::fromStdString(why.text), tk::OkOnly, QString::fromStdString(why.title));
         optMono(f).setValue(true);
     }
 
@@ -970,6 +982,9 @@ std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::
 {
     auto& s = st(f);
     if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
+        return std::nullopt;
+    // (An index look-up other than the models' own is the window's to ask at each step.)
+    if (!lookUpIsRefRel())
         return std::nullopt;
     const engine::RequestOf made = runRequestOf(f);
     if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||

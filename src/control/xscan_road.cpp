@@ -607,7 +607,9 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
     } else {
         if (kinds::hasCoreAndMantle(s.CalcMethod) && n > 0)
             CoatedSphereLayers(f, lastDropRadius(r, scan.point.radius));
-        const auto run = [&result] { return &result; };
+        // (With geometrical optics subtracted the Debye series' steps take the orders' own run and
+        // subtract the rays as they always have.)
+        const auto run = [&result] { return result.debyeOrders ? result.debyeOrders.get() : &result; };
         if (!methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, run, {}) || s.RunState == kRunStop)
             return;
     }

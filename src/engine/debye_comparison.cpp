@@ -18,6 +18,12 @@ bool debyeCompared(const RunRequest& r)
            !r.debye.subtractGeometricOptics;
 }
 
+bool debyeLessRays(const RunRequest& r)
+{
+    return r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::None &&
+           r.debye.subtractGeometricOptics;
+}
+
 RunRequest debyeReferenceRequest(const RunRequest& r)
 {
     RunRequest reference = r;

@@ -324,10 +324,19 @@ std::optional<settings::TopHatRunRefusal> topHatRefused(const RunRequest& r)
 // quantity the distribution is averaged on: the engine answers with the window's refusal.
 std::optional<settings::DistributionRefusal> distributionComparisonRefused(const RunRequest& r)
 {
-    if (!scanRoadGraph(r.graph) || !kinds::averagedOverSizes(r.graph))
+    if (!(scanRoadGraph(r.graph) && kinds::averagedOverSizes(r.graph)) && !angleRoadGraph(r.graph))
         return std::nullopt;
     return settings::distributionComparisonRefusal(!r.distribution.samples.empty(), debyeCompared(r),
                                                    kinds::rowOf(r.graph).family);
+}
+
+// A Lee diagram over a size distribution: its columns are single drops, the distribution spread over
+// them as the diagram is drawn; the engine answers with the window's words.
+std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunRequest& r)
+{
+    if (!kinds::isLeeDiagram(kinds::rowOf(r.graph).family) || r.distribution.samples.empty())
+        return std::nullopt;
+    return settings::leeDistributionRefusal();
 }
 
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
@@ -350,13 +359,13 @@ bool covers(const RunRequest& r)
 {
     if (topHatRefused(r))
         return true;
-    if (settings::layeredMapRefusal(r.method, r.graph))
+    if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
     if (beamGraphRefused(r))
         return true;
     if (whiteLightMethodRefused(r))
         return true;
-    if (distributionComparisonRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -377,9 +386,8 @@ bool covers(const RunRequest& r)
     if (r.light.shaped() && !r.distribution.samples.empty())
         return distributionUnderBeam(r) || (scanRoadGraph(r.graph) && scanDistributionCovers(r));
     // A shaped beam: the angle graphs and the convergence graph of one sphere at one wavelength by
-    // the Mie series or the Debye series' ray orders in a Gaussian beam (on the angle graphs under
-    // the central beam its rays and the diffraction term added; the convergence graph not under
-    // the central beam).
+    // the Mie series or the Debye series' ray orders in a Gaussian beam (under the central beam its
+    // rays and the diffraction term added to the amplitudes; the convergence graph its orders' terms).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
@@ -395,8 +403,10 @@ bool covers(const RunRequest& r)
                              !r.light.white() && r.distribution.samples.empty();
         const bool angles = angleRoadGraph(r.graph) &&
                             (r.method == Method::Mie || debyeSumsAlone(r));
+        // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
+        // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+                           (r.method == Method::Mie || debyeSumsAlone(r));
         return (oneDrop && (angles || terms)) || beamScan(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
@@ -447,6 +457,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     // A choice of method and graph refused whatever the numbers (the window's check comes first too).
     if (const auto layered = settings::layeredMapRefusal(request.method, request.graph))
         return refused(std::move(out), layered->text, layered->title, "method");
+    if (const auto coated = settings::coatedGraphRefusal(request.method, request.graph))
+        return refused(std::move(out), coated->text, coated->title, "method");
     if (const char* why = malformed(request))
         return refused(std::move(out), why, "Input error", "");
     if (const char* why = fixedAngleOutOfRange(request))
@@ -460,6 +472,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
+    if (const auto why = leeDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))

@@ -58,10 +58,26 @@ namespace engine {
 // `band` false where the cut-off leaves the pulse no band (the dialog says so; the boxes are
 // written all the same). Empty where the pulse is unusable: the dialog says so and writes nothing.
 // The window's dialog and the batch without a window both take this step.
+// `lambdaMin`, `lambdaMax`: the band's shortest and longest wavelengths (um, at the carrier), which
+// the checks of a run over the pulse's band judge the index models against.
 struct PulseAccepted {
     settings::WindowValues window;
     bool band = false;
+    float lambdaMin = 0, lambdaMax = 0;
 };
 std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, const settings::ImpulseValues& pulse);
+
+// The efficiencies' impulse response runs over its pulse's band: the hidden range boxes hold the
+// band's ends (nm, two decimals) so that the checks of the graphs against wavelength judge it,
+// "200" to "1000" where no band is known (`lambdaMin`, `lambdaMax` in um, as PulseAccepted has
+// them), and the step box 1.
+settings::WindowValues withPulseRange(settings::WindowValues w, float lambdaMin, float lambdaMax);
+
+// The wavelength box holds a positive wavelength other than the carrier the pulse was formed
+// about (a wavelength written since the dialog formed it): a run of the efficiencies' impulse
+// response forms the pulse again about the box's carrier, as the dialog does for the wavelength
+// it is given, so that the response's time axis, its pulse and the wavelengths of its samples
+// all belong to the one carrier.
+bool pulseCarrierMoved(const settings::WindowValues& w, const settings::ImpulseValues& pulse);
 
 } // namespace engine

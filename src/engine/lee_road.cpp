@@ -1,5 +1,7 @@
 // The Lee diagrams: a column for each step of the radius (or of the sphere's real index), each
-// the colour one drop gives under the request's white light at every computed angle. A job is a
+// the colour one drop gives under the request's white light at every computed angle, by the Mie
+// series, the Debye series' ray orders or a ray or approximation method (each wavelength its own
+// run of the drop, as under white light). A job is a
 // step: its wavelengths' series in wavelength order, their rows, the colour of each angle; each job
 // writes only its own column, so the diagram is the same bits for any thread count.
 #include "engine/roads.h"
@@ -52,37 +54,89 @@ WhiteLight cutRows(const WhiteLight& w, const AngleGrid& g, std::size_t waveleng
     return c;
 }
 
-// What the job of the last column leaves besides its colours: its last wavelength's series.
+// What the job of the last column leaves besides its colours: its last wavelength's series (by the
+// Debye series its whole sums too).
 struct LastSeries {
     Wavelength wave;
     MieSeriesResult series;
+    std::optional<DebyeSeriesResult> debye;
+    // A ray or approximation method's own run of the last wavelength.
+    std::optional<LastRays> rays;
 };
 
-// One column: the drop of step `step` at every wavelength, the rows, the unsmoothed colours.
-enum class Column { Done, Stopped, TooLarge };
+// The request a ray or approximation method's wavelengths of column value `value` are run from:
+// against index the sphere's real index the step's at every wavelength (its imaginary part the
+// boxes'), against radius the request itself.
+RunRequest columnRequest(const RunRequest& r, bool againstIndex, double value)
+{
+    RunRequest c = r;
+    if (againstIndex)
+        for (ComplexIndex& m : c.sphere.index)
+            m.n = value;
+    return c;
+}
+
+// Wavelength k of a column's drop by a ray or approximation method: its own run of that wavelength
+// alone; false with the reason in `why` where the method refuses the drop.
+bool rayWavelength(const RunRequest& column, std::size_t k, double radius, std::complex<double> m, const AngleGrid& g,
+                   parallel::JobControl& control, std::optional<LastRays>* last, Wavelength& wave,
+                   MieSeriesResult& series, std::optional<RunRefusal>& why)
+{
+    RunResult check;
+    if (refusesComplexIndex(column, column.sphere.index[k], check)) {
+        why = RunRefusal{check.reason, check.title, check.setting};
+        return false;
+    }
+    wave = valuesOf(column, k, radius, m);
+    wave.rays = true;
+    series = raySums(column, k, radius, wave, g, control, last, why);
+    return !why;
+}
+
+// One column: the drop of step `step` at every wavelength, the rows, the unsmoothed colours; a drop
+// that cannot be summed (past the term limit, or refused by the Debye series) says why in `why`.
+enum class Column { Done, Stopped, Refused };
 Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int32_t step,
-                parallel::JobControl& control, LastSeries* last, const std::function<void()>& wavelengthDone)
+                parallel::JobControl& control, LastSeries* last, const std::function<void()>& wavelengthDone,
+                std::optional<RunRefusal>& why)
 {
     const std::size_t count = r.light.wavelengths.size();
     const double value = d.values[static_cast<std::size_t>(step)];
+    const bool rays = raysUnderWhiteLight(r);
+    const RunRequest column = rays ? columnRequest(r, d.againstIndex, value) : RunRequest{};
     std::vector<Wavelength> waves(count);
     std::vector<MieSeriesResult> series(count);
     for (std::size_t k = 0; k < count; ++k) {
         const double radius = d.againstIndex ? r.sphere.radius : value;
         const std::complex<double> m = d.againstIndex ? stepIndexAt(r, k, value) : relativeIndexAt(r, k);
-        const std::optional<Wavelength> w = wavelengthOf(r, k, radius, m, g);
-        if (!w)
-            return Column::TooLarge;
-        waves[k] = *w;
-        series[k] = SumMieSeriesUnlessStopped(waves[k].series, TermHook::Of(control));
+        const bool kept = last != nullptr && k + 1 == count;
+        if (rays) {
+            if (!rayWavelength(column, k, radius, m, g, control, kept ? &last->rays : nullptr, waves[k], series[k],
+                               why))
+                return control.stopped() ? Column::Stopped : Column::Refused;
+        } else {
+            if (const std::optional<SeriesRefusal> no = dropSeriesOf(r, k, radius, m, g, waves[k])) {
+                why = RunRefusal{no->reason, no->title, no->setting};
+                return Column::Refused;
+            }
+            // The Mie series over the grid's window, or the Debye series of the request's orders.
+            std::atomic<bool> refused{false};
+            series[k] = seriesSums(waves[k], g, control, kept ? &last->debye : nullptr, refused);
+            if (refused) {
+                why = RunRefusal{kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting};
+                return Column::Refused;
+            }
+        }
         if (control.stopped() || !series[k].complete)
             return Column::Stopped;
         wavelengthDone();
     }
     const WhiteLight rows = whiteLightRows(r, g, waves, series);
     d.columnRows[static_cast<std::size_t>(step)] = cutRows(rows, g, count);
-    if (last)
-        *last = {waves.back(), series.back()};
+    if (last) {
+        last->wave = waves.back();
+        last->series = series.back();
+    }
     const ColourWeights weights = colourWeightsOf(r, g);
     colour::AngleColourRules rules;
     rules.rows = colourRulesOf(r, g, rows.perWavelength, weights);
@@ -126,7 +180,8 @@ bool leeCovers(const RunRequest& r)
     const bool spectrum = (n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
                            s.blue.size() == n && (!s.components || n <= 7)) ||
                           (n == 1 && !r.light.white());
-    return spectrum && r.method == kinds::Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r)) &&
+           r.light.illumination == kinds::Illumination::PlaneWave &&
            r.distribution.samples.empty() && r.layers.radii.empty();
 }
 
@@ -163,6 +218,7 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
 
     // Each step on a worker; progress counts the wavelengths done over every step's.
     std::vector<Column> ends(columns, Column::Stopped);
+    std::vector<std::optional<RunRefusal>> refusals(columns);
     std::atomic<std::int64_t> done{0};
     LastSeries lastSeries;
     const auto total = static_cast<double>(columns * r.light.wavelengths.size());
@@ -171,9 +227,9 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
         static_cast<std::int32_t>(columns),
         [&](std::int32_t step, parallel::JobControl& control) {
             LastSeries* keep = step == last ? &lastSeries : nullptr;
-            ends[static_cast<std::size_t>(step)] = columnOf(r, g, d, step, control, keep, [&done] {
-                done.fetch_add(1, std::memory_order_relaxed);
-            });
+            const auto c = static_cast<std::size_t>(step);
+            ends[c] = columnOf(r, g, d, step, control, keep, [&done] { done.fetch_add(1, std::memory_order_relaxed); },
+                               refusals[c]);
         },
         [&progress] { return progress.stopRequested(); },
         [&progress, &done, total](std::int32_t, std::int32_t) {
@@ -187,18 +243,29 @@ RunResult leeRoad(const RunRequest& asked, Progress& progress)
         ++complete;
     d.columns = static_cast<std::int32_t>(complete);
     d.columnRows.resize(complete);
-    if (complete < columns && ends[complete] == Column::TooLarge && !ran.stopped) {
-        const char* setting = d.againstIndex ? "angle" : "rmax";
+    if (complete < columns && ends[complete] == Column::Refused && !ran.stopped) {
+        // The term limit concerns the box of the drops' size: the last radius, or against index the
+        // drop's radius of the angle box.
+        const RunRefusal why = *refusals[complete];
+        const std::string setting = why.setting != "radius" ? why.setting : d.againstIndex ? "angle" : "rmax";
         out.lee = std::move(d);
-        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", setting);
+        return refused(std::move(out), why.reason, why.title, setting);
     }
     if (complete < columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
     }
     out.lee = std::move(d);
-    if (complete == columns)
+    if (complete == columns && lastSeries.rays) {
+        keepLastRays(lastSeries.wave, std::move(*lastSeries.rays), out);
+    } else if (complete == columns) {
         lastWavelengthSeries(g, lastSeries.wave, lastSeries.series, out);
+        if (lastSeries.debye) {
+            out.angles.s1 = lastSeries.debye->s1;
+            out.angles.s2 = lastSeries.debye->s2;
+            keepLastDebyeSums(r.sphere.index.back().k == 0, lastSeries.wave.x, std::move(*lastSeries.debye), out);
+        }
+    }
     progress.fraction(1);
     return out;
 }

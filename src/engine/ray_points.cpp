@@ -4,6 +4,8 @@
 // size distribution, in a plane wave or under a shaped beam.
 #include "engine/roads.h"
 
+#include "settings/coated_values.h"
+
 namespace engine {
 
 namespace {
@@ -91,6 +93,13 @@ RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radiu
     for (std::vector<ComplexIndex>& layer : one.layers.index)
         if (k < layer.size())
             layer = {layer[k]};
+    // A sample of a size distribution: the coated sphere's layers follow its radius as the dialog's
+    // "Variation of radius" says.
+    if (!r.distribution.samples.empty() && kinds::hasCoreAndMantle(r.method) && r.layers.radii.size() == 2) {
+        const layered::CoatedRadii radii =
+            layered::radiiFollowing(r.layers.variation, r.layers.radii.front(), r.layers.radii.back(), radius);
+        one.layers.radii = {radii.core, radii.mantle};
+    }
     one.distribution = {};
     one.threads = 1;
     return one;

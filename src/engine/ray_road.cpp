@@ -15,6 +15,7 @@
 #include "scattering/rays/glory.h"
 #include "scattering/rays/huygens.h"
 #include "scattering/rays/surface_waves.h"
+#include "scattering/rays/debye_rays.h"
 #include "scattering/rays/diffraction.h"
 #include "scattering/rays/geometrical_optics.h"
 #include "scattering/rays/rayleigh.h"
@@ -429,6 +430,29 @@ Series surfaceWaves(const RunRequest& r, double x, std::complex<double> m, Angle
 }
 
 } // namespace
+
+bool subtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector<std::complex<double>>& s1,
+                    std::vector<std::complex<double>>& s2, TermHook angleDone)
+{
+    rays::WindowAmplitudes w = r.rays.diffraction
+                                   ? rays::diffractionAmplitudes(in.x, diffractionVariant(r), in.nang, in.jMin, in.jMax)
+                                   : rays::WindowAmplitudes(in.nang, in.jMin, in.jMax);
+    rays::DebyeRaySettings s;
+    s.x = in.x;
+    s.m = in.m;
+    s.nang = in.nang;
+    s.conjugate = r.rays.conjugate;
+    for (std::int32_t p = 0; p <= in.rayOrderMax; ++p) {
+        if (static_cast<std::size_t>(p) >= in.rayFlags.size() || in.rayFlags[static_cast<std::size_t>(p)] != 1)
+            continue;
+        const rays::RayTable table = rays::debyeRayTable(s.m.real(), p);
+        if (!rays::addDebyeRayAngles(s, p, table, w, w.first, w.last, angleDone))
+            return false;
+    }
+    s1 = std::move(w.s1);
+    s2 = std::move(w.s2);
+    return true;
+}
 
 Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                        Progress& progress)

@@ -489,9 +489,11 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
     if (engine::isRayMethod(r.method) && !rayOptionsOf(s, r.method, r.rays, out))
         return out;
     // The Debye series compared with geometrical optics: Young's modified sums of the same orders,
-    // with the diffraction term the ray-order dialog asks for.
-    if (r.method == kinds::Method::Debye && r.debye.comparison == DebyeComparison::GeometricOptics &&
-        !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
+    // with the diffraction term the ray-order dialog asks for; so are the rays its subtraction takes
+    // away (the orders' rays of the Debye series, that term, the central beam's conjugates).
+    const bool withRays =
+        r.debye.comparison == DebyeComparison::GeometricOptics || r.debye.subtractGeometricOptics;
+    if (r.method == kinds::Method::Debye && withRays && !rayOptionsOf(s, kinds::Method::YoungMod, r.rays, out))
         return out;
     // (White light of an inhomogeneous sphere is the window's own: its profile gives its indices.)
     if (!layeredSphere && !whiteLightOf(s, data, r, out))

@@ -25,6 +25,14 @@ enum class Series { Complete, Stopped, Refused };
 Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                      Progress& progress);
 
+// The rays of geometrical optics the Debye series' subtraction takes away from the orders' sums of
+// `in`, over its angle window: the diffraction term of the diffraction chosen last where the request
+// asks for it, then the rays of each order the sums take (in order p, each with its complex conjugate
+// where the central beam is ticked), as the window's routine adds them. S1 and S2 of index j at
+// j - first of `s1`, `s2`; false where stopped.
+bool subtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector<std::complex<double>>& s1,
+                    std::vector<std::complex<double>>& s2, TermHook angleDone);
+
 // The central beam's rays added to the beam's sums the grid holds: the request's ray orders as
 // Descartes sums them, each with its complex conjugate, under an even beam of the request's centre
 // and half-width (with multiple beams on the axis, 2 um wide), on the graph's x axis from its least
@@ -243,6 +251,8 @@ void sizeAngleAmplitudes(const RunRequest& r, AngleGrid& g);
 // Whether a Debye request compares its ray orders with the Mie series or with geometrical optics
 // (the sums of the orders alone, no subtraction of geometrical optics).
 bool debyeCompared(const RunRequest& r);
+// The Debye series' ray orders less the rays of geometrical optics (no comparison ticked).
+bool debyeLessRays(const RunRequest& r);
 // The request of the method the orders are compared with: the Mie series, or Young's modified ray
 // sums of the same orders (the request's `rays`, or where it names none the orders summed).
 RunRequest debyeReferenceRequest(const RunRequest& r);

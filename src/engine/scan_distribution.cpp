@@ -32,6 +32,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/term_hook.h"
+#include "settings/distribution_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -51,12 +52,29 @@ bool coatedDrops(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) && r.sphere.medium.size() == n;
 }
 
-// The ray and approximation methods a scan's point takes, on the intensity at the fixed angle (the
-// other graphs read efficiencies, which these methods form in part or not at all).
+// The graphs of a distribution that read each drop's efficiencies alone: Q and C, Qback and Qradar,
+// g and the albedo.
+bool readsEfficienciesAlone(kinds::GraphFamily family)
+{
+    return kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family);
+}
+
+// The ray and approximation methods a scan's point takes: on the intensity at the fixed angle, and
+// on the graphs of efficiencies (offered in the expert mode), where a drop's are those the method
+// forms (a drop or a graph it forms none for refuses the run).
 bool rayDrops(const RunRequest& r)
 {
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
-           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
+           (kinds::intensityAtFixedAngle(family) || readsEfficienciesAlone(family));
+}
+
+// A drop the method forms no efficiencies for (an absorbing drop of the ray sums, or a method that
+// forms none), on the graphs that read them.
+std::string rayDropRefusal(const RunRequest& r)
+{
+    return std::string(kinds::rowOf(r.method).name) +
+           " calculations give no efficiencies for this sphere: select Mie or Debye for this graph";
 }
 
 // The series in a Gaussian beam, the Mie series or the Debye series' ray orders, on the intensity at
@@ -77,7 +95,9 @@ bool scanDistributionCovers(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool coated = coatedDrops(r);
-    const bool method = kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || coated || rayDrops(r);
+    // (The Debye series' orders with geometrical optics subtracted are summed as the orders alone.)
+    const bool method =
+        kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r) || debyeLessRays(r) || coated || rayDrops(r);
     const bool light = (method && r.light.illumination == kinds::Illumination::PlaneWave) || beamDrops(r);
     return light && !r.light.white() && wavelengths &&
            kinds::averagedOverSizes(r.graph) && !kinds::isAngleGraph(family) && (r.layers.radii.empty() || coated) &&
@@ -99,8 +119,9 @@ struct DropValues {
     std::optional<control::XScanPoint> beam;
     // The last drop's run in the beam: its amplitudes over the grid, its series, the beam's facts.
     std::unique_ptr<RunResult> beamRun;
-    // The amplitudes at the fixed angle, where the drop's sums formed them.
-    std::optional<std::pair<std::complex<double>, std::complex<double>>> amplitudes;
+    // The amplitudes at the fixed angle, where the drop's sums formed them; with geometrical optics
+    // subtracted, the Debye series' orders' own besides.
+    std::optional<std::pair<std::complex<double>, std::complex<double>>> amplitudes, ordersAmplitudes;
     // The efficiencies as a run of the drop alone gives them (whether it formed them), and of the
     // last drop what that run keeps besides: the Debye series' sums, Huygens' rays.
     Efficiencies efficiencies;
@@ -284,8 +305,8 @@ void keepAmplitudes(DropValues& d, std::pair<std::complex<double>, std::complex<
 // A drop of the Debye series' orders on a worker: its amplitudes at the fixed angle and, on the
 // graphs that read them, the efficiencies of the light its orders scatter. False where the sums
 // did not end (stopped, or refused: `refusal` then holds why).
-bool debyeDrop(std::int32_t i, bool last, DropValues& d, bool efficienciesAlone, parallel::JobControl& control,
-               DropRefusal& refusal)
+bool debyeDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, bool efficienciesAlone,
+               parallel::JobControl& control, DropRefusal& refusal)
 {
     const DebyeSeriesInput& in = *d.debye;
     DebyeSeriesResult s = debyeOnWorker(in, control);
@@ -293,7 +314,19 @@ bool debyeDrop(std::int32_t i, bool last, DropValues& d, bool efficienciesAlone,
         refusal.keep(i, kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
     if (s.status != DebyeStatus::Complete || control.stopped())
         return false;
-    keepAmplitudes(d, amplitudesAt(s.s1, s.s2, in.jMin));
+    std::pair<std::complex<double>, std::complex<double>> a = amplitudesAt(s.s1, s.s2, in.jMin);
+    if (r.debye.subtractGeometricOptics) {
+        // The waves beyond geometrical optics: the orders' sums less its rays, at the fixed angle.
+        std::vector<std::complex<double>> rays1, rays2;
+        if (!subtractedRays(r, in, rays1, rays2, TermHook::Of(control)) || control.stopped())
+            return false;
+        d.ordersAmplitudes = a;
+        if (!rays1.empty()) {
+            a.first -= rays1.front();
+            a.second -= rays2.front();
+        }
+    }
+    keepAmplitudes(d, a);
     // The orders' sums form no efficiencies but on the graphs that read them.
     d.efficienciesFormed = false;
     if (last)
@@ -341,14 +374,16 @@ bool coatedDrop(std::int32_t i, DropValues& d, parallel::JobControl& control, Dr
 
 // A drop of a ray or approximation method on a worker: its amplitudes at the fixed angle and the
 // efficiencies the method forms. False where they did not end.
-bool rayDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, parallel::JobControl& control,
-             DropRefusal& refusal)
+bool rayDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, bool efficienciesAlone,
+             parallel::JobControl& control, DropRefusal& refusal)
 {
     RunResult one;
     const Series s = rayPointAmplitudes(r, *d.rays, control, one);
     if (s == Series::Refused)
         refusal.keep(i, one.reason, one.title, one.setting);
-    if (s != Series::Complete || control.stopped())
+    if (s == Series::Complete && efficienciesAlone && !one.series.efficiencies)
+        refusal.keep(i, rayDropRefusal(r), "Error", "method");
+    if (s != Series::Complete || control.stopped() || (efficienciesAlone && !one.series.efficiencies))
         return false;
     d.values.qext = one.efficiencies.qext;
     d.values.qsca = one.efficiencies.qsca;
@@ -443,6 +478,17 @@ void lastDrop(DropValues& last, const control::AngleGridFit& grid, RunResult& ou
         last.debyeSums->s2 = g.s2;
         out.debyeSeries = std::move(last.debyeSums);
     }
+    if (!last.ordersAmplitudes || !out.debyeSeries)
+        return;
+    // With geometrical optics subtracted the orders' own run besides, as a run of the orders alone
+    // leaves it (the window's routine takes it in and subtracts the rays as it always has).
+    auto orders = std::make_shared<RunResult>(out);
+    orders->angles.s1.back() = last.ordersAmplitudes->first;
+    orders->angles.s2.back() = last.ordersAmplitudes->second;
+    orders->debyeSeries = *out.debyeSeries;
+    orders->debyeSeries->s1 = orders->angles.s1;
+    orders->debyeSeries->s2 = orders->angles.s2;
+    out.debyeOrders = std::move(orders);
 }
 
 } // namespace
@@ -454,6 +500,10 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
 {
     const kinds::GraphFamily gt = kinds::rowOf(r.graph).family;
     const std::size_t n = r.distribution.samples.size();
+    // (A ray method's drops form no backscattering and no asymmetry.)
+    if (const auto why = settings::distributionRayQuantityRefusal(true, rayDrops(r), std::string(kinds::rowOf(r.method).name),
+                                                                  r.graph))
+        return refused(std::move(out), why->text, why->title, "method");
     // Every point's inputs and each of its drops' sums, point by point in sample order.
     std::vector<control::XScanPoint> set;
     std::vector<DropValues> drops;
@@ -483,7 +533,7 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
         cost[k] = control::scanSeriesCost(drops[k].series.termCount, drops[k].series.logDerivativeTop, 1);
     const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
     // The graphs of Q and C, g and albedo read each drop's efficiencies alone.
-    const bool efficienciesAlone = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
+    const bool efficienciesAlone = readsEfficienciesAlone(gt);
     std::vector<std::uint8_t> done(drops.size(), 0);
     DropRefusal refusal;
     const auto total = static_cast<std::int32_t>(drops.size());
@@ -500,9 +550,9 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
         DropValues& d = drops[static_cast<std::size_t>(i)];
         const bool last = i + 1 == total;
         const bool ended = d.beam     ? beamDrop(r, i, last, d, grid, control, refusal)
-                           : d.debye  ? debyeDrop(i, last, d, efficienciesAlone, control, refusal)
+                           : d.debye  ? debyeDrop(r, i, last, d, efficienciesAlone, control, refusal)
                            : d.coated ? coatedDrop(i, d, control, refusal)
-                           : d.rays   ? rayDrop(r, i, last, d, control, refusal)
+                           : d.rays   ? rayDrop(r, i, last, d, efficienciesAlone, control, refusal)
                                       : mieDrop(d, efficienciesAlone, control);
         if (!ended)
             return false;

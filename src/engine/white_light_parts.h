@@ -3,13 +3,16 @@
 // the white-light rows of one drop summed in wavelength order, and the rules its colours are read
 // with. Internal to the engine.
 
+#include <atomic>
 #include <complex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "colour/colour_sums.h"
 #include "engine/request.h"
 #include "engine/result.h"
+#include "engine/roads.h"
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/mie_series.h"
 
@@ -35,6 +38,50 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k);
 // request's medium at that wavelength, over the grid's window; nothing past the term limit.
 std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
                                        const AngleGrid& g);
+
+// Wavelength k's series for a drop of `radius` and relative index `m`: the Debye series of the ray
+// orders where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie
+// series), else the Mie series over the grid's window; the reason, its title and setting where it
+// cannot be summed (the term limit's setting "radius").
+std::optional<SeriesRefusal> dropSeriesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                          const AngleGrid& g, Wavelength& w);
+// One series summed on a worker: the Mie series, or the Debye series' amplitudes over the grid's
+// window (its whole sums kept in `whole` where given); `refused` set where the Debye series refused
+// the drop.
+MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
+                           std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused);
+
+// Wavelength k's size parameter, relative index `m` and wave number for a drop of `radius` (no
+// series set up).
+Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m);
+
+// A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
+// van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
+// same wavelength, as the angle road's.
+bool raysUnderWhiteLight(const RunRequest& r);
+
+// What the last wavelength's run of a ray or approximation method (or of a comparison, or of the
+// coated sphere) leaves besides the rows: its amplitudes over the grid as that method sizes them,
+// its efficiencies and traced rays (the comparison's two runs).
+struct LastRays {
+    AngleGrid grid;
+    RunResult kept;
+};
+
+// Why a wavelength's own run refused its drop.
+struct RunRefusal {
+    std::string reason, title, setting;
+};
+
+// Wavelength k's amplitudes of a drop of `radius` by the request's ray or approximation method (or
+// comparison, or coated sphere), the angle road's run of that wavelength alone (`rayWavelengthRequest`)
+// of `wave`'s size parameter and index, on this worker, over the grid's window (the run kept in
+// `last` where given; a refusal in `why`).
+MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const Wavelength& wave,
+                        const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last,
+                        std::optional<RunRefusal>& why);
+// The last wavelength's own run as the result's, as the angle road leaves a run of it alone.
+void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out);
 
 // The rows of one drop: every wavelength's intensities added in wavelength order, then the totals.
 WhiteLight whiteLightRows(const RunRequest& r, const AngleGrid& g, const std::vector<Wavelength>& waves,

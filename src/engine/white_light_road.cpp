@@ -112,9 +112,6 @@ std::complex<double> relativeIndexAt(const RunRequest& r, std::size_t k)
     return {rel.re, rel.im};
 }
 
-namespace {
-
-// Wavelength k's size parameter, relative index and wave number for a drop of `radius`.
 Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m)
 {
     const double lambda = r.light.wavelengths[k];
@@ -126,8 +123,6 @@ Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::comp
     w.waveNumberSq = r.curves.amplitude ? kw : kw * kw;
     return w;
 }
-
-} // namespace
 
 std::optional<Wavelength> wavelengthOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
                                        const AngleGrid& g)
@@ -239,28 +234,29 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
 
 namespace {
 
-// A ray or approximation method with a routine in the wavelength loop (not the aperture, not the
-// van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
-// same wavelength, as the angle road's.
+
+// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (over
+// a size distribution the comparison is refused: it is a difference of one drop's amplitudes).
+bool comparedUnderWhiteLight(const RunRequest& r) { return debyeCompared(r) && r.distribution.samples.empty(); }
+
+// The coated sphere, of one size or over a size distribution (each sample's layers following its
+// radius), its layers' indices given at every wavelength of the light.
+bool coatedUnderWhiteLight(const RunRequest& r)
+{
+    if (!kinds::hasCoreAndMantle(r.method) || r.layers.radii.size() != 2 || r.layers.index.size() != 2)
+        return false;
+    const std::size_t n = r.light.wavelengths.size();
+    return r.layers.index[0].size() == n && r.layers.index[1].size() == n;
+}
+
+} // namespace
+
 bool raysUnderWhiteLight(const RunRequest& r)
 {
     return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
 }
 
-// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (the
-// window's loop over a size distribution's samples sums the orders alone).
-bool comparedUnderWhiteLight(const RunRequest& r) { return debyeCompared(r) && r.distribution.samples.empty(); }
-
-// The coated sphere of one size, its layers' indices given at every wavelength of the light (the
-// window's loop over a size distribution's samples scales the layers apart).
-bool coatedUnderWhiteLight(const RunRequest& r)
-{
-    if (!kinds::hasCoreAndMantle(r.method) || r.layers.radii.size() != 2 || r.layers.index.size() != 2 ||
-        !r.distribution.samples.empty())
-        return false;
-    const std::size_t n = r.light.wavelengths.size();
-    return r.layers.index[0].size() == n && r.layers.index[1].size() == n;
-}
+namespace {
 
 // Whether each wavelength is the angle road's own run of its wavelength alone.
 bool ownRunOfEachWavelength(const RunRequest& r)
@@ -282,24 +278,11 @@ bool whiteLightCovers(const RunRequest& r)
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
 
-namespace {
-
-// Wavelength k of the request's light for a drop of `radius`: the Debye series of the ray orders
-// where the drop sums them (the reflection alone of a strongly absorbing drop is the Mie series),
-// else the Mie series over the grid's window; the reason, its title and setting where it cannot be
-// summed.
-std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
-                                                const AngleGrid& g, Wavelength& w)
+std::optional<SeriesRefusal> dropSeriesOf(const RunRequest& r, std::size_t k, double radius, std::complex<double> m,
+                                          const AngleGrid& g, Wavelength& w)
 {
     static constexpr SeriesRefusal termLimit{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                                              "radius"};
-    const std::complex<double> m = relativeIndexAt(r, k);
-    if (ownRunOfEachWavelength(r)) {
-        // The method's kernel (the comparison's two series) takes the drop's size and index alone.
-        w = valuesOf(r, k, radius, m);
-        w.rays = true;
-        return std::nullopt;
-    }
     if (!sumsDebyeOrders(r, valuesOf(r, k, radius, m).x, m)) {
         const std::optional<Wavelength> mie = wavelengthOf(r, k, radius, m, g);
         if (!mie)
@@ -315,6 +298,23 @@ std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t
         return why;
     w.debye = std::move(in);
     return std::nullopt;
+}
+
+namespace {
+
+// Wavelength k of the request's light for a drop of `radius`: the method's own run of it where
+// each wavelength is one (a ray method, a comparison, the coated sphere), else the drop's series.
+std::optional<SeriesRefusal> wavelengthSeriesOf(const RunRequest& r, std::size_t k, double radius,
+                                                const AngleGrid& g, Wavelength& w)
+{
+    const std::complex<double> m = relativeIndexAt(r, k);
+    if (ownRunOfEachWavelength(r)) {
+        // The method's kernel (the comparison's two series) takes the drop's size and index alone.
+        w = valuesOf(r, k, radius, m);
+        w.rays = true;
+        return std::nullopt;
+    }
+    return dropSeriesOf(r, k, radius, m, g, w);
 }
 
 // Amplitudes by angle index over the grid's window, as a windowed Mie series holds them.
@@ -338,22 +338,8 @@ MieSeriesResult windowOfDebye(const DebyeSeriesResult& d, const AngleGrid& g)
     return s;
 }
 
-// What the last wavelength's run of a ray or approximation method (or of a comparison) leaves
-// besides the rows: its amplitudes over the grid as that method sizes them, its efficiencies and
-// traced rays (the comparison's two runs).
-struct LastRays {
-    AngleGrid grid;
-    RunResult kept;
-};
+} // namespace
 
-// Why a wavelength's own run refused its drop.
-struct RunRefusal {
-    std::string reason, title, setting;
-};
-
-// Series p's amplitudes by the request's ray or approximation method (or comparison): wavelength
-// p / n of the drop, or of sample p % n of n, by the method's kernel on this worker (the last one's
-// run kept in `last` where given; a refusal in `why`).
 MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const Wavelength& wave,
                         const AngleGrid& grid, parallel::JobControl& control, std::optional<LastRays>* last,
                         std::optional<RunRefusal>& why)
@@ -374,6 +360,8 @@ MieSeriesResult raySums(const RunRequest& r, std::size_t k, double radius, const
         *last = std::move(run);
     return s;
 }
+
+namespace {
 
 // The series of the run in the window's order: wavelength after wavelength, and at each the drop,
 // or every sample of the size distribution in sample order (series p is wavelength p / n, sample
@@ -423,8 +411,8 @@ void addSeries(const RunRequest& r, const AngleGrid& g, const SeriesOrder& o, st
                                sumsOf(w.para, w), w.modulusPerp, w.modulusPara);
 }
 
-// One series summed on a worker: the Mie series, or the Debye series' amplitudes (its whole sums
-// kept in `whole` where given); `refused` set where the Debye series refused the drop.
+} // namespace
+
 MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel::JobControl& control,
                            std::optional<DebyeSeriesResult>* whole, std::atomic<bool>& refused)
 {
@@ -439,14 +427,16 @@ MieSeriesResult seriesSums(const Wavelength& wave, const AngleGrid& g, parallel:
     return s;
 }
 
+namespace {
+
 // The radius of series p's drop: the drop's, or its sample's.
 double radiusOf(const RunRequest& r, const SeriesOrder& o, std::size_t p)
 {
     return o.distribution ? r.distribution.samples[p % o.samples].radius : r.sphere.radius;
 }
 
-// The last wavelength's run of a ray or approximation method as the result's own, as the angle
-// road leaves a run of it alone.
+} // namespace
+
 void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
 {
     out.series.sizeParameter = wave.x;
@@ -472,6 +462,8 @@ void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
     last.grid.mediumWaveNumberSq = wave.waveNumberSq;
     out.angles = std::move(last.grid);
 }
+
+namespace {
 
 // What the run computes, as its progress names it.
 std::string stageOf(const RunRequest& r)

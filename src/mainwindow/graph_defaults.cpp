@@ -5,6 +5,7 @@
 // one follow (map_values.cpp).
 #include "mainwindow/graph_defaults.h"
 
+#include "engine/impulse.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/graph_scale.h"
@@ -71,6 +72,21 @@ void impulseBand(Form1& f)
     f.LambdaMin = static_cast<float>(f.PulseCarrierBin / f.TimeIndexLast * lambda);
 }
 
+// The pulse dialog given the carrier of the wavelength box (its calculation runs), shown when
+// `shown`, and the pulse's band in the hidden range boxes.
+void pulseAboutTheBox(Form1& f, bool shown)
+{
+    auto& impulse = f.dialog<dlogImpulse>();
+    impulse.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
+    if (shown)
+        tk::showModal(impulse);
+    impulseBand(f);
+    const settings::WindowValues range = engine::withPulseRange(f.values(), f.LambdaMin, f.LambdaMax);
+    putDefault(f, &WindowInputs::xmin, range.xmin);
+    putDefault(f, &WindowInputs::xmax, range.xmax);
+    putDefault(f, &WindowInputs::step, range.step);
+}
+
 void impulseOfEfficiencies(Step& s)
 {
     Form1& f = s.f;
@@ -79,17 +95,7 @@ void impulseOfEfficiencies(Step& s)
     putDefault(f, &WindowInputs::xScale, settings::Scale::Linear);
     putDefault(f, &WindowInputs::radius, "10");
     putDefault(f, &WindowInputs::lambda, "0.65");
-    auto& impulse = f.dialog<dlogImpulse>();
-    impulse.bound.change(&settings::ImpulseValues::wavelength, f.values().lambda);
-    if (!s.fromAFile())
-        tk::showModal(impulse);
-    impulseBand(f);
-    // The wavelength range is the pulse's band: the hidden range boxes hold it (in nm) so that the
-    // checks of the graphs against wavelength pass them.
-    const bool band = f.LambdaMin > 0 && f.LambdaMax > f.LambdaMin;
-    putDefault(f, &WindowInputs::xmin, band ? QString::number(f.LambdaMin * 1000.0, 'f', 2).toStdString() : "200");
-    putDefault(f, &WindowInputs::xmax, band ? QString::number(f.LambdaMax * 1000.0, 'f', 2).toStdString() : "1000");
-    putDefault(f, &WindowInputs::step, "1");
+    pulseAboutTheBox(f, !s.fromAFile());
 }
 
 void efficiencyGraphs(Step& s)
@@ -172,6 +178,13 @@ public:
 };
 
 } // namespace
+
+void pulseAboutTheWavelengthBox(Form1& f)
+{
+    if (kinds::efficiencyOf(f.GraphType, f.GraphSubtype) == kinds::Efficiency::Impulse &&
+        engine::pulseCarrierMoved(f.values(), f.dialog<dlogImpulse>().values()))
+        pulseAboutTheBox(f, false);
+}
 
 Why whyOf(const Form1& f)
 {

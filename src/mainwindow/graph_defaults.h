@@ -40,4 +40,9 @@ Why whyOf(const Form1& f);
 // `inputsChanged`: an input changed since the graph on screen was drawn.
 void graphDefaults(Form1& f, const window_layout::Choices& before, Why why, bool inputsChanged);
 
+// Before a run of the efficiencies' impulse response whose wavelength box no longer holds the
+// carrier its pulse was formed about (engine::pulseCarrierMoved): the pulse dialog takes the box's
+// carrier and forms the pulse and its band again, the band into the hidden range boxes.
+void pulseAboutTheWavelengthBox(Form1& f);
+
 } // namespace selection

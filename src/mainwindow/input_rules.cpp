@@ -602,7 +602,7 @@ Verdict coatedGraph(const Inputs& in)
 {
     if (!kinds::hasCoreAndMantle(in.method) || kinds::computesGraph(in.method, in.type, in.subtype))
         return std::nullopt;
-    return refusal("Coated sphere calculations are not available for graph type " + kCR + in.w.graph, {}, "Error");
+    return refusal(settings::coatedGraphText(in.w.graph), {}, "Error");
 }
 
 Verdict layeredSphereMap(const Inputs& in)

@@ -23,6 +23,7 @@
 #include "graph/map_axes_window.h"
 #include "mainwindow/check_input.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/graph_defaults.h"
 #include "mainwindow/selection_services.h"
 #include "refractive/ui/refractive_menus.h"
 #include "refractive/ui/refrel.h"
@@ -55,6 +56,7 @@ control::Services controlRoutines()
     using namespace control;
     control::Services s;
     s.CheckInput = ::CheckInput;
+    s.pulseForTheRun = selection::pulseAboutTheWavelengthBox;
     s.cmdInfo_Click = ::cmdInfo_Click;
     s.RefRel = ::RefRel; // the function itself, which the x scan's quiet look-up stands for
     s.indicesAtWavelength = [](Form1& f, double wavelength) {

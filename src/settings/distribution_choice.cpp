@@ -1,18 +1,48 @@
 #include "settings/distribution_choice.h"
 
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace settings {
 
 std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, bool compared,
                                                                  kinds::GraphFamily family)
 {
-    if (!disperse || !compared || !kinds::isXScan(family))
+    if (!disperse || !compared)
+        return std::nullopt;
+    if (kinds::isAngleGraph(family))
+        return DistributionRefusal{"The Debye series is compared with the Mie series or with geometrical optics for "
+                                   "one drop size: choose a single size, or untick \"Mie - Debye\" and \"GO-Debye\"",
+                                   "Input error"};
+    if (!kinds::isXScan(family))
         return std::nullopt;
     return DistributionRefusal{"The Debye series is compared with the Mie series or with geometrical optics for one "
                                "drop size on the graphs against an x quantity: choose a single size, or untick "
                                "\"Mie - Debye\" and \"GO-Debye\"",
                                "Input error"};
+}
+
+DistributionRefusal leeDistributionRefusal()
+{
+    return DistributionRefusal{"Lee diagrams are calculated for monodisperse droplets: calculate with \"Mono\", "
+                               "then select \"Disperse\" and use the \"Replot\" command",
+                               "Disperse calculations"};
+}
+
+std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,
+                                                                  const std::string& method, kinds::Graph graph)
+{
+    if (!disperse || !rayMethod || !kinds::isXScan(kinds::rowOf(graph).family))
+        return std::nullopt;
+    const kinds::Efficiency efficiency = kinds::efficiencyOf(graph);
+    const char* what = kinds::axesOf(graph).y == kinds::YTitle::Asymmetry ? "asymmetry parameter g"
+                       : efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar
+                           ? "backscattering efficiency"
+                           : nullptr;
+    if (what == nullptr)
+        return std::nullopt;
+    return DistributionRefusal{method + " calculations give no " + what + ": select Mie or Debye for this graph",
+                               "Error"};
 }
 
 } // namespace settings

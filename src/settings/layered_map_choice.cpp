@@ -27,4 +27,16 @@ std::optional<LayeredMapRefusal> layeredMapRefusal(kinds::Method method, kinds::
                              "Option not available"};
 }
 
+std::optional<LayeredMapRefusal> coatedGraphRefusal(kinds::Method method, kinds::Graph graph)
+{
+    if (!kinds::hasCoreAndMantle(method) || kinds::computesGraph(method, graph))
+        return std::nullopt;
+    return LayeredMapRefusal{coatedGraphText(kinds::rowOf(graph).text), "Error"};
+}
+
+std::string coatedGraphText(std::string_view graph)
+{
+    return "Coated sphere calculations are not available for graph type \r" + std::string(graph);
+}
+
 } // namespace settings

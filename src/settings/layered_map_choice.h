@@ -3,6 +3,7 @@
 // engine's run answer with the same words.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/kinds.h"
 
@@ -17,5 +18,11 @@ struct LayeredMapRefusal {
     std::string text, title;
 };
 std::optional<LayeredMapRefusal> layeredMapRefusal(kinds::Method method, kinds::Graph graph);
+
+// A graph the coated sphere has no routine for (a Lee diagram, whose steps its layers would not
+// follow; a graph against an x quantity other than size, ...): refused in these words, the graph
+// named after a line break (`coatedGraphText`, the graph's name as its list shows it).
+std::optional<LayeredMapRefusal> coatedGraphRefusal(kinds::Method method, kinds::Graph graph);
+std::string coatedGraphText(std::string_view graph);
 
 } // namespace settings

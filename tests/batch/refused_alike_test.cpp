@@ -361,3 +361,53 @@ TEST_F(RefusedAlike, ARunTooLargeForMemoryAlike)
 }
 
 } // namespace
+
+namespace {
+
+// The terminal's lines of a batch, without what the window says as it starts (a data file of its
+// own it could not read), which is no part of the batch.
+std::string batchSaid(const std::string& err)
+{
+    std::string kept;
+    std::istringstream in(err);
+    for (std::string l; std::getline(in, l);)
+        if (l.find("Error in data file") == std::string::npos)
+            kept += l + "\n";
+    return kept;
+}
+
+// A graph against wavelength whose x range reaches beyond the band of the water's formula (the
+// asymmetry and the albedo over their default 10 nm to 10 um): the window refuses the run with the
+// formula's band before it looks any index up, and so does the runner, in the same words; a range
+// within the band after it computes. Both front ends say the same lines, end alike and write the
+// same records.
+TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
+{
+    const std::string iapws = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<int> refused;  // the lines of the runs refused
+    } cases[] = {
+        {"asymmetry", {"Asymmetry g v. wavelength", "run", "xmin, 300", "run", "xmax, 1500", "run"}, {3, 5}},
+        {"albedo", {"Albedo v. wavelength", "run", "xmax, 1500", "xmin, 400", "run"}, {3}},
+        {"efficiencies", {"Qext/Qsca/Qabs v. wavelength", "xmax, 3000", "run", "xmax, 900", "run"}, {4}},
+        {"intensity", {"Intensity v. wavelength", "xmin, 100", "run", "xmin, 400", "run"}, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        std::vector<std::string> said;
+        for (const int line : c.refused)
+            said.push_back(b.file + ":" + std::to_string(line) + ": " + iapws);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), said);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace

@@ -239,12 +239,9 @@ TEST(BatchWithoutWindow, NamesEveryGraphFamilyAndLeavesTheOthersToTheWindow)
         const bool here = (code <= 18 && kinds::efficiencyOf(row.graph) != kinds::Efficiency::Impulse) ||
                           kinds::isImpulseResponse(row.family) || kinds::isMap(row.family) ||
                           kinds::isLeeDiagram(row.family);
-        // Over the default 10 nm to 10 um, the water's index is the window's to report on.
-        const bool indexReported = here && kinds::dropQuantityOf(row.family) != kinds::DropQuantity::None &&
-                                   kinds::scannedOf(row.graph) == kinds::Scanned::Wavelength;
-        if (indexReported)
-            EXPECT_EQ(batch::windowReason(script), "the script's run 1 has a refractive index the window reports on");
-        else if (here)
+        // (The asymmetry and the albedo over their default 10 nm to 10 um, beyond the band of the
+        // water's formula, are refused here in the window's words.)
+        if (here)
             EXPECT_EQ(batch::windowReason(script), std::nullopt) << text;
         else
             EXPECT_EQ(batch::windowReason(script), "the script's run 1 asks for " + text + ", which runs in the window");
@@ -312,15 +309,20 @@ namespace {
 // window's, which computes the dialog's band.
 TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseResponse)
 {
-    const std::string anotherCarrier =
-        "asks for the efficiencies' impulse response at another carrier than the pulse its dialog formed, which the "
-        "window computes";
     const ReasonCase cases[] = {
         {{"Convergence", "run", "Step, Angle, 0, 180, 90", "run"}, std::nullopt},
         {{"Debye", "P, 2", "Convergence", "run", "Coated sphere", "run", "Mie", "Gaussian", "run"}, std::nullopt},
         {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
-        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, "the script's run 2 " + anotherCarrier},
-        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, "the script's run 1 " + anotherCarrier},
+        // A carrier written after the graph chose its pulse (or before it, written again after the
+        // graph's own): the pulse is formed again about it before the run, as the window forms it,
+        // and its band judged against the water's formula, whose refusal opens the pulse dialog in
+        // the window.
+        {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, std::nullopt},
+        {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "Step, Wavelength, 0.6, 0.7, 0.1", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run"},
+         "the script's run 1 has settings of which the window says \"IAPWS values are valid only for the 200 - "
+         "2000 nm band.  Use Segelstein's data (Menu: Advanced -> Refractive index -> Sphere -> Water)\""},
     };
     expectReasons(cases);
 }

@@ -543,6 +543,26 @@ TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponse)
 
 namespace runner_window {
 
+// The efficiencies' impulse response at a carrier written after the graph chose its pulse (typed,
+// then stepped): the run forms the pulse again about the wavelength box's carrier, in the window
+// as in the runner, so the response's time axis is that carrier's: its first sample at -(N/2)
+// samples of a quarter period (N = 1024, the sampling factor 4), -512 x 0.5 um / (4 x 3e8 m/s)
+// = -213.3333 fs for 0.5 um, not the -277.3333 fs of the 0.65 um pulse the graph chose.
+TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponseAtACarrierWrittenAfterTheGraph)
+{
+    compare({"Qext/Qsca/Qabs impulse response", "Wavelength, 0.5", "run", "Step, Wavelength, 0.6, 0.65, 0.05", "run"},
+            0, 0, {"dlogImpulse", "ImpulsePlot", "ImpulsePlot", "ImpulsePlot"});
+    const std::string records = bytesOf(dir_ / "runner" / "s.mut");
+    std::vector<std::string> firstTimes;
+    for (std::size_t at = records.find("Qabs response"); at != std::string::npos;
+         at = records.find("Qabs response", at + 1)) {
+        const std::size_t row = records.find_first_not_of("\r\n", records.find('\n', at));
+        firstTimes.push_back(records.substr(row, records.find(' ', row) - row));
+    }
+    const std::vector<std::string> expected = {"-213.3333", "-256", "-277.3333"};
+    EXPECT_EQ(firstTimes, expected);
+}
+
 // The efficiencies' impulse response after a run of the material's indices, for a typed real part
 // and no imaginary part written: the runner takes the imaginary part the window's box shows after
 // the first run (that of the band's last sample), not another wavelength's.

@@ -13,6 +13,7 @@
 #include "debye_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "stop_after.h"
 
 namespace beam_convergence {
 
@@ -96,8 +97,8 @@ TEST(BeamConvergence, TheLastTermIsTheAngleGraphsIntensity)
 }
 
 // The graph's settings written out by hand: the beam's fields, the fixed angle, the light; the
-// engine takes the Mie series and the Debye series' ray orders in a Gaussian beam, not the top hat
-// nor the Debye series' central beam.
+// engine takes the Mie series and the Debye series' ray orders in a Gaussian beam (under the
+// central beam too), not the top hat.
 TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
 {
     settings::Settings s;
@@ -130,7 +131,7 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     engine::RunRequest debye = debyeOf(r, 1, 2);
     EXPECT_TRUE(engine::covers(debye));
     debye.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(debye));
+    EXPECT_TRUE(engine::covers(debye));
     engine::RunRequest topHat = r;
     topHat.light.illumination = kinds::Illumination::TopHat;
     EXPECT_TRUE(engine::covers(topHat));  // answered with the window's refusal of the light
@@ -143,6 +144,35 @@ TEST(BeamConvergence, TheRequestOfTheGraphInABeam)
     scan.graph = kinds::Graph::QRadius;
     EXPECT_TRUE(engine::covers(scan));
     EXPECT_EQ(engine::run(scan).setting, "illumination");
+}
+
+// Under the Debye series' central beam the rays are added to the amplitudes at the point's angle and
+// have no terms: the graph is the beam's orders' own terms, as without it (the last term's amplitude
+// with the rays added besides); the same bits on 1 and 8 threads; Stop keeps no terms.
+TEST(BeamConvergence, UnderTheCentralBeamTheTermsAreTheBeamsOrdersOwn)
+{
+    engine::RunRequest r = debyeOf(convergence(kinds::Illumination::Gaussian, 4, {1.333, 0}, 140), 1, 2);
+    r.light.beam.w0 = 5;
+    r.rays.diffraction = true;
+    const engine::RunResult alone = engine::run(r);
+    ASSERT_TRUE(alone.complete()) << alone.reason;
+    r.light.beam.central = true;
+    r.threads = 1;
+    const engine::RunResult central = engine::run(r);
+    ASSERT_TRUE(central.complete()) << central.reason;
+    ASSERT_FALSE(central.convergence.perp.empty());
+    EXPECT_EQ(central.convergence.perp, alone.convergence.perp);
+    EXPECT_EQ(central.convergence.para, alone.convergence.para);
+    // The rays are there, at the fixed angle.
+    const auto j = static_cast<std::size_t>(central.angles.lastComputed);
+    EXPECT_NE(central.angles.s1.at(j), alone.angles.s1.at(j));
+    r.threads = 8;
+    const engine::RunResult eight = engine::run(r);
+    EXPECT_EQ(eight.convergence.perp, central.convergence.perp);
+    EXPECT_EQ(eight.angles.s1, central.angles.s1);
+    StopAfter stop(1);
+    const engine::RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped);
 }
 
 // The beam's refusals reach the graph: a half-width of 0.

@@ -217,7 +217,11 @@ TEST(DistributionDebye, RefusalsNameTheirSetting)
     EXPECT_EQ(large.setting, "radius");
     RunRequest compared = distributionOf(Graph::IntensityAngle, {1.33, 0}, {{1, 1}}, 1, 0, 2);
     compared.debye.comparison = engine::DebyeComparison::GeometricOptics;
-    EXPECT_FALSE(engine::covers(compared));
+    // A comparison is one drop's difference of amplitudes: over a distribution it is refused.
+    EXPECT_TRUE(engine::covers(compared));
+    const RunResult refused = engine::run(compared);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.setting, "goDebye");
 }
 
 } // namespace

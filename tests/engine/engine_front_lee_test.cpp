@@ -8,10 +8,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "front_window.h"
+#include "control/services.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
@@ -36,14 +39,19 @@ struct LeeChoice {
     // sources stand (water's index at the wavelength box in a vacuum, the boxes hidden).
     std::string imag = "0", medium = "1";
     bool sun = false, flat = false;
+    std::string method = "Mie", rays;  // the Debye series' ray-order box
 };
 
 class LeeFront : public FrontWindow {
-protected:
+public:
+    const Form1& form() const { return *f; }
+
     std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
     {
         choose(QString::fromStdString(c.graph));
-        chooseMethod("Mie");
+        chooseMethod(QString::fromStdString(c.method));
+        if (!c.rays.empty())
+            cboRays(*f).userType(QString::fromStdString(c.rays));
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
@@ -62,6 +70,7 @@ protected:
         return newPlotRequestShowingNoMessage(c.graph);
     }
 
+protected:
     static bool againstIndex(const LeeChoice& c) { return c.graph == "Lee diagram: refractive index"; }
 
     // The index sources and boxes as the window showed them before New plot.
@@ -72,7 +81,9 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = "Mie";
+        w.method = c.method;
+        if (!c.rays.empty())
+            w.rays = c.rays;
         w.wavelengths = c.wavelengths;
         w.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         w.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
@@ -122,7 +133,13 @@ protected:
                 }
         // The window holds the last step's last wavelength as after its own loop.
         EXPECT_EQ(s.SizeParameter, run->series.sizeParameter) << what;
-        EXPECT_EQ(s.Qext, run->efficiencies.qext) << what;
+        // (The Debye series forms no efficiency of its own: the window keeps what it had.)
+        if (c.method == "Mie")
+            EXPECT_EQ(s.Qext, run->efficiencies.qext) << what;
+        for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+            ASSERT_EQ(s.AmplitudeS1(0, a), run->angles.s1[static_cast<std::size_t>(a)].real()) << what << " a=" << a;
+            ASSERT_EQ(s.AmplitudeS2(1, a), run->angles.s2[static_cast<std::size_t>(a)].imag()) << what << " a=" << a;
+        }
     }
 };
 
@@ -148,6 +165,123 @@ TEST_F(LeeFront, LeeDiagramChoicesAskForTheRunOfTheirValue)
     for (const auto& [what, c] : {std::pair{"RGB against radius", rgb}, {"7 against index", index},
                                   {"12 flat, sun", twelveSun}})
         expectSameDiagram(c, what);
+}
+
+// Lee diagrams by the Debye series' ray orders (the primary bow; orders 0 to 3 under the sun;
+// against index, in the light of the wavelength box alone): the request against `requestOf` of the
+// same choices, every colour the window keeps against the engine's (the first column the window's
+// own steps', through the Debye routine), and the last step's amplitudes as its routine leaves them.
+TEST_F(LeeFront, TheDebyeSeriesAsksForTheRunOfItsValue)
+{
+    const LeeChoice primary{.first = "5", .last = "30", .method = "Debye", .rays = "2"};
+    const LeeChoice orders{.wavelengths = "12", .first = "4", .last = "12", .steps = "4", .xmin = "125",
+                           .xmax = "150", .step = "0.2", .sun = true, .method = "Debye", .rays = "-3"};
+    const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "7", .first = "1.31",
+                          .last = "1.35", .steps = "4", .angle = "8", .imag = "0.001", .method = "Debye", .rays = "2"};
+    const LeeChoice one{.graph = "Lee diagram: refractive index", .wavelengths = "1", .first = "1.32",
+                        .last = "1.34", .steps = "3", .angle = "20", .xmin = "130", .xmax = "150", .step = "0.2",
+                        .method = "Debye", .rays = "3"};
+    for (const auto& [what, c] : {std::pair{"the primary bow in RGB against radius", primary},
+                                  {"orders 0 to 3 of 12 under the sun", orders}, {"7 against index", index},
+                                  {"one wavelength against index, the secondary bow", one}})
+        expectSameDiagram(c, what);
+}
+
+// What the method's routine leaves in the window of the last step's last wavelength: its
+// amplitudes, the Debye series' partial waves and -2 a_n of its last order, the ray order a ray
+// method ended at and its traced rays, the series' term counts, the size parameter, Qext
+// and Qabs.
+struct RoutineLeft {
+    std::vector<double> s1, s2, an2, rayDeviation;
+    std::int32_t partialMin = 0, partialMax = 0, rayOrder = 0, termCount = 0, nStop = 0;
+    double sizeParameter = 0, qext = 0, qabs = 0;
+    bool operator==(const RoutineLeft&) const = default;
+};
+
+// Every colour the window keeps of the diagram, component after component.
+std::vector<float> keptColours(const Form1& s)
+{
+    std::vector<float> out;
+    for (const Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp2Perp, &s.LeeComp3Perp, &s.LeeComp1Para,
+                                   &s.LeeComp2Para, &s.LeeComp3Para})
+        for (std::int32_t i = 0; i <= a->upper1(); ++i)
+            for (std::int32_t j = 0; j <= a->upper2(); ++j)
+                out.push_back((*a)(i, j));
+    return out;
+}
+
+RoutineLeft routineLeftIn(const Form1& s)
+{
+    RoutineLeft t;
+    for (std::int32_t a = s.FirstCalcIndex; a <= s.LastCalcIndex; ++a)
+        for (std::int32_t k = 0; k <= 1; ++k) {
+            t.s1.push_back(s.AmplitudeS1(k, a));
+            t.s2.push_back(s.AmplitudeS2(k, a));
+        }
+    for (std::int32_t n = 0; n <= s.An2.upper1(); ++n)
+        for (std::int32_t k = 0; k <= s.An2.upper2(); ++k)
+            t.an2.push_back(s.An2(n, k));
+    t.partialMin = s.PartialWaveMin;
+    t.partialMax = s.PartialWaveMax;
+    t.rayOrder = s.RayOrder;
+    for (std::int32_t i = 0; i <= s.RayDeviation.upper(); ++i)
+        t.rayDeviation.push_back(s.RayDeviation[i]);
+    t.termCount = s.TermCount;
+    t.nStop = s.NStop;
+    t.sizeParameter = s.SizeParameter;
+    t.qext = s.Qext;
+    t.qabs = s.Qabs;
+    return t;
+}
+
+// Every colour the window keeps of the diagram and what the method's routine leaves: a diagram
+// whose later columns are the engine's against the window's own steps of the same choices (an index
+// look-up other than the models' own keeps every step there), bit for bit.
+void expectTheWindowsOwnSteps(LeeFront& t, const LeeChoice& c, const std::string& what);
+
+TEST_F(LeeFront, TheDebyeSeriesKeepsTheWindowsOwnBits)
+{
+    const LeeChoice radius{.wavelengths = "7", .first = "5", .last = "12", .steps = "3", .method = "Debye",
+                           .rays = "-2"};
+    const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
+                          .last = "1.35", .steps = "2", .angle = "8", .imag = "0.001", .method = "Debye", .rays = "2"};
+    for (const auto& [what, c] : {std::pair{"orders 0 to 2 of 7 against radius", radius}, {"RGB against index", index}})
+        expectTheWindowsOwnSteps(*this, c, what);
+}
+
+// Lee diagrams by the ray and approximation methods: the request against `requestOf` of the same
+// choices, every colour the window keeps against the engine's, and the window's own steps.
+TEST_F(LeeFront, TheRayMethodsKeepTheWindowsOwnBits)
+{
+    const LeeChoice youngMod{.wavelengths = "7", .first = "20", .last = "60", .steps = "4", .xmin = "125",
+                             .xmax = "150", .step = "0.1", .method = "Young mod", .rays = "2"};
+    const LeeChoice airy{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
+                         .last = "1.35", .steps = "2", .angle = "30", .imag = "0", .method = "Airy", .rays = "2"};
+    const LeeChoice descartes{.wavelengths = "12", .first = "50", .last = "100", .steps = "2", .xmin = "125",
+                              .xmax = "145", .step = "0.2", .sun = true, .method = "Descartes", .rays = "-3"};
+    for (const auto& [what, c] : {std::pair{"Young mod's primary bow in 7 against radius", youngMod},
+                                  {"Airy's primary bow in RGB against index", airy},
+                                  {"Descartes' orders to 3 of 12 under the sun", descartes}}) {
+        expectSameDiagram(c, what);
+        expectTheWindowsOwnSteps(*this, c, what);
+    }
+}
+
+void expectTheWindowsOwnSteps(LeeFront& t, const LeeChoice& c, const std::string& what)
+{
+    ASSERT_TRUE(t.runInTheWindow(c)) << what << ": the window handed the engine nothing";
+    const std::vector<float> colours = keptColours(t.form());
+    const RoutineLeft onEngine = routineLeftIn(t.form());
+    if (c.method == "Debye")
+        ASSERT_FALSE(onEngine.an2.empty()) << what;
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+    const std::optional<engine::RunRequest> own = t.runInTheWindow(c);
+    lookUp = models;
+    EXPECT_FALSE(own) << what << ": the window's own steps handed the engine a run";
+    EXPECT_TRUE(keptColours(t.form()) == colours) << what << ": the window's own steps colour other bits";
+    EXPECT_TRUE(routineLeftIn(t.form()) == onEngine) << what << ": the window's own steps leave other bits";
 }
 
 // A diagram in the light of the wavelength box alone, against radius and against index: the

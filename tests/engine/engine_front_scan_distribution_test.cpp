@@ -17,7 +17,9 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRadius.h"
@@ -46,10 +48,14 @@ struct ScanOfDrops {
     // The graphs against size offer sizes from a distribution when chosen right after the hidden
     // key sequence.
     bool expert = false;
+    // The hidden menu shown by the expert sequence (the graphs of efficiencies then take any method).
+    bool hiddenMenu = false;
     // The method and its ray-order box (empty: not typed); the coated sphere's dialog as
     // `coated` fills it in.
     std::string method = "Mie", rays;
     bool coated = false;
+    // The Special menu's subtraction of geometrical optics from the Debye series' orders ticked.
+    bool subtraction = false;
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
 };
@@ -70,6 +76,9 @@ protected:
         // Back to the plane wave, so that the methods are chosen without the beam's dialog.
         if (f->values().illumination != kinds::Illumination::PlaneWave)
             mnuPlaneWave(*f).userClick();
+        if (c.hiddenMenu && !mnuHidden(*f).visible())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         if (c.expert)
             f->ExpertKeyState = 2;
         chooseMethod("Mie");
@@ -88,6 +97,7 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        mnuSWsub(*f).setChecked(c.subtraction);
         if (c.beam)
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         mnuRadius(*f).userClick();
@@ -122,6 +132,8 @@ protected:
         w.method = c.method;
         if (!c.rays.empty())
             w.rays = c.rays;
+        w.expert = c.hiddenMenu;
+        w.surfaceWaveSubtraction = c.subtraction;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.sizes = settings::Sizes::Disperse;
         w.distribution = c.distribution;
@@ -345,4 +357,108 @@ TEST_F(EngineFrontScanDistribution, TheDebyeComparisonOverADistributionIsRefused
     EXPECT_EQ(r.setting, "mieDebye");
 }
 
+// A ray or approximation method's efficiencies over a distribution (the graphs the expert mode
+// offers it) are the engine's: the request against `requestOf` of the same choices, the window's
+// columns against the engine's result of it, and the same bits as the window's own loop.
+TEST_F(EngineFrontScanDistribution, ARayMethodsEfficienciesAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, ScanOfDrops> scans[] = {
+        {"Young mod orders 0 to 2, Q v. wavelength, normal",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .radius = "10",
+          .clear = true, .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
+        {"Diffraction, C v. wavelength, log-normal",
+         {.graph = "Cext/Csca/Cabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25",
+          .distribution = "Log-normal", .deviation = "20", .count = "10", .radius = "5", .clear = true,
+          .expert = true, .hiddenMenu = true, .method = "Diffraction"}},
+        {"Rayleigh, Q v. wavelength, gamma",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .distribution = "Gamma",
+          .deviation = "2", .count = "20", .radius = "0.02", .clear = true, .expert = true, .hiddenMenu = true, .method = "Rayleigh"}},
+    };
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        expectSameRun(c, what);
+    }
+}
+
+// What a ray method forms none of over a distribution (the backscattering, the efficiencies of an absorbing drop or of Airy theory) is refused in the window in the engine's
+// words, and the engine refuses the request built with no window.
+TEST_F(EngineFrontScanDistribution, WhatARayMethodFormsNoneOfIsRefusedInBothFrontEnds)
+{
+    const auto quantity = [](const char* method, kinds::Graph graph) {
+        return settings::distributionRayQuantityRefusal(true, true, method, graph)->text;
+    };
+    const std::pair<std::string, ScanOfDrops> scans[] = {
+        {quantity("Young mod", kinds::Graph::QbackWavelength),
+         {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10", .clear = true,
+          .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
+        {quantity("Descartes", kinds::Graph::QradarWavelength),
+         {.graph = "Qradar v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10",
+          .clear = true, .expert = true, .hiddenMenu = true, .method = "Descartes", .rays = "2"}},
+        {"Airy calculations give no efficiencies for this sphere: select Mie or Debye for this graph",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10",
+          .clear = true, .expert = true, .hiddenMenu = true, .method = "Airy", .rays = "2"}},
+        {"Young mod calculations give no efficiencies for this sphere: select Mie or Debye for this graph",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10",
+          .absorbing = true, .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
+    };
+    for (const auto& [text, c] : scans) {
+        SCOPED_TRACE(text);
+        setUpInTheWindow(c);
+        script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
+        newPlotRequest();
+        EXPECT_TRUE(script().pending().empty()) << text << ": the window showed no such message";
+        // The backscattering no ray method forms is refused on the window's own road too.
+        if (text.find("backscattering") != std::string::npos) {
+            setUpInTheWindow(c);
+            script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
+            auto& lookUp = control::services().RefRel;
+            const auto models = lookUp;
+            lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+            newPlotRequest();
+            lookUp = models;
+            EXPECT_TRUE(script().pending().empty()) << text << ": the window's own road showed no such message";
+        }
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        EXPECT_TRUE(engine::covers(*built.request));
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+        EXPECT_EQ(r.reason, text);
+        EXPECT_EQ(r.setting, "method");
+    }
+}
+
+// The Debye series' orders less geometrical optics over a distribution are the engine's: the request
+// against `requestOf` of the same choices, the window's columns against the engine's result of it,
+// and the same bits as the window's own loop, whose subtraction is taken at the point's fixed angle.
+TEST_F(EngineFrontScanDistribution, TheOrdersLessGeometricalOpticsAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, ScanOfDrops> scans[] = {
+        {"Debye order 2 less its rays, intensity v. wavelength, log-normal",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .angle = "139",
+          .distribution = "Log-normal", .deviation = "20", .count = "10", .radius = "3", .method = "Debye",
+          .rays = "2", .subtraction = true}},
+        {"Debye orders 0 to 3 less their rays, intensity v. radius, normal",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.1", .angle = "30", .expert = true,
+          .method = "Debye", .rays = "-3", .subtraction = true}},
+        {"Debye orders 0 to 2 less their rays, Q v. wavelength, normal",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25", .radius = "1",
+          .method = "Debye", .rays = "-2", .subtraction = true}},
+    };
+    // An angle graph drawn first over 130 .. 150 degrees leaves its indices in the window, which
+    // hold none of a scan's grid.
+    chooseMethod("Mie");
+    choose("Intensity v. scattering angle");
+    typeRange("130", "150", "0.1");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the angle graph"));
+    ASSERT_GT(f->FirstCalcIndex, 1000);
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        expectSameRun(c, what);
+        if (c.graph == "Intensity v. radius")
+            f->surface().save(picturePath("orders_less_rays_radius.png"));
+    }
+}
+
 } // namespace
+

@@ -392,6 +392,49 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
     }
 }
 
+// The convergence graph by the Debye series' orders under the central beam follows the beam's
+// orders' terms (the rays, added to the amplitudes at the point's angle, have none): the request
+// against `requestOf` of the same choices, the window's terms against the engine's, the same bits as
+// the window's own road, and the same terms as without the central beam.
+TEST_F(EngineFrontScans, TheConvergenceGraphUnderTheCentralBeamAsksForTheRunOfItsValue)
+{
+    const std::array<std::string, 4> centred{"0", "0", "0", "5"};
+    const std::pair<const char*, Scan> runs[] = {
+        {"the primary bow's order at 138 degrees",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "138", .lambda = "0.55",
+          .radius = "5", .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "2", .central = true,
+          .beam = centred}},
+        {"orders 0 to 2 at 30 degrees",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30", .lambda = "0.55",
+          .radius = "3", .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2", .central = true,
+          .beam = centred}},
+    };
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    for (const auto& [what, c] : runs) {
+        SCOPED_TRACE(what);
+        mnuPlaneWave(*f).userClick();
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        if (!run)
+            continue;
+        const std::vector<double> window = windowKeepsTheTerms(*f, *run, what);
+        ASSERT_FALSE(window.empty()) << what;
+        mnuPlaneWave(*f).userClick();
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        expectTheSameTerms(*f, window, what);
+        // Without the central beam the beam's orders give the same terms.
+        settings::Settings plain = valueOf(c);
+        plain.window.centralBeam = false;
+        const engine::RequestOf built = engine::requestOf(plain, {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult alone = engine::run(*built.request);
+        ASSERT_TRUE(alone.complete()) << alone.reason;
+        EXPECT_EQ(alone.convergence.perp, run->convergence.perp) << what;
+        EXPECT_EQ(alone.convergence.para, run->convergence.para) << what;
+    }
+}
+
 // The ray and approximation methods on the intensity against an x quantity, and the Debye series'
 // orders on the graphs of efficiencies: the request against `requestOf` of the same choices, the
 // window's columns and efficiencies against the engine's result, and the same bits as the window's

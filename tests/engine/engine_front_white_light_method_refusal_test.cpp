@@ -13,10 +13,30 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "scattering/layered/ui/dlogCoatedSphere.h"
 
 namespace white_light_method_front {
 
-class WhiteLightMethodRefusalFront : public FrontWindow {};
+class WhiteLightMethodRefusalFront : public FrontWindow {
+protected:
+    // New plot shows `words` under `title` and hands the engine nothing; the engine answers the
+    // window's settings value in the same words, setting "method".
+    void expectNewPlotAndEngineRefuse(const QString& words, const QString& title, const std::string& what)
+    {
+        const std::size_t before = script().shown().size();
+        script().expectMessage(title, words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(QString::fromStdString(out.title), title) << what;
+        EXPECT_EQ(out.setting, "method") << what;
+    }
+};
 
 TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
 {
@@ -38,19 +58,27 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
         cboWave(*f).userType(c.wavelengths);
         if (txtAngle(*f).visible())
             txtAngle(*f).userType("100");  // the aperture's strips (the drop of a Lee diagram over index)
-        const QString words = c.method + " calculations are not available for white light or Lee diagrams.";
-        const std::size_t before = script().shown().size();
-        script().expectMessage("Option not available", words, tk::Ok);
-        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
-        EXPECT_EQ(script().shown().size(), before + 1) << what;
-        settings::Settings s;
-        s.window = f->values();
-        const engine::RequestOf made = engine::requestOf(s, {});
-        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
-        const engine::RunResult out = engine::run(*made.request);
-        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
-        EXPECT_EQ(out.title, "Option not available") << what;
-        EXPECT_EQ(out.setting, "method") << what;
+        expectNewPlotAndEngineRefuse(c.method + " calculations are not available for white light or Lee diagrams.",
+                                     "Option not available", what);
+    }
+}
+
+// The coated sphere chosen for a Lee diagram (its dialog accepted as it opens), which its layers'
+// radii and materials would not follow: New plot shows the refusal in the words written out here
+// and hands the engine nothing; the engine answers the window's settings value in the same words.
+TEST_F(WhiteLightMethodRefusalFront, ALeeDiagramByTheCoatedSphereIsRefusedInTheSameWords)
+{
+    for (const QString graph : {"Lee diagram: radius", "Lee diagram: refractive index"}) {
+        choose(graph);
+        if (f->values().method != "Coated sphere") {
+            script().expectDialog("dlogCoatedSphere", [this](QWidget&) {
+                f->dialog<dlogCoatedSphere>().OKButton.userClick();
+            });
+            chooseMethod("Coated sphere");
+        }
+        cboWave(*f).userType("3");
+        expectNewPlotAndEngineRefuse("Coated sphere calculations are not available for graph type \r" + graph, "Error",
+                                     graph.toStdString());
     }
 }
 

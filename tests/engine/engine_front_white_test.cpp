@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/request_of.h"
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -369,6 +370,48 @@ TEST_F(WhiteFront, CoatedSpheresUnderWhiteLightKeepTheWindowsBits)
                            .coatK = "0"};
     for (const auto& [what, c] : {std::pair{"a clear core in RGB", clear}, {"an absorbing core in 7", soot}})
         expectTheWindowsOwnBits(c, what);
+}
+
+// White light of a coated sphere over a size distribution (each sample's layers following its
+// radius, both scaled): the request against `requestOf` of the same choices, the window's tables and
+// the last sample's amplitudes against the engine's result, and the same bits as the window's own
+// loop over the samples.
+TEST_F(WhiteFront, CoatedSpheresOverADistributionUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice normal{.size = "0.5", .xmin = "0", .xmax = "180", .step = "1", .method = "Coated sphere",
+                             .distribution = "Normal", .core = "0.3", .overall = "0.5", .coreN = "1.5", .coreK = "0",
+                             .coatN = "1.3333", .coatK = "0"};
+    const WhiteChoice soot{.wavelengths = "7", .size = "0.8", .xmin = "0", .xmax = "180", .step = "0.5",
+                           .method = "Coated sphere", .distribution = "Log-normal", .deviation = "20", .count = "10",
+                           .core = "0.1", .overall = "0.8", .coreN = "1.75", .coreK = "0.5", .coatN = "1.33",
+                           .coatK = "0"};
+    for (const auto& [what, c] : {std::pair{"a clear core over a normal distribution in RGB", normal},
+                                  {"an absorbing core over a log-normal distribution in 7", soot}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// The Debye series compared with another method over a size distribution, under white light and at
+// one wavelength: New plot shows the refusal in the words written out here by hand and hands the
+// engine nothing; the engine answers the settings value of the same choices in the same words.
+TEST_F(WhiteFront, ComparisonsOverADistributionAreRefusedInTheSameWords)
+{
+    const QString words = "The Debye series is compared with the Mie series or with geometrical optics for one drop "
+                          "size: choose a single size, or untick \"Mie - Debye\" and \"GO-Debye\"";
+    const WhiteChoice mie{.size = "10", .method = "Debye", .rays = "2", .distribution = "Normal", .compare = "Mie"};
+    const WhiteChoice go{.wavelengths = "1", .size = "10", .method = "Debye", .rays = "2", .distribution = "Normal",
+                         .fixedIndex = true, .compare = "GO"};
+    for (const auto& [what, c] : {std::pair{"Mie - Debye in RGB", mie}, {"GO-Debye at one wavelength", go}}) {
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Input error", words, tk::Ok);
+        EXPECT_FALSE(runInTheWindow(c).has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        const engine::RequestOf made = engine::requestOf(valueOf(c), dataOf(c));
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(out.setting, c.compare == "GO" ? "goDebye" : "mieDebye") << what;
+    }
 }
 
 // The surface waves under the central beam (Young mod's ray sums with their conjugates, the surface

@@ -9,12 +9,14 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arcolux_paths.h"
 #include "colour/wavelength_grid.h"
+#include "debye_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "stop_after.h"
@@ -62,6 +64,20 @@ RunRequest columnAlone(const RunRequest& lee, const engine::LeeDiagram& d, std::
     else
         r.sphere.radius = d.values[c];
     return r;
+}
+
+// The diagram on 1 thread and on `threads`: the same bits, the last column's amplitudes too; the
+// run on 1 thread.
+RunResult expectSameDiagramOnOneAnd(RunRequest r, std::int32_t threads)
+{
+    r.threads = 1;
+    RunResult one = engine::run(r);
+    r.threads = threads;
+    const RunResult many = engine::run(r);
+    EXPECT_EQ(one.outcome, Outcome::Complete) << one.reason;
+    EXPECT_EQ(one.lee, many.lee);
+    EXPECT_EQ(one.angles.s1, many.angles.s1);
+    return one;
 }
 
 // The cells of column c against the colours of its drop's white light, bit for bit in the
@@ -242,12 +258,7 @@ TEST(LeeRoad, SameBitsOnAnyThreadCount)
     RunRequest r = leeRequest(lambdas, false, 5, 40, 9);
     r.light.sunDisc = true;
     r.angles = {130, 145, 0.1};
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 4;
-    const RunResult four = engine::run(r);
-    ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
-    EXPECT_EQ(one.lee, four.lee);
+    expectSameDiagramOnOneAnd(r, 4);
 }
 
 TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
@@ -272,7 +283,8 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     EXPECT_EQ(big.setting, "rmax");
     EXPECT_GE(big.lee.columns, 1);
 
-    // White light of one wavelength, a size distribution and other methods are not the engine's.
+    // White light of one wavelength is not the engine's; the Debye series with no order chosen is
+    // refused.
     EXPECT_FALSE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
     RunRequest debye = r;
     debye.method = kinds::Method::Debye;
@@ -280,6 +292,197 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     RunRequest noSteps = r;
     noSteps.lee.min = 0;
     EXPECT_EQ(engine::run(noSteps).outcome, Outcome::Refused);
+}
+
+// A Lee diagram's columns are single drops (a distribution is spread over them as the diagram is
+// drawn): a request with a distribution's samples, as a settings value of "Disperse" makes it, is
+// refused in the words the window shows before it computes the single drops.
+TEST(LeeRoad, ASizeDistributionIsRefusedInTheWindowsWords)
+{
+    RunRequest r = leeRequest({0.45, 0.55, 0.65}, true, 2, 20, 6);
+    r.distribution.samples = {{2, 1}, {3, 1}};
+    r.distribution.divisor = 2;
+    for (const kinds::Method method : {kinds::Method::Mie, kinds::Method::Debye}) {
+        r.method = method;
+        ASSERT_TRUE(engine::covers(r));
+        const RunResult refused = engine::run(r);
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.reason, "Lee diagrams are calculated for monodisperse droplets: calculate with \"Mono\", "
+                                  "then select \"Disperse\" and use the \"Replot\" command");
+        EXPECT_EQ(refused.title, "Disperse calculations");
+        EXPECT_EQ(refused.setting, "distribution");
+        EXPECT_EQ(refused.lee.columns, 0);
+    }
+}
+
+// ---- By the Debye series' ray orders.
+
+// Every order of an absorbing drop summed is the Mie series: each column's cells against the Mie
+// diagram's, against radius and against index (the diagram keeps single precision; the two
+// series part at rounding).
+TEST(LeeRoadDebye, EveryOrderSummedIsTheMieDiagram)
+{
+    for (const kinds::Graph graph : {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex}) {
+        RunRequest mie = leeRequest({0.42, 0.5, 0.58, 0.66}, false, 1.5, 3, 3, {1.33, 0.05});
+        mie.graph = graph;
+        if (graph == kinds::Graph::LeeRefractiveIndex) {
+            mie.lee = {1.3, 1.4, 2};
+            mie.sphere.radius = 2;
+        }
+        const RunResult a = engine::run(mie);
+        const RunResult b = engine::run(debyeOf(mie, 0, 120));
+        ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+        ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+        ASSERT_EQ(a.lee.columns, b.lee.columns);
+        for (std::size_t i = 0; i < a.lee.perp.size(); ++i) {
+            ASSERT_NEAR(b.lee.perp[i] / a.lee.perp[i], 1, 2e-5) << static_cast<int>(graph) << " cell " << i;
+            ASSERT_NEAR(b.lee.para[i] / a.lee.para[i], 1, 2e-5) << static_cast<int>(graph) << " cell " << i;
+        }
+        // The last column's last wavelength is the Debye series' own.
+        ASSERT_TRUE(b.debyeSeries);
+        EXPECT_NEAR(std::abs(b.angles.s1[140] / a.angles.s1[140]), 1, 2e-5);
+    }
+}
+
+// Each column's row of wavelength k (rows per wavelength) against the angle graph's run of that
+// column's drop at that wavelength alone, by the same method, times its power over k^2.
+void expectRowsAreTheAngleGraphsRuns(const RunRequest& lee, const std::string& what)
+{
+    const RunResult res = engine::run(lee);
+    ASSERT_EQ(res.outcome, Outcome::Complete) << what << ": " << res.reason;
+    const engine::LeeDiagram& d = res.lee;
+    ASSERT_EQ(d.columns, static_cast<std::int32_t>(d.values.size())) << what;
+    for (std::size_t c = 0; c < d.values.size(); ++c) {
+        const engine::WhiteLight& rows = d.columnRows.at(c);
+        for (std::size_t k = 0; k < lee.light.wavelengths.size(); ++k) {
+            RunRequest one = columnAlone(lee, d, c);
+            one.light.wavelengths = {lee.light.wavelengths[k]};
+            one.sphere.index = {one.sphere.index[k]};
+            one.sphere.medium = {one.sphere.medium[k]};
+            one.light.spectrum = {};
+            const RunResult alone = engine::run(one);
+            ASSERT_EQ(alone.outcome, Outcome::Complete) << what << ": " << alone.reason;
+            const double kw = 2 * std::numbers::pi / (lee.light.wavelengths[k] * 1e-6);  // per metre
+            const double power = lee.light.spectrum.weights[k];
+            for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+                const double perp = power * alone.angles.perp[a] / (kw * kw);
+                const double para = power * alone.angles.para[a] / (kw * kw);
+                const auto row = static_cast<std::int32_t>(k) + 1;
+                ASSERT_NEAR(rows.at(rows.perp, row, a - d.firstAngle), perp, 1e-9 * std::abs(perp) + 1e-300)
+                    << what << " column " << c << " wavelength " << k << " angle " << a;
+                ASSERT_NEAR(rows.at(rows.para, row, a - d.firstAngle), para, 1e-9 * std::abs(para) + 1e-300)
+                    << what << " column " << c << " wavelength " << k << " angle " << a;
+            }
+        }
+    }
+}
+
+// A Lee diagram of the lights and steps of these tests, against radius or against index.
+RunRequest leeOver(kinds::Graph graph, engine::ComplexIndex index = {1.333, 0})
+{
+    RunRequest lee = leeRequest({0.45, 0.55, 0.65}, true, 4, 8, 2, index);
+    lee.light.spectrum.weights = {0.6, 1, 0.8};
+    lee.graph = graph;
+    lee.angles = {120, 150, 0.5};
+    lee.curves.inverseWavelength = true;
+    if (graph == kinds::Graph::LeeRefractiveIndex) {
+        lee.lee = {1.32, 1.34, 2};
+        lee.sphere.radius = 5;
+    }
+    return lee;
+}
+
+const kinds::Graph kBothLees[] = {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex};
+
+// One order at a time, by the Debye series.
+TEST(LeeRoadDebye, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+{
+    for (const kinds::Graph graph : kBothLees)
+        for (const int order : {0, 2, 3})
+            expectRowsAreTheAngleGraphsRuns(debyeOf(leeOver(graph), order, order),
+                                            std::to_string(static_cast<int>(graph)) + " order " + std::to_string(order));
+}
+
+// A diagram of 8 columns under the sun's disc: the same bits on 1 and 8 threads (the last column's
+// amplitudes too); a Stop after a few wavelengths keeps the complete columns, those of the whole.
+void expectSameBitsAndStopKeepsColumns(RunRequest r)
+{
+    r.light.sunDisc = true;
+    r.angles = {120, 150, 0.1};
+    ASSERT_TRUE(engine::covers(r));
+    const RunResult one = expectSameDiagramOnOneAnd(r, 8);
+    r.threads = 1;
+    StopAfter stop(5);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_LT(stopped.lee.columns, 8);
+    const std::size_t kept = stopped.lee.at(stopped.lee.columns, stopped.lee.firstAngle);
+    EXPECT_TRUE(std::equal(one.lee.perp.begin(), one.lee.perp.begin() + static_cast<std::ptrdiff_t>(kept),
+                           stopped.lee.perp.begin()));
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
+// orders past the reflection are refused as the angle graph refuses them.
+TEST(LeeRoadDebye, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    expectSameBitsAndStopKeepsColumns(debyeOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 5, 30, 7), 1, 3));
+
+    const RunResult dark = engine::run(debyeOf(leeRequest({0.5, 0.6}, true, 200, 300, 2, {1.5, 1}), 1, 2));
+    EXPECT_EQ(dark.outcome, Outcome::Refused);
+    EXPECT_EQ(dark.reason, "Absorption too strong for the Debye series: select the order 0 alone");
+    EXPECT_EQ(dark.setting, "rays");
+    EXPECT_EQ(dark.lee.columns, 0);
+}
+
+// ---- By the ray and approximation methods.
+
+RunRequest raysOf(RunRequest r, kinds::Method method, std::vector<std::int16_t> orders)
+{
+    r.method = method;
+    r.rays.orders = std::move(orders);
+    r.rays.highestOrder = static_cast<std::int32_t>(r.rays.orders.size()) - 1;
+    return r;
+}
+
+// Each method's rows: every wavelength of every column the angle graph's run of that column's drop
+// at that wavelength alone (its own index).
+TEST(LeeRoadRays, EachRowIsTheAngleGraphsRunOfTheColumnsDrop)
+{
+    struct Case {
+        kinds::Method method;
+        std::vector<std::int16_t> orders;
+    };
+    const Case cases[] = {{kinds::Method::Airy, {0, 0, 1}},
+                          {kinds::Method::Descartes, {0, 1, 1, 1}},
+                          {kinds::Method::YoungMod, {1, 1, 1}},
+                          {kinds::Method::Diffraction, {}}};
+    for (const kinds::Graph graph : kBothLees)
+        for (const Case& c : cases) {
+            const RunRequest lee = raysOf(leeOver(graph), c.method, c.orders);
+            ASSERT_TRUE(engine::covers(lee));
+            expectRowsAreTheAngleGraphsRuns(lee, std::string(kinds::rowOf(c.method).name) + " " +
+                                                     std::to_string(static_cast<int>(graph)));
+        }
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; Airy theory refuses a complex
+// index as its angle graph does, the columns before none.
+TEST(LeeRoadRays, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    expectSameBitsAndStopKeepsColumns(
+        raysOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 20, 60, 7), kinds::Method::YoungMod, {0, 1, 1}));
+
+    RunRequest airy = raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2, {1.33, 0.001}), kinds::Method::Airy, {0, 0, 1});
+    RunRequest alone = columnAlone(airy, engine::run(raysOf(leeRequest({0.5, 0.6}, true, 20, 30, 2), kinds::Method::Airy,
+                                                            {0, 0, 1})).lee,
+                                   0);
+    const RunResult refused = engine::run(airy);
+    const RunResult angle = engine::run(alone);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(angle.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.reason, angle.reason);
+    EXPECT_EQ(refused.setting, angle.setting);
+    EXPECT_EQ(refused.lee.columns, 0);
 }
 
 // ---- The request of a settings value, written out by hand.

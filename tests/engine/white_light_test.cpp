@@ -19,6 +19,7 @@
 #include "scan_request.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "settings/coated_values.h"
 #include "settings/kinds_rows.h"
 #include "stop_after.h"
 
@@ -186,11 +187,11 @@ TEST(WhiteLight, ColoursAgreeWithTheReference)
 }
 
 // The request's rows, colours and curves the same bits on 1 and on 4 threads.
-void expectSameBitsOnOneAndFourThreads(RunRequest r)
+void expectSameBitsOnOneAndFourThreads(RunRequest r, std::int32_t threads = 4)
 {
     r.threads = 1;
     const RunResult one = engine::run(r);
-    r.threads = 4;
+    r.threads = threads;
     const RunResult four = engine::run(r);
     ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
     ASSERT_EQ(four.outcome, Outcome::Complete) << four.reason;
@@ -808,8 +809,33 @@ TEST(WhiteLightDebyeCompared, SameBitsOnAnyThreadCountStopAndRefusals)
     const RunResult alone = engine::run(oneOf(complex, 1));
     EXPECT_EQ(refused.outcome, alone.outcome);
     EXPECT_EQ(refused.reason, alone.reason);
-    // Over a size distribution the window sums the orders alone: the comparison is left to it.
-    EXPECT_FALSE(engine::covers(overSamples(r, {{8, 1}, {10, 1}}, 2)));
+}
+
+// A comparison is a difference of one drop's amplitudes: over a size distribution (under white
+// light or at one wavelength) it is refused in the words every front end shows, naming the box.
+TEST(WhiteLightDebyeCompared, OverASizeDistributionIsRefused)
+{
+    const RunRequest white = comparedWithMie(whiteRequest({0.45, 0.55, 0.65}, {1, 1, 1}, false, {1.33, 0}, 10), 1, 3);
+    const std::string words = "The Debye series is compared with the Mie series or with geometrical optics for one "
+                              "drop size: choose a single size, or untick \"Mie - Debye\" and \"GO-Debye\"";
+    for (const bool withRays : {false, true})
+        for (const bool white_ : {true, false}) {
+            RunRequest r = overSamples(white_ ? white : oneOf(white, 1), {{8, 1}, {10, 1}}, 2);
+            if (withRays)
+                r = comparedWithRaysOf(r);
+            ASSERT_TRUE(engine::covers(r));
+            const RunResult refused = engine::run(r);
+            EXPECT_EQ(refused.outcome, Outcome::Refused);
+            EXPECT_EQ(refused.reason, words);
+            EXPECT_EQ(refused.title, "Input error");
+            EXPECT_EQ(refused.setting, withRays ? "goDebye" : "mieDebye");
+            EXPECT_FALSE(refused.whiteLight);
+            EXPECT_TRUE(refused.curves.empty());
+        }
+    // The orders alone over the same drops are summed.
+    RunRequest orders = overSamples(white, {{8, 1}, {10, 1}}, 2);
+    orders.debye.comparison = engine::DebyeComparison::None;
+    EXPECT_EQ(engine::run(orders).outcome, Outcome::Complete);
 }
 
 // ---- White light of a coated sphere.
@@ -910,7 +936,113 @@ TEST(WhiteLightCoated, EachRowIsTheSingleWavelengthRunOfTheLayers)
     RunRequest short_ = white;
     short_.layers.index[0].pop_back();
     EXPECT_FALSE(engine::covers(short_));
-    EXPECT_FALSE(engine::covers(overSamples(white, {{2, 1}, {3, 1}}, 2)));
+}
+
+// ---- White light of a coated sphere over a size distribution.
+
+namespace {
+
+// The coated particle of radius `radius` with core radius `core` alone (no samples).
+RunRequest coatedOfRadii(RunRequest white, double core, double radius)
+{
+    white.distribution = {};
+    white.layers.radii = {core, radius};
+    white.sphere.radius = radius;
+    return white;
+}
+
+void expectRowsNear(const engine::WhiteLight& got, const std::vector<std::pair<const engine::WhiteLight*, double>>& sum,
+                    std::int32_t rows, const std::string& what)
+{
+    for (std::int32_t j = 1; j <= 181; ++j)
+        for (std::int32_t row = 0; row <= rows; ++row) {
+            double perp = 0, para = 0;
+            for (const auto& [w, share] : sum) {
+                perp += share * w->at(w->perp, row, j);
+                para += share * w->at(w->para, row, j);
+            }
+            ASSERT_NEAR(got.at(got.perp, row, j), perp, 1e-11 * std::abs(perp) + 1e-300) << what << " row " << row << " " << j;
+            ASSERT_NEAR(got.at(got.para, row, j), para, 1e-11 * std::abs(para) + 1e-300) << what << " row " << row << " " << j;
+        }
+}
+
+} // namespace
+
+// Each sample is the coated particle of its own radius, its layers following it as the dialog's
+// "Variation of radius" says (the radii written out here): one drop of weight 1 is that particle's
+// white light, two drops the weighted sum of their particles' or, weighted equally over a divisor,
+// their mean; the totals too.
+TEST(WhiteLightCoatedSizes, EachSampleIsTheParticleOfItsRadius)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    const std::vector<double> powers{0.5, 1, 0.75};
+    struct Case {
+        layered::RadiusVariation variation;
+        double core2, core4;  // the core's radius of the particles of 2 and of 4 um (1.5 in 3 um typed)
+    };
+    const Case cases[] = {{layered::RadiusVariation::FixedRatio, 1, 2},
+                          {layered::RadiusVariation::FixedCore, 1.5, 1.5},
+                          {layered::RadiusVariation::FixedShell, 0.5, 2.5}};
+    for (const bool components : {true, false})
+        for (const Case& c : cases) {
+            RunRequest white = coatedUnder(whiteRequest(lambdas, powers, components), {1.6, 0.02}, {1.33, 0});
+            white.layers.variation = c.variation;
+            const std::string what = std::to_string(static_cast<int>(c.variation)) + (components ? " rows" : " sums");
+            const RunResult two = engine::run(coatedOfRadii(white, c.core2, 2));
+            const RunResult four = engine::run(coatedOfRadii(white, c.core4, 4));
+            const RunResult single = engine::run(overSamples(white, {{2, 1}}));
+            const RunResult pair = engine::run(overSamples(white, {{2, 0.3}, {4, 0.7}}));
+            const RunResult mean = engine::run(overSamples(white, {{2, 1}, {4, 1}}, 2));
+            for (const RunResult* run : {&two, &four, &single, &pair, &mean})
+                ASSERT_EQ(run->outcome, Outcome::Complete) << what << ": " << run->reason;
+            const std::int32_t rows = 3;  // the total and three wavelengths, or the colour sums
+            expectRowsNear(*single.whiteLight, {{&*two.whiteLight, 1}}, rows, what + " one drop");
+            expectRowsNear(*pair.whiteLight, {{&*two.whiteLight, 0.3}, {&*four.whiteLight, 0.7}}, rows,
+                           what + " two drops");
+            expectRowsNear(*mean.whiteLight, {{&*two.whiteLight, 0.5}, {&*four.whiteLight, 0.5}}, rows,
+                           what + " mean");
+            // The last sample at the last wavelength is the result's own run.
+            EXPECT_EQ(pair.angles.s1, four.angles.s1) << what;
+            EXPECT_EQ(pair.efficiencies, four.efficiencies) << what;
+        }
+}
+
+// A coating of the core's index is one sphere: over a distribution its white light is the
+// homogeneous sphere's over the same drops (the two series part at rounding).
+TEST(WhiteLightCoatedSizes, ACoatingOfTheCoresIndexIsTheHomogeneousSphereOverTheSameDrops)
+{
+    RunRequest mie = whiteRequest({0.42, 0.5, 0.58, 0.66}, {0.6, 1, 0.8, 0.4}, false, {1.45, 0.01}, 3);
+    mie.curves.inverseWavelength = true;
+    const RunRequest coated = coatedUnder(mie, {1.45, 0.01}, {1.45, 0.01});
+    const std::vector<std::pair<double, double>> drops{{2.5, 1}, {3, 1}, {3.5, 1}};
+    const RunResult a = engine::run(overSamples(mie, drops, 3));
+    const RunResult b = engine::run(overSamples(coated, drops, 3));
+    ASSERT_EQ(a.outcome, Outcome::Complete) << a.reason;
+    ASSERT_EQ(b.outcome, Outcome::Complete) << b.reason;
+    const engine::WhiteLight &w = *a.whiteLight, &c = *b.whiteLight;
+    for (std::int32_t j = 1; j <= 181; ++j)
+        for (std::int32_t row = 0; row <= 3; ++row) {
+            EXPECT_NEAR(c.at(c.perp, row, j) / w.at(w.perp, row, j), 1, 1e-9) << row << " " << j;
+            EXPECT_NEAR(c.at(c.para, row, j) / w.at(w.para, row, j), 1, 1e-9) << row << " " << j;
+        }
+}
+
+// The same bits on 1 and 8 threads; Stop keeps nothing; a sample of no size is refused.
+TEST(WhiteLightCoatedSizes, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    RunRequest r = overSamples(coatedUnder(whiteRequest({0.45, 0.5, 0.55, 0.6, 0.65}, {1, 1, 1, 1, 1}, false),
+                                           {1.6, 0.02}, {1.33, 0}),
+                               {{2, 1}, {3, 1}, {4, 1}}, 3);
+    r.light.sunDisc = true;
+    ASSERT_TRUE(engine::covers(r));
+    expectSameBitsOnOneAndFourThreads(r, 8);
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
+    const RunResult none = engine::run(overSamples(r, {{2, 1}, {0, 1}}, 2));
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_EQ(none.setting, "distribution");
 }
 
 // The coated sphere chosen with white light: the light of the box (its count at the size box's

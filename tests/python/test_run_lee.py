@@ -49,6 +49,34 @@ def test_each_column_is_its_drop_s_white_light(graph):
         assert np.allclose(lee.parallel[c], (COLOURS.T @ each).T, rtol=2e-6, atol=0)
 
 
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+@pytest.mark.parametrize("orders", [[2], [0, 1, 3]])
+def test_by_the_debye_series_each_column_is_its_drop_s_orders(graph, orders):
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 4), radius=3.0) if against_index else {}
+    request = _lee(graph, **kw)
+    request.method = "Debye"
+    request.ray_orders = orders
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    lee = result.lee
+    for c, value in enumerate(lee.values):
+        m = complex(value, 0.001) if against_index else 1.33 + 0.001j
+        radius = 3.0 if against_index else value
+        # The drop's orders at each wavelength, weighted and coloured by hand.
+        perp, para = [], []
+        for v, s in zip(WAVELENGTHS, SHARES):
+            a = arcolux.debye_amplitudes(arcolux.relative_index(m, 1.0), arcolux.size_parameter(radius, v, 1.0),
+                                         lee.angles, orders)
+            perp.append(s * np.abs(a.s1) ** 2)
+            para.append(s * np.abs(a.s2) ** 2)
+        for got, each in ((lee.perpendicular[c], np.array(perp)), (lee.parallel[c], np.array(para))):
+            expected = (COLOURS.T @ each).T
+            assert expected.max() > 0
+            assert np.allclose(got, expected, rtol=2e-6, atol=1e-6 * expected.max()), (c, orders)
+
+
 def test_the_steps_are_radii_by_equal_factors_or_indices_evenly():
     radii = arcolux.run(_lee(steps=(1.0, 16.0, 4))).lee.values
     assert np.allclose(radii, [1, 2, 4, 8, 16], rtol=1e-6)
@@ -130,3 +158,30 @@ def test_a_lee_diagram_s_file_runs_to_its_columns(golden, tmp_path):
     for c, (perp, para) in enumerate(columns):
         assert np.allclose(lee.perpendicular[c], perp, rtol=2e-6, atol=0)
         assert np.allclose(lee.parallel[c], para, rtol=2e-6, atol=0)
+
+
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+def test_by_young_mod_each_column_is_its_drop_s_ray_sums(graph):
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 4), radius=30.0) if against_index else dict(steps=(20.0, 60.0, 4))
+    request = _lee(graph, m_sphere=1.333, angles=(130, 145, 0.25), **kw)
+    request.method = "Young mod"
+    request.rays.orders = [2]
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    lee = result.lee
+    for c, value in enumerate(lee.values):
+        m = value if against_index else 1.333
+        radius = 30.0 if against_index else value
+        # The drop's ray sums at each wavelength, weighted and coloured by hand.
+        perp, para = [], []
+        for v, s in zip(WAVELENGTHS, SHARES):
+            a = arcolux.ray_optics_amplitudes(m, arcolux.size_parameter(radius, v, 1.0), lee.angles, [2],
+                                              method="young_mod")
+            perp.append(s * np.abs(a.s1) ** 2)
+            para.append(s * np.abs(a.s2) ** 2)
+        for got, each in ((lee.perpendicular[c], np.array(perp)), (lee.parallel[c], np.array(para))):
+            expected = (COLOURS.T @ each).T
+            assert expected.max() > 0
+            assert np.allclose(got, expected, rtol=2e-6, atol=1e-6 * expected.max()), c

@@ -96,6 +96,38 @@ def test_a_ray_methods_mean_intensity_is_the_weighted_mean_of_each_drops_rays():
         assert perp == pytest.approx(_weighted(ORDER_DROPS, drop), rel=1e-9), wavelength
 
 
+def test_a_ray_methods_mean_efficiencies_are_the_weighted_mean_of_each_drops_forward_rays():
+    # A clear drop's extinction by the ray sums: 4 / x^2 Re S1(0), all of it scattered.
+    result = _method_scan("Qext/Qsca/Qabs v. wavelength", "Young mod", CLEAR, ORDER_DROPS, angle=140.0,
+                          ray_orders=[0, 1, 2])
+    for j, wavelength in enumerate(result.curves[0].x):
+        lam = wavelength / 1000
+
+        def qext(r):
+            x = arcolux.size_parameter(r, lam, 1.0)
+            s1 = arcolux.ray_optics_amplitudes(CLEAR, x, np.array([0.0]), [0, 1, 2], method="young_mod").s1[0]
+            return 4 / x ** 2 * s1.real
+
+        expected = _weighted(ORDER_DROPS, qext)
+        assert result.curves[0].y[j] == pytest.approx(expected, rel=1e-9), wavelength
+        assert result.curves[1].y[j] == pytest.approx(expected, rel=1e-9), wavelength
+
+
+@pytest.mark.parametrize("graph, m_sphere, words", [
+    ("Qback v. wavelength", CLEAR, "give no backscattering efficiency"),
+    ("Asymmetry g v. wavelength", CLEAR, "give no asymmetry parameter g"),
+    ("Qext/Qsca/Qabs v. wavelength", CLEAR + 0.001j, "give no efficiencies for this sphere"),
+])
+def test_what_a_ray_method_forms_none_of_over_the_drops_is_refused(graph, m_sphere, words):
+    request = arcolux.request(graph, method="Young mod", m_sphere=m_sphere, n_medium=1.0, ray_orders=[0, 2],
+                              scan=arcolux.ScanRange(min=400, max=700, step=100), distribution=ORDER_DROPS)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == "Young mod calculations " + words + ": select Mie or Debye for this graph"
+    assert result.curves == []
+
+
 def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
     # A core of 0.3 um in a particle of 0.6 um, both following each drop's radius R.
     drops = arcolux.SizeDistribution(np.array([0.4, 0.6, 0.9]), np.array([1.0, 3.0, 1.0]))
@@ -112,3 +144,27 @@ def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
 
 
 TWO_PI = 6.28318530717958  # the program's 2 pi in the wave number
+
+
+# ---- The Debye series' orders less geometrical optics over the drops.
+
+def _subtraction_scan(angle, subtract):
+    request = arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=CLEAR, n_medium=1.0,
+                              ray_orders=[2], scan=arcolux.ScanRange(min=400, max=700, step=50, angle=angle),
+                              distribution=ORDER_DROPS)
+    request.subtract_geometrical_optics = subtract
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+def test_the_orders_less_geometrical_optics_where_no_ray_of_the_order_goes_are_the_orders_alone():
+    # The primary bow's rays of a drop of index 1.333 leave between its rainbow angle (about 137.6
+    # degrees) and 180 degrees: at 30 degrees there is none to take away, at 150 degrees there are two.
+    for k in range(2):
+        assert np.array_equal(_subtraction_scan(30.0, True).curves[k].y, _subtraction_scan(30.0, False).curves[k].y)
+    less = _subtraction_scan(150.0, True).curves[0].y
+    alone = _subtraction_scan(150.0, False).curves[0].y
+    # The orders' waves beyond geometrical optics are far weaker than the rays themselves.
+    assert all(a < 0.2 * b for a, b in zip(less, alone)), (less, alone)

@@ -10,7 +10,6 @@ WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], np.array([0.9, 1.0, 0.7])
 COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
 WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
 DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
-LAYERS = ([0.4, 1.0], [1.6 + 0.05j, 1.334])
 BY_WAVELENGTH = arcolux.ScanRange(min=500, max=600, step=50, angle=140)
 
 
@@ -29,10 +28,6 @@ def _central():
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    ("a ray method's efficiencies over a distribution",
-     lambda: arcolux.request("Qext/Qsca/Qabs v. wavelength", method="Young mod", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS),
-     "'Young mod' over a size distribution"),
     # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
     # the engine's on the intensity at the fixed angle; under the central beam they are not.)
     ("a distribution against wavelength under the Debye series' central beam",
@@ -42,10 +37,6 @@ WINDOW_ROADS = [
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
-    ("white light of a coated sphere over a distribution",
-     lambda: arcolux.request(method="Coated sphere", layers=LAYERS, angles=(130, 150, 1), distribution=DROPS,
-                             **WHITE),
-     "under white light over a size distribution"),
     ("an angle map in a Gaussian beam",
      lambda: _later(arcolux.request("Map: angle v. RI of sphere", wavelength=0.65, radius=5, angles=(130, 150, 1),
                                     map=arcolux.MapRange(min=1.3, max=1.4, steps=2)),
@@ -55,14 +46,6 @@ WINDOW_ROADS = [
      lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
                              distribution=DROPS, beam=_central()),
      "over a size distribution in a Gaussian beam with its central beam"),
-    ("a Lee diagram over a size distribution",
-     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
-                    distribution=DROPS),
-     "'Mie' under white light over a size distribution"),
-    ("a Lee diagram by the Debye series",
-     lambda: _later(arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), **WHITE),
-                    method="Debye", ray_orders=[2]),
-     "'Debye' under white light"),
 ]
 
 

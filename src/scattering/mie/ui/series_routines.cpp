@@ -438,17 +438,19 @@ void StoreDebyeResult(Form1& f, const DebyeSeriesResult& r, Array2<double>& S1, 
     }
 }
 
-// Takes the geometric-optics part away from the amplitudes, leaving the waves beyond it.
+// Takes the geometric-optics part away from the amplitudes over the angles the series summed,
+// Jmin .. Jmax, leaving the waves beyond it. (A point of a graph against an x quantity sums its fixed
+// angle alone, on a grid of its own: the angle graph's indices are other angles there.)
 void SubtractGeometricPart(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
-                           double& Qext, double& Qsca, double& Qback, double& g)
+                           double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin, std::int32_t Jmax)
 {
     const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
-    f.PartialS1.redim(1, points);
-    f.PartialS2.redim(1, points);
+    f.PartialS1.redim(1, std::max(points, Jmax));
+    f.PartialS2.redim(1, std::max(points, Jmax));
     f.CalcMethod = Method::YoungMod;
-    GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, f.FirstCalcIndex, f.LastCalcIndex);
+    GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, Jmin, Jmax);
     f.CalcMethod = Method::Debye;
-    for (std::int32_t j = f.FirstCalcIndex; j <= f.LastCalcIndex; ++j)
+    for (std::int32_t j = Jmin; j <= Jmax; ++j)
         for (std::int32_t k = 0; k <= 1; ++k)
             if (S1.contains(k, j) && f.PartialS1.contains(k, j)) {
                 S1(k, j) -= f.PartialS1(k, j);
@@ -483,7 +485,8 @@ bool BeginDebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& 
 // The Debye series' window side after its sums: the refusal's message, the functions and
 // amplitudes kept, the efficiencies of a clear sphere, the part beyond geometrical optics.
 void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t& NANG, Array2<double>& S1,
-                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g)
+                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                    std::int32_t Jmax)
 {
     if (r.status == DebyeStatus::Refused) {
         tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
@@ -510,7 +513,7 @@ void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t
     }
 
     if (f.values().surfaceWaveSubtraction)
-        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
     f.TimerScattering = NowSeconds();
 }
 
@@ -535,7 +538,7 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
         return;
     const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, f.TermCount, convergence);
-    EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
     if (f.RunState == kRunStop || !(kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType)))
         return;
     // The graphs of efficiencies show those of the light the orders scatter.
@@ -580,7 +583,7 @@ bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_
     // The amplitudes as the engine formed them over the window (the same sums).
     r.s1 = result->angles.s1;
     r.s2 = result->angles.s2;
-    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g);
+    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
     // The graphs of efficiencies show those of the light the orders scatter, which the engine forms.
     const kinds::GraphFamily family = kinds::rowOf(result->request.graph).family;
     if (result->series.efficiencies && (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family))) {
