@@ -225,7 +225,7 @@ EXCEPTIONS = [
      "a method's own check of its boxes and dialog"),
     ('mainwindow/input_rules.cpp', 'unknownMethod', 'no method at all: the codes name none'),
     ('mainwindow/input_rules.cpp', 'beamMethods', 'the beam refusals name the methods their messages list'),
-    ('control/road_of.cpp', 'methodUnavailableText', "the Burgeroid's own message"),
+    ('settings/method_routine_choice.cpp', 'methodUnavailableText', "the Burgeroid's own message"),
     ('settings/layout_choices.cpp', 'methodControls', "the surface wave's and van de Hulst's own boxes and menu"),
     ('scattering/beams/ui/illumination.cpp', 'mnuGaussian_Click|mnuTopHat_Click',
      "the modified Young sums' own beam dialog (a beam along one axis)"),

@@ -22,6 +22,7 @@ its place, before any work is done.
 
 import collections
 import math
+import warnings
 
 import numpy as np
 
@@ -37,7 +38,7 @@ __all__ = [
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request", "CellRange", "CellMap",
-    "request_of_result_file", "covers", "run", "Beam",
+    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
     "coated_path_range", "coated_debye_amplitudes",
 ]
@@ -1409,15 +1410,17 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # the scattered power against an x quantity, a sphere at each point, take a beam too, and
         # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
-        # no efficiencies, and run refuses a request that names a beam for them.)
+        # no efficiencies, and run refuses a request that names a beam for them.) (The angle maps
+        # take a beam too, each column's sphere in it.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
+        angle_map = r.mapped and graph.startswith("Map: angle v.")
         if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
-                r.mapped or cell_map or white:
+                (r.mapped and not angle_map) or cell_map or white:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution, on the convergence graph and the scattered power against an x "
-                             "quantity of one sphere, and on the intensity at the fixed angle against an x "
-                             "quantity of one sphere or a size distribution")
+                             "a size distribution, on the angle maps, on the convergence graph and the scattered "
+                             "power against an x quantity of one sphere, and on the intensity at the fixed angle "
+                             "against an x quantity of one sphere or a size distribution")
         r.illumination = "Gaussian beam"
         r.beam = beam
     if layers is not None:
@@ -1548,6 +1551,13 @@ def covers(run_request):
     return _kernels.covers(run_request)
 
 
+class DebyeOrdersWarning(RuntimeWarning):
+    """The Debye series' ray orders of a run have no sum: a partial wave reflects inside by more
+    than 1 (near the edge of an absorbing drop), so its orders grow without bound and the highest
+    order summed holds more than a whole sphere scatters. The run's arrays are computed all the
+    same; the message names the wave, |R11| and the coefficient, as the window's message box does."""
+
+
 def run(run_request):
     """Computes a run request on the program's engine, as the window's New plot does: RunResult.
 
@@ -1555,12 +1565,16 @@ def run(run_request):
     refuses (numbers it cannot take, a choice the window refuses too) comes back refused with the
     reason and the setting concerned, never guessed. A request whose graph, method, light and sizes
     the window computes on a road of its own, which the engine does not take, raises a ValueError
-    that names the graph and says it is computed only in the window.
+    that names the graph and says it is computed only in the window. The Debye series' orders of a
+    drop whose partial wave grows without bound from order to order warn once with a
+    DebyeOrdersWarning, and the result is returned as computed.
     """
     if not isinstance(run_request, RunRequest):
         raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
                         "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
     d = _kernels.run(run_request)
+    if d["debye_orders_warning"] is not None:
+        warnings.warn(d["debye_orders_warning"], DebyeOrdersWarning, stacklevel=2)
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),

@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
+#include "scattering/mie/debye_functions.h"
 #include "scattering/rays/angle_window.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
@@ -85,31 +86,15 @@ std::string lightAndSizesOf(const engine::RunRequest& r)
     return t;
 }
 
-// Whether the window's road for the request's graph has a routine for its method: the maps take a
-// column (or, over two parameters, a point of a scan) from the method, the graphs against an x
-// quantity a point of a scan; the window refuses the others ("... not available for this graph
-// type"), so they are not its own roads either.
-bool windowRoadTakesMethod(const engine::RunRequest& request, const kinds::MethodRow& method)
-{
-    const kinds::GraphRow& graph = kinds::rowOf(request.graph);
-    const kinds::GraphFamily family = graph.family;
-    if (kinds::curvesOf(request.graph) == kinds::Curves::Contour || kinds::computedOnAngleGrid(family))
-        return true;
-    if (kinds::isImpulseResponse(family) || kinds::isMap(family))
-        return kinds::isTwoParameterMap(family) ? method.scanPoint : method.angleMapColumn;
-    if (kinds::isVolume(family) || kinds::scannedOf(request.graph) == kinds::Scanned::None)
-        return true;
-    return method.scanPoint;
-}
-
 // A request the engine does not cover, refused in its words, that the window computes on a road
-// of its own: the method draws graphs there, the window's road has a routine for it, and the
-// request holds what the window's dialogs give (a sphere of layers its layers).
+// of its own: the method draws graphs there, and the request holds what the window's dialogs give
+// (a sphere of layers its layers). A graph whose road has no routine for the method the engine
+// refuses in the window's words, as the window does.
 bool computedOnlyInTheWindow(const engine::RunRequest& request, const engine::RunResult& r)
 {
     const kinds::MethodRow& method = kinds::rowOf(request.method);
     return r.outcome == engine::Outcome::Refused && r.reason == engine::kNotCoveredReason && method.oneWavelength &&
-           windowRoadTakesMethod(request, method) && !(method.layered && request.layers.radii.empty());
+           !(method.layered && request.layers.radii.empty());
 }
 
 py::dict runRequest(const engine::RunRequest& request)
@@ -152,6 +137,12 @@ py::dict runRequest(const engine::RunRequest& request)
     d["relative_index"] = r.series.relativeIndex;
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
+    // The warning the window's message box gives once a run, on one line: the module's run warns
+    // with it (arcolux.DebyeOrdersWarning).
+    if (r.series.pastTheSphere)
+        d["debye_orders_warning"] = orderPastTheSphereText(*r.series.pastTheSphere, " ");
+    else
+        d["debye_orders_warning"] = py::none();
     addResultParts(r, d);
     addContourResult(r, d);
     addCellMapResult(r, d);

@@ -18,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/text_file.h"
+#include "scattering/mie/debye_functions.h"
 #include "settings/kinds_rows.h"
 
 namespace batch {
@@ -283,9 +284,14 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     const auto request = checkedRequest(s, path, line, [&b](const std::string& said) { b.said(said); });
     if (!request)
         return "refused";
+    const std::string where = path + ":" + std::to_string(line) + ": ";
     const engine::RunResult result = engine::run(*request);
+    // The Debye series' orders drawn though a partial wave's grow without bound: said on the run's
+    // line, as the window's message box says it once a run; the record is the run's as computed.
+    if (const auto& past = result.series.pastTheSphere)
+        b.said(where + orderPastTheSphereText(*past, " "));
     if (!result.complete()) {
-        b.said(path + ":" + std::to_string(line) + ": " + result.reason);
+        b.said(where + result.reason);
         return result.outcome == engine::Outcome::Stopped ? "stopped" : "refused";
     }
     s.ran(result);

@@ -32,6 +32,7 @@
 #include "mainwindow/run_numbers.h"
 #include "settings/kinds_rows.h"
 #include "settings/distribution_choice.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 #include "mainwindow/controls/mnuHidden.h"
 
@@ -44,7 +45,6 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
 {
     const auto& s = st(f);
     const auto& svc = services();
-    const QString method = QString::fromStdString(f.values().method);
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
     // A comparison with the Debye series is one drop's difference of amplitudes, not a mean over a
     // size distribution's drops (at one wavelength or under white light).
@@ -74,7 +74,7 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
                 Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     }
     if (!methodHasRoutine(s.CalcMethod))
-        return refuse(methodUnavailableText(method, s.CalcMethod));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(s.CalcMethod)));
     return std::nullopt;
 }
 

@@ -256,6 +256,9 @@ void runLocked(Form1& f, Run run)
     s.ResultsComplete = false;
     s.ResultsAsRecorded = false;
     s.RedrawOverRunRange = false;
+    // Whatever started it (New plot, Overplot, a batch's run, a Replot that computes again), a
+    // run tells once what it tells once a run.
+    s.OrdersPastTheSphereTold = false;
     ++s.ShownRunCount;
     // The memory check before the run refuses what cannot fit; a run that meets the end of the
     // memory all the same (another program took it meanwhile) ends here, as a run refused from
@@ -747,7 +750,6 @@ PreRun checkBeforeRun(Form1& f)
         return PreRun::Unstarted;
     s.TempText2 = plainText(std::int16_t{0});  // no answer yet
     s.EstimatedSeconds = 0;
-    s.OrdersPastTheSphereTold = false;
     if (kinds::isSphereSeries(s.CalcMethod))
         Duration(f);
     if (s.InputError == 1)
@@ -996,7 +998,6 @@ void cmdOverPlot_Click(Form1& f)
             return;
         }
         s.EstimatedSeconds = 0;
-        s.OrdersPastTheSphereTold = false;
         if (f.values().illumination == kinds::Illumination::PlaneWave && kinds::isSphereSeries(s.CalcMethod))
             Duration(f);
         // A long run declined computes nothing: the results stay described as they were.

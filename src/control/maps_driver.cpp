@@ -45,6 +45,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/run_display.h"
@@ -846,7 +847,11 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     putPoint(v, s);
     const engine::RunResult* orders = lastColumn->debyeOrders ? lastColumn->debyeOrders.get() : lastColumn.get();
     const auto run = [orders] { return orders; };
-    bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, {});
+    // In a Gaussian beam the beam's steps read and check the beam for the last column, as they do
+    // for an angle graph's sphere, and take its run: the columns are the engine's of the request's
+    // beam.
+    const auto beamRun = [orders](const engine::Light::BeamDialogs&) { return orders; };
+    bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
     if (ran && lastColumn->debyeOrders && s.RunState != kRunStop)
         ran = debyeReferenceOnEngine(f, *lastColumn, s.FirstCalcIndex, s.LastCalcIndex);
     return ran && s.RunState != kRunStop;
@@ -1407,7 +1412,7 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
     const bool dispatched =
         isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
     const auto& impulse = services().impulseMapHooks;
     if (kinds::isImpulseResponse(s.GraphType) && impulse.refusal)
         return impulse.refusal(f);

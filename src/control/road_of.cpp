@@ -3,7 +3,6 @@
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
-using kinds::Method;
 
 namespace control {
 
@@ -26,13 +25,5 @@ Road roadOf(kinds::GraphFamily graphType, int graphSubtype)
 }
 
 bool methodHasRoutine(kinds::Method method) { return kinds::rowOf(method).oneWavelength; }
-
-QString methodUnavailableText(const QString& method, kinds::Method code, const QString& what)
-{
-    if (code == Method::Burgeroid)
-        return method + " computes only the outline of a drop, for the radius in the size box and the shape of "
-                        "its dialog; no graph is drawn from it. Choose another method to draw a graph.";
-    return method + " calculations are not available for " + what + ".";
-}
 
 } // namespace control

@@ -36,6 +36,7 @@
 #include "numeric/sphere_size.h"
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/window_ids.h"
 #include "mainwindow/controls/mnuIntPol.h"
@@ -386,7 +387,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     // have no routine for a point of a scan.
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
-        return refuse(methodUnavailableText(QString::fromStdString(f.values().method), m));
+        return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
     return std::nullopt;
 }
 

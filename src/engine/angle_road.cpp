@@ -263,6 +263,9 @@ void keepLastDebyeSums(bool clear, double x, DebyeSeriesResult&& d, RunResult& o
         out.efficiencies = {qext, qext, 0, 0, 0};
         out.series.efficiencies = true;
     }
+    // What the window's routine tells of the last drop it takes in, the result carries.
+    if (d.status == DebyeStatus::Complete)
+        out.series.pastTheSphere = orderPastTheSphere(d, d.partialMin, d.partialMax, d.lastRayOrder);
     d.s1 = g.s1;
     d.s2 = g.s2;
     out.debyeSeries = std::move(d);

@@ -13,6 +13,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 
 namespace engine {
@@ -259,11 +260,10 @@ bool beamRaySums(const RunRequest& r)
 namespace {
 
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
-// series' ray orders (not under the Debye series' central beam, whose rays the samples do not add).
+// series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
 {
-    return r.light.illumination == kinds::Illumination::Gaussian &&
-           (r.method == Method::Mie || (debyeSumsAlone(r) && !r.light.beam.central));
+    return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r));
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
@@ -284,10 +284,17 @@ bool beamScan(const RunRequest& r)
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    const bool series = gaussianBeamSeries(r) ||
-                        (r.light.illumination == kinds::Illumination::Gaussian && debyeSumsAlone(r));
-    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
+}
+
+// An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
+// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
+// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+bool beamMap(const RunRequest& r)
+{
+    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+           mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
 bool coatedConvergenceGraph(const RunRequest& r)
@@ -367,6 +374,8 @@ bool covers(const RunRequest& r)
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r))
         return true;
+    if (settings::methodRoutineRefusal(r.method, r.graph))
+        return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
     const bool rays = isRayMethod(r.method);
@@ -394,9 +403,7 @@ bool covers(const RunRequest& r)
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return (gaussianBeamSeries(r) ||
-                (debyeSumsAlone(r) && r.light.illumination == kinds::Illumination::Gaussian)) &&
-               r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
@@ -407,7 +414,7 @@ bool covers(const RunRequest& r)
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
                            (r.method == Method::Mie || debyeSumsAlone(r));
-        return (oneDrop && (angles || terms)) || beamScan(r);
+        return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
         return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
@@ -474,6 +481,9 @@ RunResult run(const RunRequest& request, Progress& progress)
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
+    // A method the graph's road has no routine for, in the window's words.
+    if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
+        return refused(std::move(out), why->text, why->title, why->setting);
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))

@@ -195,7 +195,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // The Debye series' orders and the ray methods sum each column as the angle graph sums its
     // sphere; the Mie series' inputs are formed first, where a column past the term limit refuses
     // the map before any is summed.
-    const bool mie = r.method == kinds::Method::Mie;
+    // (In a Gaussian beam each column is the beam's run of its sphere, as a method's column.)
+    const bool mie = r.method == kinds::Method::Mie && !r.light.shaped();
     std::vector<MieSeriesInput> inputs;
     inputs.reserve(m.spheres.size());
     for (const control::MapStepValues& v : mie ? m.spheres : std::vector<control::MapStepValues>{}) {
@@ -220,7 +221,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // The bar and the time left follow the columns' terms, not their count: the Debye series'
     // sums and the layered spheres' grow with the size parameter as the Mie series' do; a ray
     // method's column costs alike whatever its drop.
-    const bool growsWithSize = r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method);
+    const bool growsWithSize =
+        r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method) || r.light.shaped();
     std::vector<std::int64_t> terms(m.spheres.size());
     for (std::size_t k = 0; k < terms.size(); ++k)
         terms[k] = mie             ? inputs[k].termCount
@@ -228,7 +230,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
                                    : 1;
     CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
-    progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name));
+    progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : ""));
     // The method's column that refused first in column order (no column after it is summed), and
     // the last column's own run, which the window's routine of the method takes in.
     ColumnRuns runs;

@@ -64,6 +64,8 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
                             parallel::JobControl& control, RunResult& out)
 {
     WorkerStop stop(control);
+    if (one.light.shaped())
+        return beamAmplitudes(one, x, m, g, out, stop);
     if (kinds::hasRadialProfile(one.method))
         return inhomogeneousAmplitudes(one, g, out, stop);
     if (one.method == kinds::Method::Debye && !debyeCompared(one))

@@ -158,7 +158,8 @@ std::optional<SeriesRefusal> debyeInputFor(const RunRequest& r, double x, std::c
 // The Debye sums of one drop on a worker, Stop read at each order of m x and each angle.
 DebyeSeriesResult debyeOnWorker(const DebyeSeriesInput& in, parallel::JobControl& control);
 // The last drop's Debye sums in the result with the grid's amplitudes; a clear drop's efficiencies
-// from the forward amplitude where the grid's window reaches it (an absorbing drop's not formed).
+// from the forward amplitude where the grid's window reaches it (an absorbing drop's not formed),
+// and a partial wave whose highest order summed passes 1 (series.pastTheSphere).
 void keepLastDebyeSums(bool clear, double x, DebyeSeriesResult&& d, RunResult& out);
 // The message of the Debye series refusing a drop.
 inline constexpr SeriesRefusal kDebyeAbsorption{

@@ -78,11 +78,11 @@ std::string rayDropRefusal(const RunRequest& r)
 }
 
 // The series in a Gaussian beam, the Mie series or the Debye series' ray orders, on the intensity at
-// the fixed angle: each drop the beam's road there (not under the Debye series' central beam, whose
-// rays the drops do not add, nor with the beam's convergence maps, which record one drop's sums).
+// the fixed angle: each drop the beam's road there (under the Debye series' central beam the drop's
+// own rays added at that angle; not with the beam's convergence maps, which record one drop's sums).
 bool beamDrops(const RunRequest& r)
 {
-    const bool series = kinds::planeWaveOnWorkers(r.method) || (debyeSumsAlone(r) && !r.light.beam.central);
+    const bool series = kinds::planeWaveOnWorkers(r.method) || debyeSumsAlone(r);
     return r.light.illumination == kinds::Illumination::Gaussian && series &&
            r.light.beam.map == Light::Beam::Map::None && kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
 }

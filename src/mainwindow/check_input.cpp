@@ -75,6 +75,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 #include "timedomain/impulse_graph.h"
 #include "mainwindow/controls/choice_controls.h"
@@ -619,6 +620,11 @@ private:
         // A Lee diagram by the aperture is refused whatever the box holds (the road's refusal
         // follows), and its layout does not show the box to be corrected.
         if (settings::whiteLightMethodRefusal(f.CalcMethod, in().type, false))
+            return false;
+        // Likewise a graph whose road has no routine for the method (Huygens' angle maps, whose
+        // layout hides the box).
+        if (const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype);
+            graph && settings::methodRoutineRefusal(f.CalcMethod, *graph))
             return false;
         mark(txtAngle(f));
         return refuse(QString(f.CalcMethod == Method::Huygens ? "The number of rays" : "The number of strips") +

@@ -108,6 +108,9 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // Mie, as the window's check sets it, so the next run computes by Mie.
         {"efficiencies", {"Qext/Qsca/Qabs v. radius\r\nAiry", "run", "run"},
          "Selected graph type is available only for Mie and Debye calculations"},
+        // A method the graph's road has no routine for.
+        {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
+         "Inhomogeneous sphere calculations are not available for this graph type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +178,27 @@ TEST_F(RefusedAlike, TheRayMethodsMessagesAndTheRealIndexQuestionAlike)
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
+}
+
+// The Debye series' orders of x = 15, m = 1.33 + 0.3i grow without bound (the partial wave n = 23
+// reflects inside by |R11| = 6.37, tests/fixtures/mie/debye_absorbing.txt): each run of them says so
+// once on its line in both front ends, the clear drop's run nothing; both compute every run alike.
+TEST_F(RefusedAlike, TheDebyeOrdersThatGrowWithoutBoundAreToldAlike)
+{
+    const BothRan b = runBoth("orders", {"Debye", "P, 10", "RImedium, 1", "RIreal, 1.33", "RIimag, 0.3",
+                                         "Wavelength, 0.418879", "Radius, 1", "xmin, 130", "xmax, 150", "run",
+                                         "RIimag, 0", "run", "RIimag, 0.3", "Step, P, 9, 10, 1", "run"});
+    EXPECT_EQ(b.windowStatus, 0) << b.windowErr;
+    EXPECT_EQ(b.runnerStatus, 0) << b.runnerErr;
+    const std::vector<std::string> lines = runLines(b.windowErr, b.file);
+    EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+    const std::string start = "The ray orders of this drop have no sum: the partial wave n = 23";
+    const std::vector<std::string> where = {":11: ", ":16: ", ":16: "};
+    ASSERT_EQ(lines.size(), where.size()) << b.windowErr;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].rfind(b.file + where[i] + start, 0), 0u) << lines[i];
+    EXPECT_NE(lines[1], lines[2]) << "the orders 9 and 10 each told";
+    EXPECT_TRUE(b.runnerRecords == b.windowRecords);
 }
 
 } // namespace

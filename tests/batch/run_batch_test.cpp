@@ -712,8 +712,9 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
     write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
-    // The beam chosen in one file is the next file's beam: its angle map goes to the window.
-    write("beam.min", {"Gaussian", "run"});
+    // The beam chosen in one file is the next file's beam: its angle map under the central beam
+    // goes to the window.
+    write("beam.min", {"Gaussian", "Debye", "Central beam", "run"});
     write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
@@ -722,7 +723,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
               "beams are not available for this calculation method\", which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}),
-              "the listed map.min's run 1 asks for Map: angle v. radius/Mie, which runs in the window");
+              "the listed map.min's run 1 asks for Map: angle v. radius/Debye, which runs in the window");
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
     // The list alone, without its files, is left to the window.
     TextFileReader in = TextFileReader::fromBytes("Arcolux 4200 batch file\r\nFileNames\r\na.min\r\nStop\r\n");
@@ -814,6 +815,76 @@ TEST(BatchWithoutWindow, MeetsTheSellmeierRangeAtEachPointOfAWavelengthScanBeyon
         EXPECT_EQ(line.rfind("s.min:9: " + kBeyondRange, 0), 0u) << line;
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_NEAR(checked.request->sphere.index[i].n, bk7Index(checked.request->light.wavelengths[i]), 5e-8) << i;
+}
+
+// A script's run lines ("FILE:LINE: ..."), the line and the words after the file's name.
+std::vector<std::string> runLinesOf(const Ran& ran)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(ran.err);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind(ran.script + ":", 0) == 0)
+            lines.push_back(l.substr(ran.script.size() + 1));
+    return lines;
+}
+
+// The Debye series' orders of x = 15, m = 1.33 + 0.3i: the partial wave n = 23 reflects inside by
+// |R11| = 6.37, and its coefficient |T21 T12| |R11|^(p - 1) / 2 is 7.10e2 in the order 9 and 4.53e3
+// in the order 10 (the mpmath values of R11 and T21 T12 in tests/fixtures/mie/debye_absorbing.txt),
+// where a whole sphere's is at most 1. Each run of such orders says so once on its line, as the
+// window's message box does, and is recorded as computed; the clear drop's run says nothing.
+TEST(BatchWithoutWindow, SaysOfEachRunWhoseDebyeOrdersGrowWithoutBound)
+{
+    const auto told = [](const std::string& line, int p, const std::string& coefficient) {
+        return line + ": The ray orders of this drop have no sum: the partial wave n = 23 reflects inside by |R11| = "
+                      "6.37, more than 1, so its orders grow without bound: in the order p = " +
+               std::to_string(p) + " its coefficient is " + coefficient +
+               ", where a whole sphere's is at most 1. The orders from p = 2 on show this growth, not the light of "
+               "a ray.";
+    };
+    // x = 2 pi 1 / 0.418879 = 15.0000007.
+    const Ran ran = runScript("debyeorders", {"Debye", "P, 10", "RImedium, 1", "RIreal, 1.33", "RIimag, 0.3",
+                                              "Wavelength, 0.418879", "Radius, 1", "xmin, 130", "xmax, 150", "run",
+                                              "RIimag, 0", "run", "RIimag, 0.3", "Step, P, 9, 10, 1", "run"});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(runLinesOf(ran),
+              (std::vector<std::string>{told("11", 10, "4.53E+03"), told("16", 9, "7.10E+02"), told("16", 10, "4.53E+03")}))
+        << ran.err;
+    ASSERT_EQ(ran.records.size(), 4u);
+    // Every run is recorded as computed, the warned ones too.
+    for (const files::BatchResult& r : ran.records) {
+        EXPECT_FALSE(r.x.empty());
+        ASSERT_TRUE(r.sizeParameter);
+        EXPECT_NEAR(*r.sizeParameter, 15, 1e-5);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A method the graph's road has no routine for is refused on its run's line in the window's words
+// (the window's New plot says the same: tests/engine/engine_front_white_light_method_refusal_test.cpp),
+// not handed to the window; the runs after it are computed.
+TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
+{
+    const struct {
+        std::vector<std::string> items;
+        std::string said;  // the refused run's line and words
+    } cases[] = {
+        {{"Inhomogeneous sphere", "Intensity v. radius", "run", "Mie", "run"},
+         "4: Inhomogeneous sphere calculations are not available for this graph type."},
+        {{"Inhomogeneous sphere", "Qext/Qsca/Qabs v. radius", "run", "Mie", "run"},
+         "4: Inhomogeneous sphere calculations are not available for this graph type."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(batch::windowReason(scriptOf(c.items)), std::nullopt) << c.said;
+        const Ran ran = runScript("routine", c.items);
+        SCOPED_TRACE(c.items[1]);
+        EXPECT_EQ(ran.status, 1) << ran.err;
+        EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
+        EXPECT_EQ(ran.records.size(), 1u) << ran.err;
+    }
 }
 
 } // namespace

@@ -425,7 +425,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"DebyeOverASizeDistribution",
                                 {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60",
                                  "Gaussian y0, 0", "Gaussian w0, 4", "Disperse", "SD, 0.1", "N, 4", "run", "P, 2",
-                                 "run", "Step, Radius, 1.5, 2, 0.5", "run"}}),
+                                 "run", "Step, Radius, 1.5, 2, 0.5", "run"}},
+                      // Under the central beam each drop's rays added to its beam's sums.
+                      RayScript{"DebyeCentralBeamOverASizeDistribution",
+                                {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 10", "xmax, 60",
+                                 "Gaussian y0, 0", "Gaussian w0, 4", "P, 0", "Central beam", "Disperse", "SD, 0.1",
+                                 "N, 4", "run", "P, -2", "run", "Step, Radius, 1.5, 2, 0.5", "run"}},
+                      // The angle maps in the beam, each column's sphere under it.
+                      // (A map's drop is in its angle box.)
+                      RayScript{"AngleMapsInABeam",
+                                {"Gaussian", "Gaussian y0, -1", "Gaussian w0, 4", "Map: angle v. RI of sphere",
+                                 "Angle, 3", "xmin, 140", "xmax, 142", "run", "Map: angle v. RI of medium", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

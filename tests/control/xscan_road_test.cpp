@@ -449,12 +449,13 @@ TEST_F(XScanRoad, WhatTheScansCannotComputeIsRefusedBeforeTheRun)
         QString prompt;
     };
     const Case cases[] = {
+        // The words name the method refused, whatever the method box shows.
         {"a method without a routine in the scans", [&] { w.CalcMethod = Method::VanDeHulst; },
-         cboType(w).text() + " calculations are not available for this graph type."},
+         "van de Hulst calculations are not available for this graph type."},
         // It says that it computes the outline of a drop and no graph of any type.
         {"the drop-shape method, which computes no scattering", [&] { w.CalcMethod = Method::Burgeroid; },
-         cboType(w).text() + " computes only the outline of a drop, for the radius in the size box and the shape "
-                            "of its dialog; no graph is drawn from it. Choose another method to draw a graph."},
+         "Burgeroid computes only the outline of a drop, for the radius in the size box and the shape of its dialog; "
+         "no graph is drawn from it. Choose another method to draw a graph."},
         {"a size distribution the loop does not form",
          [&] {
              svc.DispCalcRefuses = [](Form1&) { return std::optional<control::Refusal>(control::Refusal{"No."}); };

@@ -204,7 +204,7 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
     const Case cases[] = {
         {"Mie, Gaussian", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityAngle, true},
         {"Debye, Gaussian", Method::Debye, Illumination::Gaussian, false, false, Graph::Cpdf, true},
-        {"Debye, the central beam", Method::Debye, Illumination::Gaussian, true, false, Graph::IntensityAngle, false},
+        {"Debye, the central beam", Method::Debye, Illumination::Gaussian, true, false, Graph::IntensityAngle, true},
         {"Mie, top hat (answered with the window's refusal)", Method::Mie, Illumination::TopHat, false, false,
          Graph::IntensityAngle, true},
         {"Young mod, top hat", Method::YoungMod, Illumination::TopHat, false, false, Graph::PhaseFunction, true},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -139,9 +140,12 @@ TEST(BeamScanDistribution, EachPointsMeanIsTheWeightedMeanOfOnePointBeamScansAtE
 
 TEST(BeamScanDistribution, AnyThreadCountGivesTheSameBitsAndStopKeepsTheCompletePoints)
 {
-    for (const Method method : {Method::Mie, Method::Debye}) {
+    // (The Debye series' orders also under the central beam, each drop's rays added.)
+    for (const auto& [method, central] : {std::pair{Method::Mie, false}, {Method::Debye, false}, {Method::Debye, true}}) {
         RunRequest r = overDrops(beamScan(Graph::IntensityWavelength, method, 500, 700, 25), {{1.5, 1}, {2, 3}, {2.5, 1}},
                                  5, {});
+        r.light.beam.central = central;
+        r.rays.conjugate = central;
         r.threads = 1;
         const RunResult one = completedRun(r);
         r.threads = 8;
@@ -176,7 +180,7 @@ TEST(BeamScanDistribution, ADropTheBeamRefusesRefusesTheRun)
 }
 
 // The engine takes the Mie series and the Debye series' ray orders in the beam on the intensity at
-// the fixed angle; not the central beam's rays, the beam's convergence maps, the power, a ray
+// the fixed angle, under the central beam too; not the beam's convergence maps, the power, a ray
 // method under the beam's profile or the top hat.
 TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
 {
@@ -185,7 +189,7 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
     RunRequest r = overDrops(beamScan(Graph::IntensitySizeParameter, Method::Debye, 20, 24, 1), {{1, 1}}, 1, {1});
     EXPECT_TRUE(engine::covers(r));
     r.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
     r = base;
     r.light.beam.map = engine::Light::Beam::Map::Terms;
     EXPECT_FALSE(engine::covers(r));

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "central_beam_drop.h"
 #include "largest_modulus.h"
 #include "stop_after.h"
 
@@ -21,39 +22,6 @@ namespace central_beam_road {
 using Complex = std::complex<double>;
 using kinds::Method;
 
-engine::RunRequest debyeBeam(double radius, double n, std::vector<int> orders)
-{
-    engine::RunRequest r;
-    r.graph = kinds::Graph::IntensityAngle;
-    r.method = Method::Debye;
-    r.light.illumination = kinds::Illumination::Gaussian;
-    r.light.wavelengths = {0.65};
-    r.light.beam.w0 = 30;
-    r.light.beam.tilt = 90;
-    r.light.beam.minValue = 1e-20;
-    r.sphere.radius = radius;
-    r.sphere.index = {{n, 0}};
-    r.sphere.medium = {1.0};
-    r.angles = {0, 180, 1};
-    r.debye.orders.assign(51, 0);
-    for (const int p : orders)
-        r.debye.orders[static_cast<std::size_t>(p)] = 1;
-    r.debye.highestOrder = orders.back();
-    return r;
-}
-
-// The external reflection of geometrical optics at the deviation theta (radians): the angle of
-// incidence i = (pi - theta) / 2, Snell's law, Fresnel's coefficients.
-struct Reflectance {
-    double perp, para;
-};
-Reflectance fresnel(double theta, double m)
-{
-    const double i = (std::numbers::pi - theta) / 2;
-    const double ci = std::cos(i), cr = std::sqrt(1 - std::sin(i) * std::sin(i) / (m * m));
-    const double rPerp = (ci - m * cr) / (ci + m * cr), rPara = (m * ci - cr) / (m * ci + cr);
-    return {rPerp * rPerp, rPara * rPara};
-}
 
 // The reflection alone under the central beam: the run's intensity less the beam's alone is
 // x^2/4 times the Fresnel reflectance at every angle of the x axis (index j at j - 1 degrees),

@@ -17,6 +17,7 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -38,6 +39,7 @@ struct BeamSpread {
     std::string deviation = "10", count = "5", size = "10";
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
+    bool central = false;   // the Debye series' central beam: each drop's rays added to its beam's sums
 };
 
 class EngineFrontBeamDistribution : public FrontWindow {
@@ -64,6 +66,8 @@ protected:
             mnuGaussian(*f).userClick();
         if (mnuMultBeams(*f).checked() != c.multiple)
             mnuMultBeams(*f).click();
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         optDisp(*f).userClick();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
@@ -84,6 +88,7 @@ protected:
         s.window.refractMedium = "1";
         s.window.illumination = c.light;
         s.window.multipleBeams = c.multiple;
+        s.window.centralBeam = c.central;
         s.beam = {"0", c.y0, "0", c.w0, "90", 0};
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = "Normal";
@@ -163,6 +168,30 @@ TEST_F(EngineFrontBeamDistribution, DebyeOrdersUnderAGaussianBeamAskForTheRunOfT
     mirrored.multiple = true;
     for (const auto& [what, c] :
          {std::pair{"Debye's first rainbow, cpdf", debye}, {"orders 0 to 2, multiple beams", mirrored}})
+        expectSameRun(c, what);
+}
+
+// Under the central beam each drop's rays are added to its beam's sums, by the engine as by the
+// window's loop over the drops.
+TEST_F(EngineFrontBeamDistribution, TheCentralBeamAsksForTheRunOfItsValue)
+{
+    BeamSpread reflection;
+    reflection.method = "Debye";
+    reflection.rays = "0";
+    reflection.central = true;
+    reflection.size = "4";
+    reflection.y0 = "-3";
+    BeamSpread orders = reflection;
+    orders.rays = "-2";
+    orders.xmin = "20";
+    orders.xmax = "170";
+    BeamSpread mirrored = reflection;
+    mirrored.rays = "2";
+    mirrored.graph = "CPDF";
+    mirrored.multiple = true;
+    for (const auto& [what, c] : {std::pair{"the reflection, central beam", reflection},
+                                  {"orders 0 to 2, central beam, 20 to 170 degrees", orders},
+                                  {"the first rainbow, central beam, multiple beams", mirrored}})
         expectSameRun(c, what);
 }
 

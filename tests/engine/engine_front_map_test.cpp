@@ -5,6 +5,7 @@
 // here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <complex>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_fixed.h"
@@ -57,6 +59,8 @@ struct AngleMap {
     // The Debye series compared with the Mie series ("Mie - Debye") or with geometrical optics
     // ("GO-Debye"), ticked in the hidden menu (none where empty).
     std::string comparison = "";
+    // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
+    std::optional<std::array<std::string, 4>> beam{};
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -99,12 +103,17 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
     {
+        // Back to the plane wave, so that the methods are chosen without the beam's dialog.
+        if (f->values().illumination != kinds::Illumination::PlaneWave)
+            mnuPlaneWave(*f).userClick();
         choose(QString::fromStdString(c.graph));
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (!c.comparison.empty())
             tickComparison(c.comparison);
+        if (c.beam)
+            chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -166,6 +175,10 @@ protected:
         w.f9max = c.f9max;
         w.f9step = c.f9step;
         w.f9fixed = c.f9fixed;
+        if (c.beam) {
+            w.illumination = kinds::Illumination::Gaussian;
+            s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
+        }
         return s;
     }
 
@@ -304,6 +317,32 @@ protected:
             ASSERT_EQ(std::complex<double>(f->AmplitudeS2(0, j), f->AmplitudeS2(1, j)), m.s2[m.at(c, j)])
                 << what << " j=" << j;
         }
+    }
+
+    // The map run in the window and by its value's request, every column painted against the
+    // engine's amplitudes; nothing where it did not run whole (the failure said).
+    std::optional<engine::RunResult> paintedMap(const AngleMap& c, const std::string& what)
+    {
+        std::optional<engine::RunResult> run = runBothWays(c, what);
+        if (!run)
+            return std::nullopt;
+        if (!run->complete()) {
+            ADD_FAILURE() << what << ": " << run->reason;
+            return std::nullopt;
+        }
+        expectPaintedAmplitudes(run->map, what);
+        return run;
+    }
+
+    // The window's routine of the method run again on the map's last column, its sphere set up as
+    // its step sets it.
+    void runTheLastColumnAgain(const engine::MapColumns& m)
+    {
+        const control::MapStepValues& lastColumn = m.spheres.back();
+        f->SizeParameter = lastColumn.sizeParameter;
+        f->RelIndexRe = lastColumn.relIndexRe;
+        f->RelIndexIm = lastColumn.relIndexIm;
+        control::runScatteringRoutine(*f, f->FirstCalcIndex, f->LastCalcIndex);
     }
 
     // The comparison ticked alone in the hidden menu (the expert mode shows it), and the partial
@@ -459,12 +498,10 @@ TEST_F(EngineFrontMaps, ComparedMapsAskForTheRunOfTheirValue)
           .comparison = "GO-Debye"}},
     };
     for (const auto& [what, c] : maps) {
-        const std::optional<engine::RunResult> run = runBothWays(c, what);
+        const std::optional<engine::RunResult> run = paintedMap(c, what);
         if (!run)
             continue;
-        ASSERT_TRUE(run->complete()) << what << ": " << run->reason;
         const engine::MapColumns& m = run->map;
-        expectPaintedAmplitudes(m, what);
         EXPECT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
         // The window is left with the last column's difference and the reference's efficiencies.
         expectLeftWithTheLastColumn(m, what, 3);
@@ -473,18 +510,43 @@ TEST_F(EngineFrontMaps, ComparedMapsAskForTheRunOfTheirValue)
                                         static_cast<double>(f->TermCount)};
         // (The Debye series' routine leaves the size of the boxes' drop: the last column's is put
         // back, as its step sets it up.)
-        const control::MapStepValues& lastColumn = m.spheres.back();
-        f->SizeParameter = lastColumn.sizeParameter;
-        f->RelIndexRe = lastColumn.relIndexRe;
-        f->RelIndexIm = lastColumn.relIndexIm;
+        runTheLastColumnAgain(m);
         const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
-        control::runScatteringRoutine(*f, first, last);
         control::debyeReferencePass(*f, first, last);
         control::subtractDebyeOrders(*f, first, last);
         expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
         const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
                                       static_cast<double>(f->TermCount)};
         EXPECT_EQ(shown, own) << what << ": Qext, Qsca, Qback, g, Qabs, terms";
+    }
+}
+
+// The angle maps in a Gaussian beam: the window hands the engine the request of its value and paints
+// every column of the engine's map; the window's own beam routine, run again on the last column it
+// is left with (the beam read and checked there), gives that column's bits.
+TEST_F(EngineFrontMaps, MapsInAGaussianBeamAskForTheRunOfTheirValue)
+{
+    const std::array<std::string, 4> below{"0", "-3", "0", "8"}, aside{"1.5", "-2", "0.5", "6"};
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Mie against radius",
+         {.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "2",
+          .f9max = "4", .f9step = "4", .beam = below}},
+        {"Mie against the medium",
+         {.graph = "Map: angle v. RI of medium", .xmin = "0", .xmax = "180", .step = "1", .f9min = "1",
+          .f9max = "1.1", .f9step = "3", .angle = "50", .radius = "3", .beam = aside}},
+        {"Debye orders 0 to 2 against the sphere's index",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "4", .f9fixed = "0", .angle = "3", .method = "Debye", .rays = "-2",
+          .beam = below}},
+    };
+    for (const auto& [what, c] : maps) {
+        const std::optional<engine::RunResult> run = paintedMap(c, what);
+        if (!run)
+            continue;
+        const engine::MapColumns& m = run->map;
+        expectLeftWithTheLastColumn(m, what, 3);
+        runTheLastColumnAgain(m);
+        expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/lblDebyeRays.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -58,6 +59,7 @@ struct ScanOfDrops {
     bool subtraction = false;
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
+    bool central = false;  // the Debye series' central beam: each drop's rays added at the fixed angle
 };
 
 // The columns the graph and the exports read, points first .. last, and what the last drop leaves.
@@ -100,6 +102,8 @@ protected:
         mnuSWsub(*f).setChecked(c.subtraction);
         if (c.beam)
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
+        if (c.central)
+            mnuCentralBeam(*f).click();
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(false);
         if (c.absorbing || c.clear) {
@@ -153,6 +157,7 @@ protected:
         if (c.beam) {
             w.illumination = kinds::Illumination::Gaussian;
             s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
+            w.centralBeam = c.central;
         }
         return s;
     }
@@ -231,7 +236,13 @@ protected:
         EXPECT_EQ(own.perp, onEngine.perp) << what << ": the window's own road gives other last drops";
         EXPECT_EQ(own.amplitudes, onEngine.amplitudes) << what << ": the last drop's amplitudes";
         EXPECT_EQ(own.caption, onEngine.caption) << what << ": the method line";
-        EXPECT_TRUE(own == onEngine) << what << ": the window's own road gives other bits";
+        // (Under the central beam the window's own loop leaves the last drop's Qext of its rays in
+        // geometrical optics, which the beam's sums do not form; the engine's road leaves the
+        // window's, as the single drop's run under the central beam does.)
+        DropScanColumns ownBeside = own;
+        if (c.central)
+            ownBeside.qext = onEngine.qext;
+        EXPECT_TRUE(ownBeside == onEngine) << what << ": the window's own road gives other bits";
     }
 };
 
@@ -323,6 +334,14 @@ TEST_F(EngineFrontScanDistribution, DropsInAGaussianBeamAskForTheRunOfTheirValue
          {.graph = "Intensity v. diameter", .xmin = "4", .xmax = "5", .step = "0.25", .angle = "60",
           .distribution = "Log-normal", .deviation = "20", .count = "5", .absorbing = true, .expert = true,
           .beam = aside}},
+        {"Debye orders 0 to 2 under the central beam, intensity v. wavelength, normal",
+         {.graph = "Intensity v. wavelength", .xmin = "500", .xmax = "700", .step = "50", .angle = "140",
+          .count = "5", .radius = "2", .clear = true, .method = "Debye", .rays = "-2", .beam = below,
+          .central = true}},
+        {"Debye order 2 under the central beam, intensity v. radius, log-normal",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "2.5", .step = "0.1", .angle = "138",
+          .distribution = "Log-normal", .count = "5", .expert = true, .method = "Debye", .rays = "2", .beam = aside,
+          .central = true}},
     };
     for (const auto& [what, c] : scans) {
         SCOPED_TRACE(what);

@@ -1,10 +1,15 @@
-// The aperture and the van de Hulst glory under white light and on a Lee diagram, as the user asks
-// for them in the real window: New plot shows the refusal in the words written out here by hand,
-// hands the engine nothing, and the engine answers the request of the window's own choices (its
-// settings value, with no window) in the same words. On a Lee diagram against radius the layout
-// hides the box of the aperture's strips: New plot says the refusal, not that the box is wrong.
+// A method a road has no routine for, as the user asks for it in the real window: New plot shows
+// the refusal in the words written out here by hand, hands the engine nothing, and the engine
+// answers the request of the window's own choices (its settings value, with no window) in the same
+// words, title and setting. The aperture and the van de Hulst glory under white light and on a Lee
+// diagram: on a Lee diagram against radius the layout hides the box of the aperture's strips, and
+// New plot says the refusal, not that the box is wrong. Huygens' and van de Hulst's angle maps and
+// a scan by the aperture or van de Hulst: the maps' layout hides the angle box, which holds
+// Huygens' rays, and New plot says the refusal likewise. (The batch without a window and Python
+// say the same words: run_batch_test, tests/python/test_run_window_roads.py.)
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -20,7 +25,7 @@ namespace white_light_method_front {
 class WhiteLightMethodRefusalFront : public FrontWindow {
 protected:
     // New plot shows `words` under `title` and hands the engine nothing; the engine answers the
-    // window's settings value in the same words, setting "method".
+    // window's settings value in the same words, title and setting "method".
     void expectNewPlotAndEngineRefuse(const QString& words, const QString& title, const std::string& what)
     {
         const std::size_t before = script().shown().size();
@@ -31,10 +36,25 @@ protected:
         s.window = f->values();
         const engine::RequestOf made = engine::requestOf(s, {});
         ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
         const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
         EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
         EXPECT_EQ(QString::fromStdString(out.title), title) << what;
         EXPECT_EQ(out.setting, "method") << what;
+    }
+
+    // The method chosen for the graph (`prepare` then sets what else the case needs), New plot's
+    // refusal in `words` and the engine's answer to the window's settings value.
+    void expectRefusedAlike(const QString& method, const QString& graph, const QString& words,
+                            const std::function<void()>& prepare)
+    {
+        if (!cboType(*f).items().contains(method))
+            cboType(*f).addItem(method);  // as a result file offers it
+        choose(graph);
+        chooseMethod(method);
+        prepare();
+        expectNewPlotAndEngineRefuse(words, "Option not available", (method + ", " + graph).toStdString());
     }
 };
 
@@ -50,16 +70,12 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
         {"van de Hulst", "Lee diagram: refractive index", "3"},
     };
     for (const Case& c : cases) {
-        const std::string what = (c.method + ", " + c.graph + ", " + c.wavelengths).toStdString();
-        if (!cboType(*f).items().contains(c.method))
-            cboType(*f).addItem(c.method);  // as a result file offers it
-        choose(c.graph);
-        chooseMethod(c.method);
-        cboWave(*f).userType(c.wavelengths);
-        if (txtAngle(*f).visible())
-            txtAngle(*f).userType("100");  // the aperture's strips (the drop of a Lee diagram over index)
-        expectNewPlotAndEngineRefuse(c.method + " calculations are not available for white light or Lee diagrams.",
-                                     "Option not available", what);
+        const QString words = c.method + " calculations are not available for white light or Lee diagrams.";
+        expectRefusedAlike(c.method, c.graph, words, [&] {
+            cboWave(*f).userType(c.wavelengths);
+            if (txtAngle(*f).visible())
+                txtAngle(*f).userType("100");  // the aperture's strips (the drop of a Lee diagram over index)
+        });
     }
 }
 
@@ -80,6 +96,24 @@ TEST_F(WhiteLightMethodRefusalFront, ALeeDiagramByTheCoatedSphereIsRefusedInTheS
         expectNewPlotAndEngineRefuse("Coated sphere calculations are not available for graph type \r" + graph, "Error",
                                      graph.toStdString());
     }
+}
+
+TEST_F(WhiteLightMethodRefusalFront, AGraphWithoutARoutineForTheMethodIsRefusedInTheSameWords)
+{
+    struct Case {
+        QString method, graph, words;
+    };
+    const Case cases[] = {
+        {"Huygens", "Map: angle v. radius", "Huygens calculations are not available for this graph type."},
+        {"van de Hulst", "Map: angle v. radius", "van de Hulst calculations are not available for this graph type."},
+        {"van de Hulst", "Intensity v. radius", "van de Hulst calculations are not available for this graph type."},
+        {"Aperture", "Intensity v. radius", "Aperture calculations are not available for this graph type."},
+    };
+    for (const Case& c : cases)
+        expectRefusedAlike(c.method, c.graph, c.words, [&] {
+            // The map's layout hides the box of Huygens' rays, which holds 0.
+            EXPECT_EQ(txtAngle(*f).visible(), !c.graph.startsWith("Map")) << c.graph.toStdString();
+        });
 }
 
 } // namespace white_light_method_front

@@ -255,14 +255,18 @@ TEST(EngineOutcome, RefusalsNameTheirSetting)
     }
 }
 
+// The drop-shape method draws no graph: the run is refused in the window's words.
 TEST(EngineOutcome, WhatItDoesNotComputeIsRefusedNotGuessed)
 {
     RunRequest burgeroid = angleRequest(10, {1.33, 0}, 19);
     burgeroid.method = kinds::Method::Burgeroid;
-    EXPECT_FALSE(engine::covers(burgeroid));
+    EXPECT_TRUE(engine::covers(burgeroid));
     const RunResult r = engine::run(burgeroid);
     EXPECT_EQ(r.outcome, Outcome::Refused);
     EXPECT_EQ(r.setting, "method");
+    EXPECT_EQ(r.reason, "Burgeroid computes only the outline of a drop, for the radius in the size box and the shape "
+                        "of its dialog; no graph is drawn from it. Choose another method to draw a graph.");
+    EXPECT_TRUE(r.curves.empty());
 }
 
 } // namespace

@@ -368,13 +368,17 @@ TEST(MapRoad, RefusesWhatItCannotCompute)
     RunResult got = engine::run(r);
     EXPECT_EQ(got.outcome, Outcome::Refused);
     EXPECT_EQ(got.setting, "radius");
-    // The map against wavelength without an index at each column's wavelength, and a method that
-    // draws no angle-map column.
+    // The map against wavelength without an index at each column's wavelength; a method that draws
+    // no angle-map column is refused in the window's words.
     r = mapRequest(Graph::MapAngleWavelength, 400, 700, 2);
     EXPECT_FALSE(engine::covers(r));
     r = mapRequest(Graph::MapAngleRadius, 1, 2, 2);
     r.method = kinds::Method::Huygens;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
+    got = engine::run(r);
+    EXPECT_EQ(got.outcome, Outcome::Refused);
+    EXPECT_EQ(got.reason, "Huygens calculations are not available for this graph type.");
+    EXPECT_EQ(got.setting, "method");
     EXPECT_TRUE(engine::covers(mapRequest(Graph::MapAngleImaginaryIndex, 0, 1, 2, 1.33)));
 }
 

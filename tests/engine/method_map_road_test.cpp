@@ -260,8 +260,9 @@ TEST(MethodMapRoad, ARefusingColumnRefusesTheMap)
     EXPECT_EQ(out.reason, "No rays selected");
 }
 
-// What the map road does not take: Huygens, van de Hulst's glory, a Gaussian beam. It takes the
-// Debye series compared with the Mie series or with geometrical optics.
+// What the map road does not take: a Gaussian beam; Huygens and van de Hulst's glory, which have no
+// map column in the window either, are refused in the window's words. It takes the Debye series
+// compared with the Mie series or with geometrical optics.
 TEST(MethodMapRoad, CoversTheMethodsThatDrawAngleMapColumns)
 {
     for (const auto comparison : {engine::DebyeComparison::Mie, engine::DebyeComparison::GeometricOptics}) {
@@ -269,8 +270,16 @@ TEST(MethodMapRoad, CoversTheMethodsThatDrawAngleMapColumns)
         compared.debye.comparison = comparison;
         EXPECT_TRUE(engine::covers(compared)) << static_cast<int>(comparison);
     }
-    EXPECT_FALSE(engine::covers(methodMap(Method::Huygens, Graph::MapAngleRadius, 10, 20, 2)));
-    EXPECT_FALSE(engine::covers(methodMap(Method::VanDeHulst, Graph::MapAngleRadius, 10, 20, 2)));
+    for (const auto& [m, name] : {std::pair{Method::Huygens, "Huygens"}, std::pair{Method::VanDeHulst, "van de Hulst"}}) {
+        const RunRequest r = methodMap(m, Graph::MapAngleRadius, 10, 20, 2);
+        EXPECT_TRUE(engine::covers(r)) << name;
+        const RunResult out = engine::run(r);
+        EXPECT_EQ(out.outcome, Outcome::Refused) << name;
+        EXPECT_EQ(out.reason, std::string(name) + " calculations are not available for this graph type.");
+        EXPECT_EQ(out.title, "Option not available") << name;
+        EXPECT_EQ(out.setting, "method") << name;
+        EXPECT_EQ(out.map.complete, 0) << name;
+    }
     RunRequest beam = methodMap(Method::Descartes, Graph::MapAngleRadius, 10, 20, 2);
     beam.light.illumination = kinds::Illumination::Gaussian;
     EXPECT_FALSE(engine::covers(beam));

@@ -1149,3 +1149,32 @@ TEST_F(BatchRun, TheDebyeAnalysisIsLeftToTheBatchWithoutAWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The Debye series' orders of x = 15, m = 1.33 + 0.3i: the partial wave n = 23 reflects inside by
+// |R11| = 6.37 and its coefficient |T21 T12| |R11|^(p - 1) / 2 is 4.53e3 in the order 10 (the mpmath
+// values of tests/fixtures/mie/debye_absorbing.txt), where a whole sphere's is at most 1. Each run
+// of a batch that sums such orders says so once, whatever run came before it; a clear drop's run
+// says nothing.
+TEST_F(BatchRun, EachRunOfOrdersThatGrowWithoutBoundSaysSoOnce)
+{
+    const QString told = "The ray orders of this drop have no sum: the partial wave n = 23 reflects inside by |R11| = "
+                         "6.37, more than 1," + CR + "so its orders grow without bound: in the order p = 10 its "
+                         "coefficient is 4.53E+03, where a whole sphere's is at most 1." + CR + "The orders from p = 2 "
+                         "on show this growth, not the light of a ray.";
+    // x = 2 pi 1 / 0.418879 = 15.0000007; two runs of the drop, a clear drop between them.
+    write("orders.min", kHeader + "Debye\r\nP, 10\r\nRImedium, 1\r\nRIreal, 1.33\r\nRIimag, 0.3\r\n"
+                                  "Wavelength, 0.418879\r\nRadius, 1\r\nxmin, 130\r\nxmax, 150\r\nrun\r\n"
+                                  "RIimag, 0\r\nrun\r\nRIimag, 0.3\r\nrun\r\nStop\r\n");
+    runBatch("orders.min", "orders", [&] {
+        script().expectMessage("Debye series", told, tk::Ok);
+        script().expectMessage("Debye series", told, tk::Ok);
+    });
+    expectIdleAfterTheBatch();
+    EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+    EXPECT_EQ(script().shown().size(), 2u);
+    EXPECT_EQ(records("orders.mut"), 3u);
+}
+
+} // namespace

@@ -48,7 +48,9 @@ def test_the_phase_function_integrates_to_four_pi():
     assert 2 * np.pi * np.trapz(p.y * np.sin(t), t) == pytest.approx(4 * np.pi, rel=2e-3)
 
 
-@pytest.mark.parametrize("method", ["Inhomogeneous sphere", "Burgeroid", "Coated sphere"])
+# (The Burgeroid, which draws no graph, the engine refuses in the window's words:
+# test_run_window_roads.py.)
+@pytest.mark.parametrize("method", ["Inhomogeneous sphere", "Coated sphere"])
 def test_a_request_the_engine_does_not_compute_is_refused(method):
     request = arcolux.request(method=method, wavelength=0.65, radius=20, m_sphere=1.333)
     assert not arcolux.covers(request)

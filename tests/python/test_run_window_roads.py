@@ -9,8 +9,6 @@ import arcolux
 WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], np.array([0.9, 1.0, 0.7])
 COLOURS = np.array([[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]])
 WHITE = dict(wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS)
-DROPS = arcolux.SizeDistribution(np.array([3.0, 4.0]), np.array([1.0, 1.0]))
-BY_WAVELENGTH = arcolux.ScanRange(min=500, max=600, step=50, angle=140)
 
 
 def _later(request, **fields):
@@ -19,33 +17,12 @@ def _later(request, **fields):
     return request
 
 
-def _central():
-    beam = arcolux.Beam(w0=20.0)
-    beam.central = True
-    return beam
-
-
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 WINDOW_ROADS = [
-    # (By the Mie series or the Debye series' orders alone the distribution's drops in the beam are
-    # the engine's on the intensity at the fixed angle; under the central beam they are not.)
-    ("a distribution against wavelength under the Debye series' central beam",
-     lambda: arcolux.request("Intensity v. wavelength", method="Debye", m_sphere=1.33, ray_orders=[2],
-                             scan=BY_WAVELENGTH, distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
     ("white light of the Heiligenschein",
      lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
      "'Heiligenschein' under white light"),
-    ("an angle map in a Gaussian beam",
-     lambda: _later(arcolux.request("Map: angle v. RI of sphere", wavelength=0.65, radius=5, angles=(130, 150, 1),
-                                    map=arcolux.MapRange(min=1.3, max=1.4, steps=2)),
-                    illumination="Gaussian beam", beam=arcolux.Beam(w0=20.0)),
-     "'Mie' in a Gaussian beam"),
-    ("a distribution by the Debye series' central beam",
-     lambda: arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.33, ray_orders=[2], angles=(130, 150, 1),
-                             distribution=DROPS, beam=_central()),
-     "over a size distribution in a Gaussian beam with its central beam"),
 ]
 
 
@@ -64,8 +41,11 @@ def test_a_road_of_the_window_alone_raises_a_value_error_that_says_so(what, make
 
 def test_a_method_that_draws_no_graph_is_refused_not_sent_to_the_window():
     request = arcolux.request(method="Burgeroid", wavelength=0.65, radius=20, m_sphere=1.333)
+    assert arcolux.covers(request)
     result = arcolux.run(request)
     assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == ("Burgeroid computes only the outline of a drop, for the radius in the size box and the "
+                             "shape of its dialog; no graph is drawn from it. Choose another method to draw a graph.")
 
 
 @pytest.mark.parametrize("method", ["Aperture", "van de Hulst"])
@@ -85,7 +65,8 @@ def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(m
 
 # Graphs the window has no routine for with the method (its maps take a column from the method,
 # its graphs against an x quantity a point of a scan): the window refuses them, so they are no road
-# of the window's alone, and run answers with the engine's refusal instead of pointing at the window.
+# of the window's alone, and run answers in the window's words (the window's own New plot says the
+# same: tests/engine/engine_front_white_light_method_refusal_test.cpp) instead of pointing at the window.
 @pytest.mark.parametrize("method, make", [
     ("Huygens", lambda m: arcolux.request("Map: angle v. radius", method=m, wavelength=0.65, m_sphere=1.333,
                                           angles=(130, 150, 1), map=arcolux.MapRange(min=5, max=6, steps=2))),
@@ -97,7 +78,9 @@ def test_a_method_outside_the_wavelength_loop_is_refused_in_the_window_s_words(m
                                            scan=arcolux.ScanRange(min=5, max=6, step=0.5, angle=140))),
 ])
 def test_a_graph_the_window_has_no_routine_for_is_refused_not_sent_to_the_window(method, make):
-    result = arcolux.run(make(method))
+    request = make(method)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
     assert (result.outcome, result.setting) == ("refused", "method")
-    assert "window" not in result.reason
+    assert result.reason == method + " calculations are not available for this graph type."
     assert result.curves == []

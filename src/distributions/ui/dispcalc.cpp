@@ -37,6 +37,7 @@
 #include "scattering/mie/ui/series_routines.h"
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_display.h"
 
@@ -111,8 +112,8 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
         return control::Refusal{"This graph type is not available for size distributions."};
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
-        return control::Refusal{control::methodUnavailableText(QString::fromStdString(f.values().method),
-                                                               f.CalcMethod, "size distributions")};
+        return control::Refusal{
+            QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
     // (A ray method's drops form no backscattering and no asymmetry, the engine's words.)
     if (const std::optional<kinds::Graph> graph = f.graphKind())
         if (const auto why = settings::distributionRayQuantityRefusal(
@@ -339,6 +340,21 @@ std::optional<engine::RunRequest> distributionRequest(Form1& f)
     return r;
 }
 
+// The engine's means over the window (and, on the intensity graph, the weighted sums) into the
+// window's arrays.
+void takeMeans(Form1& f, const engine::AngleGrid& g, std::int32_t first, std::int32_t last)
+{
+    const auto means = static_cast<std::int32_t>(std::min(g.perp.size(), g.curvePerp.size()));
+    for (std::int32_t j = first; j <= last && j < means && f.PlotPerp.contains(j) && f.IntensityUnpol.contains(j);
+         ++j) {
+        f.IntensityPerp[j] = g.perp[j];
+        f.IntensityPara[j] = g.para[j];
+        f.IntensityUnpol[j] = g.unpol[j];
+        f.PlotPerp[j] = g.curvePerp[j];
+        f.PlotPara[j] = g.curvePara[j];
+    }
+}
+
 // The samples' sums by the engine, the window's counters and label following its progress; the
 // window keeps what its own jobs leave (the last sample's amplitudes, efficiencies and size
 // parameter, the means and, on the intensity graph, the weighted sums). Nothing when refused (the
@@ -385,15 +401,7 @@ std::optional<engine::RunResult> sumsOnEngine(Form1& f, const engine::RunRequest
     f.Qback = result.efficiencies.qback;
     f.Asymmetry = result.efficiencies.g;
     f.SizeParameter = result.series.sizeParameter;
-    const auto means = static_cast<std::int32_t>(std::min(g.perp.size(), g.curvePerp.size()));
-    for (std::int32_t j = first; j <= last && j < means && f.PlotPerp.contains(j) && f.IntensityUnpol.contains(j);
-         ++j) {
-        f.IntensityPerp[j] = g.perp[j];
-        f.IntensityPara[j] = g.para[j];
-        f.IntensityUnpol[j] = g.unpol[j];
-        f.PlotPerp[j] = g.curvePerp[j];
-        f.PlotPara[j] = g.curvePara[j];
-    }
+    takeMeans(f, g, first, last);
     return result;
 }
 
@@ -573,6 +581,10 @@ bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first,
         return sums(control::underBeamAsRead(request, beam));
     };
     const bool ran = control::methodRoutineOnEngine(f, f.CalcMethod, first, last, run, beamRun);
+    // The central beam's ray steps after the beam's sums size the window's intensities afresh for
+    // the last drop: the means go back over them.
+    if (ran && fromEngine)
+        takeMeans(f, fromEngine->angles, first, last);
     return ran && fromEngine && f.RunState != kRunStop;
 }
 

@@ -297,12 +297,13 @@ std::optional<OrderPastTheSphere> orderPastTheSphere(const DebyeSurfaceCoefficie
     return worst;
 }
 
-std::string orderPastTheSphereText(const OrderPastTheSphere& o)
+std::string orderPastTheSphereText(const OrderPastTheSphere& o, const std::string& lineBreak)
 {
     return "The ray orders of this drop have no sum: the partial wave n = " + plainText(o.n) +
-           " reflects inside by |R11| = " + formatNumber(o.reflection, "0.00") + ", more than 1,\rso its orders grow "
-           "without bound: in the order p = " + plainText(o.p) + " its coefficient is " + scientificText(o.coefficient) +
-           ", where a whole sphere's is at most 1.\rThe orders from p = 2 on show this growth, not the light of a ray.";
+           " reflects inside by |R11| = " + formatNumber(o.reflection, "0.00") + ", more than 1," + lineBreak +
+           "so its orders grow without bound: in the order p = " + plainText(o.p) + " its coefficient is " +
+           scientificText(o.coefficient) + ", where a whole sphere's is at most 1." + lineBreak +
+           "The orders from p = 2 on show this growth, not the light of a ray.";
 }
 
 void RayOrderCoefficients(std::int32_t p, std::int32_t top, const DebyeSurfaceCoefficients& s, Complex* an2,

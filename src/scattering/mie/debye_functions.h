@@ -80,8 +80,11 @@ struct OrderPastTheSphere {
 std::optional<OrderPastTheSphere> orderPastTheSphere(const DebyeSurfaceCoefficients& s, std::int32_t first,
                                                      std::int32_t last, std::int32_t p);
 
-// The warning that goes with it, lines separated by CR.
-std::string orderPastTheSphereText(const OrderPastTheSphere& o);
+// The warning that goes with it, under the title kOrderPastTheSphereTitle, its lines separated by
+// `lineBreak`: the window's message box breaks them with CR, the terminal and Python, which show it
+// on one line, with a space.
+inline constexpr const char* kOrderPastTheSphereTitle = "Debye series";
+std::string orderPastTheSphereText(const OrderPastTheSphere& o, const std::string& lineBreak = "\r");
 
 // -2 times the contributions of ray order p to a_n and b_n, for n = 0 .. top:
 // p = 0: R22 - 1; p >= 1: T21 T12 R11^(p-1). Summed over all p they give -2 a_n and -2 b_n.

@@ -500,7 +500,7 @@ void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t
     if (!f.OrdersPastTheSphereTold)
         if (const auto past = orderPastTheSphere(r, r.partialMin, r.partialMax, r.lastRayOrder)) {
             f.OrdersPastTheSphereTold = true;
-            tk::MsgBox(QString::fromStdString(orderPastTheSphereText(*past)), tk::OkOnly, "Debye series");
+            tk::MsgBox(QString::fromStdString(orderPastTheSphereText(*past)), tk::OkOnly, kOrderPastTheSphereTitle);
         }
     const std::int32_t top = f.TermCount;
     StoreDebyeResult(f, r, S1, S2, top, kinds::scansSeriesTerms(f.GraphType));

@@ -1,0 +1,47 @@
+#include "settings/method_routine_choice.h"
+
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace settings {
+
+std::string methodUnavailableText(kinds::Method method, std::string_view what)
+{
+    const std::string name(kinds::rowOf(method).name);
+    if (method == kinds::Method::Burgeroid)
+        return name + " computes only the outline of a drop, for the radius in the size box and the shape of its "
+                      "dialog; no graph is drawn from it. Choose another method to draw a graph.";
+    return name + " calculations are not available for " + std::string(what) + ".";
+}
+
+namespace {
+
+// Whether the road the graph takes has a routine for the method. The contour (its spheres by the
+// Mie series whatever the method), the Debye analysis and the volume ask nothing of it; the others
+// need a method that computes a graph of one wavelength at all.
+bool roadTakes(const kinds::MethodRow& method, kinds::Graph graph)
+{
+    const kinds::GraphFamily family = kinds::rowOf(graph).family;
+    if (kinds::curvesOf(graph) == kinds::Curves::Contour)
+        return true;
+    if (kinds::computedOnAngleGrid(family))
+        return method.oneWavelength;
+    if (kinds::isImpulseResponse(family) || kinds::isMap(family))
+        return (kinds::isTwoParameterMap(family) ? method.scanPoint : method.angleMapColumn) && method.oneWavelength;
+    if (kinds::isVolume(family) || kinds::scannedOf(graph) == kinds::Scanned::None)
+        return true;
+    return method.scanPoint && method.oneWavelength;
+}
+
+} // namespace
+
+std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, kinds::Graph graph)
+{
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    // (No method chosen is no method of the list: the request is refused before it.)
+    if (row.name.empty() || roadTakes(row, graph))
+        return std::nullopt;
+    return MethodRoutineRefusal{methodUnavailableText(method), "Option not available", "method"};
+}
+
+} // namespace settings

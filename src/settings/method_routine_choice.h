@@ -1,0 +1,27 @@
+#pragma once
+// The methods a graph's road has no routine for. Qt-free: the window's New plot check and the
+// engine's run answer with the same words.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/kinds.h"
+
+namespace settings {
+
+// "<method> calculations are not available for <what>.", and for the drop-shape method, which
+// computes only the outline of a drop and no graph of any type, that.
+std::string methodUnavailableText(kinds::Method method, std::string_view what = "this graph type");
+
+// A method the road of the graph has no routine for: the angle maps take a column from the method
+// (the maps over two parameters and the graphs against an x quantity a sphere of a scan), so
+// Huygens and van de Hulst's glory have no map, the aperture, van de Hulst, the Heiligenschein
+// and the inhomogeneous sphere no scan; the drop-shape method draws no graph. Such a run would
+// draw columns of zeros or of the calculation before it, and is refused in these words, which
+// concern the method.
+struct MethodRoutineRefusal {
+    std::string text, title, setting;
+};
+std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, kinds::Graph graph);
+
+} // namespace settings

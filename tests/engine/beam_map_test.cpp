@@ -1,0 +1,190 @@
+// The angle maps in a Gaussian beam (the Mie series and the Debye series' ray orders), against
+// values reached another way: each column is the beam's angle graph of that column's drop (its
+// request written out here, its grid from 0 degrees as a map's); a beam far wider than the drops
+// on the axis gives the plane wave's map; the bits do not depend on the thread count; Stop keeps
+// the complete columns; a column the beam refuses refuses the map; which maps the engine takes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "scan_request.h"
+#include "stop_after.h"
+
+namespace beam_map {
+
+using engine::Outcome;
+using engine::RunRequest;
+using engine::RunResult;
+using kinds::Graph;
+using kinds::Method;
+
+// A map of clear drops of index 1.333 in a vacuum in a beam 3 um off the axis, 8 um wide.
+RunRequest beamMap(Method method, Graph graph, double min, double max, std::int32_t steps, double fixed = 0)
+{
+    RunRequest r;
+    r.graph = graph;
+    r.method = method;
+    r.light.illumination = kinds::Illumination::Gaussian;
+    r.light.wavelengths = {0.65};
+    r.light.beam.y0 = -3;
+    r.light.beam.w0 = 8;
+    r.light.beam.tilt = 90;
+    r.sphere.radius = 3;
+    r.sphere.index = {{1.333, 0}};
+    r.sphere.medium = {1};
+    r.angles = {120, 170, 0.5};
+    r.map = {min, max, steps, fixed};
+    if (method == Method::Debye) {
+        r.debye.orders.assign(51, 0);
+        r.debye.orders[1] = r.debye.orders[2] = 1;
+        r.debye.highestOrder = 2;
+    }
+    return r;
+}
+
+// Column i's drop as the beam's angle graph over 0 .. 180 degrees (the map's grid from 0), the
+// stepped quantity lo + (hi - lo) i / steps.
+RunRequest columnByHand(const RunRequest& map, std::int32_t i)
+{
+    RunRequest one = map;
+    one.graph = Graph::IntensityAngle;
+    one.map = {};
+    one.angles = {0, 180, map.angles.step};
+    const double p = map.map.min + (map.map.max - map.map.min) * i / map.map.steps;
+    switch (map.graph) {
+    case Graph::MapAngleRadius: one.sphere.radius = p; break;
+    case Graph::MapAngleSphereIndex: one.sphere.index = {{p, map.map.fixed}}; break;
+    case Graph::MapAngleMediumIndex: one.sphere.medium = {p}; break;
+    default: ADD_FAILURE() << "no column by hand for this map";
+    }
+    return one;
+}
+
+struct Case {
+    const char* what;
+    Method method;
+    Graph graph;
+    double min, max;
+    std::int32_t steps;
+    double fixed;
+};
+
+const Case kCases[] = {
+    {"Mie against radius", Method::Mie, Graph::MapAngleRadius, 2, 4, 4, 0},
+    {"Mie against the sphere's index", Method::Mie, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0.001},
+    {"Debye orders 1 and 2 against radius", Method::Debye, Graph::MapAngleRadius, 2.5, 3.5, 2, 0},
+    {"Debye orders 1 and 2 against the medium", Method::Debye, Graph::MapAngleMediumIndex, 1, 1.1, 2, 0},
+};
+
+TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
+{
+    for (const Case& c : kCases) {
+        const RunRequest r = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+        ASSERT_TRUE(engine::covers(r)) << c.what;
+        const RunResult map = engine::run(r);
+        ASSERT_TRUE(map.complete()) << c.what << ": " << map.reason;
+        const engine::MapColumns& m = map.map;
+        ASSERT_EQ(m.columns, c.steps + 1) << c.what;
+        ASSERT_GT(m.lastComputed - m.firstComputed, 90) << c.what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const RunResult one = engine::run(columnByHand(r, i));
+            ASSERT_TRUE(one.complete()) << c.what << " column " << i << ": " << one.reason;
+            double largest = 0;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                const auto k = static_cast<std::size_t>(j);
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[k]) << c.what << " column " << i << " j=" << j;
+                ASSERT_EQ(m.s2[m.at(i, j)], one.angles.s2[k]) << c.what << " column " << i << " j=" << j;
+                largest = std::max(largest, m.perp[m.at(i, j)]);
+            }
+            EXPECT_GT(largest, 0) << c.what << " column " << i;
+        }
+        // The last column's run is the result's, with the beam's facts.
+        ASSERT_TRUE(map.mapLastColumn && map.mapLastColumn->beam) << c.what;
+    }
+}
+
+// A beam 0.2 m wide on the axis over drops of a few micrometres: the plane wave's map within 1e-6
+// (the angles well away from the incident beam's own far field about 0 degrees).
+TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
+{
+    for (const Case& c : kCases) {
+        RunRequest wide = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+        wide.light.beam.y0 = 0;
+        wide.light.beam.w0 = 2e5;
+        RunRequest plane = wide;
+        plane.light.illumination = kinds::Illumination::PlaneWave;
+        plane.light.beam = {};
+        const RunResult w = engine::run(wide), p = engine::run(plane);
+        ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
+        ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;
+        const engine::MapColumns &a = w.map, &b = p.map;
+        ASSERT_EQ(a.columns, b.columns) << c.what;
+        ASSERT_EQ(a.firstComputed, b.firstComputed) << c.what;
+        ASSERT_EQ(a.lastComputed, b.lastComputed) << c.what;
+        for (std::int32_t i = 0; i < a.columns; ++i)
+            for (std::int32_t j = a.firstComputed; j <= a.lastComputed; ++j) {
+                // (Each polarisation within 1e-6 of the two together: either may pass near 0.)
+                const double scale = 1e-6 * (b.perp[b.at(i, j)] + b.para[b.at(i, j)]);
+                ASSERT_NEAR(a.perp[a.at(i, j)], b.perp[b.at(i, j)], scale) << c.what << " column " << i << " j=" << j;
+                ASSERT_NEAR(a.para[a.at(i, j)], b.para[b.at(i, j)], scale)
+                    << c.what << " column " << i << " j=" << j;
+            }
+    }
+}
+
+TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest r = beamMap(method, Graph::MapAngleRadius, 2, 4, 8);
+        r.threads = 1;
+        const RunResult one = engine::run(r);
+        r.threads = 8;
+        const RunResult eight = engine::run(r);
+        ASSERT_TRUE(one.complete()) << one.reason;
+        EXPECT_EQ(one.map.s1, eight.map.s1);
+        EXPECT_EQ(one.map.perp, eight.map.perp);
+        EXPECT_EQ(one.map.para, eight.map.para);
+        r.threads = 1;
+        StopAfter stop(3);
+        const RunResult stopped = engine::run(r, stop);
+        EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+        const engine::MapColumns& m = stopped.map;
+        EXPECT_LT(m.complete, m.columns);
+        EXPECT_GE(m.complete, 1);
+        for (std::int32_t i = 0; i < m.complete; ++i)
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j)
+                ASSERT_EQ(m.perp[m.at(i, j)], one.map.perp[one.map.at(i, j)]) << "column " << i << " j=" << j;
+    }
+}
+
+// Which maps in a beam the engine takes; a column past the term limit refuses the map in the beam's
+// words.
+TEST(BeamMap, WhatIsComputedAndTheRefusals)
+{
+    RunRequest r = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 4, 2);
+    EXPECT_TRUE(engine::covers(r));
+    RunRequest debye = beamMap(Method::Debye, Graph::MapAngleRadius, 2, 4, 2);
+    EXPECT_TRUE(engine::covers(debye));
+    debye.light.beam.central = true;
+    EXPECT_FALSE(engine::covers(debye)) << "the central beam's rays follow an angle graph's axis";
+    RunRequest maps = r;
+    maps.light.beam.map = engine::Light::Beam::Map::Terms;
+    EXPECT_FALSE(engine::covers(maps));
+    RunRequest young = r;
+    young.method = Method::YoungMod;
+    setRayOrders(young, {2});
+    EXPECT_FALSE(engine::covers(young));
+
+    RunRequest big = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 1e6, 1);
+    const RunResult out = engine::run(big);
+    EXPECT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
+    EXPECT_EQ(out.title, "Error in MIE_Gaussian sub-routine");
+    EXPECT_EQ(out.setting, "radius");
+}
+
+} // namespace beam_map
