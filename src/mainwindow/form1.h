@@ -30,6 +30,8 @@ struct RunInputs {
     std::optional<std::string> userSphereMaterial, userMediumMaterial;  // the user dialogs' names
     std::array<float, 5> userSphereLambda{}, userSphereIndex{}, userMediumLambda{}, userMediumIndex{};
     std::vector<std::int16_t> rayOrders;  // the orders applied, ascending
+    // The number of wavelengths the results hold (a count typed since is the window's alone).
+    std::int16_t wavelengthCount = 1;
     // The graph and the method the results are of.
     kinds::GraphFamily graphType = kinds::GraphFamily::None;
     std::int16_t graphSubtype = kinds::kNoVariant;

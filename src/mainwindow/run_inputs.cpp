@@ -7,9 +7,9 @@
 
 namespace {
 
-// The names, tables and orders the sources and the ray-order choice hold now, and the graph and
-// method: those a run reads as it starts, and those it writes as it looks up indices, applies its
-// orders and sets up its method.
+// The names, tables and orders the sources and the ray-order choice hold now, the graph, method
+// and number of wavelengths: those a run reads as it starts, and those it writes as it looks up
+// indices, applies its orders, sets up its method and counts its wavelengths.
 void takeRunLabels(Form1& f, RunInputs& r)
 {
     r.sphereMaterial = f.SphereMaterial;
@@ -27,6 +27,7 @@ void takeRunLabels(Form1& f, RunInputs& r)
     r.graphType = f.GraphType;
     r.graphSubtype = f.GraphSubtype;
     r.calcMethod = f.CalcMethod;
+    r.wavelengthCount = f.WavelengthCount;
     r.rayOrders.clear();
     for (std::int16_t p = 0; p <= 50; ++p)
         if (f.RayOrderFlags.contains(p) && f.RayOrderFlags[p] == 1)

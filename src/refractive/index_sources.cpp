@@ -108,12 +108,35 @@ SphereStory sphereStory(const IndexSources& src)
 bool holdable(const RelativeIndex& m) { return std::isfinite(m.re) && std::isfinite(m.im); }
 const char* const kRatioTooLarge = "The refractive index of the sphere relative to the medium is too large";
 
-// The user table's index into `into`; false (refused) when two of its wavelengths are equal.
-bool userTable(const UserTable& t, double wavelength, double& into, IndexOutcome& out)
+const char* const kMediumMenu = "the menu Advanced > Refractive index > Surrounding medium";
+
+enum class Side { Sphere, Medium };
+
+// A cubic through four points can dip below 0 between them, or swing below it beyond them, where
+// the points themselves are all positive: no material has such an index, and the series would
+// take it as given. The message names the index, the table, the value and what to change.
+std::string negativeUserIndex(const IndexSources& src, Side side, double wavelength, double n)
 {
+    const bool sphere = side == Side::Sphere;
+    return std::string("The refractive index of the ") + (sphere ? "sphere" : "medium") +
+           " is negative at the wavelength " + um(wavelength) +
+           ":\rthe cubic through the four points of the user-defined table gives n = " +
+           plainText(static_cast<float>(n)) + " there.\rChange the table of the dialog \"User defined\" (" +
+           (sphere ? kSphereMenu : kMediumMenu) + "), or " + wavelengthPlace(src.wavelengthFrom) + ".";
+}
+
+// The user table's index into `into`; false (refused) when two of its wavelengths are equal or
+// its cubic gives a negative index at the wavelength.
+bool userTable(const IndexSources& src, Side side, double wavelength, double& into, IndexOutcome& out)
+{
+    const UserTable& t = side == Side::Sphere ? *src.sphere.user : *src.medium.user;
     const auto v = user_table_index(t.lambda, t.index, wavelength);
     if (!v) {
         refuse(out, "All x values must be different", "Error in input data");
+        return false;
+    }
+    if (*v < 0) {
+        refuse(out, negativeUserIndex(src, side, wavelength, *v), kIndexError);
         return false;
     }
     into = *v;
@@ -195,7 +218,7 @@ bool sphere(const IndexSources& src, double w, IndexOutcome& out)
         n = m.n;
         k = m.k;
     }
-    if (s.user && !userTable(*s.user, w, n, out))
+    if (s.user && !userTable(src, Side::Sphere, w, n, out))
         return false;
     return true;
 }
@@ -220,7 +243,7 @@ bool medium(const IndexSources& src, double w, IndexOutcome& out)
     }
     if (s.iapws)
         nm = iapws_index(w, s.iapws->temperatureRatio, s.iapws->density);
-    if (s.user && !userTable(*s.user, w, nm, out))
+    if (s.user && !userTable(src, Side::Medium, w, nm, out))
         return false;
     if (s.segelsteinTable) {
         if (const auto v = water_table_index(src.segelsteinTable, w))

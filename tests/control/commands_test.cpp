@@ -10,6 +10,7 @@
 #include "control/held_progress.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
+#include "files/ui/text_export_window.h"
 #include "mainwindow/form1.h"
 #include "graph/display_options.h"
 #include "mainwindow/own_commands.h"
@@ -52,6 +53,7 @@
 #include "mainwindow/controls/graph_size_menu.h"
 
 using kinds::GraphFamily;
+using kinds::Method;
 
 using control::RoadEnd;
 using control::services;
@@ -352,6 +354,59 @@ TEST_F(CalculationCommandsTest, ALongCalculationIsAskedAbout)
     script().expectMessage("Long calculation !", tk::Yes);
     cmdNewPlot_Click(f);
     EXPECT_EQ(runs, 1);
+}
+
+// The text export names the method the results on show were computed by. A run may leave a
+// method of its own in the window's method (the Debye series' analysis computes by the Debye
+// series whatever the list names; here the stand-in road does so), which a press reads from the
+// list again before its checks: refused by them or by a declined question, it computes nothing,
+// and the export still names the last run's method.
+TEST_F(CalculationCommandsTest, AfterARefusedPressTheExportNamesTheMethodOfTheLastRun)
+{
+    Form1& f = *form;
+    services().angleRoad = [this](Form1& w) {
+        const RoadEnd end = stubMethod(w);
+        w.CalcMethod = Method::Debye;
+        return end;
+    };
+    const auto goodInputs = [&] {
+        txtRadius(f).setText("10");
+        cboStep(f).setText("1");
+        txtLambda(f).setText("0.65");
+        txtLambda(f).setBackColor(tk::kWhite);
+    };
+    const auto aLongCalculation = [&] {
+        txtRadius(f).setText("1000");
+        cboStep(f).setText("0.01");
+        txtLambda(f).setText("0.3");
+        txtLambda(f).setBackColor(tk::kWhite);
+    };
+    const auto aStepOfZero = [&] { cboStep(f).setText("0"); };
+    const struct {
+        const char* what;
+        std::function<void()> refused;
+        const char* title;
+        tk::MsgBoxResult answer;
+        std::function<void(Form1&)> press;
+    } cases[] = {
+        {"New plot, a long calculation declined", aLongCalculation, "Long calculation !", tk::No, cmdNewPlot_Click},
+        {"New plot, an input refused", aStepOfZero, "Input error", tk::Ok, cmdNewPlot_Click},
+        {"Overplot, a long calculation declined", aLongCalculation, "Long calculation !", tk::No, cmdOverPlot_Click},
+        {"Overplot, an input refused", aStepOfZero, "Input error", tk::Ok, cmdOverPlot_Click},
+    };
+    ASSERT_EQ(f.values().method, "Mie");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        goodInputs();
+        ASSERT_EQ(cmdNewPlot_Click(f), RunOutcome::Completed);
+        ASSERT_EQ(f.CalcMethod, Method::Debye);
+        const int ran = runs;
+        c.refused();
+        script().expectMessage(c.title, c.answer);
+        c.press(f);
+        EXPECT_EQ(runs, ran);
+        EXPECT_EQ(textExportOf(f).calcMethod, Method::Debye);
+    }
 }
 
 TEST_F(CalculationCommandsTest, AnUnknownMethodIsRefusedBeforeAnythingIsComputed)

@@ -863,6 +863,22 @@ TEST(RequestOf, AnAngleMapByTheDebyeSeriesOrARayMethod)
 
 } // namespace
 
+namespace {
+
+// A graph against wavelength over the x range (nm) in steps, with the angle box (the drop's
+// radius on the power graph, the angle on the others).
+void againstWavelength(Settings& s, const char* graph, const char* xmin, const char* xmax, const char* step,
+                       const char* angle)
+{
+    s.window.graph = graph;
+    s.window.xmin = xmin;
+    s.window.xmax = xmax;
+    s.window.step = step;
+    s.window.angle = angle;
+}
+
+} // namespace
+
 // A wavelength the sphere's source does not cover refuses the request before any run, in words
 // that name the index, the source and what it covers, the wavelength, and the box the run's
 // wavelengths come from. The texts are written out here; the setting is the box the window marks.
@@ -886,11 +902,7 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
         {"the Ray table on a scan reaching 150 nm",
          [](Settings& s) {
              s.window.sphereIndex = settings::SphereIndex::Ray;
-             s.window.graph = "Intensity v. wavelength";
-             s.window.xmin = "150";
-             s.window.xmax = "700";
-             s.window.step = "50";
-             s.window.angle = "140";
+             againstWavelength(s, "Intensity v. wavelength", "150", "700", "50", "140");
          },
          head + "0.15 um:\rthe Ray water table covers 0.2 to 30000 um.\rChange the range of the x axis (its minimum "
                 "and maximum)" + menu,
@@ -908,13 +920,7 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
                 "(its first and last value)" + menu,
          "f9min"},
         {"water by its formula on the power graph beyond 1.9 um",
-         [](Settings& s) {
-             s.window.graph = "Scattered power v. wavelength";
-             s.window.xmin = "1000";
-             s.window.xmax = "2000";
-             s.window.step = "500";
-             s.window.angle = "3.5";
-         },
+         [](Settings& s) { againstWavelength(s, "Scattered power v. wavelength", "1000", "2000", "500", "3.5"); },
          head + "2 um:\rthe formula of water (IAPWS) holds from 0.2 to 1.9 um.\rChange the range of the x axis (its "
                 "minimum and maximum)" + menu,
          "xmin"},
@@ -923,6 +929,71 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
         Settings s;
         c.choose(s);
         const engine::RequestOf got = engine::requestOf(s, {});
+        EXPECT_FALSE(got.request) << c.what;
+        EXPECT_EQ(got.reason, c.reason) << c.what;
+        EXPECT_EQ(got.title, "Refractive index error") << c.what;
+        EXPECT_EQ(got.setting, c.setting) << c.what;
+    }
+}
+
+// A user's table whose points are all positive but whose cubic dips below 0 between them. The
+// points (0.5, 1.5), (0.75, 0.125), (1, 0.125), (1.25, 1.5) are exact in single precision and
+// symmetric about 0.875 um, so with t = (lambda - 0.875) / 0.125 (the points at t = -3, -1, 1, 3)
+// the cubic is the even quadratic a t^2 + c: 9a + c = 1.5 and a + c = 0.125 give a = 0.171875 and
+// c = -0.046875. At 0.875 um (t = 0) the index is -0.046875; at 0.625 um (t = -2) 0.640625. Both
+// sides refuse before any run, naming the index, the table, the value and what to change; the
+// table's own points pass.
+TEST(RequestOf, AUserTableWhoseCubicGoesNegativeIsRefusedNamingTheTable)
+{
+    const refractive::UserTable dips{{0.5f, 0.75f, 1.0f, 1.25f}, {1.5f, 0.125f, 0.125f, 1.5f}};
+    const std::string fixSphere = " there.\rChange the table of the dialog \"User defined\" (the menu Advanced > "
+                                  "Refractive index > Sphere), or ";
+    const std::string fixMedium = " there.\rChange the table of the dialog \"User defined\" (the menu Advanced > "
+                                  "Refractive index > Surrounding medium), or ";
+    const std::string gives = ":\rthe cubic through the four points of the user-defined table gives n = ";
+    const struct {
+        const char* what;
+        bool sphere;  // the sphere's table, else the medium's
+        std::function<void(Settings&)> choose;
+        std::string reason, setting;  // no reason: the request is made
+        double index = 0;             // then the sphere's index (or the medium's) it holds
+    } cases[] = {
+        {"the sphere's at the box's wavelength", true, [](Settings& s) { s.window.lambda = "0.875"; },
+         "The refractive index of the sphere is negative at the wavelength 0.875 um" + gives + "-0.046875" +
+             fixSphere + "the wavelength box.",
+         "lambda"},
+        {"the medium's at the box's wavelength", false, [](Settings& s) { s.window.lambda = "0.875"; },
+         "The refractive index of the medium is negative at the wavelength 0.875 um" + gives + "-0.046875" +
+             fixMedium + "the wavelength box.",
+         "lambda"},
+        {"the sphere's on a scan over the dip", true,
+         [](Settings& s) { againstWavelength(s, "Intensity v. wavelength", "500", "1250", "125", "140"); },
+         "The refractive index of the sphere is negative at the wavelength 0.875 um" + gives + "-0.046875" +
+             fixSphere + "the range of the x axis (its minimum and maximum).",
+         "xmin"},
+        {"the sphere's at a point of the table", true, [](Settings& s) { s.window.lambda = "0.75"; }, "", "", 0.125},
+        {"the sphere's where the cubic is positive again", true, [](Settings& s) { s.window.lambda = "0.625"; }, "",
+         "", 0.640625},
+        {"the medium's at a point of the table", false, [](Settings& s) { s.window.lambda = "1.25"; }, "", "", 1.5},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        engine::IndexData data;
+        if (c.sphere) {
+            s.window.sphereIndex = settings::SphereIndex::User;
+            data.sphereUser = dips;
+        } else {
+            s.window.mediumIndex = settings::MediumIndex::User;
+            data.mediumUser = dips;
+        }
+        c.choose(s);
+        const engine::RequestOf got = engine::requestOf(s, data);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(got.request) << c.what << ": " << got.reason;
+            const double held = c.sphere ? got.request->sphere.index.front().n : got.request->sphere.medium.front();
+            EXPECT_NEAR(held, c.index, 1e-6) << c.what;
+            continue;
+        }
         EXPECT_FALSE(got.request) << c.what;
         EXPECT_EQ(got.reason, c.reason) << c.what;
         EXPECT_EQ(got.title, "Refractive index error") << c.what;

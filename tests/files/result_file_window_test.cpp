@@ -27,6 +27,7 @@
 #include "mainwindow/window_values.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/startup.h"
+#include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "refractive/ui/refractive_menus.h"
@@ -581,25 +582,54 @@ TEST_F(ResultFileWindow, ADataFileMaterialIsNoCodeWord)
     EXPECT_EQ(f->SphereMaterial, "Gold");
 }
 
-TEST_F(ResultFileWindow, ASaveThatNoLongerFitsTheResultsIsRefused)
+// The file holds the inputs of the run, whatever is typed after it: a step, a number of
+// wavelengths or a number of map steps typed since leaves the save as it was before the typing,
+// byte for byte (the rows are the run's, and so are the numbers that say how to read them). A
+// graph type chosen since still refuses: the window lays out another graph than the results'.
+TEST_F(ResultFileWindow, ASaveAfterTypingHoldsTheRunsStepsAndWavelengths)
 {
-    const int beeps = tk::beepCount();
-    cboStep(*f).userType("0.25");
-    script().expectMessage("File error", tk::Ok);
-    mnuSave(*f).userClick();  // refused before a name is asked for
-    EXPECT_EQ(tk::beepCount(), beeps);
-    cmdNewPlot(*f).userClick();  // results at the new step
-    ASSERT_FALSE(resultsNotSavable(*f));
-
-    cboWave(*f).userType("3");
-    EXPECT_TRUE(resultsNotSavable(*f));
-    cboWave(*f).userType("1");
-    EXPECT_TRUE(resultsNotSavable(*f));  // changed all the same, until a new plot
-    cmdNewPlot(*f).userClick();
-    EXPECT_FALSE(resultsNotSavable(*f));
+    FixedClock clock{0, fixtures::kFixedTime};
+    ScopedClock fixed(clock);
+    const struct {
+        const char* what;
+        std::function<void()> before;  // the inputs of the run
+        std::function<void()> typed;   // what is typed after it
+    } cases[] = {
+        {"an angle graph, its step typed", [&] { cboStep(*f).userType("0.5"); },
+         [&] { cboStep(*f).userType("0.25"); }},
+        {"an angle graph, a number of wavelengths typed", [&] { cboStep(*f).userType("0.5"); },
+         [&] { cboWave(*f).userType("3"); }},
+        {"an angle graph of three wavelengths, one typed",
+         [&] {
+             cboStep(*f).userType("1");
+             cboWave(*f).userType("3");
+         },
+         [&] { cboWave(*f).userType("1"); }},
+        {"a graph against the radius, its step typed", [&] { choose("Intensity v. radius"); },
+         [&] { cboStep(*f).userType(QString::number(tk::valueOf(cboStep(*f)) / 2)); }},
+        {"a map, its steps typed", [&] { choose("Map: angle v. radius"); },
+         [&] { txtF9_step(*f).userType(QString::number(tk::valueOf(txtF9_step(*f)) + 2)); }},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        c.before();
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->InputsChanged, 0);
+        const std::string name = "typed" + std::to_string(++k);
+        const std::string ran = save(name + "-ran");
+        c.typed();
+        ASSERT_FALSE(resultsNotSavable(*f)) << *resultsNotSavable(*f);
+        EXPECT_EQ(save(name + "-typed"), ran);
+    }
 
     cboGraph(*f).userSelect(cboGraph(*f).items().indexOf("Intensity v. radius"));
     EXPECT_TRUE(resultsNotSavable(*f));
+    const int beeps = tk::beepCount();
+    script().expectMessage("File error", tk::Ok);
+    mnuSave(*f).userClick();  // refused before a name is asked for
+    EXPECT_EQ(tk::beepCount(), beeps);
 }
 
 TEST_F(ResultFileWindow, ATextThatCannotBeStoredIsRefusedAndNothingIsWritten)

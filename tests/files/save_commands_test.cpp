@@ -80,6 +80,19 @@ TEST_F(SaveCommands, VolumeFileIsWrittenUnderTheNameWithItsExtensionAndBeepsOnce
     EXPECT_EQ(tk::beepCount(), beeps + 1);
 }
 
+// A number of wavelengths typed after the run is the window's alone: the file says what the run
+// computed, one wavelength, as the file saved before the typing does.
+TEST_F(SaveCommands, AVolumeFileAfterANumberOfWavelengthsTypedIsTheRunsFile)
+{
+    ScopedClock fixed(clock_);
+    volumeResults();
+    f->WavelengthCount = 3;  // as typing the count sets it
+    script().expectSaveFile(path("volume"));
+    SaveDispatch(*f);
+    EXPECT_EQ(f->CancelFlag, 0);
+    EXPECT_EQ(file("volume.txt"), fixtures::golden("volume-30.txt"));
+}
+
 TEST_F(SaveCommands, TheQuestionIsAboutTheNameThatWillBeWritten)
 {
     ScopedClock fixed(clock_);

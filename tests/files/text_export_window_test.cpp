@@ -31,6 +31,7 @@
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
@@ -246,6 +247,20 @@ TEST_F(TextExportWindow, InputsTypedAfterTheRunLeaveTheExportAsTheRunsOwn)
     const auto typed = saveAsText("typed.txt");
     EXPECT_EQ(typed, ran);
     EXPECT_EQ(lineStarting(typed, "Refractive index (sphere)"), lineStarting(ran, "Refractive index (sphere)"));
+}
+
+// A number of wavelengths typed after the run is the window's alone: the export of three
+// wavelengths' results is the one made right after their run, not a table of five.
+TEST_F(TextExportWindow, ANumberOfWavelengthsTypedAfterTheRunLeavesTheExportAsTheRunsOwn)
+{
+    ScopedClock fixed(clock);
+    Form1& f = *form;
+    cboWave(f).userType("3");
+    cmdNewPlot_Click(f);
+    ASSERT_EQ(f.WavelengthCount, 3);
+    const auto ran = saveAsText("ran.txt");
+    cboWave(f).userType("5");
+    EXPECT_EQ(saveAsText("typed.txt"), ran);
 }
 
 TEST_F(TextExportWindow, SeriesListingsOfADebyeRunAgreeWithMpmath)

@@ -56,6 +56,14 @@ protected:
         QCoreApplication::sendEvent(&f->surface(), &move);
     }
     QString statusLine() { return f->statusBar()->currentMessage(); }
+    // A clear sphere of the real index n (fixed, whatever the wavelength) and the radius (um).
+    void clearSphere(const char* n, const char* radius)
+    {
+        mnuRI_Fixed1(*f).setChecked(true);
+        txtRefractReal(*f).setText(n);
+        txtRefractImag(*f).setText("0");
+        txtRadius(*f).userType(radius);
+    }
     // The twips of x on the graph's linear x axis.
     double twipsOf(double x)
     {
@@ -106,10 +114,7 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
     });
     ASSERT_EQ(reference.size(), 402u);
 
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.3325704");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("500");
+    clearSphere("1.3325704", "500");
     txtXmin(*f).userType("120");
     txtXmax(*f).userType("145");
     cboStep(*f).userType("0.01");
@@ -190,10 +195,7 @@ TEST_F(GraphReadings, TheMaximaOfALargeDropHoldItsRainbowsAsAnIndependentMieSumG
 // smoothed out, not read as bows.
 TEST_F(GraphReadings, TheBowsOfADropAreReadTheSameAtEveryZoomWhereTheRayTermAloneHasThem)
 {
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.3325704");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("100");
+    clearSphere("1.3325704", "100");
     txtLambda(*f).userType("0.6");
     cboStep(*f).userType("0.01");
     const char* const bows[] = {"Primary rainbow", "1st supernumerary", "2nd supernumerary"};
@@ -281,10 +283,7 @@ TEST_F(GraphReadings, TheScatteringMatrixIsReadAndCopiedByItsElements)
 TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
 {
     // A clear sphere, which the rainbow's approximation takes too.
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("100");
+    clearSphere("1.333", "100");
     cmdNewPlot(*f).userClick();
     txtRadius(*f).userType("300");
     cmdOverPlot(*f).userClick();
@@ -314,6 +313,48 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
     }();
     EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), "Perpendicular (Airy, r = 300 \xC2\xB5m)") != drawn.end());
     f->surface().save(picturePath("graph_overplot_legend.png"));
+}
+
+// Copy curves heads each curve with the legend of its drawing, which says what that drawing's run
+// computed, written out here for the two runs. Inputs typed after the first run and a redraw of
+// its graph before the second, and inputs typed and a method chosen after the second: the copied
+// legends describe the runs, not the boxes.
+TEST_F(GraphReadings, TheCopiedLegendsDescribeTheRunsNotTheBoxes)
+{
+    txtLambda(*f).userType("0.65");
+    clearSphere("1.333", "100");
+    cmdNewPlot(*f).userClick();
+
+    txtLambda(*f).userType("0.5");
+    txtRefractReal(*f).userType("1.5");
+    optLinear(*f).userClick();
+    cmdReplot(*f).userClick();
+    txtRadius(*f).userType("300");
+    cmdOverPlot(*f).userClick();
+    ASSERT_EQ(f->ShownSources.size(), 2u);
+
+    txtRadius(*f).userType("500");
+    txtLambda(*f).userType("0.4");
+    pick(cboType(*f), "Airy");
+
+    QGuiApplication::clipboard()->clear();
+    mnuCopyCurves(*f).userClick();
+    const QStringList rows = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList titles = rows[0].split('\t');
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[0], "Angle");
+    const QString legends[] = {" (r = 100 \xC2\xB5m, 0.65 \xC2\xB5m, m = 1.333)",
+                               " (r = 300 \xC2\xB5m, 0.5 \xC2\xB5m, m = 1.5)"};
+    int ofEach[2] = {0, 0};
+    for (qsizetype k = 1; k < titles.size(); ++k) {
+        const int which = titles[k].endsWith(legends[0]) ? 0 : titles[k].endsWith(legends[1]) ? 1 : -1;
+        EXPECT_GE(which, 0) << titles[k].toStdString();
+        if (which >= 0)
+            ++ofEach[which];
+    }
+    EXPECT_GT(ofEach[0], 0) << rows[0].toStdString();
+    EXPECT_EQ(ofEach[0], ofEach[1]) << rows[0].toStdString();
 }
 
 // Three overplots at other wavelengths: the sample lines of the legend strip above the graph keep
@@ -377,10 +418,7 @@ TEST_F(GraphReadings, AfterReplotEachDrawingKeepsItsOwnColour)
 
 TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReadout)
 {
-    mnuRI_Fixed1(*f).setChecked(true);
-    txtRefractReal(*f).setText("1.333");
-    txtRefractImag(*f).setText("0");
-    txtRadius(*f).userType("20");
+    clearSphere("1.333", "20");
     cmdNewPlot(*f).userClick();
     // The last at 0.45 um, whose true colour (blue) is not the first graph's (red).
     for (const char* lambda : {"0.55", "0.75", "0.45"}) {

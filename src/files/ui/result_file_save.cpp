@@ -24,8 +24,6 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
-#include "mainwindow/controls/cboStep.h"
-#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/lblDebyeRays.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
@@ -41,14 +39,14 @@ using tk::str;
 using kinds::isXScan;
 
 // The index range the rows of the file run over: 1 to the last point for the graphs against
-// a variable (as the save sets it), the calculated angles otherwise.
+// a variable (as the save sets it, at the step of their run), the calculated angles otherwise.
 struct Range {
     std::int32_t first, last;
 };
 Range rowRange(const Form1& f)
 {
     if (isXScan(f.GraphType))
-        return {1, xScanLastPoint(textValue(f.values().step), f.run().logSteps, f.CalcXMin, f.CalcXMax)};
+        return {1, xScanLastPoint(textValue(f.run().step), f.run().logSteps, f.CalcXMin, f.CalcXMax)};
     return {f.FirstCalcIndex, f.LastCalcIndex};
 }
 
@@ -81,20 +79,16 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
     };
     if (otherGraph(f.PrevGraphType, f.PrevGraphSubtype) || otherGraph(ran.graphType, ran.graphSubtype))
         return "the graph type has changed since the results were calculated";
-    // A changed step or number of wavelengths is marked on its box (yellow, red once Replot
-    // has refused it) until the next calculation; XStep keeps the step the results have.
-    auto marked = [](const tk::Control& box) {
-        return box.backColor() == tk::kYellow || box.backColor() == tk::kRed;
-    };
-    if (!kinds::isVolume(type) && (textValue(f.values().step) != f.XStep || marked(cboStep(f))))
+    // The file names the step, the number of wavelengths and the map's steps of the run, whatever
+    // is typed since (ran.settings, ran.wavelengthCount); the rows must be those of that run.
+    // XStep and MapParamSteps keep the step and the steps the results have.
+    if (!kinds::isVolume(type) && textValue(f.run().step) != f.XStep)
         return "the step has changed since the results were calculated";
-    if (kinds::isAngleGraph(type) && marked(cboWave(f)))
-        return "the number of wavelengths has changed since the results were calculated";
     const Range r = rowRange(f);
     const std::int64_t points = static_cast<std::int64_t>(r.last) - r.first + 1;
     bool inside = true;
     if (kinds::isAngleGraph(type)) {
-        const int perAngle = waveRowsPerAngle(f.WavelengthCount);
+        const int perAngle = waveRowsPerAngle(ran.wavelengthCount);
         if (perAngle == 1)
             inside = within(r.first, r.last, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
         for (int w = 1; w <= perAngle && perAngle > 1; ++w)
@@ -113,7 +107,7 @@ std::optional<std::string> resultsNotSavable(const Form1& f)
                  (lastSample < 0 || f.LeeStepValues.contains(lastSample, 3));
     } else if (kinds::isColourImage(type)) {
         const std::int64_t lastStep = static_cast<std::int64_t>(wholeNumber(f.MapParamSteps));
-        if (!kinds::isLeeDiagram(type) && clampedInt32(static_cast<float>(textValue(f.values().f9step))) != lastStep)
+        if (!kinds::isLeeDiagram(type) && clampedInt32(static_cast<float>(textValue(f.run().f9step))) != lastStep)
             return "the number of steps has changed since the results were calculated";
         inside = r.first >= 0 && lastStep <= std::numeric_limits<std::int32_t>::max() - 1;
         for (const auto* a : {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp, &f.LeeComp1Para, &f.LeeComp2Para,
@@ -320,7 +314,7 @@ std::optional<ResultFile> resultFileOf(Form1& f)
         r.distribution->multiModal = f.HeldDialogs.multiModal;
         r.distribution->multiModal.count = count;
     }
-    r.wavelengthCount = f.WavelengthCount;
+    r.wavelengthCount = ran.wavelengthCount;
     r.xMin = {"", f.XMin};
     r.xMax = {"", f.XMax};
 

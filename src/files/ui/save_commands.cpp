@@ -201,7 +201,7 @@ bool save_Volume(Form1& f)
     v.refractReal = f.run().refractReal;
     v.refractImag = f.run().refractImag;
     v.wavelength = f.run().lambda;
-    v.oneWavelength = f.WavelengthCount == 1;
+    v.oneWavelength = f.ranWith().wavelengthCount == 1;
     v.graphType = f.GraphType;
     // The points the calculation stored; only those the arrays hold.
     std::int32_t first = 1, last = f.VolumePoints - 1;

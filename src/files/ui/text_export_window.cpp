@@ -36,6 +36,18 @@ using textexport::Column;
 
 namespace {
 
+// The number of wavelengths and the method of the results: a count typed since, a method chosen
+// since or read from the list by a press the checks refused are the window's alone (while a run
+// computes, the window is locked and its count and method are the run's). The window lays itself
+// out by CalcMethod, the method chosen; a run can leave a method of its own there (the Debye
+// series' analysis leaves the Debye series), which the run's inputs keep.
+std::int16_t resultsWavelengthCount(const Form1& f)
+{
+    return f.CalculationRunning ? f.WavelengthCount : f.ranWith().wavelengthCount;
+}
+kinds::Method resultsMethod(const Form1& f) { return f.CalculationRunning ? f.CalcMethod : f.ranWith().calcMethod; }
+
+
 using tk::str;
 
 template <class T>
@@ -167,7 +179,8 @@ void impulseResponse(Form1& f, textexport::TextExport& s)
 // The working data of the ray models, where a run of theirs has filled it.
 void methodListings(Form1& f, textexport::TextExport& s)
 {
-    if (f.CalcMethod == Method::Huygens && f.HuygensRaysHeld) {
+    const kinds::Method calcMethod = resultsMethod(f);
+    if (calcMethod == Method::Huygens && f.HuygensRaysHeld) {
         const Array1<double>* arrays[] = {&f.RayAmpPerp, &f.RayPhasePerp, &f.RayAmpPara, &f.RayPhasePara, &f.RayExitX,
                                           &f.RayExitY,   &f.WavefrontX,   &f.WavefrontY, &f.RayDeviation};
         for (std::size_t c = 0; c < s.huygens.columns.size(); ++c)
@@ -175,7 +188,7 @@ void methodListings(Form1& f, textexport::TextExport& s)
     }
     textexport::HeiligenscheinTables& h = s.heiligenschein;
     h.expertMode = mnuHidden(f).visible();
-    if (f.CalcMethod == Method::Heiligenschein && h.expertMode) {
+    if (calcMethod == Method::Heiligenschein && h.expertMode) {
         h.semiIsotropic = (f.dialog<dlogHeiligenschein>().values().reflection == settings::Reflection::Isotropic);
         h.n = f.HeiligenscheinN;
         h.aux1 = column(f.HeiligenscheinAux1);
@@ -208,8 +221,8 @@ textexport::TextExport textExportOf(Form1& f)
     textexport::TextExport s;
     s.graphType = f.GraphType;
     s.graphSubtype = f.GraphSubtype;
-    s.calcMethod = f.CalcMethod;
-    s.wavelengthCount = f.WavelengthCount;
+    s.calcMethod = resultsMethod(f);
+    s.wavelengthCount = resultsWavelengthCount(f);
 
     s.dateTime = currentClock().dateTimeText();
     s.methodCaption = str(lblDebyeRays(f).caption());
@@ -228,7 +241,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.distributionText = v.distribution;
     s.sdText = v.deviation;
     s.samplesText = v.sizeCount;
-    if (kinds::hasCoreAndMantle(f.CalcMethod)) {
+    if (kinds::hasCoreAndMantle(s.calcMethod)) {
         const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
             return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
@@ -284,7 +297,7 @@ textexport::TextExport textExportOf(Form1& f)
     s.partialS2 = grid(f.PartialS2);
     s.waveIntensityPerp = grid(f.WaveIntensityPerp);
     s.waveIntensityPara = grid(f.WaveIntensityPara);
-    const auto wavelengths = static_cast<std::size_t>(std::clamp<int>(f.WavelengthCount, 0, SpectrumLast)) + 1;
+    const auto wavelengths = static_cast<std::size_t>(std::clamp<int>(s.wavelengthCount, 0, SpectrumLast)) + 1;
     s.wavelengths.assign(f.Wavelengths.begin(), f.Wavelengths.begin() + static_cast<std::ptrdiff_t>(wavelengths));
     s.sunDisc = sunDiscOf(f);
     s.colourRules = colourSumRules(f);
