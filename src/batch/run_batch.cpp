@@ -1,6 +1,7 @@
 #include "batch/run_batch.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -110,9 +111,10 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // with their reason, here.
         if (s.side().graph == kinds::Graph::DebyeAnalysis)
             return true;
-        // An imaginary part typed below 0, or a box the window's New plot refuses: the run is
-        // refused here, naming the keyword that wrote the box.
-        if (s.imaginaryPartRefusal() || s.judgeEntries())
+        // An imaginary part typed below 0, a graph of efficiencies without a method that computes
+        // them (the method set to Mie), or a box the window's New plot refuses: the run is refused
+        // here, naming the keyword that wrote the box.
+        if (s.imaginaryPartRefusal() || s.graphMethodRefusal() || s.judgeEntries())
             return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
@@ -224,50 +226,66 @@ void sayNotes(BatchRun& b, ScriptState& s, const std::string& path)
         b.said(path + ":" + std::to_string(n.line) + ": " + n.text);
 }
 
-// One run of a script: the window's checks, in New plot's order (a refused entry, then its later
-// checks, whose warnings are said before the run is computed), then the engine's run and its
-// record. What it came to, as a run's line says it.
-const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int line, TextFileWriter& out)
+} // namespace
+
+std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::string& path, int line,
+                                                 const std::function<void(const std::string&)>& say)
 {
     const std::string where = path + ":" + std::to_string(line) + ": ";
-    // The window's first check of a run: an imaginary part below 0 refused, the box set to 0.
+    // The window's first checks of a run: an imaginary part below 0 refused, the box set to 0; a
+    // graph of efficiencies without a method that computes them refused, the method set to Mie.
     std::optional<std::string> refusal = s.imaginaryPartRefusal();
+    if (!refusal)
+        refusal = s.graphMethodRefusal();
     if (!refusal)
         refusal = s.judgeEntries();
     if (!refusal) {
         const ScriptState::CheckSays says = s.checksSay();
         for (const std::string& warning : says.warnings)
-            b.said(where + warning);
+            say(where + warning);
         refusal = says.refusal;
     }
     if (refusal) {
-        b.said(where + *refusal);
-        return "refused";
+        say(where + *refusal);
+        return std::nullopt;
     }
-    const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
+    engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
     if (!r.request) {
-        b.said(profileRefusal(s, r, path, line).value_or(where + r.reason));
-        return "refused";
+        say(profileRefusal(s, r, path, line).value_or(where + r.reason));
+        return std::nullopt;
     }
     // A warning that goes with an index (a Sellmeier material beyond its range, an imaginary
     // part of the relative index below 0, at a point of a scan) is said once on the run's line,
     // as the window's message box is; the run is computed with the index as found.
     for (const refractive::IndexProblem& p : r.messages)
-        b.said(where + input_rules::terminalLine(p.prompt));
+        say(where + input_rules::terminalLine(p.prompt));
     // A run that would not fit in memory is refused before anything is computed, as the window's
     // New plot refuses it.
     if (const auto tooLarge = memoryRefusal(s, *r.request)) {
-        b.said(where + *tooLarge);
-        return "refused";
+        say(where + *tooLarge);
+        return std::nullopt;
     }
     const BeamStepsSay beam = beamStepsSay(s, *r.request);
     if (beam.refusal) {
-        b.said(where + *beam.refusal);
-        return "refused";
+        say(where + *beam.refusal);
+        return std::nullopt;
     }
     for (const std::string& warning : beam.warnings)
-        b.said(where + warning);
-    const engine::RunResult result = engine::run(*r.request);
+        say(where + warning);
+    return std::move(r.request);
+}
+
+namespace {
+
+// One run of a script: its checks, then the engine's run and its record. What it came to, as a
+// run's line says it.
+const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int line, TextFileWriter& out)
+{
+    const auto request = checkedRequest(s, path, line, [&b](const std::string& said) { b.said(said); });
+    if (!request)
+        return "refused";
+    const std::string where = path + ":" + std::to_string(line) + ": ";
+    const engine::RunResult result = engine::run(*request);
     // The Debye series' orders drawn though a partial wave's grow without bound: said on the run's
     // line, as the window's message box says it once a run; the record is the run's as computed.
     if (const auto& past = result.series.pastTheSphere)
@@ -309,6 +327,15 @@ Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
     s.startScript();
     const bool written = walkRuns(s, t.script, [&](std::int64_t run, int line) {
         sayNotes(b, s, t.path);
+        // A run before the part's share is checked but not computed: the corrections its checks
+        // make and what its run leaves in the settings carry on to the runs after it, so that the
+        // share starts from the state the whole batch has there. Its messages are the whole
+        // batch's to say.
+        if (run < share.first) {
+            if (const auto request = checkedRequest(s, t.path, line, [](const std::string&) {}))
+                s.ran(*request);
+            return true;
+        }
         if (!share.contains(run))
             return true;
         ++b.taken;

@@ -4,6 +4,7 @@
 // request made from it and computed by the engine, each record written from the engine's result.
 // The records are those the window's Batch file writes, byte for byte, with the same parts,
 // identity, failed runs and terminal lines (mainwindow/command_line_run.h). Qt-free.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,9 +12,12 @@
 #include <vector>
 
 #include "app/batch_command.h"
+#include "engine/request.h"
 #include "files/batch_script.h"
 
 namespace batch {
+
+class ScriptState;
 
 // A script a list of batch files names: its path (beside the list) and its script.
 using ListedScript = std::pair<std::string, files::BatchScript>;
@@ -35,6 +39,16 @@ std::optional<std::string> windowReasonOfFile(const std::string& batchFile);
 // cannot be read or is refused (the batch's checks before its first run refuse it then, alike
 // whichever way it runs).
 std::optional<std::vector<ListedScript>> readListedScripts(const std::string& listFile, const files::BatchScript& list);
+
+// The window's checks of a run of the state `s`, in New plot's order (an imaginary part below 0,
+// a graph without its method, the number boxes, then its later checks, whose warnings are said
+// before the run is computed; the warnings of the index, the memory, the beam's steps), with the
+// corrections they make to the state (an imaginary part below 0 set to 0, the method set to Mie,
+// the boxes' texts tidied): the request to compute, or nothing where they refuse the run. Each line
+// they say goes to `say`, "PATH:LINE: " before it (`line` the line of the run's "run"), as many
+// times as it is met (the batch says each line once).
+std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::string& path, int line,
+                                                 const std::function<void(const std::string&)>& say);
 
 // Runs the batch of `c` without a window; the exit status as the window's batch gives it.
 int runBatchWithoutWindow(const BatchCommand& c, std::ostream& out, std::ostream& err);

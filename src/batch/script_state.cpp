@@ -24,6 +24,7 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
+#include "settings/method_routine_choice.h"
 #include "settings/profile_keywords.h"
 
 namespace batch {
@@ -466,6 +467,18 @@ std::optional<std::string> ScriptState::imaginaryPartRefusal()
     if (writer == boxWriters_.end())
         return "The imaginary part " + given + why;
     return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
+}
+
+std::optional<std::string> ScriptState::graphMethodRefusal()
+{
+    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    const input_rules::Verdict v = input_rules::efficiencyGraphMethods(in);
+    // A method the graph's road has no routine for is refused by the run in its own words.
+    if (!v || settings::methodRoutineRefusal(side_.method, side_.graph))
+        return std::nullopt;
+    chooseMethod("Mie");
+    return input_rules::terminalLine(v->prompt);
 }
 
 std::string ScriptState::boxNamed(input_rules::Field field) const

@@ -73,6 +73,9 @@ class ScriptState {
 public:
     // The program's start: the window's start values.
     ScriptState();
+    // What the window's menus and dialogs choose and no keyword reaches (a Sellmeier material for
+    // the sphere): the settings as they stand replaced by `chosen`, the rest of the state kept.
+    void chooseInMenus(settings::Settings chosen) { settings_ = std::move(chosen); }
 
     const settings::Settings& settings() const { return settings_; }
     const WindowSide& side() const { return side_; }
@@ -93,6 +96,9 @@ public:
     // run refuses and the box takes 0 in its place (refractive::imaginaryPartRefused); the
     // refusal names the keyword that typed it, its line and the value.
     std::optional<std::string> imaginaryPartRefusal();
+    // Then a graph of efficiencies with a method that computes none: the run is refused and the
+    // method list set to Mie, as the window's check sets it, so the runs after it compute.
+    std::optional<std::string> graphMethodRefusal();
     // The messages the keywords met as they looked the indices up (a warning that goes with an
     // index, or a refusal that left the boxes as they were), each with the line of the keyword
     // that looked up and its name, since they were last taken; the window shows them as boxes.

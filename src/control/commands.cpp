@@ -881,9 +881,9 @@ void runCurveGraph(Form1& f, CompleteGraphAside& complete)
         s.RunState = kRunNewPlot;
 }
 
-} // namespace
-
-RunOutcome cmdNewPlot_Click(Form1& f)
+// New plot, or its checks alone (`compute` false): a run that the checks let go is then left as
+// a refused one leaves the window, uncomputed.
+RunOutcome newPlot(Form1& f, bool compute)
 {
     auto& s = st(f);
     if (s.CalculationRunning)
@@ -936,6 +936,10 @@ RunOutcome cmdNewPlot_Click(Form1& f)
         unstarted.restore();
         return RunOutcome::Refused;
     case PreRun::Go:
+        if (!compute) {
+            refuse();
+            return RunOutcome::Completed;
+        }
         break;
     }
 
@@ -957,6 +961,12 @@ RunOutcome cmdNewPlot_Click(Form1& f)
     finish();
     return s.RunStopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
+
+} // namespace
+
+RunOutcome cmdNewPlot_Click(Form1& f) { return newPlot(f, true); }
+
+RunOutcome checkNewPlot(Form1& f) { return newPlot(f, false); }
 
 void cmdOverPlot_Click(Form1& f)
 {

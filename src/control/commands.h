@@ -20,6 +20,10 @@ enum class RunOutcome { Completed, Stopped, Refused };
 
 // ---- Commands (click handlers).
 RunOutcome cmdNewPlot_Click(Form1& f);
+// New plot's checks without its run: the corrections they make to the inputs (an imaginary part
+// below 0 set to 0, the boxes' texts tidied) are made and the window is left as a refused run
+// leaves it, whatever the checks said (Refused where they refuse the run, else Completed).
+RunOutcome checkNewPlot(Form1& f);
 void cmdOverPlot_Click(Form1& f);
 void cmdStop_Click(Form1& f);
 // Closing the window while a run goes on asks first ("Exit"): Yes stops the run as Stop's Yes

@@ -90,6 +90,8 @@ public:
     void watch(const Form1* f) { form_ = f; }
     void operator()(const QString& title, const QStringList& lines)
     {
+        if (form_ != nullptr && form_->BatchShare.checkingOnly)
+            return;
         const std::string said = input_rules::terminalLine(lines.join('\n').toStdString());
         std::string line;
         if (form_ != nullptr && form_->BatchShare.runLine > 0)

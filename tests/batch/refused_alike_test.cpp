@@ -20,30 +20,15 @@
 #include "platform/core/memory_limits.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "support/batch_files.h"
 #include "support/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The lines of a run's messages ("FILE:LINE: ..."), without the lines of the way and the counts.
-std::vector<std::string> runLines(const std::string& err, const std::string& file)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(err);
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind(file + ":", 0) == 0)
-            lines.push_back(l);
-    return lines;
-}
+using batch_files::bytesOf;
+using batch_files::runLines;
 
 class RefusedAlike : public UiTest {
 protected:
@@ -119,6 +104,10 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         {"start", {"xmin, 190\r\nxmax, 200", "run", "xmin, 100\r\nxmax, 120", "run"}, ""},
         {"step", {"xmin, 100\r\nxstep, 0.7", "run", "xstep, 0.5", "run"}, ""},
         {"radii", {"Intensity v. radius\r\nxmin, 5\r\nxmax, 2", "run", "xmax, 5.5", "run"}, ""},
+        // A graph of efficiencies by a method that computes none: refused, and the method set to
+        // Mie, as the window's check sets it, so the next run computes by Mie.
+        {"efficiencies", {"Qext/Qsca/Qabs v. radius\r\nAiry", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
         // A method the graph's road has no routine for.
         {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},

@@ -2,6 +2,7 @@
 // it leaves the others to the window, and its run in this process, which loads no Qt library.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "batch/record_of.h"
 #include "batch/run_batch.h"
+#include "batch/script_state.h"
 #include "files/batch_script.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text_file.h"
@@ -733,6 +735,87 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
 } // namespace
 
 namespace {
+
+// A sphere of Schott BK7 by its Sellmeier formula, with the range its data sheet gives
+// (0.3 .. 2.5 µm), chosen after the keywords: a source no keyword chooses (a scan against
+// wavelength chooses the water's formula), so the state is built here.
+void chooseBk7Sphere(batch::ScriptState& state)
+{
+    settings::Settings s = state.settings();
+    s.window.sphereIndex = settings::SphereIndex::Sellmeier;
+    s.sellmeier.lambdaMin = "0.3";
+    s.sellmeier.lambdaMax = "2.5";
+    state.chooseInMenus(s);
+}
+
+// BK7's index at `lambda` (µm) from its published coefficients, written out here.
+double bk7Index(double lambda)
+{
+    const double l2 = lambda * lambda;
+    return std::sqrt(1 + 1.03961212 * l2 / (l2 - 6.00069867e-3) + 0.231792344 * l2 / (l2 - 2.00179144e-2) +
+                     1.01046945 * l2 / (l2 - 103.560653));
+}
+
+const std::string kBeyondRange = "Wavelength is beyond the specified limits for the Sellmeier equation for";
+
+// The checks of one run of a state, and what they said.
+struct Checked {
+    std::optional<engine::RunRequest> request;
+    std::vector<std::string> said;
+};
+// The keywords performed, then the BK7 sphere chosen.
+Checked checkRun(batch::ScriptState& s, const std::vector<std::string>& keywords)
+{
+    for (const files::BatchItem& item : scriptOf(keywords).items)
+        s.perform(item);
+    chooseBk7Sphere(s);
+    Checked c;
+    c.request = batch::checkedRequest(s, "s.min", 9, [&c](const std::string& line) { c.said.push_back(line); });
+    return c;
+}
+
+// A run at a wavelength outside the Sellmeier material's range: the warning is said on the run's
+// line and the run computed with the formula's index; inside the range nothing is said. (In the
+// window the material's band check depends on the band of the run before, which a script does not
+// set.)
+TEST(BatchWithoutWindow, SaysASellmeierRangePassedOnTheRunsLineAndComputes)
+{
+    const struct {
+        const char* lambda;
+        bool beyond;
+    } cases[] = {{"0.25", true}, {"0.5", false}, {"3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lambda);
+        batch::ScriptState s;
+        const Checked checked = checkRun(s, {std::string("Wavelength, ") + c.lambda});
+        ASSERT_TRUE(checked.request);
+        std::vector<std::string> expected;
+        if (c.beyond)
+            expected.push_back("s.min:9: " + kBeyondRange);
+        ASSERT_EQ(checked.said.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(checked.said[i].rfind(expected[i], 0), 0u) << checked.said[i];
+        ASSERT_EQ(checked.request->sphere.index.size(), 1u);
+        EXPECT_NEAR(checked.request->sphere.index[0].n, bk7Index(std::stod(c.lambda)), 5e-8);
+        EXPECT_EQ(checked.request->sphere.index[0].k, 0);
+    }
+}
+
+// A scan against wavelength passes the range at some of its points: each such point's warning is
+// met (the batch says the line once), the others' not, and the scan is computed at every point.
+TEST(BatchWithoutWindow, MeetsTheSellmeierRangeAtEachPointOfAWavelengthScanBeyondIt)
+{
+    batch::ScriptState s;
+    const Checked checked = checkRun(s, {"Intensity v. wavelength", "xmin, 255", "xmax, 345", "xstep, 10"});
+    ASSERT_TRUE(checked.request);
+    // 255, 265, ..., 345 nm: five points below 300 nm.
+    ASSERT_EQ(checked.request->light.wavelengths.size(), 10u);
+    ASSERT_EQ(checked.said.size(), 5u);
+    for (const std::string& line : checked.said)
+        EXPECT_EQ(line.rfind("s.min:9: " + kBeyondRange, 0), 0u) << line;
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_NEAR(checked.request->sphere.index[i].n, bk7Index(checked.request->light.wavelengths[i]), 5e-8) << i;
+}
 
 // A script's run lines ("FILE:LINE: ..."), the line and the words after the file's name.
 std::vector<std::string> runLinesOf(const Ran& ran)

@@ -1,6 +1,6 @@
 #pragma once
 // Batch files as the batch tests write and read them: a script of keyword lines under the
-// current header, and a file's bytes as they stand.
+// current header, a file's bytes as they stand, and the lines a batch says of its script.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +26,18 @@ inline std::string scriptText(const std::vector<std::string>& items)
     for (const std::string& i : items)
         bytes += i + "\r\n";
     return bytes + "Stop\r\n";
+}
+
+// The lines a batch says of its script's runs and keywords ("FILE:LINE: ..."), in their order,
+// without its other lines (the way it runs, the counts).
+inline std::vector<std::string> runLines(const std::string& err, const std::string& file)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind(file + ":", 0) == 0)
+            lines.push_back(l);
+    return lines;
 }
 
 } // namespace batch_files

@@ -395,6 +395,8 @@ public:
         current_ = next_++;
         return current_ >= f.BatchShare.first && current_ < f.BatchShare.end;
     }
+    // A run the batch does not compute that comes before its share.
+    bool beforeShare(const Form1& f) const { return current_ < f.BatchShare.first; }
     // A part's file says what it holds (files/batch_parts.h): its first line now.
     void startPart(files::PartFileLines lines, TextFileWriter& out)
     {
@@ -450,8 +452,17 @@ private:
 // written.
 bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
-    if (!outcome.takes(f))
+    if (!outcome.takes(f)) {
+        // A run before the part's share is checked but not computed: the corrections its checks
+        // make carry on to the runs after it, so that the share starts from the state the whole
+        // batch has there. Its messages are the whole batch's to say.
+        if (outcome.beforeShare(f)) {
+            f.BatchShare.checkingOnly = true;
+            checkNewPlot(f);
+            f.BatchShare.checkingOnly = false;
+        }
         return true;
+    }
     const RunOutcome r = cmdNewPlot_Click(f);
     outcome.ran(f, r, out);
     if (r != RunOutcome::Completed)

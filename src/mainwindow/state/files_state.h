@@ -65,6 +65,8 @@ struct FilesState {
         bool keepExisting = false;
         std::function<void(const std::string&)> progress;
         int runLine = 0;  // the line of the "run" under way in its script; 0 between runs
+        // A run before a part's share, checked and not computed: its messages are not said.
+        bool checkingOnly = false;
     } BatchShare;
 
     // What result files hold for dialogs we have not built yet.
