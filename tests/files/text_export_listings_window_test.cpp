@@ -12,6 +12,7 @@
 #include "control/services.h"
 #include "files/result_fixtures.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
 #include "platform/keys.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
@@ -261,6 +262,36 @@ TEST_F(TextExportListingsWindow, SaveAllListsTheSpectrumAndKeepsTheWindowsBand)
     // Graph 19 still runs.
     cmdNewPlot(w).userClick();
     EXPECT_EQ(w.ImpulseState, 2);
+}
+
+// Layers set in the coated sphere's dialog after a run, and not run, do not label its results:
+// the particle's lines are the run's (written out here), the file the one saved right after the run.
+TEST_F(TextExportListingsWindow, LayersSetAfterTheRunLeaveTheExportAsTheRunsOwn)
+{
+    FixedClock clock{0, fixtures::kFixedTime};
+    ScopedClock fixed(clock);
+    auto layers = [this](const QString& core, const QString& total, const QString& coreIndex) {
+        script().expectDialog("dlogCoatedSphere", [=](QWidget& w) {
+            auto& d = static_cast<dlogCoatedSphere&>(w);
+            d.txtCoreRadius.userType(core);
+            d.txtMantleRadius.userType(total);
+            d.txtRIcore.userType(coreIndex);
+            d.OKButton.userClick();
+        });
+        chooseMethod("Coated sphere");
+        ASSERT_TRUE(script().pending().isEmpty()) << "the dialog was shown";
+    };
+    layers("3", "5", "1.5");
+    const std::size_t shown = script().shown().size();
+    cmdNewPlot(*f).userClick();
+    ASSERT_EQ(script().shown().size(), shown) << "no message";
+    const auto ran = saveAsText();
+    for (const char* line : {"Radius of core: 3\t um", "Total radius: 5\t um", "Refractive index of core: 1.5"})
+        EXPECT_NE(std::find(ran.begin(), ran.end(), line), ran.end()) << line;
+
+    chooseMethod("Mie");
+    layers("2", "8", "1.7");
+    EXPECT_EQ(saveAsText(), ran);
 }
 
 TEST_F(TextExportListingsWindow, CoatedSphereScansEachAngle)

@@ -255,8 +255,9 @@ TEST_F(LeeDiagram, StepsComputedAheadGiveTheSumsOfAFirstStepOnAnyThreadCount)
 // The steps after the first, which the engine computes, take their wavelengths' indices from the
 // models without writing them to the index boxes at every wavelength (the last step writes them):
 // the engine is handed at every wavelength the indices RefRel looks up there, the same columns bit
-// for bit as with every index of the window's steps looked up through RefRel, on one thread and on
-// four, and the same boxes and indices in the window afterwards.
+// for bit as the window's own steps with every index looked up in RefRel's place (a look-up other
+// than the models' own keeps every step the window's), on one thread and on four, and the same
+// boxes and indices in the window afterwards.
 TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
 {
     Form1& w = *f;
@@ -269,13 +270,9 @@ TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
     std::optional<engine::RunRequest> handed;
     control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
     const std::vector<std::vector<double>> everyLookUp = columnSums();
-    control::setEngineRequestHook({});
-    // The first step at its three wavelengths, and the last step's last wavelength as it is set up
-    // again on the window thread.
-    EXPECT_GE(lookups, 3 + 1) << "a look-up in RefRel's place is asked at every wavelength of the first step";
-    ASSERT_TRUE(handed) << "the steps after the first are the engine's";
-    const engine::RunRequest stepsOnEngine = *handed;
+    EXPECT_FALSE(handed) << "the window's own steps handed the engine a run";
     ASSERT_EQ(everyLookUp.size(), 5u);
+    EXPECT_GE(lookups, 5 * 3) << "a look-up in RefRel's place is asked at every wavelength of every step";
     const QString boxes = txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text();
     const std::vector<double> indices = {w.RelIndexRe, w.RelIndexIm,    w.RefractReal,
                                          w.RefractImag, w.RefractMedium, w.RelRefractImag};
@@ -283,14 +280,18 @@ TEST_F(LeeDiagram, StepsAheadHaveTheIndicesOfTheWindowsLookUp)
     for (const char* threads : {"1", "4"}) {
         SCOPED_TRACE(threads);
         ScopedThreads count(threads);
+        handed.reset();
         EXPECT_EQ(columnSums(), everyLookUp);
+        ASSERT_TRUE(handed) << "the steps after the first are the engine's";
         EXPECT_TRUE(script().shown().empty());
         EXPECT_EQ(txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text(), boxes);
         EXPECT_EQ((std::vector<double>{w.RelIndexRe, w.RelIndexIm, w.RefractReal, w.RefractImag, w.RefractMedium,
                                        w.RelRefractImag}),
                   indices);
     }
+    control::setEngineRequestHook({});
     // The engine's indices at each wavelength are those RefRel looks up there.
+    const engine::RunRequest stepsOnEngine = *handed;
     ASSERT_EQ(stepsOnEngine.light.wavelengths.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
         ASSERT_TRUE(RefRel(w, stepsOnEngine.light.wavelengths[k])) << k;

@@ -242,7 +242,9 @@ textexport::TextExport textExportOf(Form1& f)
     s.sdText = v.deviation;
     s.samplesText = v.sizeCount;
     if (kinds::hasCoreAndMantle(s.calcMethod)) {
-        const layered::CoatedValues v = f.dialog<dlogCoatedSphere>().values();
+        // The layers the results were computed with, not the dialog as it has been set since.
+        const auto& ran = f.ranWith().coated;
+        const layered::CoatedValues v = ran ? *ran : f.dialog<dlogCoatedSphere>().values();
         auto index = [](const layered::CoatedLayerValues& l) {
             return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
         };
