@@ -47,6 +47,18 @@ std::int16_t resultsWavelengthCount(const Form1& f)
 }
 kinds::Method resultsMethod(const Form1& f) { return f.CalculationRunning ? f.CalcMethod : f.ranWith().calcMethod; }
 
+// The coated sphere's layers the results were computed with, not the dialog as it has been set
+// since.
+textexport::CoatedSphereTexts coatedTexts(Form1& f)
+{
+    const auto& ran = f.ranWith().coated;
+    const layered::CoatedValues v = ran ? *ran : f.dialog<dlogCoatedSphere>().values();
+    auto index = [](const layered::CoatedLayerValues& l) {
+        return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
+    };
+    return {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
+}
+
 
 using tk::str;
 
@@ -241,15 +253,8 @@ textexport::TextExport textExportOf(Form1& f)
     s.distributionText = v.distribution;
     s.sdText = v.deviation;
     s.samplesText = v.sizeCount;
-    if (kinds::hasCoreAndMantle(s.calcMethod)) {
-        // The layers the results were computed with, not the dialog as it has been set since.
-        const auto& ran = f.ranWith().coated;
-        const layered::CoatedValues v = ran ? *ran : f.dialog<dlogCoatedSphere>().values();
-        auto index = [](const layered::CoatedLayerValues& l) {
-            return tk::valueOf(QString::fromStdString(l.imag)) == 0 ? l.real : l.real + " + " + l.imag + "i";
-        };
-        s.coated = {v.coreRadius, v.overallRadius, index(v.core), index(v.coating), v.mediumIndex};
-    }
+    if (kinds::hasCoreAndMantle(s.calcMethod))
+        s.coated = coatedTexts(f);
 
     s.monodisperse = f.values().sizes == settings::Sizes::Monodisperse;
     s.disperse = f.values().sizes == settings::Sizes::Disperse;
