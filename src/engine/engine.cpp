@@ -346,6 +346,19 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
     return settings::leeDistributionRefusal();
 }
 
+// A size distribution on a graph against an x quantity its drops are not averaged on (the
+// scattered power, the convergence graph, the efficiencies' impulse response), in a plane wave or a
+// beam: the window's road of those graphs refuses it before a run, and the engine answers with the
+// same words.
+std::optional<settings::DistributionRefusal> distributionGraphRefused(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    if (r.distribution.samples.empty() || kinds::averagedOverSizes(r.graph) || kinds::computedOnAngleGrid(family) ||
+        !kinds::isXScan(family) || kinds::scannedOf(r.graph) == kinds::Scanned::None)
+        return std::nullopt;
+    return settings::distributionGraphRefusal();
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -372,7 +385,7 @@ bool covers(const RunRequest& r)
         return true;
     if (whiteLightMethodRefused(r))
         return true;
-    if (distributionComparisonRefused(r) || leeDistributionRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
@@ -480,6 +493,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = distributionGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))

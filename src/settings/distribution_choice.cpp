@@ -29,6 +29,11 @@ DistributionRefusal leeDistributionRefusal()
                                "Disperse calculations"};
 }
 
+DistributionRefusal distributionGraphRefusal()
+{
+    return DistributionRefusal{"This graph type is not available for size distributions.", "Option not available"};
+}
+
 std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,
                                                                   const std::string& method, kinds::Graph graph)
 {

@@ -24,6 +24,12 @@ std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, 
 // drops; a request that carries a distribution's samples is refused in the same words.
 DistributionRefusal leeDistributionRefusal();
 
+// A graph the drops' loop forms no mean for (the scattered power, which the window's points sum
+// over a range of angles of one drop; the convergence graph; the efficiencies' impulse response):
+// New plot refuses it in these words, and so does a run without a window whose request carries a
+// distribution's samples for a graph against an x quantity.
+DistributionRefusal distributionGraphRefusal();
+
 // A ray or approximation method's drops (`rayMethod`, named `method`) on the graph of a quantity
 // those methods never form: the backscattering efficiency (and the radar's, made from it) and the
 // asymmetry parameter g. The drops' loop averaged whatever an earlier run had left there; the graph

@@ -212,11 +212,11 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         {"Mie, Gaussian, two wavelengths", Method::Mie, Illumination::Gaussian, false, true, Graph::IntensityAngle,
          false},
         // (The intensity at the fixed angle against an x quantity is the scan road's; the power is not
-        // averaged over the drops.)
+        // averaged over the drops, and is answered with the window's refusal.)
         {"Mie, Gaussian, against radius", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityRadius,
          true},
         {"Mie, Gaussian, power against radius", Method::Mie, Illumination::Gaussian, false, false,
-         Graph::PowerRadius, false},
+         Graph::PowerRadius, true},
     };
     for (const Case& c : cases) {
         RunRequest r = withSamples(drop(c.method, c.light, c.graph, 3), {{3, 1}, {4, 1}}, 2);

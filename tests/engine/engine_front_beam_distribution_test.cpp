@@ -224,4 +224,47 @@ TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
     expectSameRun(hat, "Young mod, top hat");
 }
 
+// A graph the drops are not averaged on, its sizes "Disperse" as a result file holds them (choosing
+// the graph sets single drops, and its layout hides the choice): New plot says so in the words
+// written out here and hands the engine nothing, and the engine answers the request of the window's
+// own choices (its settings value, with no window) in the same words, in a plane wave and in a beam.
+TEST_F(EngineFrontBeamDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedAlike)
+{
+    const QString words = "This graph type is not available for size distributions.";
+    const QString graphs[] = {"Scattered power v. radius", "Scattered power v. diameter", "Scattered power v. wavelength"};
+    const auto expectRefusedAlike = [&](const QString& graph, const std::string& light) {
+        const std::string what = graph.toStdString() + ", " + light;
+        answerIncident("1", "1");
+        choose(graph);
+        f->boundValues().change(&settings::WindowValues::sizes, settings::Sizes::Disperse);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Option not available", words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        s.beam = f->dialog<dlogGaussianBeam>().values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        ASSERT_FALSE(made.request->distribution.samples.empty()) << what;
+        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(out.title, "Option not available") << what;
+        EXPECT_EQ(out.setting, "distribution") << what;
+    };
+    for (const QString& graph : graphs)
+        expectRefusedAlike(graph, "plane wave");
+    script().expectDialog("dlogGaussianBeam", [this](QWidget&) {
+        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+        d.txtBeamYF.userType("-3");
+        d.txtBeamWo.userType("10");
+        d.OKButton.userClick();
+    });
+    mnuGaussian(*f).userClick();
+    for (const QString& graph : graphs)
+        expectRefusedAlike(graph, "Gaussian beam");
+}
+
 } // namespace beam_distribution_front
