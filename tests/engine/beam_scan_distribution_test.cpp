@@ -211,11 +211,7 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
 // while the same request of one drop is computed.
 TEST(BeamScanDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedInTheWindowsWords)
 {
-    struct GraphCase {
-        Graph graph;
-        double min, max, step;
-    };
-    const GraphCase graphs[] = {
+    const Case graphs[] = {
         {Graph::PowerRadius, 2, 3, 0.5},
         {Graph::PowerDiameter, 4, 5, 0.5},
         {Graph::PowerWavelength, 500, 600, 50},
@@ -223,11 +219,10 @@ TEST(BeamScanDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedInTheWindowsWo
     };
     for (const kinds::Illumination light : {kinds::Illumination::Gaussian, kinds::Illumination::PlaneWave})
         for (const Method method : {Method::Mie, Method::Debye})
-            for (const GraphCase& g : graphs) {
+            for (const Case& g : graphs) {
                 RunRequest one = beamScan(g.graph, method, g.min, g.max, g.step, 30);
                 one.light.illumination = light;
                 one.scan.power = {20, 160, 1};
-                one.angles = {20, 160, 1};
                 const std::string what = nameOf(method, g.graph) +
                                          (light == kinds::Illumination::Gaussian ? ", Gaussian beam" : ", plane wave");
                 EXPECT_TRUE(engine::run(one).complete()) << what << ": one drop";
