@@ -246,13 +246,12 @@ bool inhomogeneousSeries(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
-// The ray sums of Young mod under a Gaussian or top-hat beam's profile: not with the diffraction
-// term (its grid begins at 0 degrees), the central beam's conjugate rays or the sun's disc, which
-// stay on the window's road.
+// The ray sums of Young mod under a Gaussian or top-hat beam's profile (under the central beam lit
+// evenly, each ray with its conjugate), the diffraction term where ticked added at the rays' angles:
+// not with the sun's disc, which stays on the window's road.
 bool beamRaySums(const RunRequest& r)
 {
-    return r.method == Method::YoungMod && !r.rays.diffraction && !r.rays.conjugate && !r.light.beam.central &&
-           !r.light.sunDisc;
+    return r.method == Method::YoungMod && !r.light.sunDisc;
 }
 
 // The coated sphere's convergence graph: its whole series or the terms of one ray path at the

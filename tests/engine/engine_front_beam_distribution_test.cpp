@@ -26,6 +26,7 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/dlogP.h"
 
 namespace beam_distribution_front {
 
@@ -40,6 +41,7 @@ struct BeamSpread {
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
     bool central = false;   // the Debye series' central beam: each drop's rays added to its beam's sums
+    int diffraction = 0;    // the ray-order dialog's diffraction term
 };
 
 class EngineFrontBeamDistribution : public FrontWindow {
@@ -68,6 +70,7 @@ protected:
             mnuMultBeams(*f).click();
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        f->dialog<dlogP>().chkDiffraction.setValue(c.diffraction);
         optDisp(*f).userClick();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
@@ -89,6 +92,7 @@ protected:
         s.window.illumination = c.light;
         s.window.multipleBeams = c.multiple;
         s.window.centralBeam = c.central;
+        s.rayOrders.diffraction = c.diffraction;
         s.beam = {"0", c.y0, "0", c.w0, "90", 0};
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = "Normal";
@@ -222,6 +226,28 @@ TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
     hat.xmax = "150";
     hat.step = "0.1";
     expectSameRun(hat, "Young mod, top hat");
+}
+
+// Young mod's diffraction term under a beam, at the rays' angles along the graph's axis, and its rays
+// under the central beam (lit evenly, each with its conjugate), which start from nothing at every
+// drop of the window's own loop: the window hands the engine the run of its value, shows the
+// engine's means, and its loop gives the same bits.
+TEST_F(EngineFrontBeamDistribution, YoungModsDiffractionTermAndCentralBeamAskForTheRunOfTheirValue)
+{
+    const BeamSpread term{.method = "Young mod", .rays = "-2", .y0 = "5", .w0 = "12", .size = "20", .xmin = "20",
+                          .xmax = "150", .step = "0.2", .diffraction = 1};
+    BeamSpread central = term;
+    central.diffraction = 0;
+    central.central = true;
+    central.graph = "CPDF";
+    BeamSpread both = term;
+    both.light = kinds::Illumination::TopHat;
+    both.central = true;
+    both.y0 = "-6";
+    for (const auto& [what, c] : {std::pair{"Young mod with the diffraction term, Gaussian beam", term},
+                                  {"Young mod, the central beam, cpdf", central},
+                                  {"Young mod with the diffraction term, the central beam, top hat", both}})
+        expectSameRun(c, what);
 }
 
 // A graph the drops are not averaged on, its sizes "Disperse" as a result file holds them (choosing
