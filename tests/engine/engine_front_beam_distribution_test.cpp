@@ -282,13 +282,7 @@ TEST_F(EngineFrontBeamDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedAlike
     };
     for (const QString& graph : graphs)
         expectRefusedAlike(graph, "plane wave");
-    script().expectDialog("dlogGaussianBeam", [this](QWidget&) {
-        dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
-        d.txtBeamYF.userType("-3");
-        d.txtBeamWo.userType("10");
-        d.OKButton.userClick();
-    });
-    mnuGaussian(*f).userClick();
+    chooseTheBeam("0", "-3", "0", "10");
     for (const QString& graph : graphs)
         expectRefusedAlike(graph, "Gaussian beam");
 }
