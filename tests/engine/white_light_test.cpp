@@ -1082,3 +1082,103 @@ TEST(WhiteLightRequestOf, TheCoatedSphereTakesTheLightAndItsLayersAtEachWaveleng
     EXPECT_EQ(alone.request->light.wavelengths.size(), 1u);
     EXPECT_FALSE(alone.request->light.white());
 }
+
+// ---- White light of the Heiligenschein (a drop before a sloped reflecting surface).
+
+namespace {
+
+// The drop of 8 um before the surface of the model, each wavelength its own index, its bins over
+// 0 .. 180 degrees by 0.5.
+RunRequest heiligenscheinWhite(models::Reflection reflection, const std::vector<double>& lambdas,
+                               const std::vector<double>& powers, bool components,
+                               const std::vector<engine::ComplexIndex>& indices)
+{
+    RunRequest r = whiteRequest(lambdas, powers, components, indices.front(), 8);
+    r.sphere.index = indices;
+    r.method = Method::Heiligenschein;
+    r.angles = {0, 180, 0.5};
+    r.heiligenschein.gap = 2.5;
+    r.heiligenschein.slope = 40;
+    r.heiligenschein.reflection = reflection;
+    r.heiligenschein.intervals = 240;
+    r.heiligenschein.beamWidth = 15;
+    r.curves.inverseWavelength = true;
+    return r;
+}
+
+const models::Reflection kReflections[] = {models::Reflection::Specular, models::Reflection::SemiIsotropic,
+                                           models::Reflection::Gaussian, models::Reflection::Backscattering};
+
+std::string nameOf(models::Reflection r) { return "reflection " + std::to_string(static_cast<int>(r)); }
+
+} // namespace
+
+// One wavelength at weight 1 is the drop's own run; of three wavelengths, each of its own index,
+// each row is that wavelength's run alone (the diffuse types' bins of one wavelength are no part
+// of the next), and the last one's model (its last ray, its survey or spots) is the result's.
+TEST(WhiteLightHeiligenschein, EachRowIsTheSingleWavelengthRunOfTheModel)
+{
+    for (const models::Reflection type : kReflections) {
+        const RunRequest one = heiligenscheinWhite(type, {0.55}, {1}, true, {{1.333, 0}});
+        ASSERT_TRUE(engine::covers(one)) << nameOf(type);
+        expectRowsOfSingleRuns(one, engine::run(one), nameOf(type) + ", one wavelength");
+        const RunRequest three =
+            heiligenscheinWhite(type, {0.45, 0.55, 0.65}, {0.4, 1, 0.7}, true, {{1.343, 0}, {1.336, 0}, {1.331, 0}});
+        const RunResult w = engine::run(three);
+        expectRowsOfSingleRuns(three, w, nameOf(type) + ", three wavelengths");
+        const RunResult last = engine::run(oneOf(three, 2));
+        ASSERT_TRUE(w.heiligenschein && last.heiligenschein) << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->lastRay.ReturnExitX, last.heiligenschein->lastRay.ReturnExitX) << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->survey.SampleDirection, last.heiligenschein->survey.SampleDirection)
+            << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->diffuse.has_value(), type != models::Reflection::Specular) << nameOf(type);
+        // The model lights some angles at every wavelength.
+        const engine::WhiteLight& t = *w.whiteLight;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            double most = 0;
+            for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j)
+                most = std::max(most, t.at(t.perp, k, j));
+            EXPECT_GT(most, 0) << nameOf(type) << " wavelength " << k;
+        }
+    }
+}
+
+// The same bits on 1 and 8 threads, of the colour sums under the sun's disc; Stop keeps nothing;
+// the dialog's diffuse settings without a fan are refused as the angle graph refuses them; over a
+// size distribution the model is not taken (the angle graph of one wavelength does not take it
+// either).
+TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    std::vector<double> lambdas;
+    std::vector<engine::ComplexIndex> indices;
+    for (int k = 0; k < 12; ++k) {
+        lambdas.push_back(0.39 + 0.028 * k);
+        indices.push_back({1.345 - 0.0012 * k, 0});
+    }
+    for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::Gaussian}) {
+        RunRequest r = heiligenscheinWhite(type, lambdas, std::vector<double>(lambdas.size(), 0.8), false, indices);
+        r.light.sunDisc = true;
+        expectSameBitsOnOneAndFourThreads(r, 8);
+        StopAfter stop(3);
+        const RunResult stopped = engine::run(r, stop);
+        EXPECT_EQ(stopped.outcome, Outcome::Stopped) << nameOf(type);
+        EXPECT_FALSE(stopped.whiteLight) << nameOf(type);
+        EXPECT_TRUE(stopped.curves.empty()) << nameOf(type);
+    }
+
+    RunRequest fan = heiligenscheinWhite(models::Reflection::SemiIsotropic, {0.45, 0.55}, {1, 1}, true,
+                                         {{1.34, 0}, {1.335, 0}});
+    fan.heiligenschein.intervals = 3;
+    const RunResult refusal = engine::run(fan);
+    const RunResult angle = engine::run(oneOf(fan, 0));
+    EXPECT_EQ(refusal.outcome, Outcome::Refused);
+    EXPECT_EQ(refusal.reason, angle.reason);
+    EXPECT_EQ(refusal.reason, "N must be at least 4");
+    EXPECT_EQ(refusal.setting, "heiligenschein");
+    EXPECT_FALSE(refusal.whiteLight);
+
+    const RunRequest drop = heiligenscheinWhite(models::Reflection::Specular, {0.45, 0.55}, {1, 1}, true,
+                                                {{1.34, 0}, {1.335, 0}});
+    EXPECT_FALSE(engine::covers(overSamples(drop, {{8, 1}, {9, 1}})));
+    EXPECT_FALSE(engine::covers(overSamples(oneOf(drop, 0), {{8, 1}, {9, 1}})));
+}
