@@ -46,6 +46,8 @@ struct WhiteChoice {
     // The coated sphere ("Coated sphere" the method): core and particle radius, their typed indices.
     std::string core, overall, coreN, coreK, coatN, coatK;
     bool central = false;  // the central beam's menu item ticked
+    // The Heiligenschein's dialog ("Heiligenschein" the method).
+    std::optional<settings::HeiligenscheinValues> model;
 };
 
 class WhiteFront : public FrontWindow {
@@ -62,7 +64,10 @@ protected:
         }
         if (!c.core.empty())
             fillCoatedDialog(c);
-        chooseMethod(QString::fromStdString(c.method));
+        if (c.model)
+            chooseHeiligenschein(*c.model);
+        else
+            chooseMethod(QString::fromStdString(c.method));
         if (!c.compare.empty())
             compareDebye(c.compare);
         if (mnuCentralBeam(*f).checked() != c.central)
@@ -102,6 +107,8 @@ protected:
             s.window.refractImag = "0";
             s.window.refractMedium = "1";
         }
+        if (c.model)
+            s.heiligenschein = *c.model;
         s.window.centralBeam = c.central;
         s.window.mieDebye = c.compare == "Mie";
         s.window.goDebye = c.compare == "GO";
@@ -429,3 +436,37 @@ TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsB
 }
 
 } // namespace
+
+// White light of the Heiligenschein (the specular zones, the semi-isotropic and the Gaussian lobe):
+// the request against `requestOf` of the same choices, the window's tables and last bins against the
+// engine's result, and the same bits as the window's own wavelength loop, whose diffuse bins start
+// from zero at every wavelength as the engine's do.
+TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
+{
+    settings::HeiligenscheinValues specular;
+    specular.reflection = settings::Reflection::Specular;
+    specular.distance = "1";
+    specular.slope = "30";
+    settings::HeiligenscheinValues isotropic;
+    isotropic.reflection = settings::Reflection::Isotropic;
+    isotropic.intervals = "300";
+    settings::HeiligenscheinValues lobe = isotropic;
+    lobe.reflection = settings::Reflection::Gaussian;
+    lobe.beamWidth = "12.5";
+    const WhiteChoice zones{.size = "10", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Heiligenschein",
+                            .rays = "", .model = specular};
+    const WhiteChoice fan{.wavelengths = "7", .size = "10", .xmin = "90", .xmax = "180", .step = "0.25",
+                          .method = "Heiligenschein", .rays = "", .model = isotropic};
+    const WhiteChoice narrow{.wavelengths = "12", .size = "25", .xmin = "150", .xmax = "180", .step = "0.1",
+                             .sun = true, .method = "Heiligenschein", .rays = "", .model = lobe};
+    for (const auto& [what, c] : {std::pair{"the specular zones in RGB", zones}, {"semi-isotropic in 7", fan},
+                                  {"a Gaussian lobe of 12 under the sun", narrow}}) {
+        expectTheWindowsOwnBits(c, what);
+        // The model's last ray, which the drawing and the listings read, as its last wavelength leaves it.
+        const engine::RunResult r = engine::run(*engine::requestOf(valueOf(c), {}).request);
+        ASSERT_TRUE(r.heiligenschein) << what;
+        EXPECT_EQ(f->ReturnExitX, r.heiligenschein->lastRay.ReturnExitX) << what;
+        EXPECT_EQ(f->ExitY, r.heiligenschein->lastRay.ExitY) << what;
+    }
+}
+

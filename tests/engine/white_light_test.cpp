@@ -1182,3 +1182,43 @@ TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_FALSE(engine::covers(overSamples(drop, {{8, 1}, {9, 1}})));
     EXPECT_FALSE(engine::covers(overSamples(oneOf(drop, 0), {{8, 1}, {9, 1}})));
 }
+
+// White light under a shaped beam, and a Lee diagram there, are refused in the window's words (the
+// beam's grid begins at the least angle shown, the rows stand on the plane wave's grid), the
+// setting "illumination"; the beam's graph of one wavelength is computed.
+TEST(WhiteLightBeam, WhiteLightAndLeeDiagramsInABeamAreRefused)
+{
+    const std::string gaussian = "White light and the Lee diagrams are computed in a plane wave alone: turn the "
+                                 "illumination back to a plane wave, or choose one wavelength (\"1\") for a graph "
+                                 "against scattering angle in the Gaussian beam";
+    RunRequest white = whiteRequest({0.45, 0.55, 0.65}, {1, 1, 1}, true);
+    RunRequest lee = white;
+    lee.graph = kinds::Graph::LeeRadius;
+    lee.lee = {2, 4, 2};
+    RunRequest leeOne = lee;
+    leeOne.light.wavelengths = {0.55};
+    leeOne.sphere.index = {leeOne.sphere.index[0]};
+    leeOne.sphere.medium = {1};
+    leeOne.light.spectrum = {};
+    RunRequest youngMod = white;
+    youngMod.method = Method::YoungMod;
+    for (RunRequest* r : {&white, &lee, &leeOne, &youngMod}) {
+        r->light.illumination = kinds::Illumination::Gaussian;
+        r->light.beam.w0 = 1000;
+        EXPECT_TRUE(engine::covers(*r));
+        const RunResult out = engine::run(*r);
+        EXPECT_EQ(out.outcome, Outcome::Refused);
+        EXPECT_EQ(out.reason, gaussian);
+        EXPECT_EQ(out.title, "Error: Gaussian beam");
+        EXPECT_EQ(out.setting, "illumination");
+        EXPECT_FALSE(out.whiteLight);
+        EXPECT_EQ(out.lee.columns, 0);
+    }
+    youngMod.light.illumination = kinds::Illumination::TopHat;
+    const RunResult hat = engine::run(youngMod);
+    EXPECT_EQ(hat.outcome, Outcome::Refused);
+    EXPECT_EQ(hat.title, "Error: Top hat beam");
+    EXPECT_EQ(hat.setting, "illumination");
+    RunRequest one = oneOf(white, 1);
+    EXPECT_EQ(engine::run(one).outcome, Outcome::Complete);
+}
