@@ -364,8 +364,7 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const R
 // White light or a Lee diagram under a shaped beam: the engine answers with the window's refusal.
 std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const RunRequest& r)
 {
-    return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family,
-                                           r.light.white() || r.light.wavelengths.size() > 1);
+    return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family, r.light.white());
 }
 } // namespace
 

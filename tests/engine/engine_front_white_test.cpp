@@ -459,14 +459,32 @@ TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
                           .method = "Heiligenschein", .rays = "", .model = isotropic};
     const WhiteChoice narrow{.wavelengths = "12", .size = "25", .xmin = "150", .xmax = "180", .step = "0.1",
                              .sun = true, .method = "Heiligenschein", .rays = "", .model = lobe};
-    for (const auto& [what, c] : {std::pair{"the specular zones in RGB", zones}, {"semi-isotropic in 7", fan},
-                                  {"a Gaussian lobe of 12 under the sun", narrow}}) {
-        expectTheWindowsOwnBits(c, what);
-        // The model's last ray, which the drawing and the listings read, as its last wavelength leaves it.
+    // What the model leaves for the drawing and the listings (its last ray, its survey or spots), as
+    // the engine's last wavelength leaves it.
+    auto expectTheModelsFacts = [this](const WhiteChoice& c, const std::string& what) {
         const engine::RunResult r = engine::run(*engine::requestOf(valueOf(c), {}).request);
         ASSERT_TRUE(r.heiligenschein) << what;
         EXPECT_EQ(f->ReturnExitX, r.heiligenschein->lastRay.ReturnExitX) << what;
         EXPECT_EQ(f->ExitY, r.heiligenschein->lastRay.ExitY) << what;
+        if (c.model->reflection == settings::Reflection::Specular) {
+            ASSERT_EQ(f->SampleDirection.upper() + 1, static_cast<std::int32_t>(r.heiligenschein->survey.SampleDirection.size()))
+                << what;
+            EXPECT_EQ(f->SampleDirection[57], r.heiligenschein->survey.SampleDirection[57]) << what;
+        } else {
+            ASSERT_TRUE(r.heiligenschein->diffuse) << what;
+            ASSERT_EQ(f->SpotWeight.upper(), r.heiligenschein->diffuse->spots) << what;
+            EXPECT_EQ(f->SpotWeight[20], r.heiligenschein->diffuse->SpotWeight[20]) << what;
+        }
+    };
+    for (const auto& [what, c] : {std::pair{"the specular zones in RGB", zones}, {"semi-isotropic in 7", fan},
+                                  {"a Gaussian lobe of 12 under the sun", narrow}}) {
+        // Each case in a fresh window: nothing of a run before stands in for the model's facts.
+        f.reset();
+        f = startedWindow(1024, 768);
+        expectSameRun(c, what);
+        expectTheModelsFacts(c, what);
+        expectTheWindowsOwnBits(c, what);
+        expectTheModelsFacts(c, what);
     }
 }
 
