@@ -280,13 +280,8 @@ TEST_F(LeeFront, TheRayMethodsKeepTheWindowsOwnBits)
 // at every wavelength and step as the engine's do.
 TEST_F(LeeFront, TheHeiligenscheinKeepsTheWindowsOwnBits)
 {
-    settings::HeiligenscheinValues specular;
-    specular.reflection = settings::Reflection::Specular;
-    specular.distance = "1";
-    specular.slope = "30";
-    settings::HeiligenscheinValues isotropic;
-    isotropic.reflection = settings::Reflection::Isotropic;
-    isotropic.intervals = "200";
+    const settings::HeiligenscheinValues specular = specularSurface();
+    const settings::HeiligenscheinValues isotropic = diffuseSurface(settings::Reflection::Isotropic, "200");
     const LeeChoice radius{.wavelengths = "7", .first = "5", .last = "20", .steps = "3", .xmin = "150",
                            .xmax = "180", .step = "0.25", .method = "Heiligenschein", .model = specular};
     const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",

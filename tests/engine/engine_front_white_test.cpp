@@ -443,15 +443,9 @@ TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsB
 // from zero at every wavelength as the engine's do.
 TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
 {
-    settings::HeiligenscheinValues specular;
-    specular.reflection = settings::Reflection::Specular;
-    specular.distance = "1";
-    specular.slope = "30";
-    settings::HeiligenscheinValues isotropic;
-    isotropic.reflection = settings::Reflection::Isotropic;
-    isotropic.intervals = "300";
-    settings::HeiligenscheinValues lobe = isotropic;
-    lobe.reflection = settings::Reflection::Gaussian;
+    const settings::HeiligenscheinValues specular = specularSurface();
+    const settings::HeiligenscheinValues isotropic = diffuseSurface(settings::Reflection::Isotropic, "300");
+    settings::HeiligenscheinValues lobe = diffuseSurface(settings::Reflection::Gaussian, "300");
     lobe.beamWidth = "12.5";
     const WhiteChoice zones{.size = "10", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Heiligenschein",
                             .rays = "", .model = specular};

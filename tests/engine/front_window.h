@@ -255,6 +255,24 @@ protected:
         mnuGaussian(*f).userClick();
     }
 
+    // The Heiligenschein's dialog as these checks fill it: the specular zones of a drop one radius
+    // before a surface sloped by 30 degrees, or a diffuse reflection with a fan of `intervals`.
+    static settings::HeiligenscheinValues specularSurface()
+    {
+        settings::HeiligenscheinValues v;
+        v.reflection = settings::Reflection::Specular;
+        v.distance = "1";
+        v.slope = "30";
+        return v;
+    }
+    static settings::HeiligenscheinValues diffuseSurface(settings::Reflection reflection, const std::string& intervals)
+    {
+        settings::HeiligenscheinValues v;
+        v.reflection = reflection;
+        v.intervals = intervals;
+        return v;
+    }
+
     // The Heiligenschein chosen (the expert's methods first, once) with its dialog, which opens as
     // the method is chosen after another, typed as the user types it from `v`.
     void chooseHeiligenschein(const settings::HeiligenscheinValues& v)

@@ -514,6 +514,19 @@ std::string nameOf(const RayLight& c)
     return std::string(kinds::rowOf(c.method).name) + (c.diffraction ? " (diffraction)" : "");
 }
 
+// `count` wavelengths from 0.39 um by `lambdaStep`, the index of a clear drop falling from 1.345 by
+// `indexStep` at each.
+std::pair<std::vector<double>, std::vector<engine::ComplexIndex>> dispersedLight(int count, double lambdaStep,
+                                                                                 double indexStep)
+{
+    std::pair<std::vector<double>, std::vector<engine::ComplexIndex>> light;
+    for (int k = 0; k < count; ++k) {
+        light.first.push_back(0.39 + lambdaStep * k);
+        light.second.push_back({1.345 - indexStep * k, 0});
+    }
+    return light;
+}
+
 // The drop of `c` under the light, each wavelength its own index; orders 1 to 3.
 RunRequest rayWhite(const RayLight& c, const std::vector<double>& lambdas, const std::vector<double>& powers,
                     bool components, const std::vector<engine::ComplexIndex>& indices)
@@ -642,12 +655,7 @@ TEST(WhiteLightRays, DistributionsAreTheWeightedSumsOfEachDropsWhiteLight)
 
 TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
 {
-    std::vector<double> lambdas;
-    std::vector<engine::ComplexIndex> indices;
-    for (int k = 0; k < 16; ++k) {
-        lambdas.push_back(0.39 + 0.02 * k);
-        indices.push_back({1.345 - 0.001 * k, 0});
-    }
+    const auto [lambdas, indices] = dispersedLight(16, 0.02, 0.001);
     RunRequest r = rayWhite({Method::YoungMod, 20, 125, 150, 0.05, true}, lambdas,
                             std::vector<double>(lambdas.size(), 0.8), false, indices);
     r.light.sunDisc = true;
@@ -1149,12 +1157,7 @@ TEST(WhiteLightHeiligenschein, EachRowIsTheSingleWavelengthRunOfTheModel)
 // either).
 TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
 {
-    std::vector<double> lambdas;
-    std::vector<engine::ComplexIndex> indices;
-    for (int k = 0; k < 12; ++k) {
-        lambdas.push_back(0.39 + 0.028 * k);
-        indices.push_back({1.345 - 0.0012 * k, 0});
-    }
+    const auto [lambdas, indices] = dispersedLight(12, 0.028, 0.0012);
     for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::Gaussian}) {
         RunRequest r = heiligenscheinWhite(type, lambdas, std::vector<double>(lambdas.size(), 0.8), false, indices);
         r.light.sunDisc = true;
