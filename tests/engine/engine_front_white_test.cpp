@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "front_window.h"
+#include "support/scratch.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
@@ -477,6 +478,8 @@ TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
         f = startedWindow(1024, 768);
         expectSameRun(c, what);
         expectTheModelsFacts(c, what);
+        if (c.model->reflection == settings::Reflection::Isotropic)
+            f->surface().save(picturePath("heiligenschein_white_light.png"));
         expectTheWindowsOwnBits(c, what);
         expectTheModelsFacts(c, what);
     }
