@@ -277,10 +277,7 @@ bool whiteLightCovers(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    // (The Heiligenschein is one drop's model: over a size distribution, as at one wavelength, it
-    // stays the window's.)
-    const bool model = r.method != kinds::Method::Heiligenschein || r.distribution.samples.empty();
-    return spectrum && model &&
+    return spectrum &&
            (r.method == kinds::Method::Mie || debyeSumsAlone(r) || ownRunAtEachWavelength(r) ||
             comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&

@@ -438,7 +438,8 @@ TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsB
 
 } // namespace
 
-// White light of the Heiligenschein (the specular zones, the semi-isotropic and the Gaussian lobe):
+// White light of the Heiligenschein (the specular zones, the semi-isotropic and the Gaussian lobe, of
+// one drop and over a size distribution):
 // the request against `requestOf` of the same choices, the window's tables and last bins against the
 // engine's result, and the same bits as the window's own wavelength loop, whose diffuse bins start
 // from zero at every wavelength as the engine's do.
@@ -471,14 +472,17 @@ TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
             EXPECT_EQ(f->SpotWeight[20], r.heiligenschein->diffuse->SpotWeight[20]) << what;
         }
     };
+    const WhiteChoice drops{.size = "10", .xmin = "120", .xmax = "180", .step = "0.5", .method = "Heiligenschein",
+                            .rays = "", .distribution = "Normal", .deviation = "10", .count = "5", .model = isotropic};
     for (const auto& [what, c] : {std::pair{"the specular zones in RGB", zones}, {"semi-isotropic in 7", fan},
-                                  {"a Gaussian lobe of 12 under the sun", narrow}}) {
+                                  {"a Gaussian lobe of 12 under the sun", narrow},
+                                  {"semi-isotropic over a normal distribution in RGB", drops}}) {
         // Each case in a fresh window: nothing of a run before stands in for the model's facts.
         f.reset();
         f = startedWindow(1024, 768);
         expectSameRun(c, what);
         expectTheModelsFacts(c, what);
-        if (c.model->reflection == settings::Reflection::Isotropic)
+        if (c.model->reflection == settings::Reflection::Isotropic && c.distribution.empty())
             f->surface().save(picturePath("heiligenschein_white_light.png"));
         expectTheWindowsOwnBits(c, what);
         expectTheModelsFacts(c, what);

@@ -1152,9 +1152,7 @@ TEST(WhiteLightHeiligenschein, EachRowIsTheSingleWavelengthRunOfTheModel)
 }
 
 // The same bits on 1 and 8 threads, of the colour sums under the sun's disc; Stop keeps nothing;
-// the dialog's diffuse settings without a fan are refused as the angle graph refuses them; over a
-// size distribution the model is not taken (the angle graph of one wavelength does not take it
-// either).
+// the dialog's diffuse settings without a fan are refused as the angle graph refuses them.
 TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
 {
     const auto [lambdas, indices] = dispersedLight(12, 0.028, 0.0012);
@@ -1180,10 +1178,40 @@ TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(refusal.setting, "heiligenschein");
     EXPECT_FALSE(refusal.whiteLight);
 
-    const RunRequest drop = heiligenscheinWhite(models::Reflection::Specular, {0.45, 0.55}, {1, 1}, true,
-                                                {{1.34, 0}, {1.335, 0}});
-    EXPECT_FALSE(engine::covers(overSamples(drop, {{8, 1}, {9, 1}})));
-    EXPECT_FALSE(engine::covers(overSamples(oneOf(drop, 0), {{8, 1}, {9, 1}})));
+}
+
+// Over a size distribution (the window's loop over the samples takes the model under white light):
+// one drop of weight 1 is the drop's white light; two, the weighted sum of each drop's.
+TEST(WhiteLightHeiligenschein, DistributionsAreTheWeightedSumsOfEachDropsWhiteLight)
+{
+    for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::SemiIsotropic}) {
+        const RunRequest drop = heiligenscheinWhite(type, {0.44, 0.55, 0.66}, {0.7, 1, 0.9}, true,
+                                                    {{1.34, 0}, {1.335, 0}, {1.332, 0}});
+        const RunResult alone = engine::run(drop);
+        const RunResult one = engine::run(overSamples(drop, {{8, 1}}));
+        ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
+        ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+        RunRequest other = drop;
+        other.sphere.radius = 6;
+        const RunResult second = engine::run(other);
+        const RunResult two = engine::run(overSamples(drop, {{8, 0.25}, {6, 0.5}}));
+        ASSERT_EQ(two.outcome, Outcome::Complete) << two.reason;
+        const engine::WhiteLight &a = *alone.whiteLight, &b = *second.whiteLight, &o = *one.whiteLight,
+                                 &s = *two.whiteLight;
+        double most = 0;
+        for (std::int32_t row = 0; row <= 3; ++row)
+            for (std::int32_t j = alone.angles.firstPoint; j <= alone.angles.lastPoint; ++j) {
+                const double first = a.at(a.perp, row, j);
+                ASSERT_NEAR(o.at(o.perp, row, j), first, near(first)) << "row " << row << " j=" << j;
+                const double sum = 0.25 * first + 0.5 * b.at(b.perp, row, j);
+                ASSERT_NEAR(s.at(s.perp, row, j), sum, near(sum)) << "row " << row << " j=" << j;
+                most = std::max(most, sum);
+            }
+        EXPECT_GT(most, 0);
+        EXPECT_EQ(two.angles.s1, second.angles.s1);
+        ASSERT_TRUE(two.heiligenschein);
+        EXPECT_EQ(two.heiligenschein->lastRay.ReturnExitX, second.heiligenschein->lastRay.ReturnExitX);
+    }
 }
 
 // White light under a shaped beam, and a Lee diagram there, are refused in the window's words (the
