@@ -16,6 +16,7 @@
 #include "graph/picture_commands.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/mnuXStepLog.h"
+#include "control/services.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "platform/core/text_file.h"
@@ -118,6 +119,28 @@ TEST_F(EngineFrontReplot, ReplotDrawsTheGraphsOwnResultWhateverTheArraysHold)
         const QImage again = replotShowingNoRun(c, std::string("replot_own_again_") + c.name);
         EXPECT_TRUE(replotted == again) << c.name << ": Replot drew the arrays, not the graph's result";
     }
+}
+
+// A run on the window's own road after one on the engine: Replot draws the last run, not the
+// result of the one before it.
+TEST_F(EngineFrontReplot, ReplotAfterARunOnTheWindowsOwnRoadDrawsThatRun)
+{
+    const Replotted& c = kGraphs[2];  // a scan, which a look-up of the window's own keeps on its road
+    setUp(c);
+    ASSERT_TRUE(newPlotRequestShowingNoMessage(c.name));
+    txtLambda(*f).userType("0.5");
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+    EXPECT_FALSE(newPlotRequest()) << "the window's own road handed the engine a run";
+    lookUp = models;
+    typeShownRange(c.shownMin, c.shownMax);
+    const QImage replotted = replotShowingNoRun(c, "replot_own_road");
+    setUp(c);
+    txtLambda(*f).userType("0.5");
+    typeRange(c.shownMin, c.shownMax, c.step);
+    ASSERT_TRUE(newPlotRequestShowingNoMessage(c.name));
+    EXPECT_TRUE(replotted == graphShown("replot_own_road_fresh")) << "Replot drew another run";
 }
 
 // The results saved to a result file and read back: Replot of the narrower range draws what it
