@@ -81,6 +81,7 @@ protected:
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
         const std::size_t messages = script().shown().size();
+        EXPECT_TRUE(cmdReplot(*f).visible() && cmdReplot(*f).enabled()) << c.name << ": Replot not offered";
         cmdReplot(*f).userClick();
         control::setEngineRequestHook({});
         EXPECT_FALSE(handed) << c.name << ": Replot ran the engine";
@@ -116,6 +117,9 @@ TEST_F(EngineFrontReplot, ReplotDrawsTheGraphsOwnResultWhateverTheArraysHold)
         for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotPara,
                         &f->PlotUnpol})
             std::fill(a->begin(), a->end(), 1.0);
+        // Another range typed and the same again: Replot is offered once more.
+        typeShownRange(c.shownMin, c.xmax);
+        typeShownRange(c.shownMin, c.shownMax);
         const QImage again = replotShowingNoRun(c, std::string("replot_own_again_") + c.name);
         EXPECT_TRUE(replotted == again) << c.name << ": Replot drew the arrays, not the graph's result";
     }
