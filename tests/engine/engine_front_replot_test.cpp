@@ -18,7 +18,10 @@
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "control/services.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "platform/core/text_file.h"
 #include "support/scratch.h"
 

@@ -811,15 +811,7 @@ TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         // the boxes hold the stopped run's range, and Overplot is offered.
         typeRange(c.xmin, c.xmax, c.step);
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        bool stopped = false;
-        tk::setDoEventsHook([&] {
-            if (!std::exchange(stopped, true))
-                cmdStop(*f).userClick();
-        });
-        script().expectMessage("Calculation in progress!", tk::Yes);
-        cmdNewPlot(*f).userClick();
-        tk::setDoEventsHook({});
-        ASSERT_TRUE(stopped) << what;
+        ASSERT_TRUE(newPlotStoppedAsItBegins()) << what;
         EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": another graph";
         ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
         const std::size_t messages = script().shown().size();
