@@ -1,0 +1,151 @@
+// The angle maps as the user sees them after New plot: the drawing's pixels, its figures drawn
+// again at twice the size, and the colours the map keeps for its redraws, the readout and the
+// export, each as a SHA-256 held in tests/fixtures/control/map_pictures.txt. The hashes were taken
+// from the program before the window's take-in of a map's columns was made cheaper; a change to
+// how the columns come in, where they are kept or how they are drawn must leave every one of them
+// as it was, on one thread and on four.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QImage>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "control/commands.h"
+#include "mainwindow/main_window_fixture.h"
+#include "platform/canvas.h"
+#include "support/fixture_lines.h"
+#include "support/scoped_threads.h"
+#include "support/scratch.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/optSun.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+
+namespace {
+
+struct MapCase {
+    const char* name;
+    const char* graph;
+    std::function<void(Form1&)> choose;
+};
+
+// Maps of a few hundred rows and some dozens of columns: enough columns for some to be taken in
+// while the engine runs and others after it, small enough for a test.
+const MapCase kMapCases[] = {
+    {"wavelength", "Map: angle v. wavelength",
+     [](Form1& f) {
+         mnuRadius(f).userClick();
+         txtAngle(f).userType("100");  // the drop's radius, for the maps over a parameter other than it
+         txtXmin(f).userType("120");
+         txtXmax(f).userType("180");
+         cboStep(f).userType("0.1");
+         txtF9_min(f).userType("400");
+         txtF9_max(f).userType("700");
+         txtF9_step(f).userType("60");
+     }},
+    {"wavelength-sun", "Map: angle v. wavelength",
+     [](Form1& f) {
+         mnuRadius(f).userClick();
+         optSun(f).userClick();
+         txtAngle(f).userType("50");
+         txtXmin(f).userType("130");
+         txtXmax(f).userType("160");
+         cboStep(f).userType("0.05");
+         txtF9_min(f).userType("420");
+         txtF9_max(f).userType("680");
+         txtF9_step(f).userType("45");
+     }},
+    {"radius", "Map: angle v. radius",
+     [](Form1& f) {
+         txtXmin(f).userType("137");
+         txtXmax(f).userType("145");
+         cboStep(f).userType("0.05");
+         txtF9_min(f).userType("10");
+         txtF9_max(f).userType("1000");
+         txtF9_step(f).userType("40");
+     }},
+};
+
+QString hex(const QCryptographicHash& h) { return QString::fromLatin1(h.result().toHex()); }
+
+QString imageHash(const QImage& image)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4));
+    return hex(h);
+}
+
+// The kept colours (as computed, as painted) and each column's maxima, with their shapes.
+QString keptHash(const Form1& f)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const Array2<float>* a : {&f.LeeComp1Perp, &f.LeeComp2Perp, &f.LeeComp3Perp, &f.LeeComp1Para, &f.LeeComp2Para,
+                                   &f.LeeComp3Para, &f.LeeOut1Perp, &f.LeeOut2Perp, &f.LeeOut3Perp, &f.LeeOut1Para,
+                                   &f.LeeOut2Para, &f.LeeOut3Para, &f.LeeStepValues}) {
+        const std::int32_t shape[] = {a->upper1(), a->upper2()};
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(shape), sizeof shape));
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(a->data()),
+                                 static_cast<qsizetype>(a->size() * sizeof(float))));
+    }
+    return hex(h);
+}
+
+struct Hashes {
+    QString pixels, twice, kept;
+};
+
+class MapPicture : public StartedWindow {};
+
+// Every map's pixels, figures and kept colours are those the program drew before, on one thread
+// and on four. A case that differs leaves its pictures beside the test program
+// (map_<case>_<threads>.png) and the hashes it found in map_pictures_now.txt.
+TEST_F(MapPicture, EveryMapIsDrawnAsBefore)
+{
+    std::map<std::string, Hashes> expected;
+    ForEachFixtureLine("control/map_pictures.txt", [&](std::istringstream& words, const std::string&) {
+        std::string name, pixels, twice, kept;
+        words >> name >> pixels >> twice >> kept;
+        expected[name] = {QString::fromStdString(pixels), QString::fromStdString(twice), QString::fromStdString(kept)};
+    });
+    std::ostringstream now;
+    for (const MapCase& c : kMapCases) {
+        for (const char* threads : {"1", "4"}) {
+            SCOPED_TRACE(std::string(c.name) + " on " + threads + " threads");
+            f = startedWindow(1024, 768);
+            ASSERT_NE(f, nullptr);
+            choose(c.graph);
+            c.choose(*f);
+            const ScopedThreads t(threads);
+            ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+            const tk::Canvas& canvas = f->surface();
+            const Hashes h{imageHash(canvas.image()), imageHash(canvas.drawingImage(canvas.image().rect(), 2)),
+                           keptHash(*f)};
+            now << c.name << ' ' << h.pixels.toStdString() << ' ' << h.twice.toStdString() << ' '
+                << h.kept.toStdString() << '\n';
+            const Hashes& e = expected[c.name];
+            const bool same = h.pixels == e.pixels && h.twice == e.twice && h.kept == e.kept;
+            EXPECT_EQ(h.pixels, e.pixels) << "the pixels";
+            EXPECT_EQ(h.twice, e.twice) << "the figures at twice the size";
+            EXPECT_EQ(h.kept, e.kept) << "the kept colours";
+            if (!same)
+                canvas.save(picturePath(QString("map_%1_%2.png").arg(c.name, threads)));
+        }
+    }
+    if (::testing::Test::HasFailure())
+        std::ofstream(picturePath("map_pictures_now.txt").toStdString()) << now.str();
+}
+
+} // namespace
