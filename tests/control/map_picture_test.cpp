@@ -19,6 +19,7 @@
 #include "control/commands.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/canvas.h"
+#include "platform/environment.h"
 #include "support/fixture_lines.h"
 #include "support/scoped_threads.h"
 #include "support/scratch.h"
@@ -146,6 +147,40 @@ TEST_F(MapPicture, EveryMapIsDrawnAsBefore)
     }
     if (::testing::Test::HasFailure())
         std::ofstream(picturePath("map_pictures_now.txt").toStdString()) << now.str();
+}
+
+// After a map's drawing the memory it freed stays with the heaps while the next New plot of the
+// map takes it again (some 200 bytes a kept cell): a large map keeps 40 MB free, a small one gives
+// it back as any other drawing does.
+TEST_F(MapPicture, ALargeMapKeepsTheMemoryItsNextRunTakesAgain)
+{
+    struct Case {
+        const char* steps;
+        bool givenBack;
+    };
+    // 901 to 941 rows over 90 to 180 degrees: 301 columns some 280,000 cells, 11 columns some 10,000.
+    const Case cases[] = {{"300", false}, {"10", true}};
+    tk::setFreeBytesInHeaps(40.0 * 1024 * 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        choose("Map: angle v. wavelength");
+        mnuRadius(*f).userClick();
+        txtAngle(*f).userType("100");
+        txtXmin(*f).userType("90");
+        txtXmax(*f).userType("180");
+        cboStep(*f).userType("0.1");
+        txtF9_min(*f).userType("400");
+        txtF9_max(*f).userType("700");
+        txtF9_step(*f).userType(c.steps);
+        const int before = tk::freedMemoryReleases();
+        script().expectMessage("Long calculation !", tk::Yes);
+        ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
+        script().clear();
+        EXPECT_EQ(tk::freedMemoryReleases() - before, c.givenBack ? 1 : 0);
+    }
+    tk::setFreeBytesInHeaps(std::nullopt);
 }
 
 } // namespace
