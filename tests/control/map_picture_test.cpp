@@ -11,7 +11,6 @@
 #include <QImage>
 
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,47 +34,22 @@
 
 namespace {
 
+// A map as the user sets it up: the graph, the light source, the drop's radius (for the maps over
+// a parameter other than it), the angles and the second parameter's range and steps.
 struct MapCase {
     const char* name;
     const char* graph;
-    std::function<void(Form1&)> choose;
+    bool sun;
+    const char* radius;  // nullptr: the map is over the radius
+    const char *angleFrom, *angleTo, *angleStep, *from, *to, *steps;
 };
 
 // Maps of a few hundred rows and some dozens of columns: enough columns for some to be taken in
 // while the engine runs and others after it, small enough for a test.
 const MapCase kMapCases[] = {
-    {"wavelength", "Map: angle v. wavelength",
-     [](Form1& f) {
-         mnuRadius(f).userClick();
-         txtAngle(f).userType("100");  // the drop's radius, for the maps over a parameter other than it
-         txtXmin(f).userType("120");
-         txtXmax(f).userType("180");
-         cboStep(f).userType("0.1");
-         txtF9_min(f).userType("400");
-         txtF9_max(f).userType("700");
-         txtF9_step(f).userType("60");
-     }},
-    {"wavelength-sun", "Map: angle v. wavelength",
-     [](Form1& f) {
-         mnuRadius(f).userClick();
-         optSun(f).userClick();
-         txtAngle(f).userType("50");
-         txtXmin(f).userType("130");
-         txtXmax(f).userType("160");
-         cboStep(f).userType("0.05");
-         txtF9_min(f).userType("420");
-         txtF9_max(f).userType("680");
-         txtF9_step(f).userType("45");
-     }},
-    {"radius", "Map: angle v. radius",
-     [](Form1& f) {
-         txtXmin(f).userType("137");
-         txtXmax(f).userType("145");
-         cboStep(f).userType("0.05");
-         txtF9_min(f).userType("10");
-         txtF9_max(f).userType("1000");
-         txtF9_step(f).userType("40");
-     }},
+    {"wavelength", "Map: angle v. wavelength", false, "100", "120", "180", "0.1", "400", "700", "60"},
+    {"wavelength-sun", "Map: angle v. wavelength", true, "50", "130", "160", "0.05", "420", "680", "45"},
+    {"radius", "Map: angle v. radius", false, nullptr, "137", "145", "0.05", "10", "1000", "40"},
 };
 
 QString hex(const QCryptographicHash& h) { return QString::fromLatin1(h.result().toHex()); }
@@ -108,7 +82,28 @@ struct Hashes {
     QString pixels, twice, kept;
 };
 
-class MapPicture : public StartedWindow {};
+class MapPicture : public StartedWindow {
+protected:
+    // A fresh window set up for the map `c`.
+    void startMap(const MapCase& c)
+    {
+        f = startedWindow(1024, 768);
+        ASSERT_NE(f, nullptr);
+        choose(c.graph);
+        if (c.radius) {
+            mnuRadius(*f).userClick();
+            txtAngle(*f).userType(c.radius);
+        }
+        if (c.sun)
+            optSun(*f).userClick();
+        txtXmin(*f).userType(c.angleFrom);
+        txtXmax(*f).userType(c.angleTo);
+        cboStep(*f).userType(c.angleStep);
+        txtF9_min(*f).userType(c.from);
+        txtF9_max(*f).userType(c.to);
+        txtF9_step(*f).userType(c.steps);
+    }
+};
 
 // Every map's pixels, figures and kept colours are those the program drew before, on one thread
 // and on four. A case that differs leaves its pictures beside the test program
@@ -125,10 +120,7 @@ TEST_F(MapPicture, EveryMapIsDrawnAsBefore)
     for (const MapCase& c : kMapCases) {
         for (const char* threads : {"1", "4"}) {
             SCOPED_TRACE(std::string(c.name) + " on " + threads + " threads");
-            f = startedWindow(1024, 768);
-            ASSERT_NE(f, nullptr);
-            choose(c.graph);
-            c.choose(*f);
+            ASSERT_NO_FATAL_FAILURE(startMap(c));
             const ScopedThreads t(threads);
             ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
             const tk::Canvas& canvas = f->surface();
@@ -160,27 +152,20 @@ TEST_F(MapPicture, ALargeMapKeepsTheMemoryItsNextRunTakesAgain)
     };
     // 901 to 941 rows over 90 to 180 degrees: 301 columns some 280,000 cells, 11 columns some 10,000.
     const Case cases[] = {{"300", false}, {"10", true}};
-    tk::setFreeBytesInHeaps(40.0 * 1024 * 1024);
+    struct FreeBytes {
+        FreeBytes() { tk::setFreeBytesInHeaps(40.0 * 1024 * 1024); }
+        ~FreeBytes() { tk::setFreeBytesInHeaps(std::nullopt); }
+    } fixed;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
-        f = startedWindow(1024, 768);
-        ASSERT_NE(f, nullptr);
-        choose("Map: angle v. wavelength");
-        mnuRadius(*f).userClick();
-        txtAngle(*f).userType("100");
-        txtXmin(*f).userType("90");
-        txtXmax(*f).userType("180");
-        cboStep(*f).userType("0.1");
-        txtF9_min(*f).userType("400");
-        txtF9_max(*f).userType("700");
-        txtF9_step(*f).userType(c.steps);
+        const MapCase map{"", "Map: angle v. wavelength", false, "100", "90", "180", "0.1", "400", "700", c.steps};
+        ASSERT_NO_FATAL_FAILURE(startMap(map));
         const int before = tk::freedMemoryReleases();
         script().expectMessage("Long calculation !", tk::Yes);
         ASSERT_EQ(cmdNewPlot_Click(*f), RunOutcome::Completed);
         script().clear();
         EXPECT_EQ(tk::freedMemoryReleases() - before, c.givenBack ? 1 : 0);
     }
-    tk::setFreeBytesInHeaps(std::nullopt);
 }
 
 } // namespace
