@@ -189,20 +189,26 @@ TEST_F(EngineFrontLayeredImpulse, InhomogeneousSphereAsksForTheRunOfItsValueAndK
                   "32 layers");
 }
 
-// Stop while the engine sums the samples: no map is kept, and the next run computes again.
+// Stop while the engine sums the samples (at the first events after the request is handed): no
+// map is kept, and the next run computes it again.
 TEST_F(EngineFrontLayeredImpulse, StopKeepsNoMap)
 {
     const LayeredImpulse c;
     chooseTheSphere(c);
     typeRange(c.xmin, c.xmax, c.step);
-    int pumps = 0;
+    std::optional<engine::RunRequest> handed;
+    catchRequest(handed);
+    bool stopped = false;
     tk::setDoEventsHook([&] {
-        if (++pumps == 3)
+        if (handed && !stopped) {
+            stopped = true;
             cmdStop(*f).userClick();
+        }
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
     cmdNewPlot(*f).userClick();
     tk::setDoEventsHook({});
+    EXPECT_TRUE(stopped) << "no events while the engine ran";
     EXPECT_NE(f->ImpulseState, 2);
     script().clear();
     cmdNewPlot(*f).userClick();

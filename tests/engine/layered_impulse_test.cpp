@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/request_of.h"
+#include "settings/kinds_rows.h"
 #include "stop_after.h"
 
 namespace layered_impulse {
@@ -226,6 +227,14 @@ TEST(LayeredImpulse, ACoatingOfTheCoresIndexIsThePlainSphere)
     expectNear(a.impulse.para, b.impulse.para);
 }
 
+// A Stop after `calls` fractions, and the stages the run began.
+class StopInTheSeries : public StopAfter {
+public:
+    using StopAfter::StopAfter;
+    void stage(const std::string& what) override { stages.push_back(what); }
+    std::vector<std::string> stages;
+};
+
 TEST(LayeredImpulse, TheSameBitsOnOneAndEightThreadsAndStopLeavesNoResponse)
 {
     for (const LayeredCase& c : kCases) {
@@ -238,10 +247,12 @@ TEST(LayeredImpulse, TheSameBitsOnOneAndEightThreadsAndStopLeavesNoResponse)
         ASSERT_TRUE(one.complete() && eight.complete());
         EXPECT_EQ(one.impulse, eight.impulse);
         r.threads = 1;
-        StopAfter stop(3);
+        StopInTheSeries stop(3);
         const RunResult stopped = engine::run(r, stop);
         EXPECT_EQ(stopped.outcome, Outcome::Stopped);
         EXPECT_TRUE(stopped.impulse.perp.empty());
+        // The run ends in the sphere's series: nothing goes back to time.
+        EXPECT_EQ(stop.stages, std::vector<std::string>{std::string(kinds::rowOf(r.method).name)});
     }
 }
 
