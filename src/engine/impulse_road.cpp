@@ -19,6 +19,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
 
@@ -201,7 +202,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage("Mie series");
+    progress.stage(layered ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {
