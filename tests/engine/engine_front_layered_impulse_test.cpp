@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "coated_dialog.h"
 #include "control/method_caption.h"
 #include "control/services.h"
 #include "engine/engine.h"
-#include "front_window.h"
-#include "mainwindow/controls/cboType.h"
+#include "layered_front_window.h"
 #include "platform/events.h"
-#include "platform/keys.h"
-#include "scattering/layered/ui/dlogCoatedSphere.h"
-#include "scattering/layered/ui/dlogInhomSphere.h"
 #include "support/scoped_threads.h"
 #include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtRadius.h"
 
 namespace layered_impulse_front {
 
@@ -38,16 +36,13 @@ struct LayeredImpulse {
     std::string layers = "16";
 };
 
-class EngineFrontLayeredImpulse : public FrontWindow {
+class EngineFrontLayeredImpulse : public LayeredFrontWindow {
 protected:
     void TearDown() override
     {
         control::resetServices();
-        FrontWindow::TearDown();
+        LayeredFrontWindow::TearDown();
     }
-
-    dlogCoatedSphere& coated() { return f->dialog<dlogCoatedSphere>(); }
-    dlogInhomSphere& inhom() { return f->dialog<dlogInhomSphere>(); }
 
     void chooseTheSphere(const LayeredImpulse& c)
     {
@@ -65,20 +60,7 @@ protected:
             });
             choose("Impulse response");
         }
-        if (c.method == "Coated sphere") {
-            script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) { typeCoatedDialog(coated(), c); });
-        } else {
-            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
-                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
-            if (!cboType(*f).items().contains("Inhomogeneous sphere"))
-                cboType(*f).addItem("Inhomogeneous sphere");
-            script().expectDialog("dlogInhomSphere", [this, c](QWidget&) {
-                inhom().optLinear.userClick();
-                inhom().cboLayers.userType(QString::fromStdString(c.layers));
-                inhom().OKButton.userClick();
-            });
-        }
-        chooseMethod(QString::fromStdString(c.method));
+        chooseLayeredSphere(c);
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
     }
 

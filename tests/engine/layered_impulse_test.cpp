@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/request_of.h"
+#include "direct_transform.h"
 #include "settings/kinds_rows.h"
 #include "stop_after.h"
 
@@ -85,18 +86,6 @@ RunRequest inhomogeneousImpulse(std::int32_t n = 256)
     return r;
 }
 
-// The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
-std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)
-{
-    const std::vector<double> x = timedomain::pulseSamples(engine::pulseSettingsOf(o));
-    std::vector<Complex> out(static_cast<std::size_t>(o.n));
-    for (std::int32_t k = 0; k < o.n; ++k)
-        for (std::int32_t t = 0; t < o.n; ++t)
-            out[static_cast<std::size_t>(k)] +=
-                x[static_cast<std::size_t>(t)] * std::polar(1.0, kTwoPi * std::fmod(double(t) * k, o.n) / o.n);
-    return out;
-}
-
 // The angle graph of band sample b's particle alone: its layers at that sample's wavelength.
 RunResult sampleAlone(const RunRequest& r, std::size_t b)
 {
@@ -120,7 +109,7 @@ RunResult sampleAlone(const RunRequest& r, std::size_t b)
 // angle road's S1 of each sample's particle: the pulse's times k S1, k the medium's wave number.
 void expectTheDirectTransform(const RunRequest& r, const engine::ImpulseMap& map)
 {
-    const std::vector<Complex> p = directPulseSpectrum(r.impulse);
+    const std::vector<Complex> p = direct_transform::directPulseSpectrum(r.impulse);
     std::vector<std::vector<Complex>> spectra(static_cast<std::size_t>(map.rows()));
     for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
         const RunResult a = sampleAlone(r, b);
@@ -130,27 +119,7 @@ void expectTheDirectTransform(const RunRequest& r, const engine::ImpulseMap& map
             spectra[static_cast<std::size_t>(row)].push_back(
                 pk * k * a.angles.s1[static_cast<std::size_t>(map.firstAngle + row)]);
     }
-    const auto width = static_cast<std::size_t>(map.n) + 1;
-    for (std::int32_t row : {0, 5, map.rows() - 1}) {
-        SCOPED_TRACE(row);
-        const auto& X = spectra[static_cast<std::size_t>(row)];
-        std::vector<double> expected(width);
-        double largest = 0;
-        for (std::int32_t t = 0; t <= map.n; ++t) {
-            const std::int64_t m = ((map.shift + t) % map.n + map.n) % map.n;
-            Complex x;
-            for (std::size_t b = 0; b < X.size(); ++b) {
-                const std::int64_t k = map.bandFirst + static_cast<std::int64_t>(b);
-                x += X[b] * std::polar(1.0, -kTwoPi * static_cast<double>((k * m) % map.n) / map.n);
-            }
-            x /= map.n;
-            expected[static_cast<std::size_t>(t)] = std::norm(x);
-            largest = std::max(largest, std::norm(x));
-        }
-        ASSERT_GT(largest, 0);
-        for (std::size_t t = 0; t < width; ++t)
-            EXPECT_NEAR(map.perp[static_cast<std::size_t>(row) * width + t], expected[t], 2e-6 * largest) << t;
-    }
+    direct_transform::expectDirectTransform(spectra, map);
 }
 
 struct LayeredCase {

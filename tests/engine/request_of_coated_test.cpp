@@ -378,21 +378,11 @@ TEST(RequestOfCoated, ALayerPastItsMaterialsBandIsRefusedInTheWindowsWords)
          },
          "The refractive index of the coating (Crown) is known only for the 0.4 - 0.6 " + um,
          "Refractive index of the coating", "coated.coating"},
-        {"a data file's coating on the pulse's band, which reaches past its rows",
-         [](Settings& s, engine::IndexData& d) {
+        {"a data file's coating on a scan that reaches past its rows",
+         [&](Settings& s, engine::IndexData& d) {
              d.coated.coating.material = "File: film";
              d.coated.coating.table = {{0.59f, 0.6f, 0.61f}, {1.4f, 1.41f, 1.42f}, {0, 0, 0}, 0.59f, 0.61f};
-             s.window.graph = "Impulse response";
-             s.window.lambda = "0.6";
-             s.window.xmin = "170";
-             s.window.xmax = "180";
-             s.window.step = "1";
-             s.impulse.wavelength = "0.6";
-             s.impulse.fftPoints = "256";
-             s.impulse.pulseDuration = "10";
-             s.impulse.sampling = "1";
-             s.impulse.pulseShape = "Gaussian";
-             s.impulse.cutOff = "-30";
+             againstWavelength(s, "590", "690");
          },
          "The refractive index of the coating (File: film) is known only for the 0.59 - 0.61 " + um,
          "Refractive index of the coating", "coated.coating"},
