@@ -103,7 +103,7 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
             // A formula or a table gives a value past its band too (a table its end row's): the
             // run is refused there as the window's check refuses it, at every wavelength.
             const auto single = static_cast<float>(lambda);
-            if (!(band.lo <= single && single <= band.hi)) {
+            if (single < band.lo || single > band.hi) {
                 out.reason = settings::layerBandText(layer.name, layer.values.material, band.lo, band.hi);
                 out.title = settings::layerBandTitle(layer.name);
                 out.setting = layer.setting;
