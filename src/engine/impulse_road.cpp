@@ -103,6 +103,34 @@ SampleAmplitudes mieSample(const MieSeriesInput& in, parallel::JobControl& contr
     return {std::move(m.s1), std::move(m.s2), m.complete};
 }
 
+// The scattered spectra by angle row and sample of the band, real and imaginary parts.
+struct BandSpectra {
+    BandSpectra(std::int32_t rows, std::size_t band)
+        : bandSize(band), rePerp(static_cast<std::size_t>(rows) * band), imPerp(rePerp.size()), rePara(rePerp.size()),
+          imPara(rePerp.size())
+    {
+    }
+    // Sample b's column: the pulse's spectrum there (pr + i pi, times the wave number) times S1 and
+    // S2 at each angle row, through the window's kernel.
+    void putColumn(std::size_t b, double pr, double pi, const SampleAmplitudes& s)
+    {
+        const std::size_t rows = rePerp.size() / bandSize;
+        for (std::size_t j = 0; j < rows; ++j) {
+            const std::complex<double> s1 = j < s.s1.size() ? s.s1[j] : 0.0;
+            const std::complex<double> s2 = j < s.s2.size() ? s.s2[j] : 0.0;
+            const std::size_t cell = j * bandSize + b;
+            const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
+            const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
+            rePerp[cell] = perp.re;
+            imPerp[cell] = perp.im;
+            rePara[cell] = para.re;
+            imPara[cell] = para.im;
+        }
+    }
+    std::size_t bandSize;
+    std::vector<float> rePerp, imPerp, rePara, imPara;
+};
+
 // The medium's wave number at each sample of the band.
 std::vector<double> layeredWaveNumbers(const RunRequest& r)
 {
@@ -197,8 +225,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
-    std::vector<float> rePerp(static_cast<std::size_t>(rows) * bandSize), imPerp(rePerp.size());
-    std::vector<float> rePara(rePerp.size()), imPara(rePerp.size());
+    BandSpectra spectra(rows, bandSize);
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
@@ -214,19 +241,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
                 return;
             const std::size_t k = static_cast<std::size_t>(first) + b;
             const double k0 = waveNumbers[b];
-            const double pr = pulse.re[k] * k0, pi = pulse.im[k] * k0;
-            for (std::int32_t a = 0; a < rows; ++a) {
-                const auto j = static_cast<std::size_t>(a);
-                const std::complex<double> s1 = j < s.s1.size() ? s.s1[j] : 0.0;
-                const std::complex<double> s2 = j < s.s2.size() ? s.s2[j] : 0.0;
-                const std::size_t cell = j * bandSize + b;
-                const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
-                const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
-                rePerp[cell] = perp.re;
-                imPerp[cell] = perp.im;
-                rePara[cell] = para.re;
-                imPara[cell] = para.im;
-            }
+            spectra.putColumn(b, pulse.re[k] * k0, pulse.im[k] * k0, s);
             done.fetch_add(1, std::memory_order_relaxed);
         },
         [&progress] { return progress.stopRequested(); },
@@ -265,11 +280,11 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
                     return;
                 const std::size_t from = static_cast<std::size_t>(a) * bandSize;
                 const std::size_t at = static_cast<std::size_t>(a) * width;
-                timedomain::bandResponse(o.n, first, last, std::span(rePerp).subspan(from, bandSize),
-                                         std::span(imPerp).subspan(from, bandSize), map.shift,
+                timedomain::bandResponse(o.n, first, last, std::span(spectra.rePerp).subspan(from, bandSize),
+                                         std::span(spectra.imPerp).subspan(from, bandSize), map.shift,
                                          std::span(map.perp).subspan(at, width), scratch);
-                timedomain::bandResponse(o.n, first, last, std::span(rePara).subspan(from, bandSize),
-                                         std::span(imPara).subspan(from, bandSize), map.shift,
+                timedomain::bandResponse(o.n, first, last, std::span(spectra.rePara).subspan(from, bandSize),
+                                         std::span(spectra.imPara).subspan(from, bandSize), map.shift,
                                          std::span(map.para).subspan(at, width), scratch);
                 anglesDone.fetch_add(1, std::memory_order_relaxed);
             }

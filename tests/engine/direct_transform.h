@@ -1,6 +1,6 @@
 #pragma once
-// The impulse response's checks by direct sums written here (no FFT): the pulse's spectrum, and a
-// map's rows against the inverse transform of the scattered spectra built by a test.
+// The impulse response's checks by direct sums written here (no FFT): a pulse, its spectrum, and
+// a map's rows against the inverse transform of the scattered spectra built by a test.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,20 @@ namespace direct_transform {
 
 using Complex = std::complex<double>;
 inline constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// A Gaussian pulse of 10 fs about 0.6 um, N samples a quarter of the carrier's period apart, cut
+// off at -30 dB.
+inline engine::ImpulseOptions pulse(std::int32_t n)
+{
+    engine::ImpulseOptions o;
+    o.shape = timedomain::PulseShape::Gaussian;
+    o.wavelength = 0.6;
+    o.durationFs = 10;
+    o.samplingFactor = 1;
+    o.n = n;
+    o.cutOffDb = -30;
+    return o;
+}
 
 // The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
 inline std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)

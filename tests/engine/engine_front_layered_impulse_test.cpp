@@ -79,7 +79,6 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = "Impulse response";
-        w.method = c.method;
         w.radius = c.radius;
         w.lambda = "0.6";
         s.impulse.wavelength = "0.6";
@@ -89,12 +88,7 @@ protected:
         s.impulse.pulseShape = "Gaussian";
         s.impulse.cutOff = "-30";
         putRange(s, c.xmin, c.xmax, c.step);
-        if (c.method != "Coated sphere") {
-            w.sphereIndex = settings::SphereIndex::Fixed;
-            w.mediumIndex = settings::MediumIndex::Fixed;
-            s.inhomogeneous.profile = settings::Profile::Linear;
-            s.inhomogeneous.layers = c.layers;
-        }
+        putLayeredSphere(s, c);
         return s;
     }
 

@@ -122,7 +122,6 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = c.method;
         w.lambda = c.lambda;
         w.angle = c.angle;
         putRange(s, c.xmin, c.xmax, c.step);
@@ -131,12 +130,7 @@ protected:
         w.f9step = c.f9step;
         if (c.waterMedium)
             w.mediumIndex = settings::MediumIndex::IAPWS;
-        if (c.method != "Coated sphere") {
-            w.sphereIndex = settings::SphereIndex::Fixed;
-            w.mediumIndex = settings::MediumIndex::Fixed;
-            s.inhomogeneous.profile = settings::Profile::Linear;
-            s.inhomogeneous.layers = c.layers;
-        }
+        putLayeredSphere(s, c);
         return s;
     }
 

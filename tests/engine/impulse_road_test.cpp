@@ -25,19 +25,9 @@ using engine::RunRequest;
 using engine::RunResult;
 using Complex = std::complex<double>;
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+using direct_transform::kTwoPi;
 
-engine::ImpulseOptions pulse(std::int32_t n)
-{
-    engine::ImpulseOptions o;
-    o.shape = timedomain::PulseShape::Gaussian;
-    o.wavelength = 0.6;
-    o.durationFs = 10;
-    o.samplingFactor = 1;
-    o.n = n;
-    o.cutOffDb = -30;
-    return o;
-}
+using direct_transform::pulse;
 
 // A drop of 1 um, index 1.33 in a medium of 1.2, backward angles 170 to 180 degrees, under the
 // pulse: the light's wavelengths are the band's, the indices the same at each.

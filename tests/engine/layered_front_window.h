@@ -36,4 +36,19 @@ protected:
         }
         chooseMethod(QString::fromStdString(c.method));
     }
+
+    // The same choice in a settings value: the inhomogeneous sphere takes the index sources over
+    // (both fixed) with its linear profile of `c.layers` layers; the coated sphere's layers are the
+    // index data's (coatedDataOf).
+    template <class Typed>
+    static void putLayeredSphere(settings::Settings& s, const Typed& c)
+    {
+        s.window.method = c.method;
+        if (c.method == "Coated sphere")
+            return;
+        s.window.sphereIndex = settings::SphereIndex::Fixed;
+        s.window.mediumIndex = settings::MediumIndex::Fixed;
+        s.inhomogeneous.profile = settings::Profile::Linear;
+        s.inhomogeneous.layers = c.layers;
+    }
 };

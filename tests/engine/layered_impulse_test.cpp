@@ -28,19 +28,9 @@ using engine::RunRequest;
 using engine::RunResult;
 using Complex = std::complex<double>;
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+using direct_transform::kTwoPi;
 
-engine::ImpulseOptions pulse(std::int32_t n)
-{
-    engine::ImpulseOptions o;
-    o.shape = timedomain::PulseShape::Gaussian;
-    o.wavelength = 0.6;
-    o.durationFs = 10;
-    o.samplingFactor = 1;
-    o.n = n;
-    o.cutOffDb = -30;
-    return o;
-}
+using direct_transform::pulse;
 
 // The pulse's band as the light, backward angles 170 to 180 degrees, the medium 1.1 at each.
 RunRequest bandRequest(kinds::Method method, std::int32_t n = 256)
