@@ -205,7 +205,7 @@ EXCEPTIONS = [
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine|rayRoutineOnEngine',
      "the table of each method's own routine, and of each ray method's around the engine's run"),
-    ('engine/engine.cpp', 'covers|angleRoadGraph|run|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
+    ('engine/engine.cpp', 'covers|angleRoadGraph|run|runRoad|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
     ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight|ownRunAtEachWavelength',
      "white light's road of its own, by graph and method"),
     ('engine/white_light_road.cpp', 'stageOf', "each series' own stage of progress"),
@@ -235,6 +235,7 @@ EXCEPTIONS = [
     ('settings/beam_choice.cpp', 'topHatRefusal',
      "the top-hat beam is the modified Young sums' own, as the menu's message says"),
     ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
+    ('engine/graph_title.cpp', 'captionInputsOf|graphTitleOf', "the words of a method's own title, as its caption has them"),
     ('control/duration_estimate.cpp', 'termSeconds|seriesTerms|threadsFor|angleGraphEstimate|estimateDuration',
      "the series' own measured costs"),
     ('control/progress_kernel.cpp', 'progressStep', "how a method's own routine counts its progress"),

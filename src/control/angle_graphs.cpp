@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 #include "control/angle_results.h"
 #include "control/commands.h"
@@ -317,7 +318,9 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
-    showAngleResult(f, *result);
+    // The drawings of the run keep its result, from which Replot draws them again.
+    s.ShownRunResult = std::make_shared<const engine::RunResult>(std::move(*result));
+    showAngleResult(f, *s.ShownRunResult);
     return RoadEnd::CommonTail;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/graph_title.h"
 
 #include <algorithm>
 #include <cmath>
@@ -480,7 +481,9 @@ bool covers(const RunRequest& r)
            angleRoadGraph(r.graph);
 }
 
-RunResult run(const RunRequest& request, Progress& progress)
+namespace {
+
+RunResult runRoad(const RunRequest& request, Progress& progress)
 {
     RunResult out;
     out.request = request;
@@ -531,6 +534,15 @@ RunResult run(const RunRequest& request, Progress& progress)
         return cellMapRoad(request, progress);
     const bool efficiencyImpulse = kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse;
     return scanRoadGraph(request.graph) || efficiencyImpulse ? scanRoad(request, progress) : angleRoad(request, progress);
+}
+
+} // namespace
+
+RunResult run(const RunRequest& request, Progress& progress)
+{
+    RunResult out = runRoad(request, progress);
+    out.graphTitle = graphTitleOf(request);
+    return out;
 }
 
 RunResult run(const RunRequest& request)
