@@ -111,6 +111,9 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // A method the graph's road has no routine for.
         {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},
+        // So against wavelength, whose points' indices the sphere's layers give.
+        {"routine against wavelength", {"Inhomogeneous sphere\r\nIntensity v. wavelength", "run", "Mie", "run"},
+         "Inhomogeneous sphere calculations are not available for this graph type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
