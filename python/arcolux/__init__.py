@@ -1206,7 +1206,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     On the angle maps against radius the columns give the particle's radius R (the coated sphere's
     layers follow it as layer_variation says, the inhomogeneous sphere's N layers stay of equal
     thickness up to it); against wavelength m holds each layer's index, one for every column or a
-    row a layer with one per column's wavelength.
+    row a layer with one per column's wavelength; on the impulse response one for every sample of
+    the pulse's band or a row a layer with one per sample's wavelength (impulse_band).
     layer_variation: how a coated sphere's layers follow the particle's radius R on a graph against
     size, an angle map against radius or a size distribution's samples (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
     the particle's radius given, "core" the core as given and the particle R, "coating" the coating
@@ -1247,12 +1248,6 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                          "and no other graph takes one")
     if debye_analysis is not None:
         return _debye_analysis_request(r, debye_analysis, wavelength, radius, m_sphere, n_medium)
-    if impulse is not None:
-        if beam is not None:
-            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
-        if layers is not None:
-            raise ValueError("layers: the impulse response is computed for a sphere of one index; give no layers")
-        return _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     if layers is not None:
         if not r.layered_method:
             raise ValueError("layers: the method %r computes a sphere of one index; layers serve \"Coated sphere\" "
@@ -1262,6 +1257,16 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         if not (isinstance(layers, tuple) and len(layers) == 2):
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
         m_sphere = 1.0  # the outer layer's, once the layers are set
+    if impulse is not None:
+        if beam is not None:
+            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
+        # (A sphere of layers: its particle's radius and its layers' indices at each of the band's
+        # wavelengths come with the layers.)
+        _impulse_request(r, impulse, wavelength, 1.0 if layers is not None else radius, m_sphere, n_medium, angles)
+        if layers is not None:
+            r.layers = layers
+            r.layer_series = layer_series
+        return r
     _scan_checked(r, graph, scan)
     if layers is not None and not (r.scanned and r.against_size) and r.mapped != "radius":
         radius = 1.0  # the particle's, once the layers are set (against size the points and columns give it)

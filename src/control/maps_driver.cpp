@@ -534,13 +534,21 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    if (!seriesOnWorkers(f) || !services().impulseMapHooks.takeEngineMap)
+    const bool layers = kinds::isLayeredSphere(st(f).CalcMethod);
+    if (!(seriesOnWorkers(f) || layers) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
     if (!request || !kinds::isImpulseResponse(kinds::rowOf(request->graph).family))
         return std::nullopt;
     return request;
+}
+
+// A sphere of layers whose impulse response the engine computes: the set-up forms its steps'
+// wavelengths alone (its series are the engine's).
+bool layeredImpulseOnEngine(Form1& f)
+{
+    return kinds::isLayeredSphere(st(f).CalcMethod) && impulseRequestOnEngine(f).has_value();
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -740,7 +748,10 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    showMethodCaption(f, "Mie (plane wave)");
+    // (A sphere of layers: its own routine names it at the last step.)
+    const bool layers = kinds::isLayeredSphere(s.CalcMethod);
+    if (!layers)
+        showMethodCaption(f, "Mie (plane wave)");
     const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
     for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
         *a = {};
@@ -773,8 +784,22 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         return false;
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
-    beginColumn(f, h, p.values.back(), false);
-    takeSeries(s, first, last, workerSeriesOf(SumMieSeries(p.inputs.back())));
+    if (layers) {
+        // The last step as the window's own steps leave it: its layers, its series by the
+        // sphere's routine (which names the run), its column.
+        if (!h.parameter(f))
+            return false;
+        stepLayers(f);
+        MapStepValues v = pointOf(s);
+        sizeAndWaveNumber(v);
+        beginColumn(f, h, v, false);
+        runScatteringRoutine(f, first, last);
+        if (s.RunState == kRunStop)
+            return false;
+    } else {
+        beginColumn(f, h, p.values.back(), false);
+        takeSeries(s, first, last, workerSeriesOf(SumMieSeries(p.inputs.back())));
+    }
     drawAngleColumn(f);
     // The events run after the column drawn, as after each column of the window's own steps: the
     // window repaints, and a Stop now ends the run without the map.
@@ -903,10 +928,11 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
 // answers Stop: its large arrays are sized with their elements unset (the time rows by Array_Size,
 // the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
 // series on the workers (`withInputs`) every step's wavelength, indices and series input, from
-// the index menus as they stood at the start (the index boxes are not written step by step). False
+// the index menus as they stood at the start (the index boxes are not written step by step); for
+// a run the engine computes of a sphere of layers (`wavelengths`) every step's wavelength alone. False
 // when stopped, or when a step's index or size was refused: the step's own routine then says why
 // on the window thread.
-bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& p)
+bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, bool wavelengths, PreparedSteps& p)
 {
     auto& s = st(f);
     // Until the first step's caption: what the run is doing while its bar moves to its first mark.
@@ -924,7 +950,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
         }
 
     // The steps' wavelengths are read from the boxes here, on the window thread.
-    const std::int32_t steps = withInputs ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
+    const std::int32_t steps = withInputs || wavelengths ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
     const auto& impulse = services().impulseMapHooks;
     p.values.assign(static_cast<std::size_t>(steps), pointOf(s));
     p.inputs.assign(static_cast<std::size_t>(steps), MieSeriesInput{});
@@ -935,7 +961,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     const std::int32_t nang = s.AngleCount, first = s.FirstCalcIndex, last = s.LastCalcIndex;
     std::vector<char> refused(static_cast<std::size_t>(steps), 0);
     constexpr std::int32_t kStepsPerJob = 64;
-    const std::int32_t stepJobs = (steps + kStepsPerJob - 1) / kStepsPerJob;
+    const std::int32_t stepJobs = withInputs ? (steps + kStepsPerJob - 1) / kStepsPerJob : 0;
 
     const parallel::JobsResult run = parallel::runJobs(
         stepJobs,
@@ -1029,7 +1055,7 @@ bool stepLoop(Form1& f)
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, p);
+            done = impulseSetUp(f, h, workers, layeredImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
             if (done)

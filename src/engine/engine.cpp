@@ -259,6 +259,22 @@ bool beamRaySums(const RunRequest& r)
 // fixed angle, one wavelength.
 namespace {
 
+// A sphere of layers whose request holds every layer's index and the medium's at each wavelength
+// of the light: the coated sphere (two layers, its series or its ray paths' terms) or the
+// inhomogeneous sphere (its profile's layers), one drop, no white light.
+bool layersAtEachWavelength(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    const bool held = n >= 1 && r.layers.index.size() == r.layers.radii.size() &&
+                      std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) && r.sphere.medium.size() == n &&
+                      r.sphere.index.size() == n && !r.light.white() && r.distribution.samples.empty();
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    if (kinds::hasCoreAndMantle(r.method))
+        return held && terms && r.layers.radii.size() == 2;
+    return kinds::hasRadialProfile(r.method) && held && r.layers.radii.size() >= 2;
+}
+
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
 // series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
@@ -436,7 +452,8 @@ bool covers(const RunRequest& r)
         return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
+        return (r.method == Method::Mie || layersAtEachWavelength(r)) &&
+               r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
     // frequency samples its points.
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)

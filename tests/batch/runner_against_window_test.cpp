@@ -720,3 +720,25 @@ TEST_F(RunnerAgainstWindow, CoatedSphereAgainstWavelength)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The impulse response of the coated and of the inhomogeneous sphere, on the engine: the record
+// names the coated sphere's recursion at the pulse band's last sample, as the window's does; in a
+// medium typed after a run, and a curve after it.
+TEST_F(RunnerAgainstWindow, CoatedSphereImpulseResponse)
+{
+    compare({"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33", "Coated sphere",
+             "Impulse response", "xmin, 160", "xmax, 180", "run", "RImedium, 1.2", "RIcoreImag, 0.01", "run",
+             "Intensity v. scattering angle", "run"},
+            0, 1);
+}
+
+TEST_F(RunnerAgainstWindow, InhomogeneousSphereImpulseResponse)
+{
+    compare({"Radius, 0.8", "Layers, 16", "Inhomogeneous sphere", "Impulse response", "xmin, 150", "xmax, 180",
+             "run", "Profile cosine", "Profile n1, 1.6", "run", "Radius, 1.2", "run"},
+            0, 1);
+}
+
+} // namespace runner_window
