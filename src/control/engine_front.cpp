@@ -30,10 +30,12 @@ bool engineRunning() { return running; }
 
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
 
-engine::RequestOf runRequestOf(Form1& f)
+engine::RequestOf runRequestOf(Form1& f) { return requestOfValues(f, f.run()); }
+
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
 {
     settings::Settings s = settingsOf(f);
-    s.window = f.run();
+    s.window = values;
     engine::IndexData data = indexDataOf(f);
     // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
     if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {

@@ -15,6 +15,9 @@ namespace control {
 // The request of the run New plot took: the run's settings value (its boxes, with the indices it
 // looked up) and the window's index data.
 engine::RequestOf runRequestOf(Form1& f);
+// The request of the window's dialogs and index data with the main window's values `values` (those
+// a run about to start would take, for a check before it).
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values);
 
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
 // events, shows the progress and passes Stop on. Returns when the run has ended.
