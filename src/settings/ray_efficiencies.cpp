@@ -11,31 +11,6 @@ namespace {
 
 using kinds::Method;
 
-enum class Forms { NotARayMethod, ClearDrops, OnRaySums, None };
-
-// What each ray or approximation method forms of a drop's efficiencies.
-Forms formsOf(Method method)
-{
-    switch (method) {
-    case Method::Rayleigh:
-    case Method::Diffraction:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::YoungAiry:
-        return Forms::ClearDrops;
-    case Method::SurfaceWave:
-        return Forms::OnRaySums;
-    case Method::Airy:
-    case Method::Huygens:
-    case Method::Aperture:
-    case Method::VanDeHulst:
-        return Forms::None;
-    default:
-        return Forms::NotARayMethod;
-    }
-}
-
 RayEfficiencyRefusal giveNo(Method method, const std::string& what)
 {
     return {std::string(kinds::rowOf(method).name) + " calculations give no " + what +
@@ -47,7 +22,10 @@ RayEfficiencyRefusal giveNo(Method method, const std::string& what)
 
 RayEfficiencyRefusal noEfficienciesFor(Method method) { return giveNo(method, "efficiencies for this sphere"); }
 
-bool isRayOrApproximation(Method method) { return formsOf(method) != Forms::NotARayMethod; }
+bool isRayOrApproximation(Method method)
+{
+    return kinds::rowOf(method).rayEfficiencies != kinds::RayEfficiencies::NotRays;
+}
 
 bool clearToRays(double sizeParameter, double relIndexIm)
 {
@@ -67,15 +45,17 @@ bool readsDropEfficiencies(kinds::Graph graph)
 std::optional<RayEfficiencyRefusal> rayEfficiencyRefusal(Method method, bool centralBeam, kinds::Graph graph,
                                                          std::optional<RayDrop> drop)
 {
-    const Forms forms = formsOf(method);
-    if (forms == Forms::NotARayMethod || !readsDropEfficiencies(graph))
+    using kinds::RayEfficiencies;
+    const RayEfficiencies forms = kinds::rowOf(method).rayEfficiencies;
+    if (forms == RayEfficiencies::NotRays || !readsDropEfficiencies(graph))
         return std::nullopt;
     const kinds::Efficiency efficiency = kinds::efficiencyOf(graph);
     if (efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar)
         return giveNo(method, "backscattering efficiency");
     if (kinds::dropQuantityOf(kinds::rowOf(graph).family) == kinds::DropQuantity::Asymmetry)
         return giveNo(method, "asymmetry parameter g");
-    const bool formed = forms == Forms::ClearDrops || (forms == Forms::OnRaySums && centralBeam);
+    const bool formed =
+        forms == RayEfficiencies::ClearDrops || (forms == RayEfficiencies::UnderCentralBeam && centralBeam);
     if (!formed || (drop && !clearToRays(drop->sizeParameter, drop->relIndexIm)))
         return noEfficienciesFor(method);
     return std::nullopt;
