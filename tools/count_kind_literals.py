@@ -205,9 +205,10 @@ EXCEPTIONS = [
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine|rayRoutineOnEngine',
      "the table of each method's own routine, and of each ray method's around the engine's run"),
-    ('engine/engine.cpp', 'covers|angleRoadGraph|run|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
-    ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight',
+    ('engine/engine.cpp', 'covers|angleRoadGraph|run|runRoad|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
+    ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight|ownRunAtEachWavelength',
      "white light's road of its own, by graph and method"),
+    ('engine/white_light_road.cpp', 'stageOf', "each series' own stage of progress"),
     ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
     ('engine/engine.cpp', 'describeSpecial', "the Heiligenschein's model and the Debye analysis' range, printed for them alone"),
@@ -234,6 +235,7 @@ EXCEPTIONS = [
     ('settings/beam_choice.cpp', 'topHatRefusal',
      "the top-hat beam is the modified Young sums' own, as the menu's message says"),
     ('control/calculation_caption.cpp', 'methodTitle|composeCaption', "the words of a method's own caption"),
+    ('engine/graph_title.cpp', 'captionInputsOf|graphTitleOf', "the words of a method's own title, as its caption has them"),
     ('control/duration_estimate.cpp', 'termSeconds|seriesTerms|threadsFor|angleGraphEstimate|estimateDuration',
      "the series' own measured costs"),
     ('control/progress_kernel.cpp', 'progressStep', "how a method's own routine counts its progress"),
@@ -335,7 +337,8 @@ EXCEPTIONS = [
     # The angle maps by the Debye series' orders and the ray methods beside the Mie series' own.
     ('engine/method_map_road.cpp', 'mapRoadMethod', "the map road's table of the methods it has"),
     ('engine/map_road.cpp', 'mapRoad', "the Mie series' own inputs and stage, beside the other methods' columns"),
-    ('engine/ray_points.cpp', 'methodColumnOnWorker', "each method's own amplitudes of a map's column"),
+    ('engine/ray_points.cpp', 'methodColumnOnWorker|wavelengthRunAmplitudes',
+     "each method's own amplitudes of a map's column or of a wavelength of white light"),
     ('control/maps_driver.cpp', 'preparedStepsOnEngine',
      "the Mie series' own caption (another method's routine shows its own)"),
 ]

@@ -793,8 +793,9 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
                                         "size_parameter relative_index request map white_light beam lee impulse contour "
-                                        "efficiency_impulse heiligenschein debye_analysis cell_map",
-                                        defaults=(None, None, None, None, None, None, None, None, None, None))):
+                                        "efficiency_impulse heiligenschein debye_analysis cell_map title",
+                                        defaults=(None, None, None, None, None, None, None, None, None, None,
+                                                  None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -811,6 +812,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     heiligenschein: the Heiligenschein's bins (HeiligenscheinBins), None for other methods.
     debye_analysis: the Debye analysis' entries (DebyeAnalysis), None for other graphs.
     cell_map: a map over two parameters' cells (CellMap), None for other graphs.
+    title: the graph's title as the window's title bar names it ("Mie scattering", "Debye series
+    (p = 1)"), without the materials' names the window adds after it; whatever the outcome.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -1581,7 +1584,7 @@ def run(run_request):
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
                      _impulse_response(d["impulse"]), _contour_of(d["contour"]),
                      _efficiency_impulse(d["efficiency_impulse"]), _heiligenschein_of(d["heiligenschein"]),
-                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]))
+                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]), d["graph_title"])
 
 
 def _cell_map_of(m):

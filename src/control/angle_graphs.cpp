@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 #include "control/angle_results.h"
 #include "control/commands.h"
@@ -70,6 +71,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         // Aperture, van de Hulst and the inhomogeneous sphere have no routine in the wavelength
         // loop (in the engine's words too); the Burgeroid's own words follow below.
         if (const auto why = settings::whiteLightMethodRefusal(s.CalcMethod, s.GraphType, s.WavelengthCount != 1))
+            return std::optional<Refusal>(
+                Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
+        // Under a shaped beam the beam's grid and the wavelength loop's rows do not meet (in the
+        // engine's words too).
+        if (const auto why = settings::whiteLightBeamRefusal(f.values().illumination, s.GraphType,
+                                                             s.WavelengthCount != 1))
             return std::optional<Refusal>(
                 Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     }
@@ -311,7 +318,9 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
-    showAngleResult(f, *result);
+    // The drawings of the run keep its result, from which Replot draws them again.
+    s.ShownRunResult = std::make_shared<const engine::RunResult>(std::move(*result));
+    showAngleResult(f, *s.ShownRunResult);
     return RoadEnd::CommonTail;
 }
 

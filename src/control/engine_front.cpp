@@ -1,6 +1,7 @@
 #include "control/engine_front.h"
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -30,12 +31,12 @@ bool engineRunning() { return running; }
 
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
 
-engine::RequestOf runRequestOf(Form1& f) { return requestOfValues(f, f.run()); }
+namespace {
 
-engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
+engine::RequestOf requestOfWindow(Form1& f, const settings::WindowValues& run)
 {
     settings::Settings s = settingsOf(f);
-    s.window = values;
+    s.window = run;
     engine::IndexData data = indexDataOf(f);
     // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
     if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {
@@ -43,6 +44,38 @@ engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values
         data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
     }
     return engine::requestOf(s, data, sizeTableOf(f));
+}
+
+// The shortest text of v that a box reads back as v itself, or nothing.
+std::optional<std::string> exactText(double v)
+{
+    for (int digits = 15; digits <= 17; ++digits) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (textValue(buffer) == v)
+            return std::string(buffer);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+engine::RequestOf runRequestOf(Form1& f) { return requestOfWindow(f, f.run()); }
+
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
+{
+    return requestOfWindow(f, values);
+}
+
+std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax)
+{
+    const std::optional<std::string> least = exactText(xMin), greatest = exactText(xMax);
+    if (!least || !greatest)
+        return std::nullopt;
+    settings::WindowValues run = f.run();
+    run.xmin = *least;
+    run.xmax = *greatest;
+    return requestOfWindow(f, run);
 }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }

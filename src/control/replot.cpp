@@ -7,12 +7,15 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/amplitude_limits.h"
+#include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
 #include "control/form_access.h"
 #include "control/road_of.h"
 #include "control/services.h"
+#include "control/xscan_road.h"
+#include "engine/result.h"
 #include "graph/display_plan.h"
 #include "graph/graph_window.h"
 #include "graph/series_layout.h"
@@ -374,6 +377,25 @@ ReplotFrom replotSource(Form1& f)
     return answer == tk::Yes ? ReplotFrom::LastCalculation : ReplotFrom::Nothing;
 }
 
+// The graph on show is drawn from the result it holds: its run's result back in the arrays the
+// drawing reads, whatever they hold since. A graph of one drawing whose result is of the graph
+// chosen; the arrays of a file, of the window's own road or of several drawings are drawn as
+// they are.
+void takeBackShownResult(Form1& f)
+{
+    auto& s = st(f);
+    if (s.ShownSources.size() != 1 || !s.ShownSources.front().result || s.LoadingFile == 1 ||
+        s.OverplotFromFile == 1 || s.InputsChanged != 0 || s.WavelengthCount != 1)
+        return;
+    const engine::RunResult& r = *s.ShownSources.front().result;
+    if (kinds::graphOf(s.GraphType, s.GraphSubtype) != r.request.graph)
+        return;
+    if (kinds::isAngleGraph(s.GraphType))
+        takeAngleResult(f, r);
+    else if (kinds::isXScan(s.GraphType))
+        takeScanResult(f, r);
+}
+
 } // namespace
 
 void cmdReplot_Click(Form1& f)
@@ -393,6 +415,7 @@ void cmdReplot_Click(Form1& f)
         replot(f);
         endRedrawOfShownGraph(f);
     } else {
+        takeBackShownResult(f);
         replot(f);
     }
     s.ReplotRunning = false;

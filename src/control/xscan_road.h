@@ -19,6 +19,10 @@
 #include "scattering/mie/mie_series.h"
 #include "settings/ray_efficiencies.h"
 
+namespace engine {
+struct RunResult;
+}
+
 class Form1;
 struct WindowState;
 
@@ -59,6 +63,10 @@ bool lookUpIsRefRel();
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.
 void displayXScan(Form1& f);
+
+// The points of a scan's engine result back in the window's arrays, where its run kept them;
+// false where the result holds no such points (the convergence graph's terms, another range).
+bool takeScanResult(Form1& f, const engine::RunResult& r);
 
 // Replot of graph types 10 to 18: the Fourier analysis of the curve when it is on, the two
 // panels of intensity and phase or polarisation of the graphs against size, otherwise as the

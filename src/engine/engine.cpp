@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/graph_title.h"
 
 #include <algorithm>
 #include <cmath>
@@ -361,6 +362,12 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const R
     return settings::whiteLightMethodRefusal(r.method, kinds::rowOf(r.graph).family,
                                              r.light.white() || r.light.wavelengths.size() > 1);
 }
+
+// White light or a Lee diagram under a shaped beam: the engine answers with the window's refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const RunRequest& r)
+{
+    return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family, r.light.white());
+}
 } // namespace
 
 bool covers(const RunRequest& r)
@@ -371,7 +378,7 @@ bool covers(const RunRequest& r)
         return true;
     if (beamGraphRefused(r))
         return true;
-    if (whiteLightMethodRefused(r))
+    if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r))
         return true;
@@ -458,7 +465,9 @@ bool covers(const RunRequest& r)
            angleRoadGraph(r.graph);
 }
 
-RunResult run(const RunRequest& request, Progress& progress)
+namespace {
+
+RunResult runRoad(const RunRequest& request, Progress& progress)
 {
     RunResult out;
     out.request = request;
@@ -476,6 +485,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = whiteLightMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    if (const auto why = whiteLightBeamRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,
@@ -511,6 +522,15 @@ RunResult run(const RunRequest& request, Progress& progress)
         return cellMapRoad(request, progress);
     const bool efficiencyImpulse = kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse;
     return scanRoadGraph(request.graph) || efficiencyImpulse ? scanRoad(request, progress) : angleRoad(request, progress);
+}
+
+} // namespace
+
+RunResult run(const RunRequest& request, Progress& progress)
+{
+    RunResult out = runRoad(request, progress);
+    out.graphTitle = graphTitleOf(request);
+    return out;
 }
 
 RunResult run(const RunRequest& request)

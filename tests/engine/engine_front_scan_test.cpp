@@ -18,6 +18,7 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
@@ -775,6 +776,91 @@ TEST_F(EngineFrontScans, TheCentralBeamOnTheScansIsEachDropsAngleGraphAtTheFixed
                         1, 1e-9)
                 << "point " << i;
         }
+    }
+}
+
+// An overplot is drawn on the axes of the graph underneath. With another range (and step and
+// wavelength) typed in the boxes since, it is the run of those axes at the step and wavelength
+// typed: the request against `requestOf` of the choices with the axes' range, built with no
+// window; the window keeps every point of the engine's result and draws the overplot from the
+// axes' first value to their last; the window's own road computes the same points.
+TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
+{
+    struct Overplot {
+        const char* what;
+        Scan under;
+        std::string xmin, xmax, step, lambda;  // typed before Overplot
+    };
+    const Overplot cases[] = {
+        {"intensity v. radius, a narrower range typed",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.01", .angle = "140"}, "5.5", "5.8",
+         "0.01", "0.6"},
+        {"intensity v. wavelength, a wider range and a coarser step typed",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "2", .angle = "142"}, "500",
+         "900", "5", "0.65"},
+        {"power v. radius, a range beside it typed",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "3", .step = "0.05", .f9min = "90",
+          .f9max = "180", .f9step = "0.5", .irradiance = "10"},
+         "2", "5", "0.05", "0.55"},
+    };
+    for (const Overplot& c : cases) {
+        const std::string what = c.what;
+        ASSERT_TRUE(runInTheWindow(c.under)) << what << ": New plot handed the engine nothing";
+        const ShownFrame axes = f->ShownAxes;
+        // A New plot of the range typed, stopped as it begins: the graph underneath stays on show,
+        // the boxes hold the stopped run's range, and Overplot is offered.
+        typeRange(c.xmin, c.xmax, c.step);
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        ASSERT_TRUE(newPlotStoppedAsItBegins()) << what;
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": another graph";
+        ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
+        const std::size_t messages = script().shown().size();
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        Scan over = c.under;  // the axes' range, the step and wavelength typed
+        over.step = c.step;
+        over.lambda = c.lambda;
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(over), what);
+        if (!run)
+            continue;
+        const engine::ScanColumns& k = run->scan;
+        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
+        ASSERT_EQ(f->LastPointIndex, k.last) << what;
+        EXPECT_EQ(k.x[static_cast<std::size_t>(k.first)], axes.xMin) << what;
+        EXPECT_NEAR(k.x[static_cast<std::size_t>(k.last)], axes.xMax, 1e-9 * axes.xMax) << what;
+        const bool power = c.under.power();
+        for (std::int32_t i = k.first; i <= k.last; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            ASSERT_EQ(power ? f->PlotPerp[i] : f->IntensityPerp[i], power ? k.plotPerp[n] : k.perp[n])
+                << what << " point " << i;
+        }
+        // The overplot's curves lie over the axes underneath, from their first value to their last.
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what;
+        std::size_t overplotted = 0;
+        for (const ShownCurve& curve : f->ShownCurves) {
+            if (curve.drawing != 1 || curve.x.empty())
+                continue;
+            ++overplotted;
+            EXPECT_NEAR(curve.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << curve.name;
+            EXPECT_NEAR(curve.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << curve.name;
+        }
+        EXPECT_GT(overplotted, 0u) << what << ": no overplot drawn";
+        EXPECT_TRUE(f->surface().save(picturePath(QString::fromStdString("overplot_other_axes_" + c.under.graph + ".png"))));
+
+        const WindowColumns onEngine = columnsOf(*f);
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        std::optional<engine::RunRequest> own;
+        catchRequest(own);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        lookUp = models;
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other points";
     }
 }
 
