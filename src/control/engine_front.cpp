@@ -80,26 +80,13 @@ std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xM
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
 
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& polled, ProgressShown shown,
-                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
-                                  mapColumnsWhole)
-{
-    if (requestHook)
-        requestHook(request);
-    engine::RunResult result;
-    runOffTheWindowThread(
-        f,
-        [&](engine::PolledProgress& progress) {
-            progress.onMapColumnsWhole = mapColumnsWhole;
-            result = engine::run(request, progress);
-        },
-        polled, shown);
-    return result;
-}
+namespace {
 
-void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
-                           const std::function<void(double done)>& polled, ProgressShown shown)
+// The work of a run off the window thread, handed its progress and `wake`, which it calls when it
+// has something for the window thread to take in before the next look at the run.
+using WakingWork = std::function<void(engine::PolledProgress&, const std::function<void()>& wake)>;
+
+void runWaking(Form1& f, const WakingWork& work, const std::function<void(double done)>& polled, ProgressShown shown)
 {
     auto& s = st(f);
     engine::PolledProgress progress;
@@ -117,10 +104,15 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     std::exception_ptr failure;
     std::mutex mutex;
     std::condition_variable ended;
-    bool done = false;
+    bool done = false, woken = false;
+    const std::function<void()> wake = [&] {
+        const std::lock_guard lock(mutex);
+        woken = true;
+        ended.notify_all();
+    };
     std::thread worker([&] {
         try {
-            work(progress);
+            work(progress, wake);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -130,7 +122,11 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     });
     std::unique_lock lock(mutex);
     while (!done) {
-        ended.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs), [&] { return done; });
+        // Woken by the run, the window thread takes in what it handed over at once rather than at
+        // the next interval (a map's columns, which it would otherwise find waiting after the run
+        // on many threads); the events still run at their own pace (tk::DoEvents).
+        ended.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs), [&] { return done || woken; });
+        woken = false;
         if (done)
             break;
         lock.unlock();
@@ -152,6 +148,38 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+} // namespace
+
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& polled, ProgressShown shown,
+                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
+                                  mapColumnsWhole)
+{
+    if (requestHook)
+        requestHook(request);
+    engine::RunResult result;
+    runWaking(
+        f,
+        [&](engine::PolledProgress& progress, const std::function<void()>& wake) {
+            // Columns handed over wake the window thread to take them in.
+            if (mapColumnsWhole)
+                progress.onMapColumnsWhole = [&](const engine::MapColumns& m, std::int32_t complete) {
+                    mapColumnsWhole(m, complete);
+                    wake();
+                };
+            result = engine::run(request, progress);
+        },
+        polled, shown);
+    return result;
+}
+
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
+                           const std::function<void(double done)>& polled, ProgressShown shown)
+{
+    runWaking(f, [&work](engine::PolledProgress& progress, const std::function<void()>&) { work(progress); }, polled,
+              shown);
 }
 
 } // namespace control

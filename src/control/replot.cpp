@@ -76,6 +76,23 @@ QString graphTitle(const WindowState& s, bool gaussian)
     }
 }
 
+// The memory a New plot of the map on show takes again: the engine's amplitudes (two complex
+// figures a cell), the drawing's cells (three panels of three doubles) and their figures (three
+// of 20 bytes), some 200 bytes a kept cell in all. Freed memory up to that stays with the heaps
+// after its drawing, for the next map to take again without a page fault a page (given back
+// after every map, those faults were a quarter of the window's work on a map against
+// wavelength); no more than kMostMapMemoryKept, and beside an impulse response (whose time rows
+// the next run seldom takes again) only what any other drawing keeps.
+constexpr double kMapBytesPerCell = 200;
+constexpr double kMostMapMemoryKept = 128.0 * 1024 * 1024;
+
+double mapMemoryTakenAgain(const WindowState& s)
+{
+    if (!kinds::isMap(s.GraphType) || kinds::isImpulseResponse(s.GraphType))
+        return tk::kFreedMemoryKept;
+    return std::min(kMapBytesPerCell * static_cast<double>(s.LeeComp1Perp.size()), kMostMapMemoryKept);
+}
+
 // Which displayed and calculated point indices the range to show covers.
 void pointIndices(Form1& f)
 {
@@ -305,8 +322,9 @@ void replot(Form1& f)
     if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
         // The cells of the drawing (tens of megabytes for a large map or impulse response) were
-        // freed: the allocator gives their memory back rather than keep it.
-        tk::releaseFreedMemory();
+        // freed: the allocator gives their memory back rather than keep it, but for what the next
+        // map of this size takes again.
+        tk::releaseFreedMemory(mapMemoryTakenAgain(s));
         if (kinds::isImpulseResponse(s.GraphType) && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
