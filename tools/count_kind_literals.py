@@ -220,7 +220,7 @@ EXCEPTIONS = [
     ('engine/angle_road.cpp', 'angleRoad', "each series' own amplitudes on the angle road"),
     ('engine/request_of.cpp', 'requestOf', "the Debye series' own ray orders and partial waves"),
     ('engine/request_of.cpp', 'rayOptionsOf', "the glory's and the surface waves' own boxes"),
-    ('engine/ray_road.cpp', 'isRayMethod|rayAmplitudes|raySums', "each ray method's own kernel on the angle road"),
+    ('engine/ray_road.cpp', 'rayAmplitudes|raySums', "each ray method's own kernel on the angle road"),
     ('mainwindow/input_rules.cpp',
      'debyeSeries|airyOrders|diffraction|surfaceWaves|gloryCoefficients|heiligenschein|rayleighWarning|apertureAngles',
      "a method's own check of its boxes and dialog"),

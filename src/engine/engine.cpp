@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/roads.h"
+#include "engine/ray_efficiencies.h"
 #include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
 #include "settings/distribution_choice.h"
@@ -512,6 +513,10 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);
+    // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
+    // drop, refused before anything is computed.
+    if (const auto why = rayEfficiencyRefusalOf(request))
+        return refused(std::move(out), why->text, why->title, "method");
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))

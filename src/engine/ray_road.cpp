@@ -21,6 +21,7 @@
 #include "scattering/rays/rayleigh.h"
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/ray_efficiencies.h"
 
 namespace engine {
 
@@ -126,12 +127,12 @@ Series rayleigh(double x, std::complex<double> m, AngleGrid& g, RunResult& out)
     return Series::Complete;
 }
 
-Series diffraction(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
+Series diffraction(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out)
 {
     keep(rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, g.firstComputed, g.lastComputed), g);
     // The optical theorem with the forward amplitude x^2 / 2 of an opaque disc of the sphere's
     // outline: a clear sphere's extinction is twice its cross section, all of it scattered.
-    out.series.efficiencies = r.sphere.index.front().k == 0;
+    out.series.efficiencies = settings::clearToRays(x, m.imag());
     if (out.series.efficiencies)
         out.efficiencies = {rays::kDiffractionEfficiency, rays::kDiffractionEfficiency, 0, 0, 0};
     return Series::Complete;
@@ -200,7 +201,7 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
             rays::addDiffractionTerm(s, diffractionVariant(r), w);
     }
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
-    const bool clear = r.sphere.index.front().k == 0;
+    const bool clear = settings::clearToRays(x, m.imag());
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && withDiffraction && !onto)
@@ -471,25 +472,7 @@ Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, An
     return series;
 }
 
-bool isRayMethod(kinds::Method m)
-{
-    switch (m) {
-    case Method::Rayleigh:
-    case Method::Diffraction:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::YoungAiry:
-    case Method::Airy:
-    case Method::Huygens:
-    case Method::Aperture:
-    case Method::SurfaceWave:
-    case Method::VanDeHulst:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isRayMethod(kinds::Method m) { return settings::isRayOrApproximation(m); }
 
 bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResult& out)
 {
@@ -508,7 +491,7 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
         return Series::Refused;
     switch (r.method) {
     case Method::Rayleigh: return rayleigh(x, m, g, out);
-    case Method::Diffraction: return diffraction(r, x, g, out);
+    case Method::Diffraction: return diffraction(r, x, m, g, out);
     case Method::Airy: return airy(r, x, m, g, out, progress);
     case Method::Huygens: return huygens(r, x, m, g, out, progress);
     case Method::Aperture: return aperture(r, x, g, out);
