@@ -558,9 +558,19 @@ std::string describe(const RunRequest& r)
           << r.scan.power.max << " step " << r.scan.power.step << "\nscan.constantVolume = " << r.scan.constantVolume
           << '\n';
     }
-    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family)) {
         o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
           << '\n';
+        for (std::size_t c = 0; c < r.map.beams.size(); ++c) {
+            const Light::BeamDialogs& b = r.map.beams[c];
+            o << "map.beams[" << c << "] = " << b.x0 << ", " << b.y0 << ", " << b.z0 << ", w0 " << b.w0 << ", tilt "
+              << b.tilt << ", min value " << b.minValue;
+            if (b.limits)
+                o << ", limits " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
+                  << b.limits->jmax1;
+            o << '\n';
+        }
+    }
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

@@ -156,6 +156,44 @@ bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::
     return true;
 }
 
+// Every column's checks in the beam, a job a column (none after a column refused): true where all
+// pass; otherwise the first refused in column order, or a stop, in `refusal`.
+bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progress, RunResult& refusal)
+{
+    if (!r.map.beams.empty() && r.map.beams.size() != m.spheres.size()) {
+        refusal = refused(std::move(refusal), "The beams are not those of the map's columns", "Input error", "beam");
+        return false;
+    }
+    progress.stage("Beam checks");
+    std::mutex mutex;
+    std::int32_t first = m.columns;
+    const bool stopped =
+        parallel::runJobs(
+            m.columns,
+            [&](std::int32_t c, parallel::JobControl& control) {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    if (c > first)
+                        return;
+                }
+                RunResult one;
+                if (beamMapColumnChecks(r, m, c, control, one) != Series::Refused)
+                    return;
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (c < first) {
+                    first = c;
+                    refusal = std::move(one);
+                }
+            },
+            [&progress] { return progress.stopRequested(); }, {}, r.threads > 0 ? r.threads : parallel::threadCount())
+            .stopped;
+    if (first < m.columns)
+        return false;
+    if (stopped)
+        refusal.outcome = Outcome::Stopped;
+    return !stopped;
+}
+
 Axis columnAxisOf(const RunRequest& r)
 {
     switch (kinds::axesOf(r.graph).x) {
@@ -205,6 +243,16 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
             return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                            "radius");
         inputs.push_back(*in);
+    }
+    // In a beam every column's checks (and the coefficients they stand on) come before any column
+    // is summed, as the Mie series' inputs do in a plane wave: a column refused leaves nothing
+    // half-done.
+    if (r.light.shaped()) {
+        RunResult refusal;
+        if (!beamColumnsPass(r, m, progress, refusal))
+            return refusal.outcome == Outcome::Refused
+                       ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
+                       : stoppedBeforeItsColumns(std::move(out));
     }
     m.parameter.resize(m.spheres.size());
     for (std::int32_t i = 0; i < m.columns; ++i)

@@ -187,4 +187,90 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     EXPECT_EQ(out.setting, "radius");
 }
 
+// Counts the columns a run hands on as whole.
+class ColumnsHandedOn : public engine::Progress {
+public:
+    void mapColumnsWhole(const engine::MapColumns&, std::int32_t complete) override { whole = complete; }
+    std::int32_t whole = 0;
+};
+
+// Each column's own beam (as the window's steps read it at that column: an edited half-width, the
+// limits typed in the series-limits dialog) is the beam of that column's drop alone; the request's
+// beam in every column is the map without them.
+TEST(BeamMap, EachColumnTakesItsOwnBeam)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        const RunRequest plain = beamMap(method, Graph::MapAngleRadius, 2.5, 3.5, 2);
+        RunRequest r = plain;
+        r.map.beams.assign(3, r.light.beam);
+        const RunResult same = engine::run(r), without = engine::run(plain);
+        ASSERT_TRUE(same.complete()) << same.reason;
+        EXPECT_EQ(same.map.s1, without.map.s1);
+        EXPECT_EQ(same.map.s2, without.map.s2);
+        r.map.beams[1].w0 = 5;
+        r.map.beams[1].x0 = 1;
+        r.map.beams[2].limits = engine::Light::BeamDialogs::Limits{30, 6, 70, 1000};
+        const RunResult map = engine::run(r);
+        ASSERT_TRUE(map.complete()) << map.reason;
+        const engine::MapColumns& m = map.map;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            RunRequest own = columnByHand(r, i);
+            own.map = {};
+            static_cast<engine::Light::BeamDialogs&>(own.light.beam) = r.map.beams[static_cast<std::size_t>(i)];
+            const RunResult one = engine::run(own);
+            ASSERT_TRUE(one.complete()) << "column " << i << ": " << one.reason;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+                ASSERT_EQ(m.s2[m.at(i, j)], one.angles.s2[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+            }
+        }
+        ASSERT_TRUE(map.mapLastColumn && map.mapLastColumn->beam);
+        EXPECT_EQ(map.mapLastColumn->beam->lmax, 30);
+        EXPECT_EQ(map.mapLastColumn->beam->mmax, 6);
+        const std::int32_t mid = (m.firstComputed + m.lastComputed) / 2;
+        EXPECT_NE(m.s1[m.at(1, mid)], without.map.s1[without.map.at(1, mid)]) << "the column's own beam unused";
+    }
+}
+
+// A column the beam refuses, however late (the last drop past the term limit, or too absorbing for
+// the Debye series' functions, or its own beam of no width), refuses the map before any column is
+// summed: no column is handed on, none is kept.
+TEST(BeamMap, ARefusedColumnRefusesTheMapBeforeAnyIsSummed)
+{
+    struct Refusal {
+        const char* what;
+        RunRequest r;
+        const char* reason;
+        const char* setting;
+    };
+    RunRequest past = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 1e6, 1);
+    RunRequest absorbing = beamMap(Method::Debye, Graph::MapAngleImaginaryIndex, 0, 40, 2, 1.333);
+    RunRequest narrow = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 4, 2);
+    narrow.map.beams.assign(3, narrow.light.beam);
+    narrow.map.beams[2].w0 = 0;
+    RunRequest miscounted = beamMap(Method::Debye, Graph::MapAngleRadius, 2, 4, 2);
+    miscounted.map.beams.assign(2, miscounted.light.beam);
+    const Refusal cases[] = {
+        {"the last drop past the term limit", past, "Reduce radius or increase wavelength", "radius"},
+        {"the last drop too absorbing for the Debye series", absorbing,
+         "Absorption too strong for the Debye series: select the order 0 alone", "rays"},
+        {"the last column's beam of no width", narrow, "The beam half-width w0 must be greater than 0", "beam"},
+        {"a beam short of the columns", miscounted, "The beams are not those of the map's columns", "beam"},
+    };
+    for (const Refusal& c : cases) {
+        for (const int threads : {1, 8}) {
+            RunRequest r = c.r;
+            r.threads = threads;
+            ColumnsHandedOn handed;
+            const RunResult out = engine::run(r, handed);
+            EXPECT_EQ(out.outcome, Outcome::Refused) << c.what;
+            EXPECT_EQ(out.reason, c.reason) << c.what;
+            EXPECT_EQ(out.setting, c.setting) << c.what;
+            EXPECT_EQ(handed.whole, 0) << c.what << ", " << threads << " threads: a column handed on";
+            EXPECT_EQ(out.map.complete, 0) << c.what;
+            EXPECT_TRUE(out.map.perp.empty()) << c.what << ": cells kept";
+        }
+    }
+}
+
 } // namespace beam_map
