@@ -19,6 +19,7 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
@@ -38,6 +39,7 @@
 #include "platform/keys.h"
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
 namespace {
@@ -103,6 +105,13 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
     {
+        typeTheMap(c);
+        return newPlotRequestShowingNoMessage(c.graph);
+    }
+
+    // The map's choices made in the window as the user makes them, the columns painted forgotten.
+    void typeTheMap(const AngleMap& c)
+    {
         // Back to the plane wave, so that the methods are chosen without the beam's dialog.
         if (f->values().illumination != kinds::Illumination::PlaneWave)
             mnuPlaneWave(*f).userClick();
@@ -140,7 +149,6 @@ protected:
         if (txtF9_fixed(*f).visible())
             txtF9_fixed(*f).userType(QString::fromStdString(c.f9fixed));
         painted_.clear();
-        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     static settings::Settings valueOf(const AngleMap& c)
@@ -548,6 +556,88 @@ TEST_F(EngineFrontMaps, MapsInAGaussianBeamAskForTheRunOfTheirValue)
         runTheLastColumnAgain(m);
         expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
     }
+}
+
+// In a beam the window's steps of every column come before any column is summed, each column's its
+// own: the beam dialog's warning a column's drop calls for is shown at that column, a half-width
+// typed into it there is taken from that column on (the columns before it keep theirs), and Cancel
+// stops the map with nothing handed to the engine and no column painted. The last column's steps
+// after the run show nothing again.
+TEST_F(EngineFrontMaps, MapsInAGaussianBeamTakeEachColumnsStepsBeforeAnyIsSummed)
+{
+    // A beam 1.1 um wide spreads within pi w0^2 / lambda = 5.85 um of its waist: the drops of 6 and
+    // 8 um are longer, and their columns (the last two) warn.
+    const AngleMap c{.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.5", .f9min = "2",
+                     .f9max = "8", .f9step = "3", .beam = std::array<std::string, 4>{"0", "0", "0", "1.1"}};
+    std::vector<std::string> said;  // what happened, in order
+    std::optional<engine::RunRequest> handed;
+    const auto warningAt = [this, &said](const char* typed, bool ok) {
+        script().expectDialog("dlogGaussianBeam", [this, &said, typed, ok](QWidget&) {
+            dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+            said.push_back("warning at radius " + std::to_string(f->Radius));
+            if (*typed != 0)
+                d.txtBeamWo.userType(QString::fromStdString(typed));
+            (ok ? d.OKButton : d.cmdCancel).userClick();
+        });
+    };
+    const auto newPlot = [&] {
+        said.clear();
+        handed.reset();
+        control::setEngineRequestHook([&](const engine::RunRequest& r) {
+            said.push_back("engine");
+            handed = r;
+        });
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+    };
+    const std::string at6 = "warning at radius " + std::to_string(6.0), at8 = "warning at radius " + std::to_string(8.0);
+
+    // Each warning closed as it stands: the run of the value's request, every column painted.
+    typeTheMap(c);
+    warningAt("", true);
+    warningAt("", true);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, at8, "engine"}));
+    const std::optional<engine::RunResult> asTyped = sameRequestRun(handed, valueOf(c), "OK as they stand", typedIndices(c));
+    if (asTyped)
+        expectPaintedAmplitudes(asTyped->map, "OK as they stand");
+
+    // A wider beam typed at the first warning: no warning after it, and the last two columns' beam
+    // is the wider one, the first two's as typed before.
+    typeTheMap(c);
+    warningAt("1.5", true);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, "engine"}));
+    ASSERT_TRUE(handed);
+    ASSERT_EQ(handed->map.beams.size(), 4u);
+    const std::vector<double> widths{handed->map.beams[0].w0, handed->map.beams[1].w0, handed->map.beams[2].w0,
+                                     handed->map.beams[3].w0};
+    EXPECT_EQ(widths, (std::vector<double>{1.1, 1.1, 1.5, 1.5}));
+    const engine::RunResult edited = engine::run(*handed);
+    ASSERT_TRUE(edited.complete()) << edited.reason;
+    expectPaintedAmplitudes(edited.map, "a wider beam typed at the third column");
+    // Its last column is that of the map whose beam is 1.5 um wide throughout; its first that of
+    // the map as typed.
+    AngleMap wider = c;
+    wider.beam = std::array<std::string, 4>{"0", "0", "0", "1.5"};
+    const engine::RequestOf widerRequest = engine::requestOf(valueOf(wider), typedIndices(wider));
+    ASSERT_TRUE(widerRequest.request) << widerRequest.reason;
+    const engine::RunResult widerRun = engine::run(*widerRequest.request);
+    ASSERT_TRUE(widerRun.complete() && asTyped);
+    const engine::MapColumns& m = edited.map;
+    for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+        ASSERT_EQ(m.s1[m.at(3, j)], widerRun.map.s1[widerRun.map.at(3, j)]) << "j=" << j;
+        ASSERT_EQ(m.s1[m.at(0, j)], asTyped->map.s1[asTyped->map.at(0, j)]) << "j=" << j;
+    }
+
+    // Cancel at the last column's warning: nothing handed to the engine, no column painted.
+    typeTheMap(c);
+    warningAt("", true);
+    warningAt("", false);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, at8}));
+    EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
 }
 
 // The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.
