@@ -346,6 +346,15 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
     return settings::leeDistributionRefusal();
 }
 
+// A size distribution on the angle graphs in a Gaussian beam with one of its convergence maps
+// ticked: the maps record one drop's sums; the engine answers with the window's refusal.
+std::optional<settings::DistributionRefusal> beamMapDistributionRefused(const RunRequest& r)
+{
+    return settings::distributionBeamMapRefusal(!r.distribution.samples.empty() && angleRoadGraph(r.graph),
+                                                r.light.illumination == kinds::Illumination::Gaussian &&
+                                                    r.light.beam.map != Light::Beam::Map::None);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -372,7 +381,7 @@ bool covers(const RunRequest& r)
         return true;
     if (whiteLightMethodRefused(r))
         return true;
-    if (distributionComparisonRefused(r) || leeDistributionRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r) || beamMapDistributionRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
@@ -480,6 +489,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = beamMapDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
