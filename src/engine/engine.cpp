@@ -289,11 +289,12 @@ bool beamScan(const RunRequest& r)
 }
 
 // An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
-// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
-// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+// series or the Debye series' ray orders (under its central beam each column's rays added on the
+// map's grid from 0 degrees, where its beam's sums are; not the beam's convergence maps, which
+// record one sphere's sums).
 bool beamMap(const RunRequest& r)
 {
-    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+    return gaussianBeamSeries(r) && r.light.beam.map == Light::Beam::Map::None &&
            mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 

@@ -71,6 +71,9 @@ struct Case {
     double min, max;
     std::int32_t steps;
     double fixed;
+    // The Debye series' central beam: each column's rays (and the drop's diffraction term) added to
+    // its beam's sums, on the map's grid from 0 degrees as an angle graph from 0 degrees lays them.
+    bool central = false, diffraction = false;
 };
 
 const Case kCases[] = {
@@ -78,12 +81,28 @@ const Case kCases[] = {
     {"Mie against the sphere's index", Method::Mie, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0.001},
     {"Debye orders 1 and 2 against radius", Method::Debye, Graph::MapAngleRadius, 2.5, 3.5, 2, 0},
     {"Debye orders 1 and 2 against the medium", Method::Debye, Graph::MapAngleMediumIndex, 1, 1.1, 2, 0},
+    {"Debye orders 1 and 2 under the central beam against radius", Method::Debye, Graph::MapAngleRadius, 2.5, 3.5, 2,
+     0, true},
+    {"Debye orders 1 and 2 under the central beam, with the diffraction term, against the sphere's index",
+     Method::Debye, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0, true, true},
 };
+
+// The case's map: under the central beam the Debye series' orders' rays, each with its conjugate.
+RunRequest beamMap(const Case& c)
+{
+    RunRequest r = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+    if (c.central) {
+        r.light.beam.central = true;
+        r.rays.conjugate = true;
+        r.rays.diffraction = c.diffraction;
+    }
+    return r;
+}
 
 TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
 {
     for (const Case& c : kCases) {
-        const RunRequest r = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+        const RunRequest r = beamMap(c);
         ASSERT_TRUE(engine::covers(r)) << c.what;
         const RunResult map = engine::run(r);
         ASSERT_TRUE(map.complete()) << c.what << ": " << map.reason;
@@ -112,6 +131,8 @@ TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
 TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
 {
     for (const Case& c : kCases) {
+        if (c.central)
+            continue;  // (the plane wave's map has no central beam)
         RunRequest wide = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
         wide.light.beam.y0 = 0;
         wide.light.beam.w0 = 2e5;
@@ -138,8 +159,10 @@ TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
 
 TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
-    for (const Method method : {Method::Mie, Method::Debye}) {
+    for (const int central : {0, 1, 2}) {
+        const Method method = central == 0 ? Method::Mie : Method::Debye;
         RunRequest r = beamMap(method, Graph::MapAngleRadius, 2, 4, 8);
+        r.light.beam.central = central == 2;  // (each column's rays added on the workers)
         r.threads = 1;
         const RunResult one = engine::run(r);
         r.threads = 8;
@@ -170,7 +193,7 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     RunRequest debye = beamMap(Method::Debye, Graph::MapAngleRadius, 2, 4, 2);
     EXPECT_TRUE(engine::covers(debye));
     debye.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(debye)) << "the central beam's rays follow an angle graph's axis";
+    EXPECT_TRUE(engine::covers(debye)) << "the central beam's rays on the map's grid";
     RunRequest maps = r;
     maps.light.beam.map = engine::Light::Beam::Map::Terms;
     EXPECT_FALSE(engine::covers(maps));

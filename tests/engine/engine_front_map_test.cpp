@@ -19,6 +19,7 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
@@ -63,6 +64,7 @@ struct AngleMap {
     std::string comparison = "";
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
+    bool central = false;  // the Debye series' central beam ticked (in a beam)
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -123,6 +125,8 @@ protected:
             tickComparison(c.comparison);
         if (c.beam)
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -187,6 +191,7 @@ protected:
             w.illumination = kinds::Illumination::Gaussian;
             s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
         }
+        w.centralBeam = c.central;
         return s;
     }
 
@@ -555,6 +560,30 @@ TEST_F(EngineFrontMaps, MapsInAGaussianBeamAskForTheRunOfTheirValue)
         expectLeftWithTheLastColumn(m, what, 3);
         runTheLastColumnAgain(m);
         expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
+    }
+}
+
+// Under the Debye series' central beam each column's rays are added where its beam's sums are, on
+// the map's grid from 0 degrees: the window hands the engine the request of its value, paints every
+// column of the engine's map and is left with the last column's run.
+TEST_F(EngineFrontMaps, MapsUnderTheCentralBeamAskForTheRunOfTheirValue)
+{
+    const std::array<std::string, 4> below{"0", "-3", "0", "8"};
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Debye orders 0 to 2 under the central beam against radius",
+         {.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "2",
+          .f9max = "4", .f9step = "4", .method = "Debye", .rays = "-2", .beam = below, .central = true}},
+        {"the rainbow under the central beam against the sphere's index, to 180 degrees",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "100", .xmax = "180", .step = "0.5", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "3", .method = "Debye", .rays = "2", .beam = below,
+          .central = true}},
+    };
+    for (const auto& [what, c] : maps) {
+        const std::optional<engine::RunResult> run = paintedMap(c, what);
+        if (!run)
+            continue;
+        EXPECT_TRUE(run->request.light.beam.central) << what;
+        expectLeftWithTheLastColumn(run->map, what, 3);
     }
 }
 
