@@ -290,11 +290,11 @@ bool beamScan(const RunRequest& r)
 
 // An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
 // series or the Debye series' ray orders (under its central beam each column's rays added on the
-// map's grid from 0 degrees, where its beam's sums are; not the beam's convergence maps, which
-// record one sphere's sums).
+// map's grid from 0 degrees, where its beam's sums are; with "Angle v M" each column's sums
+// recorded, the last column's records the result's; "L v M" is refused).
 bool beamMap(const RunRequest& r)
 {
-    return gaussianBeamSeries(r) && r.light.beam.map == Light::Beam::Map::None &&
+    return gaussianBeamSeries(r) && r.light.beam.map != Light::Beam::Map::Terms &&
            mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
@@ -347,6 +347,13 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
     return settings::leeDistributionRefusal();
 }
 
+// "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
+std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
+{
+    return settings::beamTermsMapRefusal(r.light.illumination, r.method == Method::Mie || r.method == Method::Debye,
+                                         kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
+}
+
 // A size distribution on the angle graphs in a Gaussian beam with one of its convergence maps
 // ticked: the maps record one drop's sums; the engine answers with the window's refusal.
 std::optional<settings::DistributionRefusal> beamMapDistributionRefused(const RunRequest& r)
@@ -378,7 +385,7 @@ bool covers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r))
         return true;
     if (whiteLightMethodRefused(r))
         return true;
@@ -411,10 +418,12 @@ bool covers(const RunRequest& r)
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
-    // the Debye series' ray orders', the central beam's rays added after the records.)
+    // the Debye series' ray orders', the central beam's rays added after the records; "Angle v M"
+    // of an angle map's columns too.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+        return (gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+                r.distribution.samples.empty() && angleRoadGraph(r.graph)) ||
+               beamMap(r);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
@@ -484,6 +493,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = beamTermsMapRefused(request))
+        return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))

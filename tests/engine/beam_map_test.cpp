@@ -194,9 +194,17 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     EXPECT_TRUE(engine::covers(debye));
     debye.light.beam.central = true;
     EXPECT_TRUE(engine::covers(debye)) << "the central beam's rays on the map's grid";
+    // "L v M" sums one angle of one drop: refused on a map; "Angle v M" records the last column's.
     RunRequest maps = r;
     maps.light.beam.map = engine::Light::Beam::Map::Terms;
-    EXPECT_FALSE(engine::covers(maps));
+    EXPECT_TRUE(engine::covers(maps));
+    const RunResult terms = engine::run(maps);
+    EXPECT_EQ(terms.outcome, Outcome::Refused);
+    EXPECT_EQ(terms.reason, "The convergence map \"L v M\" sums one angle of one drop: for an angle map untick it, "
+                            "or tick \"Angle v M\"");
+    EXPECT_EQ(terms.setting, "map");
+    maps.light.beam.map = engine::Light::Beam::Map::Ratios;
+    EXPECT_TRUE(engine::covers(maps));
     RunRequest young = r;
     young.method = Method::YoungMod;
     setRayOrders(young, {2});
@@ -208,6 +216,34 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
     EXPECT_EQ(out.title, "Error in MIE_Gaussian sub-routine");
     EXPECT_EQ(out.setting, "radius");
+}
+
+// "Angle v M" ticked: each column is still its drop's angle graph (its sums recorded), and the
+// records the map keeps are those of its last column's drop alone, row for row.
+TEST(BeamMap, AngleVMRecordsTheLastColumnsDrop)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest r = beamMap(method, Graph::MapAngleRadius, 2.5, 3.5, 2);
+        r.angles = {0, 180, 1};
+        r.light.beam.map = engine::Light::Beam::Map::Ratios;
+        const RunResult map = engine::run(r);
+        ASSERT_TRUE(map.complete()) << map.reason;
+        const engine::MapColumns& m = map.map;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const RunResult one = engine::run(columnByHand(r, i));
+            ASSERT_TRUE(one.complete()) << one.reason;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j)
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+            if (i + 1 < m.columns)
+                continue;
+            ASSERT_TRUE(map.mapLastColumn);
+            const engine::RunResult::BeamMaps& kept = map.mapLastColumn->beamMaps;
+            ASSERT_GT(kept.rows, 100);
+            EXPECT_EQ(kept.rows, one.beamMaps.rows);
+            EXPECT_EQ(kept.columns, one.beamMaps.columns);
+            EXPECT_EQ(kept.record, one.beamMaps.record);
+        }
+    }
 }
 
 // Counts the columns a run hands on as whole.

@@ -20,6 +20,8 @@
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
@@ -65,6 +67,8 @@ struct AngleMap {
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
     bool central = false;  // the Debye series' central beam ticked (in a beam)
+    // The beam's convergence map ticked in the hidden menu: "L v M" or "Angle v M" (in a beam).
+    bool termsMap = false, anglesMap = false;
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -127,6 +131,9 @@ protected:
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        for (const auto& [ticked, item] : {std::pair{c.termsMap, &mnuMieGConv(*f)}, {c.anglesMap, &mnuMieGConv2(*f)}})
+            if (item->checked() != ticked)
+                item->click();
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -192,6 +199,8 @@ protected:
             s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
         }
         w.centralBeam = c.central;
+        w.gaussianConvergenceLM = c.termsMap;
+        w.gaussianConvergenceAngle = c.anglesMap;
         return s;
     }
 
@@ -585,6 +594,45 @@ TEST_F(EngineFrontMaps, MapsUnderTheCentralBeamAskForTheRunOfTheirValue)
         EXPECT_TRUE(run->request.light.beam.central) << what;
         expectLeftWithTheLastColumn(run->map, what, 3);
     }
+}
+
+// "Angle v M" ticked on an angle map in a beam: the window hands the engine the request of its
+// value, paints every column of the engine's map and keeps the records of its last column's drop,
+// the engine's; "L v M", which sums one angle of one drop, is refused at New plot in the engine's
+// words, nothing handed to it.
+TEST_F(EngineFrontMaps, MapsInAGaussianBeamKeepTheLastColumnsRecords)
+{
+    const std::array<std::string, 4> below{"0", "-3", "0", "8"};
+    AngleMap c{.graph = "Map: angle v. radius", .xmin = "100", .xmax = "170", .step = "1", .f9min = "2",
+               .f9max = "4", .f9step = "2", .beam = below, .anglesMap = true};
+    if (const std::optional<engine::RunResult> run = paintedMap(c, "Angle v M")) {
+        ASSERT_TRUE(run->mapLastColumn);
+        const engine::RunResult::BeamMaps& maps = run->mapLastColumn->beamMaps;
+        const Array2<double>* window[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        ASSERT_GT(maps.rows, 70);
+        double largest = 0;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(window[k]->upper1(), maps.rows - 1);
+            ASSERT_EQ(window[k]->upper2(), maps.columns - 1);
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m) {
+                    const double v = maps.record[k][static_cast<std::size_t>(n * maps.columns + m)];
+                    ASSERT_EQ((*window[k])(n, m), v) << "pass " << k + 1 << " (" << n << ", " << m << ")";
+                    largest = std::max(largest, std::abs(v));
+                }
+        }
+        EXPECT_GT(largest, 0) << "the records are empty";
+    }
+    c.anglesMap = false;
+    c.termsMap = true;
+    typeTheMap(c);
+    script().expectMessage("Error: Gaussian beam", tk::Ok);
+    EXPECT_FALSE(newPlotRequest()) << "L v M handed to the engine";
+    ASSERT_FALSE(script().shown().empty());
+    const engine::RunResult refused = engine::run(*engine::requestOf(valueOf(c), typedIndices(c)).request);
+    EXPECT_EQ(refused.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(script().shown().back().prompt.toStdString(), refused.reason);
+    EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
 }
 
 // In a beam the window's steps of every column come before any column is summed, each column's its
