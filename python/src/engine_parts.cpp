@@ -55,7 +55,7 @@ void addMapRange(py::module_& m)
 {
     py::class_<engine::MapRange>(m, "MapRange")
         .def(py::init([](double min, double max, std::int32_t steps, double fixed) {
-                 return engine::MapRange{min, max, steps, fixed, {}};
+                 return engine::MapRange{min, max, steps, fixed};
              }),
              py::kw_only(), py::arg("min") = 0.0, py::arg("max") = 0.0, py::arg("steps") = 0, py::arg("fixed") = 0.0)
         .def_readwrite("min", &engine::MapRange::min)

@@ -229,7 +229,7 @@ struct MapRange {
     double min = 0, max = 0;
     std::int32_t steps = 0;
     double fixed = 0;
-    std::vector<Light::BeamDialogs> beams;
+    std::vector<Light::BeamDialogs> beams{};
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 

@@ -37,7 +37,7 @@ RunRequest beamMap(Method method, Graph graph, double min, double max, std::int3
     r.sphere.index = {{1.333, 0}};
     r.sphere.medium = {1};
     r.angles = {120, 170, 0.5};
-    r.map = {min, max, steps, fixed, {}};
+    r.map = {min, max, steps, fixed};
     if (method == Method::Debye) {
         r.debye.orders.assign(51, 0);
         r.debye.orders[1] = r.debye.orders[2] = 1;

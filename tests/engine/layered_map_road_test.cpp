@@ -368,7 +368,7 @@ TEST(LayeredMapRoad, TheRequestOfASettingsValue)
     EXPECT_EQ(r.layers.variation, RadiusVariation::FixedCore);
     EXPECT_EQ(r.sphere.medium, std::vector<double>(4, 1.2));
     EXPECT_EQ(r.sphere.radius, 0.5);
-    EXPECT_EQ(r.map, (engine::MapRange{400, 700, 3, 0, {}}));
+    EXPECT_EQ(r.map, (engine::MapRange{400, 700, 3, 0}));
     EXPECT_TRUE(engine::covers(r));
 
     s.window.graph = "Map: angle v. radius";

@@ -219,7 +219,7 @@ TEST(MapRoad, AWavelengthMapsRequestHoldsEachColumnsIndex)
     }
     EXPECT_EQ(r.sphere.medium, (std::vector<double>(4, 1.2)));
     EXPECT_EQ(r.sphere.radius, 4);
-    EXPECT_EQ(r.map, (engine::MapRange{400, 700, 3, 0, {}}));
+    EXPECT_EQ(r.map, (engine::MapRange{400, 700, 3, 0}));
     EXPECT_TRUE(engine::covers(r));
 
     // A column at no wavelength is refused, naming the map's first box.
