@@ -297,21 +297,17 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     MieBeamShape p;
     if (const Series checked = mieBeamShape(r, x, m, out, progress, p); checked != Series::Complete)
         return checked;
-    const beams::SeriesLimits& limits = p.limits;
-    const beams::BeamShapeCoefficients& shape = p.shape;
-    const double s = p.s;
-    const std::int32_t lmaxChosen = p.lmaxChosen;
-    out.beam = RunResult::BeamFacts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1,
-                                    shape.jmaxFirstPass, shape.jmax, s};
-    out.series.nStop = lmaxChosen;
+    out.beam = RunResult::BeamFacts{p.limits.lmax, p.limits.mmax, p.limits.mmax1, p.limits.jmax1,
+                                    p.shape.jmaxFirstPass, p.shape.jmax, p.s};
+    out.series.nStop = p.lmaxChosen;
     out.series.efficiencies = false;  // the sums under a beam form none
 
-    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, lmaxChosen, limits.lmax);
-    beams::BeamAngleRun run = angleRunOf(r, g, limits);
+    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, p.lmaxChosen, p.limits.lmax);
+    beams::BeamAngleRun run = angleRunOf(r, g, p.limits);
     const beams::BeamSumSettings st = sumSettingsOf(b, true);
     run.sets.resize(1);
-    run.sets[0].Build(shape, ab.an, ab.bn, st);
-    run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
+    run.sets[0].Build(p.shape, ab.an, ab.bn, st);
+    run.forward = beams::ForwardBeam{p.s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
 
     progress.stage("Beam sums");
     if (b.map == Light::Beam::Map::Terms) {
@@ -324,7 +320,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     if (b.map != Light::Beam::Map::None) {
         // "Angle v M": a row per angle summed and two more, the rows the window's records of the
         // Mie sums have always had.
-        beams::BeamMapRecords records = mapRecords(b, limits, g.lastComputed - g.firstComputed + 3);
+        beams::BeamMapRecords records = mapRecords(b, p.limits, g.lastComputed - g.firstComputed + 3);
         if (!sumAnglesRecorded(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, records, progress))
             return Series::Stopped;
         out.beamMaps = {records.rows, records.columns, std::move(records.record)};

@@ -158,6 +158,22 @@ bool scanRays(const RunRequest& r)
 }
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
+// An angle map's second axis, and each column's own beam where it holds them.
+void describeMap(const RunRequest& r, std::ostringstream& o)
+{
+    o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
+      << '\n';
+    for (std::size_t c = 0; c < r.map.beams.size(); ++c) {
+        const Light::BeamDialogs& b = r.map.beams[c];
+        o << "map.beams[" << c << "] = " << b.x0 << ", " << b.y0 << ", " << b.z0 << ", w0 " << b.w0 << ", tilt " << b.tilt
+          << ", min value " << b.minValue;
+        if (b.limits)
+            o << ", limits " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
+              << b.limits->jmax1;
+        o << '\n';
+    }
+}
+
 void describeSpecial(const RunRequest& r, std::ostringstream& o)
 {
     if (r.method == Method::Heiligenschein) {
@@ -350,7 +366,7 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
-    return settings::beamTermsMapRefusal(r.light.illumination, r.method == Method::Mie || r.method == Method::Debye,
+    return settings::beamTermsMapRefusal(r.light.illumination, kinds::isSphereSeries(r.method),
                                          kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
 }
 
@@ -581,19 +597,8 @@ std::string describe(const RunRequest& r)
           << r.scan.power.max << " step " << r.scan.power.step << "\nscan.constantVolume = " << r.scan.constantVolume
           << '\n';
     }
-    if (kinds::isAngleMap(kinds::rowOf(r.graph).family)) {
-        o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
-          << '\n';
-        for (std::size_t c = 0; c < r.map.beams.size(); ++c) {
-            const Light::BeamDialogs& b = r.map.beams[c];
-            o << "map.beams[" << c << "] = " << b.x0 << ", " << b.y0 << ", " << b.z0 << ", w0 " << b.w0 << ", tilt "
-              << b.tilt << ", min value " << b.minValue;
-            if (b.limits)
-                o << ", limits " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
-                  << b.limits->jmax1;
-            o << '\n';
-        }
-    }
+    if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
+        describeMap(r, o);
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "colour/sun_disc.h"
@@ -194,6 +195,19 @@ bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progres
     return !stopped;
 }
 
+// What a map cannot take of the request's step and columns: the reason and the setting.
+std::optional<std::pair<const char*, const char*>> mapInputFault(const RunRequest& r)
+{
+    if (!(r.angles.step > 0) || !std::isfinite(r.angles.step))
+        return std::pair{"Step size must be greater than zero", "step"};
+    if (r.map.steps < 0)
+        return std::pair{"The number of steps must be 0 or more", "f9step"};
+    // Against wavelength the columns' wavelengths are the map's, each with its own indices.
+    if (kinds::axesOf(r.graph).x == kinds::XTitle::Wavelength && r.light.wavelengths != wavelengthsOfMap(r.map))
+        return std::pair{"The wavelengths are not those of the map's columns", "wavelengths"};
+    return std::nullopt;
+}
+
 Axis columnAxisOf(const RunRequest& r)
 {
     switch (kinds::axesOf(r.graph).x) {
@@ -216,14 +230,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     out.x = columnAxisOf(r);
     out.y = {"Scattering angle", "deg"};
     MapColumns& m = out.map;
-    if (!(r.angles.step > 0) || !std::isfinite(r.angles.step))
-        return refused(std::move(out), "Step size must be greater than zero", "Input error", "step");
-    if (r.map.steps < 0)
-        return refused(std::move(out), "The number of steps must be 0 or more", "Input error", "f9step");
-    // Against wavelength the columns' wavelengths are the map's, each with its own indices.
-    if (kinds::axesOf(r.graph).x == kinds::XTitle::Wavelength && r.light.wavelengths != wavelengthsOfMap(r.map))
-        return refused(std::move(out), "The wavelengths are not those of the map's columns", "Input error",
-                       "wavelengths");
+    if (const auto fault = mapInputFault(r))
+        return refused(std::move(out), fault->first, "Input error", fault->second);
     gridOf(r, m);
     if (m.lastComputed < m.firstComputed)
         return refused(std::move(out), "The angle range holds no angle", "Input error", "xmax");
@@ -247,13 +255,9 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // In a beam every column's checks (and the coefficients they stand on) come before any column
     // is summed, as the Mie series' inputs do in a plane wave: a column refused leaves nothing
     // half-done.
-    if (r.light.shaped()) {
-        RunResult refusal;
-        if (!beamColumnsPass(r, m, progress, refusal))
-            return refusal.outcome == Outcome::Refused
-                       ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
-                       : stoppedBeforeItsColumns(std::move(out));
-    }
+    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, progress, refusal))
+        return refusal.outcome == Outcome::Refused ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
+                                                   : stoppedBeforeItsColumns(std::move(out));
     m.parameter.resize(m.spheres.size());
     for (std::int32_t i = 0; i < m.columns; ++i)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
