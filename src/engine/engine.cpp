@@ -393,6 +393,12 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const R
     return settings::whiteLightMethodRefusal(r.method, kinds::rowOf(r.graph).family,
                                              r.light.white() || r.light.wavelengths.size() > 1);
 }
+
+// White light or a Lee diagram under a shaped beam: the engine answers with the window's refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const RunRequest& r)
+{
+    return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family, r.light.white());
+}
 } // namespace
 
 bool covers(const RunRequest& r)
@@ -403,7 +409,7 @@ bool covers(const RunRequest& r)
         return true;
     if (beamGraphRefused(r) || beamTermsMapRefused(r))
         return true;
-    if (whiteLightMethodRefused(r))
+    if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || beamMapDistributionRefused(r))
         return true;
@@ -512,6 +518,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (const auto why = beamTermsMapRefused(request))
         return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = whiteLightMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    if (const auto why = whiteLightBeamRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,
