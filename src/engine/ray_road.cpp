@@ -84,13 +84,19 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
 // power's angles), rather than along the graph's x axis.
 bool onScanGrid(const RunRequest& r) { return kinds::scannedOf(r.graph) != kinds::Scanned::None; }
 
+// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's, or
+// an angle map's column, whose beam sums the map's grid from 0 degrees (an angle graph's begin at
+// its least angle).
+bool onGridFromZero(const RunRequest& r) { return onScanGrid(r) || kinds::isAngleMap(kinds::rowOf(r.graph).family); }
+
 // A shaped beam (Young mod under a Gaussian or top-hat beam): the rays keep their whole deviations
 // and the angles follow the graph's x axis from its first point, indices 1 .. the graph's points
 // (the window's arithmetic of the point count); each ray weighted by the beam's profile at its
 // impact parameter, the centre (the dialog's y0, seen from below the axis) and half-width in radii.
 // Multiple beams: the rays see a beam on the axis 2 um wide, whatever the dialog says.
-// A point of a graph against an x quantity (the central beam's rays) has no angle axis: its rays
-// go where the beam's sums are, the point's window on the grid from 0 degrees.
+// A point of a graph against an x quantity (the central beam's rays) has no angle axis, and an
+// angle map's column sums the map's grid: their rays go where the beam's sums are, the window on
+// the grid from 0 degrees.
 void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first, std::int32_t& last)
 {
     const Light::Beam& b = r.light.beam;
@@ -105,7 +111,7 @@ void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first,
         s.beamCentre = 0;
         s.beamHalfWidth = 2 / s.radius;
     }
-    if (onScanGrid(r)) {
+    if (onGridFromZero(r)) {
         s.thetaStart = 0;
         return;
     }

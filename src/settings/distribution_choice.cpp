@@ -29,4 +29,13 @@ DistributionRefusal leeDistributionRefusal()
                                "Disperse calculations"};
 }
 
+std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap)
+{
+    if (!disperse || !beamMap)
+        return std::nullopt;
+    return DistributionRefusal{"The convergence maps of the Gaussian beam are calculated for monodisperse droplets: "
+                               "calculate with \"Mono\", or untick \"L v M\" and \"Angle v M\"",
+                               "Disperse calculations"};
+}
+
 } // namespace settings

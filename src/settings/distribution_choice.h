@@ -24,4 +24,10 @@ std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, 
 // drops; a request that carries a distribution's samples is refused in the same words.
 DistributionRefusal leeDistributionRefusal();
 
+// The Gaussian beam's convergence maps ("L v M", "Angle v M") record the sums of one drop, and
+// ticking one lays the window out for single drops; a size distribution with a map ticked (as a
+// settings file may hold them) is refused in these words, rather than averaged over drops summed at
+// the map's one angle or drawn with maps of no drop in particular.
+std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap);
+
 } // namespace settings
