@@ -53,6 +53,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
                                                                      !kinds::isColourImage(s.GraphType),
                                                                  comparesDebyeWithReference(f), s.GraphType))
         return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
+    // The beam's convergence maps record one drop's sums.
+    if (const auto why = settings::distributionBeamMapRefusal(
+            f.values().sizes == settings::Sizes::Disperse && !kinds::isColourImage(s.GraphType),
+            f.values().illumination == kinds::Illumination::Gaussian &&
+                (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)))
+        return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);

@@ -62,6 +62,11 @@ std::optional<std::string> exactText(double v)
 
 engine::RequestOf runRequestOf(Form1& f) { return requestOfWindow(f, f.run()); }
 
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
+{
+    return requestOfWindow(f, values);
+}
+
 std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax)
 {
     const std::optional<std::string> least = exactText(xMin), greatest = exactText(xMax);

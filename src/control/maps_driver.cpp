@@ -36,6 +36,8 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/beams/ui/beam_routines.h"
+#include "scattering/beams/ui/beam_steps.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "numeric/complex_arithmetic.h"
@@ -855,6 +857,30 @@ std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
     return request;
 }
 
+// In a Gaussian beam the window's beam steps of every column (its warnings, whose OK passes an
+// edited beam on to the columns after it; the series-limits dialog; the checks before its sums),
+// in column order before any column is summed, as the plane wave's map forms every column's
+// series input first: each column's beam as read there, or nothing once a column's steps stop
+// the run.
+std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h)
+{
+    auto& s = st(f);
+    std::vector<engine::Light::BeamDialogs> beams;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+        if (!h.parameter(f))
+            return std::nullopt;
+        MapStepValues v = pointOf(s);
+        sizeAndWaveNumber(v);
+        putPoint(v, s);
+        const std::optional<engine::Light::BeamDialogs> beam =
+            BeamColumnChecks(f, v.sizeParameter, v.relIndexRe, v.relIndexIm);
+        if (!beam)
+            return std::nullopt;
+        beams.push_back(*beam);
+    }
+    return beams;
+}
+
 // The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
 // more on the window thread (against wavelength its indices looked up into the boxes) and its run
 // taken in through the method's window routine, which leaves the window as its own steps do: the
@@ -870,7 +896,21 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     // its own steps leave them (the columns taken in bring the engine's).
     const std::array<double, 4> held{s.Qext, s.Qsca, s.Qback, s.Asymmetry};
     std::shared_ptr<const engine::RunResult> lastColumn;
-    if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
+    // In a beam each column's own beam goes with the request where one differs from the request's.
+    engine::RunRequest columns = request;
+    std::optional<engine::Light::BeamDialogs> lastBeam;
+    if (request.light.shaped()) {
+        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+        if (!beams || beams->empty()) {
+            s.RunState = kRunStop;
+            return false;
+        }
+        lastBeam = beams->back();
+        const engine::Light::BeamDialogs& asked = request.light.beam;
+        if (std::any_of(beams->begin(), beams->end(), [&asked](const auto& b) { return !(b == asked); }))
+            columns.map.beams = std::move(*beams);
+    }
+    if (!preparedStepsOnEngine(f, h, p, columns, nullptr, &lastColumn) || !lastColumn)
         return false;
     if (kinds::hasRadialProfile(request.method))
         std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
@@ -884,10 +924,13 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     putPoint(v, s);
     const engine::RunResult* orders = lastColumn->debyeOrders ? lastColumn->debyeOrders.get() : lastColumn.get();
     const auto run = [orders] { return orders; };
-    // In a Gaussian beam the beam's steps read and check the beam for the last column, as they do
-    // for an angle graph's sphere, and take its run: the columns are the engine's of the request's
-    // beam.
+    // In a Gaussian beam the beam's steps of the last column take its run (the columns are the
+    // engine's of the beams the steps read), and the beam they read before the columns were
+    // summed, its warnings and dialog shown then.
     const auto beamRun = [orders](const engine::Light::BeamDialogs&) { return orders; };
+    std::optional<beam_steps::HeldBeamSteps> beamRead;
+    if (lastBeam)
+        beamRead.emplace(*lastBeam);
     bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
     if (ran && lastColumn->debyeOrders && s.RunState != kRunStop)
         ran = debyeReferenceOnEngine(f, *lastColumn, s.FirstCalcIndex, s.LastCalcIndex);

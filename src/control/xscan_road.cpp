@@ -22,6 +22,7 @@
 #include "control/xscan_points.h"
 #include "engine/debye_comparison.h"
 #include "engine/impulse.h"
+#include "engine/ray_efficiencies.h"
 #include "graph/dlogIncident.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -403,7 +404,26 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
         return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
+    // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
+    // drop the run would meet: refused before the run, so that no graph shows what an earlier run
+    // left in them.
+    if (const auto why = rayEfficiencyRefusalOfValues(f))
+        return Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     return std::nullopt;
+}
+
+std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOfValues(Form1& f)
+{
+    const auto method = st(f).CalcMethod;
+    const std::optional<kinds::Graph> graph = f.graphKind();
+    if (!graph || !settings::isRayOrApproximation(method) || !settings::readsDropEfficiencies(*graph))
+        return std::nullopt;
+    // The engine's rule over the drops of the request of the values the run would take; where they
+    // give no request (the run then refuses them itself), what the method and the graph settle.
+    const engine::RequestOf r = requestOfValues(f, runInputs(f));
+    if (r.request)
+        return engine::rayEfficiencyRefusalOf(*r.request);
+    return settings::rayEfficiencyRefusal(method, runInputs(f).centralBeam, *graph);
 }
 
 namespace {

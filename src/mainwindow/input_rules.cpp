@@ -676,6 +676,10 @@ Verdict beamGraphs(const Inputs& in)
 {
     if (const auto why = settings::gaussianBeamGraphRefusal(in.w.illumination, in.type))
         return refusal(why->text, {}, why->title);
+    if (const auto why = settings::beamTermsMapRefusal(
+            in.w.illumination, kinds::isSphereSeries(in.method), in.type,
+            in.w.gaussianConvergenceLM && !in.w.gaussianConvergenceAngle))
+        return refusal(why->text, {}, why->title);
     return std::nullopt;
 }
 

@@ -435,7 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // (A map's drop is in its angle box.)
                       RayScript{"AngleMapsInABeam",
                                 {"Gaussian", "Gaussian y0, -1", "Gaussian w0, 4", "Map: angle v. RI of sphere",
-                                 "Angle, 3", "xmin, 140", "xmax, 142", "run", "Map: angle v. RI of medium", "run"}}),
+                                 "Angle, 3", "xmin, 140", "xmax, 142", "run", "Map: angle v. RI of medium", "run",
+                                 "Debye", "P, 2", "Central beam", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

@@ -927,3 +927,108 @@ TEST_F(EngineFrontScans, RaySumsAtExactlyTheBackwardAxisAreRefusedInTheEnginesWo
     EXPECT_EQ(script().shown().back().prompt, QString::fromStdString(r.reason));
     EXPECT_EQ(txtAngle(*f).backColor(), tk::kRed);
 }
+
+namespace {
+
+// The extinction of one drop at a point, along another road than the scan's: the angle graph of
+// that drop alone from 0 degrees at the point's wavelength and indices, whose efficiencies come
+// from its forward amplitude.
+double oneDropExtinction(const engine::RunRequest& scan, std::size_t point)
+{
+    engine::RunRequest one;
+    one.graph = kinds::Graph::IntensityAngle;
+    one.method = scan.method;
+    one.rays = scan.rays;
+    one.light.wavelengths = {scan.light.wavelengths[point]};
+    one.sphere.index = {scan.sphere.index[point]};
+    one.sphere.medium = {scan.sphere.medium[point]};
+    one.sphere.radius = scan.sphere.radius;
+    one.angles = {0, 10, 0.5};
+    const engine::RunResult r = engine::run(one);
+    EXPECT_EQ(r.outcome, engine::Outcome::Complete) << r.reason;
+    EXPECT_TRUE(r.series.efficiencies);
+    return r.efficiencies.qext;
+}
+
+} // namespace
+
+// The expert mode's scans of single drops by a ray or approximation method, after a scan by the
+// Mie series of the same graph: a quantity the method does not form, or a drop it forms none for,
+// is refused before the run in the engine's words (the graph and its columns stay the Mie
+// series'; the request of the same values with no window is refused alike), never drawn from what
+// the Mie series left; water against wavelength computes each point's own extinction.
+TEST_F(EngineFrontScans, ARayMethodsScanOfEfficienciesItDoesNotFormIsRefusedBeforeItRuns)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const std::string select = ": select Mie or Debye for this graph";
+    const std::pair<std::string, Scan> refusals[] = {
+        {"Young mod calculations give no backscattering efficiency" + select,
+         {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .method = "Young mod",
+          .rays = "-2"}},
+        {"Descartes calculations give no asymmetry parameter g" + select,
+         {.graph = "Asymmetry g v. radius", .xmin = "50", .xmax = "60", .step = "1", .method = "Descartes",
+          .rays = "2"}},
+        {"Airy calculations give no efficiencies for this sphere" + select,
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50",
+          .index = std::pair{"1.333", "0"}, .method = "Airy", .rays = "2"}},
+        {"Young mod calculations give no efficiencies for this sphere" + select,
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50",
+          .index = std::pair{"1.5", "0.01"}, .method = "Young mod", .rays = "-2"}},
+        {"Diffraction calculations give no efficiencies for this sphere" + select,
+         {.graph = "Albedo v. radius", .xmin = "50", .xmax = "60", .step = "1", .index = std::pair{"1.333", "0.001"},
+          .method = "Diffraction", .rays = ""}},
+    };
+    for (const auto& [text, c] : refusals) {
+        SCOPED_TRACE(c.graph + " by " + c.method);
+        // The Mie series' scan of the same graph first, then the method's.
+        Scan mie = c;
+        mie.method = "Mie";
+        ASSERT_TRUE(runInTheWindow(mie));
+        const WindowColumns before = columnsOf(*f);
+        const double qext = f->Qext, qback = f->Qback, g = f->Asymmetry;
+        setUpInTheWindow(c, true);
+        script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
+        EXPECT_FALSE(newPlotRequest());
+        EXPECT_TRUE(script().pending().empty()) << "no such message";
+        EXPECT_TRUE(columnsOf(*f) == before) << "the run computed or cleared the points";
+        EXPECT_EQ(f->Qext, qext);
+        EXPECT_EQ(f->Qback, qback);
+        EXPECT_EQ(f->Asymmetry, g);
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+        EXPECT_EQ(r.reason, text);
+        EXPECT_EQ(r.setting, "method");
+    }
+    // Water (the formula's index, its imaginary part some 1e-9 .. 3e-8 over the range) by the ray
+    // sums and by the diffraction, after the Mie series: each point the drop's own extinction.
+    const Scan computed[] = {
+        {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "100",
+         .method = "Young mod", .rays = "-2"},
+        {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25", .radius = "20",
+         .method = "Diffraction", .rays = ""},
+    };
+    for (const Scan& c : computed) {
+        SCOPED_TRACE(c.method);
+        Scan mie = c;
+        mie.method = "Mie";
+        ASSERT_TRUE(runInTheWindow(mie));
+        setUpInTheWindow(c, true);
+        EXPECT_FALSE(newPlotRequestShowingNoMessage(c.method));
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunRequest& r = *built.request;
+        ASSERT_EQ(static_cast<std::int32_t>(r.light.wavelengths.size()), f->LastPointIndex - f->FirstPointIndex + 1);
+        for (std::int32_t i = f->FirstPointIndex; i <= f->LastPointIndex; ++i) {
+            const auto k = static_cast<std::size_t>(i - f->FirstPointIndex);
+            EXPECT_GT(r.sphere.index[k].k, 0);
+            const double q = oneDropExtinction(r, k);
+            EXPECT_NEAR(f->IntensityPerp[i], q, 1e-12 * std::abs(q)) << "Qext at point " << i;
+            EXPECT_NEAR(f->IntensityPara[i], q, 1e-12 * std::abs(q)) << "Qsca at point " << i;
+        }
+        if (c.method == "Young mod")
+            f->surface().save(picturePath("young_mod_water_efficiencies.png"));
+    }
+}
