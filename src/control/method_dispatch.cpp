@@ -49,6 +49,13 @@ void runScatteringRoutine(Form1& f, std::int32_t first, std::int32_t last)
     case Method::YoungMod:
     case Method::YoungAiry: {
         auto& routine = s.CalcMethod == Method::Diffraction ? svc.Diffraction : svc.GO;
+        // Under a beam's central beam the rays' routine adds its rays onto the sums the arrays
+        // hold, which the Debye series' beam routine leaves there before it. A method's own run has
+        // no beam's sums before its rays: they start from nothing, not from the run before's (in
+        // the loop over a distribution, the drop before's).
+        if (f.values().centralBeam && f.values().illumination != kinds::Illumination::PlaneWave)
+            for (Array2<double>* a : {&s.AmplitudeS1, &s.AmplitudeS2})
+                a->redim(1, a->upper2());
         routine(f, s.SizeParameter, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext, s.Qsca, s.Qback,
                 s.Asymmetry, first, last);
         return;

@@ -264,13 +264,12 @@ bool inhomogeneousSeries(const RunRequest& r)
            std::all_of(r.layers.index.begin(), r.layers.index.end(), [](const auto& i) { return i.size() == 1; });
 }
 
-// The ray sums of Young mod under a Gaussian or top-hat beam's profile: not with the diffraction
-// term (its grid begins at 0 degrees), the central beam's conjugate rays or the sun's disc, which
-// stay on the window's road.
+// The ray sums of Young mod under a Gaussian or top-hat beam's profile (under the central beam lit
+// evenly, each ray with its conjugate), the diffraction term where ticked added at the rays' angles:
+// not with the sun's disc, which stays on the window's road.
 bool beamRaySums(const RunRequest& r)
 {
-    return r.method == Method::YoungMod && !r.rays.diffraction && !r.rays.conjugate && !r.light.beam.central &&
-           !r.light.sunDisc;
+    return r.method == Method::YoungMod && !r.light.sunDisc;
 }
 
 // The coated sphere's convergence graph: its whole series or the terms of one ray path at the
@@ -381,6 +380,19 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
     return settings::leeDistributionRefusal();
 }
 
+// A size distribution on a graph against an x quantity its drops are not averaged on (the
+// scattered power, the convergence graph, the efficiencies' impulse response), in a plane wave or a
+// beam: the window's road of those graphs refuses it before a run, and the engine answers with the
+// same words.
+std::optional<settings::DistributionRefusal> distributionGraphRefused(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    if (r.distribution.samples.empty() || kinds::averagedOverSizes(r.graph) || kinds::computedOnAngleGrid(family) ||
+        !kinds::isXScan(family) || kinds::scannedOf(r.graph) == kinds::Scanned::None)
+        return std::nullopt;
+    return settings::distributionGraphRefusal();
+}
+
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
@@ -429,7 +441,8 @@ bool covers(const RunRequest& r)
         return true;
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
-    if (distributionComparisonRefused(r) || leeDistributionRefused(r) || beamMapDistributionRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
+        beamMapDistributionRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
@@ -546,6 +559,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title,
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = distributionGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = beamMapDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");

@@ -195,17 +195,17 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
     std::int32_t first = g.firstComputed, last = g.lastComputed;
     if (r.light.shaped())
         beamRays(r, s, first, last);
-    rays::WindowAmplitudes w = withDiffraction && !onto
+    rays::WindowAmplitudes w = withDiffraction && !onto && !s.beam
                                    ? rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, first, last)
                                : s.beam ? rays::WindowAmplitudes::unclipped(first, last)
                                         : rays::WindowAmplitudes(g.angleCount, first, last);
-    if (onto) {
+    if (onto)
         fillFrom(g, w);
-        // Under the central beam the drop's shadow adds its diffraction term to the beam's sums
-        // as the rays add theirs (Descartes: the intensities), at the rays' angles.
-        if (withDiffraction)
-            rays::addDiffractionTerm(s, diffractionVariant(r), w);
-    }
+    // Under a shaped beam the angles follow the graph's axis, not the plane wave's grid from 0
+    // degrees: the drop's shadow adds its diffraction term at the rays' angles, as the rays add
+    // theirs (Descartes: the intensities), onto the beam's sums under the central beam.
+    if (withDiffraction && (s.beam || onto))
+        rays::addDiffractionTerm(s, diffractionVariant(r), w);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = settings::clearToRays(x, m.imag());
     const bool forwardApart = clear && !w.contains(1);

@@ -29,6 +29,11 @@ DistributionRefusal leeDistributionRefusal()
                                "Disperse calculations"};
 }
 
+DistributionRefusal distributionGraphRefusal()
+{
+    return DistributionRefusal{"This graph type is not available for size distributions.", "Option not available"};
+}
+
 std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap)
 {
     if (!disperse || !beamMap)

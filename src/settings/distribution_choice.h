@@ -24,6 +24,12 @@ std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, 
 // drops; a request that carries a distribution's samples is refused in the same words.
 DistributionRefusal leeDistributionRefusal();
 
+// A graph the drops' loop forms no mean for (the scattered power, which the window's points sum
+// over a range of angles of one drop; the convergence graph; the efficiencies' impulse response):
+// New plot refuses it in these words, and so does a run without a window whose request carries a
+// distribution's samples for a graph against an x quantity.
+DistributionRefusal distributionGraphRefusal();
+
 // The Gaussian beam's convergence maps ("L v M", "Angle v M") record the sums of one drop, and
 // ticking one lays the window out for single drops; a size distribution with a map ticked (as a
 // settings file may hold them) is refused in these words, rather than averaged over drops summed at

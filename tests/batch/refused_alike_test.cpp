@@ -114,6 +114,10 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // So against wavelength, whose points' indices the sphere's layers give.
         {"routine against wavelength", {"Inhomogeneous sphere\r\nIntensity v. wavelength", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},
+        // A size distribution on the scattered power, which no run averages over the drops, in a beam:
+        // refused, and the next run of single drops computed.
+        {"powerdrops", {"Scattered power v. radius\r\nxmin, 2\r\nxmax, 3\r\nGaussian\r\nDisperse", "run", "Monodisperse", "run"},
+         "This graph type is not available for size distributions."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -445,7 +445,8 @@ namespace runner_window {
 
 // The shaped beams beside the Gaussian one: Young mod's ray sums under a Gaussian and a top-hat
 // beam and both with the beam mirrored through the axis, the Debye series' ray orders in multiple
-// beams, and the plane wave after them.
+// beams, and the plane wave after them; Young mod's rays under the central beam (each drop's from
+// nothing), of one drop and over a size distribution.
 INSTANTIATE_TEST_SUITE_P(
     ShapedBeams, ScanFamilyAgainstWindow,
     ::testing::Values(RayScript{"YoungModInBeams",
@@ -455,7 +456,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"DebyeInMultipleBeams",
                                 {"Gaussian", "Debye", "Radius, 2", "Wavelength, 0.5", "xmin, 0", "xmax, 60",
                                  "Gaussian y0, 0.5", "Gaussian w0, 4", "Multiple beams", "run", "P, 2", "run",
-                                 "Multiple beams", "run", "Plane", "Gaussian", "run"}}),
+                                 "Multiple beams", "run", "Plane", "Gaussian", "run"}},
+                      RayScript{"YoungModCentralBeam",
+                                {"RIreal, 1.333", "RIimag, 0", "P, 2", "Radius, 100", "Young mod", "xmin, 130",
+                                 "xmax, 150", "Gaussian", "Gaussian w0, 60", "Central beam", "run", "Disperse",
+                                 "SD, 0.1", "N, 5", "run", "Top hat", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

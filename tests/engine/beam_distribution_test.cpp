@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,14 @@ void expectClose(const std::vector<double>& got, const std::vector<double>& want
 }
 
 using beam_drops::BeamCase;
-using beam_drops::kCases;
+
+// Every case: the methods and beams, and Young mod's ray options under them.
+std::vector<BeamCase> allCases()
+{
+    std::vector<BeamCase> cases(std::begin(beam_drops::kCases), std::end(beam_drops::kCases));
+    cases.insert(cases.end(), std::begin(beam_drops::kRayOptionCases), std::end(beam_drops::kRayOptionCases));
+    return cases;
+}
 
 // The values of v over the computed window of a run's grid.
 template <class T>
@@ -73,10 +81,10 @@ std::vector<T> window(const std::vector<T>& v, const engine::AngleGrid& g)
 // constant.)
 TEST(BeamDistribution, OneDropIsThatDropUnderTheBeam)
 {
-    for (const BeamCase& c : kCases)
+    for (const BeamCase& c : allCases())
         for (const Graph g : {Graph::IntensityAngle, Graph::PhaseFunction, Graph::WattsAngle, Graph::Cpdf}) {
             const std::string what = std::string(c.what) + ", " + std::string(kinds::rowOf(g).text);
-            const RunRequest single = drop(c.method, c.light, g, c.radius);
+            const RunRequest single = drop(c, g);
             const RunRequest one = withSamples(single, {{c.radius, 1}}, 1);
             ASSERT_TRUE(engine::covers(one)) << what;
             const RunResult a = engine::run(single), b = engine::run(one);
@@ -110,8 +118,8 @@ TEST(BeamDistribution, OneDropIsThatDropUnderTheBeam)
 // the two drops' own intensities under the beam, each drop run alone.
 TEST(BeamDistribution, TwoDropsAreTheWeightedMeanOfEachDropsRun)
 {
-    for (const BeamCase& c : kCases) {
-        const RunRequest small = drop(c.method, c.light, Graph::IntensityAngle, c.radius);
+    for (const BeamCase& c : allCases()) {
+        const RunRequest small = drop(c, Graph::IntensityAngle);
         RunRequest large = small;
         large.sphere.radius = 1.25 * c.radius;
         const RunResult a = engine::run(small), b = engine::run(large);
@@ -140,11 +148,11 @@ TEST(BeamDistribution, TwoDropsAreTheWeightedMeanOfEachDropsRun)
 // compared by value, as the beam's grid begins at the least angle shown).
 TEST(BeamDistribution, AVeryWideBeamIsThePlaneWavesDistribution)
 {
-    for (const BeamCase& c : kCases) {
+    for (const BeamCase& c : allCases()) {
         if (c.light != Illumination::Gaussian)
             continue;
         const auto [wide, plane] = beam_drops::wideAndPlane(
-            withSamples(drop(c.method, c.light, Graph::IntensityAngle, c.radius),
+            withSamples(drop(c, Graph::IntensityAngle),
                         {{0.9 * c.radius, 0.5}, {c.radius, 1}, {1.1 * c.radius, 0.5}}, 2),
             2e5);
         const RunResult w = engine::run(wide), p = engine::run(plane);
@@ -168,8 +176,8 @@ TEST(BeamDistribution, AVeryWideBeamIsThePlaneWavesDistribution)
 
 TEST(BeamDistribution, SameBitsOnAnyThreadCountAndStopKeepsNothing)
 {
-    for (const BeamCase& c : kCases) {
-        RunRequest r = withSamples(drop(c.method, c.light, Graph::WattsAngle, c.radius), {}, 2);
+    for (const BeamCase& c : allCases()) {
+        RunRequest r = withSamples(drop(c, Graph::WattsAngle), {}, 2);
         for (int i = 0; i < 5; ++i)
             r.distribution.samples.push_back({c.radius * (0.8 + 0.1 * i), 1.0 / (1 + i)});
         std::vector<RunResult> runs;
@@ -187,6 +195,39 @@ TEST(BeamDistribution, SameBitsOnAnyThreadCountAndStopKeepsNothing)
         EXPECT_EQ(stopped.outcome, Outcome::Stopped) << c.what;
         EXPECT_TRUE(stopped.curves.empty()) << c.what;
         EXPECT_TRUE(stopped.angles.perp.empty()) << c.what;
+    }
+}
+
+// Young mod's diffraction term under a beam goes where the rays go, at the graph's own angles (here
+// from 20 degrees): a drop's amplitudes with the term less those without it are the term alone,
+// whose intensity is the plane wave's "Diffraction" method at the same angles, compared by value.
+TEST(BeamDistribution, TheDiffractionTermUnderABeamIsAtTheRaysAngles)
+{
+    for (const Illumination light : {Illumination::Gaussian, Illumination::TopHat}) {
+        const std::string what = light == Illumination::Gaussian ? "Gaussian beam" : "top hat";
+        RunRequest without = drop(Method::YoungMod, light, Graph::IntensityAngle, 20);
+        RunRequest with = without;
+        with.rays.diffraction = true;
+        RunRequest disc = without;
+        disc.method = Method::Diffraction;
+        disc.light.illumination = Illumination::PlaneWave;
+        disc.light.beam = {};
+        const RunResult a = engine::run(with), b = engine::run(without), d = engine::run(disc);
+        ASSERT_TRUE(a.complete() && b.complete() && d.complete()) << what;
+        const engine::Curve& term = d.curves[0];
+        const std::vector<double>& angles = a.curves[0].x;
+        ASSERT_EQ(angles.front(), 20) << what;
+        std::vector<double> got, want;
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            const auto at = std::find(term.x.begin(), term.x.end(), angles[i]);
+            if (at == term.x.end())
+                continue;
+            const auto j = static_cast<std::size_t>(a.angles.firstComputed) + i;
+            got.push_back(std::norm(a.angles.s1[j] - b.angles.s1[j]));
+            want.push_back(term.y[static_cast<std::size_t>(at - term.x.begin())]);
+        }
+        EXPECT_GT(got.size(), 250u) << what;
+        expectClose(got, want, 1e-9, what + ", the term against the disc's");
     }
 }
 
@@ -212,11 +253,11 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         {"Mie, Gaussian, two wavelengths", Method::Mie, Illumination::Gaussian, false, true, Graph::IntensityAngle,
          false},
         // (The intensity at the fixed angle against an x quantity is the scan road's; the power is not
-        // averaged over the drops.)
+        // averaged over the drops, and is answered with the window's refusal.)
         {"Mie, Gaussian, against radius", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityRadius,
          true},
         {"Mie, Gaussian, power against radius", Method::Mie, Illumination::Gaussian, false, false,
-         Graph::PowerRadius, false},
+         Graph::PowerRadius, true},
     };
     for (const Case& c : cases) {
         RunRequest r = withSamples(drop(c.method, c.light, c.graph, 3), {{3, 1}, {4, 1}}, 2);

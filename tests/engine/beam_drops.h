@@ -60,6 +60,8 @@ struct BeamCase {
     Method method;
     Illumination light;
     double radius;
+    // Young mod's diffraction term; the central beam (its rays lit evenly, each with its conjugate).
+    bool diffraction = false, central = false;
 };
 
 inline const BeamCase kCases[] = {
@@ -68,5 +70,24 @@ inline const BeamCase kCases[] = {
     {"Young mod, Gaussian beam", Method::YoungMod, Illumination::Gaussian, 20},
     {"Young mod, top hat", Method::YoungMod, Illumination::TopHat, 20},
 };
+
+// Young mod's ray sums under a beam with the diffraction term (added at the rays' angles, which
+// follow the graph's axis) or under the central beam.
+inline const BeamCase kRayOptionCases[] = {
+    {"Young mod with the diffraction term, Gaussian beam", Method::YoungMod, Illumination::Gaussian, 20, true},
+    {"Young mod, the central beam", Method::YoungMod, Illumination::Gaussian, 20, false, true},
+    {"Young mod with the diffraction term, the central beam, top hat", Method::YoungMod, Illumination::TopHat, 20,
+     true, true},
+};
+
+// The drop of a case, its ray options set.
+inline RunRequest drop(const BeamCase& c, Graph graph)
+{
+    RunRequest r = drop(c.method, c.light, graph, c.radius);
+    r.rays.diffraction = c.diffraction;
+    r.rays.conjugate = c.central;
+    r.light.beam.central = c.central;
+    return r;
+}
 
 } // namespace beam_drops

@@ -195,7 +195,7 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
     EXPECT_FALSE(engine::covers(r));
     r = base;
     r.graph = Graph::PowerRadius;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r)) << "refused in the window's words (below)";
     r = base;
     r.method = Method::YoungMod;
     setRayOrders(r, {2});
@@ -203,6 +203,38 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
     r = base;
     r.light.illumination = kinds::Illumination::TopHat;
     EXPECT_FALSE(engine::run(r).complete());
+}
+
+// The graphs against an x quantity a distribution's drops are not averaged on (the scattered power,
+// which a point sums over a range of one drop's angles; the convergence graph), in a Gaussian beam
+// and in a plane wave: the engine answers in the words of the window's New plot, written out here,
+// while the same request of one drop is computed.
+TEST(BeamScanDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedInTheWindowsWords)
+{
+    const Case graphs[] = {
+        {Graph::PowerRadius, 2, 3, 0.5},
+        {Graph::PowerDiameter, 4, 5, 0.5},
+        {Graph::PowerWavelength, 500, 600, 50},
+        {Graph::Convergence, 0, 0, 0},
+    };
+    for (const kinds::Illumination light : {kinds::Illumination::Gaussian, kinds::Illumination::PlaneWave})
+        for (const Method method : {Method::Mie, Method::Debye})
+            for (const Case& g : graphs) {
+                RunRequest one = beamScan(g.graph, method, g.min, g.max, g.step, 30);
+                one.light.illumination = light;
+                one.scan.power = {20, 160, 1};
+                const std::string what = nameOf(method, g.graph) +
+                                         (light == kinds::Illumination::Gaussian ? ", Gaussian beam" : ", plane wave");
+                EXPECT_TRUE(engine::run(one).complete()) << what << ": one drop";
+                const RunRequest drops = overDrops(one, {{1.9, 1}, {2.1, 1}}, 2, {});
+                ASSERT_TRUE(engine::covers(drops)) << what;
+                const RunResult out = engine::run(drops);
+                EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+                EXPECT_EQ(out.reason, "This graph type is not available for size distributions.") << what;
+                EXPECT_EQ(out.title, "Option not available") << what;
+                EXPECT_EQ(out.setting, "distribution") << what;
+                EXPECT_TRUE(out.curves.empty()) << what;
+            }
 }
 
 } // namespace

@@ -252,9 +252,11 @@ TEST(DistributionRoad, RefusalsAndWhatIsNotCovered)
     r.method = kinds::Method::CoatedSphere;
     EXPECT_FALSE(engine::covers(r));
     r.method = kinds::Method::Mie;
-    // (The graphs against an x quantity that average over sizes: tests/engine/scan_distribution_test.cpp.)
+    // (The graphs against an x quantity that average over sizes: tests/engine/scan_distribution_test.cpp;
+    // the power, which is not averaged over them, is answered with the window's refusal.)
     r.graph = Graph::PowerRadius;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
+    EXPECT_EQ(engine::run(r).setting, "distribution");
     r.graph = Graph::IntensityAngle;
     // Under a Gaussian beam each drop is the beam's (tests/engine/beam_distribution_test.cpp); the
     // Mie series under a top hat is answered with the window's refusal

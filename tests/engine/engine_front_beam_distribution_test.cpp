@@ -27,6 +27,7 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/dlogP.h"
 
 namespace beam_distribution_front {
 
@@ -41,6 +42,7 @@ struct BeamSpread {
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
     bool central = false;   // the Debye series' central beam: each drop's rays added to its beam's sums
+    int diffraction = 0;    // the ray-order dialog's diffraction term
     // The beam's convergence map ticked in the hidden menu: "L v M" (the terms at the angle box's
     // angle) or "Angle v M" (the shares at every angle); none where both are false.
     bool terms = false, ratios = false;
@@ -73,6 +75,7 @@ protected:
             mnuMultBeams(*f).click();
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        f->dialog<dlogP>().chkDiffraction.setValue(c.diffraction);
         optDisp(*f).userClick();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
@@ -103,6 +106,7 @@ protected:
         s.window.illumination = c.light;
         s.window.multipleBeams = c.multiple;
         s.window.centralBeam = c.central;
+        s.rayOrders.diffraction = c.diffraction;
         s.beam = {"0", c.y0, "0", c.w0, "90", 0};
         s.window.sizes = settings::Sizes::Disperse;
         s.window.distribution = "Normal";
@@ -281,6 +285,65 @@ TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
     hat.xmax = "150";
     hat.step = "0.1";
     expectSameRun(hat, "Young mod, top hat");
+}
+
+// Young mod's diffraction term under a beam, at the rays' angles along the graph's axis, and its rays
+// under the central beam (lit evenly, each with its conjugate), which start from nothing at every
+// drop of the window's own loop: the window hands the engine the run of its value, shows the
+// engine's means, and its loop gives the same bits.
+TEST_F(EngineFrontBeamDistribution, YoungModsDiffractionTermAndCentralBeamAskForTheRunOfTheirValue)
+{
+    const BeamSpread term{.method = "Young mod", .rays = "-2", .y0 = "5", .w0 = "12", .size = "20", .xmin = "20",
+                          .xmax = "150", .step = "0.2", .diffraction = 1};
+    BeamSpread central = term;
+    central.diffraction = 0;
+    central.central = true;
+    central.graph = "CPDF";
+    BeamSpread both = term;
+    both.light = kinds::Illumination::TopHat;
+    both.central = true;
+    both.y0 = "-6";
+    for (const auto& [what, c] : {std::pair{"Young mod with the diffraction term, Gaussian beam", term},
+                                  {"Young mod, the central beam, cpdf", central},
+                                  {"Young mod with the diffraction term, the central beam, top hat", both}})
+        expectSameRun(c, what);
+}
+
+// A graph the drops are not averaged on, its sizes "Disperse" as a result file holds them (choosing
+// the graph sets single drops, and its layout hides the choice): New plot says so in the words
+// written out here and hands the engine nothing, and the engine answers the request of the window's
+// own choices (its settings value, with no window) in the same words, in a plane wave and in a beam.
+TEST_F(EngineFrontBeamDistribution, AGraphTheDropsAreNotAveragedOnIsRefusedAlike)
+{
+    const QString words = "This graph type is not available for size distributions.";
+    const QString graphs[] = {"Scattered power v. radius", "Scattered power v. diameter", "Scattered power v. wavelength"};
+    const auto expectRefusedAlike = [&](const QString& graph, const std::string& light) {
+        const std::string what = graph.toStdString() + ", " + light;
+        answerIncident("1", "1");
+        choose(graph);
+        f->boundValues().change(&settings::WindowValues::sizes, settings::Sizes::Disperse);
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Option not available", words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        settings::Settings s;
+        s.window = f->values();
+        s.beam = f->dialog<dlogGaussianBeam>().values();
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        ASSERT_FALSE(made.request->distribution.samples.empty()) << what;
+        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
+        EXPECT_EQ(out.title, "Option not available") << what;
+        EXPECT_EQ(out.setting, "distribution") << what;
+    };
+    for (const QString& graph : graphs)
+        expectRefusedAlike(graph, "plane wave");
+    chooseTheBeam("0", "-3", "0", "10");
+    for (const QString& graph : graphs)
+        expectRefusedAlike(graph, "Gaussian beam");
 }
 
 } // namespace beam_distribution_front

@@ -12,7 +12,9 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/illumination_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/mie/ui/dlogP.h"
 #include "scattering/rays/ui/ray_sum_routines.h"
 
 namespace top_hat_front {
@@ -21,6 +23,8 @@ struct Hat {
     kinds::Illumination light = kinds::Illumination::TopHat;
     std::string y0 = "0", w0 = "10", rays = "-2";
     std::string radius = "20", lambda = "0.65", xmin = "0", xmax = "180", step = "0.25";
+    bool central = false;  // the central beam: the rays lit evenly, each with its conjugate
+    int diffraction = 0;   // the ray-order dialog's diffraction term
 };
 
 class EngineFrontTopHat : public FrontWindow {
@@ -40,6 +44,9 @@ protected:
             mnuTopHat(*f).userClick();
         else
             mnuGaussian(*f).userClick();
+        if (mnuCentralBeam(*f).checked() != h.central)
+            mnuCentralBeam(*f).click();
+        f->dialog<dlogP>().chkDiffraction.setValue(h.diffraction);
         typeSphereAndRange(h.radius, h.lambda, h.xmin, h.xmax, h.step);
         return newPlotRequest();
     }
@@ -53,6 +60,8 @@ protected:
         s.window.method = "Young mod";
         s.window.rays = h.rays;
         s.window.illumination = h.light;
+        s.window.centralBeam = h.central;
+        s.rayOrders.diffraction = h.diffraction;
         s.beam = {"0", h.y0, "0", h.w0, "90", 0};
         putSphereAndRange(s, h.radius, h.lambda, h.xmin, h.xmax, h.step);
         return s;
@@ -89,6 +98,24 @@ TEST_F(EngineFrontTopHat, YoungModUnderABeamAsksForTheRunOfItsValue)
     gaussian.w0 = "12";
     for (const auto& [what, h] : {std::pair{"a centred top hat", centred}, {"a top hat off the axis, the rainbow", offAxis},
                                   {"a Gaussian beam", gaussian}})
+        expectSameRun(h, what);
+}
+
+// The diffraction term at the rays' angles along the graph's axis from its least angle, and the
+// central beam's rays lit evenly with their conjugates: the window hands the engine the run of its
+// value, holds the engine's amplitudes, and its own ray sums (arrays that held nothing before) are
+// the same bits.
+TEST_F(EngineFrontTopHat, YoungModsDiffractionTermAndCentralBeamAskForTheRunOfTheirValue)
+{
+    const Hat term{.y0 = "-6", .w0 = "8", .rays = "-2", .xmin = "20", .xmax = "170", .step = "0.1", .diffraction = 1};
+    Hat central = term;
+    central.light = kinds::Illumination::Gaussian;
+    central.diffraction = 0;
+    central.central = true;
+    Hat both = central;
+    both.diffraction = 1;
+    for (const auto& [what, h] : {std::pair{"the diffraction term, top hat", term}, {"the central beam", central},
+                                  {"the central beam with the diffraction term", both}})
         expectSameRun(h, what);
 }
 

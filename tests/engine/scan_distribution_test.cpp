@@ -164,8 +164,11 @@ TEST(ScanDistribution, CoversTheSeriesTheCoatedSphereAndTheRayMethodsInAPlaneWav
     r.method = kinds::Method::Debye;
     EXPECT_TRUE(engine::covers(r));
     r.method = kinds::Method::Mie;
+    // (The power, not averaged over the drops, is answered with the window's refusal:
+    // tests/engine/beam_scan_distribution_test.cpp.)
     r.graph = Graph::PowerRadius;
-    EXPECT_FALSE(engine::covers(r));
+    EXPECT_TRUE(engine::covers(r));
+    EXPECT_EQ(engine::run(r).setting, "distribution");
     r.graph = Graph::QRadius;
     r.distributionScale = {1, 2};  // not one factor a sample
     EXPECT_FALSE(engine::covers(r));

@@ -81,3 +81,37 @@ def test_a_graph_the_window_has_no_routine_for_is_refused_not_sent_to_the_window
     assert (result.outcome, result.setting) == ("refused", "method")
     assert result.reason == method + " calculations are not available for this graph type."
     assert result.curves == []
+
+
+# A size distribution on the scattered power, which no run averages over the drops (each point's
+# power sums one drop's amplitudes over a range of angles): the window refuses it before a run, so
+# it is no road of the window's alone, and run answers in the window's words, written out here, in
+# a plane wave and in a Gaussian beam (a request of a result file holds the beam; `request` itself
+# takes a beam on this graph for one sphere alone and says so).
+@pytest.mark.parametrize("beam", [False, True], ids=["plane wave", "Gaussian beam"])
+@pytest.mark.parametrize("graph", ["Scattered power v. radius", "Scattered power v. diameter",
+                                   "Scattered power v. wavelength"])
+def test_a_distribution_on_the_scattered_power_is_refused_in_the_window_s_words(graph, beam):
+    def power(**sizes):
+        if "wavelength" in graph:
+            scan, light = arcolux.ScanRange(min=500, max=600, step=50, power=(20, 160, 1)), {}
+        else:
+            scan, light = arcolux.ScanRange(min=2, max=3, step=0.5, power=(20, 160, 1)), dict(wavelength=0.65)
+        # (Against size the points give the drop of one size; the drops of a distribution follow
+        # each point's size about the median, which is the radius then.)
+        if "wavelength" in graph or sizes:
+            sizes["radius"] = 3.0
+        request = arcolux.request(graph, m_sphere=1.333, scan=scan, **sizes, **light)
+        if beam:
+            request.beam = arcolux.Beam(w0=10.0, y0=-3.0)
+            request.illumination = "Gaussian beam"
+        return request
+
+    request = power(distribution=arcolux.SizeDistribution(np.array([2.8, 3.2]), np.array([1.0, 1.0])))
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "distribution")
+    assert result.reason == "This graph type is not available for size distributions."
+    assert result.curves == []
+    # The same request of one drop is computed.
+    assert arcolux.run(power()).outcome == "complete"

@@ -108,8 +108,10 @@ bool loopRunsMethod(kinds::Method method) { return kinds::rowOf(method).scanPoin
 
 std::optional<control::Refusal> DispCalcRefusal(Form1& f)
 {
-    if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype))
-        return control::Refusal{"This graph type is not available for size distributions."};
+    if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype)) {
+        const settings::DistributionRefusal why = settings::distributionGraphRefusal();
+        return control::Refusal{QString::fromStdString(why.text), QString::fromStdString(why.title)};
+    }
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
         return control::Refusal{
             QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
@@ -349,9 +351,9 @@ void takeMeans(Form1& f, const engine::AngleGrid& g, std::int32_t first, std::in
 }
 
 // The samples' sums by the engine, the window's counters and label following its progress; the
-// window keeps what its own jobs leave (the last sample's amplitudes, efficiencies and size
-// parameter, the means and, on the intensity graph, the weighted sums). Nothing when refused (the
-// message shown) or stopped.
+// window keeps what its own jobs leave of the last sample (its amplitudes, efficiencies and size
+// parameter; the means are taken after the window's steps, in DispCalc). Nothing when refused
+// (the message shown) or stopped.
 std::optional<engine::RunResult> sumsOnEngine(Form1& f, const engine::RunRequest& request, const SampleList& list,
                                               std::int32_t first, std::int32_t last, bool logNormal)
 {
@@ -394,7 +396,6 @@ std::optional<engine::RunResult> sumsOnEngine(Form1& f, const engine::RunRequest
     f.Qback = result.efficiencies.qback;
     f.Asymmetry = result.efficiencies.g;
     f.SizeParameter = result.series.sizeParameter;
-    takeMeans(f, g, first, last);
     return result;
 }
 
@@ -574,10 +575,6 @@ bool methodSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first,
         return sums(control::underBeamAsRead(request, beam));
     };
     const bool ran = control::methodRoutineOnEngine(f, f.CalcMethod, first, last, run, beamRun);
-    // The central beam's ray steps after the beam's sums size the window's intensities afresh for
-    // the last drop: the means go back over them.
-    if (ran && fromEngine)
-        takeMeans(f, fromEngine->angles, first, last);
     return ran && fromEngine && f.RunState != kRunStop;
 }
 
@@ -653,7 +650,12 @@ void DispCalc(Form1& f)
         showSampleRadius(f, window_layout::SampleRadius::Hidden);
         return;
     }
-    if (!fromEngine) {
+    if (fromEngine) {
+        // The engine's means go into the window's arrays once, after every window step around the
+        // run: those steps set the last drop up as a run of it alone would (its series once more,
+        // the central beam's rays), and they size and fill the intensities for that drop.
+        takeMeans(f, fromEngine->angles, first, last);
+    } else {
         sums.mean(list.divisor);
         if (!keepWholeSphereNorm(f)) {
             showSampleRadius(f, window_layout::SampleRadius::Hidden);

@@ -211,16 +211,17 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     bool diffraction = false;
     if (!BeginGO(f, x, NANG, S1, S2, first, last, s, diffraction))
         return;
-    // Under a beam's central beam the arrays hold the beam's sums: the diffraction term is added
-    // onto them, as the rays are, at the rays' angles; elsewhere the sums start from it.
-    const bool ontoBeam = s.conjugate && s.beam;
-    if (diffraction && !ontoBeam)
+    // Under a shaped beam the angles follow the graph's x axis, not the plane wave's grid from 0
+    // degrees: the diffraction term is added at the rays' angles, as the rays are (under the
+    // Debye series' central beam onto the beam's sums the arrays hold); in a plane wave the sums
+    // start from it.
+    if (diffraction && !s.beam)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
     else if (diffraction)
         DiffractionWindowSteps(f, NANG, x, Qext, Qsca);
 
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
-    if (diffraction && ontoBeam)
+    if (diffraction && s.beam)
         rays::addDiffractionTerm(s, DiffractionVariantOf(f), w);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
     const bool clear = settings::clearToRays(x, f.RelIndexIm);
