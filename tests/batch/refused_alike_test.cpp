@@ -86,6 +86,22 @@ protected:
         b.runnerRecords = bytesOf(dir_ / "runner" / (name + ".mut"));
         return b;
     }
+    // Both front ends refused a run and ended alike; each said the lines given (after "FILE:"),
+    // its own words on the runs' lines.
+    static void expectRefusedAlike(const BothRan& b, const std::vector<std::string>& runnerSaid,
+                                   const std::vector<std::string>& windowSaid)
+    {
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const auto inFile = [&b](const std::vector<std::string>& said) {
+            std::vector<std::string> lines;
+            for (const std::string& l : said)
+                lines.push_back(b.file + ":" + l);
+            return lines;
+        };
+        EXPECT_EQ(runLines(b.runnerErr, b.file), inFile(runnerSaid));
+        EXPECT_EQ(runLines(b.windowErr, b.file), inFile(windowSaid));
+    }
     fs::path dir_;
 };
 
@@ -336,15 +352,7 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
-        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
-        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
-        std::vector<std::string> runner, window;
-        for (const std::string& l : c.runnerSaid)
-            runner.push_back(b.file + ":" + l);
-        for (const std::string& l : c.windowSaid)
-            window.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.runnerErr, b.file), runner);
-        EXPECT_EQ(runLines(b.windowErr, b.file), window);
+        expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         if (*c.windowAside != '\0') {
             EXPECT_NE(b.windowErr.find(c.windowAside), std::string::npos) << b.windowErr;
         }
@@ -513,15 +521,7 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
-        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
-        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
-        std::vector<std::string> runner, window;
-        for (const std::string& l : c.runnerSaid)
-            runner.push_back(b.file + ":" + l);
-        for (const std::string& l : c.windowSaid)
-            window.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.runnerErr, b.file), runner);
-        EXPECT_EQ(runLines(b.windowErr, b.file), window);
+        expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
         std::size_t records = 0;
         for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
