@@ -206,8 +206,9 @@ EXCEPTIONS = [
     ('control/method_dispatch.cpp', 'runScatteringRoutine|rayRoutineOnEngine',
      "the table of each method's own routine, and of each ray method's around the engine's run"),
     ('engine/engine.cpp', 'covers|angleRoadGraph|run|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
-    ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight',
+    ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight|ownRunAtEachWavelength',
      "white light's road of its own, by graph and method"),
+    ('engine/white_light_road.cpp', 'stageOf', "each series' own stage of progress"),
     ('engine/lee_road.cpp', 'leeCovers', "the Lee diagrams' road of its own, by method"),
     ('engine/engine.cpp', 'describe', "the Debye series' own options, printed for it alone"),
     ('engine/engine.cpp', 'describeSpecial', "the Heiligenschein's model and the Debye analysis' range, printed for them alone"),
@@ -335,7 +336,8 @@ EXCEPTIONS = [
     # The angle maps by the Debye series' orders and the ray methods beside the Mie series' own.
     ('engine/method_map_road.cpp', 'mapRoadMethod', "the map road's table of the methods it has"),
     ('engine/map_road.cpp', 'mapRoad', "the Mie series' own inputs and stage, beside the other methods' columns"),
-    ('engine/ray_points.cpp', 'methodColumnOnWorker', "each method's own amplitudes of a map's column"),
+    ('engine/ray_points.cpp', 'methodColumnOnWorker|wavelengthRunAmplitudes',
+     "each method's own amplitudes of a map's column or of a wavelength of white light"),
     ('control/maps_driver.cpp', 'preparedStepsOnEngine',
      "the Mie series' own caption (another method's routine shows its own)"),
 ]

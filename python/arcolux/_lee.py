@@ -34,7 +34,8 @@ def lee_request(graph="Lee diagram: radius", *, steps, wavelength, spectrum=None
     wavelength, spectrum, colours, components: the white light as for arcolux.request (two
     wavelengths or more); or, with no spectrum, one vacuum wavelength in micrometres whose light
     alone falls on the drops: each cell is then the intensity in that wavelength's own colour
-    (the program's hue table, 0 to 1 per channel). m_sphere: the sphere's index n + ik (absorbing: k > 0), a number or a
+    (the program's hue table, 0 to 1 per channel); a spectrum of one row set on the request is
+    that same light (its share of the power and colour weights have nothing to mix with). m_sphere: the sphere's index n + ik (absorbing: k > 0), a number or a
     function of the vacuum wavelength in micrometres; against index only its imaginary part is
     read. n_medium: the medium's real index likewise. radius: the drop's radius in micrometres,
     given against index alone. angles: (minimum, maximum, step) in degrees.

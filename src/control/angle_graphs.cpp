@@ -72,6 +72,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
         if (const auto why = settings::whiteLightMethodRefusal(s.CalcMethod, s.GraphType, s.WavelengthCount != 1))
             return std::optional<Refusal>(
                 Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
+        // Under a shaped beam the beam's grid and the wavelength loop's rows do not meet (in the
+        // engine's words too).
+        if (const auto why = settings::whiteLightBeamRefusal(f.values().illumination, s.GraphType,
+                                                             s.WavelengthCount != 1))
+            return std::optional<Refusal>(
+                Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     }
     if (!methodHasRoutine(s.CalcMethod))
         return refuse(QString::fromStdString(settings::methodUnavailableText(s.CalcMethod)));

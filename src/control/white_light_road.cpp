@@ -457,10 +457,9 @@ bool sameWavelength(Form1& f, const engine::RunRequest& r)
            r.light.wavelengths.size() == 1 && r.light.wavelengths.front() == runLambda(f);
 }
 
-// The engine's rows over the angle window into the window's tables, and the moduli the colour
-// sums leave.
-// The engine's white-light rows into the window's tables; angle index a at column a - offset of
-// the rows (a Lee diagram's columns hold only the computed angles).
+// The engine's white-light rows over the angle window into the window's tables, and the moduli the
+// colour sums leave; angle index a at column a - offset of the rows (a Lee diagram's columns hold
+// only the computed angles).
 void takeWhiteLight(Form1& f, const engine::WhiteLight& w, std::int32_t offset = 0)
 {
     auto& s = st(f);
@@ -468,7 +467,9 @@ void takeWhiteLight(Form1& f, const engine::WhiteLight& w, std::int32_t offset =
         std::min<std::int64_t>({s.LastCalcIndex, s.WaveIntensityPerp.upper2(), w.columns - 1 + offset}));
     for (std::int32_t a = std::max({s.FirstCalcIndex, 0, offset}); a <= last; ++a) {
         const std::int64_t at = a - offset;
-        for (std::int32_t row = 0; row < w.rows && row <= s.WaveIntensityPerp.upper1(); ++row) {
+        // (Row 0, the totals, is formed again from the rows by whiteLightTotals, which clears it only
+        // up to 180 degrees: the Heiligenschein's bins past it would count twice.)
+        for (std::int32_t row = 1; row < w.rows && row <= s.WaveIntensityPerp.upper1(); ++row) {
             s.WaveIntensityPerp(row, a) = w.at(w.perp, row, at);
             s.WaveIntensityPara(row, a) = w.at(w.para, row, at);
         }
@@ -539,9 +540,9 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
 // the window thread has set up: the Debye series through its own routine with the engine's sums
 // (its ray-order check, its counts, the arrays it leaves; compared with another method, the
 // reference's steps too), a ray or approximation method likewise (`rayRoutineOnEngine`: its window
-// steps, the engine's amplitudes and efficiencies), the coated sphere through its routine's steps
-// (its layers the particle's, or following the last sample's radius), the Mie series with its
-// counts.
+// steps, the engine's amplitudes and efficiencies), the Heiligenschein through its model's steps,
+// the coated sphere through its routine's steps (its layers the particle's, or following the last
+// sample's radius), the Mie series with its counts.
 LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<double> sampleRadius)
 {
     auto& s = st(f);
@@ -563,6 +564,16 @@ LoopEnd lastSeriesOfEngine(Form1& f, const engine::RunResult& r, std::optional<d
             return LoopEnd::StoppedDuring;
         if (r.debyeOrders &&
             (!debyeReferenceOnEngine(f, r, s.FirstCalcIndex, s.LastCalcIndex) || s.RunState == kRunStop))
+            return LoopEnd::StoppedDuring;
+        return LoopEnd::Done;
+    }
+    if (s.CalcMethod == Method::Heiligenschein) {
+        // The model's window steps (its dialog's checks, the surface, the last ray and the survey or
+        // spots the drawing reads) with the engine's bins of the last wavelength.
+        const engine::RunResult* result = &r;
+        if (!methodRoutineOnEngine(f, Method::Heiligenschein, s.FirstCalcIndex, s.LastCalcIndex,
+                                   [result] { return result; }, {}) ||
+            s.RunState == kRunStop)
             return LoopEnd::StoppedDuring;
         return LoopEnd::Done;
     }

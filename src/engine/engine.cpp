@@ -360,6 +360,12 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightMethodRefused(const R
     return settings::whiteLightMethodRefusal(r.method, kinds::rowOf(r.graph).family,
                                              r.light.white() || r.light.wavelengths.size() > 1);
 }
+
+// White light or a Lee diagram under a shaped beam: the engine answers with the window's refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const RunRequest& r)
+{
+    return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family, r.light.white());
+}
 } // namespace
 
 bool covers(const RunRequest& r)
@@ -370,7 +376,7 @@ bool covers(const RunRequest& r)
         return true;
     if (beamGraphRefused(r))
         return true;
-    if (whiteLightMethodRefused(r))
+    if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r))
         return true;
@@ -475,6 +481,8 @@ RunResult run(const RunRequest& request, Progress& progress)
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = whiteLightMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    if (const auto why = whiteLightBeamRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,

@@ -1,7 +1,7 @@
 // The Lee diagrams: a column for each step of the radius (or of the sphere's real index), each
 // the colour one drop gives under the request's white light at every computed angle, by the Mie
-// series, the Debye series' ray orders or a ray or approximation method (each wavelength its own
-// run of the drop, as under white light). A job is a
+// series, the Debye series' ray orders, a ray or approximation method or the Heiligenschein (each
+// wavelength its own run of the drop, as under white light). A job is a
 // step: its wavelengths' series in wavelength order, their rows, the colour of each angle; each job
 // writes only its own column, so the diagram is the same bits for any thread count.
 #include "engine/roads.h"
@@ -102,7 +102,7 @@ Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int
 {
     const std::size_t count = r.light.wavelengths.size();
     const double value = d.values[static_cast<std::size_t>(step)];
-    const bool rays = raysUnderWhiteLight(r);
+    const bool rays = ownRunAtEachWavelength(r);
     const RunRequest column = rays ? columnRequest(r, d.againstIndex, value) : RunRequest{};
     std::vector<Wavelength> waves(count);
     std::vector<MieSeriesResult> series(count);
@@ -157,12 +157,15 @@ Column columnOf(const RunRequest& r, const AngleGrid& g, LeeDiagram& d, std::int
     return Column::Done;
 }
 
-// The light of the wavelength box alone (a diagram of one wavelength) as a light of one wavelength:
-// its row of its own at the weight 1, which the colours show grey; the request as it is otherwise.
+// The light of one wavelength (the wavelength box's alone, or a spectrum of one row, which only a
+// script can ask for) as that wavelength's own light: its row of its own at the weight 1, each cell
+// the drop's intensity in the wavelength's own hue. A row's share of the power and colour weights
+// have nothing to share with and no colour to mix: the window's own diagram of one wavelength
+// reads neither, and a one-row spectrum is that same light. The request as it is otherwise.
 RunRequest lightOfOneWavelength(RunRequest r)
 {
     Light::Spectrum& s = r.light.spectrum;
-    if (r.light.wavelengths.size() != 1 || !s.weights.empty())
+    if (r.light.wavelengths.size() != 1)
         return r;
     s.weights = {1};
     s.red = s.green = s.blue = {1};
@@ -176,11 +179,11 @@ bool leeCovers(const RunRequest& r)
 {
     const Light::Spectrum& s = r.light.spectrum;
     const std::size_t n = r.light.wavelengths.size();
-    // White light of two wavelengths or more, or the monochromatic light of one wavelength.
-    const bool spectrum = (n >= 2 && s.weights.size() == n && s.red.size() == n && s.green.size() == n &&
-                           s.blue.size() == n && (!s.components || n <= 7)) ||
-                          (n == 1 && !r.light.white());
-    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r)) &&
+    // White light of two wavelengths or more, or the light of one wavelength (monochromatic, or a
+    // spectrum of that one row, which is the same light).
+    const bool rows = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n;
+    const bool spectrum = (n >= 2 && rows && (!s.components || n <= 7)) || (n == 1 && (!r.light.white() || rows));
+    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || ownRunAtEachWavelength(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&
            r.distribution.samples.empty() && r.layers.radii.empty();
 }

@@ -178,8 +178,8 @@ bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResu
 RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius);
 // The amplitudes of such a request of one wavelength over the grid's window, as the angle road
 // has them (a ray or approximation method; the Debye series' orders compared with the Mie series
-// or geometrical optics, the reference minus the orders; the coated sphere), on the worker that
-// runs it.
+// or geometrical optics, the reference minus the orders; the coated sphere; the Heiligenschein's
+// bins, from zero at every wavelength), on the worker that runs it.
 Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                                parallel::JobControl& control, RunResult& out);
 // ---- The ray and approximation methods at the points of a scan (engine/ray_points.cpp).

@@ -59,6 +59,10 @@ Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::comp
 // van de Hulst glory). The surface waves under the central beam add to Young mod's ray sums of the
 // same wavelength, as the angle road's.
 bool raysUnderWhiteLight(const RunRequest& r);
+// A method whose every wavelength of a drop is its own run of that wavelength alone: the ray and
+// approximation methods above, and the Heiligenschein, whose model lays its bins from zero at each
+// wavelength (the light of one wavelength is no part of the next).
+bool ownRunAtEachWavelength(const RunRequest& r);
 
 // What the last wavelength's run of a ray or approximation method (or of a comparison, or of the
 // coated sphere) leaves besides the rows: its amplitudes over the grid as that method sizes them,

@@ -256,12 +256,17 @@ bool raysUnderWhiteLight(const RunRequest& r)
     return isRayMethod(r.method) && kinds::rowOf(r.method).wavelengthLoop;
 }
 
+bool ownRunAtEachWavelength(const RunRequest& r)
+{
+    return raysUnderWhiteLight(r) || r.method == kinds::Method::Heiligenschein;
+}
+
 namespace {
 
 // Whether each wavelength is the angle road's own run of its wavelength alone.
 bool ownRunOfEachWavelength(const RunRequest& r)
 {
-    return isRayMethod(r.method) || comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r);
+    return ownRunAtEachWavelength(r) || comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r);
 }
 
 } // namespace
@@ -272,8 +277,9 @@ bool whiteLightCovers(const RunRequest& r)
     const std::size_t n = r.light.wavelengths.size();
     const bool spectrum = s.weights.size() == n && s.red.size() == n && s.green.size() == n && s.blue.size() == n &&
                           (!s.components || n <= 7);
-    return spectrum && (r.method == kinds::Method::Mie || debyeSumsAlone(r) || raysUnderWhiteLight(r) ||
-                        comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r)) &&
+    return spectrum &&
+           (r.method == kinds::Method::Mie || debyeSumsAlone(r) || ownRunAtEachWavelength(r) ||
+            comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
@@ -444,6 +450,8 @@ void keepLastRays(const Wavelength& wave, LastRays&& last, RunResult& out)
     out.efficiencies = last.kept.efficiencies;
     out.series.efficiencies = last.kept.series.efficiencies;
     out.huygensRays = std::move(last.kept.huygensRays);
+    // The Heiligenschein's survey or spots and its last ray, which the window's drawing reads.
+    out.heiligenschein = std::move(last.kept.heiligenschein);
     if (last.kept.debyeOrders) {
         // A comparison: the orders' sums and both runs, as the angle road leaves them.
         out.series = last.kept.series;
@@ -470,6 +478,8 @@ std::string stageOf(const RunRequest& r)
 {
     if (isRayMethod(r.method))
         return std::string(kinds::rowOf(r.method).sentenceName);
+    if (r.method == kinds::Method::Heiligenschein)
+        return "Heiligenschein";
     if (comparedUnderWhiteLight(r))
         return "Debye series compared";
     if (coatedUnderWhiteLight(r))

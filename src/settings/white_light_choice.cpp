@@ -18,4 +18,18 @@ std::optional<WhiteLightMethodRefusal> whiteLightMethodRefusal(kinds::Method met
                                    "Option not available", "method"};
 }
 
+std::optional<WhiteLightMethodRefusal> whiteLightBeamRefusal(kinds::Illumination light, kinds::GraphFamily family,
+                                                             bool severalWavelengths)
+{
+    if (light == kinds::Illumination::PlaneWave || !kinds::computedOnAngleGrid(family) ||
+        !(severalWavelengths || kinds::isColourImage(family)))
+        return std::nullopt;
+    const bool gaussian = light == kinds::Illumination::Gaussian;
+    return WhiteLightMethodRefusal{std::string("White light and the Lee diagrams are computed in a plane wave alone: ") +
+                                       "turn the illumination back to a plane wave, or choose one wavelength (\"1\") " +
+                                       "for a graph against scattering angle in the " +
+                                       (gaussian ? "Gaussian beam" : "top-hat beam"),
+                                   gaussian ? "Error: Gaussian beam" : "Error: Top hat beam", "illumination"};
+}
+
 } // namespace settings

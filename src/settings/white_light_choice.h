@@ -19,4 +19,12 @@ struct WhiteLightMethodRefusal {
 std::optional<WhiteLightMethodRefusal> whiteLightMethodRefusal(kinds::Method method, kinds::GraphFamily family,
                                                                bool severalWavelengths);
 
+// White light, or a Lee diagram, under a shaped beam (Gaussian or top hat): a beam's sums lay their
+// angles on a grid of their own from the least angle shown, while the wavelength loop adds every
+// wavelength into the rows of the plane wave's angle grid and forms the colours there; the two do
+// not meet, and the window drew a blank result (no angle shown held any light). Such a run is
+// refused in these words, which concern the light, at New plot and in a run without a window alike.
+std::optional<WhiteLightMethodRefusal> whiteLightBeamRefusal(kinds::Illumination light, kinds::GraphFamily family,
+                                                             bool severalWavelengths);
+
 } // namespace settings

@@ -40,6 +40,8 @@ struct LeeChoice {
     std::string imag = "0", medium = "1";
     bool sun = false, flat = false;
     std::string method = "Mie", rays;  // the Debye series' ray-order box
+    // The Heiligenschein's dialog ("Heiligenschein" the method).
+    std::optional<settings::HeiligenscheinValues> model;
 };
 
 class LeeFront : public FrontWindow {
@@ -49,7 +51,10 @@ public:
     std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
     {
         choose(QString::fromStdString(c.graph));
-        chooseMethod(QString::fromStdString(c.method));
+        if (c.model)
+            chooseHeiligenschein(*c.model);
+        else
+            chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (c.flat)
@@ -82,6 +87,8 @@ protected:
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
         w.method = c.method;
+        if (c.model)
+            s.heiligenschein = *c.model;
         if (!c.rays.empty())
             w.rays = c.rays;
         w.wavelengths = c.wavelengths;
@@ -262,6 +269,26 @@ TEST_F(LeeFront, TheRayMethodsKeepTheWindowsOwnBits)
     for (const auto& [what, c] : {std::pair{"Young mod's primary bow in 7 against radius", youngMod},
                                   {"Airy's primary bow in RGB against index", airy},
                                   {"Descartes' orders to 3 of 12 under the sun", descartes}}) {
+        expectSameDiagram(c, what);
+        expectTheWindowsOwnSteps(*this, c, what);
+    }
+}
+
+// Lee diagrams of the Heiligenschein (the specular zones against radius, the semi-isotropic
+// reflection against index): the request against `requestOf` of the same choices, every colour the
+// window keeps against the engine's, and the window's own steps, whose diffuse bins start from zero
+// at every wavelength and step as the engine's do.
+TEST_F(LeeFront, TheHeiligenscheinKeepsTheWindowsOwnBits)
+{
+    const settings::HeiligenscheinValues specular = specularSurface();
+    const settings::HeiligenscheinValues isotropic = diffuseSurface(settings::Reflection::Isotropic, "200");
+    const LeeChoice radius{.wavelengths = "7", .first = "5", .last = "20", .steps = "3", .xmin = "150",
+                           .xmax = "180", .step = "0.25", .method = "Heiligenschein", .model = specular};
+    const LeeChoice index{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
+                          .last = "1.35", .steps = "2", .angle = "10", .xmin = "140", .xmax = "180", .step = "0.5",
+                          .imag = "0", .method = "Heiligenschein", .model = isotropic};
+    for (const auto& [what, c] : {std::pair{"the specular zones in 7 against radius", radius},
+                                  {"semi-isotropic in RGB against index", index}}) {
         expectSameDiagram(c, what);
         expectTheWindowsOwnSteps(*this, c, what);
     }

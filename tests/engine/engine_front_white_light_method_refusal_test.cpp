@@ -17,6 +17,7 @@
 #include "front_window.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 
@@ -26,7 +27,8 @@ class WhiteLightMethodRefusalFront : public FrontWindow {
 protected:
     // New plot shows `words` under `title` and hands the engine nothing; the engine answers the
     // window's settings value in the same words, title and setting "method".
-    void expectNewPlotAndEngineRefuse(const QString& words, const QString& title, const std::string& what)
+    void expectNewPlotAndEngineRefuse(const QString& words, const QString& title, const std::string& what,
+                                      const std::string& setting = "method")
     {
         const std::size_t before = script().shown().size();
         script().expectMessage(title, words, tk::Ok);
@@ -41,7 +43,7 @@ protected:
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
         EXPECT_EQ(QString::fromStdString(out.reason), words) << what;
         EXPECT_EQ(QString::fromStdString(out.title), title) << what;
-        EXPECT_EQ(out.setting, "method") << what;
+        EXPECT_EQ(out.setting, setting) << what;
     }
 
     // The method chosen for the graph (`prepare` then sets what else the case needs), New plot's
@@ -114,6 +116,45 @@ TEST_F(WhiteLightMethodRefusalFront, AGraphWithoutARoutineForTheMethodIsRefusedI
             // The map's layout hides the box of Huygens' rays, which holds 0.
             EXPECT_EQ(txtAngle(*f).visible(), !c.graph.startsWith("Map")) << c.graph.toStdString();
         });
+}
+
+// White light and the Lee diagrams in a Gaussian beam (the beam's grid begins at the least angle
+// shown, the wavelength loop's rows and colours stand on the plane wave's grid: the window drew no
+// light at any angle shown): New plot refuses in the words written out here, hands the engine
+// nothing, and the engine answers the window's settings value alike, setting "illumination".
+TEST_F(WhiteLightMethodRefusalFront, WhiteLightInAGaussianBeamIsRefusedInTheSameWords)
+{
+    struct Case {
+        QString method, graph, wavelengths;
+    };
+    const Case cases[] = {
+        {"Mie", "Intensity v. scattering angle", "RGB"},
+        {"Debye", "Intensity v. scattering angle", "3"},
+        {"Young mod", "Intensity v. scattering angle", "RGB"},
+        {"Mie", "Lee diagram: radius", "1"},
+        {"Mie", "Lee diagram: refractive index", "3"},
+    };
+    const QString words = "White light and the Lee diagrams are computed in a plane wave alone: turn the illumination "
+                          "back to a plane wave, or choose one wavelength (\"1\") for a graph against scattering "
+                          "angle in the Gaussian beam";
+    for (const Case& c : cases) {
+        // (The method chosen in the beam would open its dialog again: each case begins in a plane wave.)
+        mnuPlaneWave(*f).userClick();
+        choose(c.graph);
+        chooseMethod(c.method);
+        chooseTheBeam("0", "0", "0", "1000");
+        ASSERT_EQ(f->values().illumination, kinds::Illumination::Gaussian) << c.method.toStdString();
+        cboWave(*f).userType(c.wavelengths);
+        expectNewPlotAndEngineRefuse(words, "Error: Gaussian beam", (c.method + ", " + c.graph).toStdString(),
+                                     "illumination");
+    }
+    // One wavelength on the angle graph is the beam's own graph: computed.
+    mnuPlaneWave(*f).userClick();
+    choose("Intensity v. scattering angle");
+    chooseMethod("Mie");
+    chooseTheBeam("0", "0", "0", "1000");
+    cboWave(*f).userType("1");
+    EXPECT_TRUE(newPlotRequest().has_value());
 }
 
 } // namespace white_light_method_front

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "front_window.h"
+#include "support/scratch.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
@@ -46,6 +47,8 @@ struct WhiteChoice {
     // The coated sphere ("Coated sphere" the method): core and particle radius, their typed indices.
     std::string core, overall, coreN, coreK, coatN, coatK;
     bool central = false;  // the central beam's menu item ticked
+    // The Heiligenschein's dialog ("Heiligenschein" the method).
+    std::optional<settings::HeiligenscheinValues> model;
 };
 
 class WhiteFront : public FrontWindow {
@@ -62,7 +65,10 @@ protected:
         }
         if (!c.core.empty())
             fillCoatedDialog(c);
-        chooseMethod(QString::fromStdString(c.method));
+        if (c.model)
+            chooseHeiligenschein(*c.model);
+        else
+            chooseMethod(QString::fromStdString(c.method));
         if (!c.compare.empty())
             compareDebye(c.compare);
         if (mnuCentralBeam(*f).checked() != c.central)
@@ -102,6 +108,8 @@ protected:
             s.window.refractImag = "0";
             s.window.refractMedium = "1";
         }
+        if (c.model)
+            s.heiligenschein = *c.model;
         s.window.centralBeam = c.central;
         s.window.mieDebye = c.compare == "Mie";
         s.window.goDebye = c.compare == "GO";
@@ -429,3 +437,55 @@ TEST_F(WhiteFront, SurfaceWavesUnderTheCentralBeamUnderWhiteLightKeepTheWindowsB
 }
 
 } // namespace
+
+// White light of the Heiligenschein (the specular zones, the semi-isotropic and the Gaussian lobe, of
+// one drop and over a size distribution):
+// the request against `requestOf` of the same choices, the window's tables and last bins against the
+// engine's result, and the same bits as the window's own wavelength loop, whose diffuse bins start
+// from zero at every wavelength as the engine's do.
+TEST_F(WhiteFront, TheHeiligenscheinUnderWhiteLightKeepsTheWindowsBits)
+{
+    const settings::HeiligenscheinValues specular = specularSurface();
+    const settings::HeiligenscheinValues isotropic = diffuseSurface(settings::Reflection::Isotropic, "300");
+    settings::HeiligenscheinValues lobe = diffuseSurface(settings::Reflection::Gaussian, "300");
+    lobe.beamWidth = "12.5";
+    const WhiteChoice zones{.size = "10", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Heiligenschein",
+                            .rays = "", .model = specular};
+    const WhiteChoice fan{.wavelengths = "7", .size = "10", .xmin = "90", .xmax = "180", .step = "0.25",
+                          .method = "Heiligenschein", .rays = "", .model = isotropic};
+    const WhiteChoice narrow{.wavelengths = "12", .size = "25", .xmin = "150", .xmax = "180", .step = "0.1",
+                             .sun = true, .method = "Heiligenschein", .rays = "", .model = lobe};
+    // What the model leaves for the drawing and the listings (its last ray, its survey or spots), as
+    // the engine's last wavelength leaves it.
+    auto expectTheModelsFacts = [this](const WhiteChoice& c, const std::string& what) {
+        const engine::RunResult r = engine::run(*engine::requestOf(valueOf(c), {}).request);
+        ASSERT_TRUE(r.heiligenschein) << what;
+        EXPECT_EQ(f->ReturnExitX, r.heiligenschein->lastRay.ReturnExitX) << what;
+        EXPECT_EQ(f->ExitY, r.heiligenschein->lastRay.ExitY) << what;
+        if (c.model->reflection == settings::Reflection::Specular) {
+            ASSERT_EQ(f->SampleDirection.upper() + 1, static_cast<std::int32_t>(r.heiligenschein->survey.SampleDirection.size()))
+                << what;
+            EXPECT_EQ(f->SampleDirection[57], r.heiligenschein->survey.SampleDirection[57]) << what;
+        } else {
+            ASSERT_TRUE(r.heiligenschein->diffuse) << what;
+            ASSERT_EQ(f->SpotWeight.upper(), r.heiligenschein->diffuse->spots) << what;
+            EXPECT_EQ(f->SpotWeight[20], r.heiligenschein->diffuse->SpotWeight[20]) << what;
+        }
+    };
+    const WhiteChoice drops{.size = "10", .xmin = "120", .xmax = "180", .step = "0.5", .method = "Heiligenschein",
+                            .rays = "", .distribution = "Normal", .deviation = "10", .count = "5", .model = isotropic};
+    for (const auto& [what, c] : {std::pair{"the specular zones in RGB", zones}, {"semi-isotropic in 7", fan},
+                                  {"a Gaussian lobe of 12 under the sun", narrow},
+                                  {"semi-isotropic over a normal distribution in RGB", drops}}) {
+        // Each case in a fresh window: nothing of a run before stands in for the model's facts.
+        f.reset();
+        f = startedWindow(1024, 768);
+        expectSameRun(c, what);
+        expectTheModelsFacts(c, what);
+        if (c.model->reflection == settings::Reflection::Isotropic && c.distribution.empty())
+            f->surface().save(picturePath("heiligenschein_white_light.png"));
+        expectTheWindowsOwnBits(c, what);
+        expectTheModelsFacts(c, what);
+    }
+}
+

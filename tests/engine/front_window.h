@@ -22,12 +22,15 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
+#include "platform/keys.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 
 // v with so many decimals, as the user types it.
@@ -250,5 +253,54 @@ protected:
             d.OKButton.userClick();
         });
         mnuGaussian(*f).userClick();
+    }
+
+    // The Heiligenschein's dialog as these checks fill it: the specular zones of a drop one radius
+    // before a surface sloped by 30 degrees, or a diffuse reflection with a fan of `intervals`.
+    static settings::HeiligenscheinValues specularSurface()
+    {
+        settings::HeiligenscheinValues v;
+        v.reflection = settings::Reflection::Specular;
+        v.distance = "1";
+        v.slope = "30";
+        return v;
+    }
+    static settings::HeiligenscheinValues diffuseSurface(settings::Reflection reflection, const std::string& intervals)
+    {
+        settings::HeiligenscheinValues v;
+        v.reflection = reflection;
+        v.intervals = intervals;
+        return v;
+    }
+
+    // The Heiligenschein chosen (the expert's methods first, once) with its dialog, which opens as
+    // the method is chosen after another, typed as the user types it from `v`.
+    void chooseHeiligenschein(const settings::HeiligenscheinValues& v)
+    {
+        if (!mnuHidden(*f).enabled())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        chooseMethod("Mie");
+        script().expectDialog("dlogHeiligenschein", [this, v](QWidget&) {
+            dlogHeiligenschein& d = f->dialog<dlogHeiligenschein>();
+            d.txtDistance.userType(QString::fromStdString(v.distance));
+            d.txtSlope.userType(QString::fromStdString(v.slope));
+            switch (v.reflection) {
+            case settings::Reflection::Specular: d.optSpecular.userClick(); break;
+            case settings::Reflection::Gaussian: d.optGaussian.userClick(); break;
+            case settings::Reflection::Backscatter: d.optBackscatter.userClick(); break;
+            default: d.optIsotropic.userClick(); break;
+            }
+            d.txtN.userType(QString::fromStdString(v.intervals));
+            d.txtBeamWidth.userType(QString::fromStdString(v.beamWidth));
+            tk::CheckBox* boxes[] = {&d.chkZoneA, &d.chkZoneB1, &d.chkZoneC1, &d.chkZoneC2, &d.chkZoneC3, &d.chkZoneB2};
+            const int zones[] = {v.zoneA, v.zoneB1, v.zoneC1, v.zoneC2, v.zoneC3, v.zoneB2};
+            for (std::size_t z = 0; z < std::size(boxes); ++z)
+                if (boxes[z]->value() != zones[z])
+                    boxes[z]->userClick();
+            d.OKButton.userClick();
+        });
+        chooseMethod("Heiligenschein");
+        EXPECT_EQ(f->CalcMethod, kinds::Method::Heiligenschein);
     }
 };

@@ -283,9 +283,9 @@ TEST(LeeRoad, StopKeepsTheCompleteColumnsAndRefusals)
     EXPECT_EQ(big.setting, "rmax");
     EXPECT_GE(big.lee.columns, 1);
 
-    // White light of one wavelength is not the engine's; the Debye series with no order chosen is
-    // refused.
-    EXPECT_FALSE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
+    // White light of one wavelength is that wavelength's own light (LeeRoadOneWavelength, below); the
+    // Debye series with no order chosen is refused.
+    EXPECT_TRUE(engine::covers(leeRequest({0.55}, true, 2, 4, 2)));
     RunRequest debye = r;
     debye.method = kinds::Method::Debye;
     EXPECT_EQ(engine::run(debye).outcome, Outcome::Refused);
@@ -364,7 +364,11 @@ void expectRowsAreTheAngleGraphsRuns(const RunRequest& lee, const std::string& w
             ASSERT_EQ(alone.outcome, Outcome::Complete) << what << ": " << alone.reason;
             const double kw = 2 * std::numbers::pi / (lee.light.wavelengths[k] * 1e-6);  // per metre
             const double power = lee.light.spectrum.weights[k];
-            for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+            // (The Heiligenschein's bins reach past the angle graph's intensities, which end at its
+            // grid's last point.)
+            const std::int32_t last =
+                std::min(d.lastAngle, static_cast<std::int32_t>(alone.angles.perp.size()) - 1);
+            for (std::int32_t a = d.firstAngle; a <= last; ++a) {
                 const double perp = power * alone.angles.perp[a] / (kw * kw);
                 const double para = power * alone.angles.para[a] / (kw * kw);
                 const auto row = static_cast<std::int32_t>(k) + 1;
@@ -617,6 +621,79 @@ TEST(LeeRoadOneWavelength, EachCellIsTheDropsIntensityInItsHue)
                     }
             }
         }
+}
+
+// A one-row spectrum (only a script can ask for one) is the light of its wavelength alone: the
+// diagram is the monochromatic one, bit for bit, whatever share of the power and colour weights
+// the row holds; the result keeps the request as asked.
+TEST(LeeRoadOneWavelength, ASpectrumOfOneRowIsTheWavelengthsOwnLight)
+{
+    for (const kinds::Graph graph : {kinds::Graph::LeeRadius, kinds::Graph::LeeRefractiveIndex}) {
+        RunRequest mono = leeRequest({0.6}, true, 2, 6, 4, {1.33, 0.001});
+        mono.light.spectrum = {};
+        mono.curves.inverseWavelength = true;
+        mono.graph = graph;
+        if (graph == kinds::Graph::LeeRefractiveIndex) {
+            mono.lee = {1.31, 1.35, 4};
+            mono.sphere.radius = 3;
+        }
+        const RunResult own = engine::run(mono);
+        ASSERT_EQ(own.outcome, Outcome::Complete) << own.reason;
+        for (const bool components : {false, true}) {
+            RunRequest row = mono;
+            row.light.spectrum.weights = {0.3};
+            row.light.spectrum.red = {0.2};
+            row.light.spectrum.green = {0.9};
+            row.light.spectrum.blue = {0.05};
+            row.light.spectrum.components = components;
+            ASSERT_TRUE(engine::covers(row)) << components;
+            const RunResult res = engine::run(row);
+            ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+            EXPECT_EQ(res.request, row);
+            EXPECT_EQ(res.lee, own.lee) << static_cast<int>(graph) << " components " << components;
+            EXPECT_EQ(res.angles.s1, own.angles.s1);
+        }
+    }
+}
+
+// ---- The Heiligenschein (a drop before a sloped reflecting surface).
+
+RunRequest heiligenscheinOf(RunRequest r, models::Reflection reflection)
+{
+    r.method = kinds::Method::Heiligenschein;
+    r.heiligenschein.gap = 2.5;
+    r.heiligenschein.slope = 40;
+    r.heiligenschein.reflection = reflection;
+    r.heiligenschein.intervals = 240;
+    r.heiligenschein.beamWidth = 15;
+    return r;
+}
+
+// Each column is the white light of its drop alone, bit for bit (against radius), and each row the
+// angle graph's run of the column's drop at that wavelength alone (against radius and index): the
+// specular zones and a diffuse type.
+TEST(LeeRoadHeiligenschein, EachColumnIsItsDropsWhiteLight)
+{
+    for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::SemiIsotropic}) {
+        const RunRequest lee = heiligenscheinOf(leeOver(kinds::Graph::LeeRadius), type);
+        ASSERT_TRUE(engine::covers(lee));
+        const RunResult res = engine::run(lee);
+        ASSERT_EQ(res.outcome, Outcome::Complete) << res.reason;
+        ASSERT_EQ(res.lee.columns, 3);
+        for (std::size_t c = 0; c < 3; ++c)
+            expectColumnIsWhiteLight(lee, res.lee, c);
+        ASSERT_TRUE(res.heiligenschein);
+        for (const kinds::Graph graph : kBothLees)
+            expectRowsAreTheAngleGraphsRuns(heiligenscheinOf(leeOver(graph), type),
+                                            "Heiligenschein " + std::to_string(static_cast<int>(graph)));
+    }
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns.
+TEST(LeeRoadHeiligenschein, SameBitsOnAnyThreadCountAndStop)
+{
+    expectSameBitsAndStopKeepsColumns(
+        heiligenscheinOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 5, 30, 7), models::Reflection::Gaussian));
 }
 
 } // namespace

@@ -514,6 +514,19 @@ std::string nameOf(const RayLight& c)
     return std::string(kinds::rowOf(c.method).name) + (c.diffraction ? " (diffraction)" : "");
 }
 
+// `count` wavelengths from 0.39 um by `lambdaStep`, the index of a clear drop falling from 1.345 by
+// `indexStep` at each.
+std::pair<std::vector<double>, std::vector<engine::ComplexIndex>> dispersedLight(int count, double lambdaStep,
+                                                                                 double indexStep)
+{
+    std::pair<std::vector<double>, std::vector<engine::ComplexIndex>> light;
+    for (int k = 0; k < count; ++k) {
+        light.first.push_back(0.39 + lambdaStep * k);
+        light.second.push_back({1.345 - indexStep * k, 0});
+    }
+    return light;
+}
+
 // The drop of `c` under the light, each wavelength its own index; orders 1 to 3.
 RunRequest rayWhite(const RayLight& c, const std::vector<double>& lambdas, const std::vector<double>& powers,
                     bool components, const std::vector<engine::ComplexIndex>& indices)
@@ -642,12 +655,7 @@ TEST(WhiteLightRays, DistributionsAreTheWeightedSumsOfEachDropsWhiteLight)
 
 TEST(WhiteLightRays, SameBitsOnAnyThreadCountStopAndRefusals)
 {
-    std::vector<double> lambdas;
-    std::vector<engine::ComplexIndex> indices;
-    for (int k = 0; k < 16; ++k) {
-        lambdas.push_back(0.39 + 0.02 * k);
-        indices.push_back({1.345 - 0.001 * k, 0});
-    }
+    const auto [lambdas, indices] = dispersedLight(16, 0.02, 0.001);
     RunRequest r = rayWhite({Method::YoungMod, 20, 125, 150, 0.05, true}, lambdas,
                             std::vector<double>(lambdas.size(), 0.8), false, indices);
     r.light.sunDisc = true;
@@ -1081,4 +1089,167 @@ TEST(WhiteLightRequestOf, TheCoatedSphereTakesTheLightAndItsLayersAtEachWaveleng
     ASSERT_TRUE(alone.request) << alone.reason;
     EXPECT_EQ(alone.request->light.wavelengths.size(), 1u);
     EXPECT_FALSE(alone.request->light.white());
+}
+
+// ---- White light of the Heiligenschein (a drop before a sloped reflecting surface).
+
+namespace {
+
+// The drop of 8 um before the surface of the model, each wavelength its own index, its bins over
+// 0 .. 180 degrees by 0.5.
+RunRequest heiligenscheinWhite(models::Reflection reflection, const std::vector<double>& lambdas,
+                               const std::vector<double>& powers, bool components,
+                               const std::vector<engine::ComplexIndex>& indices)
+{
+    RunRequest r = whiteRequest(lambdas, powers, components, indices.front(), 8);
+    r.sphere.index = indices;
+    r.method = Method::Heiligenschein;
+    r.angles = {0, 180, 0.5};
+    r.heiligenschein.gap = 2.5;
+    r.heiligenschein.slope = 40;
+    r.heiligenschein.reflection = reflection;
+    r.heiligenschein.intervals = 240;
+    r.heiligenschein.beamWidth = 15;
+    r.curves.inverseWavelength = true;
+    return r;
+}
+
+const models::Reflection kReflections[] = {models::Reflection::Specular, models::Reflection::SemiIsotropic,
+                                           models::Reflection::Gaussian, models::Reflection::Backscattering};
+
+std::string nameOf(models::Reflection r) { return "reflection " + std::to_string(static_cast<int>(r)); }
+
+} // namespace
+
+// One wavelength at weight 1 is the drop's own run; of three wavelengths, each of its own index,
+// each row is that wavelength's run alone (the diffuse types' bins of one wavelength are no part
+// of the next), and the last one's model (its last ray, its survey or spots) is the result's.
+TEST(WhiteLightHeiligenschein, EachRowIsTheSingleWavelengthRunOfTheModel)
+{
+    for (const models::Reflection type : kReflections) {
+        const RunRequest one = heiligenscheinWhite(type, {0.55}, {1}, true, {{1.333, 0}});
+        ASSERT_TRUE(engine::covers(one)) << nameOf(type);
+        expectRowsOfSingleRuns(one, engine::run(one), nameOf(type) + ", one wavelength");
+        const RunRequest three =
+            heiligenscheinWhite(type, {0.45, 0.55, 0.65}, {0.4, 1, 0.7}, true, {{1.343, 0}, {1.336, 0}, {1.331, 0}});
+        const RunResult w = engine::run(three);
+        expectRowsOfSingleRuns(three, w, nameOf(type) + ", three wavelengths");
+        const RunResult last = engine::run(oneOf(three, 2));
+        ASSERT_TRUE(w.heiligenschein && last.heiligenschein) << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->lastRay.ReturnExitX, last.heiligenschein->lastRay.ReturnExitX) << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->survey.SampleDirection, last.heiligenschein->survey.SampleDirection)
+            << nameOf(type);
+        EXPECT_EQ(w.heiligenschein->diffuse.has_value(), type != models::Reflection::Specular) << nameOf(type);
+        // The model lights some angles at every wavelength.
+        const engine::WhiteLight& t = *w.whiteLight;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            double most = 0;
+            for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j)
+                most = std::max(most, t.at(t.perp, k, j));
+            EXPECT_GT(most, 0) << nameOf(type) << " wavelength " << k;
+        }
+    }
+}
+
+// The same bits on 1 and 8 threads, of the colour sums under the sun's disc; Stop keeps nothing;
+// the dialog's diffuse settings without a fan are refused as the angle graph refuses them.
+TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    const auto [lambdas, indices] = dispersedLight(12, 0.028, 0.0012);
+    for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::Gaussian}) {
+        RunRequest r = heiligenscheinWhite(type, lambdas, std::vector<double>(lambdas.size(), 0.8), false, indices);
+        r.light.sunDisc = true;
+        expectSameBitsOnOneAndFourThreads(r, 8);
+        StopAfter stop(3);
+        const RunResult stopped = engine::run(r, stop);
+        EXPECT_EQ(stopped.outcome, Outcome::Stopped) << nameOf(type);
+        EXPECT_FALSE(stopped.whiteLight) << nameOf(type);
+        EXPECT_TRUE(stopped.curves.empty()) << nameOf(type);
+    }
+
+    RunRequest fan = heiligenscheinWhite(models::Reflection::SemiIsotropic, {0.45, 0.55}, {1, 1}, true,
+                                         {{1.34, 0}, {1.335, 0}});
+    fan.heiligenschein.intervals = 3;
+    const RunResult refusal = engine::run(fan);
+    const RunResult angle = engine::run(oneOf(fan, 0));
+    EXPECT_EQ(refusal.outcome, Outcome::Refused);
+    EXPECT_EQ(refusal.reason, angle.reason);
+    EXPECT_EQ(refusal.reason, "N must be at least 4");
+    EXPECT_EQ(refusal.setting, "heiligenschein");
+    EXPECT_FALSE(refusal.whiteLight);
+
+}
+
+// Over a size distribution (the window's loop over the samples takes the model under white light):
+// one drop of weight 1 is the drop's white light; two, the weighted sum of each drop's.
+TEST(WhiteLightHeiligenschein, DistributionsAreTheWeightedSumsOfEachDropsWhiteLight)
+{
+    for (const models::Reflection type : {models::Reflection::Specular, models::Reflection::SemiIsotropic}) {
+        const RunRequest drop = heiligenscheinWhite(type, {0.44, 0.55, 0.66}, {0.7, 1, 0.9}, true,
+                                                    {{1.34, 0}, {1.335, 0}, {1.332, 0}});
+        const RunResult alone = engine::run(drop);
+        const RunResult one = engine::run(overSamples(drop, {{8, 1}}));
+        ASSERT_EQ(alone.outcome, Outcome::Complete) << alone.reason;
+        ASSERT_EQ(one.outcome, Outcome::Complete) << one.reason;
+        RunRequest other = drop;
+        other.sphere.radius = 6;
+        const RunResult second = engine::run(other);
+        const RunResult two = engine::run(overSamples(drop, {{8, 0.25}, {6, 0.5}}));
+        ASSERT_EQ(two.outcome, Outcome::Complete) << two.reason;
+        const engine::WhiteLight &a = *alone.whiteLight, &b = *second.whiteLight, &o = *one.whiteLight,
+                                 &s = *two.whiteLight;
+        double most = 0;
+        for (std::int32_t row = 0; row <= 3; ++row)
+            for (std::int32_t j = alone.angles.firstPoint; j <= alone.angles.lastPoint; ++j) {
+                const double first = a.at(a.perp, row, j);
+                ASSERT_NEAR(o.at(o.perp, row, j), first, near(first)) << "row " << row << " j=" << j;
+                const double sum = 0.25 * first + 0.5 * b.at(b.perp, row, j);
+                ASSERT_NEAR(s.at(s.perp, row, j), sum, near(sum)) << "row " << row << " j=" << j;
+                most = std::max(most, sum);
+            }
+        EXPECT_GT(most, 0);
+        EXPECT_EQ(two.angles.s1, second.angles.s1);
+        ASSERT_TRUE(two.heiligenschein);
+        EXPECT_EQ(two.heiligenschein->lastRay.ReturnExitX, second.heiligenschein->lastRay.ReturnExitX);
+    }
+}
+
+// White light under a shaped beam, and a Lee diagram there, are refused in the window's words (the
+// beam's grid begins at the least angle shown, the rows stand on the plane wave's grid), the
+// setting "illumination"; the beam's graph of one wavelength is computed.
+TEST(WhiteLightBeam, WhiteLightAndLeeDiagramsInABeamAreRefused)
+{
+    const std::string gaussian = "White light and the Lee diagrams are computed in a plane wave alone: turn the "
+                                 "illumination back to a plane wave, or choose one wavelength (\"1\") for a graph "
+                                 "against scattering angle in the Gaussian beam";
+    RunRequest white = whiteRequest({0.45, 0.55, 0.65}, {1, 1, 1}, true);
+    RunRequest lee = white;
+    lee.graph = kinds::Graph::LeeRadius;
+    lee.lee = {2, 4, 2};
+    RunRequest leeOne = lee;
+    leeOne.light.wavelengths = {0.55};
+    leeOne.sphere.index = {leeOne.sphere.index[0]};
+    leeOne.sphere.medium = {1};
+    leeOne.light.spectrum = {};
+    RunRequest youngMod = white;
+    youngMod.method = Method::YoungMod;
+    for (RunRequest* r : {&white, &lee, &leeOne, &youngMod}) {
+        r->light.illumination = kinds::Illumination::Gaussian;
+        r->light.beam.w0 = 1000;
+        EXPECT_TRUE(engine::covers(*r));
+        const RunResult out = engine::run(*r);
+        EXPECT_EQ(out.outcome, Outcome::Refused);
+        EXPECT_EQ(out.reason, gaussian);
+        EXPECT_EQ(out.title, "Error: Gaussian beam");
+        EXPECT_EQ(out.setting, "illumination");
+        EXPECT_FALSE(out.whiteLight);
+        EXPECT_EQ(out.lee.columns, 0);
+    }
+    youngMod.light.illumination = kinds::Illumination::TopHat;
+    const RunResult hat = engine::run(youngMod);
+    EXPECT_EQ(hat.outcome, Outcome::Refused);
+    EXPECT_EQ(hat.title, "Error: Top hat beam");
+    EXPECT_EQ(hat.setting, "illumination");
+    RunRequest one = oneOf(white, 1);
+    EXPECT_EQ(engine::run(one).outcome, Outcome::Complete);
 }

@@ -140,3 +140,23 @@ def test_a_top_hat_wider_than_the_sphere_gives_the_module_s_ray_sums():
     narrow = arcolux.run(request)
     assert narrow.outcome == "complete", narrow.reason
     assert not np.allclose(narrow.curves[0].y, perp, rtol=1e-3, atol=0)
+
+
+@pytest.mark.parametrize("lee", [False, True])
+def test_white_light_in_a_beam_is_refused_in_the_window_s_words(lee):
+    # The beam's sums stand on a grid from the least angle shown, white light's rows and colours on
+    # the plane wave's: the window drew no light there, and refuses the run now, as run does.
+    # (arcolux.request takes no beam for white light: the fields are set after it, as a script may.)
+    if lee:
+        request = arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), wavelength=0.6)
+    else:
+        request = arcolux.request(wavelength=[0.45, 0.55, 0.65], spectrum=[1.0, 1.0, 1.0],
+                                  colours=[[0, 0, 1], [0, 1, 0], [1, 0, 0]], radius=10, m_sphere=1.33,
+                                  angles=(130, 150, 0.5))
+    request.illumination, request.beam = "Gaussian beam", arcolux.Beam(w0=1000.0)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "illumination")
+    assert result.reason == ("White light and the Lee diagrams are computed in a plane wave alone: turn the "
+                             "illumination back to a plane wave, or choose one wavelength (\"1\") for a graph "
+                             "against scattering angle in the Gaussian beam")

@@ -139,3 +139,34 @@ def test_diffuse_settings_without_a_fan_are_refused(model):
     assert result.outcome == "refused"
     assert result.setting == "heiligenschein"
     assert result.curves == [] and result.heiligenschein is None
+
+
+WAVELENGTHS, SHARES = [0.45, 0.55, 0.65], [0.4, 1.0, 0.7]
+COLOURS = [[0.0, 0.1, 1.0], [0.3, 1.0, 0.0], [1.0, 0.4, 0.0]]
+
+
+def m_of(wavelength):
+    return 1.33 + 0.003 / wavelength ** 2
+
+
+@pytest.mark.parametrize("reflection", ["specular", "semi-isotropic", "Gaussian"])
+def test_white_light_of_the_model_is_each_wavelength_s_curves_times_its_power(reflection):
+    h = arcolux.HeiligenscheinModel()
+    h.reflection, h.intervals, h.slope, h.gap, h.beam_width = reflection, 240, 40, 2.5, 15
+    request = arcolux.request(method="Heiligenschein", wavelength=WAVELENGTHS, spectrum=SHARES, colours=COLOURS,
+                              components=True, m_sphere=m_of, radius=8, angles=(0, 180, 0.5), heiligenschein=h)
+    assert request.white and arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    w = result.white_light
+    for row, (v, share) in enumerate(zip(WAVELENGTHS, SHARES)):
+        one = arcolux.run(arcolux.request(method="Heiligenschein", wavelength=v, m_sphere=m_of(v), radius=8,
+                                          angles=(0, 180, 0.5), heiligenschein=h))
+        assert one.outcome == "complete", one.reason
+        perp, para, _ = one.curves
+        assert np.array_equal(perp.x, w.angles)
+        assert np.abs(perp.y).max() > 0, v
+        for got, expected in ((w.perpendicular[row], share * perp.y), (w.parallel[row], share * para.y)):
+            assert np.allclose(got, expected, rtol=1e-12, atol=0), (reflection, v)
+    # The last wavelength's model is the result's.
+    assert np.array_equal(result.heiligenschein.s1, one.heiligenschein.s1)

@@ -185,3 +185,22 @@ def test_by_young_mod_each_column_is_its_drop_s_ray_sums(graph):
             expected = (COLOURS.T @ each).T
             assert expected.max() > 0
             assert np.allclose(got, expected, rtol=2e-6, atol=1e-6 * expected.max()), c
+
+
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+def test_a_spectrum_of_one_row_is_the_light_of_its_wavelength_alone(graph):
+    # Only a script can ask for it: the window's "1" is the wavelength box's light. The row's share of
+    # the power and its colour weights have nothing to mix with; the diagram is the one wavelength's.
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 4), radius=3.0) if against_index else {}
+    alone = _lee(graph, wavelength=0.6, spectrum=None, colours=None, **kw)
+    row = _lee(graph, wavelength=0.6, spectrum=None, colours=None, **kw)
+    row.spectrum_weights = np.array([0.3])
+    row.colour_weights = np.array([[0.2, 0.9, 0.05]])
+    row.components = False
+    assert row.white and arcolux.covers(row)
+    own, one_row = arcolux.run(alone), arcolux.run(row)
+    assert own.outcome == one_row.outcome == "complete", one_row.reason
+    assert np.array_equal(one_row.lee.perpendicular, own.lee.perpendicular)
+    assert np.array_equal(one_row.lee.parallel, own.lee.parallel)
+    assert own.lee.perpendicular.max() > 0

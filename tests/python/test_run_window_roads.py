@@ -19,11 +19,8 @@ def _later(request, **fields):
 
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
-WINDOW_ROADS = [
-    ("white light of the Heiligenschein",
-     lambda: arcolux.request(method="Heiligenschein", radius=10, m_sphere=1.33, angles=(0, 180, 1), **WHITE),
-     "'Heiligenschein' under white light"),
-]
+# (White light of the Heiligenschein, the last of them, runs now: tests/python/test_run_heiligenschein.py.)
+WINDOW_ROADS = []
 
 
 @pytest.mark.parametrize("what, make, words", WINDOW_ROADS, ids=[c[0] for c in WINDOW_ROADS])

@@ -160,6 +160,12 @@ void Heiligenschein(Form1& f, double x, double, double m, Array2<double>& S1, Ar
         return;
     const std::span<double> s1 = realParts(S1, last);
     const std::span<double> s2 = realParts(S2, last);
+    // The diffuse types add each spot's light into the bins: they start from zero, not from the
+    // bins of the wavelength (or the Lee diagram's step) before, which the arrays still hold.
+    for (std::int32_t j = std::max(first, 0); j <= last; ++j) {
+        s1[static_cast<std::size_t>(j)] = 0;
+        s2[static_cast<std::size_t>(j)] = 0;
+    }
     const models::HeiligenscheinResult r = models::heiligenschein(*in, s1, s2, [&f] {
         tk::DoEvents();
         return f.RunState != kRunStop;
