@@ -333,7 +333,8 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
         std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
         const char* windowAside;  // a line of the window's not on a run's line ("arcolux: ...")
     } cases[] = {
-        {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused}, {"3: " + windowWords("-0.01")}, ""},
+        {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused},
+         {"3: " + windowWords("-0.01")}, ""},
         // The imaginary part is judged before the number boxes, as the window judges it.
         {"beforeboxes", {"Radius, 0", "RIimag, -0.01", "run", "run", "Radius, 2", "run"},
          {"4: \"RIimag\" at line 3 gives -0.01" + refused, "5: \"Radius\" at line 2 gives 0, which is refused: enter a number greater than 0"},
@@ -342,7 +343,8 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
         {"lookup", {"RIimag, -0.01", "Wavelength, 0.5", "run", "run"},
          {"3: \"Wavelength\" looks the refractive index up: Imaginary part of refractive index must not be negative",
           "4: \"RIimag\" at line 2 gives -1.00E-02" + refused},
-         {"4: " + windowWords("-1.00E-02")}, "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
+         {"4: " + windowWords("-1.00E-02")},
+         "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
         {"stepped", {"Step, RIimag, -0.02, 0.02, 0.01", "run"},
          {"3: \"Step\" of RIimag at line 2 gives -.02" + refused, "3: \"Step\" of RIimag at line 2 gives -.01" + refused},
          {"3: " + windowWords("-.02"), "3: " + windowWords("-.01")}, ""},
