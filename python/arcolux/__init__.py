@@ -793,8 +793,9 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
                                         "size_parameter relative_index request map white_light beam lee impulse contour "
-                                        "efficiency_impulse heiligenschein debye_analysis cell_map",
-                                        defaults=(None, None, None, None, None, None, None, None, None, None))):
+                                        "efficiency_impulse heiligenschein debye_analysis cell_map title",
+                                        defaults=(None, None, None, None, None, None, None, None, None, None,
+                                                  None))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -811,6 +812,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     heiligenschein: the Heiligenschein's bins (HeiligenscheinBins), None for other methods.
     debye_analysis: the Debye analysis' entries (DebyeAnalysis), None for other graphs.
     cell_map: a map over two parameters' cells (CellMap), None for other graphs.
+    title: the graph's title as the window's title bar names it ("Mie scattering", "Debye series
+    (p = 1)"), without the materials' names the window adds after it; whatever the outcome.
     A size distribution's curves are the weighted means over its samples; size_parameter,
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
@@ -1203,7 +1206,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     On the angle maps against radius the columns give the particle's radius R (the coated sphere's
     layers follow it as layer_variation says, the inhomogeneous sphere's N layers stay of equal
     thickness up to it); against wavelength m holds each layer's index, one for every column or a
-    row a layer with one per column's wavelength.
+    row a layer with one per column's wavelength; on the impulse response one for every sample of
+    the pulse's band or a row a layer with one per sample's wavelength (impulse_band).
     layer_variation: how a coated sphere's layers follow the particle's radius R on a graph against
     size, an angle map against radius or a size distribution's samples (the radii given are the core's and the particle's as typed): "ratio" both scaled by R over
     the particle's radius given, "core" the core as given and the particle R, "coating" the coating
@@ -1244,12 +1248,6 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                          "and no other graph takes one")
     if debye_analysis is not None:
         return _debye_analysis_request(r, debye_analysis, wavelength, radius, m_sphere, n_medium)
-    if impulse is not None:
-        if beam is not None:
-            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
-        if layers is not None:
-            raise ValueError("layers: the impulse response is computed for a sphere of one index; give no layers")
-        return _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles)
     if layers is not None:
         if not r.layered_method:
             raise ValueError("layers: the method %r computes a sphere of one index; layers serve \"Coated sphere\" "
@@ -1259,6 +1257,16 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         if not (isinstance(layers, tuple) and len(layers) == 2):
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
         m_sphere = 1.0  # the outer layer's, once the layers are set
+    if impulse is not None:
+        if beam is not None:
+            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
+        # (A sphere of layers: its particle's radius and its layers' indices at each of the band's
+        # wavelengths come with the layers.)
+        _impulse_request(r, impulse, wavelength, 1.0 if layers is not None else radius, m_sphere, n_medium, angles)
+        if layers is not None:
+            r.layers = layers
+            r.layer_series = layer_series
+        return r
     _scan_checked(r, graph, scan)
     if layers is not None and not (r.scanned and r.against_size) and r.mapped != "radius":
         radius = 1.0  # the particle's, once the layers are set (against size the points and columns give it)
@@ -1581,7 +1589,7 @@ def run(run_request):
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
                      _impulse_response(d["impulse"]), _contour_of(d["contour"]),
                      _efficiency_impulse(d["efficiency_impulse"]), _heiligenschein_of(d["heiligenschein"]),
-                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]))
+                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]), d["graph_title"])
 
 
 def _cell_map_of(m):

@@ -118,6 +118,7 @@ py::dict runRequest(const engine::RunRequest& request)
     d["reason"] = r.reason;
     d["title"] = r.title;
     d["setting"] = r.setting;
+    d["graph_title"] = r.graphTitle;
     d["x_axis"] = py::make_tuple(r.x.title, r.x.unit);
     d["y_axis"] = py::make_tuple(r.y.title, r.y.unit);
     py::list curves;

@@ -602,6 +602,11 @@ void ScriptState::ran(const engine::RunRequest& request)
         plot.tMin = plainText(textValue(settings_.window.f9min));
         plot.tMax = plainText(textValue(settings_.window.f9max));
         settings_.window.lee = "Absolute";
+        // A sphere of layers leaves what the run of the band's last sample leaves, its layers there.
+        if (kinds::isLayeredSphere(request.method) && !request.layers.radii.empty() &&
+            !request.light.wavelengths.empty())
+            layeredSphereRan(
+                engine::rayWavelengthRequest(request, request.light.wavelengths.size() - 1, request.sphere.radius));
     } else if (kinds::efficiencyOf(side_.graph) == kinds::Efficiency::Impulse) {
         // The efficiencies' response in time computes its band's frequency samples first to last:
         // the boxes show the indices of the last sample, the band's shortest wavelength (not the

@@ -178,7 +178,7 @@ void drawAngleGraph(Form1& f)
         displayAngleGraph(f);
 }
 
-void showAngleResult(Form1& f, const engine::RunResult& r)
+void takeAngleResult(Form1& f, const engine::RunResult& r)
 {
     auto& s = st(f);
     const engine::AngleGrid& g = r.angles;
@@ -200,6 +200,11 @@ void showAngleResult(Form1& f, const engine::RunResult& r)
         s.MediumWaveNumber = mediumWaveNumber(s.RefractMedium, s.Wavelength);
         s.MediumWaveNumberSq = s.MediumWaveNumber * s.MediumWaveNumber;
     }
+}
+
+void showAngleResult(Form1& f, const engine::RunResult& r)
+{
+    takeAngleResult(f, r);
     displayAngleGraph(f);
 }
 

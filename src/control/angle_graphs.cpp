@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 #include "control/angle_results.h"
 #include "control/commands.h"
@@ -51,6 +52,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
     if (const auto why = settings::distributionComparisonRefusal(f.values().sizes == settings::Sizes::Disperse &&
                                                                      !kinds::isColourImage(s.GraphType),
                                                                  comparesDebyeWithReference(f), s.GraphType))
+        return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
+    // The beam's convergence maps record one drop's sums.
+    if (const auto why = settings::distributionBeamMapRefusal(
+            f.values().sizes == settings::Sizes::Disperse && !kinds::isColourImage(s.GraphType),
+            f.values().illumination == kinds::Illumination::Gaussian &&
+                (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)))
         return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
@@ -317,7 +324,9 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
-    showAngleResult(f, *result);
+    // The drawings of the run keep its result, from which Replot draws them again.
+    s.ShownRunResult = std::make_shared<const engine::RunResult>(std::move(*result));
+    showAngleResult(f, *s.ShownRunResult);
     return RoadEnd::CommonTail;
 }
 

@@ -41,6 +41,8 @@ void angleGraphResults(Form1& f);
 
 // The curves of an angle graph the engine computed, kept in the window's arrays and drawn.
 void showAngleResult(Form1& f, const engine::RunResult& r);
+// The same kept in the window's arrays, not drawn.
+void takeAngleResult(Form1& f, const engine::RunResult& r);
 
 // The request of a run of the angle graphs that the engine computes (one sphere or a size
 // distribution, one wavelength, plane wave), or nothing (the window's own road). An overplot is

@@ -260,6 +260,8 @@ void runLocked(Form1& f, Run run)
     // run tells once what it tells once a run.
     s.OrdersPastTheSphereTold = false;
     ++s.ShownRunCount;
+    // Until the run's road takes in an engine's result, the arrays hold none.
+    s.ShownRunResult.reset();
     // The memory check before the run refuses what cannot fit; a run that meets the end of the
     // memory all the same (another program took it meanwhile) ends here, as a run refused from
     // inside: its message, the window unlocked, the results it was making not offered to save.

@@ -1,6 +1,7 @@
 #include "control/engine_front.h"
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -30,10 +31,12 @@ bool engineRunning() { return running; }
 
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
 
-engine::RequestOf runRequestOf(Form1& f)
+namespace {
+
+engine::RequestOf requestOfWindow(Form1& f, const settings::WindowValues& run)
 {
     settings::Settings s = settingsOf(f);
-    s.window = f.run();
+    s.window = run;
     engine::IndexData data = indexDataOf(f);
     // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
     if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {
@@ -43,28 +46,47 @@ engine::RequestOf runRequestOf(Form1& f)
     return engine::requestOf(s, data, sizeTableOf(f));
 }
 
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
-
-engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
-                              const std::function<void(double done)>& polled, ProgressShown shown,
-                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
-                                  mapColumnsWhole)
+// The shortest text of v that a box reads back as v itself, or nothing.
+std::optional<std::string> exactText(double v)
 {
-    if (requestHook)
-        requestHook(request);
-    engine::RunResult result;
-    runOffTheWindowThread(
-        f,
-        [&](engine::PolledProgress& progress) {
-            progress.onMapColumnsWhole = mapColumnsWhole;
-            result = engine::run(request, progress);
-        },
-        polled, shown);
-    return result;
+    for (int digits = 15; digits <= 17; ++digits) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (textValue(buffer) == v)
+            return std::string(buffer);
+    }
+    return std::nullopt;
 }
 
-void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
-                           const std::function<void(double done)>& polled, ProgressShown shown)
+} // namespace
+
+engine::RequestOf runRequestOf(Form1& f) { return requestOfWindow(f, f.run()); }
+
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
+{
+    return requestOfWindow(f, values);
+}
+
+std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax)
+{
+    const std::optional<std::string> least = exactText(xMin), greatest = exactText(xMax);
+    if (!least || !greatest)
+        return std::nullopt;
+    settings::WindowValues run = f.run();
+    run.xmin = *least;
+    run.xmax = *greatest;
+    return requestOfWindow(f, run);
+}
+
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }
+
+namespace {
+
+// The work of a run off the window thread, handed its progress and `wake`, which it calls when it
+// has something for the window thread to take in before the next look at the run.
+using WakingWork = std::function<void(engine::PolledProgress&, const std::function<void()>& wake)>;
+
+void runWaking(Form1& f, const WakingWork& work, const std::function<void(double done)>& polled, ProgressShown shown)
 {
     auto& s = st(f);
     engine::PolledProgress progress;
@@ -82,10 +104,15 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     std::exception_ptr failure;
     std::mutex mutex;
     std::condition_variable ended;
-    bool done = false;
+    bool done = false, woken = false;
+    const std::function<void()> wake = [&] {
+        const std::lock_guard lock(mutex);
+        woken = true;
+        ended.notify_all();
+    };
     std::thread worker([&] {
         try {
-            work(progress);
+            work(progress, wake);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -95,7 +122,11 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     });
     std::unique_lock lock(mutex);
     while (!done) {
-        ended.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs), [&] { return done; });
+        // Woken by the run, the window thread takes in what it handed over at once rather than at
+        // the next interval (a map's columns, which it would otherwise find waiting after the run
+        // on many threads); the events still run at their own pace (tk::DoEvents).
+        ended.wait_for(lock, std::chrono::milliseconds(tk::kDoEventsIntervalMs), [&] { return done || woken; });
+        woken = false;
         if (done)
             break;
         lock.unlock();
@@ -117,6 +148,38 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+} // namespace
+
+engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
+                              const std::function<void(double done)>& polled, ProgressShown shown,
+                              const std::function<void(const engine::MapColumns&, std::int32_t complete)>&
+                                  mapColumnsWhole)
+{
+    if (requestHook)
+        requestHook(request);
+    engine::RunResult result;
+    runWaking(
+        f,
+        [&](engine::PolledProgress& progress, const std::function<void()>& wake) {
+            // Columns handed over wake the window thread to take them in.
+            if (mapColumnsWhole)
+                progress.onMapColumnsWhole = [&](const engine::MapColumns& m, std::int32_t complete) {
+                    mapColumnsWhole(m, complete);
+                    wake();
+                };
+            result = engine::run(request, progress);
+        },
+        polled, shown);
+    return result;
+}
+
+void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProgress&)>& work,
+                           const std::function<void(double done)>& polled, ProgressShown shown)
+{
+    runWaking(f, [&work](engine::PolledProgress& progress, const std::function<void()>&) { work(progress); }, polled,
+              shown);
 }
 
 } // namespace control

@@ -4,6 +4,7 @@
 // and the result kept for the drawing, the files and the exports.
 
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
@@ -15,6 +16,12 @@ namespace control {
 // The request of the run New plot took: the run's settings value (its boxes, with the indices it
 // looked up) and the window's index data.
 engine::RequestOf runRequestOf(Form1& f);
+// The request of the window's dialogs and index data with the main window's values `values` (those
+// a run about to start would take, for a check before it).
+engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values);
+// The same over another x range than the boxes' (an overplot's: the axes of the graph underneath),
+// its boxes' texts those that read back as xMin and xMax; nothing where no text does.
+std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax);
 
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
 // events, shows the progress and passes Stop on. Returns when the run has ended.

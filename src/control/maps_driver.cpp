@@ -36,6 +36,8 @@
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "refractive/ui/refrel.h"
+#include "scattering/beams/ui/beam_routines.h"
+#include "scattering/beams/ui/beam_steps.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "numeric/complex_arithmetic.h"
@@ -534,13 +536,21 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    if (!seriesOnWorkers(f) || !services().impulseMapHooks.takeEngineMap)
+    const bool layers = kinds::isLayeredSphere(st(f).CalcMethod);
+    if (!(seriesOnWorkers(f) || layers) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
     if (!request || !kinds::isImpulseResponse(kinds::rowOf(request->graph).family))
         return std::nullopt;
     return request;
+}
+
+// A sphere of layers whose impulse response the engine computes: the set-up forms its steps'
+// wavelengths alone (its series are the engine's).
+bool layeredImpulseOnEngine(Form1& f)
+{
+    return kinds::isLayeredSphere(st(f).CalcMethod) && impulseRequestOnEngine(f).has_value();
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -740,7 +750,10 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    showMethodCaption(f, "Mie (plane wave)");
+    // (A sphere of layers: its own routine names it at the last step.)
+    const bool layers = kinds::isLayeredSphere(s.CalcMethod);
+    if (!layers)
+        showMethodCaption(f, "Mie (plane wave)");
     const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
     for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
         *a = {};
@@ -773,8 +786,22 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         return false;
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
-    beginColumn(f, h, p.values.back(), false);
-    takeSeries(s, first, last, workerSeriesOf(SumMieSeries(p.inputs.back())));
+    if (layers) {
+        // The last step as the window's own steps leave it: its layers, its series by the
+        // sphere's routine (which names the run), its column.
+        if (!h.parameter(f))
+            return false;
+        stepLayers(f);
+        MapStepValues v = pointOf(s);
+        sizeAndWaveNumber(v);
+        beginColumn(f, h, v, false);
+        runScatteringRoutine(f, first, last);
+        if (s.RunState == kRunStop)
+            return false;
+    } else {
+        beginColumn(f, h, p.values.back(), false);
+        takeSeries(s, first, last, workerSeriesOf(SumMieSeries(p.inputs.back())));
+    }
     drawAngleColumn(f);
     // The events run after the column drawn, as after each column of the window's own steps: the
     // window repaints, and a Stop now ends the run without the map.
@@ -830,6 +857,30 @@ std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
     return request;
 }
 
+// In a Gaussian beam the window's beam steps of every column (its warnings, whose OK passes an
+// edited beam on to the columns after it; the series-limits dialog; the checks before its sums),
+// in column order before any column is summed, as the plane wave's map forms every column's
+// series input first: each column's beam as read there, or nothing once a column's steps stop
+// the run.
+std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h)
+{
+    auto& s = st(f);
+    std::vector<engine::Light::BeamDialogs> beams;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+        if (!h.parameter(f))
+            return std::nullopt;
+        MapStepValues v = pointOf(s);
+        sizeAndWaveNumber(v);
+        putPoint(v, s);
+        const std::optional<engine::Light::BeamDialogs> beam =
+            BeamColumnChecks(f, v.sizeParameter, v.relIndexRe, v.relIndexIm);
+        if (!beam)
+            return std::nullopt;
+        beams.push_back(*beam);
+    }
+    return beams;
+}
+
 // The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
 // more on the window thread (against wavelength its indices looked up into the boxes) and its run
 // taken in through the method's window routine, which leaves the window as its own steps do: the
@@ -845,7 +896,21 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     // its own steps leave them (the columns taken in bring the engine's).
     const std::array<double, 4> held{s.Qext, s.Qsca, s.Qback, s.Asymmetry};
     std::shared_ptr<const engine::RunResult> lastColumn;
-    if (!preparedStepsOnEngine(f, h, p, request, nullptr, &lastColumn) || !lastColumn)
+    // In a beam each column's own beam goes with the request where one differs from the request's.
+    engine::RunRequest columns = request;
+    std::optional<engine::Light::BeamDialogs> lastBeam;
+    if (request.light.shaped()) {
+        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+        if (!beams || beams->empty()) {
+            s.RunState = kRunStop;
+            return false;
+        }
+        lastBeam = beams->back();
+        const engine::Light::BeamDialogs& asked = request.light.beam;
+        if (std::any_of(beams->begin(), beams->end(), [&asked](const auto& b) { return !(b == asked); }))
+            columns.map.beams = std::move(*beams);
+    }
+    if (!preparedStepsOnEngine(f, h, p, columns, nullptr, &lastColumn) || !lastColumn)
         return false;
     if (kinds::hasRadialProfile(request.method))
         std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
@@ -859,10 +924,13 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     putPoint(v, s);
     const engine::RunResult* orders = lastColumn->debyeOrders ? lastColumn->debyeOrders.get() : lastColumn.get();
     const auto run = [orders] { return orders; };
-    // In a Gaussian beam the beam's steps read and check the beam for the last column, as they do
-    // for an angle graph's sphere, and take its run: the columns are the engine's of the request's
-    // beam.
+    // In a Gaussian beam the beam's steps of the last column take its run (the columns are the
+    // engine's of the beams the steps read), and the beam they read before the columns were
+    // summed, its warnings and dialog shown then.
     const auto beamRun = [orders](const engine::Light::BeamDialogs&) { return orders; };
+    std::optional<beam_steps::HeldBeamSteps> beamRead;
+    if (lastBeam)
+        beamRead.emplace(*lastBeam);
     bool ran = methodRoutineOnEngine(f, s.CalcMethod, s.FirstCalcIndex, s.LastCalcIndex, run, beamRun);
     if (ran && lastColumn->debyeOrders && s.RunState != kRunStop)
         ran = debyeReferenceOnEngine(f, *lastColumn, s.FirstCalcIndex, s.LastCalcIndex);
@@ -903,10 +971,11 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
 // answers Stop: its large arrays are sized with their elements unset (the time rows by Array_Size,
 // the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
 // series on the workers (`withInputs`) every step's wavelength, indices and series input, from
-// the index menus as they stood at the start (the index boxes are not written step by step). False
+// the index menus as they stood at the start (the index boxes are not written step by step); for
+// a run the engine computes of a sphere of layers (`wavelengths`) every step's wavelength alone. False
 // when stopped, or when a step's index or size was refused: the step's own routine then says why
 // on the window thread.
-bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& p)
+bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, bool wavelengths, PreparedSteps& p)
 {
     auto& s = st(f);
     // Until the first step's caption: what the run is doing while its bar moves to its first mark.
@@ -924,7 +993,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
         }
 
     // The steps' wavelengths are read from the boxes here, on the window thread.
-    const std::int32_t steps = withInputs ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
+    const std::int32_t steps = withInputs || wavelengths ? std::max(s.StepCount3 - s.StepIndexFirst + 1, 0) : 0;
     const auto& impulse = services().impulseMapHooks;
     p.values.assign(static_cast<std::size_t>(steps), pointOf(s));
     p.inputs.assign(static_cast<std::size_t>(steps), MieSeriesInput{});
@@ -935,7 +1004,7 @@ bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, PreparedSteps& 
     const std::int32_t nang = s.AngleCount, first = s.FirstCalcIndex, last = s.LastCalcIndex;
     std::vector<char> refused(static_cast<std::size_t>(steps), 0);
     constexpr std::int32_t kStepsPerJob = 64;
-    const std::int32_t stepJobs = (steps + kStepsPerJob - 1) / kStepsPerJob;
+    const std::int32_t stepJobs = withInputs ? (steps + kStepsPerJob - 1) / kStepsPerJob : 0;
 
     const parallel::JobsResult run = parallel::runJobs(
         stepJobs,
@@ -1029,7 +1098,7 @@ bool stepLoop(Form1& f)
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, p);
+            done = impulseSetUp(f, h, workers, layeredImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
             if (done)

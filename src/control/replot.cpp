@@ -7,12 +7,15 @@
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "control/amplitude_limits.h"
+#include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
 #include "distributions/ui/distributions.h"
 #include "control/form_access.h"
 #include "control/road_of.h"
 #include "control/services.h"
+#include "control/xscan_road.h"
+#include "engine/result.h"
 #include "graph/display_plan.h"
 #include "graph/graph_window.h"
 #include "graph/series_layout.h"
@@ -71,6 +74,23 @@ QString graphTitle(const WindowState& s, bool gaussian)
     case Method::Huygens: return "Ray tracing: Huygens (p =";
     default: return qs(s.TempText);
     }
+}
+
+// The memory a New plot of the map on show takes again: the engine's amplitudes (two complex
+// figures a cell), the drawing's cells (three panels of three doubles) and their figures (three
+// of 20 bytes), some 200 bytes a kept cell in all. Freed memory up to that stays with the heaps
+// after its drawing, for the next map to take again without a page fault a page (given back
+// after every map, those faults were a quarter of the window's work on a map against
+// wavelength); no more than kMostMapMemoryKept, and beside an impulse response (whose time rows
+// the next run seldom takes again) only what any other drawing keeps.
+constexpr double kMapBytesPerCell = 200;
+constexpr double kMostMapMemoryKept = 128.0 * 1024 * 1024;
+
+double mapMemoryTakenAgain(const WindowState& s)
+{
+    if (!kinds::isMap(s.GraphType) || kinds::isImpulseResponse(s.GraphType))
+        return tk::kFreedMemoryKept;
+    return std::min(kMapBytesPerCell * static_cast<double>(s.LeeComp1Perp.size()), kMostMapMemoryKept);
 }
 
 // Which displayed and calculated point indices the range to show covers.
@@ -306,8 +326,9 @@ void replot(Form1& f)
     if (kinds::isPictureFamily(s.GraphType)) {
         svc.PlotLee(f);
         // The cells of the drawing (tens of megabytes for a large map or impulse response) were
-        // freed: the allocator gives their memory back rather than keep it.
-        tk::releaseFreedMemory();
+        // freed: the allocator gives their memory back rather than keep it, but for what the next
+        // map of this size takes again.
+        tk::releaseFreedMemory(mapMemoryTakenAgain(s));
         if (kinds::isImpulseResponse(s.GraphType) && f.dialog<dlogImpulse>().values().timePlot == 1)
             f.dialog<dlogTimePlot>().showWithMap();
         return finish(f);
@@ -378,6 +399,25 @@ ReplotFrom replotSource(Form1& f)
     return answer == tk::Yes ? ReplotFrom::LastCalculation : ReplotFrom::Nothing;
 }
 
+// The graph on show is drawn from the result it holds: its run's result back in the arrays the
+// drawing reads, whatever they hold since. A graph of one drawing whose result is of the graph
+// chosen; the arrays of a file, of the window's own road or of several drawings are drawn as
+// they are.
+void takeBackShownResult(Form1& f)
+{
+    auto& s = st(f);
+    if (s.ShownSources.size() != 1 || !s.ShownSources.front().result || s.LoadingFile == 1 ||
+        s.OverplotFromFile == 1 || s.InputsChanged != 0 || s.WavelengthCount != 1)
+        return;
+    const engine::RunResult& r = *s.ShownSources.front().result;
+    if (kinds::graphOf(s.GraphType, s.GraphSubtype) != r.request.graph)
+        return;
+    if (kinds::isAngleGraph(s.GraphType))
+        takeAngleResult(f, r);
+    else if (kinds::isXScan(s.GraphType))
+        takeScanResult(f, r);
+}
+
 } // namespace
 
 void cmdReplot_Click(Form1& f)
@@ -397,6 +437,7 @@ void cmdReplot_Click(Form1& f)
         replot(f);
         endRedrawOfShownGraph(f);
     } else {
+        takeBackShownResult(f);
         replot(f);
     }
     s.ReplotRunning = false;

@@ -22,6 +22,7 @@
 #include "control/xscan_points.h"
 #include "engine/debye_comparison.h"
 #include "engine/impulse.h"
+#include "engine/ray_efficiencies.h"
 #include "graph/dlogIncident.h"
 #include "refractive/index_sources.h"
 #include "refractive/ui/refrel.h"
@@ -79,6 +80,21 @@ double impulseSamplingFactor(Form1& f)
     return std::max<std::int32_t>(1, clampedInt32(lambda0 / 0.3 / 4 / s.SampleIntervalFs));
 }
 
+// The x range a run's points cover: the boxes' for New plot; an overplot's the axes of the graph
+// underneath, which it is drawn on, whatever the boxes hold since (its points counted from those
+// boxes and laid from the axes' least value would stop short of the axes or run past them).
+struct PointsRange {
+    double min = 0, max = 0;
+};
+PointsRange pointsRange(Form1& f)
+{
+    const auto& s = st(f);
+    if (s.RunState == kRunOverplot && s.OverplotFromFile != 1 && !impulseOfEfficiencies(s))
+        return {s.XMin, s.XMax};
+    const settings::WindowValues& run = runInputs(f);
+    return {textValue(run.xmin), textValue(run.xmax)};
+}
+
 XScanSettings readSettings(Form1& f)
 {
     const auto& s = st(f);
@@ -87,7 +103,7 @@ XScanSettings readSettings(Form1& f)
     c.graphSubtype = s.GraphSubtype;
     c.xMin = s.XMin;
     c.xMax = s.XMax;
-    c.xMinBox = runValue(f, &settings::WindowValues::xmin);
+    c.xMinBox = pointsRange(f).min;
     c.step = runStep(f);
     c.logStepRatio = s.LogStepRatio;
     c.logarithmicMenu = f.values().logSteps;
@@ -114,8 +130,8 @@ ScanPoints scanRangeOf(Form1& f)
 {
     const auto& s = st(f);
     const settings::WindowValues& run = runInputs(f);
-    ScanPoints r = scanPoints(s.GraphType, s.GraphSubtype, textValue(run.xmin), textValue(run.xmax), runStep(f),
-                              run.logSteps, s.XMin, s.XMax);
+    const PointsRange x = pointsRange(f);
+    ScanPoints r = scanPoints(s.GraphType, s.GraphSubtype, x.min, x.max, runStep(f), run.logSteps, s.XMin, s.XMax);
     if (impulseOfEfficiencies(s)) {
         r.first = s.TimeIndexFirst;
         r.last = s.TimeIndexLast;
@@ -388,7 +404,26 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
         return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
+    // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
+    // drop the run would meet: refused before the run, so that no graph shows what an earlier run
+    // left in them.
+    if (const auto why = rayEfficiencyRefusalOfValues(f))
+        return Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     return std::nullopt;
+}
+
+std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOfValues(Form1& f)
+{
+    const auto method = st(f).CalcMethod;
+    const std::optional<kinds::Graph> graph = f.graphKind();
+    if (!graph || !settings::isRayOrApproximation(method) || !settings::readsDropEfficiencies(*graph))
+        return std::nullopt;
+    // The engine's rule over the drops of the request of the values the run would take; where they
+    // give no request (the run then refuses them itself), what the method and the graph settle.
+    const engine::RequestOf r = requestOfValues(f, runInputs(f));
+    if (r.request)
+        return engine::rayEfficiencyRefusalOf(*r.request);
+    return settings::rayEfficiencyRefusal(method, runInputs(f).centralBeam, *graph);
 }
 
 namespace {
@@ -456,9 +491,10 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 // ---- The scan on the engine.
 
 // A run of single spheres in a plane wave whose graph and method the engine computes: its request.
-// Nothing where the window's own road computes the scan, point by point: an overplot on axes other
-// than the boxes', a size distribution, a wavelength at which the models have something to say
-// (the window says it at its point), a look-up standing in RefRel's place.
+// Nothing where the window's own road computes the scan, point by point: the efficiencies'
+// response in time overplotted on axes other than the boxes', a size distribution, a wavelength at
+// which the models have something to say (the window says it at its point), a look-up standing in
+// RefRel's place.
 // The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
 // graph and the graphs of the intensity at the fixed angle and of the scattered power.
 bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
@@ -473,18 +509,21 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
     const settings::WindowValues& run = runInputs(f);
-    // An overplot keeps the axes of the graph underneath: its points are the request's where the
-    // boxes give that range.
-    const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
+    // An overplot keeps the axes of the graph underneath: its points are those of that range
+    // (pointsRange), whatever the boxes hold since.
+    const PointsRange x = pointsRange(f);
+    const bool rangeOfTheBoxes = x.min == textValue(run.xmin) && x.max == textValue(run.xmax);
     // (A size distribution is the engine's where its samples are the request's.)
     const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
-    if (s.OverplotFromFile == 1 || !axesOfTheBoxes || s.WavelengthCount != 1 || !drops ||
-        !engineIllumination(s, run) || !lookUpIsRefRel())
+    // (The efficiencies' response in time over other axes than the boxes' stays the window's.)
+    const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
+    if (s.OverplotFromFile == 1 || (impulseOfEfficiencies(s) && !axesOfTheBoxes) || s.WavelengthCount != 1 ||
+        !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
-    engine::RequestOf r = runRequestOf(f);
-    if (!r.request || !engine::covers(*r.request))
+    std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);
+    if (!r || !r->request || !engine::covers(*r->request))
         return std::nullopt;
-    if (run.sizes == settings::Sizes::Disperse && r.request->distribution.samples.empty())
+    if (run.sizes == settings::Sizes::Disperse && r->request->distribution.samples.empty())
         return std::nullopt;
     return r;
 }
@@ -772,6 +811,9 @@ bool scanOnEngine(Form1& f, Scan& scan)
     if (!kinds::scansSeriesTerms(s.GraphType))
         takeScanColumns(s, c, c.last - 1);
     lastPointOnTheWindow(f, scan, result);
+    // The drawings of the run keep its result, from which Replot draws them again.
+    if (s.RunState != kRunStop && !kinds::scansSeriesTerms(s.GraphType))
+        s.ShownRunResult = std::make_shared<const engine::RunResult>(result);
     return true;
 }
 
@@ -937,6 +979,17 @@ void displayOneSet(Form1& f)
 }
 
 } // namespace
+
+bool takeScanResult(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    const engine::ScanColumns& c = r.scan;
+    if (kinds::scansSeriesTerms(s.GraphType) || c.last < c.first || c.complete < c.last ||
+        s.IntensityPerp.upper() < c.last || s.PlotPerp.upper() < c.last)
+        return false;
+    takeScanColumns(s, c, c.last);
+    return true;
+}
 
 void displayXScan(Form1& f)
 {

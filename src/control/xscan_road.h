@@ -17,6 +17,11 @@
 #include "control/services.h"
 #include "control/xscan_points.h"
 #include "scattering/mie/mie_series.h"
+#include "settings/ray_efficiencies.h"
+
+namespace engine {
+struct RunResult;
+}
 
 class Form1;
 struct WindowState;
@@ -29,8 +34,14 @@ RoadEnd xScanRoad(Form1& f);
 // de Hulst, Burgeroid, Heiligenschein, the inhomogeneous sphere, and every method whose entry
 // is empty), a size distribution while its calculation is missing, the comparison with
 // geometrical optics without its routine, the scattering matrix while it is missing, and the
-// impulse response of the efficiencies while its window is missing.
+// impulse response of the efficiencies while its window is missing; a ray or approximation
+// method's efficiencies that it does not form (`rayEfficiencyRefusalOfValues`).
 std::optional<Refusal> xScanRefusal(Form1& f);
+
+// The ray and approximation methods' rule (settings/ray_efficiencies.h) over every drop the run of
+// the window's values would meet, single drops or a size distribution's: the engine's check of
+// the request of those values (nothing where the method forms every one).
+std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOfValues(Form1& f);
 
 // The inputs of every point of the scan, in order, as its run will set them up from the
 // run's start values `start` (the boxes' wavelength, sphere and indices) with the indices of
@@ -52,6 +63,10 @@ bool lookUpIsRefRel();
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.
 void displayXScan(Form1& f);
+
+// The points of a scan's engine result back in the window's arrays, where its run kept them;
+// false where the result holds no such points (the convergence graph's terms, another range).
+bool takeScanResult(Form1& f, const engine::RunResult& r);
 
 // Replot of graph types 10 to 18: the Fourier analysis of the curve when it is on, the two
 // panels of intensity and phase or polarisation of the graphs against size, otherwise as the

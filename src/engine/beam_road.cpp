@@ -222,17 +222,24 @@ void oneMapAngle(const RunRequest& r, AngleGrid& g)
 
 } // namespace beam_parts
 
-Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                      Progress& progress)
+namespace {
+
+// What the Mie sums of a sphere in the beam stand on: the beam, its s, the partial waves the size
+// gives, the limits and the beam-shape coefficients.
+struct MieBeamShape {
+    beams::GaussianBeam beam;
+    double s = 0;
+    std::int32_t lmaxChosen = 0;
+    beams::SeriesLimits limits;
+    beams::BeamShapeCoefficients shape;
+};
+
+// The checks of the Mie sums in the beam and their beam-shape coefficients: Complete, or the
+// refusal in `out`, or Stopped.
+Series mieBeamShape(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                    MieBeamShape& p)
 {
     using namespace beam_parts;
-    // The ray sums of Young mod under the beam's profile.
-    if (isRayMethod(r.method))
-        return rayAmplitudes(r, x, m, g, out, progress);
-    // The Debye series' ray orders; the reflection alone of a strongly absorbing sphere is the
-    // whole Mie series, as under a plane wave.
-    if (r.method == kinds::Method::Debye && !(r.debye.reflectionAlone && x * m.imag() > 700))
-        return debyeBeamAmplitudes(r, x, m, g, out, progress);
     const Light::Beam& b = r.light.beam;
     if (std::abs(m * x) > kTermCountLimit) {
         out = refused(std::move(out), "Reduce radius or increase wavelength", "Error in MIE_Gaussian sub-routine",
@@ -241,33 +248,66 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     }
     if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
-    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
-    const double s = 1 / (beam.waveNumber * b.w0);
-    const std::int32_t lmaxChosen = beams::MieBeamLmax(x);
-    const beams::SeriesLimits limits = beamLimits(b, beam, lmaxChosen, true);
-
-    const beams::BeamShapeInput in = shapeInput(beam, limits, b.minValue);
+    p.beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
+    p.s = 1 / (p.beam.waveNumber * b.w0);
+    p.lmaxChosen = beams::MieBeamLmax(x);
+    p.limits = beamLimits(b, p.beam, p.lmaxChosen, true);
     progress.stage("Beam-shape coefficients");
-    const beams::BeamShapeCoefficients shape = beamShape(r, in, progress);
-    if (shape.status == beams::BeamShapeStatus::Stopped)
+    p.shape = beamShape(r, shapeInput(p.beam, p.limits, b.minValue), progress);
+    if (p.shape.status == beams::BeamShapeStatus::Stopped)
         return Series::Stopped;
-    if (shape.status != beams::BeamShapeStatus::Complete) {
+    if (p.shape.status != beams::BeamShapeStatus::Complete) {
         out = refused(std::move(out),
                       "The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
                       "Error in MIE_Gaussian sub-routine", "beam");
         return Series::Refused;
     }
-    out.beam = RunResult::BeamFacts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1,
-                                    shape.jmaxFirstPass, shape.jmax, s};
-    out.series.nStop = lmaxChosen;
+    return Series::Complete;
+}
+
+// The Debye series' ray orders take their own road in the beam; the reflection alone of a
+// strongly absorbing sphere is the whole Mie series, as under a plane wave.
+bool debyeOrdersInTheBeam(const RunRequest& r, double x, std::complex<double> m)
+{
+    return r.method == kinds::Method::Debye && !(r.debye.reflectionAlone && x * m.imag() > 700);
+}
+
+} // namespace
+
+Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
+{
+    if (isRayMethod(r.method))
+        return Series::Complete;
+    if (debyeOrdersInTheBeam(r, x, m))
+        return debyeBeamChecks(r, x, m, out, progress);
+    MieBeamShape p;
+    return mieBeamShape(r, x, m, out, progress, p);
+}
+
+Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                      Progress& progress)
+{
+    using namespace beam_parts;
+    // The ray sums of Young mod under the beam's profile.
+    if (isRayMethod(r.method))
+        return rayAmplitudes(r, x, m, g, out, progress);
+    if (debyeOrdersInTheBeam(r, x, m))
+        return debyeBeamAmplitudes(r, x, m, g, out, progress);
+    const Light::Beam& b = r.light.beam;
+    MieBeamShape p;
+    if (const Series checked = mieBeamShape(r, x, m, out, progress, p); checked != Series::Complete)
+        return checked;
+    out.beam = RunResult::BeamFacts{p.limits.lmax, p.limits.mmax, p.limits.mmax1, p.limits.jmax1,
+                                    p.shape.jmaxFirstPass, p.shape.jmax, p.s};
+    out.series.nStop = p.lmaxChosen;
     out.series.efficiencies = false;  // the sums under a beam form none
 
-    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, lmaxChosen, limits.lmax);
-    beams::BeamAngleRun run = angleRunOf(r, g, limits);
+    const beams::MieCoefficients ab = beams::ChenAnBn(x, m, p.lmaxChosen, p.limits.lmax);
+    beams::BeamAngleRun run = angleRunOf(r, g, p.limits);
     const beams::BeamSumSettings st = sumSettingsOf(b, true);
     run.sets.resize(1);
-    run.sets[0].Build(shape, ab.an, ab.bn, st);
-    run.forward = beams::ForwardBeam{s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
+    run.sets[0].Build(p.shape, ab.an, ab.bn, st);
+    run.forward = beams::ForwardBeam{p.s, b.x0, b.y0, b.z0, b.w0, st.phi, b.lock};
 
     progress.stage("Beam sums");
     if (b.map == Light::Beam::Map::Terms) {
@@ -280,7 +320,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     if (b.map != Light::Beam::Map::None) {
         // "Angle v M": a row per angle summed and two more, the rows the window's records of the
         // Mie sums have always had.
-        beams::BeamMapRecords records = mapRecords(b, limits, g.lastComputed - g.firstComputed + 3);
+        beams::BeamMapRecords records = mapRecords(b, p.limits, g.lastComputed - g.firstComputed + 3);
         if (!sumAnglesRecorded(r, run, g.firstComputed, g.lastComputed, g.s1, g.s2, records, progress))
             return Series::Stopped;
         out.beamMaps = {records.rows, records.columns, std::move(records.record)};

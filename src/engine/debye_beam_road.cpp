@@ -47,10 +47,20 @@ void orderSums(const RunRequest& r, const beams::BeamDebyeFunctions& functions, 
     }
 }
 
-} // namespace
+// What the beam's sums of the Debye series' orders stand on: the beam, its s, the series' length,
+// the limits and the functions of every partial wave.
+struct DebyeBeamSeries {
+    beams::GaussianBeam beam;
+    double s = 0;
+    SeriesLength len;
+    beams::SeriesLimits limits;
+    beams::BeamDebyeFunctions functions;
+};
 
-Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                           Progress& progress)
+// The checks of the orders in the beam and their functions: Complete, or the refusal in `out`, or
+// Stopped.
+Series debyeBeamSeries(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                       DebyeBeamSeries& d)
 {
     using namespace beam_parts;
     const Light::Beam& b = r.light.beam;
@@ -59,8 +69,8 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     const double absMx = std::abs(m * x);
     // The convergence graph sums further than the series needs.
     const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
-    const SeriesLength len = DebyeSeriesLength(x, absMx, convergence);
-    if (absMx > kTermCountLimit || len.tooLong) {
+    d.len = DebyeSeriesLength(x, absMx, convergence);
+    if (absMx > kTermCountLimit || d.len.tooLong) {
         out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
         return Series::Refused;
     }
@@ -68,21 +78,74 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
         out = refused(std::move(out), "No rays selected", "Error", "rays");
         return Series::Refused;
     }
-    const beams::GaussianBeam beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
-    const double s = 1 / (beam.waveNumber * b.w0);
-    const beams::SeriesLimits limits = beamLimits(b, beam, beams::DebyeBeamLmax(x), false);
+    d.beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
+    d.s = 1 / (d.beam.waveNumber * b.w0);
+    d.limits = beamLimits(b, d.beam, beams::DebyeBeamLmax(x), false);
 
     progress.stage("Debye coefficients");
     auto mxOrder = [&progress](std::int32_t) { return !progress.stopRequested(); };
-    const beams::BeamDebyeFunctions functions =
-        beams::BeamDebyeCoefficients(x, m, limits.lmax, len.termCount, r.debye.recursion, TermHook::Of(mxOrder));
-    if (functions.status == DebyeStatus::Refused) {
+    d.functions =
+        beams::BeamDebyeCoefficients(x, m, d.limits.lmax, d.len.termCount, r.debye.recursion, TermHook::Of(mxOrder));
+    if (d.functions.status == DebyeStatus::Refused) {
         out = refused(std::move(out), "Absorption too strong for the Debye series: select the order 0 alone", "Error",
                       "rays");
         return Series::Refused;
     }
-    if (functions.status == DebyeStatus::Abandoned || progress.stopRequested())
+    if (d.functions.status == DebyeStatus::Abandoned || progress.stopRequested())
         return Series::Stopped;
+    return Series::Complete;
+}
+
+// The beam-shape coefficients of pass `pass` (1: the beam mirrored through the axis, of the same
+// half-width, waist and distance from the axis).
+Series passShape(const RunRequest& r, const DebyeBeamSeries& d, int pass, RunResult& out, Progress& progress,
+                 beams::BeamShapeCoefficients& shape)
+{
+    using namespace beam_parts;
+    beams::GaussianBeam passBeam = d.beam;
+    if (pass == 1) {
+        passBeam.x0 = -d.beam.x0;
+        passBeam.y0 = -d.beam.y0;
+    }
+    progress.stage("Beam-shape coefficients");
+    shape = beamShape(r, shapeInput(passBeam, d.limits, r.light.beam.minValue), progress);
+    if (shape.status == beams::BeamShapeStatus::Stopped)
+        return Series::Stopped;
+    if (shape.status != beams::BeamShapeStatus::Complete) {
+        out = refused(std::move(out),
+                      "The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
+                      "Error", "beam");
+        return Series::Refused;
+    }
+    return Series::Complete;
+}
+
+} // namespace
+
+Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
+{
+    DebyeBeamSeries d;
+    Series checked = debyeBeamSeries(r, x, m, out, progress, d);
+    for (int pass = 0; checked == Series::Complete && pass < (r.light.beam.multiple ? 2 : 1); ++pass) {
+        beams::BeamShapeCoefficients shape;
+        checked = passShape(r, d, pass, out, progress, shape);
+    }
+    return checked;
+}
+
+Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                           Progress& progress)
+{
+    using namespace beam_parts;
+    const Light::Beam& b = r.light.beam;
+    DebyeBeamSeries d;
+    if (const Series checked = debyeBeamSeries(r, x, m, out, progress, d); checked != Series::Complete)
+        return checked;
+    const beams::SeriesLimits& limits = d.limits;
+    const beams::BeamDebyeFunctions& functions = d.functions;
+    const SeriesLength& len = d.len;
+    const double s = d.s;
+    const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
     RunResult::BeamFacts facts{limits.lmax, limits.mmax, limits.mmax1, limits.jmax1, 0, 0, s, {}, {}};
     std::vector<Complex> aSum, bSum;
     // The convergence maps record each order's terms: the orders are summed as sets of their own.
@@ -97,21 +160,9 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     g.s2.assign(size, {0, 0});
     const int passes = b.multiple ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
-        beams::GaussianBeam passBeam = beam;
-        if (pass == 1) {  // the beam mirrored through the axis: the same half-width, waist and distance
-            passBeam.x0 = -beam.x0;
-            passBeam.y0 = -beam.y0;
-        }
-        progress.stage("Beam-shape coefficients");
-        const beams::BeamShapeCoefficients shape = beamShape(r, shapeInput(passBeam, limits, b.minValue), progress);
-        if (shape.status == beams::BeamShapeStatus::Stopped)
-            return Series::Stopped;
-        if (shape.status != beams::BeamShapeStatus::Complete) {
-            out = refused(std::move(out),
-                          "The beam-shape coefficients leave the range of numbers: raise Jmax1 or choose a wider beam",
-                          "Error", "beam");
-            return Series::Refused;
-        }
+        beams::BeamShapeCoefficients shape;
+        if (const Series passed = passShape(r, d, pass, out, progress, shape); passed != Series::Complete)
+            return passed;
         facts.jmaxFirstPass = shape.jmaxFirstPass;
         facts.jmax = shape.jmax;
         beams::BeamAngleRun run = angleRunOf(r, g, limits);

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/graph_title.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <sstream>
 
 #include "engine/roads.h"
+#include "engine/ray_efficiencies.h"
 #include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
 #include "settings/distribution_choice.h"
@@ -158,6 +160,22 @@ bool scanRays(const RunRequest& r)
 }
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
+// An angle map's second axis, and each column's own beam where it holds them.
+void describeMap(const RunRequest& r, std::ostringstream& o)
+{
+    o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
+      << '\n';
+    for (std::size_t c = 0; c < r.map.beams.size(); ++c) {
+        const Light::BeamDialogs& b = r.map.beams[c];
+        o << "map.beams[" << c << "] = " << b.x0 << ", " << b.y0 << ", " << b.z0 << ", w0 " << b.w0 << ", tilt " << b.tilt
+          << ", min value " << b.minValue;
+        if (b.limits)
+            o << ", limits " << b.limits->lmax << ", " << b.limits->mmax << ", " << b.limits->mmax1 << ", "
+              << b.limits->jmax1;
+        o << '\n';
+    }
+}
+
 void describeSpecial(const RunRequest& r, std::ostringstream& o)
 {
     if (r.method == Method::Heiligenschein) {
@@ -259,6 +277,22 @@ bool beamRaySums(const RunRequest& r)
 // fixed angle, one wavelength.
 namespace {
 
+// A sphere of layers whose request holds every layer's index and the medium's at each wavelength
+// of the light: the coated sphere (two layers, its series or its ray paths' terms) or the
+// inhomogeneous sphere (its profile's layers), one drop, no white light.
+bool layersAtEachWavelength(const RunRequest& r)
+{
+    const std::size_t n = r.light.wavelengths.size();
+    const auto atEach = [n](const std::vector<ComplexIndex>& index) { return index.size() == n; };
+    const bool held = n >= 1 && r.layers.index.size() == r.layers.radii.size() &&
+                      std::all_of(r.layers.index.begin(), r.layers.index.end(), atEach) && r.sphere.medium.size() == n &&
+                      r.sphere.index.size() == n && !r.light.white() && r.distribution.samples.empty();
+    const bool terms = !r.layers.debyePaths || r.layers.series != layered::CoatedSeries::Whole;
+    if (kinds::hasCoreAndMantle(r.method))
+        return held && terms && r.layers.radii.size() == 2;
+    return kinds::hasRadialProfile(r.method) && held && r.layers.radii.size() >= 2;
+}
+
 // The series a sample of a size distribution takes in a Gaussian beam: the Mie series or the Debye
 // series' ray orders (under its central beam each sample's own rays added to its beam's sums).
 bool gaussianBeamSeries(const RunRequest& r)
@@ -289,11 +323,12 @@ bool beamScan(const RunRequest& r)
 }
 
 // An angle map in a Gaussian beam, each column's sphere the beam's run over the map's grid: the Mie
-// series or the Debye series' ray orders (not the central beam's rays, which follow an angle
-// graph's axis, nor the beam's convergence maps, which record one sphere's sums).
+// series or the Debye series' ray orders (under its central beam each column's rays added on the
+// map's grid from 0 degrees, where its beam's sums are; with "Angle v M" each column's sums
+// recorded, the last column's records the result's; "L v M" is refused).
 bool beamMap(const RunRequest& r)
 {
-    return gaussianBeamSeries(r) && !r.light.beam.central && r.light.beam.map == Light::Beam::Map::None &&
+    return gaussianBeamSeries(r) && r.light.beam.map != Light::Beam::Map::Terms &&
            mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
@@ -346,6 +381,22 @@ std::optional<settings::DistributionRefusal> leeDistributionRefused(const RunReq
     return settings::leeDistributionRefusal();
 }
 
+// "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
+std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
+{
+    return settings::beamTermsMapRefusal(r.light.illumination, kinds::isSphereSeries(r.method),
+                                         kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
+}
+
+// A size distribution on the angle graphs in a Gaussian beam with one of its convergence maps
+// ticked: the maps record one drop's sums; the engine answers with the window's refusal.
+std::optional<settings::DistributionRefusal> beamMapDistributionRefused(const RunRequest& r)
+{
+    return settings::distributionBeamMapRefusal(!r.distribution.samples.empty() && angleRoadGraph(r.graph),
+                                                r.light.illumination == kinds::Illumination::Gaussian &&
+                                                    r.light.beam.map != Light::Beam::Map::None);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -374,11 +425,11 @@ bool covers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r))
         return true;
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
-    if (distributionComparisonRefused(r) || leeDistributionRefused(r))
+    if (distributionComparisonRefused(r) || leeDistributionRefused(r) || beamMapDistributionRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
@@ -407,10 +458,12 @@ bool covers(const RunRequest& r)
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
                angleRoadGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
-    // the Debye series' ray orders', the central beam's rays added after the records.)
+    // the Debye series' ray orders', the central beam's rays added after the records; "Angle v M"
+    // of an angle map's columns too.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
-        return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+        return (gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+                r.distribution.samples.empty() && angleRoadGraph(r.graph)) ||
+               beamMap(r);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
@@ -423,7 +476,8 @@ bool covers(const RunRequest& r)
         return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave;
+        return (r.method == Method::Mie || layersAtEachWavelength(r)) &&
+               r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
     // frequency samples its points.
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
@@ -463,7 +517,9 @@ bool covers(const RunRequest& r)
            angleRoadGraph(r.graph);
 }
 
-RunResult run(const RunRequest& request, Progress& progress)
+namespace {
+
+RunResult runRoad(const RunRequest& request, Progress& progress)
 {
     RunResult out;
     out.request = request;
@@ -480,6 +536,8 @@ RunResult run(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = beamTermsMapRefused(request))
+        return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = whiteLightBeamRefused(request))
@@ -489,9 +547,15 @@ RunResult run(const RunRequest& request, Progress& progress)
                        request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (const auto why = leeDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = beamMapDistributionRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);
+    // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
+    // drop, refused before anything is computed.
+    if (const auto why = rayEfficiencyRefusalOf(request))
+        return refused(std::move(out), why->text, why->title, "method");
     if (!covers(request))
         return refused(std::move(out), kNotCoveredReason, "Option not available", "method");
     if (const auto axial = axialAngleRefused(request))
@@ -514,6 +578,15 @@ RunResult run(const RunRequest& request, Progress& progress)
         return cellMapRoad(request, progress);
     const bool efficiencyImpulse = kinds::efficiencyOf(request.graph) == kinds::Efficiency::Impulse;
     return scanRoadGraph(request.graph) || efficiencyImpulse ? scanRoad(request, progress) : angleRoad(request, progress);
+}
+
+} // namespace
+
+RunResult run(const RunRequest& request, Progress& progress)
+{
+    RunResult out = runRoad(request, progress);
+    out.graphTitle = graphTitleOf(request);
+    return out;
 }
 
 RunResult run(const RunRequest& request)
@@ -567,8 +640,7 @@ std::string describe(const RunRequest& r)
           << '\n';
     }
     if (kinds::isAngleMap(kinds::rowOf(r.graph).family))
-        o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
-          << '\n';
+        describeMap(r, o);
     o << "incident = " << r.incident.distance << " m, " << r.incident.irradiance << " W/m2\n";
     o << "curves.amplitude = " << r.curves.amplitude << "\ncurves.phases = " << r.curves.phases
       << "\ncurves.polarisation = " << r.curves.polarisation << "\ncurves.divideBySize = " << r.curves.divideBySize

@@ -18,6 +18,8 @@
 #include "platform/core/numbers.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 #include "timedomain/fourier_transform.h"
 #include "timedomain/impulse_pulse.h"
 
@@ -88,6 +90,77 @@ bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesIn
     return true;
 }
 
+// The amplitudes of one frequency sample over the grid's window (index 0 the window's first):
+// complete, or stopped, or refused.
+struct SampleAmplitudes {
+    std::vector<std::complex<double>> s1, s2;
+    bool complete = false;
+};
+
+SampleAmplitudes mieSample(const MieSeriesInput& in, parallel::JobControl& control)
+{
+    MieSeriesResult m = SumMieSeriesUnlessStopped(in, TermHook::Of(control));
+    return {std::move(m.s1), std::move(m.s2), m.complete};
+}
+
+// The scattered spectra by angle row and sample of the band, real and imaginary parts.
+struct BandSpectra {
+    BandSpectra(std::int32_t rows, std::size_t band)
+        : bandSize(band), rePerp(static_cast<std::size_t>(rows) * band), imPerp(rePerp.size()), rePara(rePerp.size()),
+          imPara(rePerp.size())
+    {
+    }
+    // Sample b's column: the pulse's spectrum there (pr + i pi, times the wave number) times S1 and
+    // S2 at each angle row, through the window's kernel.
+    void putColumn(std::size_t b, double pr, double pi, const SampleAmplitudes& s)
+    {
+        const std::size_t rows = rePerp.size() / bandSize;
+        for (std::size_t j = 0; j < rows; ++j) {
+            const std::complex<double> s1 = j < s.s1.size() ? s.s1[j] : 0.0;
+            const std::complex<double> s2 = j < s.s2.size() ? s.s2[j] : 0.0;
+            const std::size_t cell = j * bandSize + b;
+            const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
+            const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
+            rePerp[cell] = perp.re;
+            imPerp[cell] = perp.im;
+            rePara[cell] = para.re;
+            imPara[cell] = para.im;
+        }
+    }
+    std::size_t bandSize;
+    std::vector<float> rePerp, imPerp, rePara, imPara;
+};
+
+// The medium's wave number at each sample of the band.
+std::vector<double> layeredWaveNumbers(const RunRequest& r)
+{
+    std::vector<double> k(r.light.wavelengths.size());
+    for (std::size_t b = 0; b < k.size(); ++b)
+        k[b] = mediumWaveNumber(r.sphere.medium[b], r.light.wavelengths[b]);
+    return k;
+}
+
+// A sphere of layers at sample b: its layers at the sample's wavelength, its own series over the
+// grid's window as its angle graph sums them (one thread: the samples run side by side); a
+// refusal of its series in `one`.
+SampleAmplitudes layeredSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
+                               RunResult& one)
+{
+    SampleAmplitudes out;
+    AngleGrid g = grid;
+    const RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
+    const Series s = methodColumnOnWorker(at, 0, {}, g, control, one);
+    if (s != Series::Complete)
+        return out;
+    for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        out.s1.push_back(i < g.s1.size() ? g.s1[i] : std::complex<double>());
+        out.s2.push_back(i < g.s2.size() ? g.s2[i] : std::complex<double>());
+    }
+    out.complete = true;
+    return out;
+}
+
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
 // say, the band and the grid's rows.
 void frameOf(const RunRequest& r, const PulseSpectrum& pulse, const AngleGrid& g, ImpulseMap& map)
@@ -139,42 +212,36 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
     // Each sample's series input; a size past the term limit refuses the run before any series.
+    // (A sphere of layers sums its own series at each sample, which refuses a size past its limit.)
+    const bool layered = kinds::isLayeredSphere(r.method);
     std::vector<MieSeriesInput> inputs;
     std::vector<double> waveNumbers;
-    if (!bandInputs(r, g, inputs, waveNumbers))
+    if (layered)
+        waveNumbers = layeredWaveNumbers(r);
+    else if (!bandInputs(r, g, inputs, waveNumbers))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
+    // A sample's refusal by its own series, the first in band order (the same whatever the threads).
+    std::vector<RunResult> refusals(layered ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
-    std::vector<float> rePerp(static_cast<std::size_t>(rows) * bandSize), imPerp(rePerp.size());
-    std::vector<float> rePara(rePerp.size()), imPara(rePerp.size());
+    BandSpectra spectra(rows, bandSize);
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage("Mie series");
+    progress.stage(layered ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto b = static_cast<std::size_t>(job);
             ClearUpperVectorState();
-            const MieSeriesResult s = SumMieSeriesUnlessStopped(inputs[b], TermHook::Of(control));
+            const SampleAmplitudes s = layered ? layeredSample(r, g, b, control, refusals[b])
+                                               : mieSample(inputs[b], control);
             if (!s.complete || control.stopped())
                 return;
             const std::size_t k = static_cast<std::size_t>(first) + b;
             const double k0 = waveNumbers[b];
-            const double pr = pulse.re[k] * k0, pi = pulse.im[k] * k0;
-            for (std::int32_t a = 0; a < rows; ++a) {
-                const auto j = static_cast<std::size_t>(a);
-                const std::complex<double> s1 = j < s.s1.size() ? s.s1[j] : 0.0;
-                const std::complex<double> s2 = j < s.s2.size() ? s.s2[j] : 0.0;
-                const std::size_t cell = j * bandSize + b;
-                const timedomain::SpectrumCell perp = timedomain::scatteredSpectrum(pr, pi, s1);
-                const timedomain::SpectrumCell para = timedomain::scatteredSpectrum(pr, pi, s2);
-                rePerp[cell] = perp.re;
-                imPerp[cell] = perp.im;
-                rePara[cell] = para.re;
-                imPara[cell] = para.im;
-            }
+            spectra.putColumn(b, pulse.re[k] * k0, pulse.im[k] * k0, s);
             done.fetch_add(1, std::memory_order_relaxed);
         },
         [&progress] { return progress.stopRequested(); },
@@ -182,6 +249,9 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
             progress.fraction(0.9 * done.load(std::memory_order_relaxed) / count);
         },
         threads).stopped;
+    for (RunResult& one : refusals)
+        if (one.outcome == Outcome::Refused)
+            return refused(std::move(out), std::move(one.reason), std::move(one.title), std::move(one.setting));
     if (stopped || progress.stopRequested()) {
         // Some samples are missing: a response in time of part of the band is no result.
         out.outcome = Outcome::Stopped;
@@ -210,11 +280,11 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
                     return;
                 const std::size_t from = static_cast<std::size_t>(a) * bandSize;
                 const std::size_t at = static_cast<std::size_t>(a) * width;
-                timedomain::bandResponse(o.n, first, last, std::span(rePerp).subspan(from, bandSize),
-                                         std::span(imPerp).subspan(from, bandSize), map.shift,
+                timedomain::bandResponse(o.n, first, last, std::span(spectra.rePerp).subspan(from, bandSize),
+                                         std::span(spectra.imPerp).subspan(from, bandSize), map.shift,
                                          std::span(map.perp).subspan(at, width), scratch);
-                timedomain::bandResponse(o.n, first, last, std::span(rePara).subspan(from, bandSize),
-                                         std::span(imPara).subspan(from, bandSize), map.shift,
+                timedomain::bandResponse(o.n, first, last, std::span(spectra.rePara).subspan(from, bandSize),
+                                         std::span(spectra.imPara).subspan(from, bandSize), map.shift,
                                          std::span(map.para).subspan(at, width), scratch);
                 anglesDone.fetch_add(1, std::memory_order_relaxed);
             }

@@ -2,11 +2,14 @@
 // wavelength of the run, from the sources the coated-sphere dialog names.
 #include "engine/request_of.h"
 
+#include <limits>
+
 #include "platform/core/numbers.h"
 #include "refractive/layer_index.h"
 #include "refractive/water_tables.h"
 #include "scattering/layered/ray_paths.h"
 #include "settings/kinds_rows.h"
+#include "settings/layered_map_choice.h"
 
 namespace engine {
 
@@ -42,6 +45,25 @@ void debyeTermsOf(const layered::CoatedValues& v, Layers& layers)
     }
 }
 
+// A material known at every wavelength.
+constexpr refractive::LayerBand kEverywhere{-std::numeric_limits<float>::infinity(),
+                                            std::numeric_limits<float>::infinity()};
+
+// The band a layer's material is known over (a Sellmeier material's range from the materials
+// file), or everywhere.
+refractive::LayerBand layerBandOf(const refractive::LayerSource& source, const std::string& material,
+                                                 const std::vector<refractive::SellmeierMaterial>& sellmeier)
+{
+    double lo = 0, hi = 0;
+    for (const refractive::SellmeierMaterial& m : sellmeier)
+        if (m.name == material) {
+            lo = m.lambdaMin;
+            hi = m.lambdaMax;
+            break;
+        }
+    return refractive::layerBand(source.material, source.table, lo, hi).value_or(kEverywhere);
+}
+
 } // namespace
 
 bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
@@ -64,6 +86,8 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
     } named[] = {{v.core, "core", "coated.core"}, {v.coating, "coating", "coated.coating"}};
     for (const auto& layer : named) {
         const auto source = layered::layerSourceOf(layer.values, data.layerSellmeier);
+        const refractive::LayerBand band = source ? layerBandOf(*source, layer.values.material, data.layerSellmeier)
+                                                  : kEverywhere;
         std::vector<ComplexIndex> at;
         for (const double lambda : r.light.wavelengths) {
             const auto value = source ? refractive::layerIndex(*source, tables, lambda) : std::nullopt;
@@ -73,6 +97,15 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
                              refractive::wavelengthPlace(wavelengthsFrom(r.graph, r.light.white())) + ", or choose another material for the " +
                              layer.name + " in the dialog of the coated sphere.";
                 out.title = refractive::kIndexErrorTitle;
+                out.setting = layer.setting;
+                return false;
+            }
+            // A formula or a table gives a value past its band too (a table its end row's): the
+            // run is refused there as the window's check refuses it, at every wavelength.
+            const auto single = static_cast<float>(lambda);
+            if (single < band.lo || single > band.hi) {
+                out.reason = settings::layerBandText(layer.name, layer.values.material, band.lo, band.hi);
+                out.title = settings::layerBandTitle(layer.name);
                 out.setting = layer.setting;
                 return false;
             }

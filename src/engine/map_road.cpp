@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "colour/sun_disc.h"
@@ -156,6 +157,57 @@ bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::
     return true;
 }
 
+// Every column's checks in the beam, a job a column (none after a column refused): true where all
+// pass; otherwise the first refused in column order, or a stop, in `refusal`.
+bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progress, RunResult& refusal)
+{
+    if (!r.map.beams.empty() && r.map.beams.size() != m.spheres.size()) {
+        refusal = refused(std::move(refusal), "The beams are not those of the map's columns", "Input error", "beam");
+        return false;
+    }
+    progress.stage("Beam checks");
+    std::mutex mutex;
+    std::int32_t first = m.columns;
+    const bool stopped =
+        parallel::runJobs(
+            m.columns,
+            [&](std::int32_t c, parallel::JobControl& control) {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    if (c > first)
+                        return;
+                }
+                RunResult one;
+                if (beamMapColumnChecks(r, m, c, control, one) != Series::Refused)
+                    return;
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (c < first) {
+                    first = c;
+                    refusal = std::move(one);
+                }
+            },
+            [&progress] { return progress.stopRequested(); }, {}, r.threads > 0 ? r.threads : parallel::threadCount())
+            .stopped;
+    if (first < m.columns)
+        return false;
+    if (stopped)
+        refusal.outcome = Outcome::Stopped;
+    return !stopped;
+}
+
+// What a map cannot take of the request's step and columns: the reason and the setting.
+std::optional<std::pair<const char*, const char*>> mapInputFault(const RunRequest& r)
+{
+    if (!(r.angles.step > 0) || !std::isfinite(r.angles.step))
+        return std::pair{"Step size must be greater than zero", "step"};
+    if (r.map.steps < 0)
+        return std::pair{"The number of steps must be 0 or more", "f9step"};
+    // Against wavelength the columns' wavelengths are the map's, each with its own indices.
+    if (kinds::axesOf(r.graph).x == kinds::XTitle::Wavelength && r.light.wavelengths != wavelengthsOfMap(r.map))
+        return std::pair{"The wavelengths are not those of the map's columns", "wavelengths"};
+    return std::nullopt;
+}
+
 Axis columnAxisOf(const RunRequest& r)
 {
     switch (kinds::axesOf(r.graph).x) {
@@ -178,14 +230,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     out.x = columnAxisOf(r);
     out.y = {"Scattering angle", "deg"};
     MapColumns& m = out.map;
-    if (!(r.angles.step > 0) || !std::isfinite(r.angles.step))
-        return refused(std::move(out), "Step size must be greater than zero", "Input error", "step");
-    if (r.map.steps < 0)
-        return refused(std::move(out), "The number of steps must be 0 or more", "Input error", "f9step");
-    // Against wavelength the columns' wavelengths are the map's, each with its own indices.
-    if (kinds::axesOf(r.graph).x == kinds::XTitle::Wavelength && r.light.wavelengths != wavelengthsOfMap(r.map))
-        return refused(std::move(out), "The wavelengths are not those of the map's columns", "Input error",
-                       "wavelengths");
+    if (const auto fault = mapInputFault(r))
+        return refused(std::move(out), fault->first, "Input error", fault->second);
     gridOf(r, m);
     if (m.lastComputed < m.firstComputed)
         return refused(std::move(out), "The angle range holds no angle", "Input error", "xmax");
@@ -206,6 +252,12 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
                            "radius");
         inputs.push_back(*in);
     }
+    // In a beam every column's checks (and the coefficients they stand on) come before any column
+    // is summed, as the Mie series' inputs do in a plane wave: a column refused leaves nothing
+    // half-done.
+    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, progress, refusal))
+        return refusal.outcome == Outcome::Refused ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
+                                                   : stoppedBeforeItsColumns(std::move(out));
     m.parameter.resize(m.spheres.size());
     for (std::int32_t i = 0; i < m.columns; ++i)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);

@@ -71,6 +71,9 @@ RunRequest columnRequest(const RunRequest& r, std::int32_t c, const control::Map
     one.sphere.radius = v.radius;
     one.sphere.index = {{v.refractReal, v.refractImag}};
     one.sphere.medium = {v.refractMedium};
+    // In a beam the column's own beam where the window's steps read one for each column.
+    if (static_cast<std::size_t>(c) < r.map.beams.size())
+        static_cast<Light::BeamDialogs&>(one.light.beam) = r.map.beams[static_cast<std::size_t>(c)];
     if (kinds::isLayeredSphere(r.method)) {
         const auto k = std::min(static_cast<std::size_t>(c), r.light.wavelengths.size() - 1);
         one.layers = columnLayers(r, k, v.radius);
@@ -100,6 +103,14 @@ RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c)
 {
     const std::vector<control::MapStepValues> spheres = mapColumnSpheres(r);
     return columnRequest(r, c, spheres.at(static_cast<std::size_t>(c)));
+}
+
+Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
+                           RunResult& one)
+{
+    const control::MapStepValues& v = m.spheres[static_cast<std::size_t>(c)];
+    one.request = columnRequest(r, c, v);
+    return beamChecksOnWorker(one.request, v.sizeParameter, {v.relIndexRe, v.relIndexIm}, control, one);
 }
 
 Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,

@@ -2,6 +2,7 @@
 // of each of N layers of equal thickness.
 #include "engine/request_of.h"
 
+#include "platform/core/numbers.h"
 #include "settings/profile_keywords.h"
 #include "settings/profile_values.h"
 
@@ -42,6 +43,8 @@ bool profileLayersOf(const settings::Settings& s, RunRequest& r, RequestOf& out)
     // The surface the light meets first: the outer layer's (the index boxes are not read; they
     // hold whatever an earlier method left there).
     r.sphere.index = layers.index.back();
+    // The medium as the sources taken over hold it, the box's, at every wavelength.
+    r.sphere.medium.assign(r.light.wavelengths.size(), textValue(s.window.refractMedium));
     r.layers = std::move(layers);
     return true;
 }

@@ -74,6 +74,13 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
     return wavelengthRunAmplitudes(one, x, m, g, control, out);
 }
 
+Series beamChecksOnWorker(const RunRequest& one, double x, std::complex<double> m, parallel::JobControl& control,
+                          RunResult& out)
+{
+    WorkerStop stop(control);
+    return beamChecks(one, x, m, out, stop);
+}
+
 Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                                 parallel::JobControl& control, RunResult& out)
 {

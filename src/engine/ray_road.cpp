@@ -21,6 +21,7 @@
 #include "scattering/rays/rayleigh.h"
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/ray_efficiencies.h"
 
 namespace engine {
 
@@ -83,13 +84,19 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
 // power's angles), rather than along the graph's x axis.
 bool onScanGrid(const RunRequest& r) { return kinds::scannedOf(r.graph) != kinds::Scanned::None; }
 
+// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's, or
+// an angle map's column, whose beam sums the map's grid from 0 degrees (an angle graph's begin at
+// its least angle).
+bool onGridFromZero(const RunRequest& r) { return onScanGrid(r) || kinds::isAngleMap(kinds::rowOf(r.graph).family); }
+
 // A shaped beam (Young mod under a Gaussian or top-hat beam): the rays keep their whole deviations
 // and the angles follow the graph's x axis from its first point, indices 1 .. the graph's points
 // (the window's arithmetic of the point count); each ray weighted by the beam's profile at its
 // impact parameter, the centre (the dialog's y0, seen from below the axis) and half-width in radii.
 // Multiple beams: the rays see a beam on the axis 2 um wide, whatever the dialog says.
-// A point of a graph against an x quantity (the central beam's rays) has no angle axis: its rays
-// go where the beam's sums are, the point's window on the grid from 0 degrees.
+// A point of a graph against an x quantity (the central beam's rays) has no angle axis, and an
+// angle map's column sums the map's grid: their rays go where the beam's sums are, the window on
+// the grid from 0 degrees.
 void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first, std::int32_t& last)
 {
     const Light::Beam& b = r.light.beam;
@@ -104,7 +111,7 @@ void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first,
         s.beamCentre = 0;
         s.beamHalfWidth = 2 / s.radius;
     }
-    if (onScanGrid(r)) {
+    if (onGridFromZero(r)) {
         s.thetaStart = 0;
         return;
     }
@@ -126,12 +133,12 @@ Series rayleigh(double x, std::complex<double> m, AngleGrid& g, RunResult& out)
     return Series::Complete;
 }
 
-Series diffraction(const RunRequest& r, double x, AngleGrid& g, RunResult& out)
+Series diffraction(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out)
 {
     keep(rays::diffractionAmplitudes(x, diffractionVariant(r), g.angleCount, g.firstComputed, g.lastComputed), g);
     // The optical theorem with the forward amplitude x^2 / 2 of an opaque disc of the sphere's
     // outline: a clear sphere's extinction is twice its cross section, all of it scattered.
-    out.series.efficiencies = r.sphere.index.front().k == 0;
+    out.series.efficiencies = settings::clearToRays(x, m.imag());
     if (out.series.efficiencies)
         out.efficiencies = {rays::kDiffractionEfficiency, rays::kDiffractionEfficiency, 0, 0, 0};
     return Series::Complete;
@@ -200,7 +207,7 @@ Series raySums(const RunRequest& r, double x, std::complex<double> m, AngleGrid&
             rays::addDiffractionTerm(s, diffractionVariant(r), w);
     }
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
-    const bool clear = r.sphere.index.front().k == 0;
+    const bool clear = settings::clearToRays(x, m.imag());
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && withDiffraction && !onto)
@@ -471,25 +478,7 @@ Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, An
     return series;
 }
 
-bool isRayMethod(kinds::Method m)
-{
-    switch (m) {
-    case Method::Rayleigh:
-    case Method::Diffraction:
-    case Method::Descartes:
-    case Method::Young:
-    case Method::YoungMod:
-    case Method::YoungAiry:
-    case Method::Airy:
-    case Method::Huygens:
-    case Method::Aperture:
-    case Method::SurfaceWave:
-    case Method::VanDeHulst:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isRayMethod(kinds::Method m) { return settings::isRayOrApproximation(m); }
 
 bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResult& out)
 {
@@ -508,7 +497,7 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
         return Series::Refused;
     switch (r.method) {
     case Method::Rayleigh: return rayleigh(x, m, g, out);
-    case Method::Diffraction: return diffraction(r, x, g, out);
+    case Method::Diffraction: return diffraction(r, x, m, g, out);
     case Method::Airy: return airy(r, x, m, g, out, progress);
     case Method::Huygens: return huygens(r, x, m, g, out, progress);
     case Method::Aperture: return aperture(r, x, g, out);

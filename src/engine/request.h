@@ -222,10 +222,14 @@ struct ImpulseOptions {
 // nm), from `min` to `max` in `steps` intervals (steps + 1 columns), and the other part of the
 // sphere's index where the columns step one part of it. A map against radius leaves
 // `sphere.radius` 0; against wavelength `sphere.radius` is the drop's (the angle box).
+// In a Gaussian beam `beams` holds each column's beam as the window's beam steps read it at that
+// column (the values a warning's OK took, the limits typed in the series-limits dialog), one per
+// column in column order; empty, every column takes `light.beam` and chooses its own limits.
 struct MapRange {
     double min = 0, max = 0;
     std::int32_t steps = 0;
     double fixed = 0;
+    std::vector<Light::BeamDialogs> beams{};
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 

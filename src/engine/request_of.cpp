@@ -190,8 +190,9 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
         if (!(lambda > 0) || !std::isfinite(lambda))
             return refuse("The wavelength must be a number greater than 0", "Input error");
         // A coated sphere's layers and medium are looked up at each wavelength from its own
-        // materials (`layersOf`); the sphere's boxes play no part.
-        if (kinds::hasCoreAndMantle(r.method)) {
+        // materials (`layersOf`), an inhomogeneous sphere's from its profile (`profileLayersOf`);
+        // the sphere's sources give no index of theirs.
+        if (kinds::isLayeredSphere(r.method)) {
             r.light.wavelengths.push_back(lambda);
             continue;
         }

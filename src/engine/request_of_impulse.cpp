@@ -5,6 +5,7 @@
 
 #include "control/xscan_points.h"
 #include "platform/core/numbers.h"
+#include "settings/kind_traits.h"
 
 namespace engine {
 
@@ -49,6 +50,12 @@ bool pulseBandOf(const settings::Settings& s, const IndexData& data, RunRequest&
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
+    // A sphere of layers takes its indices from its layers at each wavelength afterwards
+    // (`layersOf`, `profileLayersOf`): the sphere's sources give none.
+    if (kinds::isLayeredSphere(r.method)) {
+        r.light.wavelengths = band;
+        return true;
+    }
     for (const double lambda : band) {
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
         out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());

@@ -264,6 +264,9 @@ struct RunResult {
     // A refusal's message, its title and the setting it concerns (a settings member's name, as
     // "radius" or "lambda"), or a stopped run's note.
     std::string reason, title, setting;
+    // The graph's title as the window's title bar names it (engine::graphTitleOf of the request),
+    // whatever the outcome.
+    std::string graphTitle;
 
     Axis x, y;
     std::vector<Curve> curves;

@@ -57,6 +57,14 @@ layered::InhomogeneousInput inhomogeneousInput(const RunRequest& r, const AngleG
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress);
 
+// The checks of beamAmplitudes alone, and the coefficients they stand on, without the sums: the
+// term limit, the beam's values, the convergence maps' angle and amplitude, the Debye series'
+// length, orders and functions, the beam-shape coefficients of each pass. Complete where the sums
+// would be made; otherwise the refusal in `out`, or Stopped. (A map's columns are checked so before
+// any is summed.)
+Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
+Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
+
 // The Heiligenschein's bins (the request's `heiligenschein` model) over the grid's window, the
 // real parts of S1 and S2 (engine/heiligenschein_road.cpp).
 Series heiligenscheinAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
@@ -92,6 +100,10 @@ std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
 // Column c's own request (0 <= c <= the map's steps) as the map road runs it: its light, its
 // particle and, of a sphere of layers, the column's layers; one thread.
 RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c);
+// Column c's checks in the beam (`beamChecks` of its own request) on a worker: Complete, or the
+// refusal in `one`, or Stopped.
+Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
+                           RunResult& one);
 
 // The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
 // powers into the two bands of angles.
@@ -219,6 +231,9 @@ bool mapRoadMethod(const RunRequest& r);
 // request with one thread (a sphere of layers its column's layers).
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out);
+// beamChecks of a column's or a sample's own request on the worker that runs it.
+Series beamChecksOnWorker(const RunRequest& one, double x, std::complex<double> m, parallel::JobControl& control,
+                          RunResult& out);
 // Column c's cells of the map from amplitudes s1, s2 held from angle index `origin` on (zero past
 // their end): S1, S2 and |S1|^2, |S2|^2 over the map's computed angles.
 void putMapColumn(MapColumns& m, std::int32_t c, const std::vector<std::complex<double>>& s1,

@@ -32,9 +32,9 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/term_hook.h"
-#include "settings/distribution_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
+#include "settings/ray_efficiencies.h"
 
 namespace engine {
 
@@ -61,20 +61,12 @@ bool readsEfficienciesAlone(kinds::GraphFamily family)
 
 // The ray and approximation methods a scan's point takes: on the intensity at the fixed angle, and
 // on the graphs of efficiencies (offered in the expert mode), where a drop's are those the method
-// forms (a drop or a graph it forms none for refuses the run).
+// forms (a drop or a graph it forms none for is refused before the run, `rayEfficiencyRefusalOf`).
 bool rayDrops(const RunRequest& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
            (kinds::intensityAtFixedAngle(family) || readsEfficienciesAlone(family));
-}
-
-// A drop the method forms no efficiencies for (an absorbing drop of the ray sums, or a method that
-// forms none), on the graphs that read them.
-std::string rayDropRefusal(const RunRequest& r)
-{
-    return std::string(kinds::rowOf(r.method).name) +
-           " calculations give no efficiencies for this sphere: select Mie or Debye for this graph";
 }
 
 // The series in a Gaussian beam, the Mie series or the Debye series' ray orders, on the intensity at
@@ -104,6 +96,11 @@ bool scanDistributionCovers(const RunRequest& r)
            (r.distributionScale.empty() || r.distributionScale.size() == r.distribution.samples.size());
 }
 
+double distributionDropRadius(const RunRequest& r, std::size_t k, const control::XScanPoint& p)
+{
+    return r.distributionScale.empty() ? r.distribution.samples[k].radius : r.distributionScale[k] * p.radius;
+}
+
 namespace {
 
 // A drop of a point: its sums' input by the request's method, and what they leave for the point's
@@ -129,12 +126,6 @@ struct DropValues {
     std::optional<DebyeSeriesResult> debyeSums;
     std::optional<rays::HuygensRays> huygensRays;
 };
-
-// A drop's radius at the point: the request's sample, or its factor times the point's radius.
-double dropRadius(const RunRequest& r, std::size_t k, const control::XScanPoint& p)
-{
-    return r.distributionScale.empty() ? r.distribution.samples[k].radius : r.distributionScale[k] * p.radius;
-}
 
 const SeriesRefusal kTooLong{"Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius"};
 
@@ -381,8 +372,12 @@ bool rayDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, bool
     const Series s = rayPointAmplitudes(r, *d.rays, control, one);
     if (s == Series::Refused)
         refusal.keep(i, one.reason, one.title, one.setting);
-    if (s == Series::Complete && efficienciesAlone && !one.series.efficiencies)
-        refusal.keep(i, rayDropRefusal(r), "Error", "method");
+    // (The check before the run leaves no drop the method forms none for; one that slipped past it
+    // is refused rather than averaged from nothing.)
+    if (s == Series::Complete && efficienciesAlone && !one.series.efficiencies) {
+        const settings::RayEfficiencyRefusal why = settings::noEfficienciesFor(r.method);
+        refusal.keep(i, why.text, why.title, "method");
+    }
     if (s != Series::Complete || control.stopped() || (efficienciesAlone && !one.series.efficiencies))
         return false;
     d.values.qext = one.efficiencies.qext;
@@ -500,10 +495,6 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
 {
     const kinds::GraphFamily gt = kinds::rowOf(r.graph).family;
     const std::size_t n = r.distribution.samples.size();
-    // (A ray method's drops form no backscattering and no asymmetry.)
-    if (const auto why = settings::distributionRayQuantityRefusal(true, rayDrops(r), std::string(kinds::rowOf(r.method).name),
-                                                                  r.graph))
-        return refused(std::move(out), why->text, why->title, "method");
     // Every point's inputs and each of its drops' sums, point by point in sample order.
     std::vector<control::XScanPoint> set;
     std::vector<DropValues> drops;
@@ -515,7 +506,7 @@ RunResult scanDistributionOf(const RunRequest& r, const control::XScanSettings& 
         }
         for (std::size_t k = 0; k < n; ++k) {
             DropValues d;
-            d.radius = dropRadius(r, k, p);
+            d.radius = distributionDropRadius(r, k, p);
             if (auto why = dropSeries(r, p, set.size(), grid, d)) {
                 out.scan.lastPoint = p;
                 return refused(std::move(out), why->reason, why->title, why->setting);

@@ -16,6 +16,9 @@ namespace engine {
 // fixed angle by the Mie series or the Debye series' ray orders.
 bool scanDistributionCovers(const RunRequest& r);
 
+// A drop's radius (um) at point `p`: the request's sample k, or its factor times the point's radius.
+double distributionDropRadius(const RunRequest& r, std::size_t k, const control::XScanPoint& p);
+
 // The points set up from `p` in point order (i = points.first .. points.last) as every scan's, each
 // point and sample a series on the workers; each point's columns: the first set the last sample's
 // values (and, for g and the albedo, what the window keeps there), the second the weighted mean

@@ -20,6 +20,7 @@
 #include "engine/debye_comparison.h"
 #include "engine/engine.h"
 #include "engine/impulse.h"
+#include "engine/ray_efficiencies.h"
 #include "engine/scan_parts.h"
 #include "engine/scan_distribution.h"
 #include "numeric/complex_arithmetic.h"
@@ -1099,6 +1100,39 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
 } // namespace
 
 void scanCurvesOf(const RunRequest& r, RunResult& out) { scanCurves(r, codesOf(r.graph), out); }
+
+std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRequest& r)
+{
+    const bool centralBeam = r.rays.conjugate;
+    if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph))
+        return why;
+    if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) || efficiencyImpulse(r) ||
+        r.light.wavelengths.empty() || r.sphere.index.empty() || r.sphere.medium.empty())
+        return std::nullopt;
+    // The points set up as the run sets them up, each drop at the point's wavelength and indices.
+    const GraphCodes codes = codesOf(r.graph);
+    const control::ScanPoints points = control::scanPoints(codes.family, codes.variant, r.scan.min, r.scan.max,
+                                                           r.scan.step, r.scan.logarithmic, r.scan.min, r.scan.max);
+    const control::XScanSettings settings = scanSettingsOf(r, points);
+    RequestIndices requestIndices(r);
+    const control::IndexSource indices = std::ref(requestIndices);
+    XScanPoint p = startOf(r);
+    const std::size_t samples = r.distribution.samples.size();
+    for (std::int32_t i = points.first; i <= points.last; ++i) {
+        // (A point the run cannot set up it refuses itself.)
+        if (!control::setUpPoint(settings, i, p, indices))
+            return std::nullopt;
+        for (std::size_t k = 0; k < std::max<std::size_t>(samples, 1); ++k) {
+            const double x = samples == 0 ? p.sizeParameter
+                                          : sizeParameterFor(distributionDropRadius(r, k, p), p.wavelength,
+                                                             p.refractMedium);
+            if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph,
+                                                          settings::RayDrop{x, p.relIndexIm}))
+                return why;
+        }
+    }
+    return std::nullopt;
+}
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)
 {

@@ -335,9 +335,12 @@ namespace {
 // The x range of the window and the indices of the stored points it shows (DisplayFirstIndex .. DisplayLastIndex).
 void displayRange(Form1& f)
 {
-    // An angle graph's overplot lies on the axes of the graph underneath, over which it was
-    // computed, whatever the range boxes hold.
-    if (f.RunState != kRunOverplot || f.OverplotFromFile == 1 || !kinds::isAngleGraph(f.GraphType)) {
+    // An overplot of an angle graph or of a scan lies on the axes of the graph underneath, over
+    // which it was computed, whatever the range boxes hold (a scan's drawn over the boxes' range
+    // showed points it never computed where that range passed the axes).
+    const bool computedOverAxes =
+        kinds::isAngleGraph(f.GraphType) || (kinds::isXScan(f.GraphType) && !kinds::scansSeriesTerms(f.GraphType));
+    if (f.RunState != kRunOverplot || f.OverplotFromFile == 1 || !computedOverAxes) {
         f.XMin = textValue(shownRangeValues(f).xmin);
         f.XMax = graph::shownXMax(f.GraphType, textValue(shownRangeValues(f).xmax), f.CalcXMax);
     }

@@ -128,6 +128,8 @@ ShownSource sourceOf(const Form1& f)
         s.lambda = lightOfDrawing(f);
     }
     s.run = f.ShownRunCount;
+    if (s.file.empty())
+        s.result = f.ShownRunResult;
     return s;
 }
 

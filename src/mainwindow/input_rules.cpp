@@ -96,12 +96,8 @@ bool segelstein(const Inputs& in)
 
 std::string indexTitle(const std::string& name) { return "Refractive index of " + name; }
 std::string metalTitle(const Inputs& in) { return indexTitle(in.sphereMaterial); }
-std::string layerPrompt(const LayerBand& b)
-{
-    return "The refractive index of the " + b.layer + " (" + b.material + ") is known only for the " +
-           plainText(b.lower) + " - " + plainText(b.upper) + " " + kMicro + "m band";
-}
-std::string layerTitle(const LayerBand& b) { return "Refractive index of the " + b.layer; }
+std::string layerPrompt(const LayerBand& b) { return settings::layerBandText(b.layer, b.material, b.lower, b.upper); }
+std::string layerTitle(const LayerBand& b) { return settings::layerBandTitle(b.layer); }
 
 // A pulse whose band a model does not cover: the impulse dialog, which shows the band, opens
 // with the pulse's wavelength marked (until it is changed there).
@@ -683,6 +679,10 @@ Verdict beamMethods(const Inputs& in)
 Verdict beamGraphs(const Inputs& in)
 {
     if (const auto why = settings::gaussianBeamGraphRefusal(in.w.illumination, in.type))
+        return refusal(why->text, {}, why->title);
+    if (const auto why = settings::beamTermsMapRefusal(
+            in.w.illumination, kinds::isSphereSeries(in.method), in.type,
+            in.w.gaussianConvergenceLM && !in.w.gaussianConvergenceAngle))
         return refusal(why->text, {}, why->title);
     return std::nullopt;
 }

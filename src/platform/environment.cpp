@@ -327,14 +327,16 @@ double freeBytesInHeaps()
 #endif
 }
 
-void releaseFreedMemory()
+void releaseFreedMemory(double kept)
 {
 #if defined(__GLIBC__)
-    if (freeBytesInHeaps() < kFreedMemoryKept)
+    if (freeBytesInHeaps() < std::max(kept, kFreedMemoryKept))
         return;
     ++releases;
     // The pages of every free block of every heap, not only the top of the main one.
     malloc_trim(0);
+#else
+    (void)kept;
 #endif
 }
 

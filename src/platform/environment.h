@@ -118,8 +118,10 @@ void setAvailableMemoryBytes(std::optional<double> bytes);
 // heaps hold less than kFreedMemoryKept free in all, it is left with them: a few megabytes that the
 // next drawing takes again, which giving back would cost a system call a free block (and a flush of
 // every core's address cache) and then that drawing's page faults, some milliseconds each time.
+// A caller that knows the next run takes more again (a map's drawing: its cells and figures) keeps
+// up to `kept` bytes instead.
 constexpr double kFreedMemoryKept = 16.0 * 1024 * 1024;
-void releaseFreedMemory();
+void releaseFreedMemory(double kept = kFreedMemoryKept);
 // The bytes free in the allocator's heaps (given back or not): what releaseFreedMemory judges by.
 // Tests fix the figure (nothing: the heaps' own again) and count the times memory was given back.
 double freeBytesInHeaps();

@@ -43,6 +43,16 @@ std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination lig
                             "Error: Gaussian beam"};
 }
 
+std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
+                                                    kinds::GraphFamily family, bool termsMap)
+{
+    if (light != kinds::Illumination::Gaussian || !sphereSeries || !termsMap || !kinds::isAngleMap(family))
+        return std::nullopt;
+    return BeamGraphRefusal{"The convergence map \"L v M\" sums one angle of one drop: for an angle map untick it, "
+                            "or tick \"Angle v M\"",
+                            "Error: Gaussian beam"};
+}
+
 bool multipleBeamsClicked(const WindowValues& v)
 {
     return v.illumination != kinds::Illumination::PlaneWave && !v.multipleBeams;

@@ -42,6 +42,14 @@ struct BeamGraphRefusal {
 };
 std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family);
 
+// "L v M" ticked (without "Angle v M") on an angle map in a Gaussian beam by the Mie or the Debye
+// series (`sphereSeries`): the map records the terms of one drop's sums at the angle box's angle,
+// and every column would be summed at that angle alone, a map of one row. Refused in these words
+// (the same at New plot and in a run without a window); "Angle v M" records every angle of the last
+// column's drop beside a whole map.
+std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
+                                                    kinds::GraphFamily family, bool termsMap);
+
 // The multiple beams' tick after a click on it: several beams belong to a shaped beam, so under
 // the plane wave the tick goes.
 bool multipleBeamsClicked(const WindowValues& v);

@@ -29,20 +29,13 @@ DistributionRefusal leeDistributionRefusal()
                                "Disperse calculations"};
 }
 
-std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,
-                                                                  const std::string& method, kinds::Graph graph)
+std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap)
 {
-    if (!disperse || !rayMethod || !kinds::isXScan(kinds::rowOf(graph).family))
+    if (!disperse || !beamMap)
         return std::nullopt;
-    const kinds::Efficiency efficiency = kinds::efficiencyOf(graph);
-    const char* what = kinds::axesOf(graph).y == kinds::YTitle::Asymmetry ? "asymmetry parameter g"
-                       : efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar
-                           ? "backscattering efficiency"
-                           : nullptr;
-    if (what == nullptr)
-        return std::nullopt;
-    return DistributionRefusal{method + " calculations give no " + what + ": select Mie or Debye for this graph",
-                               "Error"};
+    return DistributionRefusal{"The convergence maps of the Gaussian beam are calculated for monodisperse droplets: "
+                               "calculate with \"Mono\", or untick \"L v M\" and \"Angle v M\"",
+                               "Disperse calculations"};
 }
 
 } // namespace settings

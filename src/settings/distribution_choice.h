@@ -24,11 +24,10 @@ std::optional<DistributionRefusal> distributionComparisonRefusal(bool disperse, 
 // drops; a request that carries a distribution's samples is refused in the same words.
 DistributionRefusal leeDistributionRefusal();
 
-// A ray or approximation method's drops (`rayMethod`, named `method`) on the graph of a quantity
-// those methods never form: the backscattering efficiency (and the radar's, made from it) and the
-// asymmetry parameter g. The drops' loop averaged whatever an earlier run had left there; the graph
-// is refused in these words instead.
-std::optional<DistributionRefusal> distributionRayQuantityRefusal(bool disperse, bool rayMethod,
-                                                                  const std::string& method, kinds::Graph graph);
+// The Gaussian beam's convergence maps ("L v M", "Angle v M") record the sums of one drop, and
+// ticking one lays the window out for single drops; a size distribution with a map ticked (as a
+// settings file may hold them) is refused in these words, rather than averaged over drops summed at
+// the map's one angle or drawn with maps of no drop in particular.
+std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap);
 
 } // namespace settings

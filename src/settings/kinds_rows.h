@@ -195,6 +195,12 @@ enum class Beams : std::int8_t {
     RaySums,  // the Gaussian and top-hat beams over the sums of rays (Young mod, Young + Airy)
 };
 
+// What a ray or approximation method forms of a drop's efficiencies (the rule of
+// settings/ray_efficiencies.h): none for the methods that are no ray method (NotRays); Q, C and the
+// albedo of a drop clear to the rays (ClearDrops); those of the ray sums it is added to under the
+// central beam (UnderCentralBeam: the surface waves); none of any drop (Never).
+enum class RayEfficiencies : std::int8_t { NotRays, ClearDrops, UnderCentralBeam, Never };
+
 // Where a method's sums focus rays on the axis, so that at that angle exactly they have no value
 // (an angle graph shows its end point's neighbour there).
 enum class AxialFocus : std::int8_t {
@@ -240,6 +246,7 @@ struct MethodRow {
     bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums
     bool orderBoxes = false;         // the two boxes of orders or coefficients beside the ray orders
     AxialFocus axialFocus = AxialFocus::None;
+    RayEfficiencies rayEfficiencies = RayEfficiencies::NotRays;
     bool countsDoneSteps = false;    // its routine counts the steps it has done for the progress
     // Its plane-wave routine runs on the worker threads: maps, white light, x scans and size
     // distributions hand it one drop at a time.

@@ -1,5 +1,6 @@
 #include "settings/layered_map_choice.h"
 
+#include "platform/core/numbers.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -38,5 +39,13 @@ std::string coatedGraphText(std::string_view graph)
 {
     return "Coated sphere calculations are not available for graph type \r" + std::string(graph);
 }
+
+std::string layerBandText(std::string_view layer, std::string_view material, float lower, float upper)
+{
+    return "The refractive index of the " + std::string(layer) + " (" + std::string(material) +
+           ") is known only for the " + plainText(lower) + " - " + plainText(upper) + " \xC2\xB5m band";
+}
+
+std::string layerBandTitle(std::string_view layer) { return "Refractive index of the " + std::string(layer); }
 
 } // namespace settings

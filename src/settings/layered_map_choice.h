@@ -25,4 +25,10 @@ std::optional<LayeredMapRefusal> layeredMapRefusal(kinds::Method method, kinds::
 std::optional<LayeredMapRefusal> coatedGraphRefusal(kinds::Method method, kinds::Graph graph);
 std::string coatedGraphText(std::string_view graph);
 
+// A coated sphere's layer of a material known over a band only (a formula's or a table's range,
+// `lower` to `upper` um) at a wavelength outside it: refused in these words, the layer named
+// ("core", "coating") with its material.
+std::string layerBandText(std::string_view layer, std::string_view material, float lower, float upper);
+std::string layerBandTitle(std::string_view layer);
+
 } // namespace settings

@@ -127,6 +127,9 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // A method the graph's road has no routine for.
         {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},
+        // So against wavelength, whose points' indices the sphere's layers give.
+        {"routine against wavelength", {"Inhomogeneous sphere\r\nIntensity v. wavelength", "run", "Mie", "run"},
+         "Inhomogeneous sphere calculations are not available for this graph type."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +247,10 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
          {"5: Set w0 > 1.44 \u00b5m and/or set z0 = 0 to increase the spreading length of the Gaussian beam"}},
         // Many azimuthal orders (a large drop far off the beam's axis): the series-limits dialog.
         {"limits", {"Radius, 500", "Gaussian y0, -500", "Gaussian", "run"}, 0, {}, {}},
+        // An angle map's steps at each column, its own drop's: of the drops of 5 to 20 um only the
+        // last outgrows the beam's spreading length (pi w0^2 / lambda = 19.3 um).
+        {"map", {"Gaussian w0, 2", "Gaussian", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run"}, 0, {},
+         {"7: column 5: Set w0 > 2.03 \u00b5m to increase the spreading length of the Gaussian beam"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -711,9 +711,9 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
     write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
-    // The beam chosen in one file is the next file's beam: its angle map under the central beam
-    // goes to the window.
-    write("beam.min", {"Gaussian", "Debye", "Central beam", "run"});
+    // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
+    // under the beam's profile goes to the window.
+    write("beam.min", {"Gaussian", "Young mod", "P, 2", "run"});
     write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
@@ -722,7 +722,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
               "beams are not available for this calculation method\", which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}),
-              "the listed map.min's run 1 asks for Map: angle v. radius/Debye, which runs in the window");
+              "the listed map.min's run 1 asks for Map: angle v. radius/Young mod, which runs in the window");
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
     // The list alone, without its files, is left to the window.
     TextFileReader in = TextFileReader::fromBytes("Arcolux 4200 batch file\r\nFileNames\r\na.min\r\nStop\r\n");

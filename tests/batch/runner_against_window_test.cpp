@@ -443,7 +443,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // (A map's drop is in its angle box.)
                       RayScript{"AngleMapsInABeam",
                                 {"Gaussian", "Gaussian y0, -1", "Gaussian w0, 4", "Map: angle v. RI of sphere",
-                                 "Angle, 3", "xmin, 140", "xmax, 142", "run", "Map: angle v. RI of medium", "run"}}),
+                                 "Angle, 3", "xmin, 140", "xmax, 142", "run", "Map: angle v. RI of medium", "run",
+                                 "Debye", "P, 2", "Central beam", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
@@ -744,6 +745,28 @@ TEST_F(RunnerAgainstWindow, CoatedSphereAgainstWavelength)
              "Qext/Qsca/Qabs v. wavelength", "run", "Qback v. wavelength", "run", "Asymmetry g v. wavelength",
              "RIcoreImag, 0.01", "run"},
             0, 0, {"dlogCoatedSphere", "dlogCoatedSphere"});
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The impulse response of the coated and of the inhomogeneous sphere, on the engine: the record
+// names the coated sphere's recursion at the pulse band's last sample, as the window's does; in a
+// medium typed after a run, and a curve after it.
+TEST_F(RunnerAgainstWindow, CoatedSphereImpulseResponse)
+{
+    compare({"Core radius, 0.5", "Particle radius, 1", "RIcore, 1.5", "RIcoating, 1.33", "Coated sphere",
+             "Impulse response", "xmin, 160", "xmax, 180", "run", "RImedium, 1.2", "RIcoreImag, 0.01", "run",
+             "Intensity v. scattering angle", "run"},
+            0, 1);
+}
+
+TEST_F(RunnerAgainstWindow, InhomogeneousSphereImpulseResponse)
+{
+    compare({"Radius, 0.8", "Layers, 16", "Inhomogeneous sphere", "Impulse response", "xmin, 150", "xmax, 180",
+             "run", "Profile cosine", "Profile n1, 1.6", "run", "Radius, 1.2", "run"},
+            0, 1);
 }
 
 } // namespace runner_window

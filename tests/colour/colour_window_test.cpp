@@ -92,6 +92,10 @@ TEST_F(ColourWindow, SunSmoothsTheStartUpGraphAndPointUndoesIt)
         f->IntensityPara[j] = smooth(para, j);
         f->IntensityUnpol[j] = smooth(unpol, j);
     }
+    // Curves written by hand are no run's: the graph holds no result for Replot to draw them
+    // from, so it draws the arrays as they stand.
+    for (auto& source : f->ShownSources)
+        source.result.reset();
     cmdReplot_Click(*f);
     f->surface().save(picturePath("sun_disc_by_hand.png"));
     EXPECT_TRUE(f->surface().image() == sun);

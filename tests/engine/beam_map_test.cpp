@@ -71,6 +71,9 @@ struct Case {
     double min, max;
     std::int32_t steps;
     double fixed;
+    // The Debye series' central beam: each column's rays (and the drop's diffraction term) added to
+    // its beam's sums, on the map's grid from 0 degrees as an angle graph from 0 degrees lays them.
+    bool central = false, diffraction = false;
 };
 
 const Case kCases[] = {
@@ -78,12 +81,28 @@ const Case kCases[] = {
     {"Mie against the sphere's index", Method::Mie, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0.001},
     {"Debye orders 1 and 2 against radius", Method::Debye, Graph::MapAngleRadius, 2.5, 3.5, 2, 0},
     {"Debye orders 1 and 2 against the medium", Method::Debye, Graph::MapAngleMediumIndex, 1, 1.1, 2, 0},
+    {"Debye orders 1 and 2 under the central beam against radius", Method::Debye, Graph::MapAngleRadius, 2.5, 3.5, 2,
+     0, true},
+    {"Debye orders 1 and 2 under the central beam, with the diffraction term, against the sphere's index",
+     Method::Debye, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0, true, true},
 };
+
+// The case's map: under the central beam the Debye series' orders' rays, each with its conjugate.
+RunRequest beamMap(const Case& c)
+{
+    RunRequest r = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+    if (c.central) {
+        r.light.beam.central = true;
+        r.rays.conjugate = true;
+        r.rays.diffraction = c.diffraction;
+    }
+    return r;
+}
 
 TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
 {
     for (const Case& c : kCases) {
-        const RunRequest r = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
+        const RunRequest r = beamMap(c);
         ASSERT_TRUE(engine::covers(r)) << c.what;
         const RunResult map = engine::run(r);
         ASSERT_TRUE(map.complete()) << c.what << ": " << map.reason;
@@ -112,6 +131,8 @@ TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
 TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
 {
     for (const Case& c : kCases) {
+        if (c.central)
+            continue;  // (the plane wave's map has no central beam)
         RunRequest wide = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
         wide.light.beam.y0 = 0;
         wide.light.beam.w0 = 2e5;
@@ -138,8 +159,10 @@ TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
 
 TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
-    for (const Method method : {Method::Mie, Method::Debye}) {
+    for (const int central : {0, 1, 2}) {
+        const Method method = central == 0 ? Method::Mie : Method::Debye;
         RunRequest r = beamMap(method, Graph::MapAngleRadius, 2, 4, 8);
+        r.light.beam.central = central == 2;  // (each column's rays added on the workers)
         r.threads = 1;
         const RunResult one = engine::run(r);
         r.threads = 8;
@@ -170,10 +193,18 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     RunRequest debye = beamMap(Method::Debye, Graph::MapAngleRadius, 2, 4, 2);
     EXPECT_TRUE(engine::covers(debye));
     debye.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(debye)) << "the central beam's rays follow an angle graph's axis";
+    EXPECT_TRUE(engine::covers(debye)) << "the central beam's rays on the map's grid";
+    // "L v M" sums one angle of one drop: refused on a map; "Angle v M" records the last column's.
     RunRequest maps = r;
     maps.light.beam.map = engine::Light::Beam::Map::Terms;
-    EXPECT_FALSE(engine::covers(maps));
+    EXPECT_TRUE(engine::covers(maps));
+    const RunResult terms = engine::run(maps);
+    EXPECT_EQ(terms.outcome, Outcome::Refused);
+    EXPECT_EQ(terms.reason, "The convergence map \"L v M\" sums one angle of one drop: for an angle map untick it, "
+                            "or tick \"Angle v M\"");
+    EXPECT_EQ(terms.setting, "map");
+    maps.light.beam.map = engine::Light::Beam::Map::Ratios;
+    EXPECT_TRUE(engine::covers(maps));
     RunRequest young = r;
     young.method = Method::YoungMod;
     setRayOrders(young, {2});
@@ -185,6 +216,120 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
     EXPECT_EQ(out.title, "Error in MIE_Gaussian sub-routine");
     EXPECT_EQ(out.setting, "radius");
+}
+
+// "Angle v M" ticked: each column is still its drop's angle graph (its sums recorded), and the
+// records the map keeps are those of its last column's drop alone, row for row.
+TEST(BeamMap, AngleVMRecordsTheLastColumnsDrop)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        RunRequest r = beamMap(method, Graph::MapAngleRadius, 2.5, 3.5, 2);
+        r.angles = {0, 180, 1};
+        r.light.beam.map = engine::Light::Beam::Map::Ratios;
+        const RunResult map = engine::run(r);
+        ASSERT_TRUE(map.complete()) << map.reason;
+        const engine::MapColumns& m = map.map;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const RunResult one = engine::run(columnByHand(r, i));
+            ASSERT_TRUE(one.complete()) << one.reason;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j)
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+            if (i + 1 < m.columns)
+                continue;
+            ASSERT_TRUE(map.mapLastColumn);
+            const engine::RunResult::BeamMaps& kept = map.mapLastColumn->beamMaps;
+            ASSERT_GT(kept.rows, 100);
+            EXPECT_EQ(kept.rows, one.beamMaps.rows);
+            EXPECT_EQ(kept.columns, one.beamMaps.columns);
+            EXPECT_EQ(kept.record, one.beamMaps.record);
+        }
+    }
+}
+
+// Counts the columns a run hands on as whole.
+class ColumnsHandedOn : public engine::Progress {
+public:
+    void mapColumnsWhole(const engine::MapColumns&, std::int32_t complete) override { whole = complete; }
+    std::int32_t whole = 0;
+};
+
+// Each column's own beam (as the window's steps read it at that column: an edited half-width, the
+// limits typed in the series-limits dialog) is the beam of that column's drop alone; the request's
+// beam in every column is the map without them.
+TEST(BeamMap, EachColumnTakesItsOwnBeam)
+{
+    for (const Method method : {Method::Mie, Method::Debye}) {
+        const RunRequest plain = beamMap(method, Graph::MapAngleRadius, 2.5, 3.5, 2);
+        RunRequest r = plain;
+        r.map.beams.assign(3, r.light.beam);
+        const RunResult same = engine::run(r), without = engine::run(plain);
+        ASSERT_TRUE(same.complete()) << same.reason;
+        EXPECT_EQ(same.map.s1, without.map.s1);
+        EXPECT_EQ(same.map.s2, without.map.s2);
+        r.map.beams[1].w0 = 5;
+        r.map.beams[1].x0 = 1;
+        r.map.beams[2].limits = engine::Light::BeamDialogs::Limits{30, 6, 70, 1000};
+        const RunResult map = engine::run(r);
+        ASSERT_TRUE(map.complete()) << map.reason;
+        const engine::MapColumns& m = map.map;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            RunRequest own = columnByHand(r, i);
+            own.map = {};
+            static_cast<engine::Light::BeamDialogs&>(own.light.beam) = r.map.beams[static_cast<std::size_t>(i)];
+            const RunResult one = engine::run(own);
+            ASSERT_TRUE(one.complete()) << "column " << i << ": " << one.reason;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                ASSERT_EQ(m.s1[m.at(i, j)], one.angles.s1[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+                ASSERT_EQ(m.s2[m.at(i, j)], one.angles.s2[static_cast<std::size_t>(j)]) << "column " << i << " j=" << j;
+            }
+        }
+        ASSERT_TRUE(map.mapLastColumn && map.mapLastColumn->beam);
+        EXPECT_EQ(map.mapLastColumn->beam->lmax, 30);
+        EXPECT_EQ(map.mapLastColumn->beam->mmax, 6);
+        const std::int32_t mid = (m.firstComputed + m.lastComputed) / 2;
+        EXPECT_NE(m.s1[m.at(1, mid)], without.map.s1[without.map.at(1, mid)]) << "the column's own beam unused";
+    }
+}
+
+// A column the beam refuses, however late (the last drop past the term limit, or too absorbing for
+// the Debye series' functions, or its own beam of no width), refuses the map before any column is
+// summed: no column is handed on, none is kept.
+TEST(BeamMap, ARefusedColumnRefusesTheMapBeforeAnyIsSummed)
+{
+    struct Refusal {
+        const char* what;
+        RunRequest r;
+        const char* reason;
+        const char* setting;
+    };
+    RunRequest past = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 1e6, 1);
+    RunRequest absorbing = beamMap(Method::Debye, Graph::MapAngleImaginaryIndex, 0, 40, 2, 1.333);
+    RunRequest narrow = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 4, 2);
+    narrow.map.beams.assign(3, narrow.light.beam);
+    narrow.map.beams[2].w0 = 0;
+    RunRequest miscounted = beamMap(Method::Debye, Graph::MapAngleRadius, 2, 4, 2);
+    miscounted.map.beams.assign(2, miscounted.light.beam);
+    const Refusal cases[] = {
+        {"the last drop past the term limit", past, "Reduce radius or increase wavelength", "radius"},
+        {"the last drop too absorbing for the Debye series", absorbing,
+         "Absorption too strong for the Debye series: select the order 0 alone", "rays"},
+        {"the last column's beam of no width", narrow, "The beam half-width w0 must be greater than 0", "beam"},
+        {"a beam short of the columns", miscounted, "The beams are not those of the map's columns", "beam"},
+    };
+    for (const Refusal& c : cases) {
+        for (const int threads : {1, 8}) {
+            RunRequest r = c.r;
+            r.threads = threads;
+            ColumnsHandedOn handed;
+            const RunResult out = engine::run(r, handed);
+            EXPECT_EQ(out.outcome, Outcome::Refused) << c.what;
+            EXPECT_EQ(out.reason, c.reason) << c.what;
+            EXPECT_EQ(out.setting, c.setting) << c.what;
+            EXPECT_EQ(handed.whole, 0) << c.what << ", " << threads << " threads: a column handed on";
+            EXPECT_EQ(out.map.complete, 0) << c.what;
+            EXPECT_TRUE(out.map.perp.empty()) << c.what << ": cells kept";
+        }
+    }
 }
 
 } // namespace beam_map

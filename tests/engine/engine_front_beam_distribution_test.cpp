@@ -22,6 +22,7 @@
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
@@ -40,6 +41,10 @@ struct BeamSpread {
     std::string lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     bool multiple = false;  // the beam mirrored through the axis added (a menu of the special items)
     bool central = false;   // the Debye series' central beam: each drop's rays added to its beam's sums
+    // The beam's convergence map ticked in the hidden menu: "L v M" (the terms at the angle box's
+    // angle) or "Angle v M" (the shares at every angle); none where both are false.
+    bool terms = false, ratios = false;
+    std::string angle = "140";
 };
 
 class EngineFrontBeamDistribution : public FrontWindow {
@@ -72,6 +77,15 @@ protected:
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
         typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
+        if (c.terms || c.ratios) {
+            // (Ticking a map lays the window out for single drops: both held as a settings file
+            // holds them.)
+            f->boundValues().change(&settings::WindowValues::gaussianConvergenceLM, c.terms);
+            f->boundValues().change(&settings::WindowValues::gaussianConvergenceAngle, c.ratios);
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
+            // New plot's refusal of them, answered.
+            script().expectMessage("Disperse calculations", tk::Ok);
+        }
         return newPlotRequest();
     }
 
@@ -95,6 +109,10 @@ protected:
         s.window.deviation = c.deviation;
         s.window.sizeCount = c.count;
         putSphereAndRange(s, c.size, c.lambda, c.xmin, c.xmax, c.step);
+        s.window.gaussianConvergenceLM = c.terms;
+        s.window.gaussianConvergenceAngle = c.ratios;
+        if (c.terms || c.ratios)
+            s.window.angle = c.angle;
         return s;
     }
 
@@ -193,6 +211,47 @@ TEST_F(EngineFrontBeamDistribution, TheCentralBeamAsksForTheRunOfItsValue)
                                   {"orders 0 to 2, central beam, 20 to 170 degrees", orders},
                                   {"the first rainbow, central beam, multiple beams", mirrored}})
         expectSameRun(c, what);
+}
+
+// The beam's convergence maps over a size distribution (ticking a map lays the window out for
+// single drops; a settings file may hold both): New plot refuses them and hands the engine nothing,
+// in the words the engine answers the request of the same choices with, setting "distribution".
+// (Each in a window of its own: the beam's dialog opens as the method is chosen.)
+class BeamMapsOverADistribution : public EngineFrontBeamDistribution {
+protected:
+    void expectRefusedAlike(const BeamSpread& c, const std::string& what)
+    {
+        const std::string text = "The convergence maps of the Gaussian beam are calculated for monodisperse "
+                                 "droplets: calculate with \"Mono\", or untick \"L v M\" and \"Angle v M\"";
+        EXPECT_FALSE(runInTheWindow(c)) << what << ": a request handed to the engine";
+        EXPECT_TRUE(script().pending().isEmpty()) << what << ": " << script().pending().join("; ").toStdString();
+        ASSERT_FALSE(script().shown().empty()) << what;
+        EXPECT_EQ(script().shown().back().prompt.toStdString(), text) << what;
+        const engine::RequestOf built = engine::requestOf(valueOf(c), engine::IndexData{});
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        ASSERT_FALSE(built.request->distribution.samples.empty()) << what;
+        EXPECT_TRUE(engine::covers(*built.request)) << what;
+        const engine::RunResult out = engine::run(*built.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(out.reason, text) << what;
+        EXPECT_EQ(out.title, "Disperse calculations") << what;
+        EXPECT_EQ(out.setting, "distribution") << what;
+    }
+};
+
+TEST_F(BeamMapsOverADistribution, AngleVMByMieIsRefusedAlike)
+{
+    expectRefusedAlike({.ratios = true}, "Mie, Angle v M");
+}
+
+TEST_F(BeamMapsOverADistribution, AngleVMByDebyeIsRefusedAlike)
+{
+    expectRefusedAlike({.method = "Debye", .rays = "-2", .ratios = true}, "Debye orders 0 to 2, Angle v M");
+}
+
+TEST_F(BeamMapsOverADistribution, LVMIsRefusedAlike)
+{
+    expectRefusedAlike({.terms = true}, "Mie, L v M");
 }
 
 TEST_F(EngineFrontBeamDistribution, YoungModUnderAGaussianBeamAsksForTheRunOfItsValue)

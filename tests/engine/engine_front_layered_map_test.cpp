@@ -13,9 +13,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
-#include "coated_dialog.h"
-#include "front_window.h"
-#include "mainwindow/controls/cboType.h"
+#include "layered_front_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
@@ -46,7 +44,7 @@ struct LayeredMap {
     std::string layers = "16";
 };
 
-class EngineFrontLayeredMaps : public FrontWindow {
+class EngineFrontLayeredMaps : public LayeredFrontWindow {
 protected:
     struct Painted {
         std::int32_t step = 0;
@@ -72,7 +70,7 @@ protected:
 
     void SetUp() override
     {
-        FrontWindow::SetUp();
+        LayeredFrontWindow::SetUp();
         auto& svc = control::services();
         paint_ = svc.PlotBow;
         svc.PlotBow = [this](Form1& w) {
@@ -90,30 +88,14 @@ protected:
     void TearDown() override
     {
         control::resetServices();
-        FrontWindow::TearDown();
+        LayeredFrontWindow::TearDown();
     }
-
-    dlogCoatedSphere& coated() { return f->dialog<dlogCoatedSphere>(); }
-    dlogInhomSphere& inhom() { return f->dialog<dlogInhomSphere>(); }
 
     void chooseTheSphere(const LayeredMap& c)
     {
         chooseMethod("Mie");  // so that the sphere's dialog comes as it is chosen
         choose(QString::fromStdString(c.graph));
-        if (c.method == "Coated sphere") {
-            script().expectDialog("dlogCoatedSphere", [this, c](QWidget&) { typeCoatedDialog(coated(), c); });
-        } else {
-            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode
-                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
-            if (!cboType(*f).items().contains("Inhomogeneous sphere"))
-                cboType(*f).addItem("Inhomogeneous sphere");
-            script().expectDialog("dlogInhomSphere", [this, c](QWidget&) {
-                inhom().optLinear.userClick();
-                inhom().cboLayers.userType(QString::fromStdString(c.layers));
-                inhom().OKButton.userClick();
-            });
-        }
-        chooseMethod(QString::fromStdString(c.method));
+        chooseLayeredSphere(c);
     }
 
     std::optional<engine::RunRequest> runInTheWindow(const LayeredMap& c)
@@ -140,7 +122,6 @@ protected:
         settings::Settings s;
         settings::WindowValues& w = s.window;
         w.graph = c.graph;
-        w.method = c.method;
         w.lambda = c.lambda;
         w.angle = c.angle;
         putRange(s, c.xmin, c.xmax, c.step);
@@ -149,12 +130,7 @@ protected:
         w.f9step = c.f9step;
         if (c.waterMedium)
             w.mediumIndex = settings::MediumIndex::IAPWS;
-        if (c.method != "Coated sphere") {
-            w.sphereIndex = settings::SphereIndex::Fixed;
-            w.mediumIndex = settings::MediumIndex::Fixed;
-            s.inhomogeneous.profile = settings::Profile::Linear;
-            s.inhomogeneous.layers = c.layers;
-        }
+        putLayeredSphere(s, c);
         return s;
     }
 

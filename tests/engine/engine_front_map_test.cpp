@@ -19,6 +19,10 @@
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
@@ -38,6 +42,7 @@
 #include "platform/keys.h"
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
 namespace {
@@ -61,6 +66,9 @@ struct AngleMap {
     std::string comparison = "";
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
+    bool central = false;  // the Debye series' central beam ticked (in a beam)
+    // The beam's convergence map ticked in the hidden menu: "L v M" or "Angle v M" (in a beam).
+    bool termsMap = false, anglesMap = false;
 };
 
 class EngineFrontMaps : public FrontWindow {
@@ -103,6 +111,13 @@ protected:
 
     std::optional<engine::RunRequest> runInTheWindow(const AngleMap& c)
     {
+        typeTheMap(c);
+        return newPlotRequestShowingNoMessage(c.graph);
+    }
+
+    // The map's choices made in the window as the user makes them, the columns painted forgotten.
+    void typeTheMap(const AngleMap& c)
+    {
         // Back to the plane wave, so that the methods are chosen without the beam's dialog.
         if (f->values().illumination != kinds::Illumination::PlaneWave)
             mnuPlaneWave(*f).userClick();
@@ -114,6 +129,11 @@ protected:
             tickComparison(c.comparison);
         if (c.beam)
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
+        if (mnuCentralBeam(*f).checked() != c.central)
+            mnuCentralBeam(*f).click();
+        for (const auto& [ticked, item] : {std::pair{c.termsMap, &mnuMieGConv(*f)}, {c.anglesMap, &mnuMieGConv2(*f)}})
+            if (item->checked() != ticked)
+                item->click();
         mnuRadius(*f).userClick();
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         txtRadius(*f).userType(QString::fromStdString(c.radius));
@@ -140,7 +160,6 @@ protected:
         if (txtF9_fixed(*f).visible())
             txtF9_fixed(*f).userType(QString::fromStdString(c.f9fixed));
         painted_.clear();
-        return newPlotRequestShowingNoMessage(c.graph);
     }
 
     static settings::Settings valueOf(const AngleMap& c)
@@ -179,6 +198,9 @@ protected:
             w.illumination = kinds::Illumination::Gaussian;
             s.beam = {(*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3], "90", 0};
         }
+        w.centralBeam = c.central;
+        w.gaussianConvergenceLM = c.termsMap;
+        w.gaussianConvergenceAngle = c.anglesMap;
         return s;
     }
 
@@ -548,6 +570,151 @@ TEST_F(EngineFrontMaps, MapsInAGaussianBeamAskForTheRunOfTheirValue)
         runTheLastColumnAgain(m);
         expectLeftWithTheLastColumn(m, std::string(what) + ", own road", 1);
     }
+}
+
+// Under the Debye series' central beam each column's rays are added where its beam's sums are, on
+// the map's grid from 0 degrees: the window hands the engine the request of its value, paints every
+// column of the engine's map and is left with the last column's run.
+TEST_F(EngineFrontMaps, MapsUnderTheCentralBeamAskForTheRunOfTheirValue)
+{
+    const std::array<std::string, 4> below{"0", "-3", "0", "8"};
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Debye orders 0 to 2 under the central beam against radius",
+         {.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.25", .f9min = "2",
+          .f9max = "4", .f9step = "4", .method = "Debye", .rays = "-2", .beam = below, .central = true}},
+        {"the rainbow under the central beam against the sphere's index, to 180 degrees",
+         {.graph = "Map: angle v. RI of sphere", .xmin = "100", .xmax = "180", .step = "0.5", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "3", .method = "Debye", .rays = "2", .beam = below,
+          .central = true}},
+    };
+    for (const auto& [what, c] : maps) {
+        const std::optional<engine::RunResult> run = paintedMap(c, what);
+        if (!run)
+            continue;
+        EXPECT_TRUE(run->request.light.beam.central) << what;
+        expectLeftWithTheLastColumn(run->map, what, 3);
+    }
+}
+
+// "Angle v M" ticked on an angle map in a beam: the window hands the engine the request of its
+// value, paints every column of the engine's map and keeps the records of its last column's drop,
+// the engine's; "L v M", which sums one angle of one drop, is refused at New plot in the engine's
+// words, nothing handed to it.
+TEST_F(EngineFrontMaps, MapsInAGaussianBeamKeepTheLastColumnsRecords)
+{
+    const std::array<std::string, 4> below{"0", "-3", "0", "8"};
+    AngleMap c{.graph = "Map: angle v. radius", .xmin = "100", .xmax = "170", .step = "1", .f9min = "2",
+               .f9max = "4", .f9step = "2", .beam = below, .anglesMap = true};
+    if (const std::optional<engine::RunResult> run = paintedMap(c, "Angle v M")) {
+        ASSERT_TRUE(run->mapLastColumn);
+        const engine::RunResult::BeamMaps& maps = run->mapLastColumn->beamMaps;
+        const Array2<double>* window[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        ASSERT_GT(maps.rows, 70);
+        double largest = 0;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(window[k]->upper1(), maps.rows - 1);
+            ASSERT_EQ(window[k]->upper2(), maps.columns - 1);
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m) {
+                    const double v = maps.record[k][static_cast<std::size_t>(n * maps.columns + m)];
+                    ASSERT_EQ((*window[k])(n, m), v) << "pass " << k + 1 << " (" << n << ", " << m << ")";
+                    largest = std::max(largest, std::abs(v));
+                }
+        }
+        EXPECT_GT(largest, 0) << "the records are empty";
+    }
+    c.anglesMap = false;
+    c.termsMap = true;
+    typeTheMap(c);
+    script().expectMessage("Error: Gaussian beam", tk::Ok);
+    EXPECT_FALSE(newPlotRequest()) << "L v M handed to the engine";
+    ASSERT_FALSE(script().shown().empty());
+    const engine::RunResult refused = engine::run(*engine::requestOf(valueOf(c), typedIndices(c)).request);
+    EXPECT_EQ(refused.outcome, engine::Outcome::Refused);
+    EXPECT_EQ(script().shown().back().prompt.toStdString(), refused.reason);
+    EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
+}
+
+// In a beam the window's steps of every column come before any column is summed, each column's its
+// own: the beam dialog's warning a column's drop calls for is shown at that column, a half-width
+// typed into it there is taken from that column on (the columns before it keep theirs), and Cancel
+// stops the map with nothing handed to the engine and no column painted. The last column's steps
+// after the run show nothing again.
+TEST_F(EngineFrontMaps, MapsInAGaussianBeamTakeEachColumnsStepsBeforeAnyIsSummed)
+{
+    // A beam 1.1 um wide spreads within pi w0^2 / lambda = 5.85 um of its waist: the drops of 6 and
+    // 8 um are longer, and their columns (the last two) warn.
+    const AngleMap c{.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.5", .f9min = "2",
+                     .f9max = "8", .f9step = "3", .beam = std::array<std::string, 4>{"0", "0", "0", "1.1"}};
+    std::vector<std::string> said;  // what happened, in order
+    std::optional<engine::RunRequest> handed;
+    const auto warningAt = [this, &said](const char* typed, bool ok) {
+        script().expectDialog("dlogGaussianBeam", [this, &said, typed, ok](QWidget&) {
+            dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+            said.push_back("warning at radius " + std::to_string(f->Radius));
+            if (*typed != 0)
+                d.txtBeamWo.userType(QString::fromStdString(typed));
+            (ok ? d.OKButton : d.cmdCancel).userClick();
+        });
+    };
+    const auto newPlot = [&] {
+        said.clear();
+        handed.reset();
+        control::setEngineRequestHook([&](const engine::RunRequest& r) {
+            said.push_back("engine");
+            handed = r;
+        });
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+    };
+    const std::string at6 = "warning at radius " + std::to_string(6.0), at8 = "warning at radius " + std::to_string(8.0);
+
+    // Each warning closed as it stands: the run of the value's request, every column painted.
+    typeTheMap(c);
+    warningAt("", true);
+    warningAt("", true);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, at8, "engine"}));
+    const std::optional<engine::RunResult> asTyped = sameRequestRun(handed, valueOf(c), "OK as they stand", typedIndices(c));
+    if (asTyped)
+        expectPaintedAmplitudes(asTyped->map, "OK as they stand");
+
+    // A wider beam typed at the first warning: no warning after it, and the last two columns' beam
+    // is the wider one, the first two's as typed before.
+    typeTheMap(c);
+    warningAt("1.5", true);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, "engine"}));
+    ASSERT_TRUE(handed);
+    ASSERT_EQ(handed->map.beams.size(), 4u);
+    const std::vector<double> widths{handed->map.beams[0].w0, handed->map.beams[1].w0, handed->map.beams[2].w0,
+                                     handed->map.beams[3].w0};
+    EXPECT_EQ(widths, (std::vector<double>{1.1, 1.1, 1.5, 1.5}));
+    const engine::RunResult edited = engine::run(*handed);
+    ASSERT_TRUE(edited.complete()) << edited.reason;
+    expectPaintedAmplitudes(edited.map, "a wider beam typed at the third column");
+    // Its last column is that of the map whose beam is 1.5 um wide throughout; its first that of
+    // the map as typed.
+    AngleMap wider = c;
+    wider.beam = std::array<std::string, 4>{"0", "0", "0", "1.5"};
+    const engine::RequestOf widerRequest = engine::requestOf(valueOf(wider), typedIndices(wider));
+    ASSERT_TRUE(widerRequest.request) << widerRequest.reason;
+    const engine::RunResult widerRun = engine::run(*widerRequest.request);
+    ASSERT_TRUE(widerRun.complete() && asTyped);
+    const engine::MapColumns& m = edited.map;
+    for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+        ASSERT_EQ(m.s1[m.at(3, j)], widerRun.map.s1[widerRun.map.at(3, j)]) << "j=" << j;
+        ASSERT_EQ(m.s1[m.at(0, j)], asTyped->map.s1[asTyped->map.at(0, j)]) << "j=" << j;
+    }
+
+    // Cancel at the last column's warning: nothing handed to the engine, no column painted.
+    typeTheMap(c);
+    warningAt("", true);
+    warningAt("", false);
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{at6, at8}));
+    EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
 }
 
 // The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.

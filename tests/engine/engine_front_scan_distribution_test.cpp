@@ -381,7 +381,16 @@ TEST_F(EngineFrontScanDistribution, TheDebyeComparisonOverADistributionIsRefused
 // columns against the engine's result of it, and the same bits as the window's own loop.
 TEST_F(EngineFrontScanDistribution, ARayMethodsEfficienciesAskForTheRunOfTheirValueAndKeepTheWindowsBits)
 {
+    // (Water first, the window's own index: the formula's with its imaginary part, some 1e-9 ..
+    // 3e-8 over the range, which leaves the drops clear to the rays.)
     const std::pair<const char*, ScanOfDrops> scans[] = {
+        {"Young mod orders 0 to 2, water, Q v. wavelength, normal",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25", .radius = "20",
+          .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
+        {"Diffraction, water, C v. wavelength, log-normal",
+         {.graph = "Cext/Csca/Cabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50",
+          .distribution = "Log-normal", .deviation = "20", .count = "10", .radius = "50", .expert = true,
+          .hiddenMenu = true, .method = "Diffraction"}},
         {"Young mod orders 0 to 2, Q v. wavelength, normal",
          {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .radius = "10",
           .clear = true, .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
@@ -403,14 +412,11 @@ TEST_F(EngineFrontScanDistribution, ARayMethodsEfficienciesAskForTheRunOfTheirVa
 // words, and the engine refuses the request built with no window.
 TEST_F(EngineFrontScanDistribution, WhatARayMethodFormsNoneOfIsRefusedInBothFrontEnds)
 {
-    const auto quantity = [](const char* method, kinds::Graph graph) {
-        return settings::distributionRayQuantityRefusal(true, true, method, graph)->text;
-    };
     const std::pair<std::string, ScanOfDrops> scans[] = {
-        {quantity("Young mod", kinds::Graph::QbackWavelength),
+        {"Young mod calculations give no backscattering efficiency: select Mie or Debye for this graph",
          {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10", .clear = true,
           .expert = true, .hiddenMenu = true, .method = "Young mod", .rays = "-2"}},
-        {quantity("Descartes", kinds::Graph::QradarWavelength),
+        {"Descartes calculations give no backscattering efficiency: select Mie or Debye for this graph",
          {.graph = "Qradar v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "10",
           .clear = true, .expert = true, .hiddenMenu = true, .method = "Descartes", .rays = "2"}},
         {"Airy calculations give no efficiencies for this sphere: select Mie or Debye for this graph",

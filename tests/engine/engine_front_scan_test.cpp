@@ -18,6 +18,7 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
@@ -778,6 +779,91 @@ TEST_F(EngineFrontScans, TheCentralBeamOnTheScansIsEachDropsAngleGraphAtTheFixed
     }
 }
 
+// An overplot is drawn on the axes of the graph underneath. With another range (and step and
+// wavelength) typed in the boxes since, it is the run of those axes at the step and wavelength
+// typed: the request against `requestOf` of the choices with the axes' range, built with no
+// window; the window keeps every point of the engine's result and draws the overplot from the
+// axes' first value to their last; the window's own road computes the same points.
+TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
+{
+    struct Overplot {
+        const char* what;
+        Scan under;
+        std::string xmin, xmax, step, lambda;  // typed before Overplot
+    };
+    const Overplot cases[] = {
+        {"intensity v. radius, a narrower range typed",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.01", .angle = "140"}, "5.5", "5.8",
+         "0.01", "0.6"},
+        {"intensity v. wavelength, a wider range and a coarser step typed",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "2", .angle = "142"}, "500",
+         "900", "5", "0.65"},
+        {"power v. radius, a range beside it typed",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "3", .step = "0.05", .f9min = "90",
+          .f9max = "180", .f9step = "0.5", .irradiance = "10"},
+         "2", "5", "0.05", "0.55"},
+    };
+    for (const Overplot& c : cases) {
+        const std::string what = c.what;
+        ASSERT_TRUE(runInTheWindow(c.under)) << what << ": New plot handed the engine nothing";
+        const ShownFrame axes = f->ShownAxes;
+        // A New plot of the range typed, stopped as it begins: the graph underneath stays on show,
+        // the boxes hold the stopped run's range, and Overplot is offered.
+        typeRange(c.xmin, c.xmax, c.step);
+        txtLambda(*f).userType(QString::fromStdString(c.lambda));
+        ASSERT_TRUE(newPlotStoppedAsItBegins()) << what;
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": another graph";
+        ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
+        const std::size_t messages = script().shown().size();
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        Scan over = c.under;  // the axes' range, the step and wavelength typed
+        over.step = c.step;
+        over.lambda = c.lambda;
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(over), what);
+        if (!run)
+            continue;
+        const engine::ScanColumns& k = run->scan;
+        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
+        ASSERT_EQ(f->LastPointIndex, k.last) << what;
+        EXPECT_EQ(k.x[static_cast<std::size_t>(k.first)], axes.xMin) << what;
+        EXPECT_NEAR(k.x[static_cast<std::size_t>(k.last)], axes.xMax, 1e-9 * axes.xMax) << what;
+        const bool power = c.under.power();
+        for (std::int32_t i = k.first; i <= k.last; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            ASSERT_EQ(power ? f->PlotPerp[i] : f->IntensityPerp[i], power ? k.plotPerp[n] : k.perp[n])
+                << what << " point " << i;
+        }
+        // The overplot's curves lie over the axes underneath, from their first value to their last.
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what;
+        std::size_t overplotted = 0;
+        for (const ShownCurve& curve : f->ShownCurves) {
+            if (curve.drawing != 1 || curve.x.empty())
+                continue;
+            ++overplotted;
+            EXPECT_NEAR(curve.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << curve.name;
+            EXPECT_NEAR(curve.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << curve.name;
+        }
+        EXPECT_GT(overplotted, 0u) << what << ": no overplot drawn";
+        EXPECT_TRUE(f->surface().save(picturePath(QString::fromStdString("overplot_other_axes_" + c.under.graph + ".png"))));
+
+        const WindowColumns onEngine = columnsOf(*f);
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        std::optional<engine::RunRequest> own;
+        catchRequest(own);
+        cmdOverPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        lookUp = models;
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other points";
+    }
+}
+
 } // namespace
 
 // The convergence graph follows the terms of one series: with "Mie - Debye" or "GO-Debye" ticked
@@ -840,4 +926,109 @@ TEST_F(EngineFrontScans, RaySumsAtExactlyTheBackwardAxisAreRefusedInTheEnginesWo
     ASSERT_EQ(script().shown().size(), before + 1);
     EXPECT_EQ(script().shown().back().prompt, QString::fromStdString(r.reason));
     EXPECT_EQ(txtAngle(*f).backColor(), tk::kRed);
+}
+
+namespace {
+
+// The extinction of one drop at a point, along another road than the scan's: the angle graph of
+// that drop alone from 0 degrees at the point's wavelength and indices, whose efficiencies come
+// from its forward amplitude.
+double oneDropExtinction(const engine::RunRequest& scan, std::size_t point)
+{
+    engine::RunRequest one;
+    one.graph = kinds::Graph::IntensityAngle;
+    one.method = scan.method;
+    one.rays = scan.rays;
+    one.light.wavelengths = {scan.light.wavelengths[point]};
+    one.sphere.index = {scan.sphere.index[point]};
+    one.sphere.medium = {scan.sphere.medium[point]};
+    one.sphere.radius = scan.sphere.radius;
+    one.angles = {0, 10, 0.5};
+    const engine::RunResult r = engine::run(one);
+    EXPECT_EQ(r.outcome, engine::Outcome::Complete) << r.reason;
+    EXPECT_TRUE(r.series.efficiencies);
+    return r.efficiencies.qext;
+}
+
+} // namespace
+
+// The expert mode's scans of single drops by a ray or approximation method, after a scan by the
+// Mie series of the same graph: a quantity the method does not form, or a drop it forms none for,
+// is refused before the run in the engine's words (the graph and its columns stay the Mie
+// series'; the request of the same values with no window is refused alike), never drawn from what
+// the Mie series left; water against wavelength computes each point's own extinction.
+TEST_F(EngineFrontScans, ARayMethodsScanOfEfficienciesItDoesNotFormIsRefusedBeforeItRuns)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const std::string select = ": select Mie or Debye for this graph";
+    const std::pair<std::string, Scan> refusals[] = {
+        {"Young mod calculations give no backscattering efficiency" + select,
+         {.graph = "Qback v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .method = "Young mod",
+          .rays = "-2"}},
+        {"Descartes calculations give no asymmetry parameter g" + select,
+         {.graph = "Asymmetry g v. radius", .xmin = "50", .xmax = "60", .step = "1", .method = "Descartes",
+          .rays = "2"}},
+        {"Airy calculations give no efficiencies for this sphere" + select,
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50",
+          .index = std::pair{"1.333", "0"}, .method = "Airy", .rays = "2"}},
+        {"Young mod calculations give no efficiencies for this sphere" + select,
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50",
+          .index = std::pair{"1.5", "0.01"}, .method = "Young mod", .rays = "-2"}},
+        {"Diffraction calculations give no efficiencies for this sphere" + select,
+         {.graph = "Albedo v. radius", .xmin = "50", .xmax = "60", .step = "1", .index = std::pair{"1.333", "0.001"},
+          .method = "Diffraction", .rays = ""}},
+    };
+    for (const auto& [text, c] : refusals) {
+        SCOPED_TRACE(c.graph + " by " + c.method);
+        // The Mie series' scan of the same graph first, then the method's.
+        Scan mie = c;
+        mie.method = "Mie";
+        ASSERT_TRUE(runInTheWindow(mie));
+        const WindowColumns before = columnsOf(*f);
+        const double qext = f->Qext, qback = f->Qback, g = f->Asymmetry;
+        setUpInTheWindow(c, true);
+        script().expectMessage("Error", QString::fromStdString(text), tk::Ok);
+        EXPECT_FALSE(newPlotRequest());
+        EXPECT_TRUE(script().pending().empty()) << "no such message";
+        EXPECT_TRUE(columnsOf(*f) == before) << "the run computed or cleared the points";
+        EXPECT_EQ(f->Qext, qext);
+        EXPECT_EQ(f->Qback, qback);
+        EXPECT_EQ(f->Asymmetry, g);
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+        EXPECT_EQ(r.reason, text);
+        EXPECT_EQ(r.setting, "method");
+    }
+    // Water (the formula's index, its imaginary part some 1e-9 .. 3e-8 over the range) by the ray
+    // sums and by the diffraction, after the Mie series: each point the drop's own extinction.
+    const Scan computed[] = {
+        {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "50", .radius = "100",
+         .method = "Young mod", .rays = "-2"},
+        {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "25", .radius = "20",
+         .method = "Diffraction", .rays = ""},
+    };
+    for (const Scan& c : computed) {
+        SCOPED_TRACE(c.method);
+        Scan mie = c;
+        mie.method = "Mie";
+        ASSERT_TRUE(runInTheWindow(mie));
+        setUpInTheWindow(c, true);
+        EXPECT_FALSE(newPlotRequestShowingNoMessage(c.method));
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunRequest& r = *built.request;
+        ASSERT_EQ(static_cast<std::int32_t>(r.light.wavelengths.size()), f->LastPointIndex - f->FirstPointIndex + 1);
+        for (std::int32_t i = f->FirstPointIndex; i <= f->LastPointIndex; ++i) {
+            const auto k = static_cast<std::size_t>(i - f->FirstPointIndex);
+            EXPECT_GT(r.sphere.index[k].k, 0);
+            const double q = oneDropExtinction(r, k);
+            EXPECT_NEAR(f->IntensityPerp[i], q, 1e-12 * std::abs(q)) << "Qext at point " << i;
+            EXPECT_NEAR(f->IntensityPara[i], q, 1e-12 * std::abs(q)) << "Qsca at point " << i;
+        }
+        if (c.method == "Young mod")
+            f->surface().save(picturePath("young_mod_water_efficiencies.png"));
+    }
 }

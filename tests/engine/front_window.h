@@ -181,12 +181,9 @@ protected:
         }
     }
 
-    // Overplot over the graph on show after a New plot from another least angle was stopped (its
-    // range stays in the boxes, the graph it gave way to on show): the request Overplot hands the
-    // engine, none where it hands it nothing.
-    std::optional<engine::RunRequest> overplotAfterAStoppedRunFrom(const std::string& xmin)
+    // New plot pressed and Stop answered at its first event: whether it was stopped.
+    bool newPlotStoppedAsItBegins()
     {
-        txtXmin(*f).userType(QString::fromStdString(xmin));
         bool stopped = false;
         tk::setDoEventsHook([&] {
             if (!std::exchange(stopped, true))
@@ -195,7 +192,16 @@ protected:
         script().expectMessage("Calculation in progress!", tk::Yes);
         cmdNewPlot(*f).userClick();
         tk::setDoEventsHook({});
-        EXPECT_TRUE(stopped);
+        return stopped;
+    }
+
+    // Overplot over the graph on show after a New plot from another least angle was stopped (its
+    // range stays in the boxes, the graph it gave way to on show): the request Overplot hands the
+    // engine, none where it hands it nothing.
+    std::optional<engine::RunRequest> overplotAfterAStoppedRunFrom(const std::string& xmin)
+    {
+        txtXmin(*f).userType(QString::fromStdString(xmin));
+        EXPECT_TRUE(newPlotStoppedAsItBegins());
         EXPECT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);

@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/impulse.h"
+#include "direct_transform.h"
 #include "stop_after.h"
 
 namespace {
@@ -24,19 +25,9 @@ using engine::RunRequest;
 using engine::RunResult;
 using Complex = std::complex<double>;
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+using direct_transform::kTwoPi;
 
-engine::ImpulseOptions pulse(std::int32_t n)
-{
-    engine::ImpulseOptions o;
-    o.shape = timedomain::PulseShape::Gaussian;
-    o.wavelength = 0.6;
-    o.durationFs = 10;
-    o.samplingFactor = 1;
-    o.n = n;
-    o.cutOffDb = -30;
-    return o;
-}
+using direct_transform::pulse;
 
 // A drop of 1 um, index 1.33 in a medium of 1.2, backward angles 170 to 180 degrees, under the
 // pulse: the light's wavelengths are the band's, the indices the same at each.
@@ -54,17 +45,7 @@ RunRequest impulseRequest(std::int32_t n = 256)
     return r;
 }
 
-// The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
-std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)
-{
-    const std::vector<double> x = timedomain::pulseSamples(engine::pulseSettingsOf(o));
-    std::vector<Complex> out(static_cast<std::size_t>(o.n));
-    for (std::int32_t k = 0; k < o.n; ++k)
-        for (std::int32_t t = 0; t < o.n; ++t)
-            out[static_cast<std::size_t>(k)] +=
-                x[static_cast<std::size_t>(t)] * std::polar(1.0, kTwoPi * std::fmod(double(t) * k, o.n) / o.n);
-    return out;
-}
+using direct_transform::directPulseSpectrum;
 
 // The angle road's run of band sample b's wavelength alone, over `angles`.
 RunResult sampleAlone(const RunRequest& r, std::size_t b, engine::AngleRange angles)
@@ -135,29 +116,7 @@ TEST(ImpulseRoad, DividedBySizeIsTheDirectTransformOfTheDividedSpectrum)
 
 void expectTheDirectTransform(const RunRequest& r, const engine::ImpulseMap& map)
 {
-    const auto spectra = spectrumFromTheAngleRoad(r, map);
-    const auto width = static_cast<std::size_t>(map.n) + 1;
-    for (std::int32_t row : {0, 5, map.rows() - 1}) {
-        SCOPED_TRACE(row);
-        const auto& X = spectra[static_cast<std::size_t>(row)];
-        // x(m) = (1/N) sum_k X(k) e^(-2 pi i k m / N); out(t) = |x((shift + t) mod N)|^2.
-        std::vector<double> expected(width);
-        double largest = 0;
-        for (std::int32_t t = 0; t <= map.n; ++t) {
-            const std::int64_t m = ((map.shift + t) % map.n + map.n) % map.n;
-            Complex x;
-            for (std::size_t b = 0; b < X.size(); ++b) {
-                const std::int64_t k = map.bandFirst + static_cast<std::int64_t>(b);
-                x += X[b] * std::polar(1.0, -kTwoPi * static_cast<double>((k * m) % map.n) / map.n);
-            }
-            x /= map.n;
-            expected[static_cast<std::size_t>(t)] = std::norm(x);
-            largest = std::max(largest, std::norm(x));
-        }
-        ASSERT_GT(largest, 0);
-        for (std::size_t t = 0; t < width; ++t)
-            EXPECT_NEAR(map.perp[static_cast<std::size_t>(row) * width + t], expected[t], 2e-6 * largest) << t;
-    }
+    direct_transform::expectDirectTransform(spectrumFromTheAngleRoad(r, map), map);
 }
 
 // Parseval: the energy of each angle's response in time is 1/N that of its spectrum.

@@ -337,3 +337,70 @@ TEST(RequestOfCoated, AScanCarriesTheRadiusRuleAndEachLayersIndexAtEveryPoint)
 }
 
 } // namespace coated_request
+
+namespace coated_request {
+
+// A layer of a material known over a band only, at a wavelength of the run past it: its formula
+// or its table would give a value there all the same; the request is refused in the words of the
+// window's check (written out here), whichever wavelength of the run lies outside.
+TEST(RequestOfCoated, ALayerPastItsMaterialsBandIsRefusedInTheWindowsWords)
+{
+    const std::string um = "\xC2\xB5m band";
+    struct Refusal {
+        const char* what;
+        std::function<void(Settings&, engine::IndexData&)> choose;
+        std::string reason, title, setting;  // empty reason: the request is made
+    };
+    const auto againstWavelength = [](Settings& s, const char* xmin, const char* xmax) {
+        s.window.graph = "Qext/Qsca/Qabs v. wavelength";
+        s.window.xmin = xmin;
+        s.window.xmax = xmax;
+        s.window.step = "100";
+        s.window.angle = "0.8";
+    };
+    const Refusal cases[] = {
+        {"a water core (by the formula) against wavelength past 2 um",
+         [&](Settings& s, engine::IndexData& d) {
+             d.coated.core.material = "Water";
+             againstWavelength(s, "1500", "2500");
+         },
+         "The refractive index of the core (Water) is known only for the 0.2 - 2 " + um, "Refractive index of the core",
+         "coated.core"},
+        {"the same core within its band", [&](Settings& s, engine::IndexData& d) {
+             d.coated.core.material = "Water";
+             againstWavelength(s, "400", "2000");
+         }, "", "", ""},
+        {"a Sellmeier coating at the one wavelength of an angle graph beyond its range",
+         [](Settings& s, engine::IndexData& d) {
+             d.layerSellmeier = {{"Crown", {1.0, 0.2, 1.0, 0.006, 0.02, 100}, 0.4, 0.6}};
+             d.coated.coating.material = "Crown";
+             s.window.lambda = "0.65";
+         },
+         "The refractive index of the coating (Crown) is known only for the 0.4 - 0.6 " + um,
+         "Refractive index of the coating", "coated.coating"},
+        {"a data file's coating on a scan that reaches past its rows",
+         [&](Settings& s, engine::IndexData& d) {
+             d.coated.coating.material = "File: film";
+             d.coated.coating.table = {{0.59f, 0.6f, 0.61f}, {1.4f, 1.41f, 1.42f}, {0, 0, 0}, 0.59f, 0.61f};
+             againstWavelength(s, "590", "690");
+         },
+         "The refractive index of the coating (File: film) is known only for the 0.59 - 0.61 " + um,
+         "Refractive index of the coating", "coated.coating"},
+    };
+    for (const Refusal& c : cases) {
+        Settings s = coatedSettings();
+        engine::IndexData d;
+        c.choose(s, d);
+        const engine::RequestOf got = engine::requestOf(s, d);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(got.request) << c.what << ": " << got.reason;
+            continue;
+        }
+        EXPECT_FALSE(got.request) << c.what;
+        EXPECT_EQ(got.reason, c.reason) << c.what;
+        EXPECT_EQ(got.title, c.title) << c.what;
+        EXPECT_EQ(got.setting, c.setting) << c.what;
+    }
+}
+
+} // namespace coated_request

@@ -1160,8 +1160,12 @@ TEST(WhiteLightHeiligenschein, SameBitsOnAnyThreadCountStopAndRefusals)
         RunRequest r = heiligenscheinWhite(type, lambdas, std::vector<double>(lambdas.size(), 0.8), false, indices);
         r.light.sunDisc = true;
         expectSameBitsOnOneAndFourThreads(r, 8);
+        // On one thread the jobs run in order, so the stop comes after the third wavelength
+        // however loaded the machine is (on eight, all twelve may be done before it is seen).
+        RunRequest inOrder = r;
+        inOrder.threads = 1;
         StopAfter stop(3);
-        const RunResult stopped = engine::run(r, stop);
+        const RunResult stopped = engine::run(inOrder, stop);
         EXPECT_EQ(stopped.outcome, Outcome::Stopped) << nameOf(type);
         EXPECT_FALSE(stopped.whiteLight) << nameOf(type);
         EXPECT_TRUE(stopped.curves.empty()) << nameOf(type);

@@ -158,4 +158,28 @@ TEST_F(Environment, FreedMemoryGoesBackOnlyFromTheKeptAmountOn)
     }
     tk::setFreeBytesInHeaps(std::nullopt);
 }
+
+// A map's drawing keeps what the next map takes again: up to the bytes it names, and never less
+// than any other drawing keeps.
+TEST_F(Environment, FreedMemoryKeptUpToTheBytesNamed)
+{
+    constexpr double kMB = 1024.0 * 1024;
+    struct Case {
+        double freeBytes, kept;
+        bool givenBack;
+    };
+    const Case cases[] = {{40 * kMB, 64 * kMB, false},
+                          {64 * kMB - 1, 64 * kMB, false},
+                          {64 * kMB, 64 * kMB, true},
+                          {100 * kMB, 64 * kMB, true},
+                          {tk::kFreedMemoryKept - 1, 1 * kMB, false},
+                          {tk::kFreedMemoryKept, 1 * kMB, true}};
+    for (const Case& c : cases) {
+        tk::setFreeBytesInHeaps(c.freeBytes);
+        const int before = tk::freedMemoryReleases();
+        tk::releaseFreedMemory(c.kept);
+        EXPECT_EQ(tk::freedMemoryReleases() - before, c.givenBack ? 1 : 0) << c.freeBytes << " " << c.kept;
+    }
+    tk::setFreeBytesInHeaps(std::nullopt);
+}
 #endif

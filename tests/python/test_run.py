@@ -48,6 +48,20 @@ def test_the_phase_function_integrates_to_four_pi():
     assert 2 * np.pi * np.trapz(p.y * np.sin(t), t) == pytest.approx(4 * np.pi, rel=2e-3)
 
 
+@pytest.mark.parametrize("graph, method, orders, title", [
+    ("Intensity v. scattering angle", "Mie", None, "Mie scattering"),
+    ("Phase function", "Rayleigh", None, "Rayleigh scattering"),
+    ("Intensity v. scattering angle", "Debye", [2], "Debye series (p = 2)"),
+    ("Intensity v. scattering angle", "Descartes", [1, 2], "Descartes (p =  1,  2)"),
+    ("Intensity v. scattering angle", "Coated sphere", None, "Coated sphere"),
+])
+def test_the_result_names_its_graph_as_the_windows_title_bar_does(graph, method, orders, title):
+    request = arcolux.request(graph, method=method, wavelength=0.65, radius=2, m_sphere=1.333,
+                              angles=(0, 180, 1), ray_orders=orders)
+    # (The coated sphere without its layers is refused: the title names the graph all the same.)
+    assert arcolux.run(request).title == title
+
+
 # (The Burgeroid, which draws no graph, the engine refuses in the window's words:
 # test_run_window_roads.py.)
 @pytest.mark.parametrize("method", ["Inhomogeneous sphere", "Coated sphere"])

@@ -41,12 +41,41 @@ def test_each_debye_column_against_the_sphere_s_index_is_its_drop_s_angle_graph_
         assert np.allclose(m.parallel[c], drop.curves[1].y, rtol=1e-9, atol=1e-12 * np.max(drop.curves[1].y)), c
 
 
-def test_a_map_under_the_central_beam_stays_the_window_s():
+def test_each_column_under_the_central_beam_is_its_drop_s_angle_graph_from_0_degrees():
+    # (The rays are added where the beam's sums are, on the map's grid from 0 degrees, as an angle
+    # graph from 0 degrees lays them.)
     beam = arcolux.Beam(**BEAM)
     beam.central = True
+    m = _beam_map("Map: angle v. radius", "Debye", arcolux.MapRange(min=2, max=3, steps=2), m_sphere=1.333,
+                  ray_orders=[2])
+    m_central = None
     request = arcolux.request("Map: angle v. radius", method="Debye", wavelength=0.65, m_sphere=1.333,
                               angles=(120, 170, 0.5), map=arcolux.MapRange(min=2, max=3, steps=2), ray_orders=[2],
                               beam=beam)
-    assert not arcolux.covers(request)
-    with pytest.raises(ValueError, match="computed only in the window"):
-        arcolux.run(request)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    m_central = result.map
+    assert not np.array_equal(m_central.perpendicular, m.perpendicular), "no rays added"
+    for c, radius in enumerate(m_central.parameter):
+        drop = arcolux.run(arcolux.request(method="Debye", wavelength=0.65, radius=radius, m_sphere=1.333,
+                                           ray_orders=[2], angles=(0, 180, 0.5), beam=beam))
+        assert drop.outcome == "complete", drop.reason
+        at = np.searchsorted(drop.curves[0].x, m_central.angles)
+        assert np.array_equal(drop.curves[0].x[at], m_central.angles)
+        assert np.allclose(m_central.perpendicular[c], drop.curves[0].y[at], rtol=1e-12, atol=0), c
+
+
+def test_a_column_refused_refuses_the_map_and_l_v_m_is_refused_on_a_map():
+    request = arcolux.request("Map: angle v. radius", method="Mie", wavelength=0.65, m_sphere=1.333,
+                              angles=(120, 170, 0.5), map=arcolux.MapRange(min=2, max=1e6, steps=1),
+                              beam=arcolux.Beam(**BEAM))
+    result = arcolux.run(request)
+    assert result.outcome == "refused" and result.reason == "Reduce radius or increase wavelength"
+    beam = arcolux.Beam(**BEAM)
+    beam.map = "L v M"
+    request = arcolux.request("Map: angle v. radius", method="Mie", wavelength=0.65, m_sphere=1.333,
+                              angles=(120, 170, 0.5), map=arcolux.MapRange(min=2, max=3, steps=2), beam=beam)
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.reason.startswith('The convergence map "L v M" sums one angle of one drop')

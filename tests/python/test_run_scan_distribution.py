@@ -128,6 +128,60 @@ def test_what_a_ray_method_forms_none_of_over_the_drops_is_refused(graph, m_sphe
     assert result.curves == []
 
 
+# Which efficiencies a ray method forms, by hand: (method, the drops' index, graph) -> the words of
+# the refusal, or None where it computes. A drop is absorbing where the light crossing its diameter
+# loses 1 % of its power or more: 1.333 + 1e-4i drops of 4 um at 400 nm lose about 2.5 %.
+@pytest.mark.parametrize("method, m_sphere, graph, words", [
+    ("Young mod", CLEAR + 1e-9j, "Qext/Qsca/Qabs v. wavelength", None),
+    ("Young mod", CLEAR + 1e-4j, "Qext/Qsca/Qabs v. wavelength", "give no efficiencies for this sphere"),
+    ("Descartes", CLEAR + 1e-6j, "Cext/Csca/Cabs v. wavelength", None),
+    ("Diffraction", 1.5 + 0.01j, "Albedo v. wavelength", "give no efficiencies for this sphere"),
+    ("Airy", CLEAR, "Qext/Qsca/Qabs v. wavelength", "give no efficiencies for this sphere"),
+    ("Huygens", CLEAR, "Cext/Csca/Cabs v. wavelength", "give no efficiencies for this sphere"),
+    ("Rayleigh", CLEAR, "Qradar v. wavelength", "give no backscattering efficiency"),
+    ("Young", CLEAR, "Asymmetry g v. wavelength", "give no asymmetry parameter g"),
+])
+def test_which_efficiencies_a_ray_method_forms_is_decided_before_the_run(method, m_sphere, graph, words):
+    orders = {} if method in ("Diffraction", "Rayleigh") else {"ray_orders": [0, 1, 2]}
+    request = arcolux.request(graph, method=method, m_sphere=m_sphere, n_medium=1.0,
+                              scan=arcolux.ScanRange(min=400, max=700, step=100), distribution=ORDER_DROPS, **orders)
+    result = arcolux.run(request)
+    if words is None:
+        assert result.outcome == "complete", result.reason
+        return
+    assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == method + " calculations " + words + ": select Mie or Debye for this graph"
+    assert result.curves == []
+
+
+# Water's imaginary index over the visible, roughly as the tables give it: 2e-9 at 400 nm rising
+# to 3.4e-8 at 700 nm (geometrically between).
+def _water(wavelength_um):
+    return 1.333 + 1j * 2e-9 * (3.4e-8 / 2e-9) ** ((wavelength_um - 0.4) / 0.3)
+
+
+@pytest.mark.parametrize("method, kernel", [
+    ("Descartes", "descartes"), ("Young", "young"), ("Young mod", "young_mod"), ("Young + Airy", "young_airy"),
+    ("Diffraction", None),
+])
+def test_water_drops_mean_efficiencies_by_each_ray_method_are_the_weighted_mean_of_each_drops_own(method, kernel):
+    orders = {} if kernel is None else {"ray_orders": [0, 1, 2]}
+    result = _method_scan("Qext/Qsca/Qabs v. wavelength", method, _water, ORDER_DROPS, **orders)
+    for j, wavelength in enumerate(result.curves[0].x):
+        lam = wavelength / 1000
+
+        def qext(r):
+            if kernel is None:
+                return 2.0  # an opaque disc's extinction, twice its outline
+            x = arcolux.size_parameter(r, lam, 1.0)
+            s1 = arcolux.ray_optics_amplitudes(_water(lam), x, np.array([0.0]), [0, 1, 2], method=kernel).s1[0]
+            return 4 / x ** 2 * s1.real
+
+        expected = _weighted(ORDER_DROPS, qext)
+        assert result.curves[0].y[j] == pytest.approx(expected, rel=1e-9, abs=1e-12), wavelength
+        assert result.curves[1].y[j] == pytest.approx(expected, rel=1e-9, abs=1e-12), wavelength
+
+
 def test_the_coated_spheres_mean_efficiencies_follow_each_drops_radius():
     # A core of 0.3 um in a particle of 0.6 um, both following each drop's radius R.
     drops = arcolux.SizeDistribution(np.array([0.4, 0.6, 0.9]), np.array([1.0, 3.0, 1.0]))

@@ -123,6 +123,7 @@ struct MethodColumns {
          sphereSeries = false, efficiencies = false, layered = false, coreAndMantle = false, radialProfile = false,
          realIndexOnly = false, pointsInAngleBox = false, addsDiffraction = false, orderBoxes = false,
          planeWaveOnWorkers = false, anglesPastTheGrid = false;
+    RayEfficiencies rayEfficiencies = RayEfficiencies::NotRays;
     // The roads with a routine for it: one wavelength's angle graph, the loop over wavelengths,
     // a point of a scan, a column of an angle map.
     bool oneWavelength = true, wavelengthLoop = true, scanPoint = true, angleMapColumn = true;
@@ -152,7 +153,9 @@ struct MethodColumns {
 // wavelengths as any angle graph's); the coated sphere computes the angle graphs, the
 // convergence graph and the impulse response, and besides them the curves over its own radii and
 // wavelengths its dialog and routine serve: the efficiencies against size and wavelength (not
-// their pulse), the asymmetry and the angle maps over radius and wavelength.
+// their pulse), the asymmetry and the angle maps over radius and wavelength; the efficiencies of
+// a clear drop that Rayleigh, the diffraction and the ray sums form, those of the ray sums the
+// surface waves take under the central beam, none of Airy, Huygens, the aperture and van de Hulst.
 const std::vector<MethodColumns>& methodTable()
 {
     static const std::vector<MethodColumns> t = {
@@ -162,33 +165,39 @@ const std::vector<MethodColumns>& methodTable()
          .indexPerWavelength = true, .sphereSeries = true, .efficiencies = true},
         {.method = M::Rayleigh, .name = "Rayleigh", .titleBar = "Rayleigh scattering",
          .sentenceName = "The Rayleigh approximation", .indexPerWavelength = true, .closedForm = true,
-         .noProgress = true, .realIndexOnly = true},
+         .noProgress = true, .realIndexOnly = true, .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::Diffraction, .name = "Diffraction", .titleBar = "Diffraction", .indexPerWavelength = true,
-         .closedForm = true, .noProgress = true},
+         .closedForm = true, .noProgress = true, .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::Airy, .name = "Airy", .title = "Airy theory", .sentenceName = "Airy theory", .rayOrders = true,
-         .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true, .realIndexOnly = true},
+         .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true, .realIndexOnly = true,
+         .rayEfficiencies = RayEfficiencies::Never},
         {.method = M::Descartes, .name = "Descartes", .title = "Descartes", .rayOrders = true, .keepsRayChoice = true,
-         .indexPerWavelength = true, .closedForm = true},
+         .indexPerWavelength = true, .closedForm = true, .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::Young, .name = "Young", .title = "Young", .rayOrders = true, .keepsRayChoice = true,
-         .indexPerWavelength = true, .closedForm = true},
+         .indexPerWavelength = true, .closedForm = true, .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::YoungMod, .name = "Young mod", .title = "Young mod.", .rayOrders = true,
          .beams = Beams::RaySums, .keepsRayChoice = true, .indexPerWavelength = true, .closedForm = true,
-         .addsDiffraction = true},
+         .addsDiffraction = true, .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::Huygens, .name = "Huygens", .title = "Huygens", .rayOrders = true, .keepsRayChoice = true,
-         .indexPerWavelength = true, .pointsInAngleBox = true, .angleMapColumn = false},
+         .indexPerWavelength = true, .pointsInAngleBox = true, .rayEfficiencies = RayEfficiencies::Never,
+         .angleMapColumn = false},
         {.method = M::Aperture, .name = "Aperture", .title = "Aperture", .rayOrders = true, .keepsRayChoice = true,
-         .indexPerWavelength = true, .pointsInAngleBox = true, .wavelengthLoop = false, .scanPoint = false},
+         .indexPerWavelength = true, .pointsInAngleBox = true, .rayEfficiencies = RayEfficiencies::Never,
+         .wavelengthLoop = false, .scanPoint = false},
         {.method = M::SurfaceWave, .name = "Surface wave", .rayOrders = true, .beams = Beams::Wave,
-         .keepsRayChoice = true, .indexPerWavelength = true, .orderBoxes = true},
+         .keepsRayChoice = true, .indexPerWavelength = true, .orderBoxes = true,
+         .rayEfficiencies = RayEfficiencies::UnderCentralBeam},
         {.method = M::VanDeHulst, .name = "van de Hulst", .keepsRayChoice = true, .indexPerWavelength = true,
-         .orderBoxes = true, .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
+         .orderBoxes = true, .rayEfficiencies = RayEfficiencies::Never, .wavelengthLoop = false, .scanPoint = false,
+         .angleMapColumn = false},
         {.method = M::CoatedSphere, .name = "Coated sphere", .keepsRayChoice = true, .efficiencies = true,
          .layered = true, .coreAndMantle = true,
          .families = {F::Angle, F::Convergence, F::ImpulseResponse, F::EfficiencyRadius, F::EfficiencyWavelength,
                       F::Asymmetry, F::MapAngleRadius, F::MapAngleWavelength},
          .refused = {Graph::QImpulseResponse}},
         {.method = M::YoungAiry, .name = "Young + Airy", .title = "Young + Airy", .rayOrders = true,
-         .beams = Beams::RaySums, .keepsRayChoice = true, .indexPerWavelength = true, .addsDiffraction = true},
+         .beams = Beams::RaySums, .keepsRayChoice = true, .indexPerWavelength = true, .addsDiffraction = true,
+         .rayEfficiencies = RayEfficiencies::ClearDrops},
         {.method = M::Burgeroid, .name = "Burgeroid", .keepsRayChoice = true, .oneWavelength = false,
          .wavelengthLoop = false, .scanPoint = false, .angleMapColumn = false},
         {.method = M::Heiligenschein, .name = "Heiligenschein", .title = "Heiligenschein", .keepsRayChoice = true,
@@ -231,6 +240,7 @@ TEST(KindsColumns, EveryMethodRowAsTheMethodIs)
         EXPECT_EQ(r.orderBoxes, e->orderBoxes) << "order boxes";
         EXPECT_EQ(r.planeWaveOnWorkers, e->planeWaveOnWorkers) << "plane wave on the workers";
         EXPECT_EQ(r.anglesPastTheGrid, e->anglesPastTheGrid) << "angles past the grid";
+        EXPECT_EQ(r.rayEfficiencies, e->rayEfficiencies) << "ray efficiencies";
         EXPECT_EQ(r.oneWavelength, e->oneWavelength) << "road of one wavelength";
         EXPECT_EQ(r.wavelengthLoop, e->wavelengthLoop) << "road of the wavelength loop";
         EXPECT_EQ(r.scanPoint, e->scanPoint) << "road of a scan's point";

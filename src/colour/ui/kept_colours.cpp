@@ -1,16 +1,5 @@
 #include "colour/ui/kept_colours.h"
 
-void storeColour(Array2<float>& red, Array2<float>& green, Array2<float>& blue, std::int64_t row,
-                 std::int64_t column, const colour::Rgb& c)
-{
-    if (!red.contains(row, column) || !green.contains(row, column) || !blue.contains(row, column))
-        return;
-    const auto i = static_cast<std::int32_t>(row), j = static_cast<std::int32_t>(column);
-    red(i, j) = static_cast<float>(c.red);
-    green(i, j) = static_cast<float>(c.green);
-    blue(i, j) = static_cast<float>(c.blue);
-}
-
 colour::StoredColumn keptColumn(const Array2<float>& red, const Array2<float>& green, const Array2<float>& blue,
                                 std::int64_t column)
 {

@@ -35,7 +35,6 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/moduli_squared.h"
 #include "scattering/mie/ui/series_routines.h"
-#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
@@ -114,12 +113,6 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
         return control::Refusal{
             QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
-    // (A ray method's drops form no backscattering and no asymmetry, the engine's words.)
-    if (const std::optional<kinds::Graph> graph = f.graphKind())
-        if (const auto why = settings::distributionRayQuantityRefusal(
-                f.values().sizes == settings::Sizes::Disperse, engine::isRayMethod(f.CalcMethod),
-                std::string(kinds::rowOf(f.CalcMethod).name), *graph))
-            return control::Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     return std::nullopt;
 }
 

@@ -1027,6 +1027,8 @@ void applyResultFile(Form1& f, const ResultFile& r)
     settings::readSettingsBlocks(r, in);
     const settings::WindowValues& w = in.window;
     f.ResultsComplete = true;  // the file's results, read and checked whole
+    // The arrays are the file's from here on, no run's result.
+    f.ShownRunResult.reset();
     f.SphereMaterial = "Water";
     f.MediumName = "a vacuum";
     f.FileVersion = r.version;

@@ -7,11 +7,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "mainwindow/state/arrays.h"
 #include "settings/kinds.h"
+
+namespace engine {
+struct RunResult;
+}
 
 // The axes of the graph: the plot rectangle (twips) and the limits it was drawn with.
 struct ShownFrame {
@@ -55,6 +60,9 @@ struct ShownSource {
     double sizeParameter = 0;  // of a drop of one wavelength: the maxima read smooth its ripple
     double lambda = 0;         // its one wavelength (micrometres): the colour of its light
     std::uint32_t run = 0;  // the run (ShownRunCount) that drew it
+    // The engine's result the drawing shows (ShownRunResult as it was drawn): Replot draws the
+    // graph from it. None where the window's own road computed it or a file brought it.
+    std::shared_ptr<const engine::RunResult> result;
 };
 
 // Values of every cell of a colour image: an array whose new elements are not written when it
@@ -93,6 +101,10 @@ struct ShownGraphState {
     // The name of the panel being drawn (its curve's name), while a graph of such panels draws.
     std::string ShownPanelName;
     std::vector<ShownSource> ShownSources;  // one per drawing
+    // The engine's result of the last run whose whole result the window took in (its arrays hold
+    // it): the drawings of that run keep it. None after a run on the window's own road or a file
+    // read.
+    std::shared_ptr<const engine::RunResult> ShownRunResult;
     // The lower panel of a two-panel display ("Intensity + Phase", "Intensity + Polarisation"):
     // its frame and the curves drawn in it, by drawing as the main graph's. The readout, the
     // maxima and the copy as text read the main graph's only.

@@ -636,13 +636,33 @@ void keepPaintedColours(Form1& f, const LeeFrame& fr, const simulation::LeeCells
     for (std::int64_t c = 0; c < fr.columns; ++c)
         arrayColumns[static_cast<std::size_t>(c)] = fr.arrayColumn(fr.s0 + c);
     const std::vector<simulation::LeeColumnBlock> bands = simulation::leeColumnBlocks(fr.rows);
+    // Each row's six arrays found once (the same cells as storeColour's: one outside an array of
+    // its polarisation is left alone there), not at every cell.
+    const std::array<Array2<float>*, 6> out = {&f.LeeOut1Perp, &f.LeeOut2Perp, &f.LeeOut3Perp,
+                                               &f.LeeOut1Para, &f.LeeOut2Para, &f.LeeOut3Para};
     pixelJobs(static_cast<std::int32_t>(bands.size()), [&](std::int32_t b) {
         for (std::int64_t k = bands[static_cast<std::size_t>(b)].from; k < bands[static_cast<std::size_t>(b)].to; ++k) {
             const std::int64_t r = fr.first + k - fr.storedFirst;
-            for (std::int64_t c = 0; c < fr.columns; ++c) {
-                const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
-                storeColour(f.LeeOut1Perp, f.LeeOut2Perp, f.LeeOut3Perp, r, col, cells.perp(k, c));
-                storeColour(f.LeeOut1Para, f.LeeOut2Para, f.LeeOut3Para, r, col, cells.para(k, c));
+            for (int p = 0; p < 2; ++p) {
+                Array2<float>& red = *out[3 * p];
+                Array2<float>& green = *out[3 * p + 1];
+                Array2<float>& blue = *out[3 * p + 2];
+                if (!red.contains(r, 0) || !green.contains(r, 0) || !blue.contains(r, 0))
+                    continue;
+                const auto row = static_cast<std::int32_t>(r);
+                float* reds = &red(row, 0);
+                float* greens = &green(row, 0);
+                float* blues = &blue(row, 0);
+                const std::int64_t width = std::min({red.upper2(), green.upper2(), blue.upper2()}) + 1;
+                for (std::int64_t c = 0; c < fr.columns; ++c) {
+                    const std::int64_t col = arrayColumns[static_cast<std::size_t>(c)];
+                    if (col < 0 || col >= width)
+                        continue;
+                    const colour::Rgb& cell = p == 0 ? cells.perp(k, c) : cells.para(k, c);
+                    reds[col] = static_cast<float>(cell.red);
+                    greens[col] = static_cast<float>(cell.green);
+                    blues[col] = static_cast<float>(cell.blue);
+                }
             }
         }
     });

@@ -622,6 +622,28 @@ bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int3
     return ran;
 }
 
+std::optional<engine::Light::BeamDialogs> BeamColumnChecks(Form1& f, double x, double mRe, double mIm)
+{
+    if (f.RunState == kRunStop)
+        return std::nullopt;
+    BeamPass pass;
+    // The reflection alone of a strongly absorbing sphere is the whole Mie series, with its steps.
+    const bool mie = f.CalcMethod == Method::Mie || (f.values().rays == "0" && x * mIm > 700);
+    if (mie && !termLimitPasses(f, x, mRe, mIm, "Error in MIE_Gaussian sub-routine"))
+        return std::nullopt;
+    if (!readBeam(f, pass))
+        return std::nullopt;
+    const std::int32_t lmax = mie ? beams::MieBeamLmax(x) : beams::DebyeBeamLmax(x);
+    chooseLimits(f, pass, lmax, mie);
+    if (!checkBeam(f, pass, lmax, mie))
+        return std::nullopt;
+    seriesLimits(f, pass);
+    if (!mie && !debyePassChecks(f, x, mRe, mIm))
+        return std::nullopt;
+    f.MinValue = pass.minValue;
+    return requestBeam(f, pass);
+}
+
 void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 {
     const beams::BeamValues b = beams::ReadBeam(beamTexts(f));

@@ -53,6 +53,13 @@ void DebyeGaussian(Form1& f, double x, double mRe, double mIm, std::int32_t& NAN
 bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
                            Array2<double>& S2, std::int32_t& first, std::int32_t& last, const BeamEngineRun& run);
 
+// The window's steps of an angle map's column in the beam before its sums, as the routines above
+// take them for the column's drop (the term limit, the beam read and checked with its warnings,
+// the series-limits dialog, the Debye series' length and ray orders): the beam as read there,
+// its limits those typed in the dialog, or nothing after the message or Cancel (RunState 4). A
+// map's columns are all taken through them before any is summed.
+std::optional<engine::Light::BeamDialogs> BeamColumnChecks(Form1& f, double x, double mRe, double mIm);
+
 // The beam's centre, width and tilt from the beam dialog for the duration estimate, and
 // whether the user fixed its orders.
 void BeamDurationDetails(Form1& f, control::DurationInputs& in);

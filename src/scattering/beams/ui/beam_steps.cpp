@@ -98,7 +98,13 @@ void keepLimits(Form1& f, const beams::SeriesLimits& l)
 // as the driver takes it).
 double beamMedium(const Form1& f) { return f.RefractMedium > 0 ? f.RefractMedium : 1.0; }
 
+// The beam a column's steps read before the map was summed, while a HeldBeamSteps holds it.
+const engine::Light::BeamDialogs* gHeld = nullptr;
+
 } // namespace
+
+HeldBeamSteps::HeldBeamSteps(const engine::Light::BeamDialogs& read) { gHeld = &read; }
+HeldBeamSteps::~HeldBeamSteps() { gHeld = nullptr; }
 
 double now() { return currentClock().secondsSinceMidnight(); }
 
@@ -146,6 +152,8 @@ void chooseLimits(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
 
 bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
 {
+    if (gHeld != nullptr)
+        return true;
     dlogGaussianBeam& d = f.dialog<dlogGaussianBeam>();
     bool halfWidthSeen = false, spreadingSeen = false;
     for (;;) {
@@ -188,6 +196,18 @@ bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved)
 
 void seriesLimits(Form1& f, BeamPass& pass)
 {
+    if (gHeld != nullptr) {
+        pass.minValue = gHeld->minValue;
+        if (const auto& typed = gHeld->limits) {
+            f.BeamOrdersFromDialog = 1;
+            pass.limits = {typed->lmax, typed->mmax, typed->mmax1, typed->jmax1};
+            keepLimits(f, pass.limits);
+            fillLimitsDialog(f, pass.limits);
+            const beams::BeamValues& b = pass.beam;
+            pass.factors = beams::GaussianBeamFactors({pass.k, b.x0, b.y0, b.z0, b.w0}, pass.limits.lmax);
+        }
+        return;
+    }
     dlogMmax& d = f.dialog<dlogMmax>();
     bool show = beams::SeriesLimitsDialogWanted(pass.limits.mmax, f.values().dataVisible);
     for (;;) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/request.h"
 #include "mainwindow/state/arrays.h"
 #include "scattering/beams/beam_convergence.h"
 #include "scattering/beams/beam_rules.h"
@@ -50,6 +51,18 @@ void chooseLimits(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved);
 // dialog. OK goes on with the texts as they then stand: edited ones are read again and checked
 // anew; Cancel (RunState 4) gives false. A refused beam gives false too.
 bool checkBeam(Form1& f, BeamPass& pass, std::int32_t lmax, bool halved);
+
+// While one is alive, the beam steps take a column's beam as they read it before the map's columns
+// were summed: checkBeam shows no warning (the column's were shown then), seriesLimits no dialog,
+// and the limits typed in it then (`read.limits`) and its stopping threshold are taken again. The
+// window thread's alone; not nested.
+class HeldBeamSteps {
+public:
+    explicit HeldBeamSteps(const engine::Light::BeamDialogs& read);
+    ~HeldBeamSteps();
+    HeldBeamSteps(const HeldBeamSteps&) = delete;
+    HeldBeamSteps& operator=(const HeldBeamSteps&) = delete;
+};
 
 // The series-limits dialog when it is wanted, and the limits the user typed in it (refused
 // values show their message and the dialog again); BeamOrdersFromDialog and the window's

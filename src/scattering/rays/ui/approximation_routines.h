@@ -24,7 +24,7 @@ struct RunResult;
 using EngineRun = std::function<const engine::RunResult*()>;
 
 // Fraunhofer diffraction ("Diffraction", or "Diffraction new" while CalcVariant is 1). Writes
-// only the window; a clear sphere (imaginary index box 0) gets Qext = Qsca = 2, Qabs = 0.
+// only the window; a clear sphere (settings::clearToRays) gets Qext = Qsca = 2, Qabs = 0.
 void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
                  double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
 
@@ -91,7 +91,7 @@ bool SurfaceWaveOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array
 
 // The diffraction's window steps alone (caption, grid, cross section, a clear sphere's
 // efficiencies), for a sum whose diffraction term the engine computed.
-void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double& Qext, double& Qsca);
+void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double x, double& Qext, double& Qsca);
 
 // The scattering cross section and efficiency of AmplitudeS1 and AmplitudeS2 over the whole
 // grid of AngleCount angles, with the step of cboStep and the radius of the size unit ticked

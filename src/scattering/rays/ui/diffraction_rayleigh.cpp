@@ -13,6 +13,7 @@
 #include "scattering/rays/ui/routine_helpers.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/mnuHidden.h"
+#include "settings/ray_efficiencies.h"
 
 using namespace rays_ui;
 
@@ -38,12 +39,12 @@ void BeginDiffraction(Form1& f, std::int32_t nang)
 }
 
 // The diffraction's window side after its amplitudes: the cross section over the whole range and,
-// for a clear sphere (imaginary index box 0), the efficiencies.
-void EndDiffraction(Form1& f, double& Qext, double& Qsca)
+// for a clear sphere (settings::clearToRays), the efficiencies.
+void EndDiffraction(Form1& f, bool clear, double& Qext, double& Qsca)
 {
     if (wholeAngleRange(f))
         CrossSection(f);
-    if (runValue(f, &settings::WindowValues::refractImag) == 0) {
+    if (clear) {
         // The optical theorem with the forward amplitude x^2/2, whether or not the window
         // holds the forward direction.
         Qext = rays::kDiffractionEfficiency;
@@ -84,13 +85,13 @@ void Diffraction(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arr
     BeginDiffraction(f, NANG);
     const auto variant = f.CalcVariant == 1 ? rays::DiffractionVariant::PartialWaves : rays::DiffractionVariant::Disc;
     StoreAmplitudes(rays::diffractionAmplitudes(x, variant, NANG, first, last), S1, S2);
-    EndDiffraction(f, Qext, Qsca);
+    EndDiffraction(f, settings::clearToRays(x, f.RelIndexIm), Qext, Qsca);
 }
 
-void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double& Qext, double& Qsca)
+void DiffractionWindowSteps(Form1& f, std::int32_t NANG, double x, double& Qext, double& Qsca)
 {
     BeginDiffraction(f, NANG);
-    EndDiffraction(f, Qext, Qsca);
+    EndDiffraction(f, settings::clearToRays(x, f.RelIndexIm), Qext, Qsca);
 }
 
 void Rayleigh(Form1& f, double x, double mRe, double, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
@@ -109,7 +110,8 @@ bool DiffractionOnEngine(Form1& f, std::int32_t& NANG, Array2<double>& S1, Array
     if (result == nullptr || result->outcome == engine::Outcome::Refused)
         return false;
     StoreEngineAmplitudes(*result, S1, S2, first, last);
-    EndDiffraction(f, Qext, Qsca);
+    // (The engine judged the drop clear or not by the same rule.)
+    EndDiffraction(f, result->series.efficiencies, Qext, Qsca);
     return true;
 }
 

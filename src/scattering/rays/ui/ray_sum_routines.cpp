@@ -24,6 +24,7 @@
 #include "scattering/rays/ui/approximation_routines.h"
 #include "scattering/rays/ui/routine_helpers.h"
 #include "settings/kinds_rows.h"
+#include "settings/ray_efficiencies.h"
 
 using namespace rays_ui;
 
@@ -216,13 +217,13 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
     if (diffraction && !ontoBeam)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
     else if (diffraction)
-        DiffractionWindowSteps(f, NANG, Qext, Qsca);
+        DiffractionWindowSteps(f, NANG, x, Qext, Qsca);
 
     rays::WindowAmplitudes w = WindowOf(S1, S2, NANG, first, last, s.beam);
     if (diffraction && ontoBeam)
         rays::addDiffractionTerm(s, DiffractionVariantOf(f), w);
     // The forward amplitude of the efficiencies, kept apart when the window leaves index 1 out.
-    const bool clear = runValue(f, &settings::WindowValues::refractImag) == 0;
+    const bool clear = settings::clearToRays(x, f.RelIndexIm);
     const bool forwardApart = clear && !w.contains(1);
     std::complex<double> forward1, forward2;
     if (forwardApart && diffraction) {
@@ -260,7 +261,7 @@ bool GOWindowSteps(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, A
     if (!BeginGO(f, x, NANG, S1, S2, first, last, s, diffraction))
         return false;
     if (diffraction)
-        DiffractionWindowSteps(f, NANG, Qext, Qsca);
+        DiffractionWindowSteps(f, NANG, x, Qext, Qsca);
     return true;
 }
 

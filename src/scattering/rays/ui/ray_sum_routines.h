@@ -19,7 +19,7 @@ class Form1;
 // (the beam dialog's y0 and w0; "Multiple beams": on the axis, 2 um wide) takes the x axis'
 // whole range as its window (first and last are replaced) and makes the arrays anew, except
 // under "Central beam", whose rays are added to the beam's sums the arrays hold. A clear sphere
-// (imaginary index box 0) gets Qext = Qsca = 4/x^2 Re S1 at index 1, computed in this call
+// (settings::clearToRays) gets Qext = Qsca = 4/x^2 Re S1 at index 1, computed in this call
 // whether or not the window holds it, and Qabs = 0.
 void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext, double& Qsca,
         double& Qback, double& g, std::int32_t first, std::int32_t last);

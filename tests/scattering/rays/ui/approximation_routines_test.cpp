@@ -67,8 +67,10 @@ TEST_F(ApproximationRoutines, DiffractionWritesItsWindowAndTheForwardEfficiency)
     EXPECT_EQ(f->Qsca, 2);
     EXPECT_EQ(f->AngleCountFull, 37);
 
-    // An absorbing sphere keeps the efficiencies it had; a typed index leaves out the names.
+    // An absorbing sphere (x Im m = 0.5: far more than 1 % of the light crossing it absorbed) keeps
+    // the efficiencies it had; a typed index leaves out the names.
     txtRefractImag(*f).setText("0.01");
+    f->RelIndexIm = 0.01;
     f->Qext = 7;
     f->UserSphereRI = 1;
     f->CalcVariant = 1;

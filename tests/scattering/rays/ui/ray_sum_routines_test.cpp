@@ -118,11 +118,17 @@ TEST_F(RaySumRoutines, EfficienciesFromTheForwardAmplitudeOfTheSameCall)
     f->dialog<dlogP>().chkDiffraction.setValue(1);
     go(80, 91, 45, 45);
     EXPECT_NEAR(f->Qext, whole + 2, 1e-12);
-    // An absorbing sphere keeps what it had.
+    // An absorbing sphere keeps what it had (x Im m = 0.8: far more than 1 % of the light crossing
+    // it absorbed), and a drop whose imaginary part absorbs less than that is clear.
     txtRefractImag(*f).setText("0.01");
+    f->RelIndexIm = 0.01;
     f->Qext = 5;
     go(80, 91, 45, 45);
     EXPECT_EQ(f->Qext, 5);
+    f->RelIndexIm = 1e-6;
+    go(80, 91, 45, 45);
+    EXPECT_NE(f->Qext, 5);
+    EXPECT_EQ(f->Qsca, f->Qext);
 }
 
 TEST_F(RaySumRoutines, EndValuesAtZeroAndOneEightyDegrees)

@@ -1,0 +1,73 @@
+#pragma once
+// The impulse response's checks by direct sums written here (no FFT): a pulse, its spectrum, and
+// a map's rows against the inverse transform of the scattered spectra built by a test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+#include "engine/impulse.h"
+#include "engine/result.h"
+
+namespace direct_transform {
+
+using Complex = std::complex<double>;
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// A Gaussian pulse of 10 fs about 0.6 um, N samples a quarter of the carrier's period apart, cut
+// off at -30 dB.
+inline engine::ImpulseOptions pulse(std::int32_t n)
+{
+    engine::ImpulseOptions o;
+    o.shape = timedomain::PulseShape::Gaussian;
+    o.wavelength = 0.6;
+    o.durationFs = 10;
+    o.samplingFactor = 1;
+    o.n = n;
+    o.cutOffDb = -30;
+    return o;
+}
+
+// The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
+inline std::vector<Complex> directPulseSpectrum(const engine::ImpulseOptions& o)
+{
+    const std::vector<double> x = timedomain::pulseSamples(engine::pulseSettingsOf(o));
+    std::vector<Complex> out(static_cast<std::size_t>(o.n));
+    for (std::int32_t k = 0; k < o.n; ++k)
+        for (std::int32_t t = 0; t < o.n; ++t)
+            out[static_cast<std::size_t>(k)] +=
+                x[static_cast<std::size_t>(t)] * std::polar(1.0, kTwoPi * std::fmod(double(t) * k, o.n) / o.n);
+    return out;
+}
+
+// Rows 0, 5 and the last of the map (perpendicular) against a direct inverse DFT of each row's
+// spectrum by band sample, `spectra[row]`: x(m) = (1/N) sum_k X(k) e^(-2 pi i k m / N), the row at
+// time t |x((shift + t) mod N)|^2.
+inline void expectDirectTransform(const std::vector<std::vector<Complex>>& spectra, const engine::ImpulseMap& map)
+{
+    const auto width = static_cast<std::size_t>(map.n) + 1;
+    for (std::int32_t row : {0, 5, map.rows() - 1}) {
+        SCOPED_TRACE(row);
+        const auto& X = spectra[static_cast<std::size_t>(row)];
+        std::vector<double> expected(width);
+        double largest = 0;
+        for (std::int32_t t = 0; t <= map.n; ++t) {
+            const std::int64_t m = ((map.shift + t) % map.n + map.n) % map.n;
+            Complex x;
+            for (std::size_t b = 0; b < X.size(); ++b) {
+                const std::int64_t k = map.bandFirst + static_cast<std::int64_t>(b);
+                x += X[b] * std::polar(1.0, -kTwoPi * static_cast<double>((k * m) % map.n) / map.n);
+            }
+            x /= map.n;
+            expected[static_cast<std::size_t>(t)] = std::norm(x);
+            largest = std::max(largest, std::norm(x));
+        }
+        ASSERT_GT(largest, 0);
+        for (std::size_t t = 0; t < width; ++t)
+            EXPECT_NEAR(map.perp[static_cast<std::size_t>(row) * width + t], expected[t], 2e-6 * largest) << t;
+    }
+}
+
+} // namespace direct_transform

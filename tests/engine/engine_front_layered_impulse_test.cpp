@@ -1,0 +1,194 @@
+// The impulse response of the coated and the inhomogeneous sphere driven in the real window (their
+// dialogs filled in as the user types them, the pulse dialog's OK): the request New plot hands the
+// engine against `requestOf` of the same choices typed into a settings value with no window; the
+// window's time rows against the engine's run of that request, bit for bit, on one thread and on
+// eight; the window's own steps (no hook to take the engine's map) giving the same rows and
+// leaving the window as the engine's road leaves it; and a Stop keeping no map.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/method_caption.h"
+#include "control/services.h"
+#include "engine/engine.h"
+#include "layered_front_window.h"
+#include "platform/events.h"
+#include "support/scoped_threads.h"
+#include "timedomain/ui/dlogImpulse.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtRadius.h"
+
+namespace layered_impulse_front {
+
+// An impulse response of a sphere of layers as the user sets it up: the angles, the radius box
+// (the inhomogeneous sphere's), the coated sphere's dialog or the inhomogeneous sphere's (a linear
+// profile of a layer count).
+struct LayeredImpulse {
+    std::string method = "Coated sphere";
+    std::string xmin = "150", xmax = "180", step = "1";
+    std::string radius = "1";
+    std::string core = "0.4", overall = "0.9", coreN = "1.6", coreK = "0.02", coatN = "1.33";
+    bool glassCore = false;
+    layered::RadiusVariation variation = layered::RadiusVariation::FixedRatio;
+    std::string layers = "16";
+};
+
+class EngineFrontLayeredImpulse : public LayeredFrontWindow {
+protected:
+    void TearDown() override
+    {
+        control::resetServices();
+        LayeredFrontWindow::TearDown();
+    }
+
+    void chooseTheSphere(const LayeredImpulse& c)
+    {
+        chooseMethod("Mie");  // so that the sphere's dialog comes as it is chosen
+        if (f->values().graph != "Impulse response") {
+            script().expectDialog("dlogImpulse", [](QWidget& w) {
+                auto& d = static_cast<dlogImpulse&>(w);
+                d.txtWavelength.userType("0.6");
+                d.cboFFT.setText("512");
+                d.cboPulseDuration.setText("8");
+                d.cboN.setText("1");
+                d.cboPulseShape.setText("Gaussian");
+                d.cbodB.setText("-30");
+                d.OKButton.userClick();
+            });
+            choose("Impulse response");
+        }
+        chooseLayeredSphere(c);
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+    }
+
+    std::optional<engine::RunRequest> runInTheWindow(const LayeredImpulse& c)
+    {
+        chooseTheSphere(c);
+        txtRadius(*f).userType(QString::fromStdString(c.radius));
+        typeRange(c.xmin, c.xmax, c.step);
+        return newPlotRequestShowingNoMessage(c.method);
+    }
+
+    // The same choices typed into a settings value: the pulse dialog's values as it opens, its
+    // carrier in the wavelength box.
+    static settings::Settings valueOf(const LayeredImpulse& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = "Impulse response";
+        w.radius = c.radius;
+        w.lambda = "0.6";
+        s.impulse.wavelength = "0.6";
+        s.impulse.fftPoints = "512";
+        s.impulse.pulseDuration = "8";
+        s.impulse.sampling = "1";
+        s.impulse.pulseShape = "Gaussian";
+        s.impulse.cutOff = "-30";
+        putRange(s, c.xmin, c.xmax, c.step);
+        putLayeredSphere(s, c);
+        return s;
+    }
+
+    // The window's time rows against the map, bit for bit, with its frame.
+    void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
+    {
+        ASSERT_EQ(f->ImpulseState, 2) << what;
+        ASSERT_EQ(map.n, f->MapFFTPoints) << what;
+        EXPECT_EQ(map.sampleIntervalFs, f->MapSampleIntervalFs) << what;
+        EXPECT_EQ(f->StepIndexFirst, map.shift) << what;
+        ASSERT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
+        ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
+        const auto width = static_cast<std::size_t>(map.n) + 1;
+        std::size_t differ = 0;
+        for (std::int32_t a = 0; a < map.rows(); ++a)
+            for (std::int32_t t = 0; t <= map.n; ++t) {
+                const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
+                differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
+            }
+        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+    }
+
+    // What the run leaves beside its map: the last step's wavelength and layers, and the caption.
+    struct Left {
+        double wavelength, coreIndex, coreIndexImag, shellIndex, medium;
+        std::string caption;
+        bool operator==(const Left&) const = default;
+    };
+    Left left() const
+    {
+        return {f->Wavelength, f->CoreIndex, f->CoreIndexImag, f->ShellIndex, f->RefractMedium,
+                nextMethodCaption(*f).toStdString()};
+    }
+
+    void expectSameMap(const LayeredImpulse& c, const std::string& what)
+    {
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
+        if (!run)
+            return;
+        expectTheMap(run->impulse, what);
+        const Left byEngine = left();
+        for (const char* threads : {"1", "8"}) {
+            const ScopedThreads use(threads);
+            cmdNewPlot(*f).userClick();
+            expectTheMap(run->impulse, what + " on " + threads + " threads");
+        }
+
+        // The window's own steps, which it keeps where no hook takes the engine's map.
+        auto& hooks = control::services().impulseMapHooks;
+        const auto take = hooks.takeEngineMap;
+        hooks.takeEngineMap = {};
+        const std::optional<engine::RunRequest> own = newPlotRequest();
+        hooks.takeEngineMap = take;
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
+        expectTheMap(run->impulse, what + ", the window's own road");
+        EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        EXPECT_EQ(byEngine.caption.rfind(c.method, 0), 0u) << what << ": " << byEngine.caption;
+    }
+};
+
+TEST_F(EngineFrontLayeredImpulse, CoatedSphereAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    expectSameMap({}, "typed layers");
+    expectSameMap({.xmin = "0", .xmax = "40", .step = "0.5", .core = "0.3", .overall = "0.5", .coatN = "1.45",
+                   .glassCore = true},
+                  "a glass core");
+}
+
+TEST_F(EngineFrontLayeredImpulse, InhomogeneousSphereAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    expectSameMap({.method = "Inhomogeneous sphere", .radius = "0.8"}, "16 layers");
+    expectSameMap({.method = "Inhomogeneous sphere", .xmin = "90", .xmax = "120", .step = "0.25", .radius = "1.5",
+                   .layers = "32"},
+                  "32 layers");
+}
+
+// Stop while the engine sums the samples (at the first events after the request is handed): no
+// map is kept, and the next run computes it again.
+TEST_F(EngineFrontLayeredImpulse, StopKeepsNoMap)
+{
+    const LayeredImpulse c;
+    chooseTheSphere(c);
+    typeRange(c.xmin, c.xmax, c.step);
+    std::optional<engine::RunRequest> handed;
+    catchRequest(handed);
+    bool stopped = false;
+    tk::setDoEventsHook([&] {
+        if (handed && !stopped) {
+            stopped = true;
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdNewPlot(*f).userClick();
+    tk::setDoEventsHook({});
+    EXPECT_TRUE(stopped) << "no events while the engine ran";
+    EXPECT_NE(f->ImpulseState, 2);
+    script().clear();
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(f->ImpulseState, 2);
+}
+
+} // namespace layered_impulse_front
