@@ -40,13 +40,13 @@ std::optional<std::string> windowReasonOfFile(const std::string& batchFile);
 // whichever way it runs).
 std::optional<std::vector<ListedScript>> readListedScripts(const std::string& listFile, const files::BatchScript& list);
 
-// The window's checks of a run of the state `s`, in New plot's order (an imaginary part below 0,
-// a graph without its method, the number boxes, then its later checks, whose warnings are said
-// before the run is computed; the warnings of the index, the memory, the beam's steps), with the
-// corrections they make to the state (an imaginary part below 0 set to 0, the method set to Mie,
-// the boxes' texts tidied): the request to compute, or nothing where they refuse the run. Each line
-// they say goes to `say`, "PATH:LINE: " before it (`line` the line of the run's "run"), as many
-// times as it is met (the batch says each line once).
+// The window's checks of a run of the state `s`, in New plot's order (an impulse response without
+// a pulse, an imaginary part below 0, a graph without its method, the number boxes, then its later
+// checks, whose warnings are said before the run is computed; the warnings of the index, the
+// memory, the beam's steps), with the corrections they make to the state (an imaginary part below
+// 0 set to 0, the method set to Mie, the boxes' texts tidied): the request to compute, or nothing
+// where they refuse the run. Each line they say goes to `say`, "PATH:LINE: " before it (`line` the
+// line of the run's "run"), as many times as it is met (the batch says each line once).
 std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::string& path, int line,
                                                  const std::function<void(const std::string&)>& say);
 

@@ -537,8 +537,10 @@ ScriptState::CheckSays ScriptState::checksSay() const
         const input_rules::Verdict v = rule(in);
         if (!v)
             return false;
+        // The pulse dialog that a pulse's band beyond an index's band opens, its carrier marked,
+        // changes no value: the run is refused, here as there.
         says.windowActs = rule == corrects || v->severity != input_rules::Severity::Refuse ||
-                          v->opens != input_rules::Opens::Nothing;
+                          (v->opens != input_rules::Opens::Nothing && v->opens != input_rules::Opens::PulseDialog);
         const std::string caption = v->marks.empty() ? std::string() : captionOf(v->marks.front());
         says.refusal = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
         // A box whose caption the layout does not give is named by the window alone.
@@ -740,19 +742,32 @@ void ScriptState::lookUpForTheBoxes(double lambda)
 // ---- The impulse response's pulse.
 
 // The pulse dialog opened for the carrier of the wavelength box and its OK pressed: its step on
-// the values (engine::pulseAccepted), which the window's dialog takes too. Where the dialog
-// speaks (a pulse it cannot form, a cut-off that leaves no band) the script runs in the window.
+// the values (engine::pulseAccepted), which the window's dialog takes too. Where its cut-off
+// leaves the pulse no band (the dialog says so) the script runs in the window.
 void ScriptState::acceptPulse()
 {
     settings_.impulse.wavelength = settings_.window.lambda;
     const std::optional<engine::PulseAccepted> accepted = engine::pulseAccepted(settings_.window, settings_.impulse);
-    if (!accepted || !accepted->band) {
+    // A wavelength of 0 or below forms no pulse: the dialog calculates nothing and says nothing,
+    // and the pulse formed before, if any, stays (the impulse response's runs are refused without
+    // one, and the wavelength box's 0 refused with one).
+    if (!accepted)
+        return;
+    if (!accepted->band) {
         notFollowed({}, "line " + std::to_string(line_) + " opens the pulse dialog, which gives a message");
         return;
     }
     StateValues(*this).write(accepted->window);
     side_.pulseLambdaMin = accepted->lambdaMin;
     side_.pulseLambdaMax = accepted->lambdaMax;
+    side_.pulseFormed = true;
+}
+
+std::optional<std::string> ScriptState::pulseRefusal() const
+{
+    if (!kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) || side_.pulseFormed)
+        return std::nullopt;
+    return std::string(engine::kNoPulseBand);
 }
 
 // The efficiencies' impulse response chosen: its drop and carrier, a linear time axis, the pulse

@@ -67,6 +67,9 @@ struct WindowSide {
     // The band (um) of the pulse its dialog last formed, which the checks of an impulse response
     // judge the index models over (the window's start values before any pulse).
     float pulseLambdaMin = 0.38f, pulseLambdaMax = 0.7f;
+    // The pulse dialog has formed a pulse with a band (none at the start, whose dialog holds a
+    // wavelength of 0): the impulse response has none to compute with until it has.
+    bool pulseFormed = false;
 };
 
 class ScriptState {
@@ -92,7 +95,11 @@ public:
     // For the Debye analysis, its dialog's boxes as its run judges them: the refusal of the first
     // it refuses, naming the keyword that wrote it and its line.
     std::optional<std::string> analysisRefusal() const;
-    // Before each run, first of the window's checks: an imaginary part typed below 0, which the
+    // Before each run, first of the window's checks: an impulse response without a pulse formed
+    // (its graph chosen with a wavelength of 0 or below, which the dialog forms none about) is
+    // refused in the window's words, until the graph is chosen again with a pulse.
+    std::optional<std::string> pulseRefusal() const;
+    // Then an imaginary part typed below 0, which the
     // run refuses and the box takes 0 in its place (refractive::imaginaryPartRefused); the
     // refusal names the keyword that typed it, its line and the value.
     std::optional<std::string> imaginaryPartRefusal();

@@ -291,7 +291,11 @@ void replot(Form1& f)
     s.PrevGraphType = s.GraphType;
     s.PrevGraphSubtype = s.GraphSubtype;
     if (kinds::isImpulseResponse(s.GraphType) && s.ImpulseState == 0) {
-        tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
+        // Nothing to draw. A batch presses no Replot: the redraw one of its steps sets off (a
+        // display option its graph's defaults write) says nothing, and each of its runs says
+        // why it is refused.
+        if (!f.BatchRunning)
+            tk::MsgBox("Select another pulse shape or higher cut-off", tk::OkOnly, "Pulse shape problem");
         return;
     }
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle) {

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+// What a run of an impulse response says when its pulse has no band to compute over.
+inline constexpr const char* kNoPulseBand = "Select another pulse shape or higher cut-off";
+inline constexpr const char* kNoPulseBandTitle = "Pulse shape problem";
+
 // The pulse's own settings (carrier, sampling factor, duration, shape, N).
 timedomain::PulseSettings pulseSettingsOf(const ImpulseOptions& o);
 

@@ -21,9 +21,10 @@ std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, cons
     const timedomain::PulseBand band = pulseSpectrum(o).band;
     out.band = band.usable;
     if (band.usable) {
-        const double lambda = textValue(pulse.wavelength);
-        out.lambdaMin = static_cast<float>(band.carrierBin / band.last * lambda);
-        out.lambdaMax = static_cast<float>(band.carrierBin / band.first * lambda);
+        const timedomain::BandLimits limits =
+            timedomain::bandLimits(band.carrierBin, band.first, band.last, textValue(pulse.wavelength));
+        out.lambdaMin = limits.lambdaMin;
+        out.lambdaMax = limits.lambdaMax;
     }
     // The window's time axis in single precision, as the dialog has always formed it.
     const auto sampleFs = static_cast<float>(timedomain::sampleIntervalSec(p.wavelengthUm, p.samplingFactor) * 1e15);

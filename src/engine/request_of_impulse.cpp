@@ -44,7 +44,7 @@ bool pulseBandOf(const settings::Settings& s, const IndexData& data, RunRequest&
     };
     const std::vector<double> band = bandOf(r.impulse);
     if (band.empty())
-        return refuse("Select another pulse shape or higher cut-off", "Pulse shape problem");
+        return refuse(kNoPulseBand, kNoPulseBandTitle);
     refractive::IndexSources sources = indexSourcesOf(s, data, 1);
     sources.wavelengthFrom = refractive::WavelengthFrom::Pulse;
     r.light.wavelengths.clear();

@@ -1151,8 +1151,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
         out.y = {"Response", ""};
         pulse = pulseSpectrum(r.impulse);
         if (!pulse->band.usable)
-            return refused(std::move(out), "Select another pulse shape or higher cut-off", "Pulse shape problem",
-                           "impulse");
+            return refused(std::move(out), kNoPulseBand, kNoPulseBandTitle, "impulse");
         points.first = pulse->band.first;
         points.last = pulse->band.last;
     }

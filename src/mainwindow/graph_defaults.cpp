@@ -20,6 +20,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "settings/layout_steps_model.h"
+#include "timedomain/impulse_pulse.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "timedomain/ui/dlogTimePlot.h"
 #include "mainwindow/run_display.h"
@@ -67,9 +68,10 @@ void impulseBand(Form1& f)
 {
     if (f.TimeIndexFirst == 0 || f.TimeIndexLast == 0)
         return;
-    const double lambda = textValue(f.values().lambda);
-    f.LambdaMax = static_cast<float>(f.PulseCarrierBin / f.TimeIndexFirst * lambda);
-    f.LambdaMin = static_cast<float>(f.PulseCarrierBin / f.TimeIndexLast * lambda);
+    const timedomain::BandLimits limits =
+        timedomain::bandLimits(f.PulseCarrierBin, f.TimeIndexFirst, f.TimeIndexLast, textValue(f.values().lambda));
+    f.LambdaMax = limits.lambdaMax;
+    f.LambdaMin = limits.lambdaMin;
 }
 
 // The pulse dialog given the carrier of the wavelength box (its calculation runs), shown when

@@ -388,7 +388,10 @@ std::vector<EntryRule> numberEntryRules(const Inputs& in)
     // divides by both; the run divides the sphere's index and the wavelength by the medium's.
     const bool plane = planeWave(in);
     const std::int16_t radiusRule = in.type != GraphFamily::Radius && in.radiusShown ? number_entry::Positive : 0;
-    const std::int16_t lambdaRule = !overABand(in) || in.method == Method::Debye ? number_entry::Positive : 0;
+    // The efficiencies' impulse response computes over its pulse's band, but about the carrier
+    // of the wavelength box, which forms the pulse: a carrier of 0 or below forms none.
+    const std::int16_t lambdaRule =
+        !overABand(in) || in.method == Method::Debye || pulseBand(in) ? number_entry::Positive : 0;
     std::vector<EntryRule> rules;
     if (in.w.ymax != "Automatic")
         rules.push_back({Field::Ymax, 0, plane});
@@ -400,7 +403,8 @@ std::vector<EntryRule> numberEntryRules(const Inputs& in)
     rules.push_back({Field::Xmax, 0, plane});
     rules.push_back(stepEntry(plane));
     // The size and wavelength boxes where the run reads them: a graph against wavelength over a
-    // band leaves the wavelength box alone, a layout that hides the size box the size.
+    // band leaves the wavelength box alone (but for the carrier of a pulse), a layout that hides
+    // the size box the size.
     if (in.radiusShown)
         rules.push_back({Field::Radius, radiusRule, plane});
     if (lambdaRule != 0)
@@ -697,7 +701,12 @@ Verdict negativeImaginaryIndex(const Inputs& in)
 {
     if (!refractive::imaginaryPartRefused(number(in.w.refractImag)))
         return std::nullopt;
-    Refusal r = refusal("Imaginary value of RI must NOT be negative", {Field::RefractImag});
+    // The value refused is named: the box takes 0 in its place, and each value of a stepped
+    // imaginary part that is refused is a record missing from a batch, which a batch says once a
+    // line.
+    Refusal r = refusal("Imaginary value of RI must NOT be negative (" + in.w.refractImag + "): the box is set to " +
+                            refractive::kImaginaryPartInPlace,
+                        {Field::RefractImag});
     r.unmarkAfter = true;
     return r;
 }

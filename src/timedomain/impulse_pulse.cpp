@@ -139,6 +139,11 @@ double bandWavelength(std::int32_t n, std::int32_t k, double samplingFactor, dou
     return (n / 4.0) / k / samplingFactor * lambda0;
 }
 
+BandLimits bandLimits(double carrierBin, std::int32_t first, std::int32_t last, double lambda0)
+{
+    return {static_cast<float>(carrierBin / last * lambda0), static_cast<float>(carrierBin / first * lambda0)};
+}
+
 std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleIntervalFs, bool timeReferenceZero)
 {
     const double d = timeReferenceZero ? n / 2.0 : n / 2.0 - crossingTimeFs / sampleIntervalFs;

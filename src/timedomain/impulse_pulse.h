@@ -69,6 +69,15 @@ PulseBand pulseBand(std::span<const double> re, std::span<const double> im, std:
 // Wavelength of frequency sample k: ((n/4) / k) / s x lambda0, in that order.
 double bandWavelength(std::int32_t n, std::int32_t k, double samplingFactor, double lambda0);
 
+// The band's shortest and longest wavelengths about the carrier `lambda0` (um): the carrier's
+// bin over the band's last and first bins times lambda0, kept in single precision. The pulse
+// dialog shows them, the efficiencies' impulse response puts them in its range boxes, and the
+// checks judge the index models over them.
+struct BandLimits {
+    float lambdaMin = 0, lambdaMax = 0;
+};
+BandLimits bandLimits(double carrierBin, std::int32_t first, std::int32_t last, double lambda0);
+
 // The shift in samples that puts output sample N/2 (the pulse centre) at the crossing time of
 // the diameter (2 r n / 0.3 fs), or at time 0 with the time reference; rounded half to even.
 std::int64_t responseShift(std::int32_t n, double crossingTimeFs, double sampleIntervalFs, bool timeReferenceZero);

@@ -86,6 +86,22 @@ protected:
         b.runnerRecords = bytesOf(dir_ / "runner" / (name + ".mut"));
         return b;
     }
+    // Both front ends refused a run and ended alike; each said the lines given (after "FILE:"),
+    // its own words on the runs' lines.
+    static void expectRefusedAlike(const BothRan& b, const std::vector<std::string>& runnerSaid,
+                                   const std::vector<std::string>& windowSaid)
+    {
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        const auto inFile = [&b](const std::vector<std::string>& said) {
+            std::vector<std::string> lines;
+            for (const std::string& l : said)
+                lines.push_back(b.file + ":" + l);
+            return lines;
+        };
+        EXPECT_EQ(runLines(b.runnerErr, b.file), inFile(runnerSaid));
+        EXPECT_EQ(runLines(b.windowErr, b.file), inFile(windowSaid));
+    }
     fs::path dir_;
 };
 
@@ -317,41 +333,39 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
 {
     const std::string refused = ", which is refused and the box set to 0: the imaginary part of the refractive "
                                 "index must not be negative";
-    const std::string windowWords = "Imaginary value of RI must NOT be negative";
+    // The window names the value refused too: a stepped imaginary part says a line for each value
+    // that is refused, as the runner does, each a record missing.
+    const auto windowWords = [](const std::string& value) {
+        return "Imaginary value of RI must NOT be negative (" + value + "): the box is set to 0";
+    };
     const struct {
         const char* name;
         std::vector<std::string> items;
         std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
         const char* windowAside;  // a line of the window's not on a run's line ("arcolux: ...")
     } cases[] = {
-        {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused}, {"3: " + windowWords}, ""},
+        {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused},
+         {"3: " + windowWords("-0.01")}, ""},
         // The imaginary part is judged before the number boxes, as the window judges it.
         {"beforeboxes", {"Radius, 0", "RIimag, -0.01", "run", "run", "Radius, 2", "run"},
          {"4: \"RIimag\" at line 3 gives -0.01" + refused, "5: \"Radius\" at line 2 gives 0, which is refused: enter a number greater than 0"},
-         {"4: " + windowWords, "5: Radius (\u00b5m): enter a number greater than 0."}, ""},
+         {"4: " + windowWords("-0.01"), "5: Radius (\u00b5m): enter a number greater than 0."}, ""},
         // The wavelength's look-up meets the typed part first: said, and the boxes take the index.
         {"lookup", {"RIimag, -0.01", "Wavelength, 0.5", "run", "run"},
          {"3: \"Wavelength\" looks the refractive index up: Imaginary part of refractive index must not be negative",
           "4: \"RIimag\" at line 2 gives -1.00E-02" + refused},
-         {"4: " + windowWords}, "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
+         {"4: " + windowWords("-1.00E-02")},
+         "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
         {"stepped", {"Step, RIimag, -0.02, 0.02, 0.01", "run"},
          {"3: \"Step\" of RIimag at line 2 gives -.02" + refused, "3: \"Step\" of RIimag at line 2 gives -.01" + refused},
-         {"3: " + windowWords}, ""},
+         {"3: " + windowWords("-.02"), "3: " + windowWords("-.01")}, ""},
         {"scan", {"Intensity v. wavelength", "RIreal, 1.33", "Step, RIimag, -0.01, 0.01, 0.01", "run"},
-         {"5: \"Step\" of RIimag at line 4 gives -.01" + refused}, {"5: " + windowWords}, ""},
+         {"5: \"Step\" of RIimag at line 4 gives -.01" + refused}, {"5: " + windowWords("-.01")}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
-        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
-        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
-        std::vector<std::string> runner, window;
-        for (const std::string& l : c.runnerSaid)
-            runner.push_back(b.file + ":" + l);
-        for (const std::string& l : c.windowSaid)
-            window.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.runnerErr, b.file), runner);
-        EXPECT_EQ(runLines(b.windowErr, b.file), window);
+        expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         if (*c.windowAside != '\0') {
             EXPECT_NE(b.windowErr.find(c.windowAside), std::string::npos) << b.windowErr;
         }
@@ -441,6 +455,92 @@ TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
             said.push_back(b.file + ":" + std::to_string(line) + ": " + iapws);
         EXPECT_EQ(runLines(b.runnerErr, b.file), said);
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The lines a batch says outside its script's runs and keywords ("arcolux: ..."), without what the
+// window says as it starts.
+std::vector<std::string> asideLines(const std::string& err, const std::string& file)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind(file + ":", 0) != 0 && l.find("Error in data file") == std::string::npos)
+            lines.push_back(l);
+    return lines;
+}
+
+// The impulse responses' pulse in both front ends: a band beyond the water formula's (the window
+// opens the pulse dialog, its carrier marked, and refuses the run), no pulse at all (the graph
+// chosen with a wavelength of 0 or below: each run refused until the graph is chosen again with
+// a pulse, and nothing said outside the runs), and a carrier of 0 for the efficiencies' response
+// (refused with the wavelength box's rule, no longer silently). Every script runs without a
+// window; both front ends say as many lines on the same runs' lines, the same lines outside them,
+// end alike and write the same records.
+TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
+{
+    const std::string iapws = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const std::string noPulse = "Select another pulse shape or higher cut-off";
+    const std::string boxWavelength = "Wavelength (\u00b5m) in vacuo: enter a number greater than 0.";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
+        std::size_t records;
+    } cases[] = {
+        {"efficiencyband",
+         {"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run", "Wavelength, 0.65", "run"},
+         {"4: " + iapws},
+         {"4: " + iapws},
+         1},
+        {"efficiencybandbefore",
+         {"Wavelength, 1.9", "Qext/Qsca/Qabs impulse response", "run", "Step, Wavelength, 0.6, 0.65, 0.05", "run"},
+         {"4: " + iapws},
+         {"4: " + iapws},
+         2},
+        {"impulseband",
+         {"Wavelength, 1.9", "Impulse response", "run", "Wavelength, 0.65", "Impulse response", "run"},
+         {"4: " + iapws},
+         {"4: " + iapws},
+         1},
+        {"nopulse",
+         {"Wavelength, 0", "Impulse response", "run", "Wavelength, 0.5", "run", "Impulse response", "run"},
+         {"4: " + noPulse, "6: " + noPulse},
+         {"4: " + noPulse, "6: " + noPulse},
+         1},
+        {"nopulsebelow0",
+         {"Wavelength, -0.5", "Impulse response", "run", "Step, Radius, 1, 2, 1", "run"},
+         {"4: " + noPulse, "6: " + noPulse},
+         {"4: " + noPulse, "6: " + noPulse},
+         0},
+        // A pulse formed before stays; the wavelength box's 0 is refused.
+        {"pulsebefore",
+         {"Impulse response", "run", "Wavelength, 0", "Impulse response", "run"},
+         {"6: \"Wavelength\" at line 4 gives 0, which is refused: enter a number greater than 0"},
+         {"6: " + boxWavelength},
+         1},
+        {"efficiencycarrier0",
+         {"Wavelength, 0", "Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.65", "run"},
+         {"4: \"Wavelength\" at line 2 gives 0, which is refused: enter a number greater than 0"},
+         {"4: " + boxWavelength},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
+        EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
+        std::size_t records = 0;
+        for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
+             at = b.runnerRecords.find("Graph type:", at + 1))
+            ++records;
+        EXPECT_EQ(records, c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }

@@ -304,9 +304,8 @@ TEST(BatchWithoutWindow, RefusesLayersSetBadlyByTheirKeywordAndRunsTheRest)
 namespace {
 
 // The graphs of the expert's list that a script names: the convergence graph by each series, and
-// the efficiencies' impulse response for the pulse its dialog forms as the graph is chosen; a
-// carrier written after that (the keywords before a graph are written again after it) is the
-// window's, which computes the dialog's band.
+// the efficiencies' impulse response for the pulse its dialog forms as the graph is chosen, or
+// about a carrier written after that (the keywords before a graph are written again after it).
 TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseResponse)
 {
     const ReasonCase cases[] = {
@@ -315,14 +314,14 @@ TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseRespon
         {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
         // A carrier written after the graph chose its pulse (or before it, written again after the
         // graph's own): the pulse is formed again about it before the run, as the window forms it,
-        // and its band judged against the water's formula, whose refusal opens the pulse dialog in
-        // the window.
+        // and its band judged against the water's formula, whose refusal (the window opens the
+        // pulse dialog and refuses the run) is the runner's too.
         {{"Qext/Qsca/Qabs impulse response", "run", "Wavelength, 0.5", "run"}, std::nullopt},
         {{"Wavelength, 0.5", "Qext/Qsca/Qabs impulse response", "run"}, std::nullopt},
         {{"Qext/Qsca/Qabs impulse response", "Step, Wavelength, 0.6, 0.7, 0.1", "run"}, std::nullopt},
-        {{"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run"},
-         "the script's run 1 has settings of which the window says \"IAPWS values are valid only for the 200 - "
-         "2000 nm band.  Use Segelstein's data (Menu: Advanced -> Refractive index -> Sphere -> Water)\""},
+        {{"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run"}, std::nullopt},
+        // The impulse response chosen with a wavelength that forms no pulse: its runs are refused.
+        {{"Wavelength, 0", "Impulse response", "run", "Wavelength, 0.5", "Impulse response", "run"}, std::nullopt},
     };
     expectReasons(cases);
 }

@@ -54,7 +54,8 @@ protected:
 
     // The record file the window's Batch file writes for the script, from a fresh start.
     // `inOrder`: further dialogs the run shows, by name in the order they come, each answered as
-    // shown (OK for the pulse dialog, the others closed).
+    // shown (OK for the pulse dialog, the others closed), or message boxes, "message: TITLE",
+    // answered OK.
     std::string window(const fs::path& scriptFile, int powerDialogs, int pulseDialogs = 0,
                        const std::vector<QString>& inOrder = {})
     {
@@ -67,13 +68,18 @@ protected:
         // The pulse dialog of each impulse response chosen, answered with the pulse it shows.
         for (int n = 0; n < pulseDialogs; ++n)
             script().expectDialog("dlogImpulse", [](QWidget& d) { static_cast<dlogImpulse&>(d).OKButton.userClick(); });
-        for (const QString& name : inOrder)
+        for (const QString& name : inOrder) {
+            if (name.startsWith("message: ")) {
+                script().expectMessage(name.mid(9), tk::Ok);
+                continue;
+            }
             script().expectDialog(name, [name](QWidget& d) {
                 if (name == "dlogImpulse")
                     static_cast<dlogImpulse&>(d).OKButton.userClick();
                 else
                     d.hide();
             });
+        }
         mnuBatchFile(*f).userClick();
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
         script().clear();
@@ -82,8 +88,9 @@ protected:
 
     // `powerDialogs`: the times the window asks for the incident power density (the power graph's
     // keyword), each answered with the value it shows, which the runner keeps.
+    // `status`: the runner's exit status (1 where a run is refused).
     void compare(const std::vector<std::string>& items, int powerDialogs = 0, int pulseDialogs = 0,
-                 const std::vector<QString>& inOrder = {})
+                 const std::vector<QString>& inOrder = {}, int status = 0)
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
@@ -94,9 +101,10 @@ protected:
         ScopedClock clock(date);
         const std::string windowRecords = window(file, powerDialogs, pulseDialogs, inOrder);
         std::ostringstream out, err;
-        const int status = batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
-                                                        out, err);
-        EXPECT_EQ(status, 0) << err.str();
+        EXPECT_EQ(batch::runBatchWithoutWindow({file.string(), (dir_ / "runner").string(), 0, 0, true, true, false, {}},
+                                               out, err),
+                  status)
+            << err.str();
         const std::string runnerRecords = bytesOf(dir_ / "runner" / "s.mut");
         EXPECT_FALSE(windowRecords.empty());
         if (windowRecords == runnerRecords)
@@ -613,6 +621,30 @@ TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponseOfASphereThatDoesNotAbsor
     }
     EXPECT_GT(rows, 100);
     EXPECT_GT(largestExtinction, 1e6);
+}
+
+// The efficiencies' impulse response at a carrier whose pulse's band passes the water formula's:
+// the window opens the pulse dialog and refuses the run, which the runner refuses too; the run at
+// a carrier within it after, and the same run stepped, give the same records.
+TEST_F(RunnerAgainstWindow, EfficienciesImpulseResponseBeyondTheWaterFormula)
+{
+    compare({"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run", "Wavelength, 0.65", "run",
+             "Step, Wavelength, 0.6, 1.9, 1.3", "run"},
+            0, 0,
+            {"dlogImpulse", "message: Refractive index of water", "ImpulsePlot", "ImpulsePlot",
+             "message: Refractive index of water"},
+            1);
+}
+
+// The impulse response chosen with a wavelength of 0: the pulse dialog's OK forms no pulse (it
+// says so as its OK is pressed), and the runs are refused in both front ends until the graph is
+// chosen again with a pulse; the records are the same.
+TEST_F(RunnerAgainstWindow, ImpulseResponseWithoutAPulse)
+{
+    compare({"Wavelength, 0", "Impulse response", "run", "Wavelength, 0.5", "run", "Impulse response", "run"}, 0, 0,
+            {"dlogImpulse", "message: Pulse shape", "message: Pulse shape problem", "message: Pulse shape problem",
+             "dlogImpulse"},
+            1);
 }
 
 } // namespace runner_window

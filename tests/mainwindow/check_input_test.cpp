@@ -383,7 +383,7 @@ TEST_F(CheckInputTest, OrderAndCompatibilityGroups)
         // Imaginary index and method.
         {"negative imaginary index",
          [](Form1& f) { txtRefractImag(f).setText("-0.01"); },
-         {{kInput, "Imaginary value of RI must NOT be negative"}},
+         {{kInput, "Imaginary value of RI must NOT be negative (-0.01): the box is set to 0"}},
          1,
          {},
          [](Form1& f) {

@@ -603,7 +603,7 @@ TEST(InputRules, ShapedBeams)
 
 TEST(InputRules, NegativeImaginaryIndexAndSellmeierRange)
 {
-    Expect negative{"Imaginary value of RI must NOT be negative", {Field::RefractImag}};
+    Expect negative{"Imaginary value of RI must NOT be negative (-1E-30): the box is set to 0", {Field::RefractImag}};
     negative.unmarkAfter = true;
     checkAll(negativeImaginaryIndex, {
                                          {"0", [](auto& s, auto&) { s.window.refractImag = "0"; }, {}},

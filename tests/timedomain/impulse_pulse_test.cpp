@@ -81,6 +81,11 @@ TEST(ImpulsePulse, DefaultPulseSpacingWindowAndBand)
     EXPECT_NEAR(20 * std::log10(m[202] / b.peak), -29.3, 0.05);
     EXPECT_NEAR(bandWavelength(p.n, b.first, 1, 0.65) * 1000, 823.8, 0.05);
     EXPECT_NEAR(bandWavelength(p.n, b.last, 1, 0.65) * 1000, 536.8, 0.05);
+    // The band's ends about the carrier, as the dialog shows them: 256 / 310 x 650 nm and
+    // 256 / 202 x 650 nm.
+    const BandLimits limits = bandLimits(b.carrierBin, b.first, b.last, 0.65);
+    EXPECT_NEAR(limits.lambdaMin * 1000, 536.774, 0.001);
+    EXPECT_NEAR(limits.lambdaMax * 1000, 823.762, 0.001);
 }
 
 // The band of the transform equals the band found on the direct DFT, shape by shape.

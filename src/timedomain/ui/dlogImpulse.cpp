@@ -289,9 +289,10 @@ void ImpulseCalc(Form1& f)
     if (band.usable) {
         f.TimeIndexFirst = band.first;
         f.TimeIndexLast = band.last;
-        const double lambda = textValue(f.values().lambda);
-        f.LambdaMax = static_cast<float>(band.carrierBin / f.TimeIndexFirst * lambda);
-        f.LambdaMin = static_cast<float>(band.carrierBin / f.TimeIndexLast * lambda);
+        const timedomain::BandLimits limits =
+            timedomain::bandLimits(band.carrierBin, band.first, band.last, textValue(f.values().lambda));
+        f.LambdaMax = limits.lambdaMax;
+        f.LambdaMin = limits.lambdaMin;
         c.setForeColor(tk::kBlack);
         printLabel(c, 4800, 4200,
                 "Wavelength limits: " + tk::printedNumber(RoundDecimals(f.LambdaMin * 1000.0f, 1)) + "-" +
