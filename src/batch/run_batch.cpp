@@ -293,8 +293,9 @@ const char* runOnce(BatchRun& b, ScriptState& s, const std::string& path, int li
     // line, as the window's message box says it once a run; the record is the run's as computed.
     if (const auto& past = result.series.pastTheSphere)
         b.said(where + orderPastTheSphereText(*past, " "));
+    // The engine's reason is the window's message, whose line breaks the terminal's line does not take.
     if (!result.complete()) {
-        b.said(where + result.reason);
+        b.said(where + input_rules::terminalLine(result.reason));
         return result.outcome == engine::Outcome::Stopped ? "stopped" : "refused";
     }
     s.ran(result);

@@ -24,7 +24,6 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
-#include "settings/method_routine_choice.h"
 #include "settings/profile_keywords.h"
 
 namespace batch {
@@ -473,9 +472,10 @@ std::optional<std::string> ScriptState::graphMethodRefusal()
 {
     const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
                                  side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    // The window's check comes before any road is asked for a routine: a method that has none for
+    // the graph (the inhomogeneous sphere's scans) is refused in these words too, and set to Mie.
     const input_rules::Verdict v = input_rules::efficiencyGraphMethods(in);
-    // A method the graph's road has no routine for is refused by the run in its own words.
-    if (!v || settings::methodRoutineRefusal(side_.method, side_.graph))
+    if (!v)
         return std::nullopt;
     chooseMethod("Mie");
     return input_rules::terminalLine(v->prompt);

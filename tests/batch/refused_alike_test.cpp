@@ -124,6 +124,21 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // Mie, as the window's check sets it, so the next run computes by Mie.
         {"efficiencies", {"Qext/Qsca/Qabs v. radius\r\nAiry", "run", "run"},
          "Selected graph type is available only for Mie and Debye calculations"},
+        // So the inhomogeneous sphere, which has no routine for a scan: the window's check says
+        // so before any road is asked, and the method is set to Mie, on every family of the
+        // particle's quantities.
+        {"layered efficiencies", {"Inhomogeneous sphere\r\nQext/Qsca/Qabs v. radius", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
+        {"layered efficiencies against wavelength", {"Inhomogeneous sphere\r\nQext/Qsca/Qabs v. wavelength", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
+        {"layered cross sections", {"Inhomogeneous sphere\r\nCext/Csca/Cabs v. size x", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
+        {"layered asymmetry", {"Inhomogeneous sphere\r\nAsymmetry g v. radius", "run", "run"},
+         "Selected graph type is available only for Mie and Debye calculations"},
+        // The coated sphere computes its efficiencies, but not its albedo: refused in the road's
+        // words on one line (the window's message breaks it), the method kept.
+        {"coated albedo", {"Coated sphere\r\nAlbedo v. wavelength", "run", "Asymmetry g v. radius", "run"},
+         "Coated sphere calculations are not available for graph type Albedo v. wavelength"},
         // A method the graph's road has no routine for.
         {"routine", {"Inhomogeneous sphere\r\nIntensity v. radius", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},

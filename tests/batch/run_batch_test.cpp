@@ -873,8 +873,12 @@ TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
     } cases[] = {
         {{"Inhomogeneous sphere", "Intensity v. radius", "run", "Mie", "run"},
          "4: Inhomogeneous sphere calculations are not available for this graph type."},
-        {{"Inhomogeneous sphere", "Qext/Qsca/Qabs v. radius", "run", "Mie", "run"},
+        {{"Inhomogeneous sphere", "Intensity v. wavelength", "run", "Mie", "run"},
          "4: Inhomogeneous sphere calculations are not available for this graph type."},
+        // A graph of efficiencies is judged first by the window's check of the method, which
+        // sets it to Mie: the run after it is computed by Mie without a keyword.
+        {{"Inhomogeneous sphere", "Qext/Qsca/Qabs v. radius", "run", "run"},
+         "4: Selected graph type is available only for Mie and Debye calculations"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(batch::windowReason(scriptOf(c.items)), std::nullopt) << c.said;

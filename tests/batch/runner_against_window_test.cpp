@@ -775,3 +775,16 @@ TEST_F(RunnerAgainstWindow, InhomogeneousSphereImpulseResponse)
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The inhomogeneous sphere on a graph of the particle's quantities: the window's check refuses the
+// run and sets the method to Mie, whose runs follow on this graph and the next.
+TEST_F(RunnerAgainstWindow, InhomogeneousSphereOnTheParticlesQuantitiesTurnsToMie)
+{
+    compare({"Radius, 0.8", "Layers, 16", "Profile cosine", "Inhomogeneous sphere", "Qext/Qsca/Qabs v. wavelength",
+             "xmin, 400", "xmax, 800", "run", "run", "Cext/Csca/Cabs v. size x", "run"},
+            0, 0, {"message: Error"}, 1);
+}
+
+} // namespace runner_window

@@ -19,8 +19,13 @@ def _later(request, **fields):
 
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
-# (White light of the Heiligenschein, the last of them, runs now: tests/python/test_run_heiligenschein.py.)
-WINDOW_ROADS = []
+# (White light of the Heiligenschein runs now: tests/python/test_run_heiligenschein.py.)
+WINDOW_ROADS = [
+    ("Young mod's ray sums under the sun's disc in a Gaussian beam",
+     lambda: arcolux.request(method="Young mod", wavelength=0.55, radius=50, m_sphere=1.333, angles=(130, 150, 0.5),
+                             sun_disc=True, beam=arcolux.Beam(w0=20.0)),
+     "by the method 'Young mod' in a Gaussian beam"),
+]
 
 
 @pytest.mark.parametrize("what, make, words", WINDOW_ROADS, ids=[c[0] for c in WINDOW_ROADS])
