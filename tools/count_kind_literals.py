@@ -230,6 +230,8 @@ EXCEPTIONS = [
     ('settings/layout_choices.cpp', 'methodControls', "the surface wave's and van de Hulst's own boxes and menu"),
     ('scattering/beams/ui/illumination.cpp', 'mnuGaussian_Click|mnuTopHat_Click',
      "the modified Young sums' own beam dialog (a beam along one axis)"),
+    ('settings/distribution_choice.cpp', 'distributionMatrixRefusal',
+     "the scattering matrix, one drop's elements, which no loop over drops averages"),
     ('settings/beam_choice.cpp', 'gaussianChosen',
      "the modified Young sums' own beam dialog (a beam along one axis), which a batch's keyword takes too"),
     ('settings/beam_choice.cpp', 'topHatRefusal',

@@ -393,6 +393,27 @@ std::optional<settings::DistributionRefusal> distributionGraphRefused(const RunR
     return settings::distributionGraphRefusal();
 }
 
+// A method with no routine for one drop of the drops' loop over a size distribution in a plane wave,
+// on an angle graph of one wavelength or on a graph against an x quantity its drops are averaged on:
+// the window's loop refuses it before a run, and the engine answers with the same words.
+std::optional<settings::DistributionRefusal> distributionMethodRefused(const RunRequest& r)
+{
+    if (r.distribution.samples.empty() || r.light.illumination != kinds::Illumination::PlaneWave)
+        return std::nullopt;
+    const bool angles = angleRoadGraph(r.graph) && r.light.wavelengths.size() == 1 && !r.light.white();
+    const bool scan = scanRoadGraph(r.graph) && kinds::averagedOverSizes(r.graph);
+    if (!angles && !scan)
+        return std::nullopt;
+    return settings::distributionMethodRefusal(r.method);
+}
+
+// The scattering matrix over a size distribution: the window's input check refuses it, and the
+// engine answers with the same words.
+std::optional<settings::DistributionRefusal> distributionMatrixRefused(const RunRequest& r)
+{
+    return settings::distributionMatrixRefusal(!r.distribution.samples.empty(), r.graph);
+}
+
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
@@ -442,7 +463,7 @@ bool covers(const RunRequest& r)
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
-        beamMapDistributionRefused(r))
+        beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionMethodRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph))
         return true;
@@ -564,6 +585,10 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = beamMapDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = distributionMatrixRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = distributionMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, "method");
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);

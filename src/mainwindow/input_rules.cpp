@@ -22,6 +22,7 @@
 #include "scattering/rays/airy_theory.h"
 #include "scattering/rays/glory.h"
 #include "settings/beam_choice.h"
+#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
@@ -880,8 +881,8 @@ Verdict angleGraphVariants(const Inputs& in)
     const auto graph = graphOf(in);
     if (in.method != Method::Mie && kinds::curvesOf(graph) == kinds::Curves::PhaseFunction)
         return refusal("This graph type is available only for Mie calculations", {Field::Graph}, "Error");
-    if (disperse(in) && graph == kinds::Graph::ScatteringMatrix)
-        return refusal("This graph type is available only for monodisperse calculations", {}, "Error");
+    if (const auto why = graph ? settings::distributionMatrixRefusal(disperse(in), *graph) : std::nullopt)
+        return refusal(why->text, {}, why->title);
     if (in.count > 1 && kinds::isOneOf(graph, {kinds::Graph::PhaseFunction, kinds::Graph::WattsAngle,
                                               kinds::Graph::ScatteringMatrix}))
         return refusal("This graph type is available only for single wavelength calculations", {Field::Wave}, "Error");

@@ -2,6 +2,8 @@
 
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
+#include "settings/method_routine_choice.h"
+#include "settings/ray_efficiencies.h"
 
 namespace settings {
 
@@ -41,6 +43,24 @@ std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, boo
     return DistributionRefusal{"The convergence maps of the Gaussian beam are calculated for monodisperse droplets: "
                                "calculate with \"Mono\", or untick \"L v M\" and \"Angle v M\"",
                                "Disperse calculations"};
+}
+
+std::optional<DistributionRefusal> distributionMethodRefusal(kinds::Method method)
+{
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    // (No method chosen is no method of the list: the request is refused before it.)
+    // (The aperture and van de Hulst's glory are each drop's ray sums, which a run without a window
+    // averages over the drops; the window's loop has no routine for them and refuses them itself.)
+    if (row.name.empty() || row.scanPoint || isRayOrApproximation(method))
+        return std::nullopt;
+    return DistributionRefusal{methodUnavailableText(method, "size distributions"), "Option not available"};
+}
+
+std::optional<DistributionRefusal> distributionMatrixRefusal(bool disperse, kinds::Graph graph)
+{
+    if (!disperse || graph != kinds::Graph::ScatteringMatrix)
+        return std::nullopt;
+    return DistributionRefusal{"This graph type is available only for monodisperse calculations", "Error"};
 }
 
 } // namespace settings

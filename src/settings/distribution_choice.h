@@ -36,4 +36,14 @@ DistributionRefusal distributionGraphRefusal();
 // the map's one angle or drawn with maps of no drop in particular.
 std::optional<DistributionRefusal> distributionBeamMapRefusal(bool disperse, bool beamMap);
 
+// A method that forms no drop of a size distribution, neither in the window's loop nor as ray sums
+// (the Burgeroid, the Heiligenschein, the inhomogeneous sphere): New plot refuses it in these words,
+// and so does a run without a window whose request carries a distribution's samples.
+std::optional<DistributionRefusal> distributionMethodRefusal(kinds::Method method);
+
+// The scattering matrix over a size distribution: its elements are one drop's, which the drops'
+// loop does not average. The window's input check refuses it in these words, and so does a run
+// without a window whose request carries a distribution's samples.
+std::optional<DistributionRefusal> distributionMatrixRefusal(bool disperse, kinds::Graph graph);
+
 } // namespace settings

@@ -15,6 +15,7 @@
 #include "mainwindow/controls/cboDistrib.h"
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "scattering/models/ui/dlogHeiligenschein.h"
 
 namespace {
 
@@ -270,6 +272,53 @@ TEST_F(EngineFrontDistribution, SurfaceWavesUnderTheCentralBeamAskForTheRunOfThe
     };
     for (const auto& [what, c] : choices)
         expectSameRun(c, what);
+}
+
+// What New plot refuses over a size distribution at one wavelength: the Heiligenschein, which forms
+// no drop of it, and the scattering matrix, one drop's elements. The window shows the words written
+// out here and hands the engine nothing; the engine answers `requestOf` of the same choices typed
+// into a settings value with no window in the same words, title and setting.
+TEST_F(EngineFrontDistribution, WhatNewPlotRefusesTheEngineRefusesInTheSameWords)
+{
+    struct Case {
+        const char* what;
+        DistributionChoice choice;
+        QString words, title;
+        std::string setting;
+    };
+    const Case cases[] = {
+        {"the Heiligenschein",
+         {.size = "50", .xmin = "170", .xmax = "180", .step = "0.5", .method = "Heiligenschein", .rays = "",
+          .clear = true},
+         "Heiligenschein calculations are not available for size distributions.", "Option not available", "method"},
+        {"the scattering matrix",
+         {.graph = "Scattering matrix", .size = "5", .step = "1", .clear = true},
+         "This graph type is available only for monodisperse calculations", "Error", "distribution"},
+    };
+    for (const Case& c : cases) {
+        // (The Heiligenschein, offered in expert mode, is added as a result file offers it; its
+        // dialog opens as it is chosen and is accepted as it stands.)
+        if (!cboType(*f).items().contains(QString::fromStdString(c.choice.method)))
+            cboType(*f).addItem(QString::fromStdString(c.choice.method));
+        if (c.choice.method == "Heiligenschein")
+            script().expectDialog("dlogHeiligenschein",
+                                  [this](QWidget&) { f->dialog<dlogHeiligenschein>().OKButton.userClick(); });
+        const std::size_t before = script().shown().size();
+        script().expectMessage(c.title, c.words, tk::Ok);
+        EXPECT_FALSE(runInTheWindow(c.choice).has_value()) << c.what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << c.what;
+
+        const engine::RequestOf made = engine::requestOf(valueOf(c.choice), {});
+        ASSERT_TRUE(made.request.has_value()) << c.what << ": " << made.reason;
+        ASSERT_FALSE(made.request->distribution.samples.empty()) << c.what;
+        EXPECT_TRUE(engine::covers(*made.request)) << c.what << ": the engine answers it";
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
+        EXPECT_EQ(QString::fromStdString(out.reason), c.words) << c.what;
+        EXPECT_EQ(QString::fromStdString(out.title), c.title) << c.what;
+        EXPECT_EQ(out.setting, c.setting) << c.what;
+        EXPECT_TRUE(out.curves.empty()) << c.what;
+    }
 }
 
 } // namespace

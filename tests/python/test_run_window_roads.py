@@ -120,3 +120,28 @@ def test_a_distribution_on_the_scattered_power_is_refused_in_the_window_s_words(
     assert result.curves == []
     # The same request of one drop is computed.
     assert arcolux.run(power()).outcome == "complete"
+
+
+# What the window refuses over a size distribution at one wavelength (the Heiligenschein, which forms
+# no drop of it; the scattering matrix, one drop's elements): run answers in the window's words,
+# written out here (the window's own New plot says the same:
+# tests/engine/engine_front_distribution_test.cpp), and the Heiligenschein of one drop is computed.
+@pytest.mark.parametrize("graph, method, words, setting", [
+    ("Intensity v. scattering angle", "Heiligenschein",
+     "Heiligenschein calculations are not available for size distributions.", "method"),
+    ("Scattering matrix", "Mie", "This graph type is available only for monodisperse calculations", "distribution"),
+])
+def test_what_the_window_refuses_over_a_distribution_is_refused_in_its_words(graph, method, words, setting):
+    def drops(**sizes):
+        return arcolux.request(graph, method=method, wavelength=0.65, m_sphere=1.333, angles=(170, 180, 0.5),
+                               **sizes)
+
+    request = drops(distribution=arcolux.SizeDistribution(np.array([4.8, 5.2]), np.array([1.0, 1.0])))
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", setting)
+    assert result.reason == words
+    assert result.curves == []
+    # (The scattering matrix of one drop is a road of the window's alone.)
+    if graph != "Scattering matrix":
+        assert arcolux.run(drops(radius=5.0)).outcome == "complete"

@@ -35,6 +35,7 @@
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/moduli_squared.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "settings/method_routine_choice.h"
 #include "control/method_caption.h"
@@ -97,22 +98,16 @@ SizeTable sizeTableOf(Form1& f)
     return table;
 }
 
-namespace {
-
-// The methods the loop runs per sample: those with a routine for one sphere of a scan (the
-// coated sphere's layers follow the sample radius as its dialog's "Variation of radius" says).
-bool loopRunsMethod(kinds::Method method) { return kinds::rowOf(method).scanPoint; }
-
-
-} // namespace
-
 std::optional<control::Refusal> DispCalcRefusal(Form1& f)
 {
     if (!formsPolydisperseGraph(f.GraphType, f.GraphSubtype)) {
         const settings::DistributionRefusal why = settings::distributionGraphRefusal();
         return control::Refusal{QString::fromStdString(why.text), QString::fromStdString(why.title)};
     }
-    if (!loopRunsMethod(f.CalcMethod) || !control::methodHasRoutine(f.CalcMethod))
+    if (const auto why = settings::distributionMethodRefusal(f.CalcMethod))
+        return control::Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
+    // The aperture and van de Hulst's glory: no routine for a drop of the loop here.
+    if (!kinds::rowOf(f.CalcMethod).scanPoint || !control::methodHasRoutine(f.CalcMethod))
         return control::Refusal{
             QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
     return std::nullopt;
