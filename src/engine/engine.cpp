@@ -465,7 +465,7 @@ bool covers(const RunRequest& r)
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionMethodRefused(r))
         return true;
-    if (settings::methodRoutineRefusal(r.method, r.graph))
+    if (settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -591,6 +591,9 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "method");
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    // A map against the imaginary index by a method of a real index, before any column is summed.
+    if (const auto why = settings::realIndexMapRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);
     // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
     // drop, refused before anything is computed.

@@ -44,4 +44,13 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
     return MethodRoutineRefusal{methodUnavailableText(method), "Option not available", "method"};
 }
 
+std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
+{
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    if (!row.realIndexOnly || kinds::axesOf(graph).x != kinds::XTitle::ImaginaryIndex)
+        return std::nullopt;
+    return MethodRoutineRefusal{std::string(row.sentenceName) + " takes a real refractive index.",
+                                "Real refractive index", "refractImag"};
+}
+
 } // namespace settings

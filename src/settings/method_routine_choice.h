@@ -24,4 +24,9 @@ struct MethodRoutineRefusal {
 };
 std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, kinds::Graph graph);
 
+// A map against the imaginary index by a method that takes a real index alone: every column but
+// one at 0 holds a complex index, so the map can never be drawn. It is refused before the run, in
+// the words the method's refusal of a complex index uses.
+std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph);
+
 } // namespace settings

@@ -477,6 +477,34 @@ TEST_F(EngineFrontMaps, MapsByOtherMethodsAskForTheRunOfTheirValue)
     }
 }
 
+// A map against the imaginary index by a method that takes a real index alone can compute no column
+// but one at 0: New plot refuses it in the words the engine answers a window-less request with,
+// hands the engine nothing and paints no column.
+TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefusedAtNewPlot)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"The Rayleigh approximation takes a real refractive index.",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "0", .xmax = "180", .step = "1", .f9min = "0",
+          .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "0.01", .lambda = "200",
+          .method = "Rayleigh"}},
+        {"Airy theory takes a real refractive index.",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "135", .xmax = "145", .step = "0.05", .f9min = "0",
+          .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "100", .method = "Airy", .rays = "2"}},
+    };
+    for (const auto& [words, c] : maps) {
+        typeTheMap(c);
+        script().expectMessage("Real refractive index", QString::fromUtf8(words), tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << words << ": a request handed to the engine";
+        EXPECT_TRUE(script().pending().isEmpty()) << words << ": the refusal not shown";
+        EXPECT_TRUE(painted_.empty()) << words << ": " << painted_.size() << " columns painted";
+        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(built.request) << words << ": " << built.reason;
+        const engine::RunResult run = engine::run(*built.request);
+        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << words;
+        EXPECT_EQ(run.reason, words);
+    }
+}
+
 // Against wavelength, a ray method's columns each at their own indices; where a look-up stands in
 // RefRel's place the window's own steps draw the map: the same amplitudes.
 TEST_F(EngineFrontMaps, ARayMethodAgainstWavelengthAsksForTheRunOfItsValue)

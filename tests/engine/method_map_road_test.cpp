@@ -236,8 +236,9 @@ TEST(MethodMapRoad, StopKeepsTheWholeColumnsBeforeIt)
     }
 }
 
-// A method of a real index refuses the map where a column's index is complex (the columns before
-// it kept), with the message of its angle graph; so does the Debye series with no order chosen.
+// A method of a real index refuses the map where a column's index is complex, with the message of
+// its angle graph; against the imaginary index, whose columns but one at 0 are all complex, before
+// any column is summed. So does the Debye series with no order chosen.
 TEST(MethodMapRoad, ARefusingColumnRefusesTheMap)
 {
     RunRequest airy = methodMap(Method::Airy, Graph::MapAngleImaginaryIndex, 0, 0.01, 4, 1.333);
@@ -246,7 +247,8 @@ TEST(MethodMapRoad, ARefusingColumnRefusesTheMap)
     ASSERT_EQ(out.outcome, Outcome::Refused);
     EXPECT_EQ(out.reason, "Airy theory takes a real refractive index.");
     EXPECT_EQ(out.setting, "refractImag");
-    EXPECT_EQ(out.map.complete, 1);
+    EXPECT_EQ(out.map.complete, 0);
+    EXPECT_TRUE(out.map.parameter.empty());
     RunRequest rayleigh = methodMap(Method::Rayleigh, Graph::MapAngleSphereIndex, 1.3, 1.4, 2, 0.1);
     rayleigh.sphere.radius = 0.05;
     out = engine::run(rayleigh);
