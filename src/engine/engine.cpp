@@ -430,6 +430,16 @@ std::optional<settings::DistributionRefusal> beamMapDistributionRefused(const Ru
                                                     r.light.beam.map != Light::Beam::Map::None);
 }
 
+// A method the Gaussian beam takes no sums of (the surface waves, the ray methods but Young mod's),
+// or Young mod off the graphs against scattering angle: the engine answers with the window's
+// refusal.
+std::optional<settings::BeamGraphRefusal> beamMethodRefused(const RunRequest& r)
+{
+    if (r.light.illumination != kinds::Illumination::Gaussian)
+        return std::nullopt;
+    return settings::gaussianBeamMethodRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -454,7 +464,7 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const Run
 
 bool covers(const RunRequest& r)
 {
-    if (topHatRefused(r))
+    if (topHatRefused(r) || beamMethodRefused(r))
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
@@ -568,6 +578,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why, "Input error", "angle");
     if (const auto hat = topHatRefused(request))
         return refused(std::move(out), hat->text, hat->title, "illumination");
+    if (const auto why = beamMethodRefused(request))
+        return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = beamTermsMapRefused(request))

@@ -658,9 +658,6 @@ Verdict beamMethods(const Inputs& in)
 {
     const bool gaussian = in.w.illumination == kinds::Illumination::Gaussian;
     const bool topHat = in.w.illumination == kinds::Illumination::TopHat;
-    if (gaussian && !kinds::isSphereSeries(in.method) && in.method != Method::YoungMod)
-        return refusal("Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods",
-                       {}, "Error: Gaussian beam");
     // The ray sums of a shaped beam lay their angles along the graph's x axis from its first
     // point (and size the result arrays by it): the graphs against scattering angle and the
     // impulse response read them there; a scan over size, wavelength or index, or a map on the
@@ -670,10 +667,10 @@ Verdict beamMethods(const Inputs& in)
         if (const auto hat = settings::topHatRunRefusal(in.method, beamAngleAxis))
             return refusal(hat->text, {}, hat->title);
     }
-    if (gaussian && in.method == Method::YoungMod && !beamAngleAxis)
-        return refusal("Gaussian beam calculations by the Young mod method are available only for graphs against "
-                       "scattering angle",
-                       {}, "Error: Gaussian beam");
+    if (gaussian) {
+        if (const auto why = settings::gaussianBeamMethodRefusal(in.method, beamAngleAxis))
+            return refusal(why->text, {}, why->title);
+    }
     return std::nullopt;
 }
 

@@ -34,6 +34,19 @@ std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool angl
     return std::nullopt;
 }
 
+std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, bool anglesAlongX)
+{
+    const std::string title = "Error: Gaussian beam";
+    if (!kinds::isSphereSeries(method) && method != kinds::Method::YoungMod)
+        return BeamGraphRefusal{
+            "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods", title};
+    if (method == kinds::Method::YoungMod && !anglesAlongX)
+        return BeamGraphRefusal{"Gaussian beam calculations by the Young mod method are available only for graphs "
+                                "against scattering angle",
+                                title};
+    return std::nullopt;
+}
+
 std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family)
 {
     if (light != kinds::Illumination::Gaussian || !(kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))

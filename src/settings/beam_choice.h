@@ -42,6 +42,12 @@ struct BeamGraphRefusal {
 };
 std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family);
 
+// A run in a Gaussian beam: the beam's series are the Mie and the Debye series', and Young mod's ray
+// sums take its profile along a graph against scattering angle (`anglesAlongX`). Any other method
+// (the surface waves, the other ray methods and approximations) or Young mod on another graph is
+// refused in these words, the same at New plot and in a run without a window.
+std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, bool anglesAlongX);
+
 // "L v M" ticked (without "Angle v M") on an angle map in a Gaussian beam by the Mie or the Debye
 // series (`sphereSeries`): the map records the terms of one drop's sums at the angle box's angle,
 // and every column would be summed at that angle alone, a map of one row. Refused in these words

@@ -712,7 +712,8 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     write("b.min", {"Debye", "P, 2", "run"});
     write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
-    // under the beam's profile goes to the window.
+    // under the beam's profile is refused by the engine in the window's words, so the list runs
+    // without the window.
     write("beam.min", {"Gaussian", "Young mod", "P, 2", "run"});
     write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
@@ -721,8 +722,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
               "the listed window.min's run 4 asks for a top-hat beam for Mie, of which the window says \"Top hat "
               "beams are not available for this calculation method\", which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
-    EXPECT_EQ(list({"beam.min", "map.min"}),
-              "the listed map.min's run 1 asks for Map: angle v. radius/Young mod, which runs in the window");
+    EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
     // The list alone, without its files, is left to the window.
     TextFileReader in = TextFileReader::fromBytes("Arcolux 4200 batch file\r\nFileNames\r\na.min\r\nStop\r\n");

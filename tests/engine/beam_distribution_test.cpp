@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "beam_drops.h"
 #include "stop_after.h"
@@ -241,6 +242,7 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         bool central, twoWavelengths;
         Graph graph;
         bool covered;
+        const std::string* refusal = nullptr;  // the window's words, where its New plot refuses
     };
     const Case cases[] = {
         {"Mie, Gaussian", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityAngle, true},
@@ -249,7 +251,8 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         {"Mie, top hat (answered with the window's refusal)", Method::Mie, Illumination::TopHat, false, false,
          Graph::IntensityAngle, true},
         {"Young mod, top hat", Method::YoungMod, Illumination::TopHat, false, false, Graph::PhaseFunction, true},
-        {"Young, Gaussian", Method::Young, Illumination::Gaussian, false, false, Graph::IntensityAngle, false},
+        {"Young, Gaussian", Method::Young, Illumination::Gaussian, false, false, Graph::IntensityAngle, true,
+         &window_refusal::kBeamMethods},
         {"Mie, Gaussian, two wavelengths", Method::Mie, Illumination::Gaussian, false, true, Graph::IntensityAngle,
          false},
         // (The intensity at the fixed angle against an x quantity is the scan road's; the power is not
@@ -268,6 +271,8 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
             r.sphere.medium.push_back(1);
         }
         EXPECT_EQ(engine::covers(r), c.covered) << c.what;
+        if (c.refusal)
+            window_refusal::expectBeamRefused(r, *c.refusal, c.what);
     }
     // A drop past the series' limit refuses the run as the drop alone does.
     RunRequest big = withSamples(drop(Method::Mie, Illumination::Gaussian, Graph::IntensityAngle, 3),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "scan_request.h"
 #include "stop_after.h"
 
@@ -208,7 +209,7 @@ TEST(BeamMap, WhatIsComputedAndTheRefusals)
     RunRequest young = r;
     young.method = Method::YoungMod;
     setRayOrders(young, {2});
-    EXPECT_FALSE(engine::covers(young));
+    window_refusal::expectBeamRefused(young, window_refusal::kBeamYoungModAngles, "Young mod's angle map");
 
     RunRequest big = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 1e6, 1);
     const RunResult out = engine::run(big);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -180,8 +181,8 @@ TEST(BeamScanDistribution, ADropTheBeamRefusesRefusesTheRun)
 }
 
 // The engine takes the Mie series and the Debye series' ray orders in the beam on the intensity at
-// the fixed angle, under the central beam too; not the beam's convergence maps, the power, a ray
-// method under the beam's profile or the top hat.
+// the fixed angle, under the central beam too; not the beam's convergence maps, the power, Young
+// mod's ray sums off the angle graphs (refused in the window's words) or the top hat.
 TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
 {
     const RunRequest base = overDrops(beamScan(Graph::IntensityRadius, Method::Mie, 2, 3, 0.5), {{1, 1}}, 1, {1});
@@ -199,7 +200,7 @@ TEST(BeamScanDistribution, CoversTheBeamsSeriesOnTheIntensityAtTheFixedAngle)
     r = base;
     r.method = Method::YoungMod;
     setRayOrders(r, {2});
-    EXPECT_FALSE(engine::covers(r));
+    window_refusal::expectBeamRefused(r, window_refusal::kBeamYoungModAngles, "Young mod's drops against radius");
     r = base;
     r.light.illumination = kinds::Illumination::TopHat;
     EXPECT_FALSE(engine::run(r).complete());

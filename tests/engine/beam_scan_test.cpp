@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "scan_request.h"
 #include "settings/settings.h"
@@ -162,6 +163,7 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         Graph graph;
         Method method;
         bool central, compared, map, covered;
+        const std::string* refusal = nullptr;  // the window's words, where its New plot refuses
     };
     const Case cases[] = {
         {"Mie v. radius", Graph::IntensityRadius, Method::Mie, false, false, false, true},
@@ -178,7 +180,8 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         {"Debye's central beam, a convergence map", Graph::IntensityRadius, Method::Debye, true, false, true, false},
         {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, false},
         {"a convergence map", Graph::IntensityRadius, Method::Mie, false, false, true, false},
-        {"Young mod", Graph::IntensityRadius, Method::YoungMod, false, false, false, false},
+        {"Young mod", Graph::IntensityRadius, Method::YoungMod, false, false, false, true,
+         &window_refusal::kBeamYoungModAngles},
     };
     for (const Case& c : cases) {
         RunRequest r = beamScan(c.graph, c.method == Method::YoungMod ? Method::Mie : c.method, 2, 3, 0.5);
@@ -189,6 +192,8 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         if (c.map)
             r.light.beam.map = engine::Light::Beam::Map::Ratios;
         EXPECT_EQ(engine::covers(r), c.covered) << c.what;
+        if (c.refusal)
+            window_refusal::expectBeamRefused(r, *c.refusal, c.what);
     }
 }
 

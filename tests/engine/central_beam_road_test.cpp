@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "central_beam_drop.h"
 #include "largest_modulus.h"
@@ -245,7 +246,7 @@ TEST(CentralBeamRoad, ADistributionIsTheWeightedMeanOfItsDropsRuns)
 }
 
 // The request rows of the central beam, by hand: the menu's tick is the rays' conjugates and the
-// beam's central flag; which of them the engine computes.
+// beam's central flag; which of them the engine computes, and which it refuses as the window does.
 TEST(CentralBeamRequest, RowsByHand)
 {
     struct Case {
@@ -257,6 +258,7 @@ TEST(CentralBeamRequest, RowsByHand)
         int diffraction;
         bool covered;
         const char* graph = "Intensity v. scattering angle";
+        const std::string* refusal = nullptr;  // the window's words, where its New plot refuses
     };
     using kinds::Illumination;
     const Case cases[] = {
@@ -272,7 +274,7 @@ TEST(CentralBeamRequest, RowsByHand)
         {"surface waves under the central beam v. radius", "Surface wave", Illumination::PlaneWave, "2", true, 0, true,
          "Intensity v. radius"},
         {"surface waves under a Gaussian beam's central beam", "Surface wave", Illumination::Gaussian, "2", true, 0,
-         false},
+         true, "Intensity v. scattering angle", &window_refusal::kBeamMethods},
     };
     for (const Case& c : cases) {
         settings::Settings s;
@@ -289,6 +291,8 @@ TEST(CentralBeamRequest, RowsByHand)
         EXPECT_EQ(r.request->light.beam.central, c.central && c.light != Illumination::PlaneWave) << c.what;
         EXPECT_EQ(r.request->rays.diffraction, c.diffraction == 1 && c.central) << c.what;
         EXPECT_EQ(engine::covers(*r.request), c.covered) << c.what;
+        if (c.refusal)
+            window_refusal::expectBeamRefused(*r.request, *c.refusal, c.what);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "arcolux_paths.h"
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "scan_request.h"
 #include "stop_after.h"
 
@@ -192,10 +193,10 @@ TEST(ConvergenceRoad, TheCoatedSpheresStopAndRefusals)
     r.layers.series = layered::CoatedSeries::Paths;
     r.layers.paths = {{1, 0, 0, 1}};
     EXPECT_EQ(engine::run(r).setting, "coated");
-    // (A shaped beam keeps the graph on the window.)
+    // The Gaussian beam takes no sums of the coated sphere: refused as the window does.
     r = coatedOf(c, {1.5, 0}, {1.33, 0});
     r.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(r));
+    window_refusal::expectBeamRefused(r, window_refusal::kBeamMethods, "the coated sphere in a Gaussian beam");
 }
 
 } // namespace

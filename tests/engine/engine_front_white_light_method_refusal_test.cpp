@@ -19,6 +19,7 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 
 namespace white_light_method_front {
@@ -155,6 +156,48 @@ TEST_F(WhiteLightMethodRefusalFront, WhiteLightInAGaussianBeamIsRefusedInTheSame
     chooseTheBeam("0", "0", "0", "1000");
     cboWave(*f).userType("1");
     EXPECT_TRUE(newPlotRequest().has_value());
+}
+
+// A method the Gaussian beam takes no sums of (the surface waves, which keep the beam the menu
+// chose), and Young mod's ray sums off the graphs against scattering angle: New plot refuses in the
+// words written out here, hands the engine nothing, and the engine answers the window's settings
+// value alike, setting "illumination".
+TEST_F(WhiteLightMethodRefusalFront, AMethodTheGaussianBeamTakesNoSumsOfIsRefusedInTheSameWords)
+{
+    struct Case {
+        QString method, graph, words;
+    };
+    const Case cases[] = {
+        {"Surface wave", "Intensity v. scattering angle",
+         "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"},
+        {"Young mod", "Intensity v. radius",
+         "Gaussian beam calculations by the Young mod method are available only for graphs against scattering "
+         "angle"},
+    };
+    for (const Case& c : cases) {
+        mnuPlaneWave(*f).userClick();
+        choose(c.graph);
+        chooseMethod(c.method);
+        chooseTheBeam("0", "0", "0", "1000");
+        const std::string what = (c.method + ", " + c.graph).toStdString();
+        ASSERT_EQ(f->values().illumination, kinds::Illumination::Gaussian) << what;
+        // (The refusal turns the light back to a plane wave: the settings value is taken before.)
+        settings::Settings s;
+        s.window = f->values();
+        s.beam = f->dialog<dlogGaussianBeam>().values();
+        const std::size_t before = script().shown().size();
+        script().expectMessage("Error: Gaussian beam", c.words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest().has_value()) << what << ": the engine was handed the run";
+        EXPECT_EQ(script().shown().size(), before + 1) << what;
+        const engine::RequestOf made = engine::requestOf(s, {});
+        ASSERT_TRUE(made.request.has_value()) << what << ": " << made.reason;
+        EXPECT_TRUE(engine::covers(*made.request)) << what << ": the engine answers it";
+        const engine::RunResult out = engine::run(*made.request);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(out.reason), c.words) << what;
+        EXPECT_EQ(out.title, "Error: Gaussian beam") << what;
+        EXPECT_EQ(out.setting, "illumination") << what;
+    }
 }
 
 } // namespace white_light_method_front

@@ -11,6 +11,7 @@
 
 #include "colour/sun_disc.h"
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "scattering/models/heiligenschein.h"
 #include "stop_after.h"
@@ -195,7 +196,7 @@ TEST(HeiligenscheinRoad, DiffuseSettingsWithoutAFanAreRefused)
     }
     RunRequest beam = heiligenscheinRequest(Reflection::Specular);
     beam.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(beam));
+    window_refusal::expectBeamRefused(beam, window_refusal::kBeamMethods, "the Heiligenschein in a Gaussian beam");
 }
 
 TEST(HeiligenscheinRequest, TheDialogsValueWrittenOut)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -284,7 +285,7 @@ TEST(MethodMapRoad, CoversTheMethodsThatDrawAngleMapColumns)
     }
     RunRequest beam = methodMap(Method::Descartes, Graph::MapAngleRadius, 10, 20, 2);
     beam.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(beam));
+    window_refusal::expectBeamRefused(beam, window_refusal::kBeamMethods, "Descartes' map in a Gaussian beam");
     for (const Method m : {Method::Debye, Method::Rayleigh, Method::Diffraction, Method::Airy, Method::Descartes,
                            Method::Young, Method::YoungMod, Method::YoungAiry, Method::Aperture, Method::SurfaceWave})
         EXPECT_TRUE(engine::covers(methodMap(m, Graph::MapAngleRadius, 10, 20, 2))) << kinds::codeOf(m);

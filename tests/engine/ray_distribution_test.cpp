@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "scan_request.h"
 #include "stop_after.h"
 
@@ -169,7 +170,7 @@ TEST(RayDistribution, RefusalsAndWhatIsNotCovered)
     EXPECT_TRUE(engine::covers(r));
     r.method = Method::Young;
     r.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(r));
+    window_refusal::expectBeamRefused(r, window_refusal::kBeamMethods, "Young's drops in a Gaussian beam");
 }
 
 } // namespace

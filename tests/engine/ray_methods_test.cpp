@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "scan_request.h"
 #include "support/fixture_lines.h"
 #include "support/kernel_checks.h"
@@ -338,12 +339,12 @@ TEST(SurfaceWavesOnTheEngine, TheEndsTakeTheirNeighboursAndPMustBePositive)
     EXPECT_EQ(refused.outcome, Outcome::Refused);
     EXPECT_EQ(refused.setting, "rays");
     // Under the central beam the waves are added to Young mod's ray sums (central_beam_road_test);
-    // under a shaped beam they are the window's.
+    // in a Gaussian beam the window refuses them, and so does the engine.
     request.rays.surface.p = 1;
     request.rays.conjugate = true;
     EXPECT_TRUE(engine::covers(request));
     request.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(request));
+    window_refusal::expectBeamRefused(request, window_refusal::kBeamMethods, "surface waves in a Gaussian beam");
 }
 
 TEST(HuygensOnTheEngine, ThePrimaryBowFollowsTheDebyeSeries)

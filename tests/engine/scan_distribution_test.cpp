@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "window_refusal.h"
 #include "engine/request_of.h"
 #include "scan_request.h"
 #include "control/angle_grid.h"
@@ -179,9 +180,9 @@ TEST(ScanDistribution, CoversTheSeriesTheCoatedSphereAndTheRayMethodsInAPlaneWav
     r.graph = Graph::IntensityRadius;
     EXPECT_TRUE(engine::covers(r));
     // Under a Gaussian beam the series' drops are the engine's on the intensity at the fixed angle
-    // (beam_scan_distribution_test.cpp); a ray method's stay on the window's loop.
+    // (beam_scan_distribution_test.cpp); a ray method's the window refuses, and so does the engine.
     r.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(r));
+    window_refusal::expectBeamRefused(r, window_refusal::kBeamMethods, "Descartes' drops in a Gaussian beam");
     r.method = kinds::Method::Mie;
     EXPECT_TRUE(engine::covers(r));
 }

@@ -76,17 +76,19 @@ def test_a_wrong_beam_argument_raises_a_value_error_that_names_it(make, message)
         make()
 
 
-def test_a_beam_the_engine_does_not_compute_is_left_to_the_window():
-    # The engine sums no surface waves under a beam's central beam; the window's routine runs them.
+def test_the_surface_waves_under_a_beam_s_central_beam_are_refused_as_the_window_refuses_them():
+    # The Gaussian beam takes no sums of the surface waves, under its central beam too: the window's
+    # New plot refuses them, and so does the engine, in the same words.
     beam = arcolux.Beam(w0=10.0)
     beam.central = True
     request = arcolux.request(method="Surface wave", wavelength=0.65, radius=5, m_sphere=1.33, ray_orders=[2],
                               beam=beam)
     request.rays.conjugate = True
-    assert not arcolux.covers(request)
-    with pytest.raises(ValueError, match="the graph 'Intensity v. scattering angle' by the method 'Surface wave' in "
-                                         "a Gaussian beam with its central beam is computed only in the window"):
-        arcolux.run(request)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "illumination")
+    assert result.reason == "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation " \
+                            "methods"
 
 
 @pytest.mark.parametrize("orders", [[0], [1], [2], [0, 1, 2, 3]])

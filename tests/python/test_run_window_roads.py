@@ -145,3 +145,31 @@ def test_what_the_window_refuses_over_a_distribution_is_refused_in_its_words(gra
     # (The scattering matrix of one drop is a road of the window's alone.)
     if graph != "Scattering matrix":
         assert arcolux.run(drops(radius=5.0)).outcome == "complete"
+
+
+# A Gaussian beam with a method it takes no sums of (the surface waves, the other ray methods), and
+# Young mod's ray sums off the graphs against scattering angle: the window refuses them before a
+# run, so they are no road of the window's alone, and run answers in the window's words, written
+# out here (the window's own New plot says the same:
+# tests/engine/engine_front_white_light_method_refusal_test.cpp).
+BEAM_REFUSALS = [
+    ("surface waves in the beam",
+     lambda: arcolux.request(method="Surface wave", wavelength=0.55, radius=50, m_sphere=1.333, angles=(130, 150, 0.5),
+                             beam=arcolux.Beam(w0=20.0)),
+     "Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"),
+    ("Young mod's ray sums against radius in the beam",
+     lambda: arcolux.request("Intensity v. radius", method="Young mod", wavelength=0.55, m_sphere=1.333,
+                             scan=arcolux.ScanRange(min=50, max=60, step=5, angle=140), beam=arcolux.Beam(w0=200.0)),
+     "Gaussian beam calculations by the Young mod method are available only for graphs against scattering angle"),
+]
+
+
+@pytest.mark.parametrize("what, make, words", BEAM_REFUSALS, ids=[c[0] for c in BEAM_REFUSALS])
+def test_a_method_the_gaussian_beam_takes_no_sums_of_is_refused_in_the_window_s_words(what, make, words):
+    request = make()
+    assert request.illumination == "Gaussian beam", what
+    assert arcolux.covers(request), what
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting) == ("refused", "illumination"), what
+    assert result.reason == words, what
+    assert result.curves == [], what
