@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuGaussian.h"
