@@ -3,7 +3,8 @@
 // summed (the beam sums are linear in them), then for the beam (and, with multiple beams, for the
 // beam mirrored through the axis, added) the beam-shape coefficients and the beam sums on the
 // workers, as the Mie series' run under a beam does. The convergence maps take each order's
-// coefficients as a set of their own, as the window's records have always had them.
+// coefficients as a set of their own, as the window's records have always had them. Less
+// geometrical optics, Young mod's sums of the orders under the beam are taken away last.
 #include <algorithm>
 #include <cmath>
 
@@ -120,6 +121,32 @@ Series passShape(const RunRequest& r, const DebyeBeamSeries& d, int pass, RunRes
     return Series::Complete;
 }
 
+// The orders' waves beyond geometrical optics: Young mod's sums of the same orders under the same
+// beam (its profile at each ray's impact parameter, the diffraction term where the ray-order dialog
+// asks for it) taken away from the beam's sums at every angle both hold. In a plane wave the
+// window's series takes them away too; under the beam it drew the orders' whole sums instead, as if
+// the subtraction had not been asked for.
+Series lessTheOrdersRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                         Progress& progress)
+{
+    const RunRequest young = debyeReferenceRequest(r);
+    RunResult rays = out;
+    AngleGrid raysGrid = g;
+    raysGrid.s1.clear();
+    raysGrid.s2.clear();
+    const Series series = rayAmplitudes(young, x, m, raysGrid, rays, progress);
+    if (series == Series::Refused)
+        out = refused(std::move(out), rays.reason, rays.title, rays.setting);
+    if (series != Series::Complete)
+        return series;
+    const auto held = static_cast<std::int32_t>(std::min({g.s1.size(), raysGrid.s1.size(), raysGrid.s2.size()})) - 1;
+    for (std::int32_t j = std::max(g.firstComputed, 0); j <= std::min(g.lastComputed, held); ++j) {
+        g.s1[static_cast<std::size_t>(j)] -= raysGrid.s1[static_cast<std::size_t>(j)];
+        g.s2[static_cast<std::size_t>(j)] -= raysGrid.s2[static_cast<std::size_t>(j)];
+    }
+    return Series::Complete;
+}
+
 } // namespace
 
 Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
@@ -196,8 +223,12 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     out.series.termCount = len.termCount;
     out.series.efficiencies = false;  // the sums under a beam form none
     // The central beam: its rays are added to the beam's sums.
-    if (b.central)
-        return centralBeamRays(r, x, m, g, out, progress);
+    if (b.central) {
+        if (const Series rays = centralBeamRays(r, x, m, g, out, progress); rays != Series::Complete)
+            return rays;
+    }
+    if (r.debye.subtractGeometricOptics)
+        return lessTheOrdersRays(r, x, m, g, out, progress);
     return Series::Complete;
 }
 

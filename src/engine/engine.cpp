@@ -265,11 +265,11 @@ bool inhomogeneousSeries(const RunRequest& r)
 }
 
 // The ray sums of Young mod under a Gaussian or top-hat beam's profile (under the central beam lit
-// evenly, each ray with its conjugate), the diffraction term where ticked added at the rays' angles:
-// not with the sun's disc, which stays on the window's road.
+// evenly, each ray with its conjugate), the diffraction term where ticked added at the rays' angles.
+// (The sun's disc is a view of the curves drawn from them, as in a plane wave.)
 bool beamRaySums(const RunRequest& r)
 {
-    return r.method == Method::YoungMod && !r.light.sunDisc;
+    return r.method == Method::YoungMod;
 }
 
 // The coated sphere's convergence graph: its whole series or the terms of one ray path at the
@@ -300,11 +300,12 @@ bool gaussianBeamSeries(const RunRequest& r)
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
-// Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs.
+// Gaussian beam, Young mod's ray sums under either profile (not under the sun's disc, which the
+// window's loop over the drops keeps); one wavelength, the angle graphs.
 bool distributionUnderBeam(const RunRequest& r)
 {
-    return (gaussianBeamSeries(r) || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
-           angleRoadGraph(r.graph);
+    return (gaussianBeamSeries(r) || (beamRaySums(r) && !r.light.sunDisc)) && r.light.wavelengths.size() == 1 &&
+           !r.light.white() && angleRoadGraph(r.graph);
 }
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
@@ -511,8 +512,9 @@ bool covers(const RunRequest& r)
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
+        // (The Debye series' orders less their rays: the beam's sums less Young mod's under it.)
         const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie || debyeSumsAlone(r));
+                            (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r));
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&

@@ -22,6 +22,14 @@
 #include "support/scratch.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/optSun.h"
+#include "batch/record_of.h"
+#include "batch/script_state.h"
+#include "engine/engine.h"
+#include "files/batch_record.h"
+#include <functional>
 
 namespace runner_window {
 
@@ -56,11 +64,14 @@ protected:
     // `inOrder`: further dialogs the run shows, by name in the order they come, each answered as
     // shown (OK for the pulse dialog, the others closed), or message boxes, "message: TITLE",
     // answered OK.
+    // `menus`: what the user chooses in the window's menus before the batch, which no keyword reaches.
     std::string window(const fs::path& scriptFile, int powerDialogs, int pulseDialogs = 0,
-                       const std::vector<QString>& inOrder = {})
+                       const std::vector<QString>& inOrder = {}, const std::function<void(Form1&)>& menus = {})
     {
         auto f = startedWindow(1024, 768);
         EXPECT_NE(f, nullptr);
+        if (menus)
+            menus(*f);
         script().expectOpenFile(QString::fromStdString(scriptFile.string()));
         script().expectSaveFile(QString::fromStdString((dir_ / "window").string()));
         for (int n = 0; n < powerDialogs; ++n)
@@ -119,8 +130,89 @@ protected:
                       << " / " << runnerRecords.size();
     }
 
+    // The runner's records of the script of `bytes` from a state whose menus hold `chosen`'s
+    // changes (a start no keyword reaches): each run checked, computed and recorded as the runner
+    // does it.
+    std::string runnerFromMenus(const std::string& bytes, const std::function<void(settings::Settings&)>& chosen)
+    {
+        batch::ScriptState s;
+        settings::Settings menus = s.settings();
+        chosen(menus);
+        s.chooseInMenus(menus);
+        const fs::path file = dir_ / "runner" / "menus.mut";
+        {
+            TextFileWriter out(file.string());
+            for (const files::BatchItem& item : scriptOf(bytes).items) {
+                if (item.keyword != files::BatchKeyword::Run) {
+                    s.perform(item);
+                    continue;
+                }
+                s.beforeRun();
+                const auto request = batch::checkedRequest(s, "s.min", item.line, [](const std::string& said) {
+                    ADD_FAILURE() << said;
+                });
+                if (!request)
+                    return {};
+                EXPECT_TRUE(engine::covers(*request));
+                EXPECT_TRUE(batch::recordedFromResult(s, *request));
+                const engine::RunResult result = engine::run(*request);
+                EXPECT_TRUE(result.complete()) << result.reason;
+                s.ran(result);
+                files::writeBatchRecord(out, batch::recordOf(s, result, "01-01-2000 00:00:00"));
+                s.runTook();
+            }
+        }
+        return bytesOf(file);
+    }
+
+    // The window's Batch file of the script `items` after `windowMenus`, and the runner's records
+    // from a state whose menus hold `runnerMenus`'s changes: byte for byte the same.
+    void compareFromMenus(const std::vector<std::string>& items, const std::function<void(Form1&)>& windowMenus,
+                          const std::function<void(settings::Settings&)>& runnerMenus)
+    {
+        const std::string bytes = scriptText(items);
+        const fs::path file = dir_ / "s.min";
+        std::ofstream(file, std::ios::binary) << bytes;
+        FixedDateClock date("01-01-2000 00:00:00");
+        ScopedClock clock(date);
+        const std::string windowRecords = window(file, 0, 0, {}, windowMenus);
+        const std::string runnerRecords = runnerFromMenus(bytes, runnerMenus);
+        EXPECT_FALSE(windowRecords.empty());
+        EXPECT_TRUE(windowRecords == runnerRecords) << "window:\n"
+                                                    << windowRecords.substr(0, 700) << "\nrunner:\n"
+                                                    << runnerRecords.substr(0, 700);
+    }
+
     fs::path dir_;
 };
+
+// Runs under a Gaussian beam of what the window's menus hold as its batch runs and no keyword
+// chooses: the runner's records from a state whose menus hold the same are the window's Batch
+// file's, byte for byte.
+// The Debye series' orders less their rays (the hidden "Surface wave subtraction").
+TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysUnderABeamFromTheMenus)
+{
+    compareFromMenus({"Debye", "P, 2", "Radius, 20", "Gaussian y0, -4", "Gaussian w0, 15", "Gaussian", "xmin, 125",
+                      "xmax, 160", "run", "P, 3", "run"},
+                     [](Form1& f) { mnuSWsub(f).setChecked(true); },
+                     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
+// Young mod's rays with the sun's disc as the light source, unweighted ("Inverse Wavelength"
+// unticked: a record weighted over the sun's disc is the window's to write).
+TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)
+{
+    compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
+                      "xmax, 150", "xstep, 0.05", "run"},
+                     [](Form1& f) {
+                         mnuInvWavelength(f).setChecked(false);
+                         optSun(f).userClick();
+                     },
+                     [](settings::Settings& s) {
+                         s.window.inverseWavelength = false;
+                         s.window.lightSource = settings::LightSource::Sun;
+                     });
+}
 
 TEST_F(RunnerAgainstWindow, MieAngleGraphsOverRadiusWavelengthAndDiameter)
 {

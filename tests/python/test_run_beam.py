@@ -162,3 +162,62 @@ def test_white_light_in_a_beam_is_refused_in_the_window_s_words(lee):
     assert result.reason == ("White light and the Lee diagrams are computed in a plane wave alone: turn the "
                              "illumination back to a plane wave, or choose one wavelength (\"1\") for a graph "
                              "against scattering angle in the Gaussian beam")
+
+
+# ---- Young mod's rays with the sun's disc as the light source, and the Debye series' orders less
+# their rays, under a Gaussian beam.
+
+def _young_mod(beam, sun_disc):
+    return arcolux.request(method="Young mod", wavelength=0.55, radius=50, m_sphere=1.333, angles=(130, 150, 0.05),
+                           ray_orders=[2], sun_disc=sun_disc, **({"beam": beam} if beam else {}))
+
+
+def test_young_mod_under_the_sun_s_disc_in_a_beam_is_run():
+    request = _young_mod(arcolux.Beam(w0=20.0, y0=-10.0), True)
+    assert request.illumination == "Gaussian beam" and request.sun_disc
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    # The disc smooths the curves the window draws: the run's curves are the point source's.
+    point = arcolux.run(_young_mod(arcolux.Beam(w0=20.0, y0=-10.0), False))
+    for got, expected in zip(result.curves, point.curves):
+        assert np.array_equal(got.y, expected.y)
+    # A beam 40000 drops wide, on the axis, lights each ray as the plane wave does: its profile
+    # exp(-(b / w0)^2) at an impact parameter b below the radius departs from 1 by less than 1e-9,
+    # an intensity near a minimum of the rays' interference by some 1e-8 of itself.
+    wide = arcolux.run(_young_mod(arcolux.Beam(w0=2e6), True))
+    plane = arcolux.run(_young_mod(None, True))
+    assert wide.outcome == plane.outcome == "complete"
+    for got, expected in zip(wide.curves[:3], plane.curves[:3]):
+        assert np.allclose(got.x, expected.x, rtol=0, atol=1e-9)
+        assert np.allclose(got.y, expected.y, rtol=2e-8, atol=0)
+    assert max(plane.curves[0].y) > 1
+
+
+def _orders(beam, less, comparison="none"):
+    request = arcolux.request(method="Debye", wavelength=0.55, radius=20, m_sphere=1.333, angles=(125, 160, 0.1),
+                              ray_orders=[2], **({"beam": beam} if beam else {}))
+    request.subtract_geometrical_optics = less
+    request.debye_comparison = comparison
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+def test_the_orders_less_their_rays_in_a_beam_are_the_beam_s_sums_less_the_rays():
+    beam = arcolux.Beam(w0=15.0, y0=4.0)
+    less, alone = _orders(beam, True), _orders(beam, False)
+    theta = less.curves[0].x
+    # The primary bow's rays leave past its rainbow angle (about 137.6 degrees): below it nothing is
+    # taken away; past it the waves beyond the rays are far weaker than the orders' whole sums.
+    dark = theta < 136
+    for k in range(3):
+        assert np.array_equal(less.curves[k].y[dark], alone.curves[k].y[dark])
+    lit = theta > 139
+    assert np.median(less.curves[2].y[lit] / alone.curves[2].y[lit]) < 0.2
+    # A beam 10^4 drops wide is a plane wave to the drop: the orders less their rays there are the
+    # plane wave's rays less the orders (the comparison with geometrical optics) with the sign turned.
+    wide = _orders(arcolux.Beam(w0=200000.0), True)
+    compared = _orders(None, False, "geometrical optics")
+    for k in range(3):
+        assert np.allclose(wide.curves[k].y, compared.curves[k].y, rtol=2e-6, atol=1e-9)

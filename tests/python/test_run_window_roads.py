@@ -20,11 +20,12 @@ def _later(request, **fields):
 # Each case: the request of a road the window computes alone, and the words the ValueError holds
 # beyond the graph's name.
 # (White light of the Heiligenschein runs now: tests/python/test_run_heiligenschein.py.)
+# (Young mod's rays under the sun's disc in a Gaussian beam runs now: tests/python/test_run_beam.py.)
 WINDOW_ROADS = [
-    ("Young mod's ray sums under the sun's disc in a Gaussian beam",
-     lambda: arcolux.request(method="Young mod", wavelength=0.55, radius=50, m_sphere=1.333, angles=(130, 150, 0.5),
-                             sun_disc=True, beam=arcolux.Beam(w0=20.0)),
-     "by the method 'Young mod' in a Gaussian beam"),
+    ("the Debye series' orders less their rays in a plane wave",
+     lambda: _later(arcolux.request(method="Debye", wavelength=0.55, radius=20, m_sphere=1.333, angles=(130, 150, 0.5),
+                                    ray_orders=[2]), subtract_geometrical_optics=True),
+     "by the method 'Debye'"),
 ]
 
 
