@@ -662,12 +662,12 @@ void leeStep(Form1& f, std::int32_t k)
     Overplot(f);
 }
 
-// One driver run per radius or refractive-index step of a Lee diagram. The first step runs on
-// its own and sets up what the steps share (wavelengths, angle window); the engine then computes
-// the other steps' columns where it covers the diagram (the window's steps take them in turn), or
-// where the series allow the workers compute the other steps' series ahead while the window thread
-// runs each step in turn. A stop ends the diagram also where the step's own ending has answered it (a stop
-// between two wavelengths ends that step as a stopped run).
+// One driver run per radius or refractive-index step of a Lee diagram. The first step sets up what
+// the steps share (wavelengths, angle window) and hands the engine the whole diagram where it
+// computes it: every step then takes its column from the engine's run. Otherwise the first step
+// runs on its own and, where the series allow, the workers compute the other steps' series ahead
+// while the window thread runs each step in turn. A stop ends the diagram also where the step's own
+// ending has answered it (a stop between two wavelengths ends that step as a stopped run).
 void leeDiagramSteps(Form1& f)
 {
     auto& s = st(f);
@@ -677,13 +677,11 @@ void leeDiagramSteps(Form1& f)
     const std::int32_t last = toInt32(s.MapParamSteps).value_or(0);
     std::int32_t next = 0;
     if (last >= 0 && !stopped()) {
+        LeeDiagramOnEngine onEngine(last);
         leeStep(f, 0);
         next = 1;
-        const std::optional<std::int32_t> onEngine =
-            last >= 1 && !stopped() ? leeStepsOnEngine(f, 1, last, [&f](std::int32_t k) { leeStep(f, k); })
-                                    : std::nullopt;
-        if (onEngine)
-            next = *onEngine;
+        if (onEngine.held())
+            next = onEngine.laterSteps(f, 1, [&f](std::int32_t k) { leeStep(f, k); });
         else if (last >= 1 && !stopped() && leeStepsCanRunAhead(f))
             next = leeStepsOnWorkers(f, 1, last, [&f](std::int32_t k) { leeStepValues(f, k); },
                                      [&f](std::int32_t k) { leeStep(f, k); });

@@ -23,6 +23,7 @@ namespace control {
 namespace {
 
 std::function<void(const engine::RunRequest&)> requestHook;
+std::function<void(engine::RunResult&)> resultHook;
 bool running = false;
 
 } // namespace
@@ -30,6 +31,7 @@ bool running = false;
 bool engineRunning() { return running; }
 
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook) { requestHook = std::move(hook); }
+void setEngineResultHook(std::function<void(engine::RunResult&)> hook) { resultHook = std::move(hook); }
 
 namespace {
 
@@ -172,6 +174,8 @@ engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request,
             result = engine::run(request, progress);
         },
         polled, shown);
+    if (resultHook)
+        resultHook(result);
     return result;
 }
 

@@ -53,5 +53,8 @@ bool engineRunning();
 
 // Tests: called with every request the window hands the engine, before it runs.
 void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook);
+// Tests: called with every result of a request the window handed the engine, before the window
+// takes anything of it (a test may alter it to see which parts the window takes).
+void setEngineResultHook(std::function<void(engine::RunResult&)> hook);
 
 } // namespace control

@@ -480,13 +480,22 @@ void takeWhiteLight(Form1& f, const engine::WhiteLight& w, std::int32_t offset =
     }
 }
 
-// The engine's Lee diagram while leeStepsOnEngine hands its columns to the window's steps, with
-// the index source its steps before the last take their indices from.
-struct LeeColumnsFromEngine {
-    const engine::RunResult* result = nullptr;
+} // namespace
+
+// The engine's run of a Lee diagram over the diagram's steps, with the index source its steps
+// before the last take their indices from.
+struct LeeDiagramOnEngine::Run {
+    std::int32_t last = 0;
+    // Whether the first step has handed the engine the diagram.
+    bool asked = false;
+    std::optional<engine::RunResult> result;
     IndexSource quiet;
 };
-LeeColumnsFromEngine* leeFromEngine = nullptr;
+
+namespace {
+
+// Set while a Lee diagram's steps run (LeeDiagramOnEngine).
+LeeDiagramOnEngine::Run* leeFromEngine = nullptr;
 
 // The last wavelength's series of the engine's run into the window, as its own loop leaves it.
 void takeLastSeries(Form1& f, const engine::RunResult& r)
@@ -513,16 +522,16 @@ bool seriesOnWorkers(const Form1& f);
 // into the boxes as a step's loop leaves them), the last step with the engine's amplitudes as a
 // white light's last wavelength takes them (the Debye series or a ray method through its routine's
 // steps).
-LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
+LoopEnd wavelengthsOfLeeColumn(Form1& f, const engine::RunResult& r, const IndexSource& quiet)
 {
     auto& s = st(f);
-    const engine::LeeDiagram& d = e.result->lee;
+    const engine::LeeDiagram& d = r.lee;
     const auto step = static_cast<std::size_t>(s.StepIndex);
     const bool lastStep = step + 1 == d.values.size();
     const std::int32_t count = s.WavelengthCount;
     takeWhiteLight(f, d.columnRows.at(step), d.firstAngle);
     s.WavelengthIndex = static_cast<std::int16_t>(count);
-    if (!wavelengthValues(f, count, lastStep ? nullptr : &e.quiet))
+    if (!wavelengthValues(f, count, lastStep ? nullptr : &quiet))
         return LoopEnd::StoppedBetween;
     // The Mie series' counts at every step, as its loop sets them; the last step through the
     // method's routine's steps (the Debye series', a ray method's) or the Mie series' counts.
@@ -533,7 +542,62 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, LeeColumnsFromEngine& e)
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return lastStep ? lastSeriesOfEngine(f, *e.result) : LoopEnd::Done;
+    return lastStep ? lastSeriesOfEngine(f, r) : LoopEnd::Done;
+}
+
+// The engine's run of the whole Lee diagram, once the first step has set up its light and angle
+// window: nothing where the engine does not compute the diagram (an index's warning, a light other
+// than the window's) or refused it (a drop past the term limit), which the window's steps then run
+// and say what they have to say.
+std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last)
+{
+    // (An index look-up other than the models' own is the window's to ask at each step.)
+    if (f.values().sizes == settings::Sizes::Disperse || last < 0 || !lookUpIsRefRel())
+        return std::nullopt;
+    engine::RequestOf made = runRequestOf(f);
+    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||
+        !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
+        return std::nullopt;
+    const auto columns = static_cast<std::int64_t>(last) + 1;
+    const auto start = std::chrono::steady_clock::now();
+    engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
+    }, ProgressShown::ByRoad);
+    if (r.outcome == engine::Outcome::Refused || static_cast<std::int64_t>(r.lee.values.size()) != columns)
+        return std::nullopt;
+    return r;
+}
+
+// The column of the Lee step in the window from the engine's run of the diagram, which the first
+// step hands the engine; nothing where no run is held (the window's loop computes the step).
+std::optional<LoopEnd> leeColumnOfEngine(Form1& f)
+{
+    auto& s = st(f);
+    LeeDiagramOnEngine::Run* const e = leeFromEngine;
+    if (e == nullptr || !kinds::isLeeDiagram(s.GraphType))
+        return std::nullopt;
+    if (!e->asked && s.StepIndex == 0) {
+        e->asked = true;
+        const auto runState = s.RunState;
+        e->result = leeDiagramRun(f, e->last);
+        if (!e->result)
+            return std::nullopt;
+        e->quiet = quietIndicesAtWavelength(f);
+        // Stopped with no complete diagram held aside to come back: the first column stays where the
+        // run completed it and the diagram ends after it, as a diagram stopped after its first step
+        // ends.
+        if (!e->result->complete() && !s.CompleteMapAside && e->result->lee.columns >= 1 && s.RunState == kRunStop)
+            s.RunState = runState;
+    }
+    if (!e->result)
+        return std::nullopt;
+    const engine::RunResult& r = *e->result;
+    if (s.StepIndex >= r.lee.columns || (!r.complete() && s.CompleteMapAside)) {
+        s.RunState = kRunStop;
+        return LoopEnd::StoppedBetween;
+    }
+    return wavelengthsOfLeeColumn(f, r, e->quiet);
 }
 
 // The engine's last series (the last wavelength, or its last sample) into the window, whose values
@@ -909,9 +973,9 @@ RoadEnd whiteLightRoad(Form1& f)
     s.ProgressTotal = s.WavelengthCount;
 
     const bool polydisperse = f.values().sizes == settings::Sizes::Disperse;
-    const bool engineColumn = leeFromEngine != nullptr && kinds::isLeeDiagram(s.GraphType);
-    const LoopEnd end = engineColumn           ? wavelengthsOfLeeColumn(f, *leeFromEngine)
-                        : polydisperse         ? polydisperseLoop(f)
+    const std::optional<LoopEnd> engineColumn = leeColumnOfEngine(f);
+    const LoopEnd end = engineColumn         ? *engineColumn
+                        : polydisperse       ? polydisperseLoop(f)
                         : seriesOnWorkers(f) ? wavelengthsOnWorkers(f)
                                              : wavelengthsOnWindowThread(f);
     // A stop during a wavelength ends the run as a stop between two does: the progress lines
@@ -988,42 +1052,31 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
     return next;
 }
 
-std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::int32_t last,
-                                             const std::function<void(std::int32_t)>& runStep)
+LeeDiagramOnEngine::LeeDiagramOnEngine(std::int32_t last) : run_(std::make_unique<Run>())
+{
+    run_->last = last;
+    leeFromEngine = run_.get();
+}
+
+LeeDiagramOnEngine::~LeeDiagramOnEngine() { leeFromEngine = nullptr; }
+
+bool LeeDiagramOnEngine::held() const { return run_->result.has_value(); }
+
+std::int32_t LeeDiagramOnEngine::laterSteps(Form1& f, std::int32_t first,
+                                            const std::function<void(std::int32_t)>& runStep)
 {
     auto& s = st(f);
-    if (!kinds::isLeeDiagram(s.GraphType) || f.values().sizes == settings::Sizes::Disperse || first > last)
-        return std::nullopt;
-    // (An index look-up other than the models' own is the window's to ask at each step.)
-    if (!lookUpIsRefRel())
-        return std::nullopt;
-    const engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.messages.empty() || !engine::covers(*made.request) ||
-        !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
-        return std::nullopt;
-    const auto columns = static_cast<std::int64_t>(last) + 1;
-    const auto start = std::chrono::steady_clock::now();
-    const engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        partsProgressShown(f, std::llround(done * static_cast<double>(columns)), columns, seconds.count());
-    }, ProgressShown::ByRoad);
-    const engine::LeeDiagram& d = r.lee;
-    // Refused (a drop past the term limit): the window's steps run and say so.
-    if (r.outcome == engine::Outcome::Refused || static_cast<std::int64_t>(d.values.size()) != columns)
-        return std::nullopt;
-    auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
-    // Stopped with a complete diagram held aside to come back: the columns done are not drawn.
-    if (!r.complete() && s.CompleteMapAside) {
+    if (!run_->result)
+        return first;
+    // A stopped run ends the diagram after the first step.
+    if (!run_->result->complete()) {
         s.RunState = kRunStop;
         return first;
     }
-    LeeColumnsFromEngine from{&r, quietIndicesAtWavelength(f)};
-    const PointedWhile<LeeColumnsFromEngine> active(leeFromEngine, from);
+    auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
     std::int32_t next = first;
-    for (; next <= last && next < d.columns && !stopped(); ++next)
+    for (; next <= run_->last && !stopped(); ++next)
         runStep(next);
-    if (!r.complete())
-        s.RunState = kRunStop;
     return next;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "control/lee_steps.h"
@@ -41,14 +42,32 @@ std::int32_t leeStepsOnWorkers(Form1& f, std::int32_t first, std::int32_t last,
                                const std::function<void(std::int32_t)>& stepValues,
                                const std::function<void(std::int32_t)>& runStep);
 
-// Steps first .. last of a Lee diagram on the engine, run after step 0 has left its wavelengths
-// and angle window in the window: the engine computes every column (the progress the columns done
-// with the time left), then `runStep(k)` runs each complete step k on the window thread, whose
-// wavelength loop takes the column's rows (and, at the last step, its last wavelength's series).
-// Returns the first step not run (last + 1, or after a stop the first incomplete column), or
-// nothing where the engine does not compute the diagram or refused it (the caller's steps run it
-// and say what they have to say).
-std::optional<std::int32_t> leeStepsOnEngine(Form1& f, std::int32_t first, std::int32_t last,
-                                             const std::function<void(std::int32_t)>& runStep);
+// A Lee diagram's run on the engine, held while the diagram's steps run. The first step's
+// wavelength stage, once it has set up the diagram's light and angle window, hands the engine the
+// whole diagram (the progress the columns done with the time left), and every step then takes its
+// column from that run: the column's rows into the white-light tables, the last step also its last
+// wavelength's series, on the window thread (the captions, the colours kept for the exports and the
+// readout, and the drawing stay the window's). Where the engine does not compute the diagram or
+// refused it, nothing is held: the window's steps run it and say what they have to say.
+class LeeDiagramOnEngine {
+public:
+    // `last`: the diagram's last step.
+    explicit LeeDiagramOnEngine(std::int32_t last);
+    ~LeeDiagramOnEngine();
+    LeeDiagramOnEngine(const LeeDiagramOnEngine&) = delete;
+    LeeDiagramOnEngine& operator=(const LeeDiagramOnEngine&) = delete;
+
+    // Whether the engine's run is held (the first step took its column from it).
+    bool held() const;
+    // Steps first .. last, each run by `runStep` on the window thread with its column of the run.
+    // Returns the first step not run: last + 1, or at a stop (during the run or a step) the step
+    // it came in, the run left stopped.
+    std::int32_t laterSteps(Form1& f, std::int32_t first, const std::function<void(std::int32_t)>& runStep);
+
+    struct Run;
+
+private:
+    std::unique_ptr<Run> run_;
+};
 
 } // namespace control

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/events.h"
+#include "support/scoped_threads.h"
 #include "front_window.h"
 #include "control/services.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboWave.h"
+#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
@@ -50,6 +53,13 @@ public:
 
     std::optional<engine::RunRequest> runInTheWindow(const LeeChoice& c)
     {
+        chooseInTheWindow(c);
+        return newPlotRequestShowingNoMessage(c.graph);
+    }
+
+    // The diagram's choices made as the user makes them, New plot not yet pressed.
+    void chooseInTheWindow(const LeeChoice& c)
+    {
         choose(QString::fromStdString(c.graph));
         if (c.model)
             chooseHeiligenschein(*c.model);
@@ -72,7 +82,6 @@ public:
         typeRange(c.xmin, c.xmax, c.step);
         (c.sun ? optSun(*f) : optPoint(*f)).userClick();
         shown_ = f->values();
-        return newPlotRequestShowingNoMessage(c.graph);
     }
 
 protected:
@@ -111,7 +120,8 @@ protected:
         return s;
     }
 
-    void expectSameDiagram(const LeeChoice& c, const std::string& what)
+    // `firstFrom`: the engine's column the window's first column is to hold (the others their own).
+    void expectSameDiagram(const LeeChoice& c, const std::string& what, std::int32_t firstFrom = 0)
     {
         engine::IndexData typed;
         typed.sphereTyped = typed.mediumTyped = againstIndex(c);
@@ -128,14 +138,16 @@ protected:
         // The window's kept colours, row (angle - first computed) by column (step).
         const Array2<float>* perp[] = {&s.LeeComp1Perp, &s.LeeComp2Perp, &s.LeeComp3Perp};
         const Array2<float>* para[] = {&s.LeeComp1Para, &s.LeeComp2Para, &s.LeeComp3Para};
+        ASSERT_LT(firstFrom, d.columns) << what;
         for (std::int32_t col = 0; col < d.columns; ++col)
             for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a)
                 for (int k = 0; k < 3; ++k) {
                     const std::int32_t row = a - d.firstAngle;
+                    const std::int32_t from = col == 0 ? firstFrom : col;
                     ASSERT_TRUE(perp[k]->contains(row, col)) << what;
-                    ASSERT_EQ((*perp[k])(row, col), d.perp[d.at(col, a) + k])
+                    ASSERT_EQ((*perp[k])(row, col), d.perp[d.at(from, a) + k])
                         << what << " column " << col << " angle " << a << " component " << k;
-                    ASSERT_EQ((*para[k])(row, col), d.para[d.at(col, a) + k])
+                    ASSERT_EQ((*para[k])(row, col), d.para[d.at(from, a) + k])
                         << what << " column " << col << " angle " << a << " component " << k;
                 }
         // The window holds the last step's last wavelength as after its own loop.
@@ -172,6 +184,85 @@ TEST_F(LeeFront, LeeDiagramChoicesAskForTheRunOfTheirValue)
     for (const auto& [what, c] : {std::pair{"RGB against radius", rgb}, {"7 against index", index},
                                   {"12 flat, sun", twelveSun}})
         expectSameDiagram(c, what);
+}
+
+// The window computes no column of its own: with the rows of the engine's first column replaced by
+// those of its second before the window takes the run in, the window's first column holds the
+// engine's second (and every other column its own), by the Mie series, the Debye series, in the
+// light of the wavelength box alone and in white light under the sun's disc.
+TEST_F(LeeFront, EveryColumnIsTheEnginesOwn)
+{
+    control::setEngineResultHook([](engine::RunResult& r) {
+        if (r.lee.columnRows.size() >= 2)
+            r.lee.columnRows[0] = r.lee.columnRows[1];
+    });
+    const LeeChoice rgb{.first = "10", .last = "20", .steps = "3"};
+    const LeeChoice debye{.graph = "Lee diagram: refractive index", .wavelengths = "7", .first = "1.31",
+                          .last = "1.35", .steps = "2", .angle = "8", .imag = "0.001", .method = "Debye", .rays = "2"};
+    const LeeChoice one{.wavelengths = "1", .first = "5", .last = "40", .steps = "4"};
+    const LeeChoice sun{.wavelengths = "12", .first = "5", .last = "40", .steps = "3", .sun = true, .flat = true};
+    for (const auto& [what, c] : {std::pair{"RGB against radius", rgb}, {"the Debye series against index", debye},
+                                  {"one wavelength against radius", one}, {"12 flat under the sun", sun}})
+        expectSameDiagram(c, what, 1);
+}
+
+// Stop while the engine computes the diagram, with no complete diagram on show to come back (the
+// window's first Lee diagram), once the engine has completed the first column: the window keeps
+// that column, as the same drop computed alone colours it, and no other, and ends as a stopped run.
+TEST_F(LeeFront, AStopDuringTheEnginesRunKeepsTheFirstColumnAlone)
+{
+    // 25 columns of large drops in 20 wavelengths, so that the run is still going at the stop.
+    const LeeChoice c{.wavelengths = "20", .first = "200", .last = "1000", .steps = "24", .xmin = "138",
+                      .xmax = "142", .step = "0.05"};
+    chooseInTheWindow(c);
+    bool asked = false;
+    // On one thread the columns end in order: two columns' share of the progress shown (4 % each)
+    // means the first is complete.
+    tk::setDoEventsHook([&] {
+        if (!asked && f->CalculationRunning && control::engineRunning() && f->ProgressPercent >= 8 &&
+            cmdStop(*f).seen()) {
+            asked = true;
+            cmdStop(*f).userClick();
+        }
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    std::optional<engine::RunRequest> handed;
+    {
+        const ScopedThreads one("1");
+        handed = newPlotRequest();
+    }
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(asked) << "the run ended before the stop";
+    EXPECT_TRUE(f->RunStopped);
+    EXPECT_EQ(f->RunState, kRunNewPlot);
+    EXPECT_FALSE(f->CalculationRunning);
+    // The first column's drop alone, from the request of the same choices built with no window.
+    const engine::RequestOf built = engine::requestOf(valueOf(c), {}, {});
+    ASSERT_TRUE(built.request) << built.reason;
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(*handed, *built.request);
+    engine::RunRequest alone = *built.request;
+    alone.lee.max = alone.lee.min;
+    alone.lee.steps = 0;
+    const engine::RunResult run = engine::run(alone);
+    ASSERT_TRUE(run.complete()) << run.reason;
+    const engine::LeeDiagram& d = run.lee;
+    ASSERT_EQ(d.columns, 1);
+    const Form1& s = *f;
+    ASSERT_EQ(s.FirstCalcIndex, d.firstAngle);
+    ASSERT_EQ(s.LastCalcIndex, d.lastAngle);
+    const Array2<float>* perp[] = {&s.LeeComp1Perp, &s.LeeComp2Perp, &s.LeeComp3Perp};
+    const Array2<float>* para[] = {&s.LeeComp1Para, &s.LeeComp2Para, &s.LeeComp3Para};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(perp[k]->upper2(), 24);
+        for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+            const std::int32_t row = a - d.firstAngle;
+            ASSERT_EQ((*perp[k])(row, 0), d.perp[d.at(0, a) + k]) << "angle " << a << " component " << k;
+            ASSERT_EQ((*para[k])(row, 0), d.para[d.at(0, a) + k]) << "angle " << a << " component " << k;
+            for (std::int32_t col = 1; col <= 24; ++col)
+                ASSERT_EQ((*perp[k])(row, col), 0.0F) << "column " << col << " angle " << a << " component " << k;
+        }
+    }
 }
 
 // Lee diagrams by the Debye series' ray orders (the primary bow; orders 0 to 3 under the sun;

@@ -64,6 +64,7 @@ protected:
     void TearDown() override
     {
         control::setEngineRequestHook({});
+        control::setEngineResultHook({});
         StartedWindow::TearDown();
     }
 

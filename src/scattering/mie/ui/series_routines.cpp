@@ -583,6 +583,9 @@ bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_
     // The amplitudes as the engine formed them over the window (the same sums).
     r.s1 = result->angles.s1;
     r.s2 = result->angles.s2;
+    // The order the sums ended at, as the routine's own loop over the orders leaves it.
+    if (r.lastRayOrder >= 0)
+        f.RayOrder = r.lastRayOrder;
     EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
     // The graphs of efficiencies show those of the light the orders scatter, which the engine forms.
     const kinds::GraphFamily family = kinds::rowOf(result->request.graph).family;
