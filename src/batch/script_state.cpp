@@ -665,10 +665,11 @@ void ScriptState::ran(const engine::RunRequest& request)
     // caption the last menu step made).
     if (request.light.shaped() && kinds::isSphereSeries(request.method))
         composeCaption();
-    // The Debye series' run reads its orders from the ray box after the caption is made (one
-    // order counts one, -n the orders 0 to n; the dialog's orders, "Multiple", stay as they were
-    // chosen): the next caption names them.
-    if (request.method == kinds::Method::Debye)
+    // The run of a method of ray orders (the Debye series, the ray sums, Airy, Huygens, the surface
+    // waves) reads its orders from the ray box after the caption is made (one order counts one, -n
+    // the orders 0 to n; the dialog's orders, "Multiple", stay as they were chosen): the next
+    // caption names them.
+    if (kinds::rowOf(request.method).rayOrders)
         if (const auto p = mie::wholeRayOrder(textValue(settings_.window.rays)))
             side_.rayOrders.count = *p < 0 ? 1 - *p : 1;
     // The colour components are offered for two to seven wavelengths.

@@ -20,6 +20,8 @@
 #include "platform/core/memory_limits.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 #include "support/batch_files.h"
 #include "support/scratch.h"
 
@@ -557,6 +559,52 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
             ++records;
         EXPECT_EQ(records, c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Both front ends said the same lines, the window's start aside, ended alike and wrote the same
+// records (`Ran`: the fixture's BothRan).
+template <class Ran>
+void expectAlike(const Ran& b)
+{
+    EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+    EXPECT_EQ(runLines(b.runnerErr, b.file), runLines(b.windowErr, b.file)) << b.windowErr;
+    EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
+    EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+}
+
+// Each method a script can name.
+std::vector<kinds::Method> namedMethods()
+{
+    std::vector<kinds::Method> named;
+    for (std::int16_t code = kinds::codeOf(kinds::Method::Mie); code <= kinds::codeOf(kinds::Method::Inhomogeneous); ++code) {
+        const kinds::Method m = *kinds::methodOfCode(code);
+        TextFileReader in = TextFileReader::fromBytes(batch_files::scriptText({std::string(kinds::rowOf(m).name)}));
+        if (std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required)))
+            named.push_back(m);
+    }
+    return named;
+}
+
+// The run of a method of ray orders reads its orders from the ray box, one order or -n the orders
+// 0 to n, the box as the program starts too (which no keyword has selected): the caption the plane
+// wave's menu step makes after it names them as the window's does.
+TEST_F(RefusedAlike, TheRayOrdersARunReadsAreNamedAlike)
+{
+    for (const kinds::Method m : namedMethods()) {
+        if (!kinds::rowOf(m).rayOrders)
+            continue;
+        const std::string method(kinds::rowOf(m).name);
+        for (const std::string p : {"", "P, 0", "P, 2", "P, -2"}) {
+            SCOPED_TRACE(method + ", " + (p.empty() ? "the start's order" : p));
+            const std::string typed = p.empty() ? "RIimag, 0" : "RIimag, 0\r\n" + p;
+            expectAlike(runBoth("orders" + std::to_string(kinds::codeOf(m)) + "_" + std::to_string(p.size()),
+                                {typed, method, "run", "Plane", "run"}));
+        }
     }
 }
 
