@@ -481,6 +481,19 @@ std::optional<std::string> ScriptState::graphMethodRefusal()
     return input_rules::terminalLine(v->prompt);
 }
 
+std::optional<std::string> ScriptState::beamMethodRefusal()
+{
+    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    if (input_rules::layeredSphereMap(in) || input_rules::coatedGraph(in))
+        return std::nullopt;
+    const input_rules::Verdict v = input_rules::beamMethods(in);
+    if (!v)
+        return std::nullopt;
+    planeWave();
+    return input_rules::terminalLine(v->prompt);
+}
+
 std::string ScriptState::boxNamed(input_rules::Field field) const
 {
     const auto box = input_rules::boxOf(field);
@@ -904,15 +917,15 @@ void ScriptState::gaussian()
     side_.inputsChanged = true;
 }
 
-// The top-hat beam chosen: the menu's step. The window says it is not available for a method
-// other than Young mod, in a message the script leaves to it.
+// The top-hat beam chosen: the menu's step. For a method other than Young mod the menu says it is
+// not available, in its own message box, and ticks it all the same: the next run's check refuses it
+// and turns the light back to the plane wave.
 void ScriptState::topHat()
 {
     settings_.window.illumination = kinds::Illumination::TopHat;
     side_.inputsChanged = true;
     if (const auto refusal = settings::topHatRefusal(side_.method))
-        notFollowed({}, "a top-hat beam for " + std::string(kinds::rowOf(side_.method).name) +
-                            ", of which the window says \"" + *refusal + "\"");
+        notes_.push_back({line_, *refusal, "Error"});
 }
 
 // The multiple beams' menu item clicked: its tick, and the caption that names it.
