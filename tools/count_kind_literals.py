@@ -279,7 +279,6 @@ EXCEPTIONS = [
     ('mainwindow/graph_values.cpp', 'entryValues', "the entries of the graph list that tick options of their own"),
     ('batch/script_state.cpp', 'otherFamilies', "the families whose defaults a batch without a window writes"),
     ('batch/script_state.cpp', 'chooseMethod', "the surface wave's own factor, which every other method puts back"),
-    ('batch/script_state.cpp', 'ran', "the Debye series' ray orders, which its run reads from the ray box"),
     # The Debye analysis in a batch: its own dialog, record and road.
     ('batch/script_analysis.cpp', 'analysisRefusal', "the Debye analysis' own dialog, judged for it alone"),
     ('batch/script_state.cpp', 'act', "the Debye analysis' size box, which holds x"),

@@ -111,10 +111,12 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // with their reason, here.
         if (s.side().graph == kinds::Graph::DebyeAnalysis)
             return true;
-        // An impulse response without a pulse, an imaginary part typed below 0, a graph of
+        // An impulse response without a pulse, a shaped beam for a method or graph without its sums
+        // (the light turned back to the plane wave), an imaginary part typed below 0, a graph of
         // efficiencies without a method that computes them (the method set to Mie), or a box the
         // window's New plot refuses: the run is refused here, naming the keyword that wrote the box.
-        if (s.pulseRefusal() || s.imaginaryPartRefusal() || s.graphMethodRefusal() || s.judgeEntries())
+        if (s.pulseRefusal() || s.beamMethodRefusal() || s.imaginaryPartRefusal() || s.graphMethodRefusal() ||
+            s.judgeEntries())
             return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
@@ -223,7 +225,8 @@ std::string fileNameOf(const std::string& path) { return std::filesystem::path(p
 void sayNotes(BatchRun& b, ScriptState& s, const std::string& path)
 {
     for (const ScriptState::Note& n : s.takeNotes())
-        b.said(path + ":" + std::to_string(n.line) + ": " + n.text);
+        b.said(n.title.empty() ? path + ":" + std::to_string(n.line) + ": " + n.text
+                               : "arcolux: " + n.title + ": " + n.text);
 }
 
 } // namespace
@@ -233,9 +236,12 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
 {
     const std::string where = path + ":" + std::to_string(line) + ": ";
     // The window's first checks of a run: an impulse response without a pulse refused, before
-    // anything is corrected; an imaginary part below 0 refused, the box set to 0; a graph of
+    // anything is corrected; a shaped beam for a method or graph without its sums refused, the
+    // light turned back to the plane wave; an imaginary part below 0 refused, the box set to 0; a graph of
     // efficiencies without a method that computes them refused, the method set to Mie.
     std::optional<std::string> refusal = s.pulseRefusal();
+    if (!refusal)
+        refusal = s.beamMethodRefusal();
     if (!refusal)
         refusal = s.imaginaryPartRefusal();
     if (!refusal)

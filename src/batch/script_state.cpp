@@ -481,6 +481,19 @@ std::optional<std::string> ScriptState::graphMethodRefusal()
     return input_rules::terminalLine(v->prompt);
 }
 
+std::optional<std::string> ScriptState::beamMethodRefusal()
+{
+    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
+                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    if (input_rules::layeredSphereMap(in) || input_rules::coatedGraph(in))
+        return std::nullopt;
+    const input_rules::Verdict v = input_rules::beamMethods(in);
+    if (!v)
+        return std::nullopt;
+    planeWave();
+    return input_rules::terminalLine(v->prompt);
+}
+
 std::string ScriptState::boxNamed(input_rules::Field field) const
 {
     const auto box = input_rules::boxOf(field);
@@ -665,10 +678,11 @@ void ScriptState::ran(const engine::RunRequest& request)
     // caption the last menu step made).
     if (request.light.shaped() && kinds::isSphereSeries(request.method))
         composeCaption();
-    // The Debye series' run reads its orders from the ray box after the caption is made (one
-    // order counts one, -n the orders 0 to n; the dialog's orders, "Multiple", stay as they were
-    // chosen): the next caption names them.
-    if (request.method == kinds::Method::Debye)
+    // The run of a method of ray orders (the Debye series, the ray sums, Airy, Huygens, the surface
+    // waves) reads its orders from the ray box after the caption is made (one order counts one, -n
+    // the orders 0 to n; the dialog's orders, "Multiple", stay as they were chosen): the next
+    // caption names them.
+    if (kinds::rowOf(request.method).rayOrders)
         if (const auto p = mie::wholeRayOrder(textValue(settings_.window.rays)))
             side_.rayOrders.count = *p < 0 ? 1 - *p : 1;
     // The colour components are offered for two to seven wavelengths.
@@ -903,15 +917,15 @@ void ScriptState::gaussian()
     side_.inputsChanged = true;
 }
 
-// The top-hat beam chosen: the menu's step. The window says it is not available for a method
-// other than Young mod, in a message the script leaves to it.
+// The top-hat beam chosen: the menu's step. For a method other than Young mod the menu says it is
+// not available, in its own message box, and ticks it all the same: the next run's check refuses it
+// and turns the light back to the plane wave.
 void ScriptState::topHat()
 {
     settings_.window.illumination = kinds::Illumination::TopHat;
     side_.inputsChanged = true;
     if (const auto refusal = settings::topHatRefusal(side_.method))
-        notFollowed({}, "a top-hat beam for " + std::string(kinds::rowOf(side_.method).name) +
-                            ", of which the window says \"" + *refusal + "\"");
+        notes_.push_back({line_, *refusal, "Error"});
 }
 
 // The multiple beams' menu item clicked: its tick, and the caption that names it.

@@ -106,12 +106,21 @@ public:
     // Then a graph of efficiencies with a method that computes none: the run is refused and the
     // method list set to Mie, as the window's check sets it, so the runs after it compute.
     std::optional<std::string> graphMethodRefusal();
+    // Before those, after the pulse: a shaped beam for a method or a graph that does not take it
+    // (a top hat for another method than Young mod, or off a graph against scattering angle; a
+    // Gaussian beam for a method without its sums). The run is refused in the window's words and
+    // the light turned back to the plane wave, as the window's check turns it, so the runs after
+    // it compute. The coated and the inhomogeneous sphere's refusals of the graph come first.
+    std::optional<std::string> beamMethodRefusal();
     // The messages the keywords met as they looked the indices up (a warning that goes with an
     // index, or a refusal that left the boxes as they were), each with the line of the keyword
     // that looked up and its name, since they were last taken; the window shows them as boxes.
+    // A menu's own message box that a keyword opens (the top-hat beam for a method without its
+    // sums) keeps the box's title instead, and is said as the window's batch says it, on no line.
     struct Note {
         int line = 0;
         std::string text;
+        std::string title;
     };
     std::vector<Note> takeNotes();
     // A number box as a message names it: the keyword that last wrote it and its line ("\"xstep\"

@@ -144,13 +144,12 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Mie\r\nIntensity v. scattering angle\r\nrun\r\nTop hat\r\nrun\r\nStop\r\n");
+              "RIimag, 0\r\nDescartes\r\nIntensity v. scattering angle\r\nrun\r\nConvergence\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
-    // The window refuses the top-hat beam's run, so the batch ends with status 1.
-    EXPECT_EQ(windowed.status, 1) << windowed.err;
-    const std::string why = "arcolux: radius.min: runs in the window: the script's run 2 asks for a top-hat beam for "
-                            "Mie, of which the window says \"Top hat beams are not available for this calculation "
-                            "method\", which runs in the window\n";
+    EXPECT_EQ(windowed.status, 0) << windowed.err;
+    const std::string why =
+        "arcolux: radius.min: runs in the window: the script's run 2 asks for Convergence/Descartes, which runs in the "
+        "window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
@@ -186,7 +185,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     fs::create_directories(dir_ / "list");
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
-    write("list/c.min", program::kBatchHeader + "Top hat\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader + "RIimag, 0\r\nDescartes\r\nConvergence\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -198,8 +197,8 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/ac.min", program::kBatchHeader + "FileNames\r\na.min\r\nc.min\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("list/ac.min"), "--force"});
     const std::string why =
-        "arcolux: ac.min: runs in the window: the listed c.min's run 1 asks for a top-hat beam for Mie, of which the "
-        "window says \"Top hat beams are not available for this calculation method\", which runs in the window\n";
+        "arcolux: ac.min: runs in the window: the listed c.min's run 1 asks for Convergence/Descartes, which runs in "
+        "the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }
 

@@ -20,6 +20,8 @@
 #include "platform/core/memory_limits.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
+#include "settings/kinds.h"
+#include "settings/kinds_rows.h"
 #include "support/batch_files.h"
 #include "support/scratch.h"
 
@@ -557,6 +559,122 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
             ++records;
         EXPECT_EQ(records, c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Both front ends said the same lines, the window's start aside, ended alike and wrote the same
+// records (`Ran`: the fixture's BothRan).
+template <class Ran>
+void expectAlike(const Ran& b)
+{
+    EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+    EXPECT_EQ(runLines(b.runnerErr, b.file), runLines(b.windowErr, b.file)) << b.windowErr;
+    EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
+    EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+}
+
+const std::string kNotAvailable = "arcolux: Error: Top hat beams are not available for this calculation method";
+const std::string kYoungModOnly = "Top hat beam calculations are available only for the Young mod calculation method";
+
+// Each method a script can name.
+std::vector<kinds::Method> namedMethods()
+{
+    std::vector<kinds::Method> named;
+    for (std::int16_t code = kinds::codeOf(kinds::Method::Mie); code <= kinds::codeOf(kinds::Method::Inhomogeneous); ++code) {
+        const kinds::Method m = *kinds::methodOfCode(code);
+        TextFileReader in = TextFileReader::fromBytes(batch_files::scriptText({std::string(kinds::rowOf(m).name)}));
+        if (std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required)))
+            named.push_back(m);
+    }
+    return named;
+}
+
+// The top-hat beam chosen for each method a script can name: the menu says, for every method but
+// Young mod, that it is not available, and ticks it all the same; the next run is refused and the
+// light turned back to the plane wave, so the run after it computes. Chosen before the method
+// (which chooses it again) and after it, with a run between and without. The window's batch is
+// the oracle for every line said, the status and the records.
+TEST_F(RefusedAlike, ATopHatForEveryMethodAlike)
+{
+    for (const kinds::Method m : namedMethods()) {
+        const std::string method(kinds::rowOf(m).name);
+        const bool takesIt = m == kinds::Method::YoungMod;
+        const std::vector<std::vector<std::string>> scripts = {
+            {"RIimag, 0\r\nP, 2", "Top hat", method, "run", "run", "Top hat", "run", "run"},
+            {"RIimag, 0\r\nP, 2", method, "Top hat", "run", "run"},
+        };
+        for (std::size_t i = 0; i < scripts.size(); ++i) {
+            SCOPED_TRACE(method + ", script " + std::to_string(i + 1));
+            const BothRan b = runBoth("hat" + std::to_string(kinds::codeOf(m)) + "_" + std::to_string(i), scripts[i]);
+            expectAlike(b);
+            // The first script's first "Top hat" is chosen under Mie, which says so.
+            EXPECT_EQ(b.windowErr.find(kNotAvailable) != std::string::npos, !takesIt || i == 0) << b.windowErr;
+            EXPECT_EQ(b.windowErr.find(b.file + ":6: " + kYoungModOnly) != std::string::npos, !takesIt) << b.windowErr;
+        }
+    }
+}
+
+// A shaped beam for a graph or a method without its sums: Young mod's top hat off a graph against
+// scattering angle, and the Gaussian beam for a method of rays or approximations. The run is refused
+// in the window's words, the light turned back to the plane wave, and the next run computed.
+TEST_F(RefusedAlike, AShapedBeamAMethodOrGraphDoesNotTakeAlike)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> said;  // after "FILE:"
+    } cases[] = {
+        {"hatradius",
+         {"RIimag, 0", "P, 2", "Young mod", "Top hat", "Intensity v. radius", "run", "run"},
+         {"7: Top hat beam calculations by the Young mod method are available only for graphs against scattering angle"}},
+        {"hatthenradius",
+         {"RIimag, 0", "P, 2", "Young mod", "Top hat", "run", "Intensity v. radius", "run", "run"},
+         {"8: Top hat beam calculations by the Young mod method are available only for graphs against scattering angle"}},
+        // The coated sphere's refusal of the graph comes first: the light stays, and the next
+        // run's check refuses it.
+        {"coatedhat",
+         {"Coated sphere", "Top hat", "Albedo v. wavelength", "run", "Intensity v. scattering angle", "run", "run"},
+         {"5: Coated sphere calculations are not available for graph type Albedo v. wavelength",
+          "7: Top hat beam calculations are available only for the Young mod calculation method"}},
+        {"gaussiandescartes",
+         {"RIimag, 0", "Gaussian", "Descartes", "run", "run"},
+         {"5: Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"}},
+        {"descartesgaussian",
+         {"RIimag, 0", "Descartes", "run", "Gaussian", "Central beam", "run", "run"},
+         {"7: Gaussian beam calculations are available only for Mie, Debye and Young mod calculation methods"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        expectAlike(b);
+        std::vector<std::string> said;
+        for (const std::string& l : c.said)
+            said.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.windowErr, b.file), said);
+        EXPECT_EQ(b.windowStatus, 1);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+    }
+}
+
+// The run of a method of ray orders reads its orders from the ray box, one order or -n the orders
+// 0 to n, the box as the program starts too (which no keyword has selected): the caption the plane
+// wave's menu step makes after it names them as the window's does.
+TEST_F(RefusedAlike, TheRayOrdersARunReadsAreNamedAlike)
+{
+    for (const kinds::Method m : namedMethods()) {
+        if (!kinds::rowOf(m).rayOrders)
+            continue;
+        const std::string method(kinds::rowOf(m).name);
+        for (const std::string p : {"", "P, 0", "P, 2", "P, -2"}) {
+            SCOPED_TRACE(method + ", " + (p.empty() ? "the start's order" : p));
+            const std::string typed = p.empty() ? "RIimag, 0" : "RIimag, 0\r\n" + p;
+            expectAlike(runBoth("orders" + std::to_string(kinds::codeOf(m)) + "_" + std::to_string(p.size()),
+                                {typed, method, "run", "Plane", "run"}));
+        }
     }
 }
 

@@ -143,7 +143,8 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
 
 // The shaped beams beside the Gaussian one: Young mod under a Gaussian or a top-hat beam, and the
 // multiple beams of the Debye series and of Young mod, are the engine's; a top-hat beam chosen for
-// another method is the window's, which says it is not available.
+// another method is refused at the run in the window's words, without the window
+// (tests/batch/refused_alike_test.cpp holds its lines and records against the window's).
 TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
 {
     const ReasonCase cases[] = {
@@ -153,15 +154,9 @@ TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
         {{"Gaussian", "Debye", "Multiple beams", "run", "Mie", "run"}, std::nullopt},
         // A method of waves after the top-hat beam takes the plane wave again, but the keywords
         // written before a method are written again after it, the top-hat beam's too.
-        {{"RIimag, 0", "Young mod", "Top hat", "run", "Mie", "run"},
-         "the script's run 2 asks for a top-hat beam for Mie, of which the window says \"Top hat "
-         "beams are not available for this calculation method\", which runs in the window"},
-        {{"Top hat", "run"},
-         "the script's run 1 asks for a top-hat beam for Mie, of which the window says \"Top hat "
-         "beams are not available for this calculation method\", which runs in the window"},
-        {{"Debye", "Top hat", "run"},
-         "the script's run 1 asks for a top-hat beam for Debye, of which the window says \"Top hat "
-         "beams are not available for this calculation method\", which runs in the window"},
+        {{"RIimag, 0", "Young mod", "Top hat", "run", "Mie", "run"}, std::nullopt},
+        {{"Top hat", "run"}, std::nullopt},
+        {{"Debye", "Top hat", "run"}, std::nullopt},
     };
     expectReasons(cases);
 }
@@ -710,7 +705,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Intensity v. radius", "Top hat", "run"});
+    write("window.min", {"run", "RIimag, 0", "Descartes", "Convergence", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -719,8 +714,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 asks for a top-hat beam for Mie, of which the window says \"Top hat "
-              "beams are not available for this calculation method\", which runs in the window");
+              "the listed window.min's run 4 asks for Convergence/Descartes, which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);

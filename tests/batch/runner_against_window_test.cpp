@@ -567,6 +567,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace runner_window {
 
+// A top-hat beam for a method or a graph without its sums, through the menu's Batch file: the
+// menu's message as it is chosen (under Mie, then again as Descartes takes it), the check's
+// refusal at the run, and the plane wave's run after each; Young mod's top hat off a graph
+// against scattering angle refused alike.
+TEST_F(RunnerAgainstWindow, ATopHatRefusedTurnsToThePlaneWave)
+{
+    compare({"RIimag, 0", "P, 2", "Top hat", "Descartes", "xmin, 130", "xmax, 150", "run", "run", "Young mod", "Top hat",
+             "Intensity v. radius", "run", "run"},
+            0, 0, {"message: Error", "message: Error", "message: Error: Top hat beam", "message: Error: Top hat beam"}, 1);
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
 // The coated sphere's Debye ray paths by N, A and B: one path, a class of two paths (counted),
 // typed before and after the method, in a medium, then the whole series again and the
 // homogeneous sphere.

@@ -44,3 +44,16 @@ def test_young_mod_under_the_same_hat_is_computed_on_angle_graphs_alone():
                                          ray_orders=[1, 2], scan=arcolux.ScanRange(min=10, max=20, step=1, angle=139)), w0=8.0, y0=-6.0)
     refused = arcolux.run(against_radius)
     assert (refused.outcome, refused.reason, refused.setting) == ("refused", AXIS_WORDS, "illumination")
+
+
+# Every other method a request can name, of rays, approximations or models, one drop: the same words.
+@pytest.mark.parametrize("method,orders", [("Rayleigh", None), ("Diffraction", None), ("Airy", [2]), ("Descartes", [2]),
+                                           ("Young", [2]), ("Young + Airy", [2]), ("Surface wave", [2]),
+                                           ("van de Hulst", None), ("Huygens", [2]), ("Aperture", [2]),
+                                           ("Heiligenschein", None), ("Burgeroid", None)])
+def test_every_method_but_young_mod_under_a_top_hat_is_refused_in_the_window_s_words(method, orders):
+    extra = {} if orders is None else {"ray_orders": orders}
+    request = hat(arcolux.request("Phase function", method=method, wavelength=0.65, m_sphere=1.333,
+                                  angles=(120, 150, 0.5), radius=20, **extra), w0=100.0)
+    result = arcolux.run(request)
+    assert (result.outcome, result.reason, result.setting) == ("refused", WORDS, "illumination")
