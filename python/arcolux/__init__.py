@@ -1419,12 +1419,13 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
         # no efficiencies, and run refuses a request that names a beam for them.) (The angle maps
-        # take a beam too, each column's sphere in it.)
+        # take a beam too, each column's sphere in it.) (White light in a beam is built as asked:
+        # run refuses it in the window's words, as the window's New plot does.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
         angle_map = r.mapped and graph.startswith("Map: angle v.")
         if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
-                (r.mapped and not angle_map) or cell_map or white:
+                (r.mapped and not angle_map) or cell_map:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
                              "a size distribution, on the angle maps, on the convergence graph and the scattered "
                              "power against an x quantity of one sphere, and on the intensity at the fixed angle "
