@@ -38,7 +38,7 @@ __all__ = [
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request", "CellRange", "CellMap",
-    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "Beam",
+    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "BeamWarning", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
     "coated_path_range", "coated_debye_amplitudes",
 ]
@@ -793,9 +793,9 @@ class Curve(collections.namedtuple("Curve", "legend x y")):
 
 class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_axis y_axis curves efficiencies "
                                         "size_parameter relative_index request map white_light beam lee impulse contour "
-                                        "efficiency_impulse heiligenschein debye_analysis cell_map title",
+                                        "efficiency_impulse heiligenschein debye_analysis cell_map title warnings",
                                         defaults=(None, None, None, None, None, None, None, None, None, None,
-                                                  None))):
+                                                  None, ()))):
     """What the program's engine gives for a run request.
 
     outcome: "complete", "stopped" or "refused" (then reason says why and setting names the
@@ -818,6 +818,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     relative_index and efficiencies are then those of the last sample. beam: under a Gaussian
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
     s = 1 / (k w0)), None under a plane wave.
+    warnings: the texts of the warnings the run gave (a tuple, empty where it gave none), each also
+    given by warnings.warn: the beam dialog's (BeamWarning), then the Debye orders' (DebyeOrdersWarning).
     """
 
 
@@ -1419,12 +1421,13 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
         # no efficiencies, and run refuses a request that names a beam for them.) (The angle maps
-        # take a beam too, each column's sphere in it.)
+        # take a beam too, each column's sphere in it.) (White light in a beam is built as asked:
+        # run refuses it in the window's words, as the window's New plot does.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
         angle_map = r.mapped and graph.startswith("Map: angle v.")
         if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
-                (r.mapped and not angle_map) or cell_map or white:
+                (r.mapped and not angle_map) or cell_map:
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
                              "a size distribution, on the angle maps, on the convergence graph and the scattered "
                              "power against an x quantity of one sphere, and on the intensity at the fixed angle "
@@ -1566,6 +1569,16 @@ class DebyeOrdersWarning(RuntimeWarning):
     same; the message names the wave, |R11| and the coefficient, as the window's message box does."""
 
 
+class BeamWarning(UserWarning):
+    """The Gaussian beam of a run is one the window's beam dialog warns about before its sums: a
+    half-width narrow against the wavelength in the medium (s = 1/(k w0) above 0.1; the message
+    recommends w0 of 5 to 7.5 wavelengths over pi), or a sphere beyond the beam's spreading length
+    pi w0^2 / wavelength about the focus (the message recommends w0 above sqrt(wavelength a / pi),
+    and z0 = 0 where the focus lies off the sphere's centre); over an angle map each column's drop,
+    the message beginning "column N: ". The window computes on once its dialog is closed, and so
+    does run: the result is returned as computed."""
+
+
 def run(run_request):
     """Computes a run request on the program's engine, as the window's New plot does: RunResult.
 
@@ -1575,21 +1588,30 @@ def run(run_request):
     the window computes on a road of its own, which the engine does not take, raises a ValueError
     that names the graph and says it is computed only in the window. The Debye series' orders of a
     drop whose partial wave grows without bound from order to order warn once with a
-    DebyeOrdersWarning, and the result is returned as computed.
+    DebyeOrdersWarning, and the result is returned as computed. A Gaussian beam the window's beam
+    dialog warns about (too narrow, or too short a spreading length for the sphere) warns with a
+    BeamWarning per message, as the batch runner says them, and is computed all the same. The
+    texts of both are the result's warnings.
     """
     if not isinstance(run_request, RunRequest):
         raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
                         "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
     d = _kernels.run(run_request)
+    given = []
+    for text in d["beam_warnings"]:
+        warnings.warn(text, BeamWarning, stacklevel=2)
+        given.append(text)
     if d["debye_orders_warning"] is not None:
         warnings.warn(d["debye_orders_warning"], DebyeOrdersWarning, stacklevel=2)
+        given.append(d["debye_orders_warning"])
     curves = [Curve(legend, x, y) for legend, x, y in d["curves"]]
     return RunResult(d["outcome"], d["reason"], d["setting"], d["x_axis"], d["y_axis"], curves, d["efficiencies"],
                      d["size_parameter"], d["relative_index"], d["request"], _angle_map(d["map"]),
                      _white_light_of(d["white_light"], d["request"]), d["beam"], _lee.lee_of(d["lee"], d["request"]),
                      _impulse_response(d["impulse"]), _contour_of(d["contour"]),
                      _efficiency_impulse(d["efficiency_impulse"]), _heiligenschein_of(d["heiligenschein"]),
-                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]), d["graph_title"])
+                     _debye_analysis_of(d["debye_analysis"]), _cell_map_of(d["cell_map"]), d["graph_title"],
+                     tuple(given))
 
 
 def _cell_map_of(m):

@@ -16,6 +16,7 @@
 #include "layer_parts.h"
 #include "model_parts.h"
 #include "debye_comparison_parts.h"
+#include "engine/beam_warnings.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
@@ -138,6 +139,10 @@ py::dict runRequest(const engine::RunRequest& request)
     d["relative_index"] = r.series.relativeIndex;
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
+    // The beam dialog's warnings, as the batch runner says them: the window shows them before the
+    // sums and computes on; a refused run reaches no sums and says none (arcolux.BeamWarning).
+    d["beam_warnings"] = r.outcome == engine::Outcome::Refused ? std::vector<std::string>{}
+                                                               : engine::beamWarnings(request);
     // The warning the window's message box gives once a run, on one line: the module's run warns
     // with it (arcolux.DebyeOrdersWarning).
     if (r.series.pastTheSphere)

@@ -49,8 +49,8 @@ std::optional<DistributionRefusal> distributionMethodRefusal(kinds::Method metho
 {
     const kinds::MethodRow& row = kinds::rowOf(method);
     // (No method chosen is no method of the list: the request is refused before it.)
-    // (The aperture and van de Hulst's glory are each drop's ray sums, which a run without a window
-    // averages over the drops; the window's loop has no routine for them and refuses them itself.)
+    // (The aperture and van de Hulst's glory are each drop's ray sums, which the engine averages over
+    // the drops, for the window's New plot as for a run without a window.)
     if (row.name.empty() || row.scanPoint || isRayOrApproximation(method))
         return std::nullopt;
     return DistributionRefusal{methodUnavailableText(method, "size distributions"), "Option not available"};

@@ -251,13 +251,14 @@ TEST_F(PolydisperseRoad, MethodsAndGraphsALoopOverSamplesCannotFormAreRefused)
         bool refused;
     };
     // The help's list: every angle graph is a mean over the samples (intensity, phase function,
-    // irradiance, differential cross-section, CPDF) but the contour and the scattering matrix.
+    // irradiance, differential cross-section, CPDF) but the contour and the scattering matrix. The
+    // aperture (10) and van de Hulst's glory (12) are each drop's sums, averaged too.
     const Case cases[] = {
         {1, 1, 1, false},  {2, 1, 2, false},  {1, 1, 3, false},  {1, 1, 4, false},  {1, 1, 5, true},
         {1, 1, 6, true},   {1, 1, 7, false},  {1, 10, 1, false},
         {1, 10, 2, true},  {1, 11, 2, false}, {1, 12, 1, false}, {1, 13, 1, true},  {1, 14, 9, false},
         {1, 15, 12, false}, {1, 15, 13, true}, {1, 16, 1, false}, {1, 17, 3, false}, {1, 18, 1, true},
-        {10, 1, 1, true},  {12, 1, 1, true},  {13, 1, 1, false}, {15, 1, 1, true},  {16, 1, 1, true},
+        {10, 1, 1, false}, {12, 1, 1, false}, {13, 1, 1, false}, {15, 1, 1, true},  {16, 1, 1, true},
         {17, 1, 1, true},
     };
     for (const Case& c : cases) {

@@ -17,10 +17,12 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
@@ -34,6 +36,9 @@ struct DistributionChoice {
     std::string size = "10", lambda = "0.65", xmin = "0", xmax = "180", step = "0.5";
     std::string distance = "1", irradiance = "1";
     std::string method = "Mie", rays = "0";  // the ray-order box (empty: not typed)
+    // The angle box (the aperture's strips) and the two order boxes (the glory's coefficients),
+    // typed when not empty.
+    std::string angle, qmin, qmax;
     bool clear = false;                       // a fixed index of 1.333 + 0i in a vacuum, not water's
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
@@ -54,6 +59,12 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        if (!c.angle.empty())
+            txtAngle(*f).userType(QString::fromStdString(c.angle));
+        if (!c.qmin.empty()) {
+            cboQmin(*f).userType(QString::fromStdString(c.qmin));
+            cboQmax(*f).userType(QString::fromStdString(c.qmax));
+        }
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         if (c.clear) {
@@ -89,6 +100,12 @@ protected:
         s.window.method = c.method;
         if (c.method != "Mie" && !c.rays.empty())
             s.window.rays = c.rays;
+        if (!c.angle.empty())
+            s.window.angle = c.angle;
+        if (!c.qmin.empty()) {
+            s.window.qmin = c.qmin;
+            s.window.qmax = c.qmax;
+        }
         s.window.centralBeam = c.central;
         if (c.clear) {
             s.window.sphereIndex = settings::SphereIndex::Fixed;
@@ -233,9 +250,12 @@ TEST_F(EngineFrontDistribution, DebyeOrdersAskForTheRunOfTheirValue)
 }
 
 // The ray and approximation methods over a distribution: the same request, result and bits as the
-// window's own road.
+// window's own road. (The aperture and van de Hulst's glory, offered in expert mode, are added as a
+// result file offers them: each drop's sums averaged on the angle graphs.)
 TEST_F(EngineFrontDistribution, RayMethodsAskForTheRunOfTheirValue)
 {
+    for (const char* method : {"Aperture", "van de Hulst"})
+        cboType(*f).addItem(method);
     // (Gamma's size box holds its b; the Watts graph comes last, its irradiance dialog once.)
     const std::pair<const char*, DistributionChoice> choices[] = {
         {"Young's primary bow",
@@ -250,6 +270,12 @@ TEST_F(EngineFrontDistribution, RayMethodsAskForTheRunOfTheirValue)
          {.distribution = "Log-normal", .deviation = "20", .size = "50", .xmin = "100", .xmax = "180", .step = "0.5",
           .method = "Descartes", .rays = "-3", .clear = true}},
         {"Rayleigh", {.size = "0.05", .step = "1", .method = "Rayleigh", .rays = "", .clear = true}},
+        {"the aperture, normal",
+         {.size = "20", .xmin = "0", .xmax = "60", .step = "0.5", .method = "Aperture", .rays = "2", .angle = "300",
+          .clear = true}},
+        {"the glory, log-normal",
+         {.distribution = "Log-normal", .deviation = "20", .size = "50", .xmin = "160", .xmax = "180", .step = "0.25",
+          .method = "van de Hulst", .rays = "", .qmin = "-0.3", .qmax = "1", .clear = true}},
         {"diffraction, watts",
          {.graph = "Watts/sq. m. v. scattering angle", .size = "5", .xmax = "20", .step = "0.1",
           .method = "Diffraction", .rays = "", .clear = true}},
@@ -275,7 +301,8 @@ TEST_F(EngineFrontDistribution, SurfaceWavesUnderTheCentralBeamAskForTheRunOfThe
 }
 
 // What New plot refuses over a size distribution at one wavelength: the Heiligenschein, which forms
-// no drop of it, and the scattering matrix, one drop's elements. The window shows the words written
+// no drop of it, the scattering matrix, one drop's elements, and a method that takes no point of a
+// scan on a graph against an x quantity. The window shows the words written
 // out here and hands the engine nothing; the engine answers `requestOf` of the same choices typed
 // into a settings value with no window in the same words, title and setting.
 TEST_F(EngineFrontDistribution, WhatNewPlotRefusesTheEngineRefusesInTheSameWords)
@@ -294,6 +321,11 @@ TEST_F(EngineFrontDistribution, WhatNewPlotRefusesTheEngineRefusesInTheSameWords
         {"the scattering matrix",
          {.graph = "Scattering matrix", .size = "5", .step = "1", .clear = true},
          "This graph type is available only for monodisperse calculations", "Error", "distribution"},
+        // The aperture takes no point of a scan, of one drop or of a distribution's drops alike.
+        {"the aperture against radius",
+         {.graph = "Intensity v. radius", .size = "5", .xmin = "5", .xmax = "6", .step = "0.01",
+          .method = "Aperture", .rays = "", .clear = true},
+         "Aperture calculations are not available for this graph type.", "Option not available", "method"},
     };
     for (const Case& c : cases) {
         // (The Heiligenschein, offered in expert mode, is added as a result file offers it; its

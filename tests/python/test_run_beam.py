@@ -144,18 +144,21 @@ def test_a_top_hat_wider_than_the_sphere_gives_the_module_s_ray_sums():
     assert not np.allclose(narrow.curves[0].y, perp, rtol=1e-3, atol=0)
 
 
-@pytest.mark.parametrize("lee", [False, True])
-def test_white_light_in_a_beam_is_refused_in_the_window_s_words(lee):
+@pytest.mark.parametrize("lee, given", [(False, "afterwards"), (False, "to request"), (True, "afterwards")])
+def test_white_light_in_a_beam_is_refused_in_the_window_s_words(lee, given):
     # The beam's sums stand on a grid from the least angle shown, white light's rows and colours on
     # the plane wave's: the window drew no light there, and refuses the run now, as run does.
-    # (arcolux.request takes no beam for white light: the fields are set after it, as a script may.)
+    # (arcolux.request builds white light in a beam as asked; the fields may be set after it too.)
+    beam = arcolux.Beam(w0=1000.0)
     if lee:
         request = arcolux.lee_request(steps=(2.0, 8.0, 4), m_sphere=1.33, angles=(135, 145, 0.5), wavelength=0.6)
     else:
         request = arcolux.request(wavelength=[0.45, 0.55, 0.65], spectrum=[1.0, 1.0, 1.0],
                                   colours=[[0, 0, 1], [0, 1, 0], [1, 0, 0]], radius=10, m_sphere=1.33,
-                                  angles=(130, 150, 0.5))
-    request.illumination, request.beam = "Gaussian beam", arcolux.Beam(w0=1000.0)
+                                  angles=(130, 150, 0.5), **({"beam": beam} if given == "to request" else {}))
+    if given == "afterwards":
+        request.illumination, request.beam = "Gaussian beam", beam
+    assert (request.illumination, request.beam.w0) == ("Gaussian beam", 1000.0)
     assert arcolux.covers(request)
     result = arcolux.run(request)
     assert (result.outcome, result.setting) == ("refused", "illumination")

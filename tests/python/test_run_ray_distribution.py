@@ -34,3 +34,36 @@ def test_a_distribution_by_a_ray_method_is_the_weighted_mean_of_its_drops_rays(d
     total = sum(weight)
     for curve, expected in zip(result.curves, (perp / total, para / total, (perp + para) / (2 * total))):
         assert np.allclose(curve.y, expected, rtol=1e-9, atol=1e-12 * np.max(expected)), curve.legend
+
+
+def _approximation(method, **sizes):
+    rays = arcolux.RayOptions()
+    if method == "Aperture":
+        rays.count = 300
+        angles = (0, 60, 0.5)
+    else:
+        rays.glory_min, rays.glory_max = -0.3, 1.0
+        angles = (160, 180, 0.25)
+    return arcolux.request("Intensity v. scattering angle", method=method, wavelength=WAVELENGTH, m_sphere=M_SPHERE,
+                           angles=angles, rays=rays, **sizes)
+
+
+# The aperture's strips and van de Hulst's glory are each drop's sums: over a size distribution the
+# window, the engine and the module average them as any ray method's (the single drops' own runs,
+# weighted here by hand).
+@pytest.mark.parametrize("method", ["Aperture", "van de Hulst"])
+def test_the_aperture_and_the_glory_over_a_distribution_are_the_weighted_mean_of_their_drops(method):
+    radius, weight = [15.0, 20.0, 30.0], [0.5, 2.0, 1.0]
+    result = arcolux.run(_approximation(method, distribution=(radius, weight)))
+    assert result.outcome == "complete", result.reason
+    perp = para = 0
+    for r, w in zip(radius, weight):
+        drop = arcolux.run(_approximation(method, radius=r))
+        assert drop.outcome == "complete", drop.reason
+        assert np.array_equal(drop.curves[0].x, result.curves[0].x)
+        perp = perp + w * drop.curves[0].y
+        para = para + w * drop.curves[1].y
+    assert np.max(perp) > 0
+    total = sum(weight)
+    for curve, expected in zip(result.curves, (perp / total, para / total, (perp + para) / (2 * total))):
+        assert np.allclose(curve.y, expected, rtol=1e-12, atol=1e-14 * np.max(expected)), curve.legend

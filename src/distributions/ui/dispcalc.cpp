@@ -106,8 +106,9 @@ std::optional<control::Refusal> DispCalcRefusal(Form1& f)
     }
     if (const auto why = settings::distributionMethodRefusal(f.CalcMethod))
         return control::Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
-    // The aperture and van de Hulst's glory: no routine for a drop of the loop here.
-    if (!kinds::rowOf(f.CalcMethod).scanPoint || !control::methodHasRoutine(f.CalcMethod))
+    // (The aperture and van de Hulst's glory are each drop's sums, averaged on the engine over the
+    // drops of an angle graph; a graph against an x quantity refuses them as it does for one drop.)
+    if (!control::methodHasRoutine(f.CalcMethod))
         return control::Refusal{
             QString::fromStdString(settings::methodUnavailableText(f.CalcMethod, "size distributions"))};
     return std::nullopt;
