@@ -221,12 +221,11 @@ enum class Wrote { Records, Nothing, Failed };
 
 std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// What the keywords met as they looked the indices up, each on its keyword's line.
-void sayNotes(BatchRun& b, ScriptState& s, const std::string& path)
+// What the keywords met (their look-ups of the indices, the checks of a redraw), outside any run.
+void sayNotes(BatchRun& b, ScriptState& s)
 {
-    for (const ScriptState::Note& n : s.takeNotes())
-        b.said(n.title.empty() ? path + ":" + std::to_string(n.line) + ": " + n.text
-                               : "arcolux: " + n.title + ": " + n.text);
+    for (const std::string& note : s.takeNotes())
+        b.said(note);
 }
 
 } // namespace
@@ -250,8 +249,8 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
         refusal = s.judgeEntries();
     if (!refusal) {
         const ScriptState::CheckSays says = s.checksSay();
-        for (const std::string& warning : says.warnings)
-            say(where + warning);
+        for (const ScriptState::CheckSays::Message& warning : says.warnings)
+            say(where + warning.text);
         refusal = says.refusal;
     }
     if (refusal) {
@@ -336,7 +335,7 @@ Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
     const std::int64_t recordsBefore = b.records;
     s.startScript();
     const bool written = walkRuns(s, t.script, [&](std::int64_t run, int line) {
-        sayNotes(b, s, t.path);
+        sayNotes(b, s);
         // A run before the part's share is checked but not computed: the corrections its checks
         // make and what its run leaves in the settings carry on to the runs after it, so that the
         // share starts from the state the whole batch has there. Its messages are the whole
@@ -361,7 +360,7 @@ Wrote runScript(BatchRun& b, ScriptState& s, const ScriptTarget& t)
             b.err << "arcolux: " << t.name << ": run " << run + 1 << " of " << runs << ": " << outcome << '\n';
         return file.ok();
     });
-    sayNotes(b, s, t.path);
+    sayNotes(b, s);
     if (written && b.records == recordsBefore && !part) {
         file.abandon();
         return Wrote::Nothing;

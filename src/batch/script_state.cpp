@@ -24,6 +24,7 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
+#include "settings/polarisation_redraw.h"
 #include "settings/profile_keywords.h"
 
 namespace batch {
@@ -61,6 +62,8 @@ public:
             s_.side_.inputsChanged = true;
         if (v.lambda != before.lambda)
             s_.lambdaChanged();
+        if (v.polarisation != before.polarisation)
+            s_.polarisationWritten();
     }
     settings::ValuesAside& aside() override { return s_.side_.aside; }
     kinds::Method method() const override { return s_.side_.method; }
@@ -173,6 +176,8 @@ ScriptState::ScriptState()
 {
     side_.rayOrders.flags.assign(51, 0);
     composeCaption();
+    calcXMin_ = textValue(settings_.window.xmin);
+    calcXMax_ = textValue(settings_.window.xmax);
 }
 
 engine::IndexData ScriptState::indexData() const
@@ -243,7 +248,6 @@ std::optional<input_rules::Field> fieldOf(SteppedBox box)
 void ScriptState::perform(const BatchItem& item)
 {
     line_ = item.line;
-    keyword_ = "\"" + files::keywordSpelling(item.keyword) + "\"";
     if (const auto field = fieldOf(item.keyword))
         boxWriters_[*field] = {"\"" + files::keywordSpelling(item.keyword) + "\"", item.line};
     if (item.keyword == K::Step)
@@ -370,7 +374,6 @@ void ScriptState::writeStepValue(float value)
         return;
     const files::SteppedValue v = files::steppedValue(side_.step->parameter, value);
     line_ = stepLine_;
-    keyword_ = "\"Step\" of " + side_.step->parameter;
     if (const auto field = fieldOf(v.box))
         boxWriters_[*field] = {"\"Step\" of " + side_.step->parameter, stepLine_};
     settings::WindowValues& w = settings_.window;
@@ -468,13 +471,18 @@ std::optional<std::string> ScriptState::imaginaryPartRefusal()
     return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
 }
 
-std::optional<std::string> ScriptState::graphMethodRefusal()
+std::optional<input_rules::Refusal> ScriptState::graphMethodVerdict() const
 {
     const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
                                  side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    return input_rules::efficiencyGraphMethods(in);
+}
+
+std::optional<std::string> ScriptState::graphMethodRefusal()
+{
     // The window's check comes before any road is asked for a routine: a method that has none for
     // the graph (the inhomogeneous sphere's scans) is refused in these words too, and set to Mie.
-    const input_rules::Verdict v = input_rules::efficiencyGraphMethods(in);
+    const input_rules::Verdict v = graphMethodVerdict();
     if (!v)
         return std::nullopt;
     chooseMethod("Mie");
@@ -494,6 +502,59 @@ std::optional<std::string> ScriptState::beamMethodRefusal()
     return input_rules::terminalLine(v->prompt);
 }
 
+namespace {
+
+// A message box of the window's batch outside any run, as its terminal line says it.
+std::string asideLine(const std::string& title, const std::string& prompt)
+{
+    return "arcolux: " + title + ": " + input_rules::terminalLine(prompt);
+}
+
+} // namespace
+
+void ScriptState::polarisationWritten()
+{
+    if (redrawing_ || !settings::polarisationRedraws(side_.inputsChanged, kinds::rowOf(side_.graph).family))
+        return;
+    redrawing_ = true;
+    redrawChecks();
+    redrawing_ = false;
+}
+
+// The window's Replot of the graph on show, as the polarisation list starts it: New plot's input
+// checks on the settings as they stand (a graph just chosen with the range and the method of the
+// graph before it), their messages said outside any run, their corrections kept for the runs
+// after it (a method without efficiencies set to Mie). Where the window does more there (a box
+// set, a dialog, the impulse response's and the convergence maps' own redraws, a new calculation
+// over a range beyond the one computed after its checks spoke), the script runs in the window.
+void ScriptState::redrawChecks()
+{
+    const settings::WindowValues& w = settings_.window;
+    const auto inTheWindow = [this] { notFollowed({}, "a graph chosen after a run that the window redraws at once"); };
+    if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) || w.gaussianConvergenceLM ||
+        w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
+        return inTheWindow();
+    // A range beyond the one computed is computed at once, as New plot computes it, and again by
+    // the next run: followed here where the checks before it say nothing.
+    const bool computesAnew = textValue(w.xmin) < calcXMin_ || textValue(w.xmax) > calcXMax_;
+    if (const auto v = graphMethodVerdict()) {
+        if (computesAnew)
+            return inTheWindow();
+        notes_.push_back(asideLine(v->title, v->prompt));
+        chooseMethod("Mie");
+        return;
+    }
+    if (judgeEntries())
+        return inTheWindow();
+    const CheckSays says = checksSay();
+    if (says.windowActs || (computesAnew && (says.refusal || !says.warnings.empty())))
+        return inTheWindow();
+    for (const CheckSays::Message& m : says.warnings)
+        notes_.push_back(asideLine(m.title, m.text));
+    if (says.refusal)
+        notes_.push_back(asideLine(says.refusalTitle, *says.refusal));
+}
+
 std::string ScriptState::boxNamed(input_rules::Field field) const
 {
     const auto box = input_rules::boxOf(field);
@@ -508,7 +569,7 @@ std::string ScriptState::boxNamed(input_rules::Field field) const
     return name + ", " + value;
 }
 
-std::vector<ScriptState::Note> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
+std::vector<std::string> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
 
 // The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the
 // window's check has it: beyond, the series has no angle to sum and the record would be zeros.
@@ -556,6 +617,7 @@ ScriptState::CheckSays ScriptState::checksSay() const
                           (v->opens != input_rules::Opens::Nothing && v->opens != input_rules::Opens::PulseDialog);
         const std::string caption = v->marks.empty() ? std::string() : captionOf(v->marks.front());
         says.refusal = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
+        says.refusalTitle = v->title;
         // A box whose caption the layout does not give is named by the window alone.
         if (!v->accepts.empty() && caption.empty())
             says.windowActs = true;
@@ -569,8 +631,10 @@ ScriptState::CheckSays ScriptState::checksSay() const
         return says;
     // A method without absorption asks whether to drop the index's imaginary part: the batch's
     // answer is No, and the run is refused.
-    if ((says.refusal = realIndexQuestion()))
+    if ((says.refusal = realIndexQuestion())) {
+        says.refusalTitle = input_rules::kRealIndexTitle;
         return says;
+    }
     // The ray methods' own settings: an Airy order below 2 or without a rainbow, a diffraction
     // index not above 1.
     for (const Rule rule : {Rule{input_rules::debyeSeries}, Rule{input_rules::airyOrders}, Rule{input_rules::diffraction},
@@ -580,7 +644,7 @@ ScriptState::CheckSays ScriptState::checksSay() const
             return says;
     // A warning only: the run is computed, and the checks after it still speak.
     if (const input_rules::Verdict v = input_rules::rayleighWarning(in))
-        says.warnings.push_back(input_rules::terminalLine(v->prompt));
+        says.warnings.push_back({v->title, input_rules::terminalLine(v->prompt)});
     for (const Rule rule : {Rule{input_rules::angleRange}, corrects, Rule{input_rules::amplitudeLimits}})
         if (speaks(rule))
             return says;
@@ -592,7 +656,8 @@ ScriptState::CheckSays ScriptState::checksSay() const
 std::string ScriptState::captionOf(input_rules::Field field) const
 {
     using F = input_rules::Field;
-    const window_layout::LayoutFacts l = window_layout::layoutFactsOf(choices());
+    // A redraw while a graph is chosen names the boxes as the window still shows them.
+    const window_layout::LayoutFacts l = window_layout::layoutFactsOf(shownLayout_ ? *shownLayout_ : choices());
     switch (field) {
     case F::Xmin: return l.xminCaption;
     case F::Xmax: return l.xmaxCaption;
@@ -691,6 +756,8 @@ void ScriptState::ran(const engine::RunRequest& request)
         settings_.window.components = 0;
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
+    calcXMin_ = textValue(settings_.window.xmin);
+    calcXMax_ = textValue(settings_.window.xmax);
     side_.profileRowsShown = kinds::hasRadialProfile(request.method);
     layOut();
 }
@@ -871,9 +938,9 @@ void ScriptState::lookUpIndices()
     if (out.mediumEvaluated)
         side_.medium = out.medium;
     // The window shows each message as the boxes change (a band passed, a negative imaginary
-    // part, a value refused) and goes on: here each is noted on the keyword's line.
+    // part, a value refused) and goes on; its batch says each outside any run, once.
     for (const refractive::IndexProblem& p : out.messages)
-        notes_.push_back({line_, keyword_ + " looks the refractive index up: " + input_rules::terminalLine(p.prompt)});
+        notes_.push_back(asideLine(p.title, p.prompt));
     if (!out.values || out.fromBoxes)
         return;
     settings_.window = index_boxes::withIndices(settings_.window, out.n, out.k, side_.medium);
@@ -925,7 +992,7 @@ void ScriptState::topHat()
     settings_.window.illumination = kinds::Illumination::TopHat;
     side_.inputsChanged = true;
     if (const auto refusal = settings::topHatRefusal(side_.method))
-        notes_.push_back({line_, *refusal, "Error"});
+        notes_.push_back(asideLine("Error", *refusal));
 }
 
 // The multiple beams' menu item clicked: its tick, and the caption that names it.
@@ -1046,7 +1113,10 @@ void ScriptState::chooseGraph(const std::string& text)
     selection::GraphChoice c{now, before, selection::Why::Batch,
                              selection::defaultsRule(now, before, selection::Why::Batch, w.keepParameters, inputsChanged)};
     c.dropGivenBack = dropGivenBack;
+    // The window lays itself out for the graph once its values are written.
+    shownLayout_ = before;
     selection::writeGraphValues(t, c);
+    shownLayout_.reset();
     // A size unit the graph's menu does not offer goes back to the radius.
     {
         using namespace window_layout;
@@ -1108,7 +1178,10 @@ void ScriptState::profileSources(kinds::Method previous)
         const settings::WindowValues& w = settings_.window;
         side_.sourcesTakenOver = WindowSide::Sources{w.sphereIndex, w.mediumIndex, side_.sphereMaterial,
                                                      side_.mediumName, side_.sphereTyped, side_.mediumTyped};
-        planeWave();
+        // The sphere takes no beam: the plane wave's menu step (an input changed) only where a
+        // beam or its options were ticked, as the method list takes it.
+        if (w.illumination != kinds::Illumination::PlaneWave || w.multipleBeams || w.centralBeam)
+            planeWave();
         t.fixedSphereIndex();
         t.fixedMediumIndex();
         composeCaption();

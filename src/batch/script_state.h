@@ -112,17 +112,12 @@ public:
     // the light turned back to the plane wave, as the window's check turns it, so the runs after
     // it compute. The coated and the inhomogeneous sphere's refusals of the graph come first.
     std::optional<std::string> beamMethodRefusal();
-    // The messages the keywords met as they looked the indices up (a warning that goes with an
-    // index, or a refusal that left the boxes as they were), each with the line of the keyword
-    // that looked up and its name, since they were last taken; the window shows them as boxes.
-    // A menu's own message box that a keyword opens (the top-hat beam for a method without its
-    // sums) keeps the box's title instead, and is said as the window's batch says it, on no line.
-    struct Note {
-        int line = 0;
-        std::string text;
-        std::string title;
-    };
-    std::vector<Note> takeNotes();
+    // The messages the keywords met since they were last taken, each a line as the window's batch
+    // says a message box of no run ("arcolux: TITLE: ..."): what a look-up of the indices met (a
+    // warning that goes with an index, or a refusal that left the boxes as they were), a menu's own
+    // message box that a keyword opens (the top-hat beam for a method without its sums) and what
+    // the checks of a redraw at a keyword said.
+    std::vector<std::string> takeNotes();
     // A number box as a message names it: the keyword that last wrote it and its line ("\"xstep\"
     // at line 4, 0.0001"), or the box's own name where no keyword wrote it.
     std::string boxNamed(input_rules::Field field) const;
@@ -138,8 +133,13 @@ public:
     // correction of a box, a dialog, a refusal that waits for the checks after it): the script
     // runs there.
     struct CheckSays {
-        std::vector<std::string> warnings;  // said; the run goes on
+        // A message as the window's box has it: its title and its terminal line.
+        struct Message {
+            std::string title, text;
+        };
+        std::vector<Message> warnings;  // said; the run goes on
         std::optional<std::string> refusal;
+        std::string refusalTitle;  // of the refusal's message box (or question)
         bool windowActs = false;
     };
     CheckSays checksSay() const;
@@ -186,6 +186,11 @@ private:
     void setRayOrder(const std::string& text, bool click);
     void lambdaChanged();
     void lookUpIndices();
+    // A polarisation written: the window's list redraws the graph on show at once where
+    // settings::polarisationRedraws says so, checking the inputs as they stand.
+    void polarisationWritten();
+    void redrawChecks();
+    std::optional<input_rules::Refusal> graphMethodVerdict() const;
     void lookUpForTheBoxes(double lambda);
     void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
     // What the run of a coated or an inhomogeneous sphere of one wavelength leaves: the caption,
@@ -230,9 +235,14 @@ private:
     WindowSide side_;
     files::WrittenKeywords written_;
     int line_ = 0;
-    std::string keyword_;  // of the item performed, as a note names it
-    std::vector<Note> notes_;
+    std::vector<std::string> notes_;
     std::string windowOnly_;
+    bool redrawing_ = false;
+    // The choices the window is laid out for while a graph's values are written.
+    std::optional<window_layout::Choices> shownLayout_;
+    // The x range of the last run (the start's graph before any), beyond which the window's
+    // redraw computes anew.
+    double calcXMin_ = 0, calcXMax_ = 0;
     std::map<std::string, KeywordPlace> profileWritten_;
 };
 

@@ -11,6 +11,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/apply_layout.h"
 #include "settings/kind_traits.h"
+#include "settings/polarisation_redraw.h"
 #include "settings/window_ids.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
@@ -356,8 +357,7 @@ void cboStep_Change(Form1& f)
 void cboPol_Click(Form1& f)
 {
     // Lee diagrams and maps show their own polarisations.
-    if (f.InputsChanged != 1 && (kinds::isCurveFamily(f.GraphType) || kinds::isImpulseResponse(f.GraphType)) &&
-        cboPol(f).enabled())
+    if (settings::polarisationRedraws(f.InputsChanged == 1, f.GraphType) && cboPol(f).enabled())
         selection::services().cmdReplot_Click(f);
 }
 

@@ -555,7 +555,7 @@ private:
         const std::string_view name = kinds::rowOf(f.CalcMethod).sentenceName;
         const QString method = QString::fromUtf8(name.data(), qsizetype(name.size()));
         const QString imaginary = txtRefractImag(f).text();
-        const QString title = "Real refractive index";
+        const QString title = input_rules::kRealIndexTitle;
         const bool complexWater =
             (f.values().sphereIndex == settings::SphereIndex::IAPWS || f.values().sphereIndex == settings::SphereIndex::Segelstein) && f.dialog<dlogTemp>().values().complexIndex == 1;
         const bool typed = sphereIndexTyped();

@@ -141,6 +141,9 @@ std::string entryRefusal(number_entry::Judgement why, const std::string& caption
 // "...\rWavelength (um) in vacuo: enter a number greater than 0." (the prompt alone when
 // `accepts` is empty; "This box" when the box shows no caption).
 std::string withAcceptance(const std::string& prompt, const std::string& caption, const std::string& accepts);
+// The title of the question (or message) of a method that takes a real index about an index
+// with an imaginary part.
+inline constexpr const char* kRealIndexTitle = "Real refractive index";
 // A message box's text as a batch's terminal says it: its lines trimmed and joined by blanks,
 // without the empty ones and the window's words about red boxes.
 std::string terminalLine(const std::string& prompt);

@@ -343,9 +343,9 @@ namespace {
 
 // An index the window reports on: an imaginary part typed below 0 (by its keyword, by a step, on a
 // scan against wavelength) refuses its run and the box takes 0, so the runs after it compute; a
-// keyword whose look-up meets it says so. Both front ends end alike and write the same records;
-// the runner names the keyword, its line and the value on the run's line (the look-up's message on
-// the keyword's), where the window's message boxes say their own words.
+// keyword whose look-up meets it says so, once, outside any run, however many keywords meet it.
+// Both front ends end alike and write the same records; the runner names the keyword, its line and
+// the value on the run's line, where the window's message boxes say their own words.
 TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
 {
     const std::string refused = ", which is refused and the box set to 0: the imaginary part of the refractive "
@@ -359,7 +359,7 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
         const char* name;
         std::vector<std::string> items;
         std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
-        const char* windowAside;  // a line of the window's not on a run's line ("arcolux: ...")
+        const char* aside;  // a line of both not on a run's line ("arcolux: ..."), said once
     } cases[] = {
         {"typed", {"RIimag, -0.01", "run", "run"}, {"3: \"RIimag\" at line 2 gives -0.01" + refused},
          {"3: " + windowWords("-0.01")}, ""},
@@ -369,10 +369,13 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
          {"4: " + windowWords("-0.01"), "5: Radius (\u00b5m): enter a number greater than 0."}, ""},
         // The wavelength's look-up meets the typed part first: said, and the boxes take the index.
         {"lookup", {"RIimag, -0.01", "Wavelength, 0.5", "run", "run"},
-         {"3: \"Wavelength\" looks the refractive index up: Imaginary part of refractive index must not be negative",
-          "4: \"RIimag\" at line 2 gives -1.00E-02" + refused},
+         {"4: \"RIimag\" at line 2 gives -1.00E-02" + refused},
          {"4: " + windowWords("-1.00E-02")},
-         "arcolux: Refractive index error: Imaginary part of refractive index must not be negative"},
+         "arcolux: Refractive index error: Imaginary part of refractive index must not be negative\n"},
+        {"lookups", {"RIimag, -0.01", "Wavelength, 0.5", "Wavelength, 0.6", "run", "run"},
+         {"5: \"RIimag\" at line 2 gives -1.00E-02" + refused},
+         {"5: " + windowWords("-1.00E-02")},
+         "arcolux: Refractive index error: Imaginary part of refractive index must not be negative\n"},
         {"stepped", {"Step, RIimag, -0.02, 0.02, 0.01", "run"},
          {"3: \"Step\" of RIimag at line 2 gives -.02" + refused, "3: \"Step\" of RIimag at line 2 gives -.01" + refused},
          {"3: " + windowWords("-.02"), "3: " + windowWords("-.01")}, ""},
@@ -383,9 +386,15 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
         expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
-        if (*c.windowAside != '\0') {
-            EXPECT_NE(b.windowErr.find(c.windowAside), std::string::npos) << b.windowErr;
-        }
+        const auto times = [&c](const std::string& err) {
+            int n = 0;
+            for (std::size_t at = err.find(c.aside); *c.aside != '\0' && at != std::string::npos;
+                 at = err.find(c.aside, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(times(b.windowErr), *c.aside != '\0' ? 1 : 0) << b.windowErr;
+        EXPECT_EQ(times(b.runnerErr), times(b.windowErr)) << b.runnerErr;
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
@@ -675,6 +684,65 @@ TEST_F(RefusedAlike, TheRayOrdersARunReadsAreNamedAlike)
             expectAlike(runBoth("orders" + std::to_string(kinds::codeOf(m)) + "_" + std::to_string(p.size()),
                                 {typed, method, "run", "Plane", "run"}));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A graph chosen after a run whose defaults give the polarisation back (leaving the efficiencies'
+// "All 3") redraws the graph on show at once, checking the inputs as they stand: the new graph
+// with the method, range and step boxes the run left. Its messages come outside any run, and its
+// correction (a method without efficiencies set to Mie) holds for the run after it. Both front
+// ends say the same lines in the same order, end alike and write the same records.
+TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
+{
+    const std::string mieOnly = "arcolux: Error: Selected graph type is available only for Mie and Debye calculations";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> aside;  // the lines said outside the runs
+    } cases[] = {
+        {"airy", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Asymmetry g v. radius", "run"}, 0, {mieOnly}},
+        // The sphere takes the index sources over without an input changed (its plane wave
+        // already chosen): the same redraw.
+        {"inhomogeneous", {"Qext/Qsca/Qabs v. radius", "run", "Inhomogeneous sphere", "Asymmetry g v. radius", "run"},
+         0, {mieOnly}},
+        // A range within the one computed changes nothing of it.
+        {"within", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 30", "Asymmetry g v. radius", "run"}, 0,
+         {mieOnly}},
+        // Said once, the method set to Mie at the first; the second graph's redraw finds Mie.
+        {"twice", {"Qext/Qsca/Qabs v. radius", "run", "Rayleigh", "Asymmetry g v. radius", "run", "Albedo v. wavelength",
+                   "xmin, 400", "xmax, 700", "run"}, 0, {mieOnly}},
+        // The angle graph checked with the radius graph's step, the box named by the caption it
+        // shows until the window is laid out for the new graph.
+        {"step", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "Intensity v. scattering angle", "run"}, 0,
+         {"arcolux: Input error: Must be a sub-multiple of 90 degrees No. of steps: enter a step above 0 and up to 90 "
+          "degrees that divides 90 (such as 1, 0.5 or 0.1)."}},
+        // The real-index question, answered No there and again at the run, which it refuses.
+        {"question", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "Airy", "Intensity v. scattering angle", "run"}, 1,
+         {"arcolux: Real refractive index: Airy theory takes a real refractive index. The imaginary part of the water "
+          "index, 1.67E-08, is far below what it can show. Use the real part of the water index?",
+          "arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},
+        // A method that computes the graph: checked, nothing said.
+        {"debye", {"Qext/Qsca/Qabs v. radius", "run", "Debye", "Asymmetry g v. radius", "run"}, 0, {}},
+        // A range beyond the one computed: the window computes it at once, and the run again.
+        {"beyond", {"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, 0, {}},
+        // An input changed since the run (the radius typed): no redraw; the run is refused.
+        {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
+         {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        EXPECT_EQ(asideLines(b.runnerErr, b.file), c.aside);
+        EXPECT_NE(b.runnerRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }
 

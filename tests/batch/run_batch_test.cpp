@@ -107,6 +107,27 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
     expectReasons(cases);
 }
 
+// A graph chosen after a run that the window redraws at once (its defaults give the polarisation
+// back) is checked here as the window checks it; where the window's redraw does more than check (a
+// range beyond the one computed, which it computes anew after its checks spoke; the impulse
+// response's own redraw), the script is the window's.
+TEST(BatchWithoutWindow, LeavesToTheWindowTheRedrawsItDoesNotFollow)
+{
+    const std::string why = "the script's run 2 asks for a graph chosen after a run that the window redraws at once, "
+                            "which runs in the window";
+    const ReasonCase cases[] = {
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 30", "Asymmetry g v. radius", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, why},
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, why},
+        {{"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, why},
+        // Checks that say nothing: the range computed anew is the next run's.
+        {{"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
+        // An input changed since the run: no redraw.
+        {{"Qext/Qsca/Qabs v. radius", "run", "Radius, 3", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
+    };
+    expectReasons(cases);
+}
+
 // A sphere in a Gaussian beam by the Mie or the Debye series is the engine's, whatever the window's
 // steps before the sums warn of or ask; a beam of another method is the window's.
 TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
