@@ -1784,6 +1784,39 @@ EfficiencyArrays efficiencyArraysOf(const engine::EfficiencyImpulse& e)
     return a;
 }
 
+// The choice typed into a settings value with no window and its request by `requestOf`, held
+// against the request the window handed (whose range boxes hold the time range here, which the run
+// does not read); nothing where they differ.
+std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, const engine::RunRequest& handed)
+{
+    settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
+    typed.window.angle = "0";
+    if (c.index) {
+        typed.window.sphereIndex = settings::SphereIndex::Fixed;
+        typed.window.refractReal = c.index;
+        typed.window.refractImag = "0.01";
+        typed.window.refractMedium = "1";
+    }
+    engine::IndexData d;
+    d.previousMedium = 1;
+    d.sphereTyped = d.mediumTyped = c.index != nullptr;
+    engine::RequestOf built = engine::requestOf(typed, d);
+    if (!built.request) {
+        ADD_FAILURE() << built.reason;
+        return std::nullopt;
+    }
+    const engine::RunRequest& r = *built.request;
+    engine::RunRequest fromWindow = handed;
+    fromWindow.scan.min = r.scan.min;
+    fromWindow.scan.max = r.scan.max;
+    fromWindow.scan.step = r.scan.step;
+    if (!(fromWindow == r)) {
+        ADD_FAILURE() << "window:\n" << engine::describe(handed) << "built:\n" << engine::describe(r);
+        return std::nullopt;
+    }
+    return built;
+}
+
 } // namespace
 
 // New plot of the efficiencies' response hands the engine the request `requestOf` makes of the
@@ -1824,28 +1857,9 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
         ASSERT_TRUE(script().pending().isEmpty());
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
-        settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
-        typed.window.angle = "0";
-        if (c.index) {
-            typed.window.sphereIndex = settings::SphereIndex::Fixed;
-            typed.window.refractReal = c.index;
-            typed.window.refractImag = "0.01";
-            typed.window.refractMedium = "1";
-        }
-        engine::IndexData d;
-        d.previousMedium = 1;
-        d.sphereTyped = d.mediumTyped = c.index != nullptr;
-        const engine::RequestOf built = engine::requestOf(typed, d);
-        ASSERT_TRUE(built.request) << built.reason;
-        const engine::RunRequest& r = *built.request;
-        // (The scan's range boxes hold the time range here, which the run does not read.)
-        engine::RunRequest fromWindow = handed.front();
-        fromWindow.scan.min = r.scan.min;
-        fromWindow.scan.max = r.scan.max;
-        fromWindow.scan.step = r.scan.step;
-        ASSERT_EQ(fromWindow, r) << "window:\n"
-                                 << engine::describe(handed.front()) << "built:\n"
-                                 << engine::describe(r);
+        const std::optional<engine::RequestOf> built = expectTheRequestOf(c, handed.front());
+        ASSERT_TRUE(built);
+        const engine::RunRequest& r = *built->request;
 
         const engine::RunResult run = engine::run(r);
         ASSERT_TRUE(run.complete()) << run.reason;
@@ -2007,24 +2021,9 @@ TEST_F(ImpulseWindow, EfficienciesResponseOverplottedOnOtherAxesIsTheRunOfItsCho
     ASSERT_TRUE(script().pending().isEmpty());
     ASSERT_EQ(handed.size(), 1u) << "the overplot runs on the engine";
 
-    settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", over.pulse);
-    typed.window.angle = "0";
-    typed.window.sphereIndex = settings::SphereIndex::Fixed;
-    typed.window.refractReal = over.index;
-    typed.window.refractImag = "0.01";
-    typed.window.refractMedium = "1";
-    engine::IndexData data;
-    data.previousMedium = 1;
-    data.sphereTyped = data.mediumTyped = true;
-    const engine::RequestOf built = engine::requestOf(typed, data);
-    ASSERT_TRUE(built.request) << built.reason;
-    const engine::RunRequest& r = *built.request;
-    // (The scan's range boxes hold the time range here, which the run does not read.)
-    engine::RunRequest fromWindow = handed.front();
-    fromWindow.scan.min = r.scan.min;
-    fromWindow.scan.max = r.scan.max;
-    fromWindow.scan.step = r.scan.step;
-    ASSERT_EQ(fromWindow, r) << "window:\n" << engine::describe(handed.front()) << "built:\n" << engine::describe(r);
+    const std::optional<engine::RequestOf> built = expectTheRequestOf(over, handed.front());
+    ASSERT_TRUE(built);
+    const engine::RunRequest& r = *built->request;
     const engine::RunResult run = engine::run(r);
     ASSERT_TRUE(run.complete()) << run.reason;
     const engine::EfficiencyImpulse& e = run.efficiencyImpulse;
