@@ -490,11 +490,6 @@ void scanOnWindowThread(Form1& f, Scan& scan)
 
 // ---- The scan on the engine.
 
-// A run of single spheres in a plane wave whose graph and method the engine computes: its request.
-// Nothing where the window's own road computes the scan, point by point: the efficiencies'
-// response in time overplotted on axes other than the boxes', a size distribution, a wavelength at
-// which the models have something to say (the window says it at its point), a look-up standing in
-// RefRel's place.
 // The light of a scan the engine computes: the plane wave, or a Gaussian beam on the convergence
 // graph and the graphs of the intensity at the fixed angle and of the scattered power.
 bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
@@ -505,6 +500,11 @@ bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
              kinds::integratesOverAngles(s.GraphType)));
 }
 
+// A scan whose graph, method and light the engine computes: its request (over the axes on show for
+// an overplot of another range). Nothing where the window's own road computes the scan, point by
+// point: an overplot read from a file, several wavelengths, a distribution whose drops are not the
+// request's, a look-up standing in RefRel's place. (The efficiencies' response in time is the run of
+// its pulse's band whatever axes it is overplotted on: its window draws it on the time axis on show.)
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
@@ -515,9 +515,7 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
     const bool rangeOfTheBoxes = x.min == textValue(run.xmin) && x.max == textValue(run.xmax);
     // (A size distribution is the engine's where its samples are the request's.)
     const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
-    // (The efficiencies' response in time over other axes than the boxes' stays the window's.)
-    const bool axesOfTheBoxes = s.XMin == textValue(run.xmin) && s.XMax == textValue(run.xmax);
-    if (s.OverplotFromFile == 1 || (impulseOfEfficiencies(s) && !axesOfTheBoxes) || s.WavelengthCount != 1 ||
+    if (s.OverplotFromFile == 1 || s.WavelengthCount != 1 ||
         !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);

@@ -48,7 +48,6 @@ def test_each_column_under_the_central_beam_is_its_drop_s_angle_graph_from_0_deg
     beam.central = True
     m = _beam_map("Map: angle v. radius", "Debye", arcolux.MapRange(min=2, max=3, steps=2), m_sphere=1.333,
                   ray_orders=[2])
-    m_central = None
     request = arcolux.request("Map: angle v. radius", method="Debye", wavelength=0.65, m_sphere=1.333,
                               angles=(120, 170, 0.5), map=arcolux.MapRange(min=2, max=3, steps=2), ray_orders=[2],
                               beam=beam)
@@ -64,6 +63,8 @@ def test_each_column_under_the_central_beam_is_its_drop_s_angle_graph_from_0_deg
         at = np.searchsorted(drop.curves[0].x, m_central.angles)
         assert np.array_equal(drop.curves[0].x[at], m_central.angles)
         assert np.allclose(m_central.perpendicular[c], drop.curves[0].y[at], rtol=1e-12, atol=0), c
+        assert np.array_equal(drop.curves[1].x[at], m_central.angles)
+        assert np.allclose(m_central.parallel[c], drop.curves[1].y[at], rtol=1e-12, atol=0), c
 
 
 def test_a_column_refused_refuses_the_map_and_l_v_m_is_refused_on_a_map():

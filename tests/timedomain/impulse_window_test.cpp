@@ -1784,6 +1784,39 @@ EfficiencyArrays efficiencyArraysOf(const engine::EfficiencyImpulse& e)
     return a;
 }
 
+// The choice typed into a settings value with no window and its request by `requestOf`, held
+// against the request the window handed (whose range boxes hold the time range here, which the run
+// does not read); nothing where they differ.
+std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, const engine::RunRequest& handed)
+{
+    settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
+    typed.window.angle = "0";
+    if (c.index) {
+        typed.window.sphereIndex = settings::SphereIndex::Fixed;
+        typed.window.refractReal = c.index;
+        typed.window.refractImag = "0.01";
+        typed.window.refractMedium = "1";
+    }
+    engine::IndexData d;
+    d.previousMedium = 1;
+    d.sphereTyped = d.mediumTyped = c.index != nullptr;
+    engine::RequestOf built = engine::requestOf(typed, d);
+    if (!built.request) {
+        ADD_FAILURE() << built.reason;
+        return std::nullopt;
+    }
+    const engine::RunRequest& r = *built.request;
+    engine::RunRequest fromWindow = handed;
+    fromWindow.scan.min = r.scan.min;
+    fromWindow.scan.max = r.scan.max;
+    fromWindow.scan.step = r.scan.step;
+    if (!(fromWindow == r)) {
+        ADD_FAILURE() << "window:\n" << engine::describe(handed) << "built:\n" << engine::describe(r);
+        return std::nullopt;
+    }
+    return built;
+}
+
 } // namespace
 
 // New plot of the efficiencies' response hands the engine the request `requestOf` makes of the
@@ -1824,28 +1857,9 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
         ASSERT_TRUE(script().pending().isEmpty());
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
-        settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
-        typed.window.angle = "0";
-        if (c.index) {
-            typed.window.sphereIndex = settings::SphereIndex::Fixed;
-            typed.window.refractReal = c.index;
-            typed.window.refractImag = "0.01";
-            typed.window.refractMedium = "1";
-        }
-        engine::IndexData d;
-        d.previousMedium = 1;
-        d.sphereTyped = d.mediumTyped = c.index != nullptr;
-        const engine::RequestOf built = engine::requestOf(typed, d);
-        ASSERT_TRUE(built.request) << built.reason;
-        const engine::RunRequest& r = *built.request;
-        // (The scan's range boxes hold the time range here, which the run does not read.)
-        engine::RunRequest fromWindow = handed.front();
-        fromWindow.scan.min = r.scan.min;
-        fromWindow.scan.max = r.scan.max;
-        fromWindow.scan.step = r.scan.step;
-        ASSERT_EQ(fromWindow, r) << "window:\n"
-                                 << engine::describe(handed.front()) << "built:\n"
-                                 << engine::describe(r);
+        const std::optional<engine::RequestOf> built = expectTheRequestOf(c, handed.front());
+        ASSERT_TRUE(built);
+        const engine::RunRequest& r = *built->request;
 
         const engine::RunResult run = engine::run(r);
         ASSERT_TRUE(run.complete()) << run.reason;
@@ -1915,6 +1929,165 @@ TEST_F(ImpulseWindow, StoppedEfficienciesResponseKeepsTheCompleteOne)
             << "the complete response stays";
         txtRadius(w).userType("10");
     }
+}
+
+namespace {
+
+// The pixels of curves in the impulse-response window's graph box (its frame left out) in which
+// `after` differs from `before`: those an overplot drew its curves in (its grid lines, cyan, and
+// the box's black and white left out).
+std::vector<QPoint> curvesDrawnOver(const Form1& w, const QImage& before, const QImage& after)
+{
+    std::vector<QPoint> drawn;
+    const int left = static_cast<int>(w.ImpulseLeft / 15) + 2, right = static_cast<int>(w.ImpulseRight / 15) - 2;
+    const int top = static_cast<int>(w.ImpulseTop / 15) + 2, bottom = static_cast<int>(w.ImpulseBottom / 15) - 2;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const QRgb c = after.pixel(x, y) | 0xFF000000u;
+            if (before.pixel(x, y) != after.pixel(x, y) && c != qRgb(0, 255, 255) && c != qRgb(0, 0, 0) &&
+                c != qRgb(255, 255, 255))
+                drawn.emplace_back(x, y);
+        }
+    return drawn;
+}
+
+} // namespace
+
+// Another pulse and drop chosen, their New plot stopped as it begins (the response underneath stays
+// on show, on its time axis), then Overplot: the run of the choices as they now stand, handed to the
+// engine as `requestOf` builds it of those choices with no window; the window keeps the engine's
+// spectra and responses, bit for bit, and the window's own road computes the same. The overplot lies
+// on the time axis on show, and its curves are those a New plot of the same choices draws on that
+// axis: every pixel it draws in the graph's box is one of the New plot's curves (none where no
+// sample was computed, none off the samples' times).
+TEST_F(ImpulseWindow, EfficienciesResponseOverplottedOnOtherAxesIsTheRunOfItsChoices)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    // Underneath: N 1024 about 0.65 um; over it: N 512, a longer pulse sampled twice as finely (a time
+    // window a quarter as long), on another drop of a typed index.
+    const EfficiencyChoice under = kEfficiencyChoices[0];
+    const EfficiencyChoice over{{"512", "20", "2", "Raised cosine", "-40", false, "3", "", "", "", false}, "1.5"};
+    script().expectDialog("dlogImpulse", [&under](QWidget& d) {
+        fillPulse(static_cast<dlogImpulse&>(d), under.pulse);
+        static_cast<dlogImpulse&>(d).OKButton.userClick();
+    });
+    choose("Qext/Qsca/Qabs impulse response");
+    txtRadius(w).userType(under.pulse.radius);
+    ImpulsePlot& plot = w.dialog<ImpulsePlot>();  // (made as the graph's time range stands)
+    // Limits of its own on the intensity axis, which every drawing below takes alike.
+    plot.cboYmax.setText("1E+8");
+    plot.cboYmin.setText("1E+2");
+    const auto pictureOfThePlot = [this, &plot](QImage& into) {
+        script().expectDialog("ImpulsePlot", [&plot, &into](QWidget& d) {
+            into = plot.surface().image().copy();
+            d.hide();
+        });
+    };
+    QImage underneath;
+    pictureOfThePlot(underneath);
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    const double axisMin = w.XMin, axisMax = w.XMax;
+    const QString boxMin = plot.txtXmin.text(), boxMax = plot.txtXmax.text();
+    const EfficiencyArrays complete = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+
+    fillPulse(dialog(), over.pulse);
+    txtRadius(w).userType(over.pulse.radius);
+    mnuRI_Fixed1(w).userClick();
+    txtRefractReal(w).userType(over.index);
+    txtRefractImag(w).userType("0.01");
+    txtRefractMedium(w).userType("1");
+    bool stopped = false;
+    tk::setDoEventsHook([&] {
+        if (!std::exchange(stopped, true))
+            cmdStop(w).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    cmdNewPlot(w).userClick();
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(script().pending().isEmpty());
+    for (std::size_t t = 0; t < complete.extinction.size(); ++t)
+        ASSERT_EQ(w.IntensityPerp[static_cast<std::int32_t>(t)], complete.extinction[t]) << "the response on show";
+    ASSERT_TRUE(cmdOverPlot(w).visible() && cmdOverPlot(w).enabled());
+
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    QImage overplotted;
+    pictureOfThePlot(overplotted);
+    cmdOverPlot(w).userClick();
+    control::setEngineRequestHook({});
+    ASSERT_TRUE(script().pending().isEmpty());
+    ASSERT_EQ(handed.size(), 1u) << "the overplot runs on the engine";
+
+    const std::optional<engine::RequestOf> built = expectTheRequestOf(over, handed.front());
+    ASSERT_TRUE(built);
+    const engine::RunRequest& r = *built->request;
+    const engine::RunResult run = engine::run(r);
+    ASSERT_TRUE(run.complete()) << run.reason;
+    const engine::EfficiencyImpulse& e = run.efficiencyImpulse;
+    ASSERT_EQ(w.FFTPoints, 512);
+    ASSERT_EQ(w.FirstPointIndex, e.bandFirst);
+    ASSERT_EQ(w.LastPointIndex, e.bandLast);
+    const EfficiencyArrays engines = efficiencyArraysOf(e);
+    EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window keeps the engine's";
+    // On the time axis on show.
+    EXPECT_EQ(w.XMin, axisMin);
+    EXPECT_EQ(w.XMax, axisMax);
+    EXPECT_EQ(plot.txtXmin.text(), boxMin);
+    EXPECT_EQ(plot.txtXmax.text(), boxMax);
+
+    // The window's own road (a look-up of its own standing in the models' place): the same bits.
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
+    handed.clear();
+    control::setEngineRequestHook([&](const engine::RunRequest& q) { handed.push_back(q); });
+    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdOverPlot(w).userClick();
+    control::setEngineRequestHook({});
+    lookUp = models;
+    EXPECT_TRUE(handed.empty()) << "the window's own road";
+    EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window's own road";
+
+    // New plot of the same choices, on the same time axis: its curves hold every pixel the overplot
+    // drew over the response underneath.
+    QImage fresh;
+    pictureOfThePlot(fresh);
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "New plot";
+    ASSERT_EQ(w.XMin, axisMin);
+    ASSERT_EQ(w.XMax, axisMax);
+    ASSERT_FALSE(underneath.isNull() || overplotted.isNull() || fresh.isNull());
+    const QImage empty = [&] {
+        QImage white = fresh.copy();
+        white.fill(Qt::white);
+        return white;
+    }();
+    const std::vector<QPoint> drawn = curvesDrawnOver(w, underneath, overplotted);
+    const std::vector<QPoint> curves = curvesDrawnOver(w, empty, fresh);
+    const std::set<std::pair<int, int>> onCurves = [&] {
+        std::set<std::pair<int, int>> s;
+        for (const QPoint& p : curves)
+            s.emplace(p.x(), p.y());
+        return s;
+    }();
+    EXPECT_GT(drawn.size(), 100u) << "the overplot drew its curves";
+    std::size_t off = 0;
+    int rightmost = 0;
+    for (const QPoint& p : drawn) {
+        off += onCurves.count({p.x(), p.y()}) == 0;
+        rightmost = std::max(rightmost, p.x());
+    }
+    EXPECT_EQ(off, 0u) << "pixels drawn off the New plot's curves";
+    // The samples of N 512 cover a quarter of the axis of N 1024: nothing drawn beyond them.
+    const double lastTime = axisMin + (w.FFTPoints - 1) * static_cast<double>(w.SampleIntervalFs);
+    ASSERT_LT(lastTime, axisMax);
+    const double span = w.ImpulseRight - w.ImpulseLeft;
+    EXPECT_LE(rightmost, (w.ImpulseLeft + span * (lastTime - axisMin) / (axisMax - axisMin)) / 15 + 2);
+    overplotted.save(picturePath("impulse_efficiencies_overplot.png"));
 }
 
 // With the memory the machine can give fixed, the refusal names the angular resolution whose run

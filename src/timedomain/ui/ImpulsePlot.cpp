@@ -405,9 +405,9 @@ void drawTimeAxis(Form1& f, tk::Canvas& c, const ImpulseBox& b)
 }
 
 // The intensity axis left of the box: decades or linear steps, with their numbers.
-void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox& b)
+void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox& b, bool onShow)
 {
-    if (!w.optLinear.value()) {
+    if (onShow ? w.drawnAxes->yMode == 2 : !w.optLinear.value()) {
         if (f.YMin > 0 && f.YMax > f.YMin) {
             const timedomain::Decades d = timedomain::logDecades(f.YMin, f.YMax);
             for (int p = d.d1; p <= d.d2 + 1; p += d.q) {
@@ -447,11 +447,16 @@ void drawIntensityAxis(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox
 }
 
 // The curves of the polarisations chosen and their legends; an overplot takes the next colours.
+// `onShow`: an overplot on the axes of the graph underneath, scaled as its curves were.
 void drawImpulseCurves(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox& b,
-                       const timedomain::ImpulseSamples& s, bool map, bool overplot)
+                       const timedomain::ImpulseSamples& s, bool map, bool overplot, bool onShow)
 {
     double ymin = f.YMin, ymax = f.YMax;
-    if (w.OptLog.value()) {
+    if (onShow) {
+        ymin = w.drawnAxes->curveMin;
+        ymax = w.drawnAxes->curveMax;
+        f.ImpulseYMode = w.drawnAxes->yMode;
+    } else if (w.OptLog.value()) {
         f.ImpulseYMode = 2;
     } else {
         f.ImpulseYMode = 1;
@@ -460,6 +465,8 @@ void drawImpulseCurves(Form1& f, ImpulsePlot& w, tk::Canvas& c, const ImpulseBox
             ymax = f.ImpulseMax;
         }
     }
+    if (!overplot)
+        w.drawnAxes = ImpulsePlot::DrawnAxes{f.XMin, f.XMax, f.YMin, f.YMax, ymin, ymax, f.ImpulseYMode};
     f.ImpulseXMode = 1;
     const bool drawable = ymax > ymin && (f.ImpulseYMode == 1 || ymin > 0);
     const QString pol = w.cboPol.text();
@@ -513,8 +520,18 @@ void IPgraph(Form1& f)
             a->redim(scale.n);
     // Without a map or a pulse there is nothing to draw (and no range to check).
     const bool nothing = scale.n < 2 || !(scale.dt > 0) || (map && f.LeeComp1Perp.empty());
+    // An overplot lies on the axes of the graph underneath: its samples are those of that time range
+    // at its own spacing, and it is drawn within the intensity limits drawn there (the main
+    // window's limits, which its checks have read since, belong to the main window's graphs).
+    const bool onShow = overplot && w.drawnAxes.has_value();
+    if (onShow) {
+        f.XMin = w.drawnAxes->tMin;
+        f.XMax = w.drawnAxes->tMax;
+    }
     const std::optional<timedomain::SampleRange> range =
-        nothing ? std::nullopt : checkedTimeRange(f, w, scale, map);
+        nothing ? std::nullopt
+        : onShow ? std::optional(timedomain::sampleRange(f.XMin, f.XMax, scale.dt, scale.n))
+                 : checkedTimeRange(f, w, scale, map);
     if (!range) {
         white(w);
         f.InputError = 0;
@@ -522,16 +539,22 @@ void IPgraph(Form1& f)
     }
     // The samples are those of the range as checked; the times and the axis take a maximum
     // brought back inside the map's window.
-    f.XMin = std::floor(tk::valueOf(w.txtXmin));
-    f.XMax = std::floor(tk::valueOf(w.txtXmax));
+    if (!onShow) {
+        f.XMin = std::floor(tk::valueOf(w.txtXmin));
+        f.XMax = std::floor(tk::valueOf(w.txtXmax));
+    }
     const timedomain::ImpulseSamples samples = impulseSamples(f, scale, map, *range);
     f.ImpulseMax = samples.highest;
     f.ImpulseMin = samples.lowest;
-    if (!overplot)  // an overplot keeps the limits of the graph underneath
+    if (onShow) {
+        f.YMin = w.drawnAxes->yMin;
+        f.YMax = w.drawnAxes->yMax;
+    } else if (!overplot) {
         intensityLimits(f, w);
+    }
     drawTimeAxis(f, c, box);
-    drawIntensityAxis(f, w, c, box);
-    drawImpulseCurves(f, w, c, box, samples, map, overplot);
+    drawIntensityAxis(f, w, c, box, onShow);
+    drawImpulseCurves(f, w, c, box, samples, map, overplot, onShow);
     c.box(box.left, box.top, box.right, box.bottom, tk::kBlack);
     c.setForeColor(tk::kBlack);
     f.InputError = 0;

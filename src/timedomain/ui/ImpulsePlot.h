@@ -3,6 +3,8 @@
 // (graph type 19), or the responses of the three efficiencies (graph type 15), against time.
 // Every change of a setting redraws the graph (IPgraph); a click redraws it and reads out the
 // nearest sample (InversePlot). File > "Save as text file" writes the response at the angle.
+#include <optional>
+
 #include <QMenuBar>
 
 #include "platform/bound_value.h"
@@ -35,6 +37,15 @@ public:
     tk::MenuItem mnuSave;
 
     std::int16_t FillingLists = 0;
+
+    // The axes of the graph on show as it was drawn afresh: its time range (fs), the intensity
+    // axis's limits, those its curves were scaled to and their scale (ImpulseYMode's values). An
+    // overplot lies on them, whatever the boxes, the options or the main window's limits hold since.
+    struct DrawnAxes {
+        double tMin = 0, tMax = 0, yMin = 0, yMax = 0, curveMin = 0, curveMax = 0;
+        std::int16_t yMode = 0;
+    };
+    std::optional<DrawnAxes> drawnAxes;
 
     // Its settings value (settings/settings.h), following its controls; other code reads it
     // here, never the controls.
