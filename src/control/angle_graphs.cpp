@@ -325,7 +325,7 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
         return RoadEnd::StopTest;
     // The drawings of the run keep its result, from which Replot draws them again.
-    s.ShownRunResult = std::make_shared<const engine::RunResult>(std::move(*result));
+    s.ShownRunResult = resultKeptForDrawings(std::move(*result));
     showAngleResult(f, *s.ShownRunResult);
     return RoadEnd::CommonTail;
 }

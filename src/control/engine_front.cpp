@@ -186,4 +186,10 @@ void runOffTheWindowThread(Form1& f, const std::function<void(engine::PolledProg
               shown);
 }
 
+std::shared_ptr<const engine::RunResult> resultKeptForDrawings(engine::RunResult r)
+{
+    std::vector<engine::Curve>().swap(r.curves);
+    return std::make_shared<const engine::RunResult>(std::move(r));
+}
+
 } // namespace control

@@ -4,6 +4,7 @@
 // and the result kept for the drawing, the files and the exports.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/engine.h"
@@ -56,5 +57,10 @@ void setEngineRequestHook(std::function<void(const engine::RunRequest&)> hook);
 // Tests: called with every result of a request the window handed the engine, before the window
 // takes anything of it (a test may alter it to see which parts the window takes).
 void setEngineResultHook(std::function<void(engine::RunResult&)> hook);
+
+// The result a run's drawings keep, from which Replot draws them again: the engine's but for its
+// curves over the range shown, the figures of its grid once more, which the window never reads
+// (it draws from the grid and keeps the points it drew), so that a drawing holds its grid once.
+std::shared_ptr<const engine::RunResult> resultKeptForDrawings(engine::RunResult r);
 
 } // namespace control

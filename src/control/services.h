@@ -20,6 +20,7 @@ class Form1;
 
 namespace engine {
 struct ImpulseMap;
+struct RunResult;
 }
 
 namespace tk {
@@ -118,6 +119,9 @@ struct Services {
     std::function<void(Form1&, double& dataMax, double& yMax)> GridYmax;
     std::function<void(Form1&, double& dataMin, double& yMin)> GridYmin;
     std::function<void(Form1&, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol)> Display;
+    // A drawing's result back in the arrays Display reads: its intensities and the curves of
+    // the graph's variant as its run formed them (an angle graph's).
+    std::function<void(Form1&, const engine::RunResult&)> takeDrawingResult;
     std::function<void(Form1&)> PolarLabel;
     std::function<void(Form1&)> VisibleData;
     std::function<void(Form1&)> LogoLee;

@@ -793,7 +793,7 @@ bool scanOnEngine(Form1& f, Scan& scan)
         return true;
     }
     auto& s = st(f);
-    const engine::RunResult result = runOnEngine(f, *request);
+    engine::RunResult result = runOnEngine(f, *request);
     const engine::ScanColumns& c = result.scan;
     if (result.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
@@ -811,7 +811,7 @@ bool scanOnEngine(Form1& f, Scan& scan)
     lastPointOnTheWindow(f, scan, result);
     // The drawings of the run keep its result, from which Replot draws them again.
     if (s.RunState != kRunStop && !kinds::scansSeriesTerms(s.GraphType))
-        s.ShownRunResult = std::make_shared<const engine::RunResult>(result);
+        s.ShownRunResult = resultKeptForDrawings(std::move(result));
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "control/maps_driver.h"
+#include "control/services.h"
+#include "engine/result.h"
 #include "files/intensity_quantity.h"
 #include "graph/display_plan.h"
 #include "graph/colour_curve.h"
@@ -561,8 +563,48 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
         }
     }
     plottedCurveShare.reset();
-    if (drawing > 0)
+    if (drawing > 0 && !f.ShownFromResults)
         drawShownLegend(f);
+}
+
+// Replot of overplotted drawings that each hold their run's result, of the graph chosen and on
+// one angle grid, shown on one panel as their runs drew them: every drawing can be drawn again
+// from its result rather than from the points it was drawn through. (A scan's drawings are drawn
+// from their points still: drawn from their results the captions above the plot come out once
+// where the redraw of the points has them twice.)
+bool drawingsHoldResults(Form1& f)
+{
+    const auto& v = f.values();
+    if (!f.ShownRedrawReplot || !control::services().takeDrawingResult || f.WavelengthCount != 1 ||
+        !kinds::isAngleGraph(f.GraphType) || v.polarPlot || v.fft || v.intPol || v.ampPhase ||
+        f.RedrawSources.empty() || !f.RedrawSources.back().result)
+        return false;
+    const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype);
+    const engine::AngleGrid& last = f.RedrawSources.back().result->angles;
+    return std::all_of(f.RedrawSources.begin(), f.RedrawSources.end(), [&](const ShownSource& s) {
+        if (!s.result || s.result->request.graph != graph)
+            return false;
+        const engine::AngleGrid& g = s.result->angles;
+        return g.angleCount == last.angleCount && g.step == last.step && g.firstComputed == last.firstComputed &&
+               g.lastComputed == last.lastComputed;
+    });
+}
+
+// Each drawing in turn, its result back in the arrays the curves are drawn from, in the colours
+// Display gives an overplot; the last drawing's result, the last run's, stays in them.
+void drawEachFromItsResult(Form1& f, const Array1<double>& first, const Array1<double>& second,
+                           const Array1<double>& third)
+{
+    f.ShownSources = f.RedrawSources;
+    f.ShownFromResults = true;
+    for (std::size_t k = 0; k < f.ShownSources.size(); ++k) {
+        control::services().takeDrawingResult(f, *f.ShownSources[k].result);
+        f.ShownDrawingNow = static_cast<std::int32_t>(k);
+        displayCurves(f, first, second, third);
+    }
+    f.ShownFromResults = false;
+    f.ShownAside = f.RedrawAside;
+    drawShownLegend(f);
 }
 
 } // namespace
@@ -581,8 +623,12 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     if (fromShownGraph && f.KeepYLimits == 0)
         shownGraphLimits(f);
     displayFrame(f, frame);
-    if (fromShownGraph && curvesOnShow(f))
-        f.KeepYLimits == 0 ? drawKeptCurves(f) : drawKeptLowerCurves(f);
+    if (fromShownGraph && curvesOnShow(f) && f.KeepYLimits != 0)
+        drawKeptLowerCurves(f);
+    else if (fromShownGraph && curvesOnShow(f) && drawingsHoldResults(f))
+        drawEachFromItsResult(f, first, second, third);
+    else if (fromShownGraph && curvesOnShow(f))
+        drawKeptCurves(f);
     else
         displayCurves(f, first, second, third);
 }

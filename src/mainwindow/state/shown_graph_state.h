@@ -129,6 +129,9 @@ struct ShownGraphState {
     // The redraw is Replot's: the limits and the style follow the display options as they are
     // now (a resize keeps both).
     bool ShownRedrawReplot = false;
+    // True while such a Replot draws the drawings on show each from its own result, one after
+    // the other: the legend waits for the last.
+    bool ShownFromResults = false;
     // Results computed since the last save of results (or the start-up graph): Exit asks before
     // it leaves them.
     bool ShownUnsaved = false;
