@@ -821,16 +821,6 @@ void drawKeptLowerCurves(Form1& f)
     f.ShownLowerCurves = f.RedrawLowerCurves;
 }
 
-void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
-                  double axisMax, double screenLeft, double screenRight, double y, double length)
-{
-    const bool logarithmic = kinds::isLeeDiagram(f.GraphType);
-    const graph::TickRow row =
-        graph::tickRow(first, last, step, axisMin, axisMax, screenLeft, screenRight, logarithmic);
-    for (const double x : row.screenX)
-        f.surface().line(x, y, x, y + length);
-}
-
 void LineColour(Form1& f) { lineColourIn(f, lightOfDrawing(f)); }
 
 void lineColourIn(Form1& f, double light)

@@ -58,12 +58,6 @@ bool shownGraphFitsOptions(Form1& f);
 std::vector<ShownCurve> replottedCurves(Form1& f, const std::vector<ShownCurve>& curves,
                                         std::vector<ShownCurve>* aside = nullptr);
 
-// A row of tick marks from (x, y) to (x, y + length) for the values first, first + step, ...
-// up to last that lie within axisMin .. axisMax, on the axis drawn from screenLeft to
-// screenRight (logarithmic for Lee diagrams), in the current drawing colour.
-void GridLeeTicks(Form1& f, double first, double last, double step, double axisMin,
-                  double axisMax, double screenLeft, double screenRight, double y, double length);
-
 // The drawing colour of curves and the darker companion colour (CurveColour) from the checked
 // line-colour item; in true colours, the colour of the light of the drawing drawn now
 // (`lightOfDrawing`).

@@ -223,18 +223,6 @@ void keepShownLowerFrame(Form1& f, double left, double right, double top, double
     f.ShownLowerCurves.clear();
 }
 
-void forgetShownGraph(Form1& f)
-{
-    f.ShownAxes.axes = false;
-    f.ShownCurves.clear();
-    f.ShownAside.clear();
-    f.ShownPanels.clear();
-    f.ShownSources.clear();
-    f.ShownDrawingNow = -1;
-    f.ShownLowerAxes.axes = false;
-    f.ShownLowerCurves.clear();
-}
-
 int beginShownDrawing(Form1& f)
 {
     if (!curvesOnShow(f)) {

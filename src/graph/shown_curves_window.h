@@ -24,9 +24,6 @@ void keepShownFrame(Form1& f, double left, double right, double top, double bott
 void keepShownLowerFrame(Form1& f, double left, double right, double top, double bottom, double xmin, double xmax,
                          double ymin, double ymax);
 
-// No axes graph is on show any more (a map, a Lee diagram, a cleared window).
-void forgetShownGraph(Form1& f);
-
 // The curves of one display of stored results start: the drawing they belong to (a new one for
 // an overplot, drawn over the curves on show), or -1 when no frame of ours is on show.
 int beginShownDrawing(Form1& f);

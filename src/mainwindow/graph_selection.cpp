@@ -277,4 +277,3 @@ void cboGraph_Click(Form1& f)
     graphChosen(f, before, first ? Why::Start : whyOf(f));
 }
 
-void cboGraph_Change(Form1& f) { cboGraph_Click(f); }

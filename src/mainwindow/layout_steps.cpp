@@ -66,18 +66,6 @@ void FormValues::logarithmicStepsUnticked()
 }
 void FormValues::linearScaleClicked() { optLinear_Click(f); }
 
-void waterAndVacuum(Form1& f)
-{
-    FormValues t(f);
-    waterAndVacuum(t);
-}
-
-void defaultWavelength(Form1& f)
-{
-    FormValues t(f);
-    defaultWavelength(t);
-}
-
 void radiusUnit(Form1& f)
 {
     FormValues t(f);

@@ -40,14 +40,6 @@ protected:
     Form1& f;
 };
 
-// A sphere of water (unless water, by formula or by table, is already chosen; at the temperature
-// last chosen, without asking) in a vacuum (unless the medium already is one). The methods that
-// take the sphere's indices from their own dialog (the inhomogeneous sphere) keep their sources.
-void waterAndVacuum(Form1& f);
-
-// The wavelength box "0.65", the wavelength taken from it and its change handling run.
-void defaultWavelength(Form1& f);
-
 // The radius as the size unit, unless it already is.
 void radiusUnit(Form1& f);
 

@@ -299,4 +299,3 @@ void cboType_click(Form1& f)
     layoutWindow(f);
 }
 
-void cboType_Change(Form1& f) { cboType_click(f); }

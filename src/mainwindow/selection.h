@@ -10,7 +10,6 @@ class Form1;
 
 // ---- Graph type (list cboGraph).
 void cboGraph_Click(Form1& f);
-void cboGraph_Change(Form1& f);
 // The graph types whose row of the code table ticks "Inverse Wavelength" (the watts, the
 // cross-sections, the contour, the graphs against wavelength, the Lee diagrams).
 bool graphTicksInverseWavelength(const Form1& f);
@@ -22,7 +21,6 @@ void graphChosen(Form1& f, const window_layout::Choices& before, selection::Why 
 
 // ---- Calculation method (list cboType).
 void cboType_click(Form1& f);
-void cboType_Change(Form1& f);
 // The diffraction term of the ray-order dialog, offered to the modified Young methods in the
 // expert mode.
 void diffractionTermOffered(Form1& f);

@@ -439,8 +439,6 @@ bool Form_Load(Form1& f)
     return true;
 }
 
-void Form_Unload(Form1& f) { f.unload(); }
-
 namespace {
 
 // Leaving with results on show that were computed and not saved asks first: Yes saves them (and

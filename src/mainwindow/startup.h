@@ -13,8 +13,7 @@ void connectForm1Handlers(Form1& f);
 // the window is then never shown.
 bool Form_Load(Form1& f);
 
-// The three ways the program ends: closing the window, the Exit button, File > Exit.
-void Form_Unload(Form1& f);
+// The Exit button and File > Exit end the program as closing the window does.
 void cmdExit_Click(Form1& f);
 void mnuExit_Click(Form1& f);
 

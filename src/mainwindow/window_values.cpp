@@ -417,13 +417,3 @@ std::vector<std::string> settingsDifferences(Form1& f, const Settings& a, const 
     });
     return out;
 }
-
-std::unordered_set<const void*> boundObjects(Form1& f)
-{
-    std::unordered_set<const void*> out(f.boundValues().boundObjects().begin(), f.boundValues().boundObjects().end());
-    eachDialog(f, [&out](auto* dialog, auto, auto) {
-        if (dialog)
-            out.insert(dialog->bound.boundObjects().begin(), dialog->bound.boundObjects().end());
-    });
-    return out;
-}

@@ -2,7 +2,6 @@
 // The window's settings as one value: the main window's own inputs (Form1::values()) and each
 // dialog's value, gathered into settings::Settings and put back whole.
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "settings/settings.h"
@@ -19,9 +18,6 @@ settings::Settings settingsOf(Form1& f);
 // set aside: the value is whole already, so nothing reacts, and settingsOf(f) is `s` afterwards.
 // (The layout that follows from the choices is not part of the value.)
 void putSettings(Form1& f, const settings::Settings& s);
-
-// The controls and menu items whose values are members of Settings.
-std::unordered_set<const void*> boundObjects(Form1& f);
 
 // The names of the controls in which two values differ (main window and dialogs).
 std::vector<std::string> settingsDifferences(Form1& f, const settings::Settings& a, const settings::Settings& b);

@@ -192,12 +192,6 @@ TEST_F(ColourWindow, FinishingFollowsTheMenus)
     r = 100, g = 50, b = 25;
     GammaCorrectRGB(*f, r, g, b);
     EXPECT_NEAR(g / r, 0.5, 1e-6);
-
-    r = -3, g = 12.5f, b = 13.5f;
-    ColourSet(*f, r, g, b);
-    EXPECT_EQ(r, 0);
-    EXPECT_EQ(g, 12.5f);
-    EXPECT_EQ(f->surface().foreColor(), tk::RGB(0, 12, 14));
 }
 
 TEST_F(ColourWindow, FalseColoursOfAScaleValue)

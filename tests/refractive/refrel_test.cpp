@@ -376,9 +376,8 @@ TEST_F(RefRelTest, LayerIndicesOfACoatedSphere)
     RIcoat(w.f, 2, 0.55, "Water", r);
     EXPECT_NEAR(r, expected("iapws_f32", {"5", "0.9999638", "0.55"}), 1e-15);
     EXPECT_NEAR(r, 1.33560, 5e-6);
-    float layer = 0;
-    RIcoat(w.f, 1, 0.5, "Gold", layer);
-    EXPECT_EQ(layer, static_cast<float>(expected("gold_linear", {"0.5"})));
+    RIcoat(w.f, 1, 0.5, "Gold", r);
+    EXPECT_EQ(static_cast<float>(r), static_cast<float>(expected("gold_linear", {"0.5"})));
     // A layer's index leaves the sphere's alone: its k is the layer's (CoatedLayerIndex).
     EXPECT_EQ(w.f.RefractImag, 0.5);
     w.f.dialog<dlogCoatedSphere>().txtRIshell.setText("1.6");

@@ -222,14 +222,6 @@ void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue)
     store(c, red, green, blue);
 }
 
-void ColourSet(Form1& f, float& red, float& green, float& blue)
-{
-    colour::Rgb c = rgbOf(red, green, blue);
-    colour::raiseNegatives(c);
-    store(c, red, green, blue);
-    f.surface().setForeColor(colour::displayColour(c));
-}
-
 colour::FalseColour ColourScale(Form1& f, double value)
 {
     const auto scale = colour::falseColourScale(textValue(f.values().bright), f.GraphType, f.GraphSubtype);

@@ -1,7 +1,7 @@
 #pragma once
 // The colour routines of the main window: the sun-disc weights (SunCorrection) and the light
 // source options, the colour sums of one angle (PlotN), the finishing of a computed colour
-// (Saturation, GammaCorrectRGB, ColourSet), false colours (ColourScale) and the colour menus.
+// (Saturation, GammaCorrectRGB), false colours (ColourScale) and the colour menus.
 // The arithmetic is in the kernels of colour/; these routines read the controls and write the
 // window-level values.
 //
@@ -76,8 +76,6 @@ void Saturation(Form1& f, float& red, float& green, float& blue);
 // Gamma correction by the checked "Gamma" item ("Individual RGB", else "Group RGB"); callers
 // skip it while "None" is checked.
 void GammaCorrectRGB(Form1& f, float& red, float& green, float& blue);
-// Raises negative components to 0 and makes the triple, made whole, the drawing colour.
-void ColourSet(Form1& f, float& red, float& green, float& blue);
 
 // ---- False colours: a scale value to its colour (with the logarithmic band), which becomes the
 // drawing colour; the scale by the brightness box, the graph type and the "Grey" background.

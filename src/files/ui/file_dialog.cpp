@@ -144,10 +144,6 @@ void OpenRIFile(Form1& f)
 {
     openOperation(f, "Arcolux refractive index data files (*.rix)", "*.rix", ".rix");
 }
-void OpenSizeDistFile(Form1& f)
-{
-    openOperation(f, "Arcolux size distribution files (*.dis)", "*.dis", ".dis");
-}
 void OpenBatchFile(Form1& f) { openOperation(f, "Arcolux batch input files (*.min)", "*.min", ".min"); }
 
 QString chosenFilePath(const Form1& f)

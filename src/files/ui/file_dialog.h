@@ -28,7 +28,6 @@ void OpenResultFile(Form1& f);    // result files (*.mie), read back or overplot
 void OpenPictureFile(Form1& f);   // photographs (*.jpg) of the simulation window
 void OpenSpectrumFile(Form1& f);  // spectrum data files (*.spe)
 void OpenRIFile(Form1& f);        // refractive-index data files (*.rix)
-void OpenSizeDistFile(Form1& f);  // size-distribution files (*.dis)
 void OpenBatchFile(Form1& f);     // batch input files (*.min)
 
 // Each kind of file, known by its default extension (".mie", ".txt", ...), has its own folder,

@@ -284,15 +284,6 @@ std::optional<Metal> metalOf(const QString& material)
     return std::nullopt;
 }
 
-// A layer's index touches nothing of the window: the sphere's index (RefractImag) and the
-// water formula it keeps are the sphere's sources', not a layer's.
-template <class Result>
-void layerIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material, Result& result)
-{
-    if (const auto n = coatIndex(f, layer, wavelength, material))
-        result = static_cast<Result>(*n);
-}
-
 }  // namespace
 
 std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material)
@@ -320,14 +311,12 @@ refractive::LayerTables coatedLayerTables(Form1& f)
     return {segelstein(f), ray(f), f.values().interpolate};
 }
 
+// A layer's index touches nothing of the window: the sphere's index (RefractImag) and the
+// water formula it keeps are the sphere's sources', not a layer's.
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result)
 {
-    layerIndex(f, layer, wavelength, material, result);
-}
-
-void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result)
-{
-    layerIndex(f, layer, wavelength, material, result);
+    if (const auto n = coatIndex(f, layer, wavelength, material))
+        result = *n;
 }
 
 bool LoadRefractiveIndexFile(Form1& f, int which, const std::string& path)

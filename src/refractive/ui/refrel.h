@@ -49,7 +49,6 @@ void showIndicesInBoxes(Form1& f);
 // changes (a layer's k: CoatedLayerIndex). A name that is not a material, or a wavelength
 // outside a metal's table, leaves result as it was.
 void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, double& result);
-void RIcoat(Form1& f, std::int16_t layer, double wavelength, const QString& material, float& result);
 // The index RIcoat gives, without writing the window; nothing where it leaves the result as it was.
 std::optional<double> coatIndex(Form1& f, std::int16_t layer, double wavelength, const QString& material);
 
