@@ -149,11 +149,9 @@ TEST_F(EngineFrontBeamSun, TheOrdersLessTheirRaysUnderABeamAreTheBeamsSumsLessTh
 // A beam ten thousand times wider than the drop is a plane wave to it: the engine's orders less
 // their rays under it are, within the beam's own departure from the plane wave (its beam-shape
 // coefficients, s^2 ~ 1e-8 here, a few parts in 10^7 after the sums), the plane wave's rays less the
-// orders (the comparison with geometrical optics) with the sign turned, and the perpendicular
-// amplitude the window's own orders less their rays in a plane wave. (The window's plane-wave
-// subtraction takes its parallel rays from a routine of its own, which leaves the parallel
-// amplitudes of the orders' rays there.) On the dark side of the bow, where no ray of the order
-// goes, nothing is taken away: the beam's sums alone, bit for bit.
+// orders (the comparison with geometrical optics) with the sign turned, and the window's own orders
+// less their rays in a plane wave, in both polarisations. On the dark side of the bow, where no ray
+// of the order goes, nothing is taken away: the beam's sums alone, bit for bit.
 TEST_F(EngineFrontBeamSun, UnderAVeryWideBeamTheOrdersLessTheirRaysAreThePlaneWaves)
 {
     Drop plane{.method = "Debye", .light = kinds::Illumination::PlaneWave, .rays = "2", .xmin = "125",
@@ -161,7 +159,7 @@ TEST_F(EngineFrontBeamSun, UnderAVeryWideBeamTheOrdersLessTheirRaysAreThePlaneWa
     setUp(plane);
     cmdNewPlot(*f).userClick();
     ASSERT_NE(f->RunState, kRunStop);
-    const Array2<double> own1 = f->AmplitudeS1;
+    const Array2<double> own1 = f->AmplitudeS1, own2 = f->AmplitudeS2;
 
     Drop wide = plane;
     wide.light = kinds::Illumination::Gaussian;
@@ -189,8 +187,10 @@ TEST_F(EngineFrontBeamSun, UnderAVeryWideBeamTheOrdersLessTheirRaysAreThePlaneWa
         const std::complex<double> p1 = -raysLess.angles.s1[j + offset], p2 = -raysLess.angles.s2[j + offset];
         EXPECT_NEAR(std::abs(a.s1[j] - p1), 0, 1e-6 * std::abs(orders.angles.s1[j]) + 1e-9) << "j=" << j;
         EXPECT_NEAR(std::abs(a.s2[j] - p2), 0, 1e-6 * std::abs(orders.angles.s2[j]) + 1e-9) << "j=" << j;
-        const std::complex<double> own(own1(0, j + offset), own1(1, j + offset));
-        EXPECT_NEAR(std::abs(a.s1[j] - own), 0, 1e-6 * std::abs(orders.angles.s1[j]) + 1e-9) << "j=" << j;
+        const std::complex<double> o1(own1(0, j + offset), own1(1, j + offset));
+        const std::complex<double> o2(own2(0, j + offset), own2(1, j + offset));
+        EXPECT_NEAR(std::abs(a.s1[j] - o1), 0, 1e-6 * std::abs(orders.angles.s1[j]) + 1e-9) << "j=" << j;
+        EXPECT_NEAR(std::abs(a.s2[j] - o2), 0, 1e-6 * std::abs(orders.angles.s2[j]) + 1e-9) << "j=" << j;
         // Below the rainbow angle of the order (about 137.6 degrees) no ray goes.
         if (125 + (j - 1) * 0.1 < 136) {
             ASSERT_EQ(a.s1[j], orders.angles.s1[j]) << "j=" << j;

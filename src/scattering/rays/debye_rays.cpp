@@ -32,6 +32,15 @@ double endAmplitude(double x, double m, std::int32_t p, bool forward, bool paral
     return -1;
 }
 
+// A fixed modulus with the sign of the factor (a clear sphere's), or with its phase.
+std::complex<double> endValue(double modulus, std::complex<double> factor, bool clear)
+{
+    if (clear)
+        return std::copysign(modulus, factor.real());
+    const double a = std::abs(factor);
+    return a == 0 ? std::complex<double>(modulus) : modulus * (factor / a);
+}
+
 } // namespace
 
 RayTable debyeRayTable(double m, std::int32_t p)
@@ -69,18 +78,20 @@ void addDebyeRaysAngle(const DebyeRaySettings& s, std::int32_t p, const RayTable
         }
         double b, i, r, compared = 0;
         GOAngleCalc(1, p, mRe, theta, a, e, b, i, r, 0, compared);
+        // The whole complex Fresnel factor, as the Young-mod sum takes it: its sign (the parallel
+        // factor's turns at the Brewster angle, for the reflected ray and each inner reflection)
+        // and, in an absorbing sphere, its phase are the ray's as much as its modulus is.
         const RayFactors eps = rayFactors(s.m, p, std::cos(i), std::cos(r));
         const double g = divergenceAmplitude(s.x, p, i, r, theta);
-        double perp = clear ? eps.perp.real() * g : std::abs(eps.perp) * g;
-        double para = clear ? eps.para.real() * g : std::abs(eps.para) * g;
+        std::complex<double> perp = eps.perp * g, para = eps.para * g;
         if (outerEnd) {
-            // Fixed values keep the sign of the factor (a clear sphere's only).
+            // Fixed moduli keep the factor's sign, or its phase in an absorbing sphere.
             const double ePerp = endAmplitude(s.x, mRe, p, forward, false);
             const double ePara = endAmplitude(s.x, mRe, p, forward, true);
             if (ePerp >= 0)
-                perp = clear ? std::copysign(ePerp, eps.perp.real()) : ePerp;
+                perp = endValue(ePerp, eps.perp, clear);
             if (ePara >= 0)
-                para = clear ? std::copysign(ePara, eps.para.real()) : ePara;
+                para = endValue(ePara, eps.para, clear);
         }
         const double decay = absorptionFactor(s.x, s.m.imag(), p, r);
         // The reflected ray's phase counts its incidence as the Young-mod sum does: below the

@@ -7,9 +7,9 @@
 // lower end. At the outer end of each half (0 and 180 degrees), where the divergence has no
 // finite value, some orders take fixed amplitudes.
 //
-// For a clear sphere each ray adds exactly the term of the Young-mod sum (geometrical_optics.h);
-// for an absorbing one its amplitude is the modulus of the Fresnel factor times the divergence,
-// with the same phase.
+// Each ray adds the term of the Young-mod sum (geometrical_optics.h): the complex Fresnel factor
+// (with its sign in both polarisations) times the divergence and the absorption, at the same phase;
+// the fixed amplitudes at the ends take the factor's sign, or its phase in an absorbing sphere.
 
 #include <complex>
 #include <cstdint>

@@ -112,17 +112,30 @@ TEST(DebyeRays, FixedValuesAtTheEnds)
     }
 }
 
-TEST(DebyeRays, AbsorbingSphereKeepsThePhases)
+TEST(DebyeRays, AnAbsorbingSpheresRaysAreTheYoungModRays)
 {
-    // The amplitude is the modulus of the Fresnel factor times the divergence and the decay,
-    // the phase that of the clear sphere.
+    // The complex Fresnel factor times the divergence and the decay, as the Young-mod sum takes it:
+    // the parallel factor's sign turns at the Brewster angle (the reflected ray past 74 degrees,
+    // the order 2's rays of small incidence), which a modulus would lose, and its small phase.
+    for (std::complex<double> m : {std::complex<double>(1.3325704, 1.67e-8), {1.333, 0.001}}) {
+        for (std::int32_t p = 1; p <= 5; ++p) {
+            const WindowAmplitudes rays = debyeRays(120, m, 181, p);
+            const WindowAmplitudes young = raySum(120, m, 181, p, RaySum::YoungMod);
+            for (std::int32_t j = 2; j < 360; ++j) {
+                ASSERT_NEAR(std::abs(rays.S1(j) - young.S1(j)), 0, 1e-13 * std::abs(young.S1(j))) << p << " j " << j;
+                ASSERT_NEAR(std::abs(rays.S2(j) - young.S2(j)), 0, 1e-13 * std::abs(young.S2(j))) << p << " j " << j;
+            }
+        }
+        const WindowAmplitudes reflected = debyeRays(120, m, 181, 0);
+        const WindowAmplitudes young = raySum(120, m, 181, 0, RaySum::YoungAiry);
+        for (std::int32_t j = 2; j < 360; ++j)
+            ASSERT_NEAR(std::abs(reflected.S2(j) - young.S2(j)), 0, 1e-4 * std::abs(young.S2(j)) + 1e-9) << " j " << j;
+    }
+    // The decay takes from each ray of the order 1.
     const WindowAmplitudes clear = debyeRays(100, 1.333, 91, 1);
     const WindowAmplitudes dim = debyeRays(100, {1.333, 0.001}, 91, 1);
-    for (std::int32_t j = 2; j <= 80; ++j) {
+    for (std::int32_t j = 2; j <= 80; ++j)
         ASSERT_LT(std::abs(dim.S1(j)), std::abs(clear.S1(j))) << j;
-        ASSERT_NEAR(std::arg(dim.S1(j) / clear.S1(j)), 0, 1e-12) << j;
-        ASSERT_NEAR(std::arg(dim.S2(j) / clear.S2(j)), 0, 1e-12) << j;
-    }
 }
 
 TEST(DebyeRays, CentralBeamConjugates)
