@@ -30,6 +30,10 @@ bool roadTakes(const kinds::MethodRow& method, kinds::Graph graph)
         return (kinds::isTwoParameterMap(family) ? method.scanPoint : method.angleMapColumn) && method.oneWavelength;
     if (kinds::isVolume(family) || kinds::scannedOf(graph) == kinds::Scanned::None)
         return true;
+    // The convergence graph shows the terms of a series: the rays and approximations sum none, and
+    // would leave a column of zeros reported as computed.
+    if (kinds::scansSeriesTerms(family))
+        return method.sphereSeries || method.coreAndMantle;
     return method.scanPoint && method.oneWavelength;
 }
 

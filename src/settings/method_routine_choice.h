@@ -16,7 +16,8 @@ std::string methodUnavailableText(kinds::Method method, std::string_view what = 
 // A method the road of the graph has no routine for: the angle maps take a column from the method
 // (the maps over two parameters and the graphs against an x quantity a sphere of a scan), so
 // Huygens and van de Hulst's glory have no map, the aperture, van de Hulst, the Heiligenschein
-// and the inhomogeneous sphere no scan; the drop-shape method draws no graph. Such a run would
+// and the inhomogeneous sphere no scan, the methods without a series (the rays and approximations)
+// no convergence graph; the drop-shape method draws no graph. Such a run would
 // draw columns of zeros or of the calculation before it, and is refused in these words, which
 // concern the method.
 struct MethodRoutineRefusal {

@@ -147,6 +147,19 @@ TEST_F(RefusedAlike, TheWindowsChecksRefuseTheRunInBothFrontEnds)
         // So against wavelength, whose points' indices the sphere's layers give.
         {"routine against wavelength", {"Inhomogeneous sphere\r\nIntensity v. wavelength", "run", "Mie", "run"},
          "Inhomogeneous sphere calculations are not available for this graph type."},
+        // The convergence graph shows a series' terms: a ray or approximation method sums none.
+        {"convergence Rayleigh", {"Radius, 0.01\r\nRIimag, 0\r\nConvergence\r\nRayleigh", "run", "Mie", "run"},
+         "Rayleigh calculations are not available for this graph type."},
+        {"convergence Diffraction", {"Convergence\r\nDiffraction", "run", "Mie", "run"},
+         "Diffraction calculations are not available for this graph type."},
+        {"convergence Airy", {"RIimag, 0\r\nP, 2\r\nConvergence\r\nAiry", "run", "Mie", "run"},
+         "Airy calculations are not available for this graph type."},
+        {"convergence Descartes", {"Convergence\r\nDescartes", "run", "Mie", "run"},
+         "Descartes calculations are not available for this graph type."},
+        {"convergence Young", {"Convergence\r\nYoung", "run", "Debye", "run"},
+         "Young calculations are not available for this graph type."},
+        {"convergence Young mod", {"Convergence\r\nYoung mod", "run", "Mie", "run"},
+         "Young mod calculations are not available for this graph type."},
         // A size distribution on the scattered power, which no run averages over the drops, in a beam:
         // refused, and the next run of single drops computed.
         {"powerdrops", {"Scattered power v. radius\r\nxmin, 2\r\nxmax, 3\r\nGaussian\r\nDisperse", "run", "Monodisperse", "run"},

@@ -103,6 +103,9 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
         // A box the window refuses is refused here, naming the keyword that wrote it.
         {{"Wavelength, -0.65", "run"}, std::nullopt},
+        // The convergence graph by a method without a series is refused here, as the window refuses it.
+        {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
+         std::nullopt},
     };
     expectReasons(cases);
 }
@@ -726,7 +729,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "RIimag, 0", "Descartes", "Convergence", "run"});
+    write("window.min", {"run", "Impulse response", "Gaussian", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -735,7 +738,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 asks for Convergence/Descartes, which runs in the window");
+              "the listed window.min's run 4 asks for Impulse response/Mie, which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);

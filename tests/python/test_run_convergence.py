@@ -129,3 +129,15 @@ def test_a_debye_order_s_terms_are_the_mie_terms_times_one_ratio_per_term(orders
     assert compared > 100
     if len(orders) > 1:
         assert np.array_equal(debye, maps_of("Debye", ray_orders=orders[-1:])[:, :rows, :columns])
+
+
+# A method without a series has no terms to show: refused in the window's words, the method named.
+@pytest.mark.parametrize("method,orders", [("Rayleigh", None), ("Diffraction", None), ("Airy", [2]),
+                                           ("Descartes", [2]), ("Young", [2]), ("Young mod", [2])])
+def test_the_rays_and_approximations_have_no_terms_and_are_refused(method, orders):
+    extra = {} if orders is None else {"ray_orders": orders}
+    request = convergence(method=method, wavelength=0.65, radius=3, m_sphere=1.333, **extra)
+    result = arcolux.run(request)
+    assert (result.outcome, result.reason, result.setting) == (
+        "refused", f"{method} calculations are not available for this graph type.", "method")
+    assert result.curves == []
