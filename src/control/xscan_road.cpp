@@ -404,6 +404,11 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto m = s.CalcMethod;
     if (!kinds::rowOf(m).scanPoint || !methodHasRoutine(m))
         return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
+    // A graph of a series' terms by a method without a series, in the words the engine answers a
+    // request of it with: refused before the run, not ended by the engine's answer in the middle.
+    if (const auto graph = kinds::graphOf(s.GraphType, s.GraphSubtype))
+        if (const auto why = settings::methodRoutineRefusal(m, *graph))
+            return Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     // A ray or approximation method's efficiencies it does not form, of the graph's quantity or of a
     // drop the run would meet: refused before the run, so that no graph shows what an earlier run
     // left in them.

@@ -366,4 +366,43 @@ TEST_F(EngineFrontBeamMaps, TheDebyeSeriesMapsUnderTheCentralBeamAreTheBeamsOwn)
     f->surface().save(picturePath("beam_map_debye_central_beam.png"));
 }
 
+// The convergence graph shows the terms of a series: a method of rays or an approximation sums
+// none. New plot refuses it in the words the engine answers a request built with no window with,
+// before the run (no request handed to the engine), where it once drew a column of zeros.
+TEST_F(EngineFrontBeamConvergence, AMethodWithoutASeriesIsRefusedAtNewPlot)
+{
+    for (const char* method : {"Descartes", "Young", "Young mod", "Diffraction"}) {
+        const std::string words = std::string(method) + " calculations are not available for this graph type.";
+        choose("Convergence");
+        chooseMethod(method);
+        const bool rays = std::string(method) != "Diffraction";
+        if (rays)
+            cboRays(*f).userType("2");
+        txtXmin(*f).userType("1");
+        txtXmax(*f).userType("100");
+        cboStep(*f).userType("1");
+        txtAngle(*f).userType("30");
+        script().expectMessage("Option not available", QString::fromStdString(words), tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << method << ": a request handed to the engine";
+        EXPECT_TRUE(script().pending().isEmpty()) << method << ": the refusal not shown";
+
+        settings::Settings s;
+        s.window.graph = "Convergence";
+        s.window.method = method;
+        if (rays)
+            s.window.rays = "2";
+        putRange(s, "1", "100", "1");
+        s.window.angle = "30";
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const engine::RequestOf built = engine::requestOf(s, data);
+        ASSERT_TRUE(built.request) << method << ": " << built.reason;
+        const engine::RunResult run = engine::run(*built.request);
+        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << method;
+        EXPECT_EQ(run.reason, words);
+        EXPECT_EQ(run.title, "Option not available");
+    }
+}
+
 } // namespace beam_convergence_front
