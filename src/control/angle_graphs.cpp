@@ -193,9 +193,8 @@ bool diffractionAsChosen(Form1& f, const engine::RunRequest& request)
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
-    // (The engine says which illuminations and which of the beam's convergence maps it covers.)
-    if (s.OverplotFromFile == 1)
-        return std::nullopt;
+    // (The engine says which illuminations and which of the beam's convergence maps it covers.) An
+    // overplot over a graph that came from a file is no other: the file's axes are those underneath.
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
