@@ -1,0 +1,88 @@
+#pragma once
+// The real window of the impulse response's front-end checks (a sphere of layers chosen as the
+// user chooses it, where a check takes one): the pulse dialog answered with the
+// pulse the checks' settings values hold, and the window's time rows held against the engine's map.
+#include <string>
+
+#include "layered_front_window.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "platform/events.h"
+#include "timedomain/ui/dlogImpulse.h"
+
+class ImpulseFrontWindow : public LayeredFrontWindow {
+protected:
+    // "Impulse response" chosen (where another graph is on show), its pulse dialog typed: a
+    // Gaussian pulse of 8 fs about 0.6 um, N = 512 samples a quarter period apart, cut off at -30 dB.
+    void chooseTheImpulseResponse()
+    {
+        if (f->values().graph == "Impulse response")
+            return;
+        script().expectDialog("dlogImpulse", [](QWidget& w) {
+            auto& d = static_cast<dlogImpulse&>(w);
+            d.txtWavelength.userType("0.6");
+            d.cboFFT.setText("512");
+            d.cboPulseDuration.setText("8");
+            d.cboN.setText("1");
+            d.cboPulseShape.setText("Gaussian");
+            d.cbodB.setText("-30");
+            d.OKButton.userClick();
+        });
+        choose("Impulse response");
+    }
+
+    // That pulse in a settings value, its carrier in the wavelength box.
+    static void putThePulse(settings::Settings& s)
+    {
+        s.window.graph = "Impulse response";
+        s.window.lambda = "0.6";
+        s.impulse.wavelength = "0.6";
+        s.impulse.fftPoints = "512";
+        s.impulse.pulseDuration = "8";
+        s.impulse.sampling = "1";
+        s.impulse.pulseShape = "Gaussian";
+        s.impulse.cutOff = "-30";
+    }
+
+    // The window's time rows against the map, bit for bit, with its frame.
+    void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
+    {
+        ASSERT_EQ(f->ImpulseState, 2) << what;
+        ASSERT_EQ(map.n, f->MapFFTPoints) << what;
+        EXPECT_EQ(map.sampleIntervalFs, f->MapSampleIntervalFs) << what;
+        EXPECT_EQ(f->StepIndexFirst, map.shift) << what;
+        ASSERT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
+        ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
+        const auto width = static_cast<std::size_t>(map.n) + 1;
+        std::size_t differ = 0;
+        for (std::int32_t a = 0; a < map.rows(); ++a)
+            for (std::int32_t t = 0; t <= map.n; ++t) {
+                const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
+                differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
+            }
+        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+    }
+
+    // Stop pressed at the first events after New plot handed the engine its request, while the
+    // engine sums the samples: no map is kept, and the next run computes it again.
+    void expectStopKeepsNoMap()
+    {
+        std::optional<engine::RunRequest> handed;
+        catchRequest(handed);
+        bool stopped = false;
+        tk::setDoEventsHook([&] {
+            if (handed && !stopped) {
+                stopped = true;
+                cmdStop(*f).userClick();
+            }
+        });
+        script().expectMessage("Calculation in progress!", tk::Yes);
+        cmdNewPlot(*f).userClick();
+        tk::setDoEventsHook({});
+        EXPECT_TRUE(stopped) << "no events while the engine ran";
+        EXPECT_NE(f->ImpulseState, 2);
+        script().clear();
+        cmdNewPlot(*f).userClick();
+        EXPECT_EQ(f->ImpulseState, 2);
+    }
+};
