@@ -15,7 +15,6 @@
 #include "engine/engine.h"
 #include "impulse_front_window.h"
 #include "platform/events.h"
-#include "support/scoped_threads.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
@@ -89,23 +88,10 @@ protected:
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
         if (!run)
             return;
-        expectTheMap(run->impulse, what);
         const Left byEngine = left();
-        for (const char* threads : {"1", "8"}) {
-            const ScopedThreads use(threads);
-            cmdNewPlot(*f).userClick();
-            expectTheMap(run->impulse, what + " on " + threads + " threads");
-        }
-
-        // The window's own steps, which it keeps where no hook takes the engine's map.
-        auto& hooks = control::services().impulseMapHooks;
-        const auto take = hooks.takeEngineMap;
-        hooks.takeEngineMap = {};
-        const std::optional<engine::RunRequest> own = newPlotRequest();
-        hooks.takeEngineMap = take;
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
-        expectTheMap(run->impulse, what + ", the window's own road");
-        EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
+            EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        });
         EXPECT_EQ(byEngine.caption.rfind(c.method, 0), 0u) << what << ": " << byEngine.caption;
     }
 };

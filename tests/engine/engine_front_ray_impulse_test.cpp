@@ -22,7 +22,6 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "platform/keys.h"
-#include "support/scoped_threads.h"
 
 namespace ray_impulse_front {
 
@@ -112,23 +111,14 @@ protected:
             sameRequestRun(newPlotRequestShowingNoMessage(what), valueOf(c), what, typed);
         if (!run)
             return;
-        expectTheMap(run->impulse, what);
         const Left byEngine = left();
-        for (const char* threads : {"1", "8"}) {
-            const ScopedThreads use(threads);
-            cmdNewPlot(*f).userClick();
-            expectTheMap(run->impulse, what + " on " + threads + " threads");
-        }
-
-        // The window's own steps, which it keeps where no hook takes the engine's map.
-        auto& hooks = control::services().impulseMapHooks;
-        const auto take = hooks.takeEngineMap;
-        hooks.takeEngineMap = {};
-        const std::optional<engine::RunRequest> own = newPlotRequest();
-        hooks.takeEngineMap = take;
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
-        expectTheMap(run->impulse, what + ", the window's own road");
-        EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
+            EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        });
+        // The information frame names the method: its caption's title, or its list entry.
+        const std::string_view title = kinds::rowOf(kinds::methodOfName(c.method)->method).title;
+        const std::string named = title.empty() ? c.method : std::string(title);
+        EXPECT_EQ(byEngine.caption.rfind(named, 0), 0u) << what << ": " << byEngine.caption;
     }
 };
 

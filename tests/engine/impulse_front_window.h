@@ -4,10 +4,12 @@
 // pulse the checks' settings values hold, and the window's time rows held against the engine's map.
 #include <string>
 
+#include "control/services.h"
 #include "layered_front_window.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "platform/events.h"
+#include "support/scoped_threads.h"
 #include "timedomain/ui/dlogImpulse.h"
 
 class ImpulseFrontWindow : public LayeredFrontWindow {
@@ -61,6 +63,28 @@ protected:
                 differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
             }
         EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+    }
+
+    // The map of the run just made, `map`, again on one thread and on eight, then by the window's
+    // own steps (which it keeps where no hook takes the engine's map), bit for bit; `leftAlike`
+    // checks after the own steps what the run leaves beside its map.
+    template <class Check>
+    void expectOnThreadsAndOwnRoad(const engine::ImpulseMap& map, const std::string& what, Check&& leftAlike)
+    {
+        expectTheMap(map, what);
+        for (const char* threads : {"1", "8"}) {
+            const ScopedThreads use(threads);
+            cmdNewPlot(*f).userClick();
+            expectTheMap(map, what + " on " + threads + " threads");
+        }
+        auto& hooks = control::services().impulseMapHooks;
+        const auto take = hooks.takeEngineMap;
+        hooks.takeEngineMap = {};
+        const std::optional<engine::RunRequest> own = newPlotRequest();
+        hooks.takeEngineMap = take;
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
+        expectTheMap(map, what + ", the window's own road");
+        leftAlike();
     }
 
     // Stop pressed at the first events after New plot handed the engine its request, while the

@@ -16,7 +16,6 @@
 #include "engine/impulse.h"
 #include "engine/request_of.h"
 #include "settings/kinds_rows.h"
-#include "stop_after.h"
 
 namespace ray_impulse {
 
@@ -160,20 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// (The run ends in the method's columns, its first stage named by the method.)
 TEST(RayImpulse, TheSameBitsOnAnyThreadCountAndStopLeavesNoResponse)
 {
-    RunRequest r = rayRequest(raySettings("Young mod", "5"));
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 5;
-    const RunResult five = engine::run(r);
-    ASSERT_TRUE(one.complete() && five.complete());
-    EXPECT_EQ(one.impulse, five.impulse);
-    r.threads = 1;
-    StopAfter stop(3);
-    const RunResult stopped = engine::run(r, stop);
-    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped);
-    EXPECT_TRUE(stopped.impulse.perp.empty());
+    direct_transform::expectAlikeOnThreadsAndNothingStopped(rayRequest(raySettings("Young mod", "5")), 5, "Young mod");
 }
 
 // The methods without a column of an angle map have no routine for the impulse response either:
