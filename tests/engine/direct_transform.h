@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/result.h"
+#include "settings/settings.h"
 #include "stop_after.h"
 
 namespace direct_transform {
@@ -32,6 +33,18 @@ inline engine::ImpulseOptions pulse(std::int32_t n)
     o.n = n;
     o.cutOffDb = -30;
     return o;
+}
+
+// That pulse of N = 256 as the pulse dialog's values hold it, its carrier in the wavelength box.
+inline void putPulse(settings::Settings& s)
+{
+    s.window.lambda = "0.6";
+    s.impulse.wavelength = "0.6";
+    s.impulse.fftPoints = "256";
+    s.impulse.pulseDuration = "10";
+    s.impulse.sampling = "1";
+    s.impulse.pulseShape = "Gaussian";
+    s.impulse.cutOff = "-30";
 }
 
 // The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.

@@ -215,7 +215,6 @@ settings::Settings impulseSettings(const char* method)
     settings::Settings s;
     s.window.method = method;
     s.window.graph = "Impulse response";
-    s.window.lambda = "0.6";
     s.window.radius = "2";
     s.window.xmin = "170";
     s.window.xmax = "180";
@@ -223,12 +222,7 @@ settings::Settings impulseSettings(const char* method)
     s.window.sphereIndex = settings::SphereIndex::Fixed;
     s.window.mediumIndex = settings::MediumIndex::Fixed;
     s.window.refractMedium = "1.2";
-    s.impulse.wavelength = "0.6";
-    s.impulse.fftPoints = "256";
-    s.impulse.pulseDuration = "10";
-    s.impulse.sampling = "1";
-    s.impulse.pulseShape = "Gaussian";
-    s.impulse.cutOff = "-30";
+    direct_transform::putPulse(s);
     return s;
 }
 

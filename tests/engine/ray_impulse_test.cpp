@@ -35,7 +35,6 @@ settings::Settings raySettings(const std::string& method, const std::string& rad
     w.method = method;
     w.rays = rays;
     w.radius = radius;
-    w.lambda = "0.6";
     w.xmin = "130";
     w.xmax = "150";
     w.step = "1";
@@ -44,12 +43,7 @@ settings::Settings raySettings(const std::string& method, const std::string& rad
     w.refractImag = "0";
     w.mediumIndex = settings::MediumIndex::Fixed;
     w.refractMedium = "1.2";
-    s.impulse.wavelength = "0.6";
-    s.impulse.fftPoints = "256";
-    s.impulse.pulseDuration = "10";
-    s.impulse.sampling = "1";
-    s.impulse.pulseShape = "Gaussian";
-    s.impulse.cutOff = "-30";
+    direct_transform::putPulse(s);
     return s;
 }
 
