@@ -35,13 +35,14 @@ inline engine::ImpulseOptions pulse(std::int32_t n)
     return o;
 }
 
-// That pulse of N = 256 as the pulse dialog's values hold it, its carrier in the wavelength box.
-inline void putPulse(settings::Settings& s)
+// That pulse of N = 256 (or of another N and duration) as the pulse dialog's values hold it, its
+// carrier in the wavelength box.
+inline void putPulse(settings::Settings& s, const std::string& n = "256", const std::string& durationFs = "10")
 {
     s.window.lambda = "0.6";
     s.impulse.wavelength = "0.6";
-    s.impulse.fftPoints = "256";
-    s.impulse.pulseDuration = "10";
+    s.impulse.fftPoints = n;
+    s.impulse.pulseDuration = durationFs;
     s.impulse.sampling = "1";
     s.impulse.pulseShape = "Gaussian";
     s.impulse.cutOff = "-30";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/services.h"
+#include "direct_transform.h"
 #include "layered_front_window.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdStop.h"
@@ -37,13 +38,7 @@ protected:
     static void putThePulse(settings::Settings& s)
     {
         s.window.graph = "Impulse response";
-        s.window.lambda = "0.6";
-        s.impulse.wavelength = "0.6";
-        s.impulse.fftPoints = "512";
-        s.impulse.pulseDuration = "8";
-        s.impulse.sampling = "1";
-        s.impulse.pulseShape = "Gaussian";
-        s.impulse.cutOff = "-30";
+        direct_transform::putPulse(s, "512", "8");
     }
 
     // The window's time rows against the map, bit for bit, with its frame.
