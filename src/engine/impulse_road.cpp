@@ -170,6 +170,14 @@ SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::s
     return out;
 }
 
+// The light's wavelength, the medium's index and (but for a sphere of layers, whose layers hold
+// theirs) the drop's at each of the band's samples.
+bool heldAtEverySample(const RunRequest& r, std::size_t bandSize)
+{
+    return r.light.wavelengths.size() == bandSize && r.sphere.medium.size() == bandSize &&
+           (kinds::isLayeredSphere(r.method) || r.sphere.index.size() == bandSize);
+}
+
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
 // say, the band and the grid's rows.
 void frameOf(const RunRequest& r, const PulseSpectrum& pulse, const AngleGrid& g, ImpulseMap& map)
@@ -211,8 +219,9 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The cut-off is too low for this pulse shape", "Pulse shape", "impulse");
     const std::int32_t first = pulse.band.first, last = pulse.band.last;
     const auto bandSize = static_cast<std::size_t>(last - first + 1);
-    if (r.light.wavelengths.size() != bandSize)
-        return refused(std::move(out), "The request holds no wavelength for each frequency sample of the pulse's band",
+    if (!heldAtEverySample(r, bandSize))
+        return refused(std::move(out),
+                       "The request holds no wavelength and refractive index for each frequency sample of the pulse's band",
                        "Input error", "impulse");
 
     const AngleGrid g = angleGridOf(r);
@@ -221,12 +230,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
     // A sphere of layers or a ray or approximation method: each sample by the method's own column.
-    const bool layered = kinds::isLayeredSphere(r.method);
-    const bool byColumn = layered || isRayMethod(r.method);
-    // The drop's indices and the medium's at each sample (a sphere of layers: the medium's alone).
-    if (r.sphere.medium.size() != bandSize || (!layered && r.sphere.index.size() != bandSize))
-        return refused(std::move(out), "The request holds no refractive index for each frequency sample of the pulse's band",
-                       "Input error", "impulse");
+    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method);
 
     // Each sample's series input; a size past the term limit refuses the run before any series.
     // (A method's own column at each sample refuses what that method refuses.)

@@ -16,8 +16,6 @@
 #include "impulse_front_window.h"
 #include "platform/events.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace layered_impulse_front {
