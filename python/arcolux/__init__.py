@@ -1265,6 +1265,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # (A sphere of layers: its particle's radius and its layers' indices at each of the band's
         # wavelengths come with the layers.)
         _impulse_request(r, impulse, wavelength, 1.0 if layers is not None else radius, m_sphere, n_medium, angles)
+        # (A ray or approximation method sums its orders at each sample of the band.)
+        _put_ray_options(r, method, rays, ray_orders)
         if layers is not None:
             r.layers = layers
             r.layer_series = layer_series
@@ -1385,23 +1387,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= %d and "
                              "step > 0, not %r" % (top, angles))
         r.angles = (lo, hi, step)
-    if rays is not None:
-        if not isinstance(rays, RayOptions):
-            raise ValueError("rays: an arcolux.RayOptions, not %s" % type(rays).__name__)
-        if not r.ray_method:
-            raise ValueError("rays: the method %r is no ray or approximation method" % (method,))
-        r.rays = rays
-    if ray_orders is not None:
-        orders = [int(p) for p in ray_orders]
-        if r.ray_method:
-            if not r.reads_ray_orders:
-                raise ValueError("ray_orders: the method %r sums no ray orders" % (method,))
-            try:
-                r.rays.orders = orders
-            except ValueError as e:
-                raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
-        else:
-            r.ray_orders = orders
+    _put_ray_options(r, method, rays, ray_orders)
     if heiligenschein is not None:
         if method != "Heiligenschein":
             raise ValueError("heiligenschein: serves the method \"Heiligenschein\" alone, not %r" % (method,))
@@ -1494,6 +1480,28 @@ def _debye_analysis_request(r, analysis, wavelength, radius, m_sphere, n_medium)
 
 
 _PULSE_GRAPHS = ("Impulse response", "Qext/Qsca/Qabs impulse response")
+
+
+def _put_ray_options(r, method, rays, ray_orders):
+    """The ray or approximation method's options (RayOptions) and the ray orders (a ray method's
+    sums' or the Debye series') into the request r."""
+    if rays is not None:
+        if not isinstance(rays, RayOptions):
+            raise ValueError("rays: an arcolux.RayOptions, not %s" % type(rays).__name__)
+        if not r.ray_method:
+            raise ValueError("rays: the method %r is no ray or approximation method" % (method,))
+        r.rays = rays
+    if ray_orders is not None:
+        orders = [int(p) for p in ray_orders]
+        if r.ray_method:
+            if not r.reads_ray_orders:
+                raise ValueError("ray_orders: the method %r sums no ray orders" % (method,))
+            try:
+                r.rays.orders = orders
+            except ValueError as e:
+                raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
+        else:
+            r.ray_orders = orders
 
 
 def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):

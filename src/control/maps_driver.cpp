@@ -48,6 +48,7 @@
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
 #include "settings/method_routine_choice.h"
+#include "settings/ray_efficiencies.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/run_display.h"
@@ -523,6 +524,14 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
 }
 
 
+// The impulse response of a method whose own routine names the run and leaves the window's state
+// at a step: a sphere of layers, or a ray or approximation method.
+bool impulseByOwnRoutine(Form1& f)
+{
+    const kinds::Method m = st(f).CalcMethod;
+    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m);
+}
+
 // The request of the run, where the engine computes it.
 std::optional<engine::RunRequest> coveredRequest(Form1& f)
 {
@@ -536,8 +545,7 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    const bool layers = kinds::isLayeredSphere(st(f).CalcMethod);
-    if (!(seriesOnWorkers(f) || layers) || !services().impulseMapHooks.takeEngineMap)
+    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
@@ -546,11 +554,11 @@ std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
     return request;
 }
 
-// A sphere of layers whose impulse response the engine computes: the set-up forms its steps'
-// wavelengths alone (its series are the engine's).
-bool layeredImpulseOnEngine(Form1& f)
+// A method other than the Mie series whose impulse response the engine computes: the set-up forms
+// its steps' wavelengths alone (its columns are the engine's).
+bool ownRoutineImpulseOnEngine(Form1& f)
 {
-    return kinds::isLayeredSphere(st(f).CalcMethod) && impulseRequestOnEngine(f).has_value();
+    return impulseByOwnRoutine(f) && impulseRequestOnEngine(f).has_value();
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -750,9 +758,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    // (A sphere of layers: its own routine names it at the last step.)
-    const bool layers = kinds::isLayeredSphere(s.CalcMethod);
-    if (!layers)
+    // (A sphere of layers, a ray or approximation method: its own routine names it at the last step.)
+    const bool ownRoutine = impulseByOwnRoutine(f);
+    if (!ownRoutine)
         showMethodCaption(f, "Mie (plane wave)");
     const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
     for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
@@ -786,9 +794,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         return false;
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
-    if (layers) {
-        // The last step as the window's own steps leave it: its layers, its series by the
-        // sphere's routine (which names the run), its column.
+    if (ownRoutine) {
+        // The last step as the window's own steps leave it: its indices (a sphere of layers its
+        // layers), its column by the method's routine (which names the run).
         if (!h.parameter(f))
             return false;
         stepLayers(f);
@@ -972,7 +980,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
 // the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
 // series on the workers (`withInputs`) every step's wavelength, indices and series input, from
 // the index menus as they stood at the start (the index boxes are not written step by step); for
-// a run the engine computes of a sphere of layers (`wavelengths`) every step's wavelength alone. False
+// a run the engine computes by a method's own columns (`wavelengths`) every step's wavelength alone. False
 // when stopped, or when a step's index or size was refused: the step's own routine then says why
 // on the window thread.
 bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, bool wavelengths, PreparedSteps& p)
@@ -1098,7 +1106,7 @@ bool stepLoop(Form1& f)
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, layeredImpulseOnEngine(f), p);
+            done = impulseSetUp(f, h, workers, ownRoutineImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
             if (done)

@@ -521,8 +521,10 @@ bool covers(const RunRequest& r)
                            (r.method == Method::Mie || debyeSumsAlone(r));
         return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
+    // The impulse response: the Mie series, a sphere of layers, or a ray or approximation method
+    // that draws a map's columns, at each frequency sample of the band.
     if (r.graph == kinds::Graph::ImpulseResponse)
-        return (r.method == Method::Mie || layersAtEachWavelength(r)) &&
+        return (r.method == Method::Mie || layersAtEachWavelength(r) || (rays && kinds::rowOf(r.method).angleMapColumn)) &&
                r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
     // frequency samples its points.

@@ -1,6 +1,7 @@
 // The impulse response of one sphere in a plane wave: the incident pulse's spectrum, the Mie
-// series at each frequency sample of its band (the scattered spectrum is the pulse's times k S1,
-// k S2 at each angle), and each angle's spectrum back in time.
+// series (or the method's own column: a sphere of layers, a ray or approximation method) at each
+// frequency sample of its band (the scattered spectrum is the pulse's times k S1, k S2 at each
+// angle), and each angle's spectrum back in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -132,7 +133,7 @@ struct BandSpectra {
 };
 
 // The medium's wave number at each sample of the band.
-std::vector<double> layeredWaveNumbers(const RunRequest& r)
+std::vector<double> bandWaveNumbers(const RunRequest& r)
 {
     std::vector<double> k(r.light.wavelengths.size());
     for (std::size_t b = 0; b < k.size(); ++b)
@@ -140,16 +141,24 @@ std::vector<double> layeredWaveNumbers(const RunRequest& r)
     return k;
 }
 
-// A sphere of layers at sample b: its layers at the sample's wavelength, its own series over the
-// grid's window as its angle graph sums them (one thread: the samples run side by side); a
-// refusal of its series in `one`.
-SampleAmplitudes layeredSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
-                               RunResult& one)
+// Sample b by the method's own column, over the grid's window as its angle graph sums it (one
+// thread: the samples run side by side): a sphere of layers its layers at the sample's
+// wavelength, a ray or approximation method the drop's size parameter and relative index there,
+// formed as the window's steps form them. A refusal of the method in `one`.
+SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
+                              RunResult& one)
 {
     SampleAmplitudes out;
     AngleGrid g = grid;
     const RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
-    const Series s = methodColumnOnWorker(at, 0, {}, g, control, one);
+    double x = 0;
+    std::complex<double> m;
+    if (!kinds::isLayeredSphere(r.method)) {
+        const double medium = r.sphere.medium[b];
+        x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
+        m = {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium};
+    }
+    const Series s = methodColumnOnWorker(at, x, m, g, control, one);
     if (s != Series::Complete)
         return out;
     for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
@@ -159,6 +168,14 @@ SampleAmplitudes layeredSample(const RunRequest& r, const AngleGrid& grid, std::
     }
     out.complete = true;
     return out;
+}
+
+// The light's wavelength, the medium's index and (but for a sphere of layers, whose layers hold
+// theirs) the drop's at each of the band's samples.
+bool heldAtEverySample(const RunRequest& r, std::size_t bandSize)
+{
+    return r.light.wavelengths.size() == bandSize && r.sphere.medium.size() == bandSize &&
+           (kinds::isLayeredSphere(r.method) || r.sphere.index.size() == bandSize);
 }
 
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
@@ -202,8 +219,9 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The cut-off is too low for this pulse shape", "Pulse shape", "impulse");
     const std::int32_t first = pulse.band.first, last = pulse.band.last;
     const auto bandSize = static_cast<std::size_t>(last - first + 1);
-    if (r.light.wavelengths.size() != bandSize)
-        return refused(std::move(out), "The request holds no wavelength for each frequency sample of the pulse's band",
+    if (!heldAtEverySample(r, bandSize))
+        return refused(std::move(out),
+                       "The request holds no wavelength and refractive index for each frequency sample of the pulse's band",
                        "Input error", "impulse");
 
     const AngleGrid g = angleGridOf(r);
@@ -211,17 +229,19 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
+    // A sphere of layers or a ray or approximation method: each sample by the method's own column.
+    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method);
+
     // Each sample's series input; a size past the term limit refuses the run before any series.
-    // (A sphere of layers sums its own series at each sample, which refuses a size past its limit.)
-    const bool layered = kinds::isLayeredSphere(r.method);
+    // (A method's own column at each sample refuses what that method refuses.)
     std::vector<MieSeriesInput> inputs;
     std::vector<double> waveNumbers;
-    if (layered)
-        waveNumbers = layeredWaveNumbers(r);
+    if (byColumn)
+        waveNumbers = bandWaveNumbers(r);
     else if (!bandInputs(r, g, inputs, waveNumbers))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    // A sample's refusal by its own series, the first in band order (the same whatever the threads).
-    std::vector<RunResult> refusals(layered ? bandSize : 0);
+    // A sample's refusal by its own column, the first in band order (the same whatever the threads).
+    std::vector<RunResult> refusals(byColumn ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
@@ -229,14 +249,14 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage(layered ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
+    progress.stage(byColumn ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto b = static_cast<std::size_t>(job);
             ClearUpperVectorState();
-            const SampleAmplitudes s = layered ? layeredSample(r, g, b, control, refusals[b])
-                                               : mieSample(inputs[b], control);
+            const SampleAmplitudes s = byColumn ? methodSample(r, g, b, control, refusals[b])
+                                                : mieSample(inputs[b], control);
             if (!s.complete || control.stopped())
                 return;
             const std::size_t k = static_cast<std::size_t>(first) + b;
