@@ -10,6 +10,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "distributions/ui/distributions.h"
 #include "control/form_access.h"
 #include "control/road_of.h"
@@ -410,12 +411,8 @@ void takeBackShownResult(Form1& f)
         s.OverplotFromFile == 1 || s.InputsChanged != 0 || s.WavelengthCount != 1)
         return;
     const engine::RunResult& r = *s.ShownSources.front().result;
-    if (kinds::graphOf(s.GraphType, s.GraphSubtype) != r.request.graph)
-        return;
-    if (kinds::isAngleGraph(s.GraphType))
-        takeAngleResult(f, r);
-    else if (kinds::isXScan(s.GraphType))
-        takeScanResult(f, r);
+    if (kinds::graphOf(s.GraphType, s.GraphSubtype) == r.request.graph)
+        takeDrawingResult(f, r);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/contour_road.h"
 #include "control/debye_analysis.h"
 #include "control/debye_label.h"
@@ -87,7 +88,7 @@ control::Services controlRoutines()
     s.VisibleData = ::VisibleData;
     s.LogoLee = ::LogoLee;
     s.DrawMapAxes = ::DrawMapAxes;
-    s.takeDrawingResult = control::takeAngleResult;
+    s.takeDrawingResult = control::takeDrawingResult;
     s.DistDisplay = ::DistDisplay;
     s.DispCalc = ::DispCalc;
     s.DispCalcRefuses = ::DispCalcRefusal;
