@@ -8,10 +8,8 @@
 #include <thread>
 #include <utility>
 
-#include "control/angle_graphs.h"
 #include "control/commands.h"
 #include "control/form_access.h"
-#include "control/xscan_road.h"
 #include "distributions/ui/distributions.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/window_values.h"
@@ -192,15 +190,6 @@ std::shared_ptr<const engine::RunResult> resultKeptForDrawings(engine::RunResult
 {
     std::vector<engine::Curve>().swap(r.curves);
     return std::make_shared<const engine::RunResult>(std::move(r));
-}
-
-bool takeDrawingResult(Form1& f, const engine::RunResult& r)
-{
-    if (kinds::isAngleGraph(st(f).GraphType)) {
-        takeAngleResult(f, r);
-        return true;
-    }
-    return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
 }
 
 } // namespace control

@@ -63,8 +63,4 @@ void setEngineResultHook(std::function<void(engine::RunResult&)> hook);
 // (it draws from the grid and keeps the points it drew), so that a drawing holds its grid once.
 std::shared_ptr<const engine::RunResult> resultKeptForDrawings(engine::RunResult r);
 
-// A drawing's kept result (an angle graph's or a scan's, of the graph chosen) back in the arrays
-// the graph is drawn from, whatever they hold since; false where it holds nothing for them.
-bool takeDrawingResult(Form1& f, const engine::RunResult& r);
-
 } // namespace control

@@ -10,7 +10,6 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
-#include "control/engine_front.h"
 #include "distributions/ui/distributions.h"
 #include "control/form_access.h"
 #include "control/road_of.h"

@@ -8,7 +8,6 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
-#include "control/engine_front.h"
 #include "control/contour_road.h"
 #include "control/debye_analysis.h"
 #include "control/debye_label.h"
