@@ -994,6 +994,15 @@ bool takeScanResult(Form1& f, const engine::RunResult& r)
     return true;
 }
 
+bool takeDrawingResult(Form1& f, const engine::RunResult& r)
+{
+    if (kinds::isAngleGraph(st(f).GraphType)) {
+        takeAngleResult(f, r);
+        return true;
+    }
+    return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
+}
+
 void displayXScan(Form1& f)
 {
     auto& s = st(f);
