@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/graph_title.h"
+#include "engine/beam_warnings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -643,6 +644,10 @@ RunResult run(const RunRequest& request, Progress& progress)
 {
     RunResult out = runRoad(request, progress);
     out.graphTitle = graphTitleOf(request);
+    if (out.outcome != Outcome::Refused) {
+        out.indexWarnings = request.indexWarnings;
+        out.beamWarnings = beamWarnings(request);
+    }
     return out;
 }
 
@@ -767,6 +772,11 @@ std::string describe(const RunRequest& r)
         for (std::size_t i = 0; i < r.distribution.samples.size(); ++i)
             o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
               << r.distribution.samples[i].weight << '\n';
+    }
+    for (const IndexWarning& w : r.indexWarnings) {
+        std::string prompt = w.prompt;
+        std::replace(prompt.begin(), prompt.end(), '\r', ' ');
+        o << "indexWarnings[" << w.at << "] = " << w.title << ": " << prompt << '\n';
     }
     return o.str();
 }
