@@ -1584,7 +1584,8 @@ class BeamWarning(UserWarning):
     recommends w0 of 5 to 7.5 wavelengths over pi), or a sphere beyond the beam's spreading length
     pi w0^2 / wavelength about the focus (the message recommends w0 above sqrt(wavelength a / pi),
     and z0 = 0 where the focus lies off the sphere's centre); over an angle map each column's drop,
-    the message beginning "column N: ". The window computes on once its dialog is closed, and so
+    the message beginning "column N: "; over a scan each point's drop, the message beginning
+    "point N: " (said once, without it, where every point warns alike). The window computes on once its dialog is closed, and so
     does run: the result is returned as computed."""
 
 

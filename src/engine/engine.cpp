@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/graph_title.h"
 #include "engine/beam_warnings.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,13 @@ bool scanRays(const RunRequest& r)
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
 // An angle map's second axis, and each column's own beam where it holds them.
+// What the index models said, a line each, named by the place of their wavelength.
+void describeIndexWarnings(const RunRequest& r, std::ostringstream& o)
+{
+    for (const IndexWarning& w : r.indexWarnings)
+        o << "indexWarnings[" << w.at << "] = " << w.title << ": " << promptOnOneLine(w.prompt) << '\n';
+}
+
 void describeMap(const RunRequest& r, std::ostringstream& o)
 {
     o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
@@ -773,11 +781,7 @@ std::string describe(const RunRequest& r)
             o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
               << r.distribution.samples[i].weight << '\n';
     }
-    for (const IndexWarning& w : r.indexWarnings) {
-        std::string prompt = w.prompt;
-        std::replace(prompt.begin(), prompt.end(), '\r', ' ');
-        o << "indexWarnings[" << w.at << "] = " << w.title << ": " << prompt << '\n';
-    }
+    describeIndexWarnings(r, o);
     return o.str();
 }
 

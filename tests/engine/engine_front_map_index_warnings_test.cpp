@@ -26,6 +26,7 @@
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "refractive/ui/refractive_dialogs.h"
 
 namespace {
