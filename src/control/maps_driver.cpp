@@ -569,16 +569,29 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
-    // Against wavelength: where the index models have something to say at a column's wavelength
-    // (or a look-up of a test's stands in RefRel's place) the window's own road looks the column's
-    // indices up and says it there.
-    if (kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength && (!r.messages.empty() || !lookUpIsRefRel()))
+    // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
+    // window's own road, which looks each column's indices up there. (What the index models say at
+    // the columns is the request's, said before the engine's run: `sayColumnIndexWarnings`.)
+    const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
+    if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
-    // (So does such a look-up for a sphere of layers, which looks its layers up at each column, as
-    // the scans' points do.)
-    if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
+    // So does such a look-up for a sphere of layers, which looks its layers up at each column, as
+    // the scans' points do; and against wavelength what the medium's model says of a sphere of
+    // layers, which the window's road says at the column where its layers are set up.
+    if (kinds::isLayeredSphere(r.request->method) &&
+        (!lookUpIsRefRel() || (alongWavelength && !r.request->indexWarnings.empty())))
         return std::nullopt;
     return std::move(r.request);
+}
+
+// The warnings the index models gave at the map's columns, each in its message box in column order
+// before any column is summed, as the window's own road says each column's at its look-up, before
+// the series of the columns on the workers (the box's wavelength's were said at New plot).
+void sayColumnIndexWarnings(const engine::RunRequest& request)
+{
+    for (const engine::IndexWarning& w : request.indexWarnings)
+        if (w.at >= 0)
+            showIndexProblem(w);
 }
 
 // Column i of the engine's map as the window's steps take a column in: S1 and S2 over the
@@ -830,6 +843,7 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     auto& s = st(f);
     PreparedSteps p;
     p.values = engine::mapColumnSpheres(request);
+    sayColumnIndexWarnings(request);
     engine::Outcome outcome = engine::Outcome::Refused;
     const bool done = preparedStepsOnEngine(f, h, p, request, &outcome);
     // A column past the term limit was refused with its message; the others were all within it.
@@ -839,7 +853,11 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     const MapStepValues drawn = pointOf(s);
     const std::int32_t step = s.StepIndex;
     s.StepIndex = s.StepCount3;
-    h.parameter(f);
+    {
+        // (Its warnings were said before the run.)
+        const IndexWarningsSaid said;
+        h.parameter(f);
+    }
     // The last column's series counts, as the window's road leaves them.
     const MapStepValues& lastColumn = p.values.back();
     PlaneWaveMieInput(f, lastColumn.sizeParameter, lastColumn.relIndexRe, lastColumn.relIndexIm, s.AngleCount,
@@ -907,6 +925,10 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     // In a beam each column's own beam goes with the request where one differs from the request's.
     engine::RunRequest columns = request;
     std::optional<engine::Light::BeamDialogs> lastBeam;
+    // In a beam each column's look-up says its warnings before its beam's steps, as the window's
+    // own road does; in a plane wave the request's are said before the run.
+    if (!request.light.shaped())
+        sayColumnIndexWarnings(request);
     if (request.light.shaped()) {
         std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
         if (!beams || beams->empty()) {
@@ -922,11 +944,15 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
         return false;
     if (kinds::hasRadialProfile(request.method))
         std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
-    // (Its column is drawn already: the colour maxima stay those it left.)
+    // (Its column is drawn already: the colour maxima stay those it left; its warnings were said
+    // before the run.)
     s.StepIndex = s.StepCount3;
-    if (!h.parameter(f))
-        return false;
-    stepLayers(f);
+    {
+        const IndexWarningsSaid said;
+        if (!h.parameter(f))
+            return false;
+        stepLayers(f);
+    }
     MapStepValues v = pointOf(s);
     sizeAndWaveNumber(v);
     putPoint(v, s);

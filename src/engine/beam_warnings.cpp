@@ -51,6 +51,25 @@ std::vector<std::string> beamWarnings(const RunRequest& request)
                 warnings.push_back("column " + std::to_string(c + 1) + ": " + warning);
         return warnings;
     }
+    // A scan's steps are taken at every point, its drop's (its size, its wavelength and indices): the
+    // points' warnings where they are those of the first point at every point, said once; else
+    // each point's, each named "point N: ". (A size distribution's drops are its samples'.)
+    if (request.distribution.samples.empty()) {
+        const std::vector<RunRequest> points = scanPointRequests(request);
+        if (!points.empty()) {
+            std::vector<std::vector<std::string>> each;
+            each.reserve(points.size());
+            for (const RunRequest& point : points)
+                each.push_back(dropWarnings(point));
+            if (std::all_of(each.begin(), each.end(), [&each](const auto& w) { return w == each.front(); }))
+                return each.front();
+            std::vector<std::string> warnings;
+            for (std::size_t i = 0; i < each.size(); ++i)
+                for (const std::string& warning : each[i])
+                    warnings.push_back("point " + std::to_string(i + 1) + ": " + warning);
+            return warnings;
+        }
+    }
     return dropWarnings(request);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 #include "engine/graph_title.h"
+#include "engine/beam_warnings.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,13 @@ bool scanRays(const RunRequest& r)
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
 // An angle map's second axis, and each column's own beam where it holds them.
+// What the index models said, a line each, named by the place of their wavelength.
+void describeIndexWarnings(const RunRequest& r, std::ostringstream& o)
+{
+    for (const IndexWarning& w : r.indexWarnings)
+        o << "indexWarnings[" << w.at << "] = " << w.title << ": " << promptOnOneLine(w.prompt) << '\n';
+}
+
 void describeMap(const RunRequest& r, std::ostringstream& o)
 {
     o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
@@ -645,6 +654,10 @@ RunResult run(const RunRequest& request, Progress& progress)
 {
     RunResult out = runRoad(request, progress);
     out.graphTitle = graphTitleOf(request);
+    if (out.outcome != Outcome::Refused) {
+        out.indexWarnings = request.indexWarnings;
+        out.beamWarnings = beamWarnings(request);
+    }
     return out;
 }
 
@@ -770,6 +783,7 @@ std::string describe(const RunRequest& r)
             o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
               << r.distribution.samples[i].weight << '\n';
     }
+    describeIndexWarnings(r, o);
     return o.str();
 }
 

@@ -100,6 +100,10 @@ std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
 // Column c's own request (0 <= c <= the map's steps) as the map road runs it: its light, its
 // particle and, of a sphere of layers, the column's layers; one thread.
 RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c);
+// Each point of a graph against an x quantity as its drop's own request (`beamPointRequest`: the
+// point's drop, wavelength and indices), in point order: the points the run sets up. Nothing for
+// other graphs and the efficiencies' impulse response.
+std::vector<RunRequest> scanPointRequests(const RunRequest& r);
 // Column c's checks in the beam (`beamChecks` of its own request) on a worker: Complete, or the
 // refusal in `one`, or Stopped.
 Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
