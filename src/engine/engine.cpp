@@ -557,7 +557,7 @@ bool covers(const RunRequest& r)
                 scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
-    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
+    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
