@@ -56,6 +56,19 @@ std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination lig
                             "Error: Gaussian beam"};
 }
 
+std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, kinds::Method method, bool lessRays,
+                                                    bool oneDropAngles, bool beamMaps)
+{
+    if (light != kinds::Illumination::Gaussian || method != kinds::Method::Debye || !lessRays ||
+        (oneDropAngles && !beamMaps))
+        return std::nullopt;
+    return BeamGraphRefusal{"In a Gaussian beam the Debye series less geometrical optics (\"Surface wave "
+                            "subtraction\") is calculated for one drop on the graphs against scattering angle, "
+                            "without the convergence maps: untick \"Surface wave subtraction\" (Advanced, Special) "
+                            "or choose a plane wave",
+                            "Error: Gaussian beam"};
+}
+
 std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                     kinds::GraphFamily family, bool termsMap)
 {
