@@ -45,3 +45,36 @@ def test_what_is_left_is_small_against_the_orders_in_both_polarisations(order, a
         left = np.sqrt(np.sum(less.curves[k].y) / np.sum(orders.curves[k].y))
         # (A ray of the wrong sign leaves about twice the orders.)
         assert left < 0.1, (k, left)
+
+
+# In a Gaussian beam the orders less their rays are formed for one drop on the angle graphs; a size
+# distribution's drops and a graph against an x quantity would be the orders' whole sums, so the run
+# is refused in the window's words, written out here.
+BEAM_WORDS = ("In a Gaussian beam the Debye series less geometrical optics (\"Surface wave subtraction\") is "
+              "calculated for one drop on the graphs against scattering angle, without the convergence maps: "
+              "untick \"Surface wave subtraction\" (Advanced, Special) or choose a plane wave")
+
+
+@pytest.mark.parametrize("make", [
+    lambda: arcolux.request("Intensity v. scattering angle", method="Debye", wavelength=0.65, m_sphere=1.333,
+                            angles=(130, 150, 0.5), ray_orders=[2], beam=arcolux.Beam(w0=20.0, y0=-6.0),
+                            distribution=([9.0, 10.0], [1.0, 1.0])),
+    lambda: arcolux.request("Intensity v. radius", method="Debye", wavelength=0.65, m_sphere=1.333, ray_orders=[2],
+                            beam=arcolux.Beam(w0=20.0, y0=-6.0),
+                            scan=arcolux.ScanRange(min=9, max=10, step=0.5, angle=140)),
+], ids=["a size distribution", "against radius"])
+def test_in_a_beam_what_takes_the_orders_alone_is_refused_in_the_window_s_words(make):
+    request = make()
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting, result.reason) == ("refused", "surfaceWaveSubtraction", BEAM_WORDS)
+    request.subtract_geometrical_optics = False
+    assert arcolux.run(request).outcome == "complete"
+
+
+def test_in_a_beam_one_drop_s_angle_graph_is_computed():
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=20, m_sphere=1.333, angles=(125, 160, 0.1),
+                              ray_orders=[2], beam=arcolux.Beam(w0=15.0, y0=-4.0))
+    request.subtract_geometrical_optics = True
+    assert arcolux.run(request).outcome == "complete"
