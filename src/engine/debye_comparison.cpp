@@ -63,13 +63,9 @@ void subtractOrders(const AngleGrid& reference, AngleGrid& g)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The orders alone, as the Debye series' road sums them, over a grid of their own sized as an angle
 // graph keeps it: their facts and amplitudes taken into `out` and `g`, their run into `orders`
-// (stopped where the sums were).
+// (stopped where the sums were, and then kept in `out` as the comparison's `debyeOrders`).
 Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                  Progress& progress, std::shared_ptr<RunResult>& orders)
 {
@@ -87,8 +83,10 @@ Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGri
     g.s1 = ordersGrid.s1;
     g.s2 = ordersGrid.s2;
     orders->angles = std::move(ordersGrid);
-    if (summed == Series::Stopped)
+    if (summed == Series::Stopped) {
         orders->outcome = Outcome::Stopped;
+        out.debyeOrders = orders;
+    }
     return summed;
 }
 
@@ -98,13 +96,8 @@ Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<doubl
                                Progress& progress)
 {
     std::shared_ptr<RunResult> orders;
-    const Series summed = ordersRun(r, x, m, g, out, progress, orders);
-    if (summed == Series::Refused)
-        return Series::Refused;
-    if (summed == Series::Stopped) {
-        out.debyeOrders = std::move(orders);
-        return Series::Stopped;
-    }
+    if (const Series summed = ordersRun(r, x, m, g, out, progress, orders); summed != Series::Complete)
+        return summed;
 
     // The reference over the same grid.
     const RunRequest rr = debyeReferenceRequest(r);
@@ -142,13 +135,8 @@ Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<doubl
     if (!sumsDebyeOrders(r, x, m))
         return debyeAmplitudes(r, x, m, g, out, progress);
     std::shared_ptr<RunResult> orders;
-    const Series summed = ordersRun(r, x, m, g, out, progress, orders);
-    if (summed == Series::Refused)
-        return Series::Refused;
-    if (summed == Series::Stopped) {
-        out.debyeOrders = std::move(orders);
-        return Series::Stopped;
-    }
+    if (const Series summed = ordersRun(r, x, m, g, out, progress, orders); summed != Series::Complete)
+        return summed;
 
     // The rays over the same window, on the grid's indices.
     DebyeSeriesInput in;

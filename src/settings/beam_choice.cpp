@@ -1,6 +1,7 @@
 #include "settings/beam_choice.h"
 
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace settings {
 
@@ -59,8 +60,9 @@ std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination lig
 std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, kinds::Method method, bool lessRays,
                                                     bool oneDropAngles, bool beamMaps)
 {
-    if (light != kinds::Illumination::Gaussian || method != kinds::Method::Debye || !lessRays ||
-        (oneDropAngles && !beamMaps))
+    // (The sphere's series of ray orders, the Debye series, is the one with rays to take away.)
+    const bool orders = kinds::rowOf(method).sphereSeries && kinds::rowOf(method).rayOrders;
+    if (light != kinds::Illumination::Gaussian || !orders || !lessRays || (oneDropAngles && !beamMaps))
         return std::nullopt;
     return BeamGraphRefusal{"In a Gaussian beam the Debye series less geometrical optics (\"Surface wave "
                             "subtraction\") is calculated for one drop on the graphs against scattering angle, "

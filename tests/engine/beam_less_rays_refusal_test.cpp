@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "beam_less_rays_cases.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "top_hat_value.h"
@@ -16,26 +19,17 @@ namespace beam_less_rays_refusal {
 
 using settings::Settings;
 
-const std::string kWords =
-    "In a Gaussian beam the Debye series less geometrical optics (\"Surface wave subtraction\") is calculated for "
-    "one drop on the graphs against scattering angle, without the convergence maps: untick \"Surface wave "
-    "subtraction\" (Advanced, Special) or choose a plane wave";
-
-struct Case {
-    const char* what;
-    std::string graph;
-    bool spread = false;
-    bool ratios = false;  // "Angle v M" ticked
-    bool refused = true;
-};
+using beam_less_rays_cases::Case;
+using beam_less_rays_cases::kWords;
 
 // Drops of index 1.333 in a vacuum in a Gaussian beam 20 um wide, 6 um below the axis, by the Debye
 // series' orders 0 .. 2: on the angle graphs 10 um and 120 .. 150 degrees, against radius 10 .. 12 um
 // at 140 degrees.
 Settings beamValue(const Case& c, bool lessRays)
 {
-    const bool angles = c.graph == "Intensity v. scattering angle" || c.graph == "Phase function" || c.graph == "CPDF" ||
-                        c.graph.rfind("Map", 0) == 0;
+    const std::string graph = c.graph;
+    const bool angles = graph == "Intensity v. scattering angle" || graph == "Phase function" || graph == "CPDF" ||
+                        graph.rfind("Map", 0) == 0;
     Settings s = top_hat_value::topHatValue("Debye", c.graph, c.spread, "10", angles ? "120" : "10",
                                             angles ? "150" : "12", angles ? "0.5" : "1");
     s.window.illumination = kinds::Illumination::Gaussian;
@@ -52,18 +46,12 @@ Settings beamValue(const Case& c, bool lessRays)
 
 TEST(BeamLessRaysRefusal, WhatTakesTheOrdersAloneIsRefusedInTheWindowsWords)
 {
-    const Case cases[] = {
-        {"a size distribution", "Intensity v. scattering angle", true},
-        {"a size distribution's cumulative distribution", "CPDF", true},
-        {"against radius", "Intensity v. radius"},
-        {"the scattered power", "Scattered power v. radius"},
-        {"the convergence graph", "Convergence"},
-        {"an angle map", "Map: angle v. radius"},
-        {"one drop with Angle v M", "Intensity v. scattering angle", false, true},
-        {"one drop", "Intensity v. scattering angle", false, false, false},
-        {"one drop's phase function", "Phase function", false, false, false},
-    };
-    for (const Case& c : cases) {
+    std::vector<std::pair<Case, bool>> cases;  // (the choices, whether they are refused)
+    for (const Case& c : beam_less_rays_cases::kRefused)
+        cases.emplace_back(c, true);
+    cases.emplace_back(Case{"one drop", "Intensity v. scattering angle"}, false);
+    cases.emplace_back(Case{"one drop's phase function", "Phase function"}, false);
+    for (const auto& [c, refusedRun] : cases) {
         const engine::RequestOf made = engine::requestOf(beamValue(c, true), {});
         ASSERT_TRUE(made.request.has_value()) << c.what << ": " << made.reason;
         const engine::RunRequest& r = *made.request;
@@ -71,7 +59,7 @@ TEST(BeamLessRaysRefusal, WhatTakesTheOrdersAloneIsRefusedInTheWindowsWords)
         ASSERT_EQ(r.light.illumination, kinds::Illumination::Gaussian) << c.what;
         EXPECT_TRUE(engine::covers(r)) << c.what << ": the engine answers it";
         const engine::RunResult out = engine::run(r);
-        if (!c.refused) {
+        if (!refusedRun) {
             EXPECT_EQ(out.outcome, engine::Outcome::Complete) << c.what << ": " << out.reason;
             continue;
         }

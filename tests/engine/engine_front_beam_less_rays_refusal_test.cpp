@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "beam_less_rays_cases.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboN.h"
@@ -22,17 +23,8 @@
 
 namespace beam_less_rays_front {
 
-const std::string kWords =
-    "In a Gaussian beam the Debye series less geometrical optics (\"Surface wave subtraction\") is calculated for "
-    "one drop on the graphs against scattering angle, without the convergence maps: untick \"Surface wave "
-    "subtraction\" (Advanced, Special) or choose a plane wave";
-
-struct Case {
-    const char* what;
-    const char* graph;
-    bool spread = false;
-    bool ratios = false;  // "Angle v M" ticked
-};
+using beam_less_rays_cases::Case;
+using beam_less_rays_cases::kWords;
 
 class EngineFrontBeamLessRays : public FrontWindow, public ::testing::WithParamInterface<Case> {
 protected:
@@ -87,16 +79,7 @@ TEST_P(EngineFrontBeamLessRays, NewPlotIsRefusedInTheEnginesWords)
     expectRefused(cmdNewPlot(*f), c.what);
 }
 
-const Case kCases[] = {
-    {"a size distribution", "Intensity v. scattering angle", true},
-    {"a size distribution's cumulative distribution", "CPDF", true},
-    {"against radius", "Intensity v. radius"},
-    {"the scattered power", "Scattered power v. radius"},
-    {"the convergence graph", "Convergence"},
-    {"an angle map", "Map: angle v. radius"},
-    {"one drop with Angle v M", "Intensity v. scattering angle", false, true},
-};
-INSTANTIATE_TEST_SUITE_P(WhatTakesTheOrdersAlone, EngineFrontBeamLessRays, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(WhatTakesTheOrdersAlone, EngineFrontBeamLessRays, ::testing::ValuesIn(beam_less_rays_cases::kRefused));
 
 // A size distribution drawn without the subtraction, then overplotted with it (the overplot's loop
 // over the drops is the window's own): refused as New plot is.

@@ -6,7 +6,6 @@
 #include "mainwindow/run_numbers.h"
 #include "control/commands.h"
 #include "control/debye_label.h"
-#include "control/road_of.h"
 #include "mainwindow/form1.h"
 #include "engine/result.h"
 #include "numeric/complex_arithmetic.h"
@@ -664,9 +663,8 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         return std::nullopt;
     // The orders less their rays: the beam's own routine sums the orders alone, which only one drop's
     // angle graph hands the engine to take the rays away from.
-    const bool oneDropAngles = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle &&
-                               f.values().sizes != settings::Sizes::Disperse && f.WavelengthCount == 1 &&
-                               !kinds::isColourImage(f.GraphType);
+    const bool oneDropAngles = kinds::anglesAlongX(f.GraphType) && f.values().sizes != settings::Sizes::Disperse &&
+                               f.WavelengthCount == 1;
     if (const auto why = settings::beamLessRaysRefusal(
             f.values().illumination, f.CalcMethod, f.values().surfaceWaveSubtraction, oneDropAngles,
             f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle))
