@@ -17,9 +17,9 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/mnuGaussian.h"
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 
 namespace beam_less_rays_front {
 
