@@ -20,7 +20,7 @@
 #include "scattering/rays/debye_rays.h"
 #include "stop_after.h"
 
-namespace {
+namespace debye_less_rays {
 
 using engine::RunRequest;
 using engine::RunResult;
@@ -162,4 +162,4 @@ TEST(DebyeLessRays, TheSameBitsOnAnyThreadCountAndStop)
     }
 }
 
-} // namespace
+} // namespace debye_less_rays
