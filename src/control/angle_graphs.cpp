@@ -263,6 +263,9 @@ BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::op
 bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
+    // The orders less their rays: the Debye routine's steps took the engine's rays in already.
+    if (result.request.debye.comparison == engine::DebyeComparison::None)
+        return true;
     const engine::RunResult* reference = result.debyeReference.get();
     if (reference == nullptr)
         return false;

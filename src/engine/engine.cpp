@@ -450,6 +450,16 @@ std::optional<settings::BeamGraphRefusal> beamMethodRefused(const RunRequest& r)
     return settings::gaussianBeamMethodRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
 }
 
+// The Debye series' orders less their rays in a Gaussian beam anywhere but on one drop's angle graphs
+// without the beam's convergence maps: the engine answers with the window's refusal.
+std::optional<settings::BeamGraphRefusal> beamLessRaysRefused(const RunRequest& r)
+{
+    const bool oneDropAngles = angleRoadGraph(r.graph) && r.distribution.samples.empty() &&
+                               r.light.wavelengths.size() == 1 && !r.light.white();
+    return settings::beamLessRaysRefusal(r.light.illumination, r.method, r.debye.subtractGeometricOptics,
+                                         oneDropAngles, r.light.beam.map != Light::Beam::Map::None);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -478,7 +488,7 @@ bool covers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r) || beamTermsMapRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r))
         return true;
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
@@ -568,7 +578,7 @@ bool covers(const RunRequest& r)
                 scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
-    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
+    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
@@ -593,6 +603,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamMethodRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = beamLessRaysRefused(request))
+        return refused(std::move(out), why->text, why->title, "surfaceWaveSubtraction");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = beamTermsMapRefused(request))

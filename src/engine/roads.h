@@ -281,6 +281,13 @@ RunRequest debyeReferenceRequest(const RunRequest& r);
 // reference's.
 Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                                Progress& progress);
+// The orders less the rays of geometrical optics the subtraction takes away (`subtractedRays`, the
+// axial rays' end values as every ray sum has them) over the grid's window, in a plane wave: the
+// orders' run kept as `debyeOrders`, the rays' as `debyeReference` of both (the window's Debye steps
+// take them from the orders' run), the efficiencies the orders'. The reflection alone of a strongly
+// absorbing sphere is its Mie series, with nothing taken away.
+Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                               Progress& progress);
 // Whether a scan compares the Debye series' ray orders with the Mie series or with geometrical
 // optics: the intensity at the fixed angle and the scattered power, each point the reference
 // minus the orders over the point's window.

@@ -198,6 +198,15 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysUnderABeamFromTheMenus)
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
+// The same in a plane wave: the bow, and the orders 0 .. 3 over 0 .. 180 degrees.
+TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysInAPlaneWaveFromTheMenus)
+{
+    compareFromMenus({"Debye", "P, 2", "Radius, 20", "xmin, 125", "xmax, 160", "run", "P, -3", "Radius, 5", "xmin, 0",
+                      "xmax, 180", "run"},
+                     [](Form1& f) { mnuSWsub(f).setChecked(true); },
+                     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
 // Young mod's rays with the sun's disc as the light source, unweighted ("Inverse Wavelength"
 // unticked: a record weighted over the sun's disc is the window's to write).
 TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)

@@ -287,8 +287,11 @@ bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arra
     return true;
 }
 
-void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last)
+namespace {
+
+// GO2's window steps before its sums: the grid, the ray orders (false where none is selected), the
+// progress over the window's angles.
+bool BeginGO2(Form1& f, std::int32_t NANG, std::int32_t first, std::int32_t last, bool& diffraction)
 {
     f.AngleCountFull = 2 * NANG - 1;
     tk::DoEvents();
@@ -296,10 +299,35 @@ void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doub
     const rays::WindowAmplitudes extent(NANG, first, last);
     const double angles = std::max(0, extent.last - extent.first + 1);
     f.AngleStep = rays::angleStep(NANG);
-    const bool diffraction = f.dialog<dlogP>().values().diffraction == 1;
+    diffraction = f.dialog<dlogP>().values().diffraction == 1;
     if (!SelectRayOrders(f, diffraction))
+        return false;
+    rays_ui::StartProgress(f, angles);
+    return true;
+}
+
+} // namespace
+
+bool GO2OnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                 double& Qsca, std::int32_t first, std::int32_t last, const engine::RunResult& rays)
+{
+    bool diffraction = false;
+    if (!BeginGO2(f, NANG, first, last, diffraction))
+        return false;
+    if (diffraction)
+        DiffractionWindowSteps(f, NANG, x, Qext, Qsca);
+    // The engine's rays hold the diffraction term and the axial rays' end values.
+    StoreEngineAmplitudes(rays, S1, S2, first, last);
+    f.RayOrder = f.RayOrderMax + 1;
+    return true;
+}
+
+void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last)
+{
+    bool diffraction = false;
+    if (!BeginGO2(f, NANG, first, last, diffraction))
         return;
-    StartProgress(f, angles);
     if (diffraction)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
 
