@@ -384,8 +384,9 @@ beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
     // An angle graph's grid holds, under the sun's disc, the disc's angles before the least shown:
     // the angles are reckoned from the least shown (index FirstPointIndex), as without the disc.
     const bool alongTheAxis = angleRoad && !termsMapShown(f);
-    run.origin = alongTheAxis ? f.XMin * kPi / 180 : 0.0;
-    run.originIndex = alongTheAxis ? f.FirstPointIndex : 1;
+    const bool sun = f.values().lightSource == settings::LightSource::Sun;
+    run.origin = !alongTheAxis ? 0.0 : (sun ? f.XMin : f.CalcXMin) * kPi / 180;
+    run.originIndex = alongTheAxis && sun ? f.FirstPointIndex : 1;
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;
