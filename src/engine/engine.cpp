@@ -309,12 +309,13 @@ bool gaussianBeamSeries(const RunRequest& r)
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
-// Gaussian beam, Young mod's ray sums under either profile (not under the sun's disc, which the
-// window's loop over the drops keeps); one wavelength, the angle graphs.
+// Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs. (The
+// sun's disc smooths the curves drawn from the means with the same weights at every angle, whatever
+// the drop: a linear view of the sum, which is the weighted sum of the drops' smoothed curves.)
 bool distributionUnderBeam(const RunRequest& r)
 {
-    return (gaussianBeamSeries(r) || (beamRaySums(r) && !r.light.sunDisc)) && r.light.wavelengths.size() == 1 &&
-           !r.light.white() && angleRoadGraph(r.graph);
+    return (gaussianBeamSeries(r) || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+           angleRoadGraph(r.graph);
 }
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian

@@ -15,6 +15,10 @@
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 
+namespace control {
+struct BeamGridSpan;
+}
+
 namespace engine {
 
 // What the amplitudes of one road leave: complete, stopped, or refused (in the result).
@@ -144,6 +148,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress);
 RunResult angleResultOf(const RunRequest& r);
 // The grid of the request's angle range and the window of indices its series computes.
 AngleGrid angleGridOf(const RunRequest& r);
+// The angles a shaped beam's grid of the request spans (`control::beamGridSpan`).
+control::BeamGridSpan beamGridSpanOf(const RunRequest& r);
 // The plane-wave Mie series' input over the grid's window (its length kept in `out`); false, the
 // run refused in `out`, where the terms pass the limit.
 bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const AngleGrid& g, RunResult& out,

@@ -223,6 +223,21 @@ TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)
                      });
 }
 
+// The same over a size distribution of the drops, under a Gaussian beam and a top hat.
+TEST_F(RunnerAgainstWindow, YoungModOverADistributionUnderABeamWithTheSunFromTheMenus)
+{
+    compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
+                      "xmax, 150", "xstep, 0.05", "Disperse", "SD, 0.1", "N, 5", "run", "Top hat", "run"},
+                     [](Form1& f) {
+                         mnuInvWavelength(f).setChecked(false);
+                         optSun(f).userClick();
+                     },
+                     [](settings::Settings& s) {
+                         s.window.inverseWavelength = false;
+                         s.window.lightSource = settings::LightSource::Sun;
+                     });
+}
+
 TEST_F(RunnerAgainstWindow, MieAngleGraphsOverRadiusWavelengthAndDiameter)
 {
     compare({"Mie", "Intensity v. scattering angle", "Wavelength, 0.5", "Radius, 5", "xmin, 10", "xmax, 20",

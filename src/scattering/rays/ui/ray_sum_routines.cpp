@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "mainwindow/run_numbers.h"
+#include "control/angle_results.h"
 #include "control/commands.h"
 #include "engine/result.h"
 #include "mainwindow/form1.h"
@@ -151,11 +152,17 @@ bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<
         s.beamCentre = f.BeamY0 / s.radius;
         s.beamHalfWidth = f.BeamW0 / s.radius;
         if (!onScanGrid(f)) {
-            f.FirstPointIndex = 1;
-            f.LastPointIndex = clampedInt32((f.XMax - f.XMin) / f.XStep + 1);
+            // The range shown, and under the sun's disc the disc's angles on either side of it,
+            // the angles shown reckoned from the least of them as without the disc.
+            const bool sun = f.values().lightSource == settings::LightSource::Sun;
+            const control::AnglePointRange range = control::beamPointRange(
+                f.XStep, f.XMin, f.XMax, control::beamGridSpan(f.XStep, f.XMin, f.XMax, sun));
+            f.FirstPointIndex = range.firstPoint;
+            f.LastPointIndex = range.lastPoint;
+            s.startIndex = range.firstPoint;
             first = 1;
-            last = f.LastPointIndex;
-            f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
+            last = clampedInt32(range.anglePoints);
+            f.AngleCountFull = last;
             if (central) {
                 // The rays are added to the beam's sums, which the arrays hold on the same grid.
                 growKeeping(S1, f.AngleCountFull);
