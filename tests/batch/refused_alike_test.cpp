@@ -682,6 +682,39 @@ TEST_F(RefusedAlike, AShapedBeamAMethodOrGraphDoesNotTakeAlike)
     }
 }
 
+// The Lee diagrams of the inhomogeneous sphere, whose profile takes the index sources over: the
+// window's check refuses every such run in its words before any index is looked up over the band,
+// and the runner refuses them alike, on each run's line (a stepped run's once a value), without
+// the window; the runs after the method changes compute, with the same records.
+TEST_F(RefusedAlike, TheLeeDiagramsOfTheInhomogeneousSphereAlike)
+{
+    const std::string refused = "Inhomogeneous sphere calculations are not available for white light or Lee diagrams.";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> said;  // after "FILE:"
+    } cases[] = {
+        {"leeradius", {"Inhomogeneous sphere", "Lee diagram: radius", "run", "run", "Mie", "run"},
+         {"4: " + refused, "5: " + refused}},
+        {"leeindex", {"Lee diagram: refractive index", "Inhomogeneous sphere", "run", "Profile cosine", "run", "Mie",
+                      "run"},
+         {"4: " + refused, "6: " + refused}},
+        {"leestepped", {"Inhomogeneous sphere", "Lee diagram: radius", "Step, Angle, 10, 20, 10", "run", "Mie", "run"},
+         {"5: " + refused}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        expectAlike(b);
+        std::vector<std::string> said;
+        for (const std::string& l : c.said)
+            said.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), said);
+        EXPECT_EQ(b.windowStatus, 1);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+    }
+}
+
 // The run of a method of ray orders reads its orders from the ray box, one order or -n the orders
 // 0 to n, the box as the program starts too (which no keyword has selected): the caption the plane
 // wave's menu step makes after it names them as the window's does.

@@ -103,6 +103,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
         // A box the window refuses is refused here, naming the keyword that wrote it.
         {{"Wavelength, -0.65", "run"}, std::nullopt},
+        // The Lee diagrams of the inhomogeneous sphere, refused here as the window's check refuses them.
+        {{"Inhomogeneous sphere", "Lee diagram: radius", "run", "Lee diagram: refractive index", "run"}, std::nullopt},
         // The convergence graph by a method without a series is refused here, as the window refuses it.
         {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
          std::nullopt},
