@@ -265,6 +265,8 @@ namespace {
 // run's line. Both end alike and write the same records.
 TEST_F(RefusedAlike, TheBeamStepsAlike)
 {
+    const std::string kPlaneWaveAlone = "The graphs of efficiencies, cross sections, asymmetry and albedo are computed "
+                                        "for a plane wave alone: turn the illumination back to a plane wave";
     const struct {
         const char* name;
         std::vector<std::string> items;
@@ -285,6 +287,20 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
         // last outgrows the beam's spreading length (pi w0^2 / lambda = 19.3 um).
         {"map", {"Gaussian w0, 2", "Gaussian", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run"}, 0, {},
          {"7: column 5: Set w0 > 2.03 \u00b5m to increase the spreading length of the Gaussian beam"}},
+        // The maps over the index in the beam: those of efficiencies refused (the beam's sums form
+        // none), those of the intensities at one angle computed, each cell's drop through the beam's
+        // steps (their warnings the same at every cell: said once).
+        {"efficiencymaps", {"Gaussian", "Map: Q v. RI & size x", "run", "Map: Q v. Imag RI & size x", "run",
+                            "Map: Q v. Real RI & Imag RI", "run", "Map: RI v. size x", "run"}, 1,
+         {"4: " + kPlaneWaveAlone, "6: " + kPlaneWaveAlone, "8: " + kPlaneWaveAlone},
+         {"4: " + kPlaneWaveAlone, "6: " + kPlaneWaveAlone, "8: " + kPlaneWaveAlone}},
+        {"cellmapzero", {"Gaussian w0, 0", "Gaussian", "Map: RI v. size x", "run", "Gaussian w0, 5", "run"}, 1,
+         {"5: The beam half-width w0 must be greater than 0"}, {"5: The beam half-width w0 must be greater than 0"}},
+        // (The half-width's warning is the beam's, the same at every cell: said once. The window's
+        // spreading check at each cell judges the radius box, not the cell's drop: the runner says
+        // nothing of it.)
+        {"cellmaphalfwidth", {"Gaussian w0, 1", "Gaussian", "Map: RI v. size x", "xmin, 1", "xmax, 5", "xstep, 4", "run"},
+         0, {}, {"8: Recommended values of beam half-width w0 > 1.03 - 1.55 \u00b5m"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
