@@ -615,6 +615,20 @@ void expectAlike(const Ran& b)
     EXPECT_TRUE(b.runnerRecords == b.windowRecords);
 }
 
+// Both alike, a run refused (exit status 1) and a record written all the same, and the lines both
+// said on the runs' lines those of `said` (after "FILE:").
+template <class Ran>
+void expectRefusedSaying(const Ran& b, const std::vector<std::string>& said)
+{
+    expectAlike(b);
+    std::vector<std::string> lines;
+    for (const std::string& l : said)
+        lines.push_back(b.file + ":" + l);
+    EXPECT_EQ(runLines(b.windowErr, b.file), lines);
+    EXPECT_EQ(b.windowStatus, 1);
+    EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+}
+
 const std::string kNotAvailable = "arcolux: Error: Top hat beams are not available for this calculation method";
 const std::string kYoungModOnly = "Top hat beam calculations are available only for the Young mod calculation method";
 
@@ -687,14 +701,7 @@ TEST_F(RefusedAlike, AShapedBeamAMethodOrGraphDoesNotTakeAlike)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BothRan b = runBoth(c.name, c.items);
-        expectAlike(b);
-        std::vector<std::string> said;
-        for (const std::string& l : c.said)
-            said.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.windowErr, b.file), said);
-        EXPECT_EQ(b.windowStatus, 1);
-        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
     }
 }
 
@@ -720,14 +727,7 @@ TEST_F(RefusedAlike, TheLeeDiagramsOfTheInhomogeneousSphereAlike)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BothRan b = runBoth(c.name, c.items);
-        expectAlike(b);
-        std::vector<std::string> said;
-        for (const std::string& l : c.said)
-            said.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.runnerErr, b.file), said);
-        EXPECT_EQ(b.windowStatus, 1);
-        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
     }
 }
 

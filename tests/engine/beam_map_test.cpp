@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -129,6 +130,17 @@ TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
     }
 }
 
+// The run of `r` with its beam 0.2 m wide on the axis, and its run in a plane wave.
+std::pair<RunResult, RunResult> wideBeamAndPlaneWave(RunRequest r)
+{
+    r.light.beam.y0 = 0;
+    r.light.beam.w0 = 2e5;
+    RunRequest plane = r;
+    plane.light.illumination = kinds::Illumination::PlaneWave;
+    plane.light.beam = {};
+    return {engine::run(r), engine::run(plane)};
+}
+
 // A beam 0.2 m wide on the axis over drops of a few micrometres: the plane wave's map within 1e-6
 // (the angles well away from the incident beam's own far field about 0 degrees).
 TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
@@ -136,13 +148,7 @@ TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
     for (const Case& c : kCases) {
         if (c.central)
             continue;  // (the plane wave's map has no central beam)
-        RunRequest wide = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 2e5;
-        RunRequest plane = wide;
-        plane.light.illumination = kinds::Illumination::PlaneWave;
-        plane.light.beam = {};
-        const RunResult w = engine::run(wide), p = engine::run(plane);
+        const auto [w, p] = wideBeamAndPlaneWave(beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed));
         ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
         ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;
         const engine::MapColumns &a = w.map, &b = p.map;
@@ -417,13 +423,7 @@ TEST(BeamCellMap, EachCellIsTheBeamsAngleGraphOfItsDrop)
 TEST(BeamCellMap, AVeryWideBeamIsThePlaneWavesMap)
 {
     for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary}) {
-        RunRequest wide = beamCellMap(graph, 1.2);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 2e5;
-        RunRequest plane = wide;
-        plane.light.illumination = kinds::Illumination::PlaneWave;
-        plane.light.beam = {};
-        const RunResult w = engine::run(wide), p = engine::run(plane);
+        const auto [w, p] = wideBeamAndPlaneWave(beamCellMap(graph, 1.2));
         ASSERT_TRUE(w.complete()) << w.reason;
         ASSERT_TRUE(p.complete()) << p.reason;
         ASSERT_EQ(w.cellMap.values.size(), p.cellMap.values.size());
