@@ -22,7 +22,6 @@
 #include "control/map_steps.h"
 #include "parallel/jobs.h"
 #include "scattering/mie/mie_series.h"
-#include "settings/kinds.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -57,7 +56,23 @@ Series beamCell(const RunRequest& one, double x, std::complex<double> m, std::in
     return done;
 }
 
-bool beamTermsChecked(const RunRequest& r) { return r.light.illumination == kinds::Illumination::Gaussian; }
+// In a Gaussian beam a cell past the term limit refuses the map before any cell is summed (the
+// beam's sums of the large cells before it would take long for nothing): false after the refusal,
+// which names the cell.
+bool beamCellsWithinTheTermLimit(const control::QMapGrid& grid, const control::QMapLayout& layout, RunResult& out)
+{
+    for (std::int32_t i = 0; i < out.cellMap.columns; ++i)
+        for (std::int32_t j = 0; j < out.cellMap.cells; ++j) {
+            const double column = out.cellMap.parameter[static_cast<std::size_t>(i)];
+            const control::QMapCellInput c = control::qMapCellInput(grid, layout, column, j);
+            if (!mieBeamTermsPass(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, out)) {
+                out.cellMap.refusedColumn = i;
+                out.cellMap.refusedCell = j;
+                return false;
+            }
+        }
+    return true;
+}
 
 } // namespace
 
@@ -140,17 +155,8 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     m.parameter.resize(static_cast<std::size_t>(m.columns));
     for (std::int32_t i = 0; i < m.columns; ++i)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
-    // In a Gaussian beam a cell past the term limit refuses the map before any cell is summed (the
-    // beam's sums of the large cells before it would take long for nothing).
-    for (std::int32_t i = 0; beamTermsChecked(r) && i < m.columns; ++i)
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const control::QMapCellInput c0 = control::qMapCellInput(grid, layout, m.parameter[static_cast<std::size_t>(i)], j);
-            if (!mieBeamTermsPass(c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm}, out)) {
-                out.cellMap.refusedColumn = i;
-                out.cellMap.refusedCell = j;
-                return out;
-            }
-        }
+    if (r.light.shaped() && !beamCellsWithinTheTermLimit(grid, layout, out))
+        return out;
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
     if (!allSizedUnlessStopped(cells, progress, m.values, m.efficiencies, m.s1, m.s2))
         return stoppedBeforeItsColumns(std::move(out));
@@ -161,7 +167,7 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     // In a Gaussian beam each column's cells run the beam's jobs on the column's worker; the beam's
     // refusal of a cell is its column's.
-    const bool beam = r.light.illumination == kinds::Illumination::Gaussian;
+    const bool beam = r.light.shaped();
     RunRequest one = r;
     one.threads = 1;
     std::vector<RunResult> beamRefusals(beam ? static_cast<std::size_t>(m.columns) : 0);

@@ -525,13 +525,12 @@ bool covers(const RunRequest& r)
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         // (The Debye series' orders less their rays: the beam's sums less Young mod's under it.)
-        const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r));
+        const bool mie = r.method == Method::Mie;
+        const bool angles = angleRoadGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r));
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
-        const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || debyeSumsAlone(r));
-        const bool cells = r.method == Method::Mie && beamCellMap(r);
+        const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
+        const bool cells = mie && beamCellMap(r);
         return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r);
     }
     if (r.graph == kinds::Graph::ImpulseResponse)
