@@ -71,10 +71,11 @@ beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const be
 {
     beams::BeamAngleRun run;
     // The grid of an angle graph begins at its least angle; a scan's fixed angle (the convergence
-    // graph's as every graph's against an x quantity) and an angle map's columns are on the grid
-    // from 0 degrees, as the window's steps sum them.
+    // graph's as every graph's against an x quantity), an angle map's columns and the cells of a map
+    // over two parameters are on the grid from 0 degrees, as the window's steps sum them.
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family);
+    const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family) ||
+                          kinds::isTwoParameterMap(family);
     run.origin = fromZero ? 0.0 : r.angles.min * kPi / 180;
     // (Under the sun's disc the grid holds the disc's angles before the least shown.)
     run.originIndex = fromZero ? 1 : g.firstPoint;
@@ -243,11 +244,8 @@ Series mieBeamShape(const RunRequest& r, double x, std::complex<double> m, RunRe
 {
     using namespace beam_parts;
     const Light::Beam& b = r.light.beam;
-    if (std::abs(m * x) > kTermCountLimit) {
-        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error in MIE_Gaussian sub-routine",
-                      "radius");
+    if (!mieBeamTermsPass(x, m, out))
         return Series::Refused;
-    }
     if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
     p.beam = gaussianBeam(b, r.light.wavelengths.front(), r.sphere.medium.front());
@@ -275,6 +273,14 @@ bool debyeOrdersInTheBeam(const RunRequest& r, double x, std::complex<double> m)
 }
 
 } // namespace
+
+bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
+{
+    if (std::abs(m * x) <= kTermCountLimit)
+        return true;
+    out = refused(std::move(out), "Reduce radius or increase wavelength", "Error in MIE_Gaussian sub-routine", "radius");
+    return false;
+}
 
 Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
 {

@@ -4,7 +4,9 @@
 // intensities at one angle over the index and the size parameter. Every cell is one short series
 // over one angle, the same kernel and the same input the window's cells have always had, summed on
 // the workers a column a job: each job writes its own cells, so the map is the same bits for any
-// thread count.
+// thread count. In a Gaussian beam the maps of the intensities at one angle take each cell's sphere
+// through the beam's Mie sums at that angle, on the grid from 0 degrees, as the window's cells do
+// (the maps of efficiencies are refused before: the beam's sums form none).
 #include "engine/roads.h"
 #include "engine/cell_grid.h"
 #include "engine/map_series.h"
@@ -32,6 +34,44 @@ Axis cellColumnAxisOf(const RunRequest& r)
     if (kinds::axesOf(r.graph).x == kinds::XTitle::ImaginaryIndex)
         return {"Imaginary refractive index", ""};
     return {"Refractive index of sphere", ""};
+}
+
+// A cell's sphere of size parameter x and relative index m in the request's Gaussian beam: its
+// amplitudes at the map's one angle (grid index `angle` of `angleCount` angles to 90 degrees), on
+// the worker that runs its column. Refused (the reason in `cell`) where the beam's steps refuse
+// the sphere; Stopped.
+Series beamCell(const RunRequest& one, double x, std::complex<double> m, std::int32_t angleCount, std::int32_t angle,
+                parallel::JobControl& control, RunResult& cell, std::complex<double>& s1, std::complex<double>& s2)
+{
+    AngleGrid g;
+    g.angleCount = angleCount;
+    g.anglePoints = 2.0 * angleCount - 1;
+    g.firstComputed = g.lastComputed = angle;
+    const Series done = beamSampleAmplitudes(one, x, m, g, control, cell);
+    if (done == Series::Complete) {
+        const auto at = static_cast<std::size_t>(angle);
+        s1 = at < g.s1.size() ? g.s1[at] : std::complex<double>();
+        s2 = at < g.s2.size() ? g.s2[at] : std::complex<double>();
+    }
+    return done;
+}
+
+// In a Gaussian beam a cell past the term limit refuses the map before any cell is summed (the
+// beam's sums of the large cells before it would take long for nothing): false after the refusal,
+// which names the cell.
+bool beamCellsWithinTheTermLimit(const control::QMapGrid& grid, const control::QMapLayout& layout, RunResult& out)
+{
+    for (std::int32_t i = 0; i < out.cellMap.columns; ++i)
+        for (std::int32_t j = 0; j < out.cellMap.cells; ++j) {
+            const double column = out.cellMap.parameter[static_cast<std::size_t>(i)];
+            const control::QMapCellInput c = control::qMapCellInput(grid, layout, column, j);
+            if (!mieBeamTermsPass(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, out)) {
+                out.cellMap.refusedColumn = i;
+                out.cellMap.refusedCell = j;
+                return false;
+            }
+        }
+    return true;
 }
 
 } // namespace
@@ -115,6 +155,8 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     m.parameter.resize(static_cast<std::size_t>(m.columns));
     for (std::int32_t i = 0; i < m.columns; ++i)
         m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
+    if (r.light.shaped() && !beamCellsWithinTheTermLimit(grid, layout, out))
+        return out;
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
     if (!allSizedUnlessStopped(cells, progress, m.values, m.efficiencies, m.s1, m.s2))
         return stoppedBeforeItsColumns(std::move(out));
@@ -123,6 +165,12 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     std::vector<std::int32_t> state(static_cast<std::size_t>(m.columns), 0);
     std::atomic<std::int32_t> columnsDone{0};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
+    // In a Gaussian beam each column's cells run the beam's jobs on the column's worker; the beam's
+    // refusal of a cell is its column's.
+    const bool beam = r.light.shaped();
+    RunRequest one = r;
+    one.threads = 1;
+    std::vector<RunResult> beamRefusals(beam ? static_cast<std::size_t>(m.columns) : 0);
     progress.stage("Mie series");
     const bool stopped =
         parallel::runJobs(
@@ -134,6 +182,19 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
                     if (control.stopRequested())
                         return;
                     const control::QMapCellInput c0 = control::qMapCellInput(grid, layout, column, j);
+                    const std::size_t at = m.at(c, j);
+                    if (beam) {
+                        RunResult& cell = beamRefusals[static_cast<std::size_t>(c)];
+                        const Series done = beamCell(one, c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm},
+                                                     m.angleCount, m.angleIndex, control, cell, m.s1[at], m.s2[at]);
+                        if (done == Series::Refused)
+                            state[static_cast<std::size_t>(c)] = -1 - j;
+                        if (done != Series::Complete)
+                            return;
+                        // The beam's sums form no efficiencies: the cell holds the intensities alone.
+                        m.values[at] = control::qMapCell(kind, 0, 0, 0, c0.sizeParameter, m.s1[at], m.s2[at]);
+                        continue;
+                    }
                     const auto in = planeWaveWindowInput(c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm}, m.angleCount,
                                                          m.angleIndex, m.angleIndex, r.curves.divideBySize);
                     if (!in) {
@@ -143,7 +204,6 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
                     const MieSeriesResult s = SumMieSeries(*in);
                     const std::complex<double> s1 = s.s1.empty() ? std::complex<double>() : s.s1.front();
                     const std::complex<double> s2 = s.s2.empty() ? std::complex<double>() : s.s2.front();
-                    const std::size_t at = m.at(c, j);
                     m.values[at] = control::qMapCell(kind, s.qext, s.qsca, s.g, in->x, s1, s2);
                     m.efficiencies[at] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
                     m.s1[at] = s1;
@@ -163,6 +223,10 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     if (firstUnfinished != state.end() && *firstUnfinished < 0) {
         m.refusedColumn = m.complete;
         m.refusedCell = -1 - *firstUnfinished;
+        if (beam) {
+            const RunResult& cell = beamRefusals[static_cast<std::size_t>(m.refusedColumn)];
+            return refused(std::move(out), cell.reason, cell.title, cell.setting);
+        }
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "xmax");
     }
     if (stopped || m.complete < m.columns) {

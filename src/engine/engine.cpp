@@ -342,6 +342,17 @@ bool beamMap(const RunRequest& r)
            mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
+// A map over two parameters of the intensities at one angle in a Gaussian beam, without the beam's
+// convergence maps: each cell's sphere the beam's Mie sums at that angle (the maps of efficiencies
+// are refused, beamGraphRefused).
+bool beamCellMap(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    return r.light.illumination == kinds::Illumination::Gaussian && r.light.beam.map == Light::Beam::Map::None &&
+           kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
+               kinds::ParticleCells::FixedAngle;
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -465,7 +476,8 @@ std::optional<settings::BeamGraphRefusal> beamLessRaysRefused(const RunRequest& 
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
 {
-    return settings::gaussianBeamGraphRefusal(r.light.illumination, kinds::rowOf(r.graph).family);
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    return settings::gaussianBeamGraphRefusal(r.light.illumination, row.family, row.variant.value_or(kinds::kFirstVariant));
 }
 
 // A method without a routine in the wavelength loop, under white light or on a Lee diagram: the
@@ -533,13 +545,13 @@ bool covers(const RunRequest& r)
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
         // (The Debye series' orders less their rays: the beam's sums less Young mod's under it.)
-        const bool angles = angleRoadGraph(r.graph) &&
-                            (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r));
+        const bool mie = r.method == Method::Mie;
+        const bool angles = angleRoadGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r));
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
-        const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) &&
-                           (r.method == Method::Mie || debyeSumsAlone(r));
-        return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
+        const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
+        const bool cells = mie && beamCellMap(r);
+        return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r);
     }
     // The impulse response: the Mie series, a sphere of layers, or a ray or approximation method
     // that draws a map's columns, at each frequency sample of the band.

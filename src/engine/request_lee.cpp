@@ -39,7 +39,9 @@ bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, Re
                 out.setting = "wavelengths";
                 return false;
             }
-        if (n != 1 && !spectrumOf(s, data, n, r, out))
+        // (An inhomogeneous sphere's profile gives its indices, which no source looks up over the
+        // band: its diagram is refused for the method, as the window's check refuses it.)
+        if (n != 1 && !kinds::hasRadialProfile(r.method) && !spectrumOf(s, data, n, r, out))
             return false;
     }
     if (r.light.wavelengths.size() == 1 && !againstIndex) {

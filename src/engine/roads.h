@@ -67,6 +67,8 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
 // would be made; otherwise the refusal in `out`, or Stopped. (A map's columns are checked so before
 // any is summed.)
 Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
+// The term limit of the Mie sums in the beam (|m x| up to 200000): false after the window's refusal.
+bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out);
 Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
 
 // The Heiligenschein's bins (the request's `heiligenschein` model) over the grid's window, the

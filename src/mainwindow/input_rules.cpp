@@ -651,7 +651,7 @@ Verdict beamMethods(const Inputs& in)
 
 Verdict beamGraphs(const Inputs& in)
 {
-    if (const auto why = settings::gaussianBeamGraphRefusal(in.w.illumination, in.type))
+    if (const auto why = settings::gaussianBeamGraphRefusal(in.w.illumination, in.type, in.subtype))
         return refusal(why->text, {}, why->title);
     if (const auto why = settings::beamTermsMapRefusal(
             in.w.illumination, kinds::isSphereSeries(in.method), in.type,

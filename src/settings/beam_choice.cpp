@@ -48,9 +48,13 @@ std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, 
     return std::nullopt;
 }
 
-std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family)
+std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family,
+                                                         std::int16_t variant)
 {
-    if (light != kinds::Illumination::Gaussian || !(kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family)))
+    const kinds::ParticleCells cells = kinds::particleCellsOf(family, variant);
+    const bool efficiencyCells = cells == kinds::ParticleCells::Efficiencies || cells == kinds::ParticleCells::Reduced;
+    if (light != kinds::Illumination::Gaussian ||
+        !(kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) || efficiencyCells))
         return std::nullopt;
     return BeamGraphRefusal{"The graphs of efficiencies, cross sections, asymmetry and albedo are computed for a plane "
                             "wave alone: turn the illumination back to a plane wave",

@@ -34,13 +34,16 @@ struct TopHatRunRefusal {
 std::optional<TopHatRunRefusal> topHatRunRefusal(kinds::Method method, bool anglesAlongX);
 
 // A run in a Gaussian beam of a graph of a number of the whole drop (Q, C, Qback, Qradar, g,
-// albedo and the efficiencies' impulse response): the beam's series give the scattered field at
-// each angle, not the drop's efficiencies, so the graph is refused in these words (the same at
-// New plot and in a run without a window) rather than drawn from the values of an earlier run.
+// albedo and the efficiencies' impulse response, and the maps whose cells hold Qext and Qsca over
+// two parameters): the beam's series give the scattered field at each angle, not the drop's
+// efficiencies, so the graph is refused in these words (the same at New plot and in a run without
+// a window) rather than drawn from the values of an earlier run. `variant` tells the maps of
+// efficiencies from those of the intensities at one angle in the same family.
 struct BeamGraphRefusal {
     std::string text, title;
 };
-std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family);
+std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination light, kinds::GraphFamily family,
+                                                         std::int16_t variant);
 
 // A run in a Gaussian beam: the beam's series are the Mie and the Debye series', and Young mod's ray
 // sums take its profile along a graph against scattering angle (`anglesAlongX`). Any other method

@@ -265,6 +265,8 @@ namespace {
 // run's line. Both end alike and write the same records.
 TEST_F(RefusedAlike, TheBeamStepsAlike)
 {
+    const std::string kPlaneWaveAlone = "The graphs of efficiencies, cross sections, asymmetry and albedo are computed "
+                                        "for a plane wave alone: turn the illumination back to a plane wave";
     const struct {
         const char* name;
         std::vector<std::string> items;
@@ -285,6 +287,20 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
         // last outgrows the beam's spreading length (pi w0^2 / lambda = 19.3 um).
         {"map", {"Gaussian w0, 2", "Gaussian", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run"}, 0, {},
          {"7: column 5: Set w0 > 2.03 \u00b5m to increase the spreading length of the Gaussian beam"}},
+        // The maps over the index in the beam: those of efficiencies refused (the beam's sums form
+        // none), those of the intensities at one angle computed, each cell's drop through the beam's
+        // steps (their warnings the same at every cell: said once).
+        {"efficiencymaps", {"Gaussian", "Map: Q v. RI & size x", "run", "Map: Q v. Imag RI & size x", "run",
+                            "Map: Q v. Real RI & Imag RI", "run", "Map: RI v. size x", "run"}, 1,
+         {"4: " + kPlaneWaveAlone, "6: " + kPlaneWaveAlone, "8: " + kPlaneWaveAlone},
+         {"4: " + kPlaneWaveAlone, "6: " + kPlaneWaveAlone, "8: " + kPlaneWaveAlone}},
+        {"cellmapzero", {"Gaussian w0, 0", "Gaussian", "Map: RI v. size x", "run", "Gaussian w0, 5", "run"}, 1,
+         {"5: The beam half-width w0 must be greater than 0"}, {"5: The beam half-width w0 must be greater than 0"}},
+        // (The half-width's warning is the beam's, the same at every cell: said once. The window's
+        // spreading check at each cell judges the radius box, not the cell's drop: the runner says
+        // nothing of it.)
+        {"cellmaphalfwidth", {"Gaussian w0, 1", "Gaussian", "Map: RI v. size x", "xmin, 1", "xmax, 5", "xstep, 4", "run"},
+         0, {}, {"8: Recommended values of beam half-width w0 > 1.03 - 1.55 \u00b5m"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -599,6 +615,20 @@ void expectAlike(const Ran& b)
     EXPECT_TRUE(b.runnerRecords == b.windowRecords);
 }
 
+// Both alike, a run refused (exit status 1) and a record written all the same, and the lines both
+// said on the runs' lines those of `said` (after "FILE:").
+template <class Ran>
+void expectRefusedSaying(const Ran& b, const std::vector<std::string>& said)
+{
+    expectAlike(b);
+    std::vector<std::string> lines;
+    for (const std::string& l : said)
+        lines.push_back(b.file + ":" + l);
+    EXPECT_EQ(runLines(b.windowErr, b.file), lines);
+    EXPECT_EQ(b.windowStatus, 1);
+    EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+}
+
 const std::string kNotAvailable = "arcolux: Error: Top hat beams are not available for this calculation method";
 const std::string kYoungModOnly = "Top hat beam calculations are available only for the Young mod calculation method";
 
@@ -671,14 +701,33 @@ TEST_F(RefusedAlike, AShapedBeamAMethodOrGraphDoesNotTakeAlike)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BothRan b = runBoth(c.name, c.items);
-        expectAlike(b);
-        std::vector<std::string> said;
-        for (const std::string& l : c.said)
-            said.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.windowErr, b.file), said);
-        EXPECT_EQ(b.windowStatus, 1);
-        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
+    }
+}
+
+// The Lee diagrams of the inhomogeneous sphere, whose profile takes the index sources over: the
+// window's check refuses every such run in its words before any index is looked up over the band,
+// and the runner refuses them alike, on each run's line (a stepped run's once a value), without
+// the window; the runs after the method changes compute, with the same records.
+TEST_F(RefusedAlike, TheLeeDiagramsOfTheInhomogeneousSphereAlike)
+{
+    const std::string refused = "Inhomogeneous sphere calculations are not available for white light or Lee diagrams.";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> said;  // after "FILE:"
+    } cases[] = {
+        {"leeradius", {"Inhomogeneous sphere", "Lee diagram: radius", "run", "run", "Mie", "run"},
+         {"4: " + refused, "5: " + refused}},
+        {"leeindex", {"Lee diagram: refractive index", "Inhomogeneous sphere", "run", "Profile cosine", "run", "Mie",
+                      "run"},
+         {"4: " + refused, "6: " + refused}},
+        {"leestepped", {"Inhomogeneous sphere", "Lee diagram: radius", "Step, Angle, 10, 20, 10", "run", "Mie", "run"},
+         {"5: " + refused}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
     }
 }
 

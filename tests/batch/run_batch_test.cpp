@@ -110,6 +110,8 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
          std::nullopt},
         {{"P, 2", "Impulse response", "Debye", "run"},
          "the script's run 1 asks for Impulse response/Debye, which runs in the window"},
+        // The Lee diagrams of the inhomogeneous sphere, refused here as the window's check refuses them.
+        {{"Inhomogeneous sphere", "Lee diagram: radius", "run", "Lee diagram: refractive index", "run"}, std::nullopt},
         // The convergence graph by a method without a series is refused here, as the window refuses it.
         {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
          std::nullopt},
@@ -157,6 +159,12 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         // And over a size distribution's drops at each point.
         {{"Gaussian", "Disperse", "Intensity v. wavelength", "run", "Debye", "P, 2", "run"}, std::nullopt},
         {{"Gaussian", "Qext/Qsca/Qabs v. radius", "run"}, std::nullopt},
+        // The maps over the index: those of the intensities at one angle computed, each cell's drop
+        // in the beam; those of efficiencies refused by the engine in the window's words.
+        {{"Gaussian", "Map: RI v. size x", "run", "Map: real RI v. imag RI", "run"}, std::nullopt},
+        {{"Debye", "Map: Q v. RI & size x", "Gaussian", "run", "Map: Q v. Imag RI & size x", "run",
+          "Map: Q v. Real RI & Imag RI", "run"},
+         std::nullopt},
         // The half-width against the wavelength, the drop beyond the beam's Rayleigh range (the
         // beam dialog's warnings), a half-width that is no number above 0 (its refusal), many
         // azimuthal orders (the series-limits dialog): each closed as it stands, as the window's

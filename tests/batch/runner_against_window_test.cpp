@@ -462,7 +462,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Map: Q v. Imag RI & size x", "run"}},
                       RayScript{"OverRealAndImaginaryIndex",
                                 {"Map: Q v. Real RI & Imag RI", "run", "Map: real RI v. imag RI", "Angle, 150", "run",
-                                 "Step, Wavelength, 0.5, 0.6, 0.1", "run"}}),
+                                 "Step, Wavelength, 0.5, 0.6, 0.1", "run"}},
+                      // The maps of the intensities at one angle over the index in a Gaussian beam,
+                      // chosen after the Debye series (their defaults turn the method to Mie), the
+                      // beam moved and widened, then the plane wave again.
+                      RayScript{"OverTheIndexInAGaussianBeam",
+                                {"Debye", "Gaussian", "Gaussian w0, 5", "Map: RI v. size x", "Angle, 150", "run",
+                                 "Map: real RI v. imag RI", "run", "Step, Gaussian y0, 0, 2, 2", "run",
+                                 "Gaussian w0, 9", "Map: RI v. size x", "run", "Plane", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

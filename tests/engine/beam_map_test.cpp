@@ -8,9 +8,12 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "numeric/constants.h"
+#include "settings/kinds_rows.h"
 #include "window_refusal.h"
 #include "scan_request.h"
 #include "stop_after.h"
@@ -127,6 +130,17 @@ TEST(BeamMap, EachColumnIsTheBeamsAngleGraphOfItsDrop)
     }
 }
 
+// The run of `r` with its beam 0.2 m wide on the axis, and its run in a plane wave.
+std::pair<RunResult, RunResult> wideBeamAndPlaneWave(RunRequest r)
+{
+    r.light.beam.y0 = 0;
+    r.light.beam.w0 = 2e5;
+    RunRequest plane = r;
+    plane.light.illumination = kinds::Illumination::PlaneWave;
+    plane.light.beam = {};
+    return {engine::run(r), engine::run(plane)};
+}
+
 // A beam 0.2 m wide on the axis over drops of a few micrometres: the plane wave's map within 1e-6
 // (the angles well away from the incident beam's own far field about 0 degrees).
 TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
@@ -134,13 +148,7 @@ TEST(BeamMap, AVeryWideBeamIsThePlaneWavesMap)
     for (const Case& c : kCases) {
         if (c.central)
             continue;  // (the plane wave's map has no central beam)
-        RunRequest wide = beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed);
-        wide.light.beam.y0 = 0;
-        wide.light.beam.w0 = 2e5;
-        RunRequest plane = wide;
-        plane.light.illumination = kinds::Illumination::PlaneWave;
-        plane.light.beam = {};
-        const RunResult w = engine::run(wide), p = engine::run(plane);
+        const auto [w, p] = wideBeamAndPlaneWave(beamMap(c.method, c.graph, c.min, c.max, c.steps, c.fixed));
         ASSERT_TRUE(w.complete()) << c.what << ": " << w.reason;
         ASSERT_TRUE(p.complete()) << c.what << ": " << p.reason;
         const engine::MapColumns &a = w.map, &b = p.map;
@@ -331,6 +339,134 @@ TEST(BeamMap, ARefusedColumnRefusesTheMapBeforeAnyIsSummed)
             EXPECT_TRUE(out.map.perp.empty()) << c.what << ": cells kept";
         }
     }
+}
+
+} // namespace beam_map
+
+namespace beam_map {
+
+// ---- The maps over two parameters in a Gaussian beam.
+
+// A map of the intensities at 137.5 degrees over the real index 1.3 .. 1.5 (an imaginary index of 0.001)
+// and the size parameter 2 .. 12, in a medium of index `medium`, in the beam 3 um off the axis, 8
+// um wide.
+RunRequest beamCellMap(Graph graph, double medium = 1)
+{
+    RunRequest r = beamMap(Method::Mie, graph, 1.3, 1.5, 2, graph == Graph::MapIndexSize ? 0.001 : 6);
+    r.sphere.medium = {medium};
+    r.cells = {2, 12, 5, false, 137.5};
+    if (graph == Graph::MapRealImaginary)
+        r.cells = {0.0001, 0.01, 4, false, 137.5};
+    return r;
+}
+
+// Cell (i, j)'s sphere as the map's grid defines it, written out here: the columns' real index in
+// equal steps; against size the sizes in equal steps up from the least, the imaginary part fixed;
+// against the imaginary index its values falling from the greatest by equal factors held in single
+// precision, the size fixed. Its size parameter and its index relative to the medium.
+struct CellSphere {
+    double x;
+    std::complex<double> m;
+};
+CellSphere cellByHand(const RunRequest& r, std::int32_t i, std::int32_t j)
+{
+    const double column = r.map.min + (r.map.max - r.map.min) * i / r.map.steps;
+    const double medium = r.sphere.medium.front();
+    if (r.graph == Graph::MapIndexSize)
+        return {r.cells.min + (r.cells.max - r.cells.min) * j / r.cells.steps, std::complex<double>(column, r.map.fixed) / medium};
+    const float factor = static_cast<float>(std::pow(r.cells.max / r.cells.min, 1 / r.cells.steps));
+    const double imaginary = r.cells.max / std::pow(static_cast<double>(factor), j);
+    return {r.map.fixed, std::complex<double>(column, imaginary) / medium};
+}
+
+// Each cell is the beam's angle graph of its own drop (its radius from its size parameter at the
+// wavelength in the medium), read at the map's angle on that graph's grid from 0 degrees: |S1|^2
+// and |S2|^2 within rounding (the radius and the size parameter pass through each other).
+TEST(BeamCellMap, EachCellIsTheBeamsAngleGraphOfItsDrop)
+{
+    for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary})
+        for (const double medium : {1.0, 1.2}) {
+            const std::string what = std::string(kinds::rowOf(graph).text) + " in a medium of " + std::to_string(medium);
+            const RunRequest r = beamCellMap(graph, medium);
+            ASSERT_TRUE(engine::covers(r)) << what;
+            const RunResult map = engine::run(r);
+            ASSERT_TRUE(map.complete()) << what << ": " << map.reason;
+            const engine::CellMapCells& m = map.cellMap;
+            ASSERT_EQ(m.columns, 3) << what;
+            ASSERT_EQ(m.cells, static_cast<std::int32_t>(r.cells.steps) + 1) << what;
+            const double step = 90.0 / (m.angleCount - 1);
+            ASSERT_NEAR((m.angleIndex - 1) * step, 137.5, 1e-9) << what;
+            for (std::int32_t i = 0; i < m.columns; ++i)
+                for (std::int32_t j = 0; j < m.cells; ++j) {
+                    const CellSphere c = cellByHand(r, i, j);
+                    RunRequest one = r;
+                    one.graph = Graph::IntensityAngle;
+                    one.map = {};
+                    one.cells = {};
+                    one.angles = {0, 180, step};
+                    one.sphere.radius = c.x * r.light.wavelengths.front() / (2 * kPi * medium);
+                    one.sphere.index = {{(c.m * medium).real(), (c.m * medium).imag()}};
+                    const RunResult drop = engine::run(one);
+                    ASSERT_TRUE(drop.complete()) << what << ": " << drop.reason;
+                    const auto at = static_cast<std::size_t>(m.angleIndex);
+                    const std::string cell = what + " column " + std::to_string(i) + " cell " + std::to_string(j);
+                    const control::QMapCell& v = m.values[m.at(i, j)];
+                    EXPECT_NEAR(v.first, std::norm(drop.angles.s1[at]), 1e-9 * std::norm(drop.angles.s1[at])) << cell;
+                    EXPECT_NEAR(v.second, std::norm(drop.angles.s2[at]), 1e-9 * std::norm(drop.angles.s2[at])) << cell;
+                    EXPECT_GT(v.first, 0) << cell;
+                }
+        }
+}
+
+// A beam 0.2 m wide on the axis over drops of a few wavelengths: the plane wave's map within 1e-6,
+// cell for cell.
+TEST(BeamCellMap, AVeryWideBeamIsThePlaneWavesMap)
+{
+    for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary}) {
+        const auto [w, p] = wideBeamAndPlaneWave(beamCellMap(graph, 1.2));
+        ASSERT_TRUE(w.complete()) << w.reason;
+        ASSERT_TRUE(p.complete()) << p.reason;
+        ASSERT_EQ(w.cellMap.values.size(), p.cellMap.values.size());
+        for (std::size_t k = 0; k < p.cellMap.values.size(); ++k) {
+            const control::QMapCell &a = w.cellMap.values[k], &b = p.cellMap.values[k];
+            const double scale = 1e-6 * (b.first + b.second);
+            EXPECT_NEAR(a.first, b.first, scale) << kinds::rowOf(graph).text << " cell " << k;
+            EXPECT_NEAR(a.second, b.second, scale) << kinds::rowOf(graph).text << " cell " << k;
+        }
+    }
+}
+
+TEST(BeamCellMap, SameBitsOnAnyThreadCount)
+{
+    RunRequest r = beamCellMap(Graph::MapIndexSize);
+    r.threads = 1;
+    const RunResult one = engine::run(r);
+    ASSERT_TRUE(one.complete()) << one.reason;
+    for (const int threads : {2, 5}) {
+        r.threads = threads;
+        const RunResult many = engine::run(r);
+        ASSERT_TRUE(many.complete()) << many.reason;
+        EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << threads << " threads";
+        EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << threads << " threads";
+    }
+}
+
+// The maps of efficiencies: the beam's sums form none, so they are refused in the window's words,
+// as the graphs of efficiencies are; a cell past the term limit refuses the map in the beam's.
+TEST(BeamCellMap, TheMapsOfEfficienciesAndACellPastTheTermLimitAreRefused)
+{
+    for (const Graph graph : {Graph::MapQIndexSize, Graph::MapQ1IndexSize, Graph::MapQImaginarySize,
+                              Graph::MapQRealImaginary})
+        window_refusal::expectRefused(beamCellMap(graph),
+                                      "The graphs of efficiencies, cross sections, asymmetry and albedo are computed "
+                                      "for a plane wave alone: turn the illumination back to a plane wave",
+                                      "illumination", std::string(kinds::rowOf(graph).text), "Error: Gaussian beam");
+    RunRequest big = beamCellMap(Graph::MapIndexSize);
+    big.cells.max = 2e5;
+    const RunResult out = engine::run(big);
+    EXPECT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
+    EXPECT_EQ(out.title, "Error in MIE_Gaussian sub-routine");
 }
 
 } // namespace beam_map
