@@ -71,10 +71,11 @@ beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const be
 {
     beams::BeamAngleRun run;
     // The grid of an angle graph begins at its least angle; a scan's fixed angle (the convergence
-    // graph's as every graph's against an x quantity) and an angle map's columns are on the grid
-    // from 0 degrees, as the window's steps sum them.
+    // graph's as every graph's against an x quantity), an angle map's columns and the impulse
+    // response's frequency samples are on the grid from 0 degrees, as the window's steps sum them.
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family);
+    const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family) ||
+                          kinds::isImpulseResponse(family);
     run.origin = fromZero ? 0.0 : r.angles.min * kPi / 180;
     run.step = kHalfPi / (g.angleCount - 1);
     run.lmax = limits.lmax;

@@ -1,6 +1,6 @@
-// The impulse response of one sphere in a plane wave: the incident pulse's spectrum, the Mie
-// series at each frequency sample of its band (the scattered spectrum is the pulse's times k S1,
-// k S2 at each angle), and each angle's spectrum back in time.
+// The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
+// spectrum, the sphere's series at each frequency sample of its band (the scattered spectrum is the
+// pulse's times k S1, k S2 at each angle), and each angle's spectrum back in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -140,16 +140,27 @@ std::vector<double> layeredWaveNumbers(const RunRequest& r)
     return k;
 }
 
-// A sphere of layers at sample b: its layers at the sample's wavelength, its own series over the
-// grid's window as its angle graph sums them (one thread: the samples run side by side); a
-// refusal of its series in `one`.
-SampleAmplitudes layeredSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
-                               RunResult& one)
+// A sample that is its own run of the drop (a sphere of layers, or a drop in a Gaussian beam): the
+// drop at the sample's wavelength over the grid's window as its angle graph sums it (one thread:
+// the samples run side by side); a refusal of its series or of the beam in `one`.
+SampleAmplitudes ownRunSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
+                              RunResult& one)
 {
     SampleAmplitudes out;
     AngleGrid g = grid;
-    const RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
-    const Series s = methodColumnOnWorker(at, 0, {}, g, control, one);
+    RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
+    // In a beam the drop's size and relative index at the sample (a sphere of layers reads its
+    // layers), and the sample's own beam where the window's steps read one at each sample.
+    double x = 0;
+    std::complex<double> m;
+    if (r.light.shaped()) {
+        const double medium = r.sphere.medium[b];
+        x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
+        m = {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium};
+        if (b < r.map.beams.size())
+            static_cast<Light::BeamDialogs&>(at.light.beam) = r.map.beams[b];
+    }
+    const Series s = methodColumnOnWorker(at, x, m, g, control, one);
     if (s != Series::Complete)
         return out;
     for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
@@ -159,6 +170,16 @@ SampleAmplitudes layeredSample(const RunRequest& r, const AngleGrid& grid, std::
     }
     out.complete = true;
     return out;
+}
+
+// The grid of the map's angles: from 0 degrees in a beam too, as the window's steps sum each
+// sample's drop (an angle graph's grid in a beam begins at its least angle).
+AngleGrid impulseGridOf(const RunRequest& r)
+{
+    RunRequest onTheGridFromZero;
+    onTheGridFromZero.method = r.method;
+    onTheGridFromZero.angles = r.angles;
+    return angleGridOf(onTheGridFromZero);
 }
 
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
@@ -206,22 +227,26 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The request holds no wavelength for each frequency sample of the pulse's band",
                        "Input error", "impulse");
 
-    const AngleGrid g = angleGridOf(r);
+    const AngleGrid g = impulseGridOf(r);
     if (!(g.step > 0) || g.angleCount < 2 || g.lastComputed < g.firstComputed)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
     // Each sample's series input; a size past the term limit refuses the run before any series.
-    // (A sphere of layers sums its own series at each sample, which refuses a size past its limit.)
-    const bool layered = kinds::isLayeredSphere(r.method);
+    // (A sphere of layers, or a drop in a beam, is its own run at each sample, which refuses a size
+    // past its limit.)
+    const bool layered = kinds::isLayeredSphere(r.method), beam = r.light.shaped();
+    const bool ownRuns = layered || beam;
+    if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
+        return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;
     std::vector<double> waveNumbers;
-    if (layered)
+    if (ownRuns)
         waveNumbers = layeredWaveNumbers(r);
     else if (!bandInputs(r, g, inputs, waveNumbers))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
     // A sample's refusal by its own series, the first in band order (the same whatever the threads).
-    std::vector<RunResult> refusals(layered ? bandSize : 0);
+    std::vector<RunResult> refusals(ownRuns ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
@@ -229,13 +254,14 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage(layered ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
+    progress.stage(ownRuns ? std::string(kinds::rowOf(r.method).name) + (beam ? " in the beam" : "")
+                           : std::string("Mie series"));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto b = static_cast<std::size_t>(job);
             ClearUpperVectorState();
-            const SampleAmplitudes s = layered ? layeredSample(r, g, b, control, refusals[b])
+            const SampleAmplitudes s = ownRuns ? ownRunSample(r, g, b, control, refusals[b])
                                                : mieSample(inputs[b], control);
             if (!s.complete || control.stopped())
                 return;
