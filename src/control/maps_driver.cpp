@@ -536,8 +536,10 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    const bool layers = kinds::isLayeredSphere(st(f).CalcMethod);
-    if (!(seriesOnWorkers(f) || layers) || !services().impulseMapHooks.takeEngineMap)
+    // (In a Gaussian beam `covers` says which methods the engine sums in the beam.)
+    const bool ownRuns =
+        kinds::isLayeredSphere(st(f).CalcMethod) || f.values().illumination == kinds::Illumination::Gaussian;
+    if (!(seriesOnWorkers(f) || ownRuns) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
@@ -546,11 +548,13 @@ std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
     return request;
 }
 
-// A sphere of layers whose impulse response the engine computes: the set-up forms its steps'
-// wavelengths alone (its series are the engine's).
-bool layeredImpulseOnEngine(Form1& f)
+// A sphere of layers, or a drop in a Gaussian beam, whose impulse response the engine computes: the
+// set-up forms its steps' wavelengths alone (its series are the engine's).
+bool ownRunsImpulseOnEngine(Form1& f)
 {
-    return kinds::isLayeredSphere(st(f).CalcMethod) && impulseRequestOnEngine(f).has_value();
+    const bool ownRuns =
+        kinds::isLayeredSphere(st(f).CalcMethod) || f.values().illumination == kinds::Illumination::Gaussian;
+    return ownRuns && impulseRequestOnEngine(f).has_value();
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -750,9 +754,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    // (A sphere of layers: its own routine names it at the last step.)
-    const bool layers = kinds::isLayeredSphere(s.CalcMethod);
-    if (!layers)
+    // (A sphere of layers, or a drop in a beam: its own routine names it at the last step.)
+    const bool ownRoutine = kinds::isLayeredSphere(s.CalcMethod) || request.light.shaped();
+    if (!ownRoutine)
         showMethodCaption(f, "Mie (plane wave)");
     const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
     for (Array2<float>* a : {&s.LeeComp1Perp, &s.LeeComp1Para}) {
@@ -786,9 +790,10 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         return false;
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
-    if (layers) {
+    if (ownRoutine) {
         // The last step as the window's own steps leave it: its layers, its series by the
-        // sphere's routine (which names the run), its column.
+        // sphere's routine (which names the run; in a beam the beam its steps read before the
+        // run), its column.
         if (!h.parameter(f))
             return false;
         stepLayers(f);
@@ -879,6 +884,27 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
         beams.push_back(*beam);
     }
     return beams;
+}
+
+// The impulse response in a Gaussian beam on the engine: first the window's beam steps at every
+// frequency sample in step order (its warnings, the series-limits dialog, the checks before the
+// sums), as its own steps take them before each sample's sums; each sample's beam as read there
+// goes with the request where one differs from the request's; then the run, whose last step's
+// routine takes the beam read for it (no warning or dialog again). False when stopped or refused.
+bool beamImpulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+    if (!beams || beams->empty()) {
+        s.RunState = kRunStop;
+        return false;
+    }
+    engine::RunRequest samples = request;
+    const engine::Light::BeamDialogs& asked = request.light.beam;
+    const beam_steps::HeldBeamSteps lastRead(beams->back());
+    if (std::any_of(beams->begin(), beams->end(), [&asked](const auto& b) { return !(b == asked); }))
+        samples.map.beams = std::move(*beams);
+    return impulseOnEngine(f, h, p, samples);
 }
 
 // The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
@@ -1098,10 +1124,12 @@ bool stepLoop(Form1& f)
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, layeredImpulseOnEngine(f), p);
+            done = impulseSetUp(f, h, workers, ownRunsImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
-            if (done)
+            if (done && onEngine && request->light.shaped())
+                done = beamImpulseOnEngine(f, h, p, *request);
+            else if (done)
                 done = onEngine ? impulseOnEngine(f, h, p, *request)
                                 : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
         } else if (const auto request = methodMapRequestOnEngine(f)) {
