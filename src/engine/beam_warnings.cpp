@@ -51,6 +51,16 @@ std::vector<std::string> beamWarnings(const RunRequest& request)
                 warnings.push_back("column " + std::to_string(c + 1) + ": " + warning);
         return warnings;
     }
+    // The impulse response's steps are taken at every frequency sample of the band, its drop at
+    // the sample's wavelength.
+    if (kinds::isImpulseResponse(kinds::rowOf(request.graph).family)) {
+        std::vector<std::string> warnings;
+        const std::size_t band = std::min(request.light.wavelengths.size(), request.sphere.medium.size());
+        for (std::size_t b = 0; b < band && b < request.sphere.index.size(); ++b)
+            for (const std::string& warning : dropWarnings(rayWavelengthRequest(request, b, request.sphere.radius)))
+                warnings.push_back("sample " + std::to_string(b + 1) + ": " + warning);
+        return warnings;
+    }
     return dropWarnings(request);
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 
 // The texts, each on one line (the dialog's line breaks as blanks), in the window's order: the
 // half-width's, then the spreading length's; an angle map's for each column's drop in column
-// order, each named "column N: ". Nothing for a plane wave, nor for the ray sums of Young mod
+// order, each named "column N: "; the impulse response's for each frequency sample's drop in band
+// order, "sample N: ". Nothing for a plane wave, nor for the ray sums of Young mod
 // under a beam's profile, which take none of the beam dialog's steps.
 std::vector<std::string> beamWarnings(const RunRequest& request);
 

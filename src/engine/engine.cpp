@@ -305,7 +305,7 @@ bool gaussianBeamSeries(const RunRequest& r)
 // convergence maps, which record one run's sums.)
 bool impulseInABeam(const RunRequest& r)
 {
-    return r.graph == kinds::Graph::ImpulseResponse && gaussianBeamSeries(r) && !r.light.beam.central &&
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && gaussianBeamSeries(r) && !r.light.beam.central &&
            r.light.beam.map == Light::Beam::Map::None && !r.light.white() && r.distribution.samples.empty();
 }
 

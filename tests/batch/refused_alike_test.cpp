@@ -285,6 +285,17 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
         // last outgrows the beam's spreading length (pi w0^2 / lambda = 19.3 um).
         {"map", {"Gaussian w0, 2", "Gaussian", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run"}, 0, {},
          {"7: column 5: Set w0 > 2.03 \u00b5m to increase the spreading length of the Gaussian beam"}},
+        // The impulse response's steps at each frequency sample, its drop at the sample's
+        // wavelength: a drop of 15.5 um outgrows the spreading length pi w0^2 / lambda of the
+        // band's four longest wavelengths alone (sample 1 the longest).
+        {"impulse",
+         {"Gaussian w0, 2", "Gaussian", "Radius, 15.5", "Impulse response", "xmin, 140", "xmax, 142", "run"},
+         0,
+         {},
+         {"8: sample 1: Set w0 > 2.02 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 2: Set w0 > 2.01 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 3: Set w0 > 2.01 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 4: Set w0 > 2 \u00b5m to increase the spreading length of the Gaussian beam"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -618,7 +618,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "run", "Radius, 3", "RIreal, 1.5", "run", "Step, Radius, 2, 3, 1", "run"}},
                       RayScript{"AnotherCarrierThenACurve",
                                 {"Wavelength, 0.5", "Radius, 2", "Impulse response", "run", "RImedium, 1.2", "run",
-                                 "Intensity v. scattering angle", "run"}}),
+                                 "Intensity v. scattering angle", "run"}},
+                      // In a Gaussian beam, by the Mie series and the Debye series' ray orders, the
+                      // beam moved and the plane wave after it.
+                      RayScript{"InAGaussianBeam",
+                                {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "Impulse response", "run",
+                                 "Debye", "P, 2", "run", "Gaussian y0, -1", "Mie", "RIimag, 0.01", "run", "Plane",
+                                 "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window
