@@ -901,7 +901,8 @@ bool beamImpulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, c
     }
     engine::RunRequest samples = request;
     const engine::Light::BeamDialogs& asked = request.light.beam;
-    const beam_steps::HeldBeamSteps lastRead(beams->back());
+    const engine::Light::BeamDialogs last = beams->back();
+    const beam_steps::HeldBeamSteps lastRead(last);
     if (std::any_of(beams->begin(), beams->end(), [&asked](const auto& b) { return !(b == asked); }))
         samples.map.beams = std::move(*beams);
     return impulseOnEngine(f, h, p, samples);

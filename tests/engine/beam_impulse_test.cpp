@@ -138,12 +138,14 @@ TEST_P(BeamImpulse, AWideBeamOnTheAxisIsThePlaneWave)
 TEST_P(BeamImpulse, TheSameBitsOnOneAndEightThreads)
 {
     RunRequest r = beamImpulse(GetParam());
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    r.threads = 8;
-    const RunResult eight = engine::run(r);
-    ASSERT_TRUE(one.complete() && eight.complete());
-    EXPECT_EQ(one.impulse, eight.impulse);
+    std::vector<engine::ImpulseMap> maps;
+    for (const int threads : {1, 8}) {
+        r.threads = threads;
+        const RunResult run = engine::run(r);
+        ASSERT_TRUE(run.complete()) << threads << " threads: " << run.reason;
+        maps.push_back(run.impulse);
+    }
+    EXPECT_EQ(maps.front(), maps.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(MieAndDebye, BeamImpulse, ::testing::Values(Method::Mie, Method::Debye));
@@ -173,21 +175,20 @@ TEST(BeamImpulseSamples, EachSampleTakesItsOwnBeam)
     EXPECT_EQ(wrong.setting, "beam");
 }
 
-TEST(BeamImpulseSamples, StopLeavesNoResponse)
-{
-    RunRequest r = beamImpulse(Method::Mie);
-    r.threads = 1;
-    StopAfter stop(3);
-    const RunResult result = engine::run(r, stop);
-    EXPECT_EQ(result.outcome, Outcome::Stopped);
-    EXPECT_TRUE(result.impulse.perp.empty());
-}
-
 // A drop past the term limit refuses the run in the beam's words, as does the last sample's own
-// beam of no width (whatever the threads); the central beam and the beam's convergence maps stay
-// the window's, and a method the beam takes no sums of is not the engine's either.
-TEST(BeamImpulseSamples, RefusalsAndWhatTheEngineTakes)
+// beam of no width (whatever the threads); a stopped run keeps no response; the central beam and
+// the beam's convergence maps stay the window's, and a method the beam takes no sums of is not the
+// engine's either.
+TEST(BeamImpulseSamples, RefusalsStopAndWhatTheEngineTakes)
 {
+    {
+        RunRequest one = beamImpulse(Method::Mie);
+        one.threads = 1;
+        StopAfter third(3);
+        const RunResult cut = engine::run(one, third);
+        EXPECT_EQ(cut.outcome, Outcome::Stopped);
+        EXPECT_TRUE(cut.impulse.perp.empty() && cut.impulse.para.empty());
+    }
     RunRequest big = beamImpulse(Method::Mie);
     big.sphere.radius = 1e6;
     RunRequest narrow = beamImpulse(Method::Debye);

@@ -13,7 +13,7 @@
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"
-#include "timedomain/ui/dlogImpulse.h"
+#include "impulse_front.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -45,16 +45,7 @@ protected:
         if (f->values().illumination != kinds::Illumination::PlaneWave)
             mnuPlaneWave(*f).userClick();
         if (f->values().graph != "Impulse response") {
-            script().expectDialog("dlogImpulse", [](QWidget& w) {
-                auto& d = static_cast<dlogImpulse&>(w);
-                d.txtWavelength.userType("0.6");
-                d.cboFFT.setText("512");
-                d.cboPulseDuration.setText("8");
-                d.cboN.setText("1");
-                d.cboPulseShape.setText("Gaussian");
-                d.cbodB.setText("-30");
-                d.OKButton.userClick();
-            });
+            script().expectDialog("dlogImpulse", impulse_front::typeThePulse);
             choose("Impulse response");
         }
         chooseMethod(QString::fromStdString(c.method));
@@ -75,48 +66,24 @@ protected:
     static settings::Settings valueOf(const BeamImpulse& c)
     {
         settings::Settings s;
+        impulse_front::putThePulse(s);
         settings::WindowValues& w = s.window;
-        w.graph = "Impulse response";
         w.method = c.method;
         if (!c.rays.empty())
             w.rays = c.rays;
         w.radius = c.radius;
-        w.lambda = "0.6";
         w.sphereIndex = settings::SphereIndex::Fixed;
         w.refractReal = c.real;
         w.refractImag = c.imag;
         w.illumination = kinds::Illumination::Gaussian;
         s.beam = {c.x0, c.y0, c.z0, c.w0, "90", 0};
-        s.impulse.wavelength = "0.6";
-        s.impulse.fftPoints = "512";
-        s.impulse.pulseDuration = "8";
-        s.impulse.sampling = "1";
-        s.impulse.pulseShape = "Gaussian";
-        s.impulse.cutOff = "-30";
         putRange(s, c.xmin, c.xmax, c.step);
         return s;
     }
 
-    // The window's time rows against the map, bit for bit, with its frame.
     void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
     {
-        ASSERT_EQ(f->ImpulseState, 2) << what;
-        ASSERT_EQ(map.n, f->MapFFTPoints) << what;
-        EXPECT_EQ(map.sampleIntervalFs, f->MapSampleIntervalFs) << what;
-        EXPECT_EQ(f->StepIndexFirst, map.shift) << what;
-        ASSERT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
-        ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
-        const auto width = static_cast<std::size_t>(map.n) + 1;
-        std::size_t differ = 0;
-        float largest = 0;
-        for (std::int32_t a = 0; a < map.rows(); ++a)
-            for (std::int32_t t = 0; t <= map.n; ++t) {
-                const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
-                differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
-                largest = std::max(largest, map.perp[i]);
-            }
-        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
-        EXPECT_GT(largest, 0) << what << ": an empty map";
+        impulse_front::expectTheMap(*f, map, what);
     }
 
     // What the run leaves beside its map: the last step's wavelength, size and amplitudes, and the
@@ -145,11 +112,8 @@ protected:
         const Left byEngine = left();
 
         // The window's own steps, which it keeps where no hook takes the engine's map.
-        auto& hooks = control::services().impulseMapHooks;
-        const auto take = hooks.takeEngineMap;
-        hooks.takeEngineMap = {};
-        const std::optional<engine::RunRequest> own = newPlotRequest();
-        hooks.takeEngineMap = take;
+        const std::optional<engine::RunRequest> own =
+            impulse_front::byTheWindowsOwnSteps([this] { return newPlotRequest(); });
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
         expectTheMap(run->impulse, what + ", the window's own road");
         EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";

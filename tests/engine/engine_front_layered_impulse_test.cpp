@@ -13,6 +13,7 @@
 #include "control/method_caption.h"
 #include "control/services.h"
 #include "engine/engine.h"
+#include "impulse_front.h"
 #include "layered_front_window.h"
 #include "platform/events.h"
 #include "support/scoped_threads.h"
@@ -48,16 +49,7 @@ protected:
     {
         chooseMethod("Mie");  // so that the sphere's dialog comes as it is chosen
         if (f->values().graph != "Impulse response") {
-            script().expectDialog("dlogImpulse", [](QWidget& w) {
-                auto& d = static_cast<dlogImpulse&>(w);
-                d.txtWavelength.userType("0.6");
-                d.cboFFT.setText("512");
-                d.cboPulseDuration.setText("8");
-                d.cboN.setText("1");
-                d.cboPulseShape.setText("Gaussian");
-                d.cbodB.setText("-30");
-                d.OKButton.userClick();
-            });
+            script().expectDialog("dlogImpulse", impulse_front::typeThePulse);
             choose("Impulse response");
         }
         chooseLayeredSphere(c);
@@ -77,38 +69,16 @@ protected:
     static settings::Settings valueOf(const LayeredImpulse& c)
     {
         settings::Settings s;
-        settings::WindowValues& w = s.window;
-        w.graph = "Impulse response";
-        w.radius = c.radius;
-        w.lambda = "0.6";
-        s.impulse.wavelength = "0.6";
-        s.impulse.fftPoints = "512";
-        s.impulse.pulseDuration = "8";
-        s.impulse.sampling = "1";
-        s.impulse.pulseShape = "Gaussian";
-        s.impulse.cutOff = "-30";
+        impulse_front::putThePulse(s);
+        s.window.radius = c.radius;
         putRange(s, c.xmin, c.xmax, c.step);
         putLayeredSphere(s, c);
         return s;
     }
 
-    // The window's time rows against the map, bit for bit, with its frame.
     void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
     {
-        ASSERT_EQ(f->ImpulseState, 2) << what;
-        ASSERT_EQ(map.n, f->MapFFTPoints) << what;
-        EXPECT_EQ(map.sampleIntervalFs, f->MapSampleIntervalFs) << what;
-        EXPECT_EQ(f->StepIndexFirst, map.shift) << what;
-        ASSERT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
-        ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
-        const auto width = static_cast<std::size_t>(map.n) + 1;
-        std::size_t differ = 0;
-        for (std::int32_t a = 0; a < map.rows(); ++a)
-            for (std::int32_t t = 0; t <= map.n; ++t) {
-                const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
-                differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
-            }
-        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+        impulse_front::expectTheMap(*f, map, what);
     }
 
     // What the run leaves beside its map: the last step's wavelength and layers, and the caption.
@@ -137,11 +107,8 @@ protected:
         }
 
         // The window's own steps, which it keeps where no hook takes the engine's map.
-        auto& hooks = control::services().impulseMapHooks;
-        const auto take = hooks.takeEngineMap;
-        hooks.takeEngineMap = {};
-        const std::optional<engine::RunRequest> own = newPlotRequest();
-        hooks.takeEngineMap = take;
+        const std::optional<engine::RunRequest> own =
+            impulse_front::byTheWindowsOwnSteps([this] { return newPlotRequest(); });
         EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
         expectTheMap(run->impulse, what + ", the window's own road");
         EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
