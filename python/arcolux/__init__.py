@@ -38,7 +38,7 @@ __all__ = [
     "read_size_distribution", "SizeAverage", "size_average", "read_result_file", "write_result_file",
     "read_batch_records", "write_batch_records", "RunRequest", "ScanRange", "RayOptions", "SurfaceWaves",
     "RunResult", "Curve", "AngleMap", "WhiteLight", "MapRange", "request", "CellRange", "CellMap",
-    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "BeamWarning", "Beam",
+    "request_of_result_file", "covers", "run", "DebyeOrdersWarning", "BeamWarning", "IndexWarning", "Beam",
     "LeeDiagram", "LeeSteps", "lee_request",
     "coated_path_range", "coated_debye_amplitudes",
 ]
@@ -819,7 +819,8 @@ class RunResult(collections.namedtuple("RunResult", "outcome reason setting x_ax
     beam the series' limits the run took (a dict of lmax, mmax, mmax1, jmax1, jmax and
     s = 1 / (k w0)), None under a plane wave.
     warnings: the texts of the warnings the run gave (a tuple, empty where it gave none), each also
-    given by warnings.warn: the beam dialog's (BeamWarning), then the Debye orders' (DebyeOrdersWarning).
+    given by warnings.warn: the index models' (IndexWarning), the beam dialog's (BeamWarning), then
+    the Debye orders' (DebyeOrdersWarning).
     """
 
 
@@ -1268,6 +1269,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # (A sphere of layers: its particle's radius and its layers' indices at each of the band's
         # wavelengths come with the layers.)
         _impulse_request(r, impulse, wavelength, 1.0 if layers is not None else radius, m_sphere, n_medium, angles)
+        # (A ray or approximation method sums its orders at each sample of the band.)
+        _put_ray_options(r, method, rays, ray_orders)
         if layers is not None:
             r.layers = layers
             r.layer_series = layer_series
@@ -1393,23 +1396,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("angles: (minimum, maximum, step) in degrees with 0 <= minimum < maximum <= %d and "
                              "step > 0, not %r" % (top, angles))
         r.angles = (lo, hi, step)
-    if rays is not None:
-        if not isinstance(rays, RayOptions):
-            raise ValueError("rays: an arcolux.RayOptions, not %s" % type(rays).__name__)
-        if not r.ray_method:
-            raise ValueError("rays: the method %r is no ray or approximation method" % (method,))
-        r.rays = rays
-    if ray_orders is not None:
-        orders = [int(p) for p in ray_orders]
-        if r.ray_method:
-            if not r.reads_ray_orders:
-                raise ValueError("ray_orders: the method %r sums no ray orders" % (method,))
-            try:
-                r.rays.orders = orders
-            except ValueError as e:
-                raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
-        else:
-            r.ray_orders = orders
+    _put_ray_options(r, method, rays, ray_orders)
     if heiligenschein is not None:
         if method != "Heiligenschein":
             raise ValueError("heiligenschein: serves the method \"Heiligenschein\" alone, not %r" % (method,))
@@ -1509,6 +1496,28 @@ def _put_beam(r, beam):
     r.beam = beam
 
 
+def _put_ray_options(r, method, rays, ray_orders):
+    """The ray or approximation method's options (RayOptions) and the ray orders (a ray method's
+    sums' or the Debye series') into the request r."""
+    if rays is not None:
+        if not isinstance(rays, RayOptions):
+            raise ValueError("rays: an arcolux.RayOptions, not %s" % type(rays).__name__)
+        if not r.ray_method:
+            raise ValueError("rays: the method %r is no ray or approximation method" % (method,))
+        r.rays = rays
+    if ray_orders is not None:
+        orders = [int(p) for p in ray_orders]
+        if r.ray_method:
+            if not r.reads_ray_orders:
+                raise ValueError("ray_orders: the method %r sums no ray orders" % (method,))
+            try:
+                r.rays.orders = orders
+            except ValueError as e:
+                raise ValueError("ray_orders" + str(e)[len("orders"):]) from None
+        else:
+            r.ray_orders = orders
+
+
 def _impulse_request(r, impulse, wavelength, radius, m_sphere, n_medium, angles):
     """The impulse response's request: the band's wavelengths with the indices at each (those the
     efficiencies' response steps through for its graph)."""
@@ -1582,13 +1591,22 @@ class DebyeOrdersWarning(RuntimeWarning):
     same; the message names the wave, |R11| and the coefficient, as the window's message box does."""
 
 
+class IndexWarning(UserWarning):
+    """A refractive-index model had something to say as the request's indices were looked up (in
+    request_of_result_file): a Sellmeier material beyond the wavelengths it was fitted for, or a
+    relative index whose imaginary part comes out below 0. The window shows each in a message box
+    at the wavelength (of its box, of a point of a scan, of a column of a map) where it was met and
+    computes on with the index as found; so does run, with the texts the batch runner says."""
+
+
 class BeamWarning(UserWarning):
     """The Gaussian beam of a run is one the window's beam dialog warns about before its sums: a
     half-width narrow against the wavelength in the medium (s = 1/(k w0) above 0.1; the message
     recommends w0 of 5 to 7.5 wavelengths over pi), or a sphere beyond the beam's spreading length
     pi w0^2 / wavelength about the focus (the message recommends w0 above sqrt(wavelength a / pi),
     and z0 = 0 where the focus lies off the sphere's centre); over an angle map each column's drop,
-    the message beginning "column N: ". The window computes on once its dialog is closed, and so
+    the message beginning "column N: "; over a scan each point's drop, the message beginning
+    "point N: " (said once, without it, where every point warns alike). The window computes on once its dialog is closed, and so
     does run: the result is returned as computed."""
 
 
@@ -1603,14 +1621,18 @@ def run(run_request):
     drop whose partial wave grows without bound from order to order warn once with a
     DebyeOrdersWarning, and the result is returned as computed. A Gaussian beam the window's beam
     dialog warns about (too narrow, or too short a spreading length for the sphere) warns with a
-    BeamWarning per message, as the batch runner says them, and is computed all the same. The
-    texts of both are the result's warnings.
+    BeamWarning per message, as the batch runner says them, and is computed all the same; so do
+    the index models' warnings met as the request's indices were looked up, first, each an
+    IndexWarning. The texts of all are the result's warnings; a refused run gives none.
     """
     if not isinstance(run_request, RunRequest):
         raise TypeError("run_request: an arcolux.RunRequest (made by arcolux.request or "
                         "arcolux.request_of_result_file), not %s" % type(run_request).__name__)
     d = _kernels.run(run_request)
     given = []
+    for text in d["index_warnings"]:
+        warnings.warn(text, IndexWarning, stacklevel=2)
+        given.append(text)
     for text in d["beam_warnings"]:
         warnings.warn(text, BeamWarning, stacklevel=2)
         given.append(text)

@@ -16,10 +16,10 @@
 #include "layer_parts.h"
 #include "model_parts.h"
 #include "debye_comparison_parts.h"
-#include "engine/beam_warnings.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "jobs.h"
+#include "platform/core/numbers.h"
 #include "scattering/mie/debye_functions.h"
 #include "scattering/rays/angle_window.h"
 #include "settings/kind_traits.h"
@@ -139,10 +139,14 @@ py::dict runRequest(const engine::RunRequest& request)
     d["relative_index"] = r.series.relativeIndex;
     d["terms"] = r.series.termCount;
     d["request"] = r.request;
-    // The beam dialog's warnings, as the batch runner says them: the window shows them before the
-    // sums and computes on; a refused run reaches no sums and says none (arcolux.BeamWarning).
-    d["beam_warnings"] = r.outcome == engine::Outcome::Refused ? std::vector<std::string>{}
-                                                               : engine::beamWarnings(request);
+    // The warnings the result carries, as the batch runner says them (none for a refused run, which
+    // reached no sums): the index models' at the look-ups of the request's indices, on one line
+    // each (arcolux.IndexWarning), and the beam dialog's (arcolux.BeamWarning).
+    std::vector<std::string> indexWarnings;
+    for (const engine::IndexWarning& w : r.indexWarnings)
+        indexWarnings.push_back(promptOnOneLine(w.prompt));
+    d["index_warnings"] = indexWarnings;
+    d["beam_warnings"] = r.beamWarnings;
     // The warning the window's message box gives once a run, on one line: the module's run warns
     // with it (arcolux.DebyeOrdersWarning).
     if (r.series.pastTheSphere)

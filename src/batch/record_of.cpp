@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "batch/script_state.h"
+#include "control/angle_results.h"
 #include "files/intensity_quantity.h"
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
@@ -23,6 +24,13 @@ double at(const std::vector<double>& v, std::int64_t n)
     return n >= 0 && n < static_cast<std::int64_t>(v.size()) ? v[static_cast<std::size_t>(n)] : 0.0;
 }
 
+// The least angle of a shaped beam's grid (under the sun's disc, up to its radius before the least
+// angle shown).
+double beamGridMin(const engine::RunRequest& q)
+{
+    return control::beamGridSpan(q.angles.step, q.angles.min, q.angles.max, q.light.sunDisc).min;
+}
+
 // The angle graph at one wavelength: the intensities (or the variant's curves) over the range
 // shown, then the amplitudes of the same points.
 void angleGraph(const engine::RunResult& result, files::BatchRecord& r)
@@ -35,8 +43,8 @@ void angleGraph(const engine::RunResult& result, files::BatchRecord& r)
     const std::int64_t held = static_cast<std::int64_t>(std::min({perp.size(), para.size(), unpol.size()})) - 1;
     const std::int64_t first = std::max<std::int64_t>(g.firstPoint, 0), last = std::min<std::int64_t>(g.lastPoint, held);
     files::BatchAngleValues v{perp, para, unpol};
-    // A shaped beam's points begin at the least angle shown, a plane wave's at 0 degrees.
-    const double origin = result.request.light.shaped() ? result.request.angles.min : 0.0;
+    // A shaped beam's points begin at the least angle of its grid's span, a plane wave's at 0 degrees.
+    const double origin = result.request.light.shaped() ? beamGridMin(result.request) : 0.0;
     for (std::int64_t n = first; n <= last; ++n)
         r.angleRows.push_back(files::batchAngleRow(v, n, origin + static_cast<double>(n - 1) * g.step));
     r.amplitudeTable = true;

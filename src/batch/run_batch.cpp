@@ -265,7 +265,7 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
     // A warning that goes with an index (a Sellmeier material beyond its range, an imaginary
     // part of the relative index below 0, at a point of a scan) is said once on the run's line,
     // as the window's message box is; the run is computed with the index as found.
-    for (const refractive::IndexProblem& p : r.messages)
+    for (const engine::IndexWarning& p : r.request->indexWarnings)
         say(where + input_rules::terminalLine(p.prompt));
     // A run that would not fit in memory is refused before anything is computed, as the window's
     // New plot refuses it.

@@ -100,8 +100,14 @@ void prepareAngleGrid(Form1& f)
     auto& s = st(f);
     s.SizeParameter = sizeParameterFor(s.Radius, s.Wavelength, s.RefractMedium);
     s.XStep = runStep(f);
-    const AnglePointRange range = anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, f.values().illumination == kinds::Illumination::PlaneWave,
-                                                  kinds::anglesPastTheGrid(s.CalcMethod));
+    // A shaped beam's grid spans the range shown, and under the sun's disc the disc's angles on
+    // either side of it, which a plane wave's grid holds as it holds every angle.
+    const bool planeWave = f.values().illumination == kinds::Illumination::PlaneWave;
+    const BeamGridSpan span =
+        beamGridSpan(s.XStep, s.XMin, s.XMax, !planeWave && f.values().lightSource == settings::LightSource::Sun);
+    const AnglePointRange range =
+        planeWave ? anglePointRange(s.XStep, s.XMin, s.XMax, s.CalcXMin, true, kinds::anglesPastTheGrid(s.CalcMethod))
+                  : beamPointRange(s.XStep, s.XMin, s.XMax, span);
     s.AngleCount = range.angleCount;
     s.FirstPointIndex = range.firstPoint;
     s.LastPointIndex = range.lastPoint;
@@ -128,8 +134,8 @@ void prepareAngleGrid(Form1& f)
         s.XMax = runValue(f, &settings::WindowValues::xmax);
     }
     s.XStep = runStep(f);
-    s.CalcXMin = s.XMin;
-    s.CalcXMax = s.XMax;
+    s.CalcXMin = planeWave ? s.XMin : span.min;
+    s.CalcXMax = planeWave ? s.XMax : span.max;
     const AngleWindow w = calculationWindow(s.FirstPointIndex, s.LastPointIndex, s.SunDiscSteps, s.AnglePoints);
     s.FirstCalcIndex = w.first;
     s.LastCalcIndex = w.last;
@@ -193,9 +199,8 @@ bool diffractionAsChosen(Form1& f, const engine::RunRequest& request)
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
     const auto& s = st(f);
-    // (The engine says which illuminations and which of the beam's convergence maps it covers.)
-    if (s.OverplotFromFile == 1)
-        return std::nullopt;
+    // (The engine says which illuminations and which of the beam's convergence maps it covers.) An
+    // overplot over a graph that came from a file is no other: the file's axes are those underneath.
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
@@ -264,6 +269,9 @@ BeamEngineRun beamEngineRun(Form1& f, const engine::RunRequest& request, std::op
 bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
+    // The orders less their rays: the Debye routine's steps took the engine's rays in already.
+    if (result.request.debye.comparison == engine::DebyeComparison::None)
+        return true;
     const engine::RunResult* reference = result.debyeReference.get();
     if (reference == nullptr)
         return false;

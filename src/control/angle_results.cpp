@@ -37,6 +37,24 @@ AnglePointRange anglePointRange(double step, double xMin, double xMax, double ca
     return r;
 }
 
+BeamGridSpan beamGridSpan(double step, double xMin, double xMax, bool sunDisc)
+{
+    const double steps = sunDisc ? sunDiscSteps(step) : 0;
+    if (steps == 0)
+        return {xMin, xMax};
+    // (A tenth of a millionth of a step: a range typed in the step's own decimals.)
+    const auto within = [&](double room) { return std::clamp(std::floor(room / step + 1e-7), 0.0, steps); };
+    return {xMin - within(xMin) * step, xMax + within(180 - xMax) * step};
+}
+
+AnglePointRange beamPointRange(double step, double xMin, double xMax, const BeamGridSpan& span)
+{
+    AnglePointRange r = anglePointRange(step, xMin, xMax, span.min, false, false);
+    r.firstPoint = clampedInt32((xMin - span.min) / step + 1.0);
+    r.anglePoints = std::max<double>(r.lastPoint, clampedInt32((span.max - span.min) / step + 1.0));
+    return r;
+}
+
 AngleWindow calculationWindow(std::int32_t firstPoint, std::int32_t lastPoint, std::int32_t sunDiscSteps,
                               double anglePoints, bool pastTheGrid)
 {

@@ -33,6 +33,19 @@ struct AnglePointRange {
 AnglePointRange anglePointRange(double step, double xMin, double xMax, double calcXMin, bool planeWave,
                                 bool heiligenschein);
 
+// The angles a shaped beam's grid spans (degrees): the range shown, and under the sun's disc that
+// range widened by the disc's steps on either side, in whole steps as far as 0 and 180 degrees
+// reach, so that the smoothing over the disc at the ends of the range shown reads computed values
+// (a plane wave's grid holds them as it holds every angle).
+struct BeamGridSpan {
+    double min = 0, max = 0;
+};
+BeamGridSpan beamGridSpan(double step, double xMin, double xMax, bool sunDisc);
+
+// The points of a shaped beam's grid over its span: index 1 the span's least angle, the range shown
+// from firstPoint, the arrays' upper bound the span's last angle.
+AnglePointRange beamPointRange(double step, double xMin, double xMax, const BeamGridSpan& span);
+
 struct AngleWindow {
     std::int32_t first = 0;
     std::int32_t last = 0;

@@ -252,6 +252,15 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
         return c;
     }
 
+    // Rayleigh and diffraction follow no ray orders and have no title of their own: the label is
+    // the method as the list names it (as choosing it writes it), and the title bar stays for their
+    // run to write. (An empty title with the ray orders' tail would name no method at all.)
+    const kinds::MethodRow& row = kinds::rowOf(in.method);
+    if (kinds::captionedByListName(in.method) && row.title.empty()) {
+        c.label = in.methodName.empty() ? std::string(row.name) : in.methodName;
+        return c;
+    }
+
     std::string t = methodTitle(in);
     std::string b, e;
     if (in.method == Method::Debye || in.method == Method::YoungMod) {

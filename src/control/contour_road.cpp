@@ -111,11 +111,11 @@ void contourFrame(Form1& f)
     }
 }
 
-// The request of the contour where the engine computes it: a New plot (an overplot, drawn into
-// the frame underneath, stays on the window's road).
+// The request of the contour where the engine computes it: a New plot, or an overplot, which draws
+// into the frame and scale underneath (the contour reads no x axis: its bands are the dialog's).
 std::optional<engine::RunRequest> contourRequestOnEngine(Form1& f)
 {
-    if (st(f).RunState != kRunNewPlot)
+    if (st(f).RunState != kRunNewPlot && st(f).RunState != kRunOverplot)
         return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))

@@ -48,6 +48,7 @@
 #include "timedomain/impulse_memory.h"
 #include "settings/kinds_rows.h"
 #include "settings/method_routine_choice.h"
+#include "settings/ray_efficiencies.h"
 #include "control/method_caption.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/run_display.h"
@@ -523,6 +524,16 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
 }
 
 
+// The impulse response of a method whose own routine names the run and leaves the window's state
+// at a step: a sphere of layers, a ray or approximation method, or a drop in a Gaussian beam (where
+// `covers` says which methods the engine sums in the beam).
+bool impulseByOwnRoutine(Form1& f)
+{
+    const kinds::Method m = st(f).CalcMethod;
+    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) ||
+           f.values().illumination == kinds::Illumination::Gaussian;
+}
+
 // The request of the run, where the engine computes it.
 std::optional<engine::RunRequest> coveredRequest(Form1& f)
 {
@@ -536,10 +547,7 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    // (In a Gaussian beam `covers` says which methods the engine sums in the beam.)
-    const bool ownRuns =
-        kinds::isLayeredSphere(st(f).CalcMethod) || f.values().illumination == kinds::Illumination::Gaussian;
-    if (!(seriesOnWorkers(f) || ownRuns) || !services().impulseMapHooks.takeEngineMap)
+    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
@@ -548,13 +556,11 @@ std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
     return request;
 }
 
-// A sphere of layers, or a drop in a Gaussian beam, whose impulse response the engine computes: the
-// set-up forms its steps' wavelengths alone (its series are the engine's).
-bool ownRunsImpulseOnEngine(Form1& f)
+// A method other than the Mie series, or a drop in a Gaussian beam, whose impulse response the
+// engine computes: the set-up forms its steps' wavelengths alone (its columns are the engine's).
+bool ownRoutineImpulseOnEngine(Form1& f)
 {
-    const bool ownRuns =
-        kinds::isLayeredSphere(st(f).CalcMethod) || f.values().illumination == kinds::Illumination::Gaussian;
-    return ownRuns && impulseRequestOnEngine(f).has_value();
+    return impulseByOwnRoutine(f) && impulseRequestOnEngine(f).has_value();
 }
 
 // The request of an angle map the engine computes, for a New plot of the plane-wave Mie series.
@@ -565,16 +571,29 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
-    // Against wavelength: where the index models have something to say at a column's wavelength
-    // (or a look-up of a test's stands in RefRel's place) the window's own road looks the column's
-    // indices up and says it there.
-    if (kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength && (!r.messages.empty() || !lookUpIsRefRel()))
+    // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
+    // window's own road, which looks each column's indices up there. (What the index models say at
+    // the columns is the request's, said before the engine's run: `sayColumnIndexWarnings`.)
+    const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
+    if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
-    // (So does such a look-up for a sphere of layers, which looks its layers up at each column, as
-    // the scans' points do.)
-    if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
+    // So does such a look-up for a sphere of layers, which looks its layers up at each column, as
+    // the scans' points do; and against wavelength what the medium's model says of a sphere of
+    // layers, which the window's road says at the column where its layers are set up.
+    if (kinds::isLayeredSphere(r.request->method) &&
+        (!lookUpIsRefRel() || (alongWavelength && !r.request->indexWarnings.empty())))
         return std::nullopt;
     return std::move(r.request);
+}
+
+// The warnings the index models gave at the map's columns, each in its message box in column order
+// before any column is summed, as the window's own road says each column's at its look-up, before
+// the series of the columns on the workers (the box's wavelength's were said at New plot).
+void sayColumnIndexWarnings(const engine::RunRequest& request)
+{
+    for (const engine::IndexWarning& w : request.indexWarnings)
+        if (w.at >= 0)
+            showIndexProblem(w);
 }
 
 // Column i of the engine's map as the window's steps take a column in: S1 and S2 over the
@@ -754,8 +773,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    // (A sphere of layers, or a drop in a beam: its own routine names it at the last step.)
-    const bool ownRoutine = kinds::isLayeredSphere(s.CalcMethod) || request.light.shaped();
+    // (A sphere of layers, a ray or approximation method, a drop in a beam: its own routine names
+    // it at the last step.)
+    const bool ownRoutine = impulseByOwnRoutine(f);
     if (!ownRoutine)
         showMethodCaption(f, "Mie (plane wave)");
     const std::int32_t rowsUpper = s.LeeComp1Perp.upper1();
@@ -791,9 +811,9 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
     if (ownRoutine) {
-        // The last step as the window's own steps leave it: its layers, its series by the
-        // sphere's routine (which names the run; in a beam the beam its steps read before the
-        // run), its column.
+        // The last step as the window's own steps leave it: its indices (a sphere of layers its
+        // layers), its column by the method's routine (which names the run; in a beam the beam its
+        // steps read before the run).
         if (!h.parameter(f))
             return false;
         stepLayers(f);
@@ -827,6 +847,7 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     auto& s = st(f);
     PreparedSteps p;
     p.values = engine::mapColumnSpheres(request);
+    sayColumnIndexWarnings(request);
     engine::Outcome outcome = engine::Outcome::Refused;
     const bool done = preparedStepsOnEngine(f, h, p, request, &outcome);
     // A column past the term limit was refused with its message; the others were all within it.
@@ -836,7 +857,11 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     const MapStepValues drawn = pointOf(s);
     const std::int32_t step = s.StepIndex;
     s.StepIndex = s.StepCount3;
-    h.parameter(f);
+    {
+        // (Its warnings were said before the run.)
+        const IndexWarningsSaid said;
+        h.parameter(f);
+    }
     // The last column's series counts, as the window's road leaves them.
     const MapStepValues& lastColumn = p.values.back();
     PlaneWaveMieInput(f, lastColumn.sizeParameter, lastColumn.relIndexRe, lastColumn.relIndexIm, s.AngleCount,
@@ -926,6 +951,10 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     // In a beam each column's own beam goes with the request where one differs from the request's.
     engine::RunRequest columns = request;
     std::optional<engine::Light::BeamDialogs> lastBeam;
+    // In a beam each column's look-up says its warnings before its beam's steps, as the window's
+    // own road does; in a plane wave the request's are said before the run.
+    if (!request.light.shaped())
+        sayColumnIndexWarnings(request);
     if (request.light.shaped()) {
         std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
         if (!beams || beams->empty()) {
@@ -941,11 +970,15 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
         return false;
     if (kinds::hasRadialProfile(request.method))
         std::tie(s.Qext, s.Qsca, s.Qback, s.Asymmetry) = std::tuple_cat(held);
-    // (Its column is drawn already: the colour maxima stay those it left.)
+    // (Its column is drawn already: the colour maxima stay those it left; its warnings were said
+    // before the run.)
     s.StepIndex = s.StepCount3;
-    if (!h.parameter(f))
-        return false;
-    stepLayers(f);
+    {
+        const IndexWarningsSaid said;
+        if (!h.parameter(f))
+            return false;
+        stepLayers(f);
+    }
     MapStepValues v = pointOf(s);
     sizeAndWaveNumber(v);
     putPoint(v, s);
@@ -999,7 +1032,7 @@ bool stepsOnWorkers(Form1& f, const StepHooks& h)
 // the imaginary parts of the spectra by the set-up hook) for the steps to fill; and for the
 // series on the workers (`withInputs`) every step's wavelength, indices and series input, from
 // the index menus as they stood at the start (the index boxes are not written step by step); for
-// a run the engine computes of a sphere of layers (`wavelengths`) every step's wavelength alone. False
+// a run the engine computes by a method's own columns (`wavelengths`) every step's wavelength alone. False
 // when stopped, or when a step's index or size was refused: the step's own routine then says why
 // on the window thread.
 bool impulseSetUp(Form1& f, const StepHooks& h, bool withInputs, bool wavelengths, PreparedSteps& p)
@@ -1125,7 +1158,7 @@ bool stepLoop(Form1& f)
         if (impulse) {
             PreparedSteps p;
             const bool workers = seriesOnWorkers(f);
-            done = impulseSetUp(f, h, workers, ownRunsImpulseOnEngine(f), p);
+            done = impulseSetUp(f, h, workers, ownRoutineImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
             if (done && onEngine && request->light.shaped())

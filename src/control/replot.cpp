@@ -410,12 +410,8 @@ void takeBackShownResult(Form1& f)
         s.OverplotFromFile == 1 || s.InputsChanged != 0 || s.WavelengthCount != 1)
         return;
     const engine::RunResult& r = *s.ShownSources.front().result;
-    if (kinds::graphOf(s.GraphType, s.GraphSubtype) != r.request.graph)
-        return;
-    if (kinds::isAngleGraph(s.GraphType))
-        takeAngleResult(f, r);
-    else if (kinds::isXScan(s.GraphType))
-        takeScanResult(f, r);
+    if (kinds::graphOf(s.GraphType, s.GraphSubtype) == r.request.graph)
+        takeDrawingResult(f, r);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ struct Services {
     std::function<void(Form1&, double& dataMin, double& yMin)> GridYmin;
     std::function<void(Form1&, Array1<double>& perp, Array1<double>& para, Array1<double>& unpol)> Display;
     // A drawing's result back in the arrays Display reads: its intensities and the curves of
-    // the graph's variant as its run formed them (an angle graph's).
+    // the graph's variant as its run formed them (an angle graph's), or a scan's points.
     std::function<void(Form1&, const engine::RunResult&)> takeDrawingResult;
     std::function<void(Form1&)> PolarLabel;
     std::function<void(Form1&)> VisibleData;

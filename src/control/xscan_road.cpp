@@ -538,7 +538,7 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
     if (!r)
         return std::nullopt;
     const engine::RunRequest& q = *r->request;
-    if (!r->messages.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
+    if (!r->request->indexWarnings.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
         return std::nullopt;
     // (Both comparisons ticked at once: the window's road runs both references, as on the angle graphs.)
     if (q.debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
@@ -831,7 +831,7 @@ bool efficiencyImpulseOnEngine(Form1& f, Scan& scan)
 {
     auto& s = st(f);
     const std::optional<engine::RequestOf> r = coveredScanRequest(f);
-    if (!r || !r->messages.empty())
+    if (!r || !r->request->indexWarnings.empty())
         return false;
     const engine::RunRequest& request = *r->request;
     const engine::PulseSpectrum pulse = engine::pulseSpectrum(request.impulse);
@@ -992,6 +992,15 @@ bool takeScanResult(Form1& f, const engine::RunResult& r)
         return false;
     takeScanColumns(s, c, c.last);
     return true;
+}
+
+bool takeDrawingResult(Form1& f, const engine::RunResult& r)
+{
+    if (kinds::isAngleGraph(st(f).GraphType)) {
+        takeAngleResult(f, r);
+        return true;
+    }
+    return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
 }
 
 void displayXScan(Form1& f)

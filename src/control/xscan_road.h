@@ -68,6 +68,10 @@ void displayXScan(Form1& f);
 // false where the result holds no such points (the convergence graph's terms, another range).
 bool takeScanResult(Form1& f, const engine::RunResult& r);
 
+// A drawing's kept result (an angle graph's or a scan's, of the graph chosen) back in the arrays
+// the graph is drawn from, whatever they hold since; false where it holds nothing for them.
+bool takeDrawingResult(Form1& f, const engine::RunResult& r);
+
 // Replot of graph types 10 to 18: the Fourier analysis of the curve when it is on, the two
 // panels of intensity and phase or polarisation of the graphs against size, otherwise as the
 // run drew it.

@@ -24,13 +24,20 @@ using kinds::Curves;
 
 } // namespace
 
+control::BeamGridSpan beamGridSpanOf(const RunRequest& r)
+{
+    return control::beamGridSpan(r.angles.step, r.angles.min, r.angles.max, r.light.sunDisc);
+}
+
 // The range shown, widened by the steps of the sun's disc on either side.
 AngleGrid angleGridOf(const RunRequest& r)
 {
     AngleGrid g;
     g.step = r.angles.step;
-    const control::AnglePointRange range = control::anglePointRange(
-        g.step, r.angles.min, r.angles.max, r.angles.min, !r.light.shaped(), kinds::anglesPastTheGrid(r.method));
+    const control::AnglePointRange range =
+        r.light.shaped() ? control::beamPointRange(g.step, r.angles.min, r.angles.max, beamGridSpanOf(r))
+                         : control::anglePointRange(g.step, r.angles.min, r.angles.max, r.angles.min, true,
+                                                    kinds::anglesPastTheGrid(r.method));
     g.angleCount = range.angleCount;
     g.anglePoints = range.anglePoints;
     g.firstPoint = range.firstPoint;
@@ -63,11 +70,12 @@ void intensities(const RunRequest& r, AngleGrid& g)
     }
 }
 
-// The angle of the grid's index 1 in radians: a shaped beam's grid begins at the least angle
-// shown, a plane wave's at 0 degrees.
+// The angle of the grid's index 1 in radians: a shaped beam's grid begins at the least angle of its
+// span (the least shown, or under the sun's disc up to its radius before it), a plane wave's at 0
+// degrees.
 double gridOrigin(const RunRequest& r)
 {
-    return r.light.shaped() ? r.angles.min * kPi / 180 : 0.0;
+    return r.light.shaped() ? beamGridSpanOf(r).min * kPi / 180 : 0.0;
 }
 
 // The curves of the graph's variant from the intensities.
@@ -117,8 +125,8 @@ void shownCurves(const RunRequest& r, RunResult& out)
     const bool variant = kinds::curvesOf(r.graph) != Curves::Intensity;
     const bool secondPanel = !variant && (r.curves.phases || r.curves.polarisation);
     const std::int32_t last = std::min<std::int32_t>(g.lastPoint, static_cast<std::int32_t>(g.perp.size()) - 1);
-    // A shaped beam's grid begins at the least angle shown, a plane wave's at 0 degrees.
-    const double origin = r.light.shaped() ? r.angles.min : 0.0;
+    // A shaped beam's grid begins at the least angle of its span, a plane wave's at 0 degrees.
+    const double origin = r.light.shaped() ? beamGridSpanOf(r).min : 0.0;
     auto curve = [&](const char* legend, const std::vector<double>& v) {
         Curve c;
         c.legend = legend;
@@ -400,6 +408,7 @@ RunResult angleRoad(const RunRequest& r, Progress& progress)
                : kinds::hasRadialProfile(w.method)         ? inhomogeneousAmplitudes(w, grid, into, progress)
                : w.light.shaped()                          ? beamAmplitudes(w, x, m, grid, into, progress)
                : debyeCompared(w)                          ? debyeComparedAmplitudes(w, x, m, grid, into, progress)
+               : debyeLessRays(w)                          ? debyeLessRaysAmplitudes(w, x, m, grid, into, progress)
                : w.method == kinds::Method::Debye          ? debyeAmplitudes(w, x, m, grid, into, progress)
                : w.method == kinds::Method::Heiligenschein ? heiligenscheinAmplitudes(w, x, m, grid, into, progress)
                : isRayMethod(w.method)                     ? rayAmplitudes(w, x, m, grid, into, progress)

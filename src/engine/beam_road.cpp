@@ -77,6 +77,8 @@ beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const be
     const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family) ||
                           kinds::isImpulseResponse(family);
     run.origin = fromZero ? 0.0 : r.angles.min * kPi / 180;
+    // (Under the sun's disc the grid holds the disc's angles before the least shown.)
+    run.originIndex = fromZero ? 1 : g.firstPoint;
     run.step = kHalfPi / (g.angleCount - 1);
     run.lmax = limits.lmax;
     run.mmax = limits.mmax;

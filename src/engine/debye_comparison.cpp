@@ -1,6 +1,7 @@
 // The Debye series' ray orders compared with the whole Mie series or with geometrical optics: both
 // summed over the same grid of angles, the graph drawn from the reference's amplitudes minus the
-// orders'. Summed every order, the difference from the Mie series is nothing but rounding.
+// orders'. Summed every order, the difference from the Mie series is nothing but rounding. Less
+// geometrical optics the other way round: the orders less the rays of the same orders.
 #include "engine/roads.h"
 
 #include "engine/debye_comparison.h"
@@ -62,13 +63,13 @@ void subtractOrders(const AngleGrid& reference, AngleGrid& g)
     }
 }
 
-} // namespace
-
-Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                               Progress& progress)
+// The orders alone, as the Debye series' road sums them, over a grid of their own sized as an angle
+// graph keeps it: their facts and amplitudes taken into `out` and `g`, their run into `orders`
+// (stopped where the sums were, and then kept in `out` as the comparison's `debyeOrders`).
+Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                 Progress& progress, std::shared_ptr<RunResult>& orders)
 {
-    // The orders alone, as the Debye series' road sums them.
-    auto orders = std::make_shared<RunResult>(out);
+    orders = std::make_shared<RunResult>(out);
     AngleGrid ordersGrid = g;
     const Series summed = debyeAmplitudes(r, x, m, ordersGrid, *orders, progress);
     if (summed == Series::Refused) {
@@ -84,9 +85,19 @@ Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<doubl
     orders->angles = std::move(ordersGrid);
     if (summed == Series::Stopped) {
         orders->outcome = Outcome::Stopped;
-        out.debyeOrders = std::move(orders);
-        return Series::Stopped;
+        out.debyeOrders = orders;
     }
+    return summed;
+}
+
+} // namespace
+
+Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                               Progress& progress)
+{
+    std::shared_ptr<RunResult> orders;
+    if (const Series summed = ordersRun(r, x, m, g, out, progress, orders); summed != Series::Complete)
+        return summed;
 
     // The reference over the same grid.
     const RunRequest rr = debyeReferenceRequest(r);
@@ -114,6 +125,75 @@ Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<doubl
     reference->angles = std::move(referenceGrid);
     out.debyeReference = std::move(reference);
     return referred;
+}
+
+Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                               Progress& progress)
+{
+    // The reflection alone of a strongly absorbing sphere is its whole Mie series: no order's rays
+    // are summed, none are taken away.
+    if (!sumsDebyeOrders(r, x, m))
+        return debyeAmplitudes(r, x, m, g, out, progress);
+    std::shared_ptr<RunResult> orders;
+    if (const Series summed = ordersRun(r, x, m, g, out, progress, orders); summed != Series::Complete)
+        return summed;
+
+    // The rays over the same window, on the grid's indices.
+    DebyeSeriesInput in;
+    in.x = x;
+    in.m = m;
+    in.nang = g.angleCount;
+    in.jMin = g.firstComputed;
+    in.jMax = g.lastComputed;
+    debyeOrdersOf(r, in);
+    progress.stage("Rays");
+    const auto selected = std::count(in.rayFlags.begin(), in.rayFlags.end(), std::int16_t{1});
+    const double total = std::max<double>(1, static_cast<double>(g.lastComputed - g.firstComputed + 1) * selected);
+    double done = 0;
+    auto angle = [&](std::int32_t) {
+        done += 1;
+        progress.fraction(std::min(1.0, done / total));
+        return !progress.stopRequested();
+    };
+    std::vector<std::complex<double>> window1, window2;
+    const bool complete = subtractedRays(r, in, window1, window2, TermHook::Of(angle)) && !progress.stopRequested();
+    auto rays = std::make_shared<RunResult>(angleResultOf(debyeReferenceRequest(r)));
+    rays->series.sizeParameter = x;
+    rays->series.relativeIndex = m;
+    AngleGrid raysGrid = g;
+    raysGrid.s1.assign(g.s1.size(), {0, 0});
+    raysGrid.s2.assign(g.s2.size(), {0, 0});
+    const std::int32_t from = std::max(in.jMin, 1);
+    const auto held = static_cast<std::int32_t>(std::min(raysGrid.s1.size(), raysGrid.s2.size())) - 1;
+    const std::int32_t to = std::min({in.jMax, held, from + static_cast<std::int32_t>(window1.size()) - 1});
+    for (std::int32_t j = from; complete && j <= to; ++j) {
+        raysGrid.s1[static_cast<std::size_t>(j)] = window1[static_cast<std::size_t>(j - from)];
+        raysGrid.s2[static_cast<std::size_t>(j)] = window2[static_cast<std::size_t>(j - from)];
+    }
+    // The axial rays have no finite amplitude at 0 and 180 degrees: an axis that ends there takes
+    // its neighbour's, as every ray sum does.
+    auto copy = [&](std::int32_t into, std::int32_t of) {
+        if (of < from || of > to || into < 0 || into > held)
+            return;
+        raysGrid.s1[static_cast<std::size_t>(into)] = raysGrid.s1[static_cast<std::size_t>(of)];
+        raysGrid.s2[static_cast<std::size_t>(into)] = raysGrid.s2[static_cast<std::size_t>(of)];
+    };
+    if (complete && r.angles.min == 0)
+        copy(0, 1);
+    if (complete && r.angles.max == 180)
+        copy(2 * g.angleCount - 1, 2 * g.angleCount - 2);
+    if (!complete)
+        rays->outcome = Outcome::Stopped;
+    // The orders less their rays at every angle the orders summed.
+    for (std::int32_t j = from; complete && j <= std::min(g.lastComputed, held); ++j) {
+        g.s1[static_cast<std::size_t>(j)] -= raysGrid.s1[static_cast<std::size_t>(j)];
+        g.s2[static_cast<std::size_t>(j)] -= raysGrid.s2[static_cast<std::size_t>(j)];
+    }
+    rays->angles = std::move(raysGrid);
+    orders->debyeReference = rays;
+    out.debyeOrders = std::move(orders);
+    out.debyeReference = std::move(rays);
+    return complete ? Series::Complete : Series::Stopped;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 #include "engine/graph_title.h"
+#include "engine/beam_warnings.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,13 @@ bool scanRays(const RunRequest& r)
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
 // An angle map's second axis, and each column's own beam where it holds them.
+// What the index models said, a line each, named by the place of their wavelength.
+void describeIndexWarnings(const RunRequest& r, std::ostringstream& o)
+{
+    for (const IndexWarning& w : r.indexWarnings)
+        o << "indexWarnings[" << w.at << "] = " << w.title << ": " << promptOnOneLine(w.prompt) << '\n';
+}
+
 void describeMap(const RunRequest& r, std::ostringstream& o)
 {
     o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
@@ -310,12 +319,13 @@ bool impulseInABeam(const RunRequest& r)
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
-// Gaussian beam, Young mod's ray sums under either profile (not under the sun's disc, which the
-// window's loop over the drops keeps); one wavelength, the angle graphs.
+// Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs. (The
+// sun's disc smooths the curves drawn from the means with the same weights at every angle, whatever
+// the drop: a linear view of the sum, which is the weighted sum of the drops' smoothed curves.)
 bool distributionUnderBeam(const RunRequest& r)
 {
-    return (gaussianBeamSeries(r) || (beamRaySums(r) && !r.light.sunDisc)) && r.light.wavelengths.size() == 1 &&
-           !r.light.white() && angleRoadGraph(r.graph);
+    return (gaussianBeamSeries(r) || beamRaySums(r)) && r.light.wavelengths.size() == 1 && !r.light.white() &&
+           angleRoadGraph(r.graph);
 }
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
@@ -451,6 +461,16 @@ std::optional<settings::BeamGraphRefusal> beamMethodRefused(const RunRequest& r)
     return settings::gaussianBeamMethodRefusal(r.method, kinds::anglesAlongX(kinds::rowOf(r.graph).family));
 }
 
+// The Debye series' orders less their rays in a Gaussian beam anywhere but on one drop's angle graphs
+// without the beam's convergence maps: the engine answers with the window's refusal.
+std::optional<settings::BeamGraphRefusal> beamLessRaysRefused(const RunRequest& r)
+{
+    const bool oneDropAngles = angleRoadGraph(r.graph) && r.distribution.samples.empty() &&
+                               r.light.wavelengths.size() == 1 && !r.light.white();
+    return settings::beamLessRaysRefusal(r.light.illumination, r.method, r.debye.subtractGeometricOptics,
+                                         oneDropAngles, r.light.beam.map != Light::Beam::Map::None);
+}
+
 // A graph of the drop's efficiencies, cross sections, asymmetry or albedo in a Gaussian beam: the
 // beam's series form none, and the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamGraphRefused(const RunRequest& r)
@@ -479,7 +499,7 @@ bool covers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r) || beamTermsMapRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r))
         return true;
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
@@ -533,8 +553,10 @@ bool covers(const RunRequest& r)
                            (r.method == Method::Mie || debyeSumsAlone(r));
         return (oneDrop && (angles || terms)) || beamScan(r) || beamMap(r);
     }
+    // The impulse response: the Mie series, a sphere of layers, or a ray or approximation method
+    // that draws a map's columns, at each frequency sample of the band.
     if (r.graph == kinds::Graph::ImpulseResponse)
-        return (r.method == Method::Mie || layersAtEachWavelength(r)) &&
+        return (r.method == Method::Mie || layersAtEachWavelength(r) || (rays && kinds::rowOf(r.method).angleMapColumn)) &&
                r.light.illumination == kinds::Illumination::PlaneWave;
     // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
     // frequency samples its points.
@@ -569,7 +591,7 @@ bool covers(const RunRequest& r)
                 scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }
-    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r);
+    const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r);
     const bool model = r.method == Method::Heiligenschein;
     return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
            angleRoadGraph(r.graph);
@@ -594,6 +616,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), hat->text, hat->title, "illumination");
     if (const auto why = beamMethodRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
+    if (const auto why = beamLessRaysRefused(request))
+        return refused(std::move(out), why->text, why->title, "surfaceWaveSubtraction");
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = beamTermsMapRefused(request))
@@ -655,6 +679,10 @@ RunResult run(const RunRequest& request, Progress& progress)
 {
     RunResult out = runRoad(request, progress);
     out.graphTitle = graphTitleOf(request);
+    if (out.outcome != Outcome::Refused) {
+        out.indexWarnings = request.indexWarnings;
+        out.beamWarnings = beamWarnings(request);
+    }
     return out;
 }
 
@@ -780,6 +808,7 @@ std::string describe(const RunRequest& r)
             o << "distribution.samples[" << i << "] = " << r.distribution.samples[i].radius << " um, weight "
               << r.distribution.samples[i].weight << '\n';
     }
+    describeIndexWarnings(r, o);
     return o.str();
 }
 

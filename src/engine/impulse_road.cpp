@@ -1,5 +1,6 @@
 // The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
-// spectrum, the sphere's series at each frequency sample of its band (the scattered spectrum is the
+// spectrum, the Mie series (or the method's own column: a sphere of layers, a ray or approximation
+// method, a drop in a beam) at each frequency sample of its band (the scattered spectrum is the
 // pulse's times k S1, k S2 at each angle), and each angle's spectrum back in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
@@ -10,6 +11,7 @@
 #include <complex>
 #include <span>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "numeric/sphere_size.h"
@@ -132,7 +134,7 @@ struct BandSpectra {
 };
 
 // The medium's wave number at each sample of the band.
-std::vector<double> layeredWaveNumbers(const RunRequest& r)
+std::vector<double> bandWaveNumbers(const RunRequest& r)
 {
     std::vector<double> k(r.light.wavelengths.size());
     for (std::size_t b = 0; b < k.size(); ++b)
@@ -140,26 +142,27 @@ std::vector<double> layeredWaveNumbers(const RunRequest& r)
     return k;
 }
 
-// A sample that is its own run of the drop (a sphere of layers, or a drop in a Gaussian beam): the
-// drop at the sample's wavelength over the grid's window as its angle graph sums it (one thread:
-// the samples run side by side); a refusal of its series or of the beam in `one`.
-SampleAmplitudes ownRunSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
+// Sample b by the method's own column, over the grid's window as its angle graph sums it (one
+// thread: the samples run side by side): a sphere of layers its layers at the sample's
+// wavelength, a ray or approximation method or a drop in a Gaussian beam the drop's size
+// parameter and relative index there, formed as the window's steps form them, in a beam the
+// sample's own beam where the window's steps read one at each sample. A refusal of the method or
+// of the beam in `one`.
+SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
                               RunResult& one)
 {
     SampleAmplitudes out;
     AngleGrid g = grid;
     RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
-    // In a beam the drop's size and relative index at the sample (a sphere of layers reads its
-    // layers), and the sample's own beam where the window's steps read one at each sample.
     double x = 0;
     std::complex<double> m;
-    if (r.light.shaped()) {
+    if (!kinds::isLayeredSphere(r.method)) {
         const double medium = r.sphere.medium[b];
         x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
         m = {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium};
-        if (b < r.map.beams.size())
-            static_cast<Light::BeamDialogs&>(at.light.beam) = r.map.beams[b];
     }
+    if (r.light.shaped() && b < r.map.beams.size())
+        static_cast<Light::BeamDialogs&>(at.light.beam) = r.map.beams[b];
     const Series s = methodColumnOnWorker(at, x, m, g, control, one);
     if (s != Series::Complete)
         return out;
@@ -180,6 +183,23 @@ AngleGrid impulseGridOf(const RunRequest& r)
     onTheGridFromZero.method = r.method;
     onTheGridFromZero.angles = r.angles;
     return angleGridOf(onTheGridFromZero);
+}
+
+// The light's wavelength, the medium's index and (but for a sphere of layers, whose layers hold
+// theirs) the drop's at each of the band's samples.
+bool heldAtEverySample(const RunRequest& r, std::size_t bandSize)
+{
+    return r.light.wavelengths.size() == bandSize && r.sphere.medium.size() == bandSize &&
+           (kinds::isLayeredSphere(r.method) || r.sphere.index.size() == bandSize);
+}
+
+// The name of the stage that sums the samples: the method's where each sample is its own column
+// (in a beam, "... in the beam"), else the Mie series'.
+std::string seriesStage(const RunRequest& r, bool byColumn)
+{
+    if (!byColumn)
+        return "Mie series";
+    return std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : "");
 }
 
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
@@ -223,8 +243,9 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The cut-off is too low for this pulse shape", "Pulse shape", "impulse");
     const std::int32_t first = pulse.band.first, last = pulse.band.last;
     const auto bandSize = static_cast<std::size_t>(last - first + 1);
-    if (r.light.wavelengths.size() != bandSize)
-        return refused(std::move(out), "The request holds no wavelength for each frequency sample of the pulse's band",
+    if (!heldAtEverySample(r, bandSize))
+        return refused(std::move(out),
+                       "The request holds no wavelength and refractive index for each frequency sample of the pulse's band",
                        "Input error", "impulse");
 
     const AngleGrid g = impulseGridOf(r);
@@ -232,21 +253,21 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
-    // Each sample's series input; a size past the term limit refuses the run before any series.
-    // (A sphere of layers, or a drop in a beam, is its own run at each sample, which refuses a size
-    // past its limit.)
-    const bool layered = kinds::isLayeredSphere(r.method), beam = r.light.shaped();
-    const bool ownRuns = layered || beam;
+    // A sphere of layers, a ray or approximation method or a drop in a Gaussian beam: each sample
+    // by the method's own column, which refuses what that method refuses. Else each sample's series
+    // input, a size past the term limit refusing the run before any series.
+    const bool beam = r.light.shaped();
+    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || beam;
     if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
         return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;
     std::vector<double> waveNumbers;
-    if (ownRuns)
-        waveNumbers = layeredWaveNumbers(r);
+    if (byColumn)
+        waveNumbers = bandWaveNumbers(r);
     else if (!bandInputs(r, g, inputs, waveNumbers))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    // A sample's refusal by its own series, the first in band order (the same whatever the threads).
-    std::vector<RunResult> refusals(ownRuns ? bandSize : 0);
+    // A sample's refusal by its own column, the first in band order (the same whatever the threads).
+    std::vector<RunResult> refusals(byColumn ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
     // column: the same values whatever the threads.
@@ -254,15 +275,14 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage(ownRuns ? std::string(kinds::rowOf(r.method).name) + (beam ? " in the beam" : "")
-                           : std::string("Mie series"));
+    progress.stage(seriesStage(r, byColumn));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {
             const auto b = static_cast<std::size_t>(job);
             ClearUpperVectorState();
-            const SampleAmplitudes s = ownRuns ? ownRunSample(r, g, b, control, refusals[b])
-                                               : mieSample(inputs[b], control);
+            const SampleAmplitudes s = byColumn ? methodSample(r, g, b, control, refusals[b])
+                                                : mieSample(inputs[b], control);
             if (!s.complete || control.stopped())
                 return;
             const std::size_t k = static_cast<std::size_t>(first) + b;

@@ -59,7 +59,7 @@ namespace {
 // are looked up (`layersOf`, `profileLayersOf`); the boxes' indices stand at each (the layers give
 // the sphere's), and what the medium's model says at a column is told as the window's road tells
 // it. (A wavelength not above 0 is the run's to refuse.)
-void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out)
+void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r)
 {
     std::vector<double> columns = wavelengthsOfMap(r.map);
     if (columns.empty())
@@ -72,11 +72,11 @@ void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, Ru
     if (!kinds::hasCoreAndMantle(r.method))
         return;
     const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
-    for (const double lambda : r.light.wavelengths)
-        if (lambda > 0 && std::isfinite(lambda)) {
-            const refractive::IndexOutcome looked = refractive::evaluate_medium(sources, lambda);
-            out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
-        }
+    for (std::size_t i = 0; i < r.light.wavelengths.size(); ++i) {
+        const double lambda = r.light.wavelengths[i];
+        if (lambda > 0 && std::isfinite(lambda))
+            keepIndexWarnings(refractive::evaluate_medium(sources, lambda), static_cast<std::int32_t>(i), r);
+    }
 }
 
 } // namespace
@@ -86,7 +86,7 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
     if (!kinds::isAngleMap(kinds::rowOf(r.graph).family) || kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength)
         return true;
     if (kinds::isLayeredSphere(r.method)) {
-        layeredWavelengthsOf(s, data, r, out);
+        layeredWavelengthsOf(s, data, r);
         return true;
     }
     if (!kinds::looksUpIndexPerWavelength(r.method))
@@ -107,7 +107,7 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
             return false;
         }
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
-        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        keepIndexWarnings(looked, static_cast<std::int32_t>(r.light.wavelengths.size()), r);
         if (!looked.values) {
             refuseIndex(looked, "f9min", out);
             return false;

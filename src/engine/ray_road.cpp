@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control/angle_results.h"
 #include "engine/roads.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -64,10 +65,11 @@ void keep(const rays::WindowAmplitudes& w, AngleGrid& g)
 }
 
 // The axial rays have no finite amplitude at 0 and 180 degrees: index 0 takes index 1 when the
-// range starts at 0 degrees, the window's last index the one before it when the range ends at 180,
-// each only from an index the window computed.
+// range starts at 0 degrees, the window's last index the one before it when the range ends at 180
+// (a shaped beam's grid there under the sun's disc), each only from an index the window computed.
 void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::int32_t last)
 {
+    const double top = r.light.shaped() ? beamGridSpanOf(r).max : r.angles.max;
     auto copy = [&](std::int32_t to, std::int32_t from) {
         if (from < first || from > last || to < 0 || to >= static_cast<std::int32_t>(g.s1.size()))
             return;
@@ -76,7 +78,7 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
     };
     if (r.angles.min == 0)
         copy(0, 1);
-    if (r.angles.max == 180)
+    if (top == 180)
         copy(last, last - 1);
 }
 
@@ -115,8 +117,12 @@ void beamRays(const RunRequest& r, rays::RaySumSettings& s, std::int32_t& first,
         s.thetaStart = 0;
         return;
     }
+    // The angles shown reckoned from the least of them, as without the sun's disc, and the disc's
+    // before and after them on the same steps.
+    const AngleGrid g = angleGridOf(r);
+    s.startIndex = g.firstPoint;
     first = 1;
-    last = clampedInt32((r.angles.max - r.angles.min) / r.angles.step + 1);
+    last = clampedInt32(g.anglePoints);
 }
 
 Series refuseNoRays(RunResult& out)

@@ -25,6 +25,7 @@
 #include "timedomain/impulse_pulse.h"
 #include "distributions/sample_set.h"
 #include "control/two_angle_contour.h"
+#include "refractive/index_sources.h"
 
 namespace engine {
 
@@ -302,6 +303,17 @@ struct DebyeAnalysisRange {
     friend bool operator==(const DebyeAnalysisRange&, const DebyeAnalysisRange&) = default;
 };
 
+// A warning an index model gave as a request's indices were looked up (a Sellmeier material past
+// its range, a relative index whose imaginary part is below 0): its prompt and title as the
+// window's message box shows them, and where it was met.
+struct IndexWarning : refractive::IndexProblem {
+    // The place in the light's wavelengths of the wavelength it was met at (a point of a scan, a
+    // column of a map, a wavelength of white light or of the pulse's band); -1: the wavelength
+    // box's, looked up for the drop of the boxes.
+    std::int32_t at = -1;
+    friend bool operator==(const IndexWarning&, const IndexWarning&) = default;
+};
+
 struct RunRequest {
     kinds::Graph graph = kinds::Graph::IntensityAngle;
     kinds::Method method = kinds::Method::Mie;
@@ -335,6 +347,10 @@ struct RunRequest {
     // ("Normal" and "Log-normal": each sample's radius over the median, in sample order; a point's
     // drops are these times its radius). Empty: every point averages `distribution` as it stands.
     std::vector<double> distributionScale;
+    // What the index models said as the indices above were looked up, in the order the look-ups
+    // met them (the box's wavelength first, then each wavelength of the light in turn). The run
+    // computes with the indices as found; its result carries these for the front ends to say.
+    std::vector<IndexWarning> indexWarnings;
     friend bool operator==(const RunRequest&, const RunRequest&) = default;
 };
 

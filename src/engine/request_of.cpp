@@ -201,7 +201,7 @@ bool scanOf(const settings::Settings& s, const IndexData& data, RunRequest& r, R
         if (kinds::integratesOverAngles(family) && !sphereSourceCovers(w.sphereIndex, lambda))
             return refuse(refractive::undefinedSphereIndex(sources, lambda), refractive::kIndexErrorTitle);
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
-        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        keepIndexWarnings(looked, static_cast<std::int32_t>(r.light.wavelengths.size()), r);
         if (!looked.values || looked.fromBoxes)
             return refuse(looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
                                                   : looked.messages.back().prompt,
@@ -400,6 +400,16 @@ refractive::WavelengthFrom wavelengthsFrom(kinds::Graph graph, bool white)
     return white ? WavelengthFrom::WhiteLight : WavelengthFrom::Box;
 }
 
+void keepIndexWarnings(const refractive::IndexOutcome& looked, std::int32_t at, RunRequest& r)
+{
+    for (const refractive::IndexProblem& p : looked.messages) {
+        IndexWarning w;
+        static_cast<refractive::IndexProblem&>(w) = p;
+        w.at = at;
+        r.indexWarnings.push_back(std::move(w));
+    }
+}
+
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out)
 {
     out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
@@ -433,7 +443,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
 
     // The indices at the wavelength, as the boxes show them once they are looked up.
     const refractive::IndexOutcome looked = refractive::evaluate_indices(indexSourcesOf(s, data, 1), lambda);
-    out.messages = looked.messages;
+    keepIndexWarnings(looked, -1, r);
     // (A coated sphere's indices are its layers', looked up below; an inhomogeneous sphere's its
     // profile's: the sources give none, the boxes stand.)
     const bool coated = kinds::hasCoreAndMantle(r.method);

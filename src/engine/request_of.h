@@ -46,9 +46,12 @@ struct RequestOf {
     // Why there is none (an index refused at a wavelength): the message, its title and the
     // setting it concerns.
     std::string reason, title, setting;
-    // The warnings that go with the indices (a Sellmeier range passed, a negative imaginary part).
-    std::vector<refractive::IndexProblem> messages;
+    // (The warnings that go with the indices, a Sellmeier range passed or a negative imaginary
+    // part, are the request's own: `RunRequest::indexWarnings`.)
 };
+
+// The warnings of a look-up at the light's wavelength `at` (-1: the box's) kept in the request's.
+void keepIndexWarnings(const refractive::IndexOutcome& looked, std::int32_t at, RunRequest& r);
 
 // The vacuum wavelengths (um) of the points of a graph against wavelength, in point order: the
 // scan's x values (nm) as the run forms them, so that each point finds its indices in the request.

@@ -58,7 +58,7 @@ bool pulseBandOf(const settings::Settings& s, const IndexData& data, RunRequest&
     }
     for (const double lambda : band) {
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
-        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        keepIndexWarnings(looked, static_cast<std::int32_t>(r.light.wavelengths.size()), r);
         if (!looked.values)
             return refuse(looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
                                                   : looked.messages.back().prompt,

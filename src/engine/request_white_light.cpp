@@ -111,7 +111,7 @@ bool spectrumOf(const settings::Settings& s, const IndexData& data, std::int32_t
     for (std::size_t k = 0; k < g.wavelengths.size(); ++k) {
         const double lambda = g.wavelengths[k];
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
-        out.messages.insert(out.messages.end(), looked.messages.begin(), looked.messages.end());
+        keepIndexWarnings(looked, static_cast<std::int32_t>(k), r);
         if (!looked.values) {
             refuseIndex(looked, "wavelengths", out);
             return false;

@@ -267,6 +267,11 @@ struct RunResult {
     // The graph's title as the window's title bar names it (engine::graphTitleOf of the request),
     // whatever the outcome.
     std::string graphTitle;
+    // What the front ends say of the run beside its numbers; nothing for a refused run, which
+    // reached no sums: the index models' warnings met as the request's indices were looked up
+    // (`RunRequest::indexWarnings`), and the beam dialog's (`engine::beamWarnings` of the request).
+    std::vector<IndexWarning> indexWarnings;
+    std::vector<std::string> beamWarnings;
 
     Axis x, y;
     std::vector<Curve> curves;

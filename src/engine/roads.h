@@ -15,6 +15,10 @@
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 
+namespace control {
+struct BeamGridSpan;
+}
+
 namespace engine {
 
 // What the amplitudes of one road leave: complete, stopped, or refused (in the result).
@@ -100,6 +104,10 @@ std::vector<control::MapStepValues> mapColumnSpheres(const RunRequest& r);
 // Column c's own request (0 <= c <= the map's steps) as the map road runs it: its light, its
 // particle and, of a sphere of layers, the column's layers; one thread.
 RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c);
+// Each point of a graph against an x quantity as its drop's own request (`beamPointRequest`: the
+// point's drop, wavelength and indices), in point order: the points the run sets up. Nothing for
+// other graphs and the efficiencies' impulse response.
+std::vector<RunRequest> scanPointRequests(const RunRequest& r);
 // Column c's checks in the beam (`beamChecks` of its own request) on a worker: Complete, or the
 // refusal in `one`, or Stopped.
 Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
@@ -140,6 +148,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress);
 RunResult angleResultOf(const RunRequest& r);
 // The grid of the request's angle range and the window of indices its series computes.
 AngleGrid angleGridOf(const RunRequest& r);
+// The angles a shaped beam's grid of the request spans (`control::beamGridSpan`).
+control::BeamGridSpan beamGridSpanOf(const RunRequest& r);
 // The plane-wave Mie series' input over the grid's window (its length kept in `out`); false, the
 // run refused in `out`, where the terms pass the limit.
 bool mieInputOf(const RunRequest& r, double x, std::complex<double> m, const AngleGrid& g, RunResult& out,
@@ -276,6 +286,13 @@ RunRequest debyeReferenceRequest(const RunRequest& r);
 // reference's kept in the result (`debyeOrders`, `debyeReference`), the efficiencies the
 // reference's.
 Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
+                               Progress& progress);
+// The orders less the rays of geometrical optics the subtraction takes away (`subtractedRays`, the
+// axial rays' end values as every ray sum has them) over the grid's window, in a plane wave: the
+// orders' run kept as `debyeOrders`, the rays' as `debyeReference` of both (the window's Debye steps
+// take them from the orders' run), the efficiencies the orders'. The reflection alone of a strongly
+// absorbing sphere is its Mie series, with nothing taken away.
+Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                                Progress& progress);
 // Whether a scan compares the Debye series' ray orders with the Mie series or with geometrical
 // optics: the intensity at the fixed angle and the scattered power, each point the reference

@@ -1097,6 +1097,23 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
     return layersOrConvergenceOf(r, settings, points, p, indices, *grid, std::move(out), progress);
 }
 
+// Each point of the scan set up as the run sets it up (its drop at the point's wavelength and
+// indices), in point order, through `visit` until it returns false; the points up to one the run
+// cannot set up, which it refuses itself.
+void forEachScanPoint(const RunRequest& r, const std::function<bool(const XScanPoint&)>& visit)
+{
+    const GraphCodes codes = codesOf(r.graph);
+    const control::ScanPoints points = control::scanPoints(codes.family, codes.variant, r.scan.min, r.scan.max,
+                                                           r.scan.step, r.scan.logarithmic, r.scan.min, r.scan.max);
+    const control::XScanSettings settings = scanSettingsOf(r, points);
+    RequestIndices requestIndices(r);
+    const control::IndexSource indices = std::ref(requestIndices);
+    XScanPoint p = startOf(r);
+    for (std::int32_t i = points.first; i <= points.last; ++i)
+        if (!control::setUpPoint(settings, i, p, indices) || !visit(p))
+            return;
+}
+
 } // namespace
 
 void scanCurvesOf(const RunRequest& r, RunResult& out) { scanCurves(r, codesOf(r.graph), out); }
@@ -1109,29 +1126,33 @@ std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRe
     if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) || efficiencyImpulse(r) ||
         r.light.wavelengths.empty() || r.sphere.index.empty() || r.sphere.medium.empty())
         return std::nullopt;
-    // The points set up as the run sets them up, each drop at the point's wavelength and indices.
-    const GraphCodes codes = codesOf(r.graph);
-    const control::ScanPoints points = control::scanPoints(codes.family, codes.variant, r.scan.min, r.scan.max,
-                                                           r.scan.step, r.scan.logarithmic, r.scan.min, r.scan.max);
-    const control::XScanSettings settings = scanSettingsOf(r, points);
-    RequestIndices requestIndices(r);
-    const control::IndexSource indices = std::ref(requestIndices);
-    XScanPoint p = startOf(r);
     const std::size_t samples = r.distribution.samples.size();
-    for (std::int32_t i = points.first; i <= points.last; ++i) {
-        // (A point the run cannot set up it refuses itself.)
-        if (!control::setUpPoint(settings, i, p, indices))
-            return std::nullopt;
+    std::optional<settings::RayEfficiencyRefusal> refusal;
+    forEachScanPoint(r, [&](const XScanPoint& p) {
         for (std::size_t k = 0; k < std::max<std::size_t>(samples, 1); ++k) {
             const double x = samples == 0 ? p.sizeParameter
                                           : sizeParameterFor(distributionDropRadius(r, k, p), p.wavelength,
                                                              p.refractMedium);
-            if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph,
-                                                          settings::RayDrop{x, p.relIndexIm}))
-                return why;
+            refusal = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph, settings::RayDrop{x, p.relIndexIm});
+            if (refusal)
+                return false;
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return refusal;
+}
+
+std::vector<RunRequest> scanPointRequests(const RunRequest& r)
+{
+    std::vector<RunRequest> out;
+    if (kinds::scannedOf(r.graph) == kinds::Scanned::None || efficiencyImpulse(r) || r.light.wavelengths.empty() ||
+        r.sphere.index.empty() || r.sphere.medium.empty())
+        return out;
+    forEachScanPoint(r, [&](const XScanPoint& p) {
+        out.push_back(beamPointRequest(r, p));
+        return true;
+    });
+    return out;
 }
 
 RunResult scanRoad(const RunRequest& r, Progress& progress)

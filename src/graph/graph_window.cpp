@@ -567,26 +567,30 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
         drawShownLegend(f);
 }
 
+// Whether two drawings' results lie on one grid, each point of one at the same place as the
+// other's: the same angles, or the same points of a scan.
+bool onOneGrid(const engine::RunResult& a, const engine::RunResult& b)
+{
+    const engine::AngleGrid &g = a.angles, &h = b.angles;
+    const engine::ScanColumns &c = a.scan, &d = b.scan;
+    return g.angleCount == h.angleCount && g.step == h.step && g.firstComputed == h.firstComputed &&
+           g.lastComputed == h.lastComputed && c.first == d.first && c.last == d.last && c.x == d.x;
+}
+
 // Replot of overplotted drawings that each hold their run's result, of the graph chosen and on
-// one angle grid, shown on one panel as their runs drew them: every drawing can be drawn again
-// from its result rather than from the points it was drawn through. (A scan's drawings are drawn
-// from their points still: drawn from their results the captions above the plot come out once
-// where the redraw of the points has them twice.)
+// one grid of angles or scan points, shown on one panel as their runs drew them: every drawing
+// can be drawn again from its result rather than from the points it was drawn through.
 bool drawingsHoldResults(Form1& f)
 {
     const auto& v = f.values();
     if (!f.ShownRedrawReplot || !control::services().takeDrawingResult || f.WavelengthCount != 1 ||
-        !kinds::isAngleGraph(f.GraphType) || v.polarPlot || v.fft || v.intPol || v.ampPhase ||
-        f.RedrawSources.empty() || !f.RedrawSources.back().result)
+        !(kinds::isAngleGraph(f.GraphType) || kinds::isXScan(f.GraphType)) || v.polarPlot || v.fft || v.intPol ||
+        v.ampPhase || f.RedrawSources.empty() || !f.RedrawSources.back().result)
         return false;
     const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype);
-    const engine::AngleGrid& last = f.RedrawSources.back().result->angles;
+    const engine::RunResult& last = *f.RedrawSources.back().result;
     return std::all_of(f.RedrawSources.begin(), f.RedrawSources.end(), [&](const ShownSource& s) {
-        if (!s.result || s.result->request.graph != graph)
-            return false;
-        const engine::AngleGrid& g = s.result->angles;
-        return g.angleCount == last.angleCount && g.step == last.step && g.firstComputed == last.firstComputed &&
-               g.lastComputed == last.lastComputed;
+        return s.result && s.result->request.graph == graph && onOneGrid(*s.result, last);
     });
 }
 

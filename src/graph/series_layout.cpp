@@ -102,6 +102,9 @@ IndexRange seriesIndexRange(long angleCount, double xmin, double xmax, const Ser
         } else {
             r.first = (xmin - s.calcXMin) / s.calcXStep + 1;
             r.last = (xmax - s.calcXMin) / s.calcXStep + 1;
+            // A shaped beam's grid ends at the last angle computed (under the sun's disc up to its
+            // radius past the range shown, or 180 degrees), where the disc's smoothing mirrors.
+            r.anglePoints = std::round((s.calcXMax - s.calcXMin) / s.calcXStep + 1);
         }
     } else if (!kinds::isVolume(s.graphType)) {
         r.first = std::floor((xmin - s.calcXMin) / s.step + 1.0001);

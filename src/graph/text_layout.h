@@ -44,7 +44,7 @@ struct LegendInputs {
 
 struct LegendLayout {
     bool any = true;          // false: the graph has no legend strip at all
-    bool clearStrip = false;  // the strip (1000, 2800)-(15000, 3100) is cleared
+    bool clearStrip = false;  // the strip from (1000, 2800) to (15000, below its texts) is cleared
     std::vector<LegendLine> lines;
     std::vector<LegendMarker> markers;
     std::vector<LegendText> texts;

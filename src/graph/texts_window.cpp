@@ -1,4 +1,6 @@
 // The texts beside a graph: the legend strip, the printed results and the logo of map panels.
+#include <algorithm>
+
 #include <QString>
 
 #include "graph/display_options.h"
@@ -35,6 +37,16 @@ void fill(tk::Canvas& c, const graph::TextBox& b, tk::Colour colour)
     c.fillBox(b.left, b.top, b.right, b.bottom);
 }
 
+// The foot of the legend strip's clearing: below its texts, which are printed from 3000 twips and
+// hang below the strip's nominal 3100, so that a strip drawn again over itself (an Overplot's
+// run draws it after the drawing's) paints the same pixels instead of darkening the lower part
+// of every text, and a text that changed leaves nothing of the old one behind. (The plot's frame
+// begins at 3400 at every graph size.)
+double stripFoot(const tk::Canvas& c)
+{
+    return std::max(3100.0, 3000 + c.textHeight());
+}
+
 double squaredModulus(const Array2<double>& s, std::int32_t j)
 {
     if (s.upper1() < 1 || j < 0 || j > s.upper2())
@@ -64,8 +76,8 @@ void PolarLabel(Form1& f)
             c.setFontBold(false);
         return;
     }
-    fill(c, {1000, 2800, 15000, 3100}, faceColour(f));
     c.setFontBold(true);
+    fill(c, {1000, 2800, 15000, stripFoot(c)}, faceColour(f));
     // The sample lines repeat the colours of the curves: those of the first drawing on show, the
     // graph the strip names (an overplot's own colours are in the legend on the graph; the
     // line colour now may be another wavelength's).

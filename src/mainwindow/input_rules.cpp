@@ -545,32 +545,7 @@ std::string withAcceptance(const std::string& prompt, const std::string& caption
 
 std::string terminalLine(const std::string& prompt)
 {
-    const auto trimmed = [](std::string t) {
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-        while (!t.empty() && blank(t.back()))
-            t.pop_back();
-        std::size_t from = 0;
-        while (from < t.size() && blank(t[from]))
-            ++from;
-        return t.substr(from);
-    };
-    const std::string windowWords = trimmed(input_rules::incorrectEntryPrompt());
-    std::string line, part;
-    const auto take = [&] {
-        const std::string t = trimmed(part);
-        part.clear();
-        if (t.empty() || t == windowWords)
-            return;
-        line += (line.empty() ? "" : " ") + t;
-    };
-    for (const char c : prompt) {
-        if (c == '\r' || c == '\n')
-            take();
-        else
-            part += c;
-    }
-    take();
-    return line;
+    return promptOnOneLine(prompt, input_rules::incorrectEntryPrompt());
 }
 
 Band runBandOf(const Inputs& in)

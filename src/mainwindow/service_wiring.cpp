@@ -87,7 +87,7 @@ control::Services controlRoutines()
     s.VisibleData = ::VisibleData;
     s.LogoLee = ::LogoLee;
     s.DrawMapAxes = ::DrawMapAxes;
-    s.takeDrawingResult = control::takeAngleResult;
+    s.takeDrawingResult = control::takeDrawingResult;
     s.DistDisplay = ::DistDisplay;
     s.DispCalc = ::DispCalc;
     s.DispCalcRefuses = ::DispCalcRefusal;

@@ -1,6 +1,7 @@
 #include "settings/beam_choice.h"
 
 #include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
 
 namespace settings {
 
@@ -53,6 +54,20 @@ std::optional<BeamGraphRefusal> gaussianBeamGraphRefusal(kinds::Illumination lig
         return std::nullopt;
     return BeamGraphRefusal{"The graphs of efficiencies, cross sections, asymmetry and albedo are computed for a plane "
                             "wave alone: turn the illumination back to a plane wave",
+                            "Error: Gaussian beam"};
+}
+
+std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, kinds::Method method, bool lessRays,
+                                                    bool oneDropAngles, bool beamMaps)
+{
+    // (The sphere's series of ray orders, the Debye series, is the one with rays to take away.)
+    const bool orders = kinds::rowOf(method).sphereSeries && kinds::rowOf(method).rayOrders;
+    if (light != kinds::Illumination::Gaussian || !orders || !lessRays || (oneDropAngles && !beamMaps))
+        return std::nullopt;
+    return BeamGraphRefusal{"In a Gaussian beam the Debye series less geometrical optics (\"Surface wave "
+                            "subtraction\") is calculated for one drop on the graphs against scattering angle, "
+                            "without the convergence maps: untick \"Surface wave subtraction\" (Advanced, Special) "
+                            "or choose a plane wave",
                             "Error: Gaussian beam"};
 }
 

@@ -56,6 +56,15 @@ std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, 
 std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                     kinds::GraphFamily family, bool termsMap);
 
+// The Debye series' orders less geometrical optics ("Surface wave subtraction", `lessRays`) in a
+// Gaussian beam: the beam's sums less Young mod's ray sums under the same beam are formed for one
+// drop on a graph against scattering angle (`oneDropAngles`) with no convergence map (`beamMaps`)
+// recorded. A size distribution's drops, a point of a graph against an x quantity, the convergence
+// graph's terms and the maps' records would be the orders' whole sums under the subtraction's name,
+// so any other graph is refused in these words (the same at New plot and in a run without a window).
+std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, kinds::Method method, bool lessRays,
+                                                    bool oneDropAngles, bool beamMaps);
+
 // The multiple beams' tick after a click on it: several beams belong to a shaped beam, so under
 // the plane wave the tick goes.
 bool multipleBeamsClicked(const WindowValues& v);

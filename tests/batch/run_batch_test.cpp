@@ -103,6 +103,13 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
         // A box the window refuses is refused here, naming the keyword that wrote it.
         {{"Wavelength, -0.65", "run"}, std::nullopt},
+        // The impulse response by a ray or approximation method is the engine's; by the Debye series'
+        // orders, the window's.
+        {{"RIimag, 0", "P, 2", "Impulse response", "Rayleigh", "run", "Diffraction", "run", "Airy", "run", "Descartes",
+          "run", "Young", "run", "Young mod", "run"},
+         std::nullopt},
+        {{"P, 2", "Impulse response", "Debye", "run"},
+         "the script's run 1 asks for Impulse response/Debye, which runs in the window"},
         // The convergence graph by a method without a series is refused here, as the window refuses it.
         {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
          std::nullopt},

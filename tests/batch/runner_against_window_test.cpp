@@ -198,12 +198,36 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysUnderABeamFromTheMenus)
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
+// The same in a plane wave: the bow, and the orders 0 .. 3 over 0 .. 180 degrees.
+TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysInAPlaneWaveFromTheMenus)
+{
+    compareFromMenus({"Debye", "P, 2", "Radius, 20", "xmin, 125", "xmax, 160", "run", "P, -3", "Radius, 5", "xmin, 0",
+                      "xmax, 180", "run"},
+                     [](Form1& f) { mnuSWsub(f).setChecked(true); },
+                     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
 // Young mod's rays with the sun's disc as the light source, unweighted ("Inverse Wavelength"
 // unticked: a record weighted over the sun's disc is the window's to write).
 TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)
 {
     compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
                       "xmax, 150", "xstep, 0.05", "run"},
+                     [](Form1& f) {
+                         mnuInvWavelength(f).setChecked(false);
+                         optSun(f).userClick();
+                     },
+                     [](settings::Settings& s) {
+                         s.window.inverseWavelength = false;
+                         s.window.lightSource = settings::LightSource::Sun;
+                     });
+}
+
+// The same over a size distribution of the drops, under a Gaussian beam and a top hat.
+TEST_F(RunnerAgainstWindow, YoungModOverADistributionUnderABeamWithTheSunFromTheMenus)
+{
+    compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
+                      "xmax, 150", "xstep, 0.05", "Disperse", "SD, 0.1", "N, 5", "run", "Top hat", "run"},
                      [](Form1& f) {
                          mnuInvWavelength(f).setChecked(false);
                          optSun(f).userClick();
@@ -624,8 +648,59 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"InAGaussianBeam",
                                 {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "Impulse response", "run",
                                  "Debye", "P, 2", "run", "Gaussian y0, -1", "Mie", "RIimag, 0.01", "run", "Plane",
-                                 "run"}}),
+                                 "run"}},
+                      // The ray and approximation methods, of a typed index and of water's over the
+                      // pulse's band, stepped, the plane wave chosen again, and a curve after them.
+                      RayScript{"RayMethods",
+                                {"RIreal, 1.33", "RIimag, 0", "Radius, 0.02", "Rayleigh", "Impulse response", "run",
+                                 "Diffraction", "Radius, 3", "run", "Radius, 5", "Airy", "P, 2", "run", "Descartes",
+                                 "run", "Young", "P, -2", "run", "Young mod", "run", "Intensity v. scattering angle",
+                                 "run"}},
+                      RayScript{"RayMethodsInWatersIndex",
+                                {"Radius, 5", "Impulse response", "Descartes", "P, 2", "run", "Young mod",
+                                 "RImedium, 1.2", "run", "Step, Radius, 4, 6, 1", "run"}},
+                      RayScript{"PlaneWaveChosenAgain",
+                                {"RIreal, 1.33", "RIimag, 0", "Radius, 0.02", "Rayleigh", "Plane", "Impulse response",
+                                 "run", "Diffraction", "Plane", "Radius, 3", "run", "Airy", "P, 2", "Radius, 5",
+                                 "Plane", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
+
+// Every method a script can choose names itself on its impulse response's record as on its
+// other records, also after the plane wave is chosen again (which names the calculation anew):
+// the window's method lines against the names typed here.
+TEST_F(RunnerAgainstWindow, ImpulseRecordsNameTheirMethod)
+{
+    struct Named {
+        std::string method, radius, line;
+    };
+    const Named named[] = {
+        {"Mie", "2", "Mie (plane wave)"},        {"Debye", "2", "Debye series (p = 2)"},
+        {"Rayleigh", "0.02", "Rayleigh"},         {"Diffraction", "3", "Diffraction"},
+        {"Airy", "5", "Airy theory (p = 2)"},     {"Descartes", "5", "Descartes (p = 2)"},
+        {"Young", "5", "Young (p = 2)"},          {"Young mod", "5", "Young mod. (p = 2)"},
+    };
+    std::vector<std::string> items = {"RIreal, 1.33", "RIimag, 0", "P, 2", "Impulse response"};
+    std::vector<std::string> expected;
+    for (const Named& n : named)
+        for (const bool plane : {false, true}) {
+            items.insert(items.end(), {n.method, "Radius, " + n.radius});
+            if (plane)
+                items.emplace_back("Plane");
+            items.emplace_back("run");
+            expected.push_back(n.line);
+        }
+    const std::string bytes = scriptText(items);
+    const fs::path file = dir_ / "s.min";
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::istringstream records(window(file, 0, 1));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(records, l);)
+        if (l.rfind("Calculation Method: ", 0) == 0) {
+            const std::size_t from = l.find_first_not_of(' ', 19), to = l.find_last_not_of(" \r");
+            lines.push_back(from == std::string::npos ? std::string() : l.substr(from, to - from + 1));
+        }
+    EXPECT_EQ(lines, expected);
+}
 
 } // namespace runner_window
 

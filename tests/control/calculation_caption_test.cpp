@@ -68,6 +68,10 @@ TEST(CalculationCaption, OrderForms)
     young.method = kinds::Method::YoungMod;
     CaptionInputs rayleigh = debye("1");
     rayleigh.method = kinds::Method::Rayleigh;
+    rayleigh.methodName = "Rayleigh";
+    CaptionInputs diffractionNew = debye("2");
+    diffractionNew.method = kinds::Method::Diffraction;
+    diffractionNew.methodName = "Diffraction new";
     CaptionInputs surface = debye("Multiple");
     surface.method = kinds::Method::SurfaceWave;
     surface.surfaceBoth = true;
@@ -99,7 +103,9 @@ TEST(CalculationCaption, OrderForms)
         {"step mode", step, selected({}), "Debye series: Pmin = 2, Pmax = 40, Step = 2"},
         {"diffraction", diffraction, selected({3}), "Debye series (p = 3)+ Diffraction"},
         {"ray optics", young, selected({1, 7}), "Young mod. (p =  1,  7) "},
-        {"method without a title", rayleigh, selected({1}), " (p = 1)"},
+        // Rayleigh and diffraction, which sum no ray orders, by their names in the list.
+        {"Rayleigh", rayleigh, selected({1}), "Rayleigh"},
+        {"diffraction of partial waves", diffractionNew, selected({2}), "Diffraction new"},
         {"surface wave, last item wins", surface, selected({2}), "Surface wave: long path (p =  2) "},
         {"surface wave, no item", surfaceNone, selected({2}), " (p = 2)"},
         {"Mie - Debye wins over GO", mieDebye, selected({0}), "Mie - Debye series (p = 0)"},
@@ -111,6 +117,23 @@ TEST(CalculationCaption, OrderForms)
         const Caption out = composeCaption(c.in, c.orders);
         ASSERT_TRUE(out.label);
         EXPECT_EQ(*out.label, c.label);
+    }
+}
+
+// Rayleigh and diffraction leave the title bar to their run, which names the materials after
+// their words (closingTitle); their orders' selection is left as it was.
+TEST(CalculationCaption, RayleighAndDiffractionLeaveTheTitleBarAndTheOrders)
+{
+    for (const kinds::Method m : {kinds::Method::Rayleigh, kinds::Method::Diffraction}) {
+        CaptionInputs in = debye("-3");
+        in.method = m;
+        in.methodName = "";
+        RayOrders orders = selected({1});
+        const Caption c = composeCaption(in, orders);
+        EXPECT_FALSE(c.title);
+        ASSERT_TRUE(c.label);
+        EXPECT_EQ(*c.label, m == kinds::Method::Rayleigh ? "Rayleigh" : "Diffraction");
+        EXPECT_EQ(orders.count, 1);
     }
 }
 

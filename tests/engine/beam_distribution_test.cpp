@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/sun_disc.h"
 #include "engine/engine.h"
 #include "window_refusal.h"
 #include "engine/request_of.h"
@@ -143,6 +144,51 @@ TEST(BeamDistribution, TwoDropsAreTheWeightedMeanOfEachDropsRun)
     }
 }
 
+// With the sun's disc as the light source, Young mod's rays over a distribution under either beam
+// are the engine's too: each angle's mean the weighted sum of each drop's run alone under the sun,
+// and the disc's smoothing of the means (what the window draws) the weighted sum of each drop's
+// smoothed intensities, to rounding: the smoothing is the same linear sum at every drop.
+TEST(BeamDistribution, UnderTheSunsDiscTheMeanIsTheWeightedSumOfEachDropsRun)
+{
+    for (const BeamCase& c : allCases()) {
+        if (c.method != Method::YoungMod)
+            continue;
+        RunRequest small = drop(c, Graph::IntensityAngle);
+        small.light.sunDisc = true;
+        small.angles = {130, 150, 0.05};
+        RunRequest large = small;
+        large.sphere.radius = 1.25 * c.radius;
+        const RunRequest both = withSamples(small, {{c.radius, 0.3}, {1.25 * c.radius, 1.7}}, 2);
+        ASSERT_TRUE(engine::covers(both)) << c.what;
+        const RunResult a = engine::run(small), b = engine::run(large), mean = engine::run(both);
+        ASSERT_TRUE(a.complete() && b.complete()) << c.what;
+        ASSERT_TRUE(mean.complete()) << c.what << ": " << mean.reason;
+        const engine::AngleGrid& at = a.angles;
+        const colour::SunDiscWeights w = colour::sunDiscWeights(at.step, false);
+        ASSERT_EQ(w.steps, 5) << c.what;
+        colour::SunDisc disc;
+        disc.steps = w.steps;
+        disc.weights = w.weights;
+        disc.weightSum = w.weightSum;
+        disc.anglePoints = at.lastComputed;
+        const auto smoothed = [&](const std::vector<double>& v, std::int32_t j) {
+            return colour::smoothOverSunDisc(disc, j, [&](std::int64_t i) { return v[static_cast<std::size_t>(i)]; });
+        };
+        std::vector<double> perp, smooth, smoothMean;
+        for (std::int32_t j = at.firstComputed + w.steps; j <= at.lastComputed - w.steps; ++j) {
+            perp.push_back((0.3 * a.angles.perp[j] + 1.7 * b.angles.perp[j]) / 2);
+            smooth.push_back((0.3 * smoothed(a.angles.perp, j) + 1.7 * smoothed(b.angles.perp, j)) / 2);
+            smoothMean.push_back(smoothed(mean.angles.perp, j));
+        }
+        std::vector<double> got;
+        for (std::int32_t j = at.firstComputed + w.steps; j <= at.lastComputed - w.steps; ++j)
+            got.push_back(mean.angles.perp[j]);
+        ASSERT_GT(got.size(), 300u) << c.what;
+        expectClose(got, perp, 1e-13, std::string(c.what) + ", the sun's disc, perp");
+        expectClose(smoothMean, smooth, 1e-13, std::string(c.what) + ", the sun's disc, smoothed");
+    }
+}
+
 // A Gaussian beam 0.2 m wide over drops of tens of micrometres at most: every beam-shape
 // coefficient and every ray's weight is 1 within 1e-8, and the distribution is the plane wave's
 // (beyond the incident beam's own far field about the forward direction; the angles of both runs
@@ -243,6 +289,7 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         Graph graph;
         bool covered;
         const std::string* refusal = nullptr;  // the window's words, where its New plot refuses
+        bool sun = false;                      // the sun's disc as the light source
     };
     const Case cases[] = {
         {"Mie, Gaussian", Method::Mie, Illumination::Gaussian, false, false, Graph::IntensityAngle, true},
@@ -251,6 +298,8 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
         {"Mie, top hat (answered with the window's refusal)", Method::Mie, Illumination::TopHat, false, false,
          Graph::IntensityAngle, true},
         {"Young mod, top hat", Method::YoungMod, Illumination::TopHat, false, false, Graph::PhaseFunction, true},
+        {"Young mod, Gaussian, the sun's disc", Method::YoungMod, Illumination::Gaussian, false, false,
+         Graph::IntensityAngle, true, nullptr, true},
         {"Young, Gaussian", Method::Young, Illumination::Gaussian, false, false, Graph::IntensityAngle, true,
          &window_refusal::kBeamMethods},
         {"Mie, Gaussian, two wavelengths", Method::Mie, Illumination::Gaussian, false, true, Graph::IntensityAngle,
@@ -265,6 +314,7 @@ TEST(BeamDistribution, WhatIsComputedAndTheRefusals)
     for (const Case& c : cases) {
         RunRequest r = withSamples(drop(c.method, c.light, c.graph, 3), {{3, 1}, {4, 1}}, 2);
         r.light.beam.central = c.central;
+        r.light.sunDisc = c.sun;
         if (c.twoWavelengths) {
             r.light.wavelengths.push_back(0.5);
             r.sphere.index.push_back(r.sphere.index.front());

@@ -1,15 +1,20 @@
 #pragma once
 // The impulse response's checks by direct sums written here (no FFT): a pulse, its spectrum, and
-// a map's rows against the inverse transform of the scattered spectra built by a test.
+// a map's rows against the inverse transform of the scattered spectra built by a test; and a run's
+// map on several threads and stopped.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/result.h"
+#include "settings/settings.h"
+#include "stop_after.h"
 
 namespace direct_transform {
 
@@ -28,6 +33,19 @@ inline engine::ImpulseOptions pulse(std::int32_t n)
     o.n = n;
     o.cutOffDb = -30;
     return o;
+}
+
+// That pulse of N = 256 (or of another N and duration) as the pulse dialog's values hold it, its
+// carrier in the wavelength box.
+inline void putPulse(settings::Settings& s, const std::string& n = "256", const std::string& durationFs = "10")
+{
+    s.window.lambda = "0.6";
+    s.impulse.wavelength = "0.6";
+    s.impulse.fftPoints = n;
+    s.impulse.pulseDuration = durationFs;
+    s.impulse.sampling = "1";
+    s.impulse.pulseShape = "Gaussian";
+    s.impulse.cutOff = "-30";
 }
 
 // The pulse's spectrum by a direct sum: X(k) = sum_t x(t) e^(+2 pi i t k / N), unscaled.
@@ -68,6 +86,32 @@ inline void expectDirectTransform(const std::vector<std::vector<Complex>>& spect
         for (std::size_t t = 0; t < width; ++t)
             EXPECT_NEAR(map.perp[static_cast<std::size_t>(row) * width + t], expected[t], 2e-6 * largest) << t;
     }
+}
+
+// A stop after so many fractions that keeps the names of the stages it saw.
+class StopInTheSeries : public StopAfter {
+public:
+    using StopAfter::StopAfter;
+    void stage(const std::string& what) override { stages.push_back(what); }
+    std::vector<std::string> stages;
+};
+
+// The request's map the same on one thread and on `threads`; stopped at its third fraction on one
+// thread, no response, the run ended in its first stage, `firstStage` (nothing goes back to time).
+inline void expectAlikeOnThreadsAndNothingStopped(engine::RunRequest r, int threads, const std::string& firstStage)
+{
+    r.threads = 1;
+    const engine::RunResult one = engine::run(r);
+    r.threads = threads;
+    const engine::RunResult many = engine::run(r);
+    ASSERT_TRUE(one.complete() && many.complete());
+    EXPECT_EQ(one.impulse, many.impulse);
+    r.threads = 1;
+    StopInTheSeries stop(3);
+    const engine::RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, engine::Outcome::Stopped);
+    EXPECT_TRUE(stopped.impulse.perp.empty());
+    EXPECT_EQ(stop.stages, std::vector<std::string>{firstStage});
 }
 
 } // namespace direct_transform

@@ -22,6 +22,7 @@
 #include "mainwindow/controls/mnuMultBeams.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -47,6 +48,7 @@ struct BeamSpread {
     // angle) or "Angle v M" (the shares at every angle); none where both are false.
     bool terms = false, ratios = false;
     std::string angle = "140";
+    bool sun = false;  // the sun's disc as the light source
 };
 
 class EngineFrontBeamDistribution : public FrontWindow {
@@ -80,6 +82,8 @@ protected:
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         cboN(*f).userType(QString::fromStdString(c.count));
         typeSphereAndRange(c.size, c.lambda, c.xmin, c.xmax, c.step);
+        if (c.sun)
+            optSun(*f).userClick();
         if (c.terms || c.ratios) {
             // (Ticking a map lays the window out for single drops: both held as a settings file
             // holds them.)
@@ -117,6 +121,8 @@ protected:
         s.window.gaussianConvergenceAngle = c.ratios;
         if (c.terms || c.ratios)
             s.window.angle = c.angle;
+        if (c.sun)
+            s.window.lightSource = settings::LightSource::Sun;
         return s;
     }
 
@@ -285,6 +291,26 @@ TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
     hat.xmax = "150";
     hat.step = "0.1";
     expectSameRun(hat, "Young mod, top hat");
+}
+
+// Young mod's rays over a distribution under either beam with the sun's disc as the light source:
+// the window hands the engine the run of its value, and its own loop over the drops (an overplot)
+// gives the same bits; the disc is a view of the means drawn.
+TEST_F(EngineFrontBeamDistribution, YoungModUnderTheSunsDiscAsksForTheRunOfItsValue)
+{
+    const BeamSpread gaussian{.method = "Young mod", .rays = "-2", .y0 = "5", .w0 = "12", .size = "20",
+                              .xmin = "125", .xmax = "150", .step = "0.05", .sun = true};
+    BeamSpread hat = gaussian;
+    hat.light = kinds::Illumination::TopHat;
+    hat.y0 = "-6";
+    hat.w0 = "8";
+    hat.graph = "CPDF";
+    for (const auto& [what, c] : {std::pair{"Young mod under the sun, Gaussian beam", gaussian},
+                                  {"Young mod under the sun, top hat, the CPDF", hat}}) {
+        SCOPED_TRACE(what);
+        expectSameRun(c, what);
+        EXPECT_TRUE(f->values().lightSource == settings::LightSource::Sun) << what;
+    }
 }
 
 // Young mod's diffraction term under a beam, at the rays' angles along the graph's axis, and its rays

@@ -2,7 +2,7 @@
 // series' ray orders; the beam dialog and the pulse dialog filled in as the user types them): the
 // request New plot hands the engine against `requestOf` of the same choices typed into a settings
 // value with no window; the window's time rows against the engine's run of that request, bit for
-// bit; the window's own steps (no hook to take the engine's map) giving the same rows and leaving
+// bit, on one thread and on eight; the window's own steps (no hook to take the engine's map) giving the same rows and leaving
 // the window as the engine's road leaves it.
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 #include "control/method_caption.h"
 #include "control/services.h"
 #include "engine/engine.h"
-#include "front_window.h"
-#include "impulse_front.h"
+#include "impulse_front_window.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -31,12 +30,12 @@ struct BeamImpulse {
     std::string x0 = "0", y0 = "-1", z0 = "0", w0 = "4";
 };
 
-class EngineFrontBeamImpulse : public FrontWindow {
+class EngineFrontBeamImpulse : public ImpulseFrontWindow {
 protected:
     void TearDown() override
     {
         control::resetServices();
-        FrontWindow::TearDown();
+        ImpulseFrontWindow::TearDown();
     }
 
     std::optional<engine::RunRequest> runInTheWindow(const BeamImpulse& c)
@@ -44,10 +43,7 @@ protected:
         // Back to the plane wave, so that the methods are chosen without the beam's dialog.
         if (f->values().illumination != kinds::Illumination::PlaneWave)
             mnuPlaneWave(*f).userClick();
-        if (f->values().graph != "Impulse response") {
-            script().expectDialog("dlogImpulse", impulse_front::typeThePulse);
-            choose("Impulse response");
-        }
+        chooseTheImpulseResponse();
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
@@ -66,7 +62,7 @@ protected:
     static settings::Settings valueOf(const BeamImpulse& c)
     {
         settings::Settings s;
-        impulse_front::putThePulse(s);
+        putThePulse(s);
         settings::WindowValues& w = s.window;
         w.method = c.method;
         if (!c.rays.empty())
@@ -79,11 +75,6 @@ protected:
         s.beam = {c.x0, c.y0, c.z0, c.w0, "90", 0};
         putRange(s, c.xmin, c.xmax, c.step);
         return s;
-    }
-
-    void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
-    {
-        impulse_front::expectTheMap(*f, map, what);
     }
 
     // What the run leaves beside its map: the last step's wavelength, size and amplitudes, and the
@@ -108,15 +99,10 @@ protected:
         if (!run)
             return;
         EXPECT_TRUE(run->request.light.shaped()) << what;
-        expectTheMap(run->impulse, what);
         const Left byEngine = left();
-
-        // The window's own steps, which it keeps where no hook takes the engine's map.
-        const std::optional<engine::RunRequest> own =
-            impulse_front::byTheWindowsOwnSteps([this] { return newPlotRequest(); });
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
-        expectTheMap(run->impulse, what + ", the window's own road");
-        EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
+            EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        });
     }
 };
 

@@ -11,8 +11,11 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "files/result_file.h"
+#include "files/ui/result_file_window.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
@@ -201,6 +204,88 @@ TEST_F(EngineFrontBeamSun, UnderAVeryWideBeamTheOrdersLessTheirRaysAreThePlaneWa
     }
     // Past the bow the rays take most of the orders' amplitude away.
     EXPECT_GT(rays, 100);
+}
+
+// The curve the window draws under the sun's disc in a beam over [a, b] against the curve it draws
+// over a range 5 degrees wider on either side (as far as 0 and 180 degrees), at every angle of
+// [a, b]: at the ends too, as the run computes the disc's angles past both. (The same angle of the
+// two grids may differ in its last bit.) Each case in a window of its own.
+struct Ends {
+    const char* name;
+    Drop drop;
+    std::string wideMin, wideMax;
+};
+void PrintTo(const Ends& e, std::ostream* os) { *os << e.name; }
+
+class BeamSunEnds : public EngineFrontBeamSun, public ::testing::WithParamInterface<Ends> {
+protected:
+    ShownCurve drawn(const std::string& min, const std::string& max)
+    {
+        typeRange(min, max, GetParam().drop.step);
+        cmdNewPlot(*f).userClick();
+        EXPECT_TRUE(f->values().lightSource == settings::LightSource::Sun);
+        EXPECT_FALSE(f->ShownCurves.empty());
+        return f->ShownCurves.empty() ? ShownCurve{} : f->ShownCurves.front();
+    }
+};
+
+TEST_P(BeamSunEnds, TheCurveDrawnNearTheEndsIsTheWiderRangesCurve)
+{
+    const Ends& c = GetParam();
+    setUp(c.drop);
+    const ShownCurve narrow = drawn(c.drop.xmin, c.drop.xmax);
+    const ShownCurve wide = drawn(c.wideMin, c.wideMax);
+    const double step = std::stod(c.drop.step);
+    ASSERT_EQ(narrow.x.size(), static_cast<std::size_t>(std::llround((std::stod(c.drop.xmax) - std::stod(c.drop.xmin)) / step)) + 1);
+    ASSERT_EQ(narrow.y.size(), narrow.x.size());
+    std::size_t k = 0;
+    while (k < wide.x.size() && wide.x[k] < narrow.x.front() - 1e-9)
+        ++k;
+    ASSERT_LE(k + narrow.x.size(), wide.x.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < narrow.x.size(); ++i, ++k) {
+        ASSERT_NEAR(narrow.x[i], wide.x[k], 1e-9) << i;
+        if (!(std::abs(narrow.y[i] - wide.y[k]) <= 1e-10 * std::abs(wide.y[k])) && ++differ <= 4)
+            ADD_FAILURE() << "at " << narrow.x[i] << " degrees: " << narrow.y[i] << " against " << wide.y[k];
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnderABeam, BeamSunEnds,
+    ::testing::Values(Ends{"YoungModGaussian", Drop{.xmin = "130", .xmax = "150"}, "125", "155"},
+                      Ends{"MieGaussian", Drop{.method = "Mie", .radius = "3", .xmin = "60", .xmax = "80"}, "55", "85"},
+                      Ends{"YoungModTopHatTo180",
+                           Drop{.light = kinds::Illumination::TopHat, .y0 = "-6", .w0 = "4", .rays = "-2",
+                                .xmin = "165", .xmax = "180"},
+                           "160", "180"}),
+    [](const ::testing::TestParamInfo<Ends>& i) { return std::string(i.param.name); });
+
+// A result file of a run under the sun's disc in a beam holds the angles shown, numbered from the
+// least of them as a file has always held a beam's rows (the file's x minimum its index 1): the
+// rows and amplitudes of the point source's run of the same choices, bit for bit.
+TEST_F(EngineFrontBeamSun, AResultFileHoldsTheAnglesShownFromTheLeast)
+{
+    Drop d{.xmin = "130", .xmax = "150"};
+    const auto fileOf = [&](bool sun) {
+        d.sun = sun;
+        setUp(d);
+        mnuS1S2(*f).setChecked(true);
+        cmdNewPlot(*f).userClick();
+        return resultFileOf(*f);
+    };
+    const auto point = fileOf(false);
+    const auto sun = fileOf(true);
+    ASSERT_TRUE(point && sun);
+    EXPECT_EQ(point->firstIndex, 1);
+    EXPECT_EQ(point->lastIndex, 401);
+    EXPECT_EQ(sun->firstIndex, point->firstIndex);
+    EXPECT_EQ(sun->lastIndex, point->lastIndex);
+    EXPECT_EQ(sun->angleRows.perp, point->angleRows.perp);
+    EXPECT_EQ(sun->angleRows.para, point->angleRows.para);
+    ASSERT_TRUE(sun->amplitudes && point->amplitudes);
+    EXPECT_EQ(sun->amplitudes->s1Re, point->amplitudes->s1Re);
+    EXPECT_EQ(sun->amplitudes->s2Im, point->amplitudes->s2Im);
 }
 
 // The same bits on one thread and on four, with the sun's disc and less the rays.

@@ -1,9 +1,12 @@
 // The two-angle contour: the request the window hands the engine against the request of the same
 // choices typed into a settings value with no window, and the window's four tables of powers (both
-// passes) against the engine's result of that request, bit for bit; and against the window's own
-// road (an overplot), sphere by sphere.
+// passes) against the engine's result of that request, bit for bit; an overplot's against the
+// window's own road as it drew them before the overplot went to the engine, and against a New plot
+// of the same choices.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +15,14 @@
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"
+#include "kept_numbers.h"
 #include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 
 namespace {
@@ -42,6 +48,7 @@ protected:
         svc.Grid = [this](Form1& w, double l, double r, double t, double b, double x0, double x1, double y0,
                           double y1) {
             firstPass_ = tablesOf(w);
+            ++frames_;
             grid_(w, l, r, t, b, x0, x1, y0, y1);
         };
     }
@@ -71,7 +78,7 @@ protected:
         return t;
     }
 
-    std::optional<engine::RunRequest> runInTheWindow(const Contour& c)
+    std::optional<engine::RunRequest> runInTheWindow(const Contour& c, const std::function<void()>& beforeNewPlot = {})
     {
         script().expectDialog("dlogIncident", [c](QWidget& d) {
             auto& dlg = static_cast<dlogIncident&>(d);
@@ -96,6 +103,8 @@ protected:
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
         mnuRI_Fixed2(*f).userClick();
         txtRefractMedium(*f).userType(QString::fromStdString(c.medium));
+        if (beforeNewPlot)
+            beforeNewPlot();
         firstPass_.clear();
         return newPlotRequestShowingNoMessage("the contour");
     }
@@ -113,19 +122,43 @@ protected:
         return s;
     }
 
-    void expectSameContour(const Contour& c, const std::string& what)
+    // The value of the choices with the angle range and the option the contour does not read, as the
+    // window shows them.
+    settings::Settings shownValueOf(const Contour& c)
     {
-        engine::IndexData typed;
-        typed.mediumTyped = true;
-        typed.previousMedium = std::stod(c.medium);
-        // The angle range and the option the contour does not read, as the window shows them.
         settings::Settings value = valueOf(c);
-        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
         value.window.xmin = f->values().xmin;
         value.window.xmax = f->values().xmax;
         value.window.step = f->values().step;
         value.window.inverseWavelength = f->values().inverseWavelength;
-        const std::optional<engine::RunResult> run = sameRequestRun(handed, value, what, typed);
+        return value;
+    }
+    static engine::IndexData typedMedium(const Contour& c)
+    {
+        engine::IndexData typed;
+        typed.mediumTyped = true;
+        typed.previousMedium = std::stod(c.medium);
+        return typed;
+    }
+
+    // The curves in the square frame: the pixels inside it drawn red or blue.
+    std::vector<double> curvesDrawn() const
+    {
+        const auto [x0, y0, x1, y1] = square();
+        return colouredPixels(f->surface().image(), x0, y0, x1, y1, {qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    }
+    // The inside of the square frame, in pixels, two from its edges.
+    std::array<int, 4> square() const
+    {
+        const double width = f->MapPanelWidth - f->PlotLeft;
+        return {int(f->PlotLeft / 15) + 2, int((f->PlotBottom - width) / 15) + 2, int(f->MapPanelWidth / 15) - 2,
+                int(f->PlotBottom / 15) - 2};
+    }
+
+    void expectSameContour(const Contour& c, const std::string& what)
+    {
+        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, shownValueOf(c), what, typedMedium(c));
         if (!run)
             return;
         const engine::ContourPowers& p = run->contour;
@@ -135,21 +168,23 @@ protected:
         EXPECT_EQ(f->Qsca, run->efficiencies.qsca) << what;
         EXPECT_EQ(f->SizeParameter, run->series.sizeParameter) << what;
 
-        // The window's own road, sphere by sphere on the window thread: an overplot, which draws into
-        // the frame underneath, computes the same spheres.
+        // An overplot of the same choices, which draws into the frame underneath, asks for the same
+        // run and takes the same tables.
         const std::vector<double> engineSecond = tablesOf(*f);
         std::optional<engine::RunRequest> overplot;
         catchRequest(overplot);
         cmdOverPlot(*f).userClick();
         control::setEngineRequestHook({});
-        EXPECT_FALSE(overplot) << what << ": the overplot handed the engine its contour";
-        EXPECT_EQ(tablesOf(*f), engineSecond) << what << ": the window's own road";
-        EXPECT_EQ(f->MapValueMax, p.largest) << what << ": the window's own road";
-        EXPECT_EQ(f->Qsca, run->efficiencies.qsca) << what << ": the window's own road";
+        ASSERT_TRUE(overplot) << what << ": the overplot handed the engine nothing";
+        EXPECT_EQ(*overplot, *handed) << what << ": the overplot";
+        EXPECT_EQ(tablesOf(*f), engineSecond) << what << ": the overplot";
+        EXPECT_EQ(f->MapValueMax, p.largest) << what << ": the overplot";
+        EXPECT_EQ(f->Qsca, run->efficiencies.qsca) << what << ": the overplot";
     }
 
     std::function<void(Form1&, double, double, double, double, double, double, double, double)> grid_;
     std::vector<double> firstPass_;
+    int frames_ = 0;
 };
 
 TEST_F(EngineFrontContour, NamedChoicesAskForTheRunOfTheirValue)
@@ -162,6 +197,70 @@ TEST_F(EngineFrontContour, NamedChoicesAskForTheRunOfTheirValue)
     wide.lambda = "0.55";
     wide.medium = "1.2";
     expectSameContour(wide, "the bows in a typed medium");
+}
+
+// An overplot of other choices (another wavelength and medium) is drawn into the square frame
+// underneath, with its scale. Its tables and curves are those the window's own road drew, sphere by
+// sphere on the window thread (tests/fixtures/control/contour_overplot.txt, written by this test's
+// run before the overplot went to the engine); its request is that of its choices typed into a value
+// with no window; and a New plot of the same choices into a frame of the same scale computes the same
+// tables and draws the same curves, which cover the curves underneath where they cross them.
+TEST_F(EngineFrontContour, AnOverplotIsTheRunOfItsChoicesDrawnIntoTheFrameUnderneath)
+{
+    const Contour under;
+    Contour over = under;
+    over.lambda = "0.55";
+    over.medium = "1.2";
+    // A typed upper limit, which a New plot of the overplot's choices takes too: the same frame.
+    runInTheWindow(under, [this] { cboYmax(*f).userType("2e-11"); });
+    ASSERT_EQ(f->YMax, 2e-11);
+    const QImage underneath = f->surface().image();
+    const int frames = frames_;
+
+    txtLambda(*f).userType(QString::fromStdString(over.lambda));
+    txtRefractMedium(*f).userType(QString::fromStdString(over.medium));
+    std::optional<engine::RunRequest> handed;
+    catchRequest(handed);
+    const std::size_t messages = script().shown().size();
+    cmdOverPlot(*f).userClick();
+    control::setEngineRequestHook({});
+    EXPECT_EQ(script().shown().size(), messages) << "a message";
+    EXPECT_EQ(frames_, frames) << "the overplot drew a frame of its own";
+    EXPECT_EQ(f->YMax, 2e-11);
+    const std::vector<double> tables = tablesOf(*f);
+    const QImage overplotted = f->surface().image();
+
+    KeptNumbers drawn;
+    drawn.add("tables", tables);
+    drawn.add("largest", {f->MapValueMax});
+    drawn.add("qsca", {f->Qsca});
+    drawn.add("curves", curvesDrawn());
+    drawn.expectAsKept("control/contour_overplot.txt", "the window's own road");
+
+    const std::optional<engine::RunResult> run =
+        sameRequestRun(handed, shownValueOf(over), "the overplot", typedMedium(over));
+    if (run) {
+        EXPECT_EQ(tables, tablesOf(run->contour.constantRadius));
+        EXPECT_EQ(f->MapValueMax, run->contour.largest);
+    }
+
+    // A New plot of the same choices, in a frame of the same scale.
+    cmdNewPlot(*f).userClick();
+    EXPECT_EQ(f->YMax, 2e-11);
+    EXPECT_EQ(tablesOf(*f), tables) << "a New plot of the overplot's choices";
+    const QImage alone = f->surface().image();
+    const auto [x0, y0, x1, y1] = square();
+    int differing = 0, drawnAlone = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const QRgb a = alone.pixel(x, y) & 0xFFFFFF;
+            const bool curve = a == 0xFF0000 || a == 0x0000FF;
+            drawnAlone += curve;
+            const QRgb expected = curve ? a : underneath.pixel(x, y) & 0xFFFFFF;
+            differing += (overplotted.pixel(x, y) & 0xFFFFFF) != expected;
+        }
+    EXPECT_GT(drawnAlone, 100);
+    EXPECT_EQ(differing, 0) << "pixels of the overplot neither its curves nor the graph underneath";
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // each order, so away from the rainbow, the edges of an order's rays and the axis, what is left is
 // small against the orders in both polarisations (the window's water absorbs a little: its index
 // has an imaginary part of 1.67e-8). The orders alone come from the engine's run of a settings
-// value typed with no window.
+// value typed with no window. New plot hands the run to the engine: the request is `requestOf` of
+// the same choices, the window holds the engine's amplitudes, curves and rays, and its own Debye
+// routine (the orders summed and the rays taken away on the window thread) gives the same bits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "scattering/mie/ui/series_routines.h"
 
 namespace debye_less_rays_front {
 
@@ -74,6 +77,37 @@ TEST_F(EngineFrontDebyeLessRays, WhatIsLeftIsSmallAgainstTheOrdersInBothPolarisa
         // hundredths beyond; a ray of the wrong sign leaves about twice the orders.)
         EXPECT_LT(r1, 0.15) << what;
         EXPECT_LT(r2, 0.15) << what;
+    }
+}
+
+// New plot hands the engine the run of its value; the window holds what the engine computed, and
+// its own routine over the same drop gives the same bits (the axis from 0 to 180 degrees takes the
+// axial rays' end values).
+TEST_F(EngineFrontDebyeLessRays, NewPlotAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const Case cases[] = {{"2", "20", 125, 160}, {"-3", "5", 0, 180}, {"1", "50", 20, 70}};
+    for (const Case& c : cases) {
+        const std::string what = "order " + c.rays + ", radius " + c.radius;
+        const std::string step = c.to - c.from > 100 ? "0.5" : "0.1";
+        choose("Intensity v. scattering angle");
+        chooseMethod("Debye");
+        cboRays(*f).userType(QString::fromStdString(c.rays));
+        mnuSWsub(*f).setChecked(true);
+        typeSphereAndRange(c.radius, "0.55", std::to_string(c.from), std::to_string(c.to), step);
+        settings::Settings s = valueOf(c, true);
+        putRange(s, std::to_string(c.from), std::to_string(c.to), step);
+        const std::optional<engine::RunResult> run = sameRequestRun(newPlotRequest(), s, what);
+        ASSERT_TRUE(run) << what;
+        ASSERT_TRUE(run->debyeReference) << what;
+        expectWindowHoldsTheAngles(*run, what, 1);
+        expectSameAmplitudes(f->PartialS1, f->PartialS2, *run->debyeReference, what + ": the rays");
+
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount;
+        DebyeSeries(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g,
+                    f->FirstCalcIndex, f->LastCalcIndex);
+        expectSameAmplitudes(s1, s2, *run, what + ": the window's own routine");
     }
 }
 

@@ -13,13 +13,9 @@
 #include "control/method_caption.h"
 #include "control/services.h"
 #include "engine/engine.h"
-#include "impulse_front.h"
-#include "layered_front_window.h"
+#include "impulse_front_window.h"
 #include "platform/events.h"
-#include "support/scoped_threads.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/txtRadius.h"
 
 namespace layered_impulse_front {
@@ -37,21 +33,18 @@ struct LayeredImpulse {
     std::string layers = "16";
 };
 
-class EngineFrontLayeredImpulse : public LayeredFrontWindow {
+class EngineFrontLayeredImpulse : public ImpulseFrontWindow {
 protected:
     void TearDown() override
     {
         control::resetServices();
-        LayeredFrontWindow::TearDown();
+        ImpulseFrontWindow::TearDown();
     }
 
     void chooseTheSphere(const LayeredImpulse& c)
     {
         chooseMethod("Mie");  // so that the sphere's dialog comes as it is chosen
-        if (f->values().graph != "Impulse response") {
-            script().expectDialog("dlogImpulse", impulse_front::typeThePulse);
-            choose("Impulse response");
-        }
+        chooseTheImpulseResponse();
         chooseLayeredSphere(c);
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
     }
@@ -69,16 +62,11 @@ protected:
     static settings::Settings valueOf(const LayeredImpulse& c)
     {
         settings::Settings s;
-        impulse_front::putThePulse(s);
+        putThePulse(s);
         s.window.radius = c.radius;
         putRange(s, c.xmin, c.xmax, c.step);
         putLayeredSphere(s, c);
         return s;
-    }
-
-    void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
-    {
-        impulse_front::expectTheMap(*f, map, what);
     }
 
     // What the run leaves beside its map: the last step's wavelength and layers, and the caption.
@@ -98,20 +86,10 @@ protected:
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
         if (!run)
             return;
-        expectTheMap(run->impulse, what);
         const Left byEngine = left();
-        for (const char* threads : {"1", "8"}) {
-            const ScopedThreads use(threads);
-            cmdNewPlot(*f).userClick();
-            expectTheMap(run->impulse, what + " on " + threads + " threads");
-        }
-
-        // The window's own steps, which it keeps where no hook takes the engine's map.
-        const std::optional<engine::RunRequest> own =
-            impulse_front::byTheWindowsOwnSteps([this] { return newPlotRequest(); });
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its run";
-        expectTheMap(run->impulse, what + ", the window's own road");
-        EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
+            EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
+        });
         EXPECT_EQ(byEngine.caption.rfind(c.method, 0), 0u) << what << ": " << byEngine.caption;
     }
 };
@@ -139,23 +117,7 @@ TEST_F(EngineFrontLayeredImpulse, StopKeepsNoMap)
     const LayeredImpulse c;
     chooseTheSphere(c);
     typeRange(c.xmin, c.xmax, c.step);
-    std::optional<engine::RunRequest> handed;
-    catchRequest(handed);
-    bool stopped = false;
-    tk::setDoEventsHook([&] {
-        if (handed && !stopped) {
-            stopped = true;
-            cmdStop(*f).userClick();
-        }
-    });
-    script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdNewPlot(*f).userClick();
-    tk::setDoEventsHook({});
-    EXPECT_TRUE(stopped) << "no events while the engine ran";
-    EXPECT_NE(f->ImpulseState, 2);
-    script().clear();
-    cmdNewPlot(*f).userClick();
-    EXPECT_EQ(f->ImpulseState, 2);
+    expectStopKeepsNoMap();
 }
 
 } // namespace layered_impulse_front

@@ -43,6 +43,8 @@
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
+#include "scattering/beams/ui/dlogMmax.h"
+#include "mainwindow/controls/view_menu.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
 namespace {
@@ -743,6 +745,76 @@ TEST_F(EngineFrontMaps, MapsInAGaussianBeamTakeEachColumnsStepsBeforeAnyIsSummed
     newPlot();
     EXPECT_EQ(said, (std::vector<std::string>{at6, at8}));
     EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
+}
+
+// The series-limits dialog at each column of a map in a Gaussian beam (shown at every column while
+// the data are visible): limits typed at one column are that column's alone in the request handed
+// to the engine, which is the request of the same choices built with no window and those limits
+// written in by hand; the column painted is that request's column, and differs from the column
+// summed with the limits the steps chose.
+TEST_F(EngineFrontMaps, SeriesLimitsTypedAtOneColumnAreThatColumnsAlone)
+{
+    const AngleMap c{.graph = "Map: angle v. radius", .xmin = "120", .xmax = "170", .step = "0.5", .f9min = "2",
+                     .f9max = "6", .f9step = "2", .beam = std::array<std::string, 4>{"0", "-4", "0", "20"}};
+    std::optional<engine::RunRequest> handed;
+    std::vector<engine::Light::BeamDialogs::Limits> shown;  // what the dialog showed at each column
+    const auto newPlot = [&](int typedAt) {
+        handed.reset();
+        shown.clear();
+        for (int column = 0; column < 3; ++column)
+            script().expectDialog("dlogMmax", [this, &shown, column, typedAt](QWidget&) {
+                dlogMmax& d = f->dialog<dlogMmax>();
+                shown.push_back({d.txtLmax.text().toInt(), d.txtMmax.text().toInt(), d.txtMmax1.text().toInt(),
+                                 d.txtJmax1.text().toInt()});
+                if (column == typedAt) {
+                    d.txtLmax.setText("40");
+                    d.txtMmax.setText("9");
+                }
+                d.OKButton.userClick();
+            });
+        control::setEngineRequestHook([&](const engine::RunRequest& r) { handed = r; });
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+    };
+    typeTheMap(c);
+    mnuDataVisible(*f).setChecked(true);
+    settings::Settings value = valueOf(c);
+    value.window.dataVisible = true;
+
+    // Every dialog closed as it stands: the request of the value, no column's own beam.
+    newPlot(-1);
+    ASSERT_EQ(shown.size(), 3u);
+    const std::optional<engine::RunResult> asChosen = sameRequestRun(handed, value, "closed as they stand", typedIndices(c));
+    ASSERT_TRUE(asChosen);
+    expectPaintedAmplitudes(asChosen->map, "closed as they stand");
+
+    // Limits typed at the middle column.
+    typeTheMap(c);
+    newPlot(1);
+    ASSERT_EQ(shown.size(), 3u);
+    const engine::RequestOf built = engine::requestOf(value, typedIndices(c));
+    ASSERT_TRUE(built.request && handed) << built.reason;
+    engine::RunRequest expected = *built.request;
+    expected.map.beams.assign(3, expected.light.beam);
+    expected.map.beams[1].limits = engine::Light::BeamDialogs::Limits{40, 9, shown[1].mmax1, shown[1].jmax1};
+    EXPECT_EQ(*handed, expected) << "window:\n" << engine::describe(*handed) << "by hand:\n" << engine::describe(expected);
+    const engine::RunResult typed = engine::run(expected);
+    ASSERT_TRUE(typed.complete()) << typed.reason;
+    expectPaintedAmplitudes(typed.map, "limits typed at the middle column");
+    const engine::MapColumns& a = asChosen->map;
+    const engine::MapColumns& b = typed.map;
+    bool differs = false;
+    for (std::int32_t j = b.firstComputed; j <= b.lastComputed; ++j) {
+        for (const std::int32_t i : {0, 2}) {
+            ASSERT_EQ(b.s1[b.at(i, j)], a.s1[a.at(i, j)]) << "column " << i << " j=" << j;
+            ASSERT_EQ(b.s2[b.at(i, j)], a.s2[a.at(i, j)]) << "column " << i << " j=" << j;
+        }
+        differs = differs || b.s1[b.at(1, j)] != a.s1[a.at(1, j)];
+    }
+    EXPECT_TRUE(differs) << "the typed limits changed nothing of the middle column";
+    EXPECT_NE(shown[1].lmax, 40);
+    EXPECT_NE(shown[1].mmax, 9);
 }
 
 // The maps over two parameters: the cells' range in the x range's boxes, the columns' in the map's.

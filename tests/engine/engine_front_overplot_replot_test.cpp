@@ -1,12 +1,13 @@
-// Replot of a graph of overplotted drawings draws each drawing from its own run's result: the
-// picture is the one the runs drew (or would draw with the display options of now), and every
-// drawing's curves are the engine's result of a request built with no window.
+// Replot of a graph of overplotted drawings (angle graphs and scans) draws each drawing from its
+// own run's result: the picture is the one the runs drew (or would draw with the display options
+// of now), and every drawing's curves are the engine's result of a request built with no window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "graph/shown_curves_window.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
+#include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/view_menu.h"
@@ -39,13 +41,23 @@ namespace {
 // The wavelengths of the drawings: New plot at the first, an Overplot at each further one.
 const std::vector<std::string> kOverplotLambdas = {"0.4", "0.5", "0.6"};
 
-// A graph the drawings share: the sphere's radius, the range and step, the angle box.
+// A graph the drawings share: the sphere's radius, the range and step, the angle box, the
+// imaginary part of the sphere's index; the amplitude limits typed where the picture of a Replot
+// is held to that of the runs (whose limits are the first drawing's where they are automatic).
 struct Overplotted {
     const char* name;
-    std::string graph, radius, xmin, xmax, step, angle;
+    std::string graph, radius, xmin, xmax, step, angle, imag;
+    std::string ymin, ymax;
 };
 
-const Overplotted kOverplottedAngles{"angles", "Intensity v. scattering angle", "100", "136", "144", "0.02", "0"};
+const Overplotted kOverplottedAngles{"angles", "Intensity v. scattering angle", "100", "136", "144", "0.02", "0", "0",
+                                     "10", "1e7"};
+// The scans: the intensity at a fixed angle against the radius, the efficiencies of an absorbing
+// sphere (Qext and Qsca its first two curves) against the radius.
+const Overplotted kOverplottedScans[] = {
+    {"intensity_v_radius", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", "1", "1e4"},
+    {"q_v_radius", "Qext/Qsca/Qabs v. radius", "10", "0.5", "3", "0.01", "0", "0.01", "0.01", "10"},
+};
 
 class ReplotOfOverplots : public FrontWindow {
 protected:
@@ -59,16 +71,26 @@ protected:
         chooseMethod("Mie");
         mnuRI_Fixed1(*f).userClick();
         txtRefractReal(*f).userType("1.333");
-        txtRefractImag(*f).userType("0");
+        txtRefractImag(*f).userType(QString::fromStdString(g.imag));
         txtRefractMedium(*f).userType("1");
     }
 
     // New plot at the first wavelength and Overplot at each further one: the request of each run.
+    // The amplitude limits of the runs: "Automatic", the graph's typed, or the boxes left as
+    // they are.
+    enum class Limits { Automatic, Typed, AsTheyAre };
+
     std::vector<std::optional<engine::RunRequest>> drawOverplots(std::size_t drawings,
-                                                                 const Overplotted& g = kOverplottedAngles)
+                                                                 const Overplotted& g = kOverplottedAngles,
+                                                                 Limits limits = Limits::Automatic)
     {
         setUpSphere(g);
         typeSphereAndRange(g.radius, kOverplotLambdas[0], g.xmin, g.xmax, g.step);
+        if (limits != Limits::AsTheyAre) {
+            const bool typed = limits == Limits::Typed;
+            cboYmin(*f).userType(typed ? QString::fromStdString(g.ymin) : "Automatic");
+            cboYmax(*f).userType(typed ? QString::fromStdString(g.ymax) : "Automatic");
+        }
         txtAngle(*f).userType(QString::fromStdString(g.angle));
         std::vector<std::optional<engine::RunRequest>> handed{newPlotRequestShowingNoMessage("New plot")};
         for (std::size_t k = 1; k < drawings; ++k) {
@@ -92,7 +114,7 @@ protected:
         s.window.method = "Mie";
         s.window.sphereIndex = settings::SphereIndex::Fixed;
         s.window.refractReal = "1.333";
-        s.window.refractImag = "0";
+        s.window.refractImag = g.imag;
         s.window.refractMedium = "1";
         putSphereAndRange(s, g.radius, lambda, g.xmin, g.xmax, g.step);
         return s;
@@ -105,26 +127,34 @@ protected:
         return shown;
     }
 
-    // The plot within its axes, with the legend of the drawings (an Overplot run writes the
-    // captions above the plot once more over themselves, a Replot once).
-    QImage plotShown(const std::string& picture)
-    {
-        const ShownFrame& a = f->ShownAxes;
-        const QRect plot(QPoint(static_cast<int>(a.left / 15), static_cast<int>(a.top / 15)),
-                         QPoint(static_cast<int>(a.right / 15), static_cast<int>(a.bottom / 15)));
-        graphShown(picture);
-        return f->surface().image().copy(plot);
-    }
-
-    void replotShowingNoRun()
+    // `act` (a display option chosen, Replot pressed) draws the graph again, with no run and no
+    // question.
+    void redrawnShowingNoRun(const std::function<void()>& act)
     {
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
         const std::size_t messages = script().shown().size();
-        cmdReplot(*f).userClick();
+        const std::uint32_t drawn = f->ShownRunCount;
+        act();
         control::setEngineRequestHook({});
+        EXPECT_GT(f->ShownRunCount, drawn) << "the graph was not drawn again";
         EXPECT_FALSE(handed) << "Replot ran the engine";
         EXPECT_EQ(script().shown().size(), messages) << "Replot asked or warned";
+    }
+
+    void replotShowingNoRun()
+    {
+        redrawnShowingNoRun([&] {
+            ASSERT_TRUE(cmdReplot(*f).visible() && cmdReplot(*f).enabled()) << "Replot not offered";
+            cmdReplot(*f).userClick();
+        });
+    }
+
+    // The amplitude scale not on show chosen and Replot pressed.
+    void otherScaleShowingNoRun()
+    {
+        (optLinear(*f).value() ? OptLog(*f) : optLinear(*f)).userClick();
+        replotShowingNoRun();
     }
 
     // Every drawing's perpendicular and parallel curves on show hold, point by point, the
@@ -164,13 +194,16 @@ protected:
     }
 };
 
-// New plot, two Overplots, then display options changed and the graph drawn again, first from
-// the points each drawing was drawn through (its result taken away: the drawing of a graph whose
-// drawings hold none), then from the results: no run, no question, the same pictures, and the
-// curves of every drawing the engine's results of requests built with no window.
+// New plot, two Overplots, then the other amplitude scale chosen and the runs' scale again, each
+// drawn by Replot, first from the points each drawing was drawn through (its result taken away:
+// the drawing of a graph whose drawings hold none), then from the results: no run, no question,
+// the same pictures, and the curves of every drawing the engine's results of requests built with
+// no window.
 TEST_F(ReplotOfOverplots, EveryDrawingIsDrawnFromItsOwnResult)
 {
     expectEveryDrawingFromItsResult(kOverplottedAngles);
+    for (const Overplotted& g : kOverplottedScans)
+        expectEveryDrawingFromItsResult(g);
 }
 
 void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
@@ -190,11 +223,10 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
     std::vector<std::shared_ptr<const engine::RunResult>> held;
     for (ShownSource& s : f->ShownSources)
         held.push_back(std::exchange(s.result, nullptr));
-    optLinear(*f).userClick();
-    replotShowingNoRun();
-    const QImage keptLinear = graphShown(name + "_kept_linear");
-    mnuMajorGridX(*f).userClick();
-    const QImage keptGrid = graphShown(name + "_kept_grid");
+    otherScaleShowingNoRun();
+    const QImage keptScale = graphShown(name + "_kept_scale");
+    otherScaleShowingNoRun();
+    const QImage keptBack = graphShown(name + "_kept_back");
     ASSERT_EQ(f->ShownSources.size(), held.size());
 
     for (std::size_t k = 0; k < held.size(); ++k)
@@ -206,41 +238,76 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
             std::reverse(c.y.begin(), c.y.end());
     };
     reverseKeptPoints();
-    mnuMajorGridX(*f).userClick();
-    expectCurvesOfResults(results, "replotted on a linear scale");
+    otherScaleShowingNoRun();
+    expectCurvesOfResults(results, "replotted on the other scale");
     EXPECT_EQ(f->ShownSources.size(), 3u);
-    EXPECT_TRUE(graphShown(name + "_linear") == keptLinear)
+    EXPECT_TRUE(graphShown(name + "_scale") == keptScale)
         << "the results drew another picture than the points drawn";
     reverseKeptPoints();
-    mnuMajorGridX(*f).userClick();
-    expectCurvesOfResults(results, "replotted with a grid");
-    EXPECT_TRUE(graphShown(name + "_grid") == keptGrid)
+    otherScaleShowingNoRun();
+    expectCurvesOfResults(results, "replotted on the scale of the runs");
+    EXPECT_TRUE(graphShown(name + "_back") == keptBack)
         << "the results drew another picture than the points drawn";
 }
 
-// Two drawings between limits typed, a red line chosen and Replot pressed: the picture the two
-// runs draw with the red line chosen before them, the first drawing in red, the second in its own
-// colour, each where its own result puts it.
-TEST_F(ReplotOfOverplots, TwoDrawingsTakeTheLineColourChosenBetween)
+// A display option chosen after the runs: how the graph is drawn again, and how it is set back.
+struct LaterOption {
+    const char* name;
+    std::function<void(Form1&, const Overplotted&)> choose;
+    std::function<void(Form1&)> undo;
+};
+
+// Two drawings between limits typed, then a display option chosen (a red line and Replot pressed,
+// the other amplitude scale, the grid): the picture, captions and legend included, the two runs
+// draw with the option chosen before them, each drawing where its own result puts it; with the red
+// line the first drawing in red, the second in its own colour.
+TEST_F(ReplotOfOverplots, TwoDrawingsReplottedWithAnOptionAreTheirRunsDrawnWithIt)
 {
-    cboYmax(*f).userType("1e7");
-    cboYmin(*f).userType("10");
-    const std::vector<std::optional<engine::RunRequest>> handed = drawOverplots(2);
-    std::vector<engine::RunResult> results;
-    for (std::size_t k = 0; k < handed.size(); ++k)
-        results.push_back(engine::run(*engine::requestOf(valueOf(kOverplotLambdas[k]), {}).request));
-    const QImage black = plotShown("overplots_replot_black");
-    mnuRedLine(*f).userClick();
-    replotShowingNoRun();
-    expectCurvesOfResults(results, "red");
-    for (const ShownCurve& c : f->ShownCurves)
-        if (c.series == 1)
-            EXPECT_EQ(c.colour == tk::RGB(255, 0, 0), c.drawing == 0) << c.name << " of drawing " << c.drawing;
-    const QImage replotted = plotShown("overplots_replot_red");
-    EXPECT_FALSE(replotted == black);
-    drawOverplots(2);
-    EXPECT_TRUE(plotShown("overplots_replot_red_fresh") == replotted)
-        << "Replot drew another picture than the runs draw with a red line";
+    const LaterOption options[] = {
+        {"red_line",
+         [this](Form1& w, const Overplotted&) {
+             mnuRedLine(w).userClick();
+             replotShowingNoRun();
+         },
+         [](Form1& w) { mnuTrueColour(w).userClick(); }},
+        // A scale chosen puts the limits back to "Automatic": they are typed again before Replot.
+        {"scale",
+         [this](Form1& w, const Overplotted& g) {
+             (optLinear(w).value() ? OptLog(w) : optLinear(w)).userClick();
+             cboYmin(w).userType(QString::fromStdString(g.ymin));
+             cboYmax(w).userType(QString::fromStdString(g.ymax));
+             replotShowingNoRun();
+         },
+         [this](Form1&) { otherScaleShowingNoRun(); }},
+        {"grid", [this](Form1& w, const Overplotted&) { redrawnShowingNoRun([&] { mnuMajorGridY(w).userClick(); }); },
+         [](Form1& w) { mnuMajorGridY(w).userClick(); }},
+    };
+    std::vector<Overplotted> graphs{kOverplottedAngles};
+    graphs.insert(graphs.end(), std::begin(kOverplottedScans), std::end(kOverplottedScans));
+    for (const Overplotted& g : graphs) {
+        for (const LaterOption& o : options) {
+            SCOPED_TRACE(std::string(g.name) + ", " + o.name);
+            const std::string name = std::string("overplots_option_") + g.name + "_" + o.name;
+            const std::vector<std::optional<engine::RunRequest>> handed = drawOverplots(2, g, Limits::Typed);
+            std::vector<engine::RunResult> results;
+            for (std::size_t k = 0; k < handed.size(); ++k)
+                results.push_back(engine::run(*engine::requestOf(valueOf(kOverplotLambdas[k], g), {}).request));
+            const QImage before = graphShown(name + "_before");
+            o.choose(*f, g);
+            expectCurvesOfResults(results, o.name);
+            if (std::string(o.name) == "red_line")
+                for (const ShownCurve& c : f->ShownCurves)
+                    if (c.series == 1)
+                        EXPECT_EQ(c.colour == tk::RGB(255, 0, 0), c.drawing == 0)
+                            << c.name << " of drawing " << c.drawing;
+            const QImage replotted = graphShown(name);
+            EXPECT_FALSE(replotted == before);
+            drawOverplots(2, g, Limits::AsTheyAre);
+            EXPECT_TRUE(graphShown(name + "_fresh") == replotted)
+                << "Replot drew another picture than the runs draw with the option";
+            o.undo(*f);
+        }
+    }
 }
 
 } // namespace

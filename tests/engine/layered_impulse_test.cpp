@@ -18,7 +18,6 @@
 #include "engine/request_of.h"
 #include "direct_transform.h"
 #include "settings/kinds_rows.h"
-#include "stop_after.h"
 
 namespace layered_impulse {
 
@@ -186,32 +185,13 @@ TEST(LayeredImpulse, ACoatingOfTheCoresIndexIsThePlainSphere)
     expectNear(a.impulse.para, b.impulse.para);
 }
 
-// A Stop after `calls` fractions, and the stages the run began.
-class StopInTheSeries : public StopAfter {
-public:
-    using StopAfter::StopAfter;
-    void stage(const std::string& what) override { stages.push_back(what); }
-    std::vector<std::string> stages;
-};
-
 TEST(LayeredImpulse, TheSameBitsOnOneAndEightThreadsAndStopLeavesNoResponse)
 {
     for (const LayeredCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        RunRequest r = c.request();
-        r.threads = 1;
-        const RunResult one = engine::run(r);
-        r.threads = 8;
-        const RunResult eight = engine::run(r);
-        ASSERT_TRUE(one.complete() && eight.complete());
-        EXPECT_EQ(one.impulse, eight.impulse);
-        r.threads = 1;
-        StopInTheSeries stop(3);
-        const RunResult stopped = engine::run(r, stop);
-        EXPECT_EQ(stopped.outcome, Outcome::Stopped);
-        EXPECT_TRUE(stopped.impulse.perp.empty());
-        // The run ends in the sphere's series: nothing goes back to time.
-        EXPECT_EQ(stop.stages, std::vector<std::string>{std::string(kinds::rowOf(r.method).name)});
+        const RunRequest r = c.request();
+        // The run ends in the sphere's series.
+        direct_transform::expectAlikeOnThreadsAndNothingStopped(r, 8, std::string(kinds::rowOf(r.method).name));
     }
 }
 
@@ -235,7 +215,6 @@ settings::Settings impulseSettings(const char* method)
     settings::Settings s;
     s.window.method = method;
     s.window.graph = "Impulse response";
-    s.window.lambda = "0.6";
     s.window.radius = "2";
     s.window.xmin = "170";
     s.window.xmax = "180";
@@ -243,12 +222,7 @@ settings::Settings impulseSettings(const char* method)
     s.window.sphereIndex = settings::SphereIndex::Fixed;
     s.window.mediumIndex = settings::MediumIndex::Fixed;
     s.window.refractMedium = "1.2";
-    s.impulse.wavelength = "0.6";
-    s.impulse.fftPoints = "256";
-    s.impulse.pulseDuration = "10";
-    s.impulse.sampling = "1";
-    s.impulse.pulseShape = "Gaussian";
-    s.impulse.cutOff = "-30";
+    direct_transform::putPulse(s);
     return s;
 }
 

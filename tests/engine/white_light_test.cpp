@@ -1068,7 +1068,7 @@ TEST(WhiteLightRequestOf, TheCoatedSphereTakesTheLightAndItsLayersAtEachWaveleng
         data.coated.overallRadius = "0.5";
         const engine::RequestOf made = engine::requestOf(s, data);
         ASSERT_TRUE(made.request) << made.reason;
-        EXPECT_TRUE(made.messages.empty());
+        EXPECT_TRUE(made.request->indexWarnings.empty());
         const RunRequest& r = *made.request;
         EXPECT_EQ(r.light.wavelengths, (std::vector<double>{0.6499999761581421, 0.5099999904632568, 0.4399999976158142}));
         EXPECT_EQ(r.light.spectrum.weights, (std::vector<double>{1, 1, 1}));

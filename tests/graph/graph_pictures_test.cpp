@@ -27,13 +27,17 @@
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 
 namespace {
 
@@ -381,5 +385,62 @@ TEST_F(GraphPictures, CopiedCurvesAreTheCurvesOnShowOneColumnEach)
                 nonzero = nonzero || lines[row].section('\t', k, k).toDouble() != 0;
             EXPECT_TRUE(nonzero) << "column " << k;
         }
+    }
+}
+
+namespace {
+
+// The legend strip above the plot: from the command buttons' foot down to the plot's frame.
+QImage legendStrip(Form1& f, const std::string& picture)
+{
+    const QImage strip = f.surface().image().copy(QRect(QPoint(1000 / 15, 2760 / 15), QPoint(15000 / 15, 3390 / 15)));
+    EXPECT_TRUE(strip.save(picturePath(QString::fromStdString(picture + ".png"))));
+    return strip;
+}
+
+} // namespace
+
+// An Overplot's run draws the legend strip again over the one on show: the strip is then the
+// strip one run draws of the same curves, not one whose texts are written twice (darker in their
+// lower part) and, where the overplot names other curves (an absorbing sphere's efficiencies
+// apart where the first sphere's are equal), with nothing left of the texts it had.
+TEST_F(GraphPictures, AnOverplotsLegendStripIsTheStripOneRunDraws)
+{
+    struct Case {
+        const char* name;
+        const char* graph;
+        const char *xmin, *xmax, *step;
+        const char *firstImag, *overplotImag, *overplotLambda;
+    };
+    const Case cases[] = {
+        {"scan", "Intensity v. radius", "5", "6", "0.01", "0", "0.001", "0.65"},
+        {"efficiencies", "Qext/Qsca/Qabs v. size x", "1", "20", "0.1", "0", "0.1", "0.65"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto setUp = [&](const char* imag, const char* lambda) {
+            choose(c.graph);
+            chooseMethod("Mie");
+            mnuRI_Fixed1(*f).userClick();
+            txtRefractReal(*f).userType("1.333");
+            txtRefractImag(*f).userType(imag);
+            txtLambda(*f).userType(lambda);
+            txtXmin(*f).userType(c.xmin);
+            txtXmax(*f).userType(c.xmax);
+            cboStep(*f).userType(c.step);
+        };
+        setUp(c.firstImag, "0.65");
+        cmdNewPlot(*f).userClick();
+        txtRefractImag(*f).userType(c.overplotImag);
+        txtLambda(*f).userType(c.overplotLambda);
+        ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
+        cmdOverPlot(*f).userClick();
+        ASSERT_EQ(f->ShownSources.size(), 2u);
+        const QImage overplotted = legendStrip(*f, std::string("strip_overplot_") + c.name);
+        setUp(c.overplotImag, c.overplotLambda);
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->ShownSources.size(), 1u);
+        const QImage once = legendStrip(*f, std::string("strip_once_") + c.name);
+        EXPECT_EQ(differentPixels(overplotted, once), 0);
     }
 }

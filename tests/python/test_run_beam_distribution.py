@@ -69,3 +69,32 @@ def test_young_mod_s_diffraction_term_under_a_wide_beam_is_the_plane_wave_s_over
     total = sum(weight)
     for curve, expected in zip(result.curves, (perp / total, para / total)):
         assert np.allclose(curve.y, expected, rtol=1e-9, atol=1e-12 * expected.max()), curve.legend
+
+
+@pytest.mark.parametrize("light", ["top-hat beam", "Gaussian beam"])
+def test_young_mod_under_the_sun_s_disc_over_drops_is_the_weighted_mean_of_each_drop_s_run(light):
+    # With the sun's disc as the light source the run is computed, not left to the window; its curves
+    # are the means of the drops' own runs under the same beam and sun, weighted here by hand (the
+    # disc smooths the curves drawn from them, the same sum at every drop).
+    radius, weight = [18.0, 20.0, 23.0], [0.5, 1.0, 0.25]
+
+    def young(**kwargs):
+        request = arcolux.request(method="Young mod", wavelength=0.65, m_sphere=1.333, angles=(20, 170, 0.5),
+                                  ray_orders=[1, 2], sun_disc=True, **kwargs)
+        request.beam = arcolux.Beam(w0=12.0, y0=5.0)
+        request.illumination = light
+        return request
+
+    result, theta = _run_from_20_to_170(young(distribution=(radius, weight)))
+    assert result.request.sun_disc
+    perp = para = 0
+    for r, w in zip(radius, weight):
+        drop = arcolux.run(young(radius=r))
+        assert drop.outcome == "complete", drop.reason
+        assert np.array_equal(drop.curves[0].x, theta)
+        perp = perp + w * drop.curves[0].y
+        para = para + w * drop.curves[1].y
+    total = sum(weight)
+    assert max(perp) > 0
+    for curve, expected in zip(result.curves, (perp / total, para / total, (perp + para) / (2 * total))):
+        assert np.allclose(curve.y, expected, rtol=1e-12, atol=0), curve.legend

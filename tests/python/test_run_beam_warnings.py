@@ -58,6 +58,19 @@ CASES = [
      lambda: arcolux.request("Map: angle v. radius", wavelength=0.6328, m_sphere=1.33, angles=(20, 170, 5),
                              map=arcolux.MapRange(min=1, max=20, steps=1), beam=arcolux.Beam(w0=1.5)),
      ("column 2: " + spreading(" 2.01"),)),
+    # A scan takes them at every point's drop: against radius (w0 = 2: a Rayleigh range of 19.86 um)
+    # the drops of 20, 25 and 30 um outgrow it, sqrt(L a / pi) = 2.007, 2.244, 2.458, each point named
+    # as the points' warnings differ.
+    ("a scan against radius",
+     lambda: arcolux.request("Intensity v. radius", wavelength=0.6328, m_sphere=1.33,
+                             scan=arcolux.ScanRange(min=10, max=30, step=5, angle=140), beam=arcolux.Beam(w0=2.0)),
+     ("point 3: " + spreading(" 2.01"), "point 4: " + spreading(" 2.24"), "point 5: " + spreading(" 2.46"))),
+    # Every point warns alike (w0 = 0.5: the half-width's at every drop, each drop within the
+    # Rayleigh range of 1.241 um): said once, as the first point's.
+    ("a scan whose points warn alike",
+     lambda: arcolux.request("Intensity v. radius", wavelength=0.6328, m_sphere=1.33,
+                             scan=arcolux.ScanRange(min=0.5, max=1, step=0.25, angle=140), beam=arcolux.Beam(w0=0.5)),
+     (half_width(" 1.01", " 1.51"),)),
 ]
 
 

@@ -73,9 +73,10 @@ void angleGraph(Form1& f, files::BatchRecord& r, double step)
     } else {
         v = {spanOf(f.PlotPerp), spanOf(f.PlotPara), spanOf(f.PlotUnpol)};
     }
-    // A shaped beam's points begin at the least angle shown, a plane wave's at 0 degrees: the
-    // rows of both tables are named by the angle of their point.
-    const double origin = f.values().illumination == kinds::Illumination::PlaneWave ? 0 : f.XMin;
+    // A shaped beam's points begin at the least angle of its grid (under the sun's disc up to its
+    // radius before the least shown), a plane wave's at 0 degrees: the rows of both tables are
+    // named by the angle of their point.
+    const double origin = f.values().illumination == kinds::Illumination::PlaneWave ? 0 : f.CalcXMin;
     const auto [first, last] = heldRange(f.FirstPointIndex, f.LastPointIndex, f.IntensityPerp, f.IntensityPara,
                                          f.IntensityUnpol, f.PlotPerp, f.PlotPara, f.PlotUnpol);
     for (std::int64_t n = first; n <= last; ++n)

@@ -38,6 +38,23 @@ using tk::str;
 
 using kinds::isXScan;
 
+// A file holds a shaped beam's angle rows over the range shown, numbered from its least angle (the
+// file's x minimum) as index 1, as a beam's rows have always been read back: the sun's disc's
+// angles the grid holds on either side are the run's alone.
+bool beamRows(const Form1& f)
+{
+    return kinds::isAngleGraph(f.GraphType) &&
+           f.ranWith().settings.window.illumination != kinds::Illumination::PlaneWave;
+}
+std::int32_t beamRowShift(const Form1& f)
+{
+    return beamRows(f) ? std::max(f.FirstPointIndex - f.FirstCalcIndex, 0) : 0;
+}
+std::int32_t lastRow(const Form1& f)
+{
+    return beamRows(f) ? std::min(f.LastPointIndex, f.LastCalcIndex) : f.LastCalcIndex;
+}
+
 // The index range the rows of the file run over: 1 to the last point for the graphs against
 // a variable (as the save sets it, at the step of their run), the calculated angles otherwise.
 struct Range {
@@ -47,7 +64,7 @@ Range rowRange(const Form1& f)
 {
     if (isXScan(f.GraphType))
         return {1, xScanLastPoint(textValue(f.run().step), f.run().logSteps, f.CalcXMin, f.CalcXMax)};
-    return {f.FirstCalcIndex, f.LastCalcIndex};
+    return {f.FirstCalcIndex + beamRowShift(f), lastRow(f)};
 }
 
 // Whether every index of first .. last is an element of the arrays (an empty range is).
@@ -160,12 +177,12 @@ CoatedSphereSettings coatedSphere(Form1& f)
     return c;
 }
 
-void angleRows(Form1& f, ResultFile& r, std::int64_t points)
+void angleRows(Form1& f, ResultFile& r, std::int64_t points, std::int32_t shift)
 {
     const int perAngle = waveRowsPerAngle(r.wavelengthCount);
     AngleRows& a = r.angleRows;
     if (perAngle == 1) {
-        for (std::int32_t n = r.firstIndex; n <= r.lastIndex; ++n) {
+        for (std::int32_t n = r.firstIndex + shift; n <= r.lastIndex + shift; ++n) {
             a.perp.push_back(f.IntensityPerp[n]);
             a.para.push_back(f.IntensityPara[n]);
             a.unpol.push_back(f.IntensityUnpol[n]);
@@ -178,8 +195,8 @@ void angleRows(Form1& f, ResultFile& r, std::int64_t points)
     a.wavePara.resize(static_cast<std::int32_t>(points), perAngle);
     for (std::int32_t i = 0; i < points; ++i)
         for (int w = 0; w < perAngle; ++w) {
-            a.wavePerp(i, w) = f.WaveIntensityPerp(w + 1, r.firstIndex + i);
-            a.wavePara(i, w) = f.WaveIntensityPara(w + 1, r.firstIndex + i);
+            a.wavePerp(i, w) = f.WaveIntensityPerp(w + 1, r.firstIndex + shift + i);
+            a.wavePara(i, w) = f.WaveIntensityPara(w + 1, r.firstIndex + shift + i);
         }
 }
 
@@ -324,8 +341,10 @@ std::optional<ResultFile> resultFileOf(Form1& f)
         f.FirstPointIndex = range.first;
         f.LastPointIndex = range.last;
     }
-    r.firstIndex = range.first;
-    r.lastIndex = range.last;
+    // (Numbered in the file from the least angle shown under a beam.)
+    const std::int32_t shift = beamRowShift(f);
+    r.firstIndex = range.first - shift;
+    r.lastIndex = range.last - shift;
     const std::int64_t points = std::max<std::int64_t>(0, static_cast<std::int64_t>(range.last) - range.first + 1);
     if (kinds::isImpulseResponse(type)) {
         r.impulse = impulse(f, *r.impulse, points);
@@ -335,7 +354,7 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     r.dataMin = f.DataMin;
     r.dataMax = f.DataMax;
     if (kinds::isAngleGraph(type)) {
-        angleRows(f, r, points);
+        angleRows(f, r, points, shift);
     } else if (isXScan(type)) {
         r.xScanRows = xScanRows(f, r, points);
     } else if (kinds::isColourImage(type)) {
@@ -344,8 +363,8 @@ std::optional<ResultFile> resultFileOf(Form1& f)
     if (values.window.s1s2) {
         AmplitudeRows m;
         m.firstIndex = f.FirstCalcIndex;
-        m.lastIndex = f.LastCalcIndex;
-        for (std::int32_t n = f.FirstCalcIndex; n <= f.LastCalcIndex; ++n) {
+        m.lastIndex = lastRow(f) - shift;
+        for (std::int32_t n = f.FirstCalcIndex + shift; n <= lastRow(f); ++n) {
             m.s1Re.push_back(f.AmplitudeS1(0, n));
             m.s1Im.push_back(f.AmplitudeS1(1, n));
             m.s2Re.push_back(f.AmplitudeS2(0, n));

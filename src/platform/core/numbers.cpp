@@ -1,5 +1,6 @@
 #include "platform/core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -399,4 +400,30 @@ std::optional<float> toSingle(double value)
     if (!std::isfinite(value) || std::fabs(value) >= limit)
         return std::nullopt;
     return static_cast<float>(value);
+}
+
+std::string promptOnOneLine(std::string_view prompt, std::string_view dropped)
+{
+    const auto trimmed = [](std::string_view t) {
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+        while (!t.empty() && blank(t.back()))
+            t.remove_suffix(1);
+        while (!t.empty() && blank(t.front()))
+            t.remove_prefix(1);
+        return t;
+    };
+    const std::string_view left = trimmed(dropped);
+    std::string line;
+    std::size_t from = 0;
+    while (from <= prompt.size()) {
+        const std::size_t end = std::min(prompt.find_first_of("\r\n", from), prompt.size());
+        const std::string_view t = trimmed(prompt.substr(from, end - from));
+        if (!t.empty() && !(!left.empty() && t == left)) {
+            if (!line.empty())
+                line += ' ';
+            line += t;
+        }
+        from = end + 1;
+    }
+    return line;
 }

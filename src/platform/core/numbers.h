@@ -107,3 +107,10 @@ std::int32_t clampedInt32(double value, Rounding rounding = Rounding::HalfEven);
 // The value rounded to single precision (nearest, ties to even), or nothing when its
 // magnitude is beyond the single range. Infinity and NaN are not accepted either.
 std::optional<float> toSingle(double value);
+
+// ---- Messages ------------------------------------------------------------------------------
+
+// A message box's prompt on one line, as a terminal says it: its lines (apart at CR or LF)
+// trimmed of blanks and joined by one blank, the empty ones and those that read `dropped`
+// (trimmed) left out.
+std::string promptOnOneLine(std::string_view prompt, std::string_view dropped = {});

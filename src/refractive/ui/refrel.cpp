@@ -127,6 +127,8 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
         nameMedium(f, "Medium: Fixed dielectric function");
 }
 
+bool warningsSaid = false;
+
 // The messages of an evaluation; a refusal during a calculation also stops it, and once the
 // run is stopping nothing more is shown.
 void showMessages(Form1& f, const IndexOutcome& out)
@@ -135,6 +137,8 @@ void showMessages(Form1& f, const IndexOutcome& out)
         const bool refusal = out.refused && &p == &out.messages.back();
         if (refusal && f.CalculationRunning && f.RunState == kRunStop)
             break;
+        if (!refusal && warningsSaid)
+            continue;
         tk::MsgBox(QString::fromStdString(p.prompt), tk::OkOnly, QString::fromStdString(p.title));
     }
     if (out.refused && f.CalculationRunning)
@@ -156,6 +160,10 @@ void keepLayeredSphereSources(Form1& f, const IndexOutcome& out)
 }
 
 }  // namespace
+
+IndexWarningsSaid::IndexWarningsSaid() { warningsSaid = true; }
+
+IndexWarningsSaid::~IndexWarningsSaid() { warningsSaid = false; }
 
 engine::IndexData indexDataOf(Form1& f)
 {

@@ -28,6 +28,17 @@ engine::IndexData indexDataOf(Form1& f);
 // The message of a problem met while evaluating indices.
 void showIndexProblem(const refractive::IndexProblem& problem);
 
+// While one is alive, RefRel and MediumIndexAt show no warning (a refusal still shows): a run's
+// indices looked up once more on the window thread after the engine's run, whose warnings were
+// said before it. The window thread's alone; not nested.
+class IndexWarningsSaid {
+public:
+    IndexWarningsSaid();
+    ~IndexWarningsSaid();
+    IndexWarningsSaid(const IndexWarningsSaid&) = delete;
+    IndexWarningsSaid& operator=(const IndexWarningsSaid&) = delete;
+};
+
 // Re(m) of the relative index m = (n + ik) / n_medium at a vacuum wavelength (um); Im(m) is
 // left in RelRefractImag. Nothing when there is no index to give: the coated and
 // inhomogeneous spheres, whose layers have their own, and a refusal (an undefined sphere or

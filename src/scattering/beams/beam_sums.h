@@ -119,10 +119,12 @@ struct ForwardBeam {
 // theta (radians); zero beyond 10 s.
 std::pair<Complex, Complex> ForwardCorrection(const ForwardBeam& beam, double theta);
 
-// The angles of a run and what is summed at each: angle index j stands for origin + (j - 1)
-// step radians.
+// The angles of a run and what is summed at each: angle index j stands for origin + (j -
+// originIndex) step radians (originIndex 1, or further on where the grid holds angles before the
+// range shown: the sun's disc's).
 struct BeamAngleRun {
     double origin = 0, step = 0;
+    std::int32_t originIndex = 1;
     // Or, when given, index j at angles[j - 1] radians (scripts ask for any angles).
     std::vector<double> angles;
     std::int32_t lmax = 0, mmax = 0, mmax1 = 70;
@@ -131,7 +133,7 @@ struct BeamAngleRun {
 
     double Theta(std::int32_t j) const
     {
-        return angles.empty() ? origin + (j - 1) * step : angles[static_cast<std::size_t>(j - 1)];
+        return angles.empty() ? origin + (j - originIndex) * step : angles[static_cast<std::size_t>(j - 1)];
     }
 };
 

@@ -37,7 +37,7 @@ void addAiryTerm(const AiryRainbow& bow, double z, std::complex<double>& s1, std
 // angle, in single precision (so that a step landing within rounding of 60 degrees is 60).
 bool aboveSixtyDegrees(const RaySumSettings& s, std::int32_t j)
 {
-    return static_cast<float>((j - 1) * angleStep(s.nang) / kDegree) > 60.0f;
+    return static_cast<float>((j - (s.beam ? s.startIndex : 1)) * angleStep(s.nang) / kDegree) > 60.0f;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ RaySumOrder prepareRaySumOrder(const RaySumSettings& s, std::int32_t p)
 
 double raySumAngle(const RaySumSettings& s, std::int32_t j)
 {
-    return (s.beam ? s.thetaStart : 0.0) + (j - 1) * angleStep(s.nang);
+    return s.beam ? s.thetaStart + (j - s.startIndex) * angleStep(s.nang) : (j - 1) * angleStep(s.nang);
 }
 
 namespace {

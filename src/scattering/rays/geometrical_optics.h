@@ -40,7 +40,10 @@ struct RaySumSettings {
     RaySum method = RaySum::YoungMod;
     std::int32_t nang = 2;
     bool beam = false;          // deviations kept whole, tables over -1 <= b <= 1
-    double thetaStart = 0;      // radians: the angle of index 1 under a beam
+    double thetaStart = 0;      // radians: the angle of index `startIndex` under a beam
+    // The index of thetaStart: 1, or further on where the grid holds angles before the range shown
+    // (the sun's disc's), so that the angles shown are reckoned from it alike.
+    std::int32_t startIndex = 1;
     BeamProfile profile = BeamProfile::Uniform;
     double beamCentre = 0, beamHalfWidth = 1;  // in radii of the sphere
     bool conjugate = false;     // the central beam adds the complex conjugate of each ray

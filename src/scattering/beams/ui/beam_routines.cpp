@@ -23,6 +23,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/ray_orders.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "settings/beam_choice.h"
 #include "settings/kind_traits.h"
 #include "mainwindow/controls/mnuHidden.h"
 
@@ -660,6 +661,14 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
 {
     if (f.values().illumination != kinds::Illumination::Gaussian || !kinds::isSphereSeries(f.CalcMethod))
         return std::nullopt;
+    // The orders less their rays: the beam's own routine sums the orders alone, which only one drop's
+    // angle graph hands the engine to take the rays away from.
+    const bool oneDropAngles = kinds::anglesAlongX(f.GraphType) && f.values().sizes != settings::Sizes::Disperse &&
+                               f.WavelengthCount == 1;
+    if (const auto why = settings::beamLessRaysRefusal(
+            f.values().illumination, f.CalcMethod, f.values().surfaceWaveSubtraction, oneDropAngles,
+            f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle))
+        return control::Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     if (termsMapShown(f)) {
         const double angle = runValue(f, &settings::WindowValues::angle);
         if (!(angle >= 0 && angle <= 180))

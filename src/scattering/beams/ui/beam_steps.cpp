@@ -381,7 +381,12 @@ beams::BeamAngleRun angleRun(Form1& f, const BeamPass& pass)
 {
     beams::BeamAngleRun run;
     const bool angleRoad = control::roadOf(f.GraphType, f.GraphSubtype) == control::Road::Angle;
-    run.origin = angleRoad && !termsMapShown(f) ? f.CalcXMin * kPi / 180 : 0.0;
+    // An angle graph's grid holds, under the sun's disc, the disc's angles before the least shown:
+    // the angles are reckoned from the least shown (index FirstPointIndex), as without the disc.
+    const bool alongTheAxis = angleRoad && !termsMapShown(f);
+    const bool sun = f.values().lightSource == settings::LightSource::Sun;
+    run.origin = !alongTheAxis ? 0.0 : (sun ? f.XMin : f.CalcXMin) * kPi / 180;
+    run.originIndex = alongTheAxis && sun ? f.FirstPointIndex : 1;
     run.step = f.AngleStep;
     run.lmax = pass.limits.lmax;
     run.mmax = pass.limits.mmax;

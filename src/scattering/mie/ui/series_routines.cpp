@@ -440,15 +440,20 @@ void StoreDebyeResult(Form1& f, const DebyeSeriesResult& r, Array2<double>& S1, 
 
 // Takes the geometric-optics part away from the amplitudes over the angles the series summed,
 // Jmin .. Jmax, leaving the waves beyond it. (A point of a graph against an x quantity sums its fixed
-// angle alone, on a grid of its own: the angle graph's indices are other angles there.)
+// angle alone, on a grid of its own: the angle graph's indices are other angles there.) The rays are
+// the engine's run of them where it is given, else the window sums them.
 void SubtractGeometricPart(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2,
-                           double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin, std::int32_t Jmax)
+                           double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin, std::int32_t Jmax,
+                           const engine::RunResult* rays)
 {
     const auto points = static_cast<std::int32_t>(std::nearbyint(f.AnglePoints));
     f.PartialS1.redim(1, std::max(points, Jmax));
     f.PartialS2.redim(1, std::max(points, Jmax));
     f.CalcMethod = Method::YoungMod;
-    GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, Jmin, Jmax);
+    if (rays != nullptr)
+        GO2OnEngine(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Jmin, Jmax, *rays);
+    else
+        GO2(f, x, NANG, f.PartialS1, f.PartialS2, Qext, Qsca, Qback, g, Jmin, Jmax);
     f.CalcMethod = Method::Debye;
     for (std::int32_t j = Jmin; j <= Jmax; ++j)
         for (std::int32_t k = 0; k <= 1; ++k)
@@ -483,10 +488,11 @@ bool BeginDebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& 
 }
 
 // The Debye series' window side after its sums: the refusal's message, the functions and
-// amplitudes kept, the efficiencies of a clear sphere, the part beyond geometrical optics.
+// amplitudes kept, the efficiencies of a clear sphere, the part beyond geometrical optics (its rays
+// the engine's run of them where given).
 void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t& NANG, Array2<double>& S1,
                     Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
-                    std::int32_t Jmax)
+                    std::int32_t Jmax, const engine::RunResult* rays = nullptr)
 {
     if (r.status == DebyeStatus::Refused) {
         tk::MsgBox("Absorption too strong for the Debye series: select the order 0 alone", tk::OkOnly, "Error");
@@ -513,7 +519,7 @@ void EndDebyeSeries(Form1& f, const DebyeSeriesResult& r, double x, std::int32_t
     }
 
     if (f.values().surfaceWaveSubtraction)
-        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+        SubtractGeometricPart(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax, rays);
     f.TimerScattering = NowSeconds();
 }
 
@@ -586,7 +592,8 @@ bool DebyeSeriesOnEngine(Form1& f, double x, double mRe, double mIm, std::int32_
     // The order the sums ended at, as the routine's own loop over the orders leaves it.
     if (r.lastRayOrder >= 0)
         f.RayOrder = r.lastRayOrder;
-    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+    // Less geometrical optics, the orders' run holds the rays the engine took away.
+    EndDebyeSeries(f, r, x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax, result->debyeReference.get());
     // The graphs of efficiencies show those of the light the orders scatter, which the engine forms.
     const kinds::GraphFamily family = kinds::rowOf(result->request.graph).family;
     if (result->series.efficiencies && (kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family))) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "mainwindow/run_numbers.h"
+#include "control/angle_results.h"
 #include "control/commands.h"
 #include "engine/result.h"
 #include "mainwindow/form1.h"
@@ -151,11 +152,17 @@ bool BeginGO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<
         s.beamCentre = f.BeamY0 / s.radius;
         s.beamHalfWidth = f.BeamW0 / s.radius;
         if (!onScanGrid(f)) {
-            f.FirstPointIndex = 1;
-            f.LastPointIndex = clampedInt32((f.XMax - f.XMin) / f.XStep + 1);
+            // The range shown, and under the sun's disc the disc's angles on either side of it,
+            // the angles shown reckoned from the least of them as without the disc.
+            const bool sun = f.values().lightSource == settings::LightSource::Sun;
+            const control::AnglePointRange range = control::beamPointRange(
+                f.XStep, f.XMin, f.XMax, control::beamGridSpan(f.XStep, f.XMin, f.XMax, sun));
+            f.FirstPointIndex = range.firstPoint;
+            f.LastPointIndex = range.lastPoint;
+            s.startIndex = range.firstPoint;
             first = 1;
-            last = f.LastPointIndex;
-            f.AngleCountFull = f.LastPointIndex - f.FirstPointIndex + 1;
+            last = clampedInt32(range.anglePoints);
+            f.AngleCountFull = last;
             if (central) {
                 // The rays are added to the beam's sums, which the arrays hold on the same grid.
                 growKeeping(S1, f.AngleCountFull);
@@ -287,8 +294,11 @@ bool GOOnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Arra
     return true;
 }
 
-void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
-         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last)
+namespace {
+
+// GO2's window steps before its sums: the grid, the ray orders (false where none is selected), the
+// progress over the window's angles.
+bool BeginGO2(Form1& f, std::int32_t NANG, std::int32_t first, std::int32_t last, bool& diffraction)
 {
     f.AngleCountFull = 2 * NANG - 1;
     tk::DoEvents();
@@ -296,10 +306,35 @@ void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doub
     const rays::WindowAmplitudes extent(NANG, first, last);
     const double angles = std::max(0, extent.last - extent.first + 1);
     f.AngleStep = rays::angleStep(NANG);
-    const bool diffraction = f.dialog<dlogP>().values().diffraction == 1;
+    diffraction = f.dialog<dlogP>().values().diffraction == 1;
     if (!SelectRayOrders(f, diffraction))
+        return false;
+    rays_ui::StartProgress(f, angles);
+    return true;
+}
+
+} // namespace
+
+bool GO2OnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                 double& Qsca, std::int32_t first, std::int32_t last, const engine::RunResult& rays)
+{
+    bool diffraction = false;
+    if (!BeginGO2(f, NANG, first, last, diffraction))
+        return false;
+    if (diffraction)
+        DiffractionWindowSteps(f, NANG, x, Qext, Qsca);
+    // The engine's rays hold the diffraction term and the axial rays' end values.
+    StoreEngineAmplitudes(rays, S1, S2, first, last);
+    f.RayOrder = f.RayOrderMax + 1;
+    return true;
+}
+
+void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+         double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last)
+{
+    bool diffraction = false;
+    if (!BeginGO2(f, NANG, first, last, diffraction))
         return;
-    StartProgress(f, angles);
     if (diffraction)
         Diffraction(f, x, NANG, S1, S2, Qext, Qsca, Qback, g, first, last);
 

@@ -10,6 +10,9 @@
 #include "mainwindow/state/arrays.h"
 
 class Form1;
+namespace engine {
+struct RunResult;
+}
 
 // Descartes, Young, Young mod or Young + Airy, as CalcMethod says (6, 7, 8, 14), under the
 // illumination of the Illumination menu. S1 and S2 start cleared unless "Central beam" is
@@ -28,3 +31,7 @@ void GO(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<doubl
 // subtraction", with the Young-mod phases, added to S1 and S2 over the window.
 void GO2(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
          double& Qsca, double& Qback, double& g, std::int32_t first, std::int32_t last);
+// GO2 with the rays taken from the engine's run of them (`rays.angles`), its window steps kept:
+// false where no ray order is selected.
+bool GO2OnEngine(Form1& f, double x, std::int32_t& NANG, Array2<double>& S1, Array2<double>& S2, double& Qext,
+                 double& Qsca, std::int32_t first, std::int32_t last, const engine::RunResult& rays);

@@ -1,0 +1,180 @@
+// The map against wavelength at wavelengths where the sphere's index model warns: a Sellmeier
+// material fitted from 0.3 to 2.5 um, mapped from 250 to 350 nm. The window hands such a map to the
+// engine and says each column's warning as its own road says it (one message box per column below
+// the material's range, every one before the first column is drawn, none again once the map is
+// done), and paints the columns of its own road, bit for bit. The index at each column is held to
+// the material's published formula, written out here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/services.h"
+#include "engine/engine.h"
+#include "front_window.h"
+#include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed2.h"
+#include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtF9_max.h"
+#include "mainwindow/controls/txtF9_min.h"
+#include "mainwindow/controls/txtF9_step.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "refractive/ui/refractive_dialogs.h"
+
+namespace {
+
+// Schott BK7's index at `lambda` (um) from its published coefficients.
+double bk7Index(double lambda)
+{
+    const double l2 = lambda * lambda;
+    return std::sqrt(1 + 1.03961212 * l2 / (l2 - 6.00069867e-3) + 0.231792344 * l2 / (l2 - 2.00179144e-2) +
+                     1.01046945 * l2 / (l2 - 103.560653));
+}
+
+const QString kTitle = "Refractive index calculations";
+const QString kBeyond = "Wavelength is beyond the specified limits for\rthe Sellmeier equation for Schott BK7";
+
+class MapIndexWarnings : public FrontWindow {
+protected:
+    struct Painted {
+        std::vector<std::complex<double>> s1, s2;
+    };
+
+    void TearDown() override
+    {
+        control::resetServices();
+        FrontWindow::TearDown();
+    }
+
+    // The map from `first` to `last` nm in 10 steps of a BK7 drop of radius 2 um in a vacuum, by
+    // `method`.
+    void typeTheMap(const std::string& method, const QString& first, const QString& last)
+    {
+        choose("Map: angle v. wavelength");
+        chooseMethod(QString::fromStdString(method));
+        if (method == "Debye")
+            cboRays(*f).userType("-3");
+        mnuRadius(*f).userClick();
+        txtLambda(*f).userType("0.65");
+        txtRadius(*f).userType("2");
+        auto& d = f->dialog<dlogRI_Formula>();
+        settings::SellmeierValues v;
+        v.lambdaMin = "0.3";
+        v.lambdaMax = "2.5";
+        d.bound.restore(v);
+        script().expectDialog("dlogRI_Formula", [&d](QWidget&) { d.OKButton.userClick(); });
+        mnuRI_Formula(*f).userClick();
+        mnuRI_Fixed2(*f).userClick();
+        txtRefractMedium(*f).userType("1");
+        typeRange("130", "150", "0.5");
+        txtAngle(*f).userType("2");
+        txtF9_min(*f).userType(first);
+        txtF9_max(*f).userType(last);
+        txtF9_step(*f).userType("10");
+        ASSERT_TRUE(script().pending().isEmpty());
+    }
+
+    // New plot, each warning expected in its turn: the columns painted when each was shown, and
+    // the request handed to the engine (none on the window's own road).
+    std::optional<engine::RunRequest> runExpecting(int warnings, std::vector<std::size_t>& paintedAtWarning)
+    {
+        painted_.clear();
+        for (int i = 0; i < warnings; ++i)
+            script().expectMessage(kTitle, kBeyond, tk::Ok);
+        const std::size_t before = script().shown().size();
+        std::optional<engine::RunRequest> handed;
+        control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
+        // (The scripted user records every box shown; the columns painted by then are counted as each
+        // box is answered.)
+        std::size_t seen = before;
+        const auto paint = control::services().PlotBow;
+        control::services().PlotBow = [&](Form1& w) {
+            for (; seen < script().shown().size(); ++seen)
+                paintedAtWarning.push_back(painted_.size());
+            Painted column;
+            for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
+                column.s1.emplace_back(w.AmplitudeS1(0, j), w.AmplitudeS1(1, j));
+                column.s2.emplace_back(w.AmplitudeS2(0, j), w.AmplitudeS2(1, j));
+            }
+            painted_.push_back(std::move(column));
+            paint(w);
+        };
+        cmdNewPlot(*f).userClick();
+        for (; seen < script().shown().size(); ++seen)
+            paintedAtWarning.push_back(painted_.size());
+        control::services().PlotBow = paint;
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("\n").toStdString();
+        return handed;
+    }
+
+    std::vector<Painted> painted_;
+};
+
+// Each column outside 300 .. 2500 nm warns once (250 .. 290 nm; 2600 .. 3000 nm, the last column
+// among them), before any column is drawn; the columns within it do not, and nothing is said again
+// once the map is done. The window's own road (a look-up of the test's in RefRel's place keeps it
+// there) says the same and paints the same bits.
+TEST_F(MapIndexWarnings, EachColumnBeyondTheMaterialsRangeIsWarnedOfAsTheWindowsOwnRoadWarns)
+{
+    const struct {
+        const char* first;
+        const char* last;
+        std::vector<std::int32_t> warnedAt;
+    } ranges[] = {{"250", "350", {0, 1, 2, 3, 4}}, {"2000", "3000", {6, 7, 8, 9, 10}}};
+    for (const std::string method : {"Mie", "Debye"})
+        for (const auto& range : ranges) {
+            SCOPED_TRACE(method + " from " + range.first + " nm");
+            typeTheMap(method, range.first, range.last);
+            std::vector<std::size_t> atWarning;
+            const std::optional<engine::RunRequest> handed = runExpecting(5, atWarning);
+            ASSERT_TRUE(handed) << "the map was not handed to the engine";
+            EXPECT_EQ(atWarning, std::vector<std::size_t>(5, 0)) << "a warning after a column was drawn";
+            ASSERT_EQ(painted_.size(), 11u);
+            const std::vector<Painted> onEngine = painted_;
+
+            // The request's indices and warnings, against the formula and the material's range.
+            ASSERT_EQ(handed->light.wavelengths.size(), 11u);
+            std::vector<std::int32_t> warnedAt;
+            for (const engine::IndexWarning& w : handed->indexWarnings) {
+                EXPECT_EQ(QString::fromStdString(w.prompt), kBeyond);
+                EXPECT_EQ(QString::fromStdString(w.title), kTitle);
+                warnedAt.push_back(w.at);
+            }
+            EXPECT_EQ(warnedAt, range.warnedAt);
+            const double first = std::stod(range.first), last = std::stod(range.last);
+            for (std::size_t i = 0; i < 11; ++i) {
+                const double lambda = handed->light.wavelengths[i];
+                EXPECT_NEAR(lambda, (first + (last - first) * static_cast<double>(i) / 10) / 1000, 1e-12) << i;
+                EXPECT_NEAR(handed->sphere.index[i].n, bk7Index(lambda), 5e-8) << i;
+            }
+            // The engine's result carries them.
+            const engine::RunResult result = engine::run(*handed);
+            ASSERT_TRUE(result.complete()) << result.reason;
+            EXPECT_EQ(result.indexWarnings, handed->indexWarnings);
+
+            // The window's own road.
+            auto& svc = control::services();
+            const auto refRel = svc.RefRel;
+            svc.RefRel = [refRel](Form1& w, double lambda) { return refRel(w, lambda); };
+            atWarning.clear();
+            const std::optional<engine::RunRequest> own = runExpecting(5, atWarning);
+            svc.RefRel = refRel;
+            EXPECT_FALSE(own) << "the window's own road handed the engine its map";
+            ASSERT_EQ(painted_.size(), onEngine.size());
+            for (std::size_t i = 0; i < painted_.size(); ++i) {
+                ASSERT_EQ(painted_[i].s1, onEngine[i].s1) << "column " << i;
+                ASSERT_EQ(painted_[i].s2, onEngine[i].s2) << "column " << i;
+            }
+        }
+}
+
+} // namespace

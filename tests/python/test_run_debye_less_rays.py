@@ -1,0 +1,80 @@
+"""arcolux.run of the Debye series' orders less their rays of geometrical optics (the hidden "Surface
+wave subtraction") on the angle graphs in a plane wave: on the bow the curves are those of the
+module's own orders (`debye_amplitudes`) less its own ray sums of the same orders
+(`ray_optics_amplitudes`, Young's modified rays); and ray optics being the large-size limit of each
+order, what is left far from the bow, the edges of an order's rays and the axis is small against
+the orders in both polarisations."""
+import numpy as np
+import pytest
+
+import arcolux
+
+
+def _less(orders, radius, angles, wavelength=0.65, subtract=True):
+    request = arcolux.request(method="Debye", wavelength=wavelength, radius=radius, m_sphere=1.333, angles=angles,
+                              ray_orders=orders)
+    request.subtract_geometrical_optics = subtract
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+@pytest.mark.parametrize("radius", [20, 50])
+def test_on_the_bow_the_curves_are_the_orders_less_the_module_s_ray_sums(radius):
+    result = _less([2], radius, (130, 150, 0.1))
+    theta = result.curves[0].x
+    x, m = result.size_parameter, result.relative_index
+    rays = arcolux.ray_optics_amplitudes(m, x, theta, [2], method="young_mod")
+    orders = arcolux.debye_amplitudes(m, x, theta, [2])
+    perp = np.abs(orders.s1 - rays.s1) ** 2
+    para = np.abs(orders.s2 - rays.s2) ** 2
+    # Past the bow the rays take most of the orders away; short of it there are none to take.
+    assert np.mean(perp[theta > 139]) < 0.5 * np.mean(np.abs(orders.s1[theta > 139]) ** 2)
+    assert np.all(perp[theta < 136] == pytest.approx(np.abs(orders.s1[theta < 136]) ** 2, rel=1e-9))
+    assert np.all(np.abs(result.curves[0].y - perp) <= 1e-9 * perp.max())
+    assert np.all(np.abs(result.curves[1].y - para) <= 1e-9 * para.max())
+
+
+@pytest.mark.parametrize("order, angles", [(0, (60, 130, 0.1)), (1, (25, 60, 0.1))])
+@pytest.mark.parametrize("radius", [50, 100])
+def test_what_is_left_is_small_against_the_orders_in_both_polarisations(order, angles, radius):
+    less = _less([order], radius, angles, wavelength=0.55)
+    orders = _less([order], radius, angles, wavelength=0.55, subtract=False)
+    for k in range(2):
+        left = np.sqrt(np.sum(less.curves[k].y) / np.sum(orders.curves[k].y))
+        # (A ray of the wrong sign leaves about twice the orders.)
+        assert left < 0.1, (k, left)
+
+
+# In a Gaussian beam the orders less their rays are formed for one drop on the angle graphs; a size
+# distribution's drops and a graph against an x quantity would be the orders' whole sums, so the run
+# is refused in the window's words, written out here.
+BEAM_WORDS = ("In a Gaussian beam the Debye series less geometrical optics (\"Surface wave subtraction\") is "
+              "calculated for one drop on the graphs against scattering angle, without the convergence maps: "
+              "untick \"Surface wave subtraction\" (Advanced, Special) or choose a plane wave")
+
+
+@pytest.mark.parametrize("make", [
+    lambda: arcolux.request("Intensity v. scattering angle", method="Debye", wavelength=0.65, m_sphere=1.333,
+                            angles=(130, 150, 0.5), ray_orders=[2], beam=arcolux.Beam(w0=20.0, y0=-6.0),
+                            distribution=([9.0, 10.0], [1.0, 1.0])),
+    lambda: arcolux.request("Intensity v. radius", method="Debye", wavelength=0.65, m_sphere=1.333, ray_orders=[2],
+                            beam=arcolux.Beam(w0=20.0, y0=-6.0),
+                            scan=arcolux.ScanRange(min=9, max=10, step=0.5, angle=140)),
+], ids=["a size distribution", "against radius"])
+def test_in_a_beam_what_takes_the_orders_alone_is_refused_in_the_window_s_words(make):
+    request = make()
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert (result.outcome, result.setting, result.reason) == ("refused", "surfaceWaveSubtraction", BEAM_WORDS)
+    request.subtract_geometrical_optics = False
+    assert arcolux.run(request).outcome == "complete"
+
+
+def test_in_a_beam_one_drop_s_angle_graph_is_computed():
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=20, m_sphere=1.333, angles=(125, 160, 0.1),
+                              ray_orders=[2], beam=arcolux.Beam(w0=15.0, y0=-4.0))
+    request.subtract_geometrical_optics = True
+    assert arcolux.run(request).outcome == "complete"

@@ -1,0 +1,78 @@
+"""arcolux.run of the impulse response by the ray and approximation methods: Rayleigh's map in time
+against the dipole's amplitude written here (-i x^3 (m^2 - 1)/(m^2 + 2), no kernel of the module)
+under the pulse's band; the ray sums' map against the module's own ray sums (`ray_optics_amplitudes`)
+at each sample's wavelength; both through a direct inverse DFT written here (a sum over the band, no
+FFT). The Debye series' orders stay the window's."""
+import numpy as np
+import pytest
+
+import arcolux
+
+N_SPHERE, N_MEDIUM = 1.33, 1.2
+ANGLES = (130, 150, 1)
+
+
+def _pulse():
+    return arcolux.ImpulseOptions(shape="Gaussian", wavelength=0.6, duration_fs=10.0, sampling_factor=1.0, n=256,
+                                  cut_off_db=-30.0)
+
+
+def _inverse(spectrum, first, n, shift):
+    """out(t) = |x((shift + t) mod N)|^2, x(j) = (1/N) sum_k X(k) e^(-2 pi i k j / N) over the band."""
+    k = np.arange(first, first + spectrum.shape[1])
+    j = (shift + np.arange(n + 1)) % n
+    kernel = np.exp(-2j * np.pi * ((np.outer(k, j)) % n) / n)
+    return np.abs(spectrum @ kernel / n) ** 2
+
+
+def _run(method, radius, **kw):
+    request = arcolux.request("Impulse response", method, radius=radius, m_sphere=N_SPHERE, n_medium=N_MEDIUM,
+                              angles=ANGLES, impulse=_pulse(), **kw)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+def _expect_transform(result, s1, s2, wavelengths):
+    """The map against the direct transform of the pulse's spectrum times k S1 (k S2) by band sample,
+    s1 and s2 of shape (band, angles)."""
+    r = result.impulse
+    first, _, _, re, im = arcolux.impulse_band(_pulse())
+    k = 2 * np.pi * N_MEDIUM / (wavelengths * 1e-6)
+    p = (re + 1j * im) * k
+    # The pulse's centre (sample N/2) at the light's crossing time of the diameter in the medium.
+    n = 256
+    crossing = 2 * result.request.radius * N_MEDIUM / 0.3
+    shift = int(np.rint(n / 2 - crossing / r.sample_interval_fs))
+    for got, s in ((r.perpendicular, s1), (r.parallel, s2)):
+        expected = _inverse((p[:, None] * s).T, first, n, shift)
+        assert np.max(expected) > 0
+        assert np.allclose(got, expected, rtol=0, atol=3e-6 * np.max(expected))
+
+
+def test_rayleigh_is_the_dipoles_response():
+    result = _run("Rayleigh", 0.03)
+    first, last, wavelengths, _, _ = arcolux.impulse_band(_pulse())
+    assert result.impulse.band == (first, last)
+    m = N_SPHERE / N_MEDIUM
+    x = 2 * np.pi * N_MEDIUM * 0.03 / wavelengths
+    s1 = np.repeat((-1j * x ** 3 * (m * m - 1) / (m * m + 2))[:, None], 21, axis=1)
+    s2 = s1 * np.cos(np.radians(np.arange(130, 151)))[None, :]
+    _expect_transform(result, s1, s2, wavelengths)
+
+
+@pytest.mark.parametrize("method, key", [("Descartes", "descartes"), ("Young", "young"), ("Young mod", "young_mod")])
+def test_the_ray_sums_are_the_response_of_each_samples_rays(method, key):
+    result = _run(method, 5.0, ray_orders=[2])
+    _, _, wavelengths, _, _ = arcolux.impulse_band(_pulse())
+    x = arcolux.size_parameter(5.0, wavelengths, N_MEDIUM)
+    rays = arcolux.ray_optics_amplitudes(N_SPHERE / N_MEDIUM, x, result.impulse.angles, [2], method=key)
+    _expect_transform(result, rays.s1, rays.s2, wavelengths)
+
+
+def test_the_debye_series_orders_stay_the_windows():
+    request = arcolux.request("Impulse response", "Debye", radius=5.0, m_sphere=N_SPHERE, n_medium=N_MEDIUM,
+                              angles=ANGLES, impulse=_pulse(), ray_orders=[2])
+    with pytest.raises(ValueError, match="is computed only in the window"):
+        arcolux.run(request)
