@@ -1261,8 +1261,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
             raise ValueError("layers: (radii, m), not %s" % type(layers).__name__)
         m_sphere = 1.0  # the outer layer's, once the layers are set
     if impulse is not None:
-        if beam is not None:
-            raise ValueError("beam: the impulse response is computed in a plane wave; give no beam")
+        # (The angle-time map of one sphere takes a Gaussian beam, each frequency sample's drop in
+        # it; the efficiencies' response and a sphere of layers' are computed in a plane wave.)
+        if beam is not None and (graph != _PULSE_GRAPHS[0] or layers is not None):
+            raise ValueError("beam: the efficiencies' impulse response and that of a sphere of layers are computed in "
+                             "a plane wave; give no beam")
         # (A sphere of layers: its particle's radius and its layers' indices at each of the band's
         # wavelengths come with the layers.)
         _impulse_request(r, impulse, wavelength, 1.0 if layers is not None else radius, m_sphere, n_medium, angles)
@@ -1271,6 +1274,11 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         if layers is not None:
             r.layers = layers
             r.layer_series = layer_series
+        if beam is not None:
+            _put_beam(r, beam)
+        # (The Debye series' ray orders in the beam.)
+        if ray_orders is not None and not r.ray_method:
+            r.ray_orders = [int(p) for p in ray_orders]
         return r
     _scan_checked(r, graph, scan)
     if layers is not None and not (r.scanned and r.against_size) and r.mapped != "radius":
@@ -1400,8 +1408,6 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
     r.over_k_squared = bool(over_k_squared)
     r.incident = tuple(float(v) for v in incident)
     if beam is not None:
-        if not isinstance(beam, Beam):
-            raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
         # (A size distribution under the beam: each drop the beam's sums; the convergence graph,
         # whose one point is the sphere of the request, and the intensity at the fixed angle and
         # the scattered power against an x quantity, a sphere at each point, take a beam too, and
@@ -1419,8 +1425,7 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
                              "a size distribution, on the angle maps, on the convergence graph and the scattered "
                              "power against an x quantity of one sphere, and on the intensity at the fixed angle "
                              "against an x quantity of one sphere or a size distribution")
-        r.illumination = "Gaussian beam"
-        r.beam = beam
+        _put_beam(r, beam)
     if layers is not None:
         r.layers = layers
         r.layer_series = layer_series
@@ -1481,6 +1486,14 @@ def _debye_analysis_request(r, analysis, wavelength, radius, m_sphere, n_medium)
 
 
 _PULSE_GRAPHS = ("Impulse response", "Qext/Qsca/Qabs impulse response")
+
+
+def _put_beam(r, beam):
+    """The request in the Gaussian beam `beam`."""
+    if not isinstance(beam, Beam):
+        raise ValueError("beam: an arcolux.Beam, not %s" % type(beam).__name__)
+    r.illumination = "Gaussian beam"
+    r.beam = beam
 
 
 def _put_ray_options(r, method, rays, ray_orders):

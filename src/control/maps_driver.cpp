@@ -525,11 +525,13 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
 
 
 // The impulse response of a method whose own routine names the run and leaves the window's state
-// at a step: a sphere of layers, or a ray or approximation method.
+// at a step: a sphere of layers, a ray or approximation method, or a drop in a Gaussian beam (where
+// `covers` says which methods the engine sums in the beam).
 bool impulseByOwnRoutine(Form1& f)
 {
     const kinds::Method m = st(f).CalcMethod;
-    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m);
+    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) ||
+           f.values().illumination == kinds::Illumination::Gaussian;
 }
 
 // The request of the run, where the engine computes it.
@@ -554,8 +556,8 @@ std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
     return request;
 }
 
-// A method other than the Mie series whose impulse response the engine computes: the set-up forms
-// its steps' wavelengths alone (its columns are the engine's).
+// A method other than the Mie series, or a drop in a Gaussian beam, whose impulse response the
+// engine computes: the set-up forms its steps' wavelengths alone (its columns are the engine's).
 bool ownRoutineImpulseOnEngine(Form1& f)
 {
     return impulseByOwnRoutine(f) && impulseRequestOnEngine(f).has_value();
@@ -771,7 +773,8 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
 {
     auto& s = st(f);
     const std::int32_t first = s.FirstCalcIndex, last = s.LastCalcIndex;
-    // (A sphere of layers, a ray or approximation method: its own routine names it at the last step.)
+    // (A sphere of layers, a ray or approximation method, a drop in a beam: its own routine names
+    // it at the last step.)
     const bool ownRoutine = impulseByOwnRoutine(f);
     if (!ownRoutine)
         showMethodCaption(f, "Mie (plane wave)");
@@ -809,7 +812,8 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
     s.StepIndex = s.StepIndexFirst + steps - 1;
     if (ownRoutine) {
         // The last step as the window's own steps leave it: its indices (a sphere of layers its
-        // layers), its column by the method's routine (which names the run).
+        // layers), its column by the method's routine (which names the run; in a beam the beam its
+        // steps read before the run).
         if (!h.parameter(f))
             return false;
         stepLayers(f);
@@ -905,6 +909,28 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
         beams.push_back(*beam);
     }
     return beams;
+}
+
+// The impulse response in a Gaussian beam on the engine: first the window's beam steps at every
+// frequency sample in step order (its warnings, the series-limits dialog, the checks before the
+// sums), as its own steps take them before each sample's sums; each sample's beam as read there
+// goes with the request where one differs from the request's; then the run, whose last step's
+// routine takes the beam read for it (no warning or dialog again). False when stopped or refused.
+bool beamImpulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
+{
+    auto& s = st(f);
+    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+    if (!beams || beams->empty()) {
+        s.RunState = kRunStop;
+        return false;
+    }
+    engine::RunRequest samples = request;
+    const engine::Light::BeamDialogs& asked = request.light.beam;
+    const engine::Light::BeamDialogs last = beams->back();
+    const beam_steps::HeldBeamSteps lastRead(last);
+    if (std::any_of(beams->begin(), beams->end(), [&asked](const auto& b) { return !(b == asked); }))
+        samples.map.beams = std::move(*beams);
+    return impulseOnEngine(f, h, p, samples);
 }
 
 // The map's columns on the engine, taken in as the Mie maps' are; then the last column set up once
@@ -1135,7 +1161,9 @@ bool stepLoop(Form1& f)
             done = impulseSetUp(f, h, workers, ownRoutineImpulseOnEngine(f), p);
             const auto request = done ? impulseRequestOnEngine(f) : std::nullopt;
             onEngine = request.has_value();
-            if (done)
+            if (done && onEngine && request->light.shaped())
+                done = beamImpulseOnEngine(f, h, p, *request);
+            else if (done)
                 done = onEngine ? impulseOnEngine(f, h, p, *request)
                                 : (workers ? preparedStepsOnWorkers(f, h, p) : stepsOnWindowThread(f, h));
         } else if (const auto request = methodMapRequestOnEngine(f)) {

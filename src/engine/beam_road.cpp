@@ -71,11 +71,12 @@ beams::BeamAngleRun angleRunOf(const RunRequest& r, const AngleGrid& g, const be
 {
     beams::BeamAngleRun run;
     // The grid of an angle graph begins at its least angle; a scan's fixed angle (the convergence
-    // graph's as every graph's against an x quantity), an angle map's columns and the cells of a map
-    // over two parameters are on the grid from 0 degrees, as the window's steps sum them.
+    // graph's as every graph's against an x quantity), an angle map's columns, the cells of a map
+    // over two parameters and the impulse response's frequency samples are on the grid from 0
+    // degrees, as the window's steps sum them.
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     const bool fromZero = kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isAngleMap(family) ||
-                          kinds::isTwoParameterMap(family);
+                          kinds::isTwoParameterMap(family) || kinds::isImpulseResponse(family);
     run.origin = fromZero ? 0.0 : r.angles.min * kPi / 180;
     // (Under the sun's disc the grid holds the disc's angles before the least shown.)
     run.originIndex = fromZero ? 1 : g.firstPoint;

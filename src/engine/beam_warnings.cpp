@@ -35,6 +35,26 @@ std::vector<std::string> dropWarnings(const RunRequest& request)
     return warnings;
 }
 
+// Each drop's warnings, in the drops' order.
+std::vector<std::vector<std::string>> eachDropWarnings(const std::vector<RunRequest>& drops)
+{
+    std::vector<std::vector<std::string>> each;
+    each.reserve(drops.size());
+    for (const RunRequest& drop : drops)
+        each.push_back(dropWarnings(drop));
+    return each;
+}
+
+// The drops' warnings in order, each named "<name> N: " after its drop's place, counted from 1.
+std::vector<std::string> namedWarnings(const std::string& name, const std::vector<std::vector<std::string>>& each)
+{
+    std::vector<std::string> warnings;
+    for (std::size_t i = 0; i < each.size(); ++i)
+        for (const std::string& warning : each[i])
+            warnings.push_back(name + " " + std::to_string(i + 1) + ": " + warning);
+    return warnings;
+}
+
 } // namespace
 
 std::vector<std::string> beamWarnings(const RunRequest& request)
@@ -45,11 +65,19 @@ std::vector<std::string> beamWarnings(const RunRequest& request)
         return {};
     // An angle map's steps are taken at every column, its drop's, before any is summed.
     if (kinds::isAngleMap(kinds::rowOf(request.graph).family)) {
-        std::vector<std::string> warnings;
+        std::vector<RunRequest> columns;
         for (std::int32_t c = 0; c <= request.map.steps; ++c)
-            for (const std::string& warning : dropWarnings(mapColumnRequest(request, c)))
-                warnings.push_back("column " + std::to_string(c + 1) + ": " + warning);
-        return warnings;
+            columns.push_back(mapColumnRequest(request, c));
+        return namedWarnings("column", eachDropWarnings(columns));
+    }
+    // The impulse response's steps are taken at every frequency sample of the band, its drop at
+    // the sample's wavelength.
+    if (kinds::isImpulseResponse(kinds::rowOf(request.graph).family)) {
+        std::vector<RunRequest> samples;
+        const std::size_t band = std::min(request.light.wavelengths.size(), request.sphere.medium.size());
+        for (std::size_t b = 0; b < band && b < request.sphere.index.size(); ++b)
+            samples.push_back(rayWavelengthRequest(request, b, request.sphere.radius));
+        return namedWarnings("sample", eachDropWarnings(samples));
     }
     // A scan's steps are taken at every point, its drop's (its size, its wavelength and indices): the
     // points' warnings where they are those of the first point at every point, said once; else
@@ -57,17 +85,10 @@ std::vector<std::string> beamWarnings(const RunRequest& request)
     if (request.distribution.samples.empty()) {
         const std::vector<RunRequest> points = scanPointRequests(request);
         if (!points.empty()) {
-            std::vector<std::vector<std::string>> each;
-            each.reserve(points.size());
-            for (const RunRequest& point : points)
-                each.push_back(dropWarnings(point));
+            const std::vector<std::vector<std::string>> each = eachDropWarnings(points);
             if (std::all_of(each.begin(), each.end(), [&each](const auto& w) { return w == each.front(); }))
                 return each.front();
-            std::vector<std::string> warnings;
-            for (std::size_t i = 0; i < each.size(); ++i)
-                for (const std::string& warning : each[i])
-                    warnings.push_back("point " + std::to_string(i + 1) + ": " + warning);
-            return warnings;
+            return namedWarnings("point", each);
         }
     }
     return dropWarnings(request);

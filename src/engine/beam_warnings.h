@@ -12,10 +12,11 @@ namespace engine {
 
 // The texts, each on one line (the dialog's line breaks as blanks), in the window's order: the
 // half-width's, then the spreading length's; an angle map's for each column's drop in column
-// order, each named "column N: "; a scan's for each point's drop, said once where every point's
-// are the first point's, else in point order, each named "point N: " (a size distribution's, of
-// the request's drop). Nothing for a plane wave, nor for the ray sums of Young mod under a beam's
-// profile, which take none of the beam dialog's steps.
+// order, each named "column N: "; the impulse response's for each frequency sample's drop in band
+// order, "sample N: "; a scan's for each point's drop, said once where every point's are the first
+// point's, else in point order, each named "point N: " (a size distribution's, of the request's
+// drop). Nothing for a plane wave, nor for the ray sums of Young mod under a beam's profile, which
+// take none of the beam dialog's steps.
 std::vector<std::string> beamWarnings(const RunRequest& request);
 
 } // namespace engine

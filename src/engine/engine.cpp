@@ -308,6 +308,16 @@ bool gaussianBeamSeries(const RunRequest& r)
     return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r));
 }
 
+// The impulse response of one drop in a Gaussian beam by the Mie series or the Debye series' ray
+// orders: each frequency sample of the band the beam's run of the drop at its wavelength. (Not
+// under the Debye series' central beam, whose rays the samples would lack, nor with the beam's
+// convergence maps, which record one run's sums.)
+bool impulseInABeam(const RunRequest& r)
+{
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && gaussianBeamSeries(r) && !r.light.beam.central &&
+           r.light.beam.map == Light::Beam::Map::None && !r.light.white() && r.distribution.samples.empty();
+}
+
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
 // Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs. (The
 // sun's disc smooths the curves drawn from the means with the same weights at every angle, whatever
@@ -524,6 +534,8 @@ bool covers(const RunRequest& r)
     if (twoAngleContourGraph(r.graph))
         return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
                !r.light.white() && r.distribution.samples.empty();
+    if (impulseInABeam(r))
+        return true;
     // (The intensity at the fixed angle against an x quantity of a distribution in a Gaussian beam
     // is the scan road's.)
     if (r.light.shaped() && !r.distribution.samples.empty())

@@ -1,7 +1,7 @@
-// The impulse response of one sphere in a plane wave: the incident pulse's spectrum, the Mie
-// series (or the method's own column: a sphere of layers, a ray or approximation method) at each
-// frequency sample of its band (the scattered spectrum is the pulse's times k S1, k S2 at each
-// angle), and each angle's spectrum back in time.
+// The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
+// spectrum, the Mie series (or the method's own column: a sphere of layers, a ray or approximation
+// method, a drop in a beam) at each frequency sample of its band (the scattered spectrum is the
+// pulse's times k S1, k S2 at each angle), and each angle's spectrum back in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -11,6 +11,7 @@
 #include <complex>
 #include <span>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "numeric/sphere_size.h"
@@ -143,14 +144,16 @@ std::vector<double> bandWaveNumbers(const RunRequest& r)
 
 // Sample b by the method's own column, over the grid's window as its angle graph sums it (one
 // thread: the samples run side by side): a sphere of layers its layers at the sample's
-// wavelength, a ray or approximation method the drop's size parameter and relative index there,
-// formed as the window's steps form them. A refusal of the method in `one`.
+// wavelength, a ray or approximation method or a drop in a Gaussian beam the drop's size
+// parameter and relative index there, formed as the window's steps form them, in a beam the
+// sample's own beam where the window's steps read one at each sample. A refusal of the method or
+// of the beam in `one`.
 SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::size_t b, parallel::JobControl& control,
                               RunResult& one)
 {
     SampleAmplitudes out;
     AngleGrid g = grid;
-    const RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
+    RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
     double x = 0;
     std::complex<double> m;
     if (!kinds::isLayeredSphere(r.method)) {
@@ -158,6 +161,8 @@ SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::s
         x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
         m = {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium};
     }
+    if (r.light.shaped() && b < r.map.beams.size())
+        static_cast<Light::BeamDialogs&>(at.light.beam) = r.map.beams[b];
     const Series s = methodColumnOnWorker(at, x, m, g, control, one);
     if (s != Series::Complete)
         return out;
@@ -170,12 +175,31 @@ SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::s
     return out;
 }
 
+// The grid of the map's angles: from 0 degrees in a beam too, as the window's steps sum each
+// sample's drop (an angle graph's grid in a beam begins at its least angle).
+AngleGrid impulseGridOf(const RunRequest& r)
+{
+    RunRequest onTheGridFromZero;
+    onTheGridFromZero.method = r.method;
+    onTheGridFromZero.angles = r.angles;
+    return angleGridOf(onTheGridFromZero);
+}
+
 // The light's wavelength, the medium's index and (but for a sphere of layers, whose layers hold
 // theirs) the drop's at each of the band's samples.
 bool heldAtEverySample(const RunRequest& r, std::size_t bandSize)
 {
     return r.light.wavelengths.size() == bandSize && r.sphere.medium.size() == bandSize &&
            (kinds::isLayeredSphere(r.method) || r.sphere.index.size() == bandSize);
+}
+
+// The name of the stage that sums the samples: the method's where each sample is its own column
+// (in a beam, "... in the beam"), else the Mie series'.
+std::string seriesStage(const RunRequest& r, bool byColumn)
+{
+    if (!byColumn)
+        return "Mie series";
+    return std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : "");
 }
 
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
@@ -224,16 +248,18 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
                        "The request holds no wavelength and refractive index for each frequency sample of the pulse's band",
                        "Input error", "impulse");
 
-    const AngleGrid g = angleGridOf(r);
+    const AngleGrid g = impulseGridOf(r);
     if (!(g.step > 0) || g.angleCount < 2 || g.lastComputed < g.firstComputed)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
-    // A sphere of layers or a ray or approximation method: each sample by the method's own column.
-    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method);
-
-    // Each sample's series input; a size past the term limit refuses the run before any series.
-    // (A method's own column at each sample refuses what that method refuses.)
+    // A sphere of layers, a ray or approximation method or a drop in a Gaussian beam: each sample
+    // by the method's own column, which refuses what that method refuses. Else each sample's series
+    // input, a size past the term limit refusing the run before any series.
+    const bool beam = r.light.shaped();
+    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || beam;
+    if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
+        return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;
     std::vector<double> waveNumbers;
     if (byColumn)
@@ -249,7 +275,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     std::atomic<std::int32_t> done{0};
     const auto count = static_cast<std::int32_t>(bandSize);
-    progress.stage(byColumn ? std::string(kinds::rowOf(r.method).name) : std::string("Mie series"));
+    progress.stage(seriesStage(r, byColumn));
     const bool stopped = parallel::runJobs(
         count,
         [&](std::int32_t job, parallel::JobControl& control) {

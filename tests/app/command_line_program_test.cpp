@@ -144,11 +144,11 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Intensity v. scattering angle\r\nrun\r\nImpulse response\r\nGaussian\r\nrun\r\nStop\r\n");
+              "Intensity v. scattering angle\r\nrun\r\nDebye\r\nImpulse response\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 0) << windowed.err;
     const std::string why =
-        "arcolux: radius.min: runs in the window: the script's run 2 asks for Impulse response/Mie, which runs in the "
+        "arcolux: radius.min: runs in the window: the script's run 2 asks for Impulse response/Debye, which runs in the "
         "window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
@@ -185,7 +185,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     fs::create_directories(dir_ / "list");
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
-    write("list/c.min", program::kBatchHeader + "Impulse response\r\nGaussian\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader + "Debye\r\nImpulse response\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -197,7 +197,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/ac.min", program::kBatchHeader + "FileNames\r\na.min\r\nc.min\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("list/ac.min"), "--force"});
     const std::string why =
-        "arcolux: ac.min: runs in the window: the listed c.min's run 1 asks for Impulse response/Mie, which runs in "
+        "arcolux: ac.min: runs in the window: the listed c.min's run 1 asks for Impulse response/Debye, which runs in "
         "the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }

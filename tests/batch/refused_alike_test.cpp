@@ -301,6 +301,17 @@ TEST_F(RefusedAlike, TheBeamStepsAlike)
         // nothing of it.)
         {"cellmaphalfwidth", {"Gaussian w0, 1", "Gaussian", "Map: RI v. size x", "xmin, 1", "xmax, 5", "xstep, 4", "run"},
          0, {}, {"8: Recommended values of beam half-width w0 > 1.03 - 1.55 \u00b5m"}},
+        // The impulse response's steps at each frequency sample, its drop at the sample's
+        // wavelength: a drop of 15.5 um outgrows the spreading length pi w0^2 / lambda of the
+        // band's four longest wavelengths alone (sample 1 the longest).
+        {"impulse",
+         {"Gaussian w0, 2", "Gaussian", "Radius, 15.5", "Impulse response", "xmin, 140", "xmax, 142", "run"},
+         0,
+         {},
+         {"8: sample 1: Set w0 > 2.02 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 2: Set w0 > 2.01 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 3: Set w0 > 2.01 \u00b5m to increase the spreading length of the Gaussian beam",
+          "8: sample 4: Set w0 > 2 \u00b5m to increase the spreading length of the Gaussian beam"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -744,7 +744,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Impulse response", "Gaussian", "run"});
+    write("window.min", {"run", "Debye", "Impulse response", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -753,7 +753,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 asks for Impulse response/Mie, which runs in the window");
+              "the listed window.min's run 4 asks for Impulse response/Debye, which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);

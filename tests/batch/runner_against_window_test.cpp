@@ -650,6 +650,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"AnotherCarrierThenACurve",
                                 {"Wavelength, 0.5", "Radius, 2", "Impulse response", "run", "RImedium, 1.2", "run",
                                  "Intensity v. scattering angle", "run"}},
+                      // In a Gaussian beam, by the Mie series and the Debye series' ray orders, the
+                      // beam moved and the plane wave after it.
+                      RayScript{"InAGaussianBeam",
+                                {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "Impulse response", "run",
+                                 "Debye", "P, 2", "run", "Gaussian y0, -1", "Mie", "RIimag, 0.01", "run", "Plane",
+                                 "run"}},
                       // The ray and approximation methods, of a typed index and of water's over the
                       // pulse's band, stepped, the plane wave chosen again, and a curve after them.
                       RayScript{"RayMethods",

@@ -2,6 +2,8 @@
 // The real window of the impulse response's front-end checks (a sphere of layers chosen as the
 // user chooses it, where a check takes one): the pulse dialog answered with the
 // pulse the checks' settings values hold, and the window's time rows held against the engine's map.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "control/services.h"
@@ -41,7 +43,8 @@ protected:
         direct_transform::putPulse(s, "512", "8");
     }
 
-    // The window's time rows against the map, bit for bit, with its frame.
+    // The window's time rows against the map, bit for bit, with its frame; a map of nothing but
+    // zeros fails too.
     void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
     {
         ASSERT_EQ(f->ImpulseState, 2) << what;
@@ -52,12 +55,15 @@ protected:
         ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
         const auto width = static_cast<std::size_t>(map.n) + 1;
         std::size_t differ = 0;
+        float largest = 0;
         for (std::int32_t a = 0; a < map.rows(); ++a)
             for (std::int32_t t = 0; t <= map.n; ++t) {
                 const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
                 differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
+                largest = std::max(largest, map.perp[i]);
             }
         EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+        EXPECT_GT(largest, 0) << what << ": an empty map";
     }
 
     // The map of the run just made, `map`, again on one thread and on eight, then by the window's

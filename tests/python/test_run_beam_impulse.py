@@ -1,0 +1,84 @@
+"""arcolux.run of the impulse response in a Gaussian beam: the map in time against the module's own
+beam sums (`gaussian_beam_amplitudes`, another road to the same series) of the drop at each of
+the band's frequency samples, put through a direct inverse DFT written here (a sum over the band,
+no FFT); by the Debye series' orders against each sample's drop as an angle map's column in the
+same beam."""
+import numpy as np
+import pytest
+
+import arcolux
+
+RADIUS, N_SPHERE, N_MEDIUM = 1.5, 1.33 + 0.001j, 1.2
+BEAM = dict(w0=4.0, x0=0.5, y0=-1.0, z0=0.0)
+
+
+def _pulse():
+    return arcolux.ImpulseOptions(shape="Gaussian", wavelength=0.6, duration_fs=10.0, sampling_factor=1.0, n=256,
+                                  cut_off_db=-30.0)
+
+
+def _inverse(spectrum, first, n, shift):
+    """out(t) = |x((shift + t) mod N)|^2, x(j) = (1/N) sum_k X(k) e^(-2 pi i k j / N) over the band."""
+    k = np.arange(first, first + spectrum.shape[1])
+    j = (shift + np.arange(n + 1)) % n
+    kernel = np.exp(-2j * np.pi * ((np.outer(k, j)) % n) / n)
+    return np.abs(spectrum @ kernel / n) ** 2
+
+
+def _run(method="Mie", **options):
+    pulse = _pulse()
+    request = arcolux.request("Impulse response", method=method, radius=RADIUS, m_sphere=N_SPHERE,
+                              n_medium=N_MEDIUM, angles=(100, 140, 1), impulse=pulse, beam=arcolux.Beam(**BEAM),
+                              **options)
+    assert request.illumination == "Gaussian beam" and arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return pulse, result
+
+
+def _expect_the_transform(result, pulse, s1, s2):
+    """Each row against the direct transform of the pulse's spectrum times k S1 (k S2) by sample."""
+    first, last, wavelengths, re, im = arcolux.impulse_band(pulse)
+    r = result.impulse
+    assert r.band == (first, last)
+    k = 2 * np.pi * N_MEDIUM / (wavelengths * 1e-6)
+    p = (re + 1j * im) * k
+    dt = r.sample_interval_fs
+    shift = int(np.rint(256 / 2 - 2 * RADIUS * N_MEDIUM / 0.3 / dt))
+    for got, s in ((r.perpendicular, s1), (r.parallel, s2)):
+        expected = _inverse((p[:, None] * s).T, first, 256, shift)
+        assert np.max(expected) > 0
+        assert np.allclose(got, expected, rtol=0, atol=3e-6 * np.max(expected))
+
+
+def test_each_row_is_the_transform_of_the_module_s_beam_sums_at_the_samples():
+    pulse, result = _run()
+    _, _, wavelengths, _, _ = arcolux.impulse_band(pulse)
+    theta = result.impulse.angles
+    assert theta[0] == 100 and theta[-1] == 140
+    m = N_SPHERE / N_MEDIUM
+    s1, s2 = [], []
+    for lam in wavelengths:
+        x = arcolux.size_parameter(RADIUS, lam, N_MEDIUM)
+        s = arcolux.gaussian_beam_amplitudes(m, x, theta, wavelength=lam / N_MEDIUM, **BEAM)
+        s1.append(s.s1)
+        s2.append(s.s2)
+    _expect_the_transform(result, pulse, np.array(s1), np.array(s2))
+
+
+def test_the_debye_orders_are_the_transform_of_each_sample_s_map_column_in_the_beam():
+    pulse, result = _run("Debye", ray_orders=[0, 2])
+    _, _, wavelengths, _, _ = arcolux.impulse_band(pulse)
+    s1, s2 = [], []
+    for lam in wavelengths:
+        # The drop alone at the sample's wavelength as the first column of an angle map in the
+        # same beam (on the grid from 0 degrees, as the samples are summed).
+        column = arcolux.run(arcolux.request("Map: angle v. radius", method="Debye", wavelength=lam,
+                                             m_sphere=N_SPHERE, n_medium=N_MEDIUM, ray_orders=[0, 2],
+                                             angles=(100, 140, 1), map=arcolux.MapRange(min=RADIUS, max=2 * RADIUS,
+                                                                                        steps=1),
+                                             beam=arcolux.Beam(**BEAM)))
+        assert column.outcome == "complete", column.reason
+        s1.append(column.map.s1[0])
+        s2.append(column.map.s2[0])
+    _expect_the_transform(result, pulse, np.array(s1), np.array(s2))
