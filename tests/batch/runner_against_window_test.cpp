@@ -207,20 +207,27 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysInAPlaneWaveFromTheMenus)
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
-// Young mod's rays with the sun's disc as the light source, unweighted ("Inverse Wavelength"
-// unticked: a record weighted over the sun's disc is the window's to write).
+// The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted
+// over the sun's disc is the window's to write), chosen in the window's menus and in the runner's
+// value.
+void sunUnweightedInTheMenus(Form1& f)
+{
+    mnuInvWavelength(f).setChecked(false);
+    optSun(f).userClick();
+}
+
+void sunUnweightedInTheValue(settings::Settings& s)
+{
+    s.window.inverseWavelength = false;
+    s.window.lightSource = settings::LightSource::Sun;
+}
+
+// Young mod's rays with the sun's disc as the light source.
 TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)
 {
     compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
                       "xmax, 150", "xstep, 0.05", "run"},
-                     [](Form1& f) {
-                         mnuInvWavelength(f).setChecked(false);
-                         optSun(f).userClick();
-                     },
-                     [](settings::Settings& s) {
-                         s.window.inverseWavelength = false;
-                         s.window.lightSource = settings::LightSource::Sun;
-                     });
+                     sunUnweightedInTheMenus, sunUnweightedInTheValue);
 }
 
 // The same over a size distribution of the drops, under a Gaussian beam and a top hat.
@@ -228,14 +235,7 @@ TEST_F(RunnerAgainstWindow, YoungModOverADistributionUnderABeamWithTheSunFromThe
 {
     compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
                       "xmax, 150", "xstep, 0.05", "Disperse", "SD, 0.1", "N, 5", "run", "Top hat", "run"},
-                     [](Form1& f) {
-                         mnuInvWavelength(f).setChecked(false);
-                         optSun(f).userClick();
-                     },
-                     [](settings::Settings& s) {
-                         s.window.inverseWavelength = false;
-                         s.window.lightSource = settings::LightSource::Sun;
-                     });
+                     sunUnweightedInTheMenus, sunUnweightedInTheValue);
 }
 
 TEST_F(RunnerAgainstWindow, MieAngleGraphsOverRadiusWavelengthAndDiameter)

@@ -7,22 +7,10 @@ import numpy as np
 import pytest
 
 import arcolux
+from test_run_impulse import _inverse, _pulse
 
 RADIUS, N_SPHERE, N_MEDIUM = 1.5, 1.33 + 0.001j, 1.2
 BEAM = dict(w0=4.0, x0=0.5, y0=-1.0, z0=0.0)
-
-
-def _pulse():
-    return arcolux.ImpulseOptions(shape="Gaussian", wavelength=0.6, duration_fs=10.0, sampling_factor=1.0, n=256,
-                                  cut_off_db=-30.0)
-
-
-def _inverse(spectrum, first, n, shift):
-    """out(t) = |x((shift + t) mod N)|^2, x(j) = (1/N) sum_k X(k) e^(-2 pi i k j / N) over the band."""
-    k = np.arange(first, first + spectrum.shape[1])
-    j = (shift + np.arange(n + 1)) % n
-    kernel = np.exp(-2j * np.pi * ((np.outer(k, j)) % n) / n)
-    return np.abs(spectrum @ kernel / n) ** 2
 
 
 def _run(method="Mie", **options):
