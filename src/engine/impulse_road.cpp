@@ -70,24 +70,33 @@ PulseSpectrum pulseSpectrum(const ImpulseOptions& o)
 
 namespace {
 
-// Each frequency sample's series input over the grid's window and its wave number in the medium.
-// False where a sample's size is past the term limit.
-bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesInput>& inputs,
-                std::vector<double>& waveNumbers)
+// The drop at sample b of the band: its size parameter and relative index at the sample's
+// wavelength, formed as the window's steps form them.
+struct SampleDrop {
+    double x = 0;
+    std::complex<double> m;
+};
+
+SampleDrop sampleDrop(const RunRequest& r, std::size_t b)
+{
+    const double medium = r.sphere.medium[b];
+    return {sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium),
+            {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium}};
+}
+
+// Each frequency sample's series input over the grid's window. False where a sample's size is
+// past the term limit.
+bool bandInputs(const RunRequest& r, const AngleGrid& g, std::vector<MieSeriesInput>& inputs)
 {
     const std::size_t bandSize = r.light.wavelengths.size();
     inputs.assign(bandSize, MieSeriesInput{});
-    waveNumbers.assign(bandSize, 0.0);
     for (std::size_t b = 0; b < bandSize; ++b) {
-        const double lambda = r.light.wavelengths[b], medium = r.sphere.medium[b];
-        const double x = sizeParameterFor(r.sphere.radius, lambda, medium);
-        const std::complex<double> m(r.sphere.index[b].n / medium, r.sphere.index[b].k / medium);
+        const SampleDrop d = sampleDrop(r, b);
         const std::optional<MieSeriesInput> in =
-            planeWaveWindowInput(x, m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
+            planeWaveWindowInput(d.x, d.m, g.angleCount, g.firstComputed, g.lastComputed, r.curves.divideBySize);
         if (!in)
             return false;
         inputs[b] = *in;
-        waveNumbers[b] = mediumWaveNumber(medium, lambda);
     }
     return true;
 }
@@ -154,16 +163,11 @@ SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::s
     SampleAmplitudes out;
     AngleGrid g = grid;
     RunRequest at = rayWavelengthRequest(r, b, r.sphere.radius);
-    double x = 0;
-    std::complex<double> m;
-    if (!kinds::isLayeredSphere(r.method)) {
-        const double medium = r.sphere.medium[b];
-        x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
-        m = {r.sphere.index[b].n / medium, r.sphere.index[b].k / medium};
-    }
+    // (A sphere of layers holds its layers' indices and sizes: no drop of its own.)
+    const SampleDrop d = kinds::isLayeredSphere(r.method) ? SampleDrop{} : sampleDrop(r, b);
     if (r.light.shaped() && b < r.map.beams.size())
         static_cast<Light::BeamDialogs&>(at.light.beam) = r.map.beams[b];
-    const Series s = methodColumnOnWorker(at, x, m, g, control, one);
+    const Series s = methodColumnOnWorker(at, d.x, d.m, g, control, one);
     if (s != Series::Complete)
         return out;
     for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
@@ -261,10 +265,8 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
         return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;
-    std::vector<double> waveNumbers;
-    if (byColumn)
-        waveNumbers = bandWaveNumbers(r);
-    else if (!bandInputs(r, g, inputs, waveNumbers))
+    const std::vector<double> waveNumbers = bandWaveNumbers(r);
+    if (!byColumn && !bandInputs(r, g, inputs))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
     // A sample's refusal by its own column, the first in band order (the same whatever the threads).
     std::vector<RunResult> refusals(byColumn ? bandSize : 0);
