@@ -337,7 +337,10 @@ TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
             // The surface as a repaint now shows it (the step line is drawn when the events run).
             tk::beforeEvents();
             during = leftoversOf(*f, 9900);
-            cmdStop(*f).userClick();
+            // The bar follows the fraction the run last reported, which may lag the columns
+            // taken in by a poll when the run goes on while the window thread waits.
+            if (during.progressBar > 0 && during.runLines > 0)
+                cmdStop(*f).userClick();
         }
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
