@@ -4,7 +4,9 @@
 // limits, the beam-shape coefficients and the beam sums on the workers.
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/progress.h"
@@ -15,6 +17,37 @@
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
 #include "scattering/beams/series_limits.h"
+
+namespace engine::beam_parts {
+
+// What the Mie sums of a sphere in the beam stand on: the beam, its s, the partial waves the size
+// gives, the limits and the beam-shape coefficients.
+struct MieBeamShape {
+    beams::GaussianBeam beam;
+    double s = 0;
+    std::int32_t lmaxChosen = 0;
+    beams::SeriesLimits limits;
+    beams::BeamShapeCoefficients shape;
+};
+
+} // namespace engine::beam_parts
+
+namespace engine {
+
+// A sphere's Mie shape of the beam formed by its checks (`beamChecks`) and taken by its sums
+// (`beamAmplitudes`), which then need not form it again; empty where it was not kept.
+struct BeamShapeSlot {
+    std::optional<beam_parts::MieBeamShape> shape;
+};
+
+// The bytes of beam-shape coefficients a map may keep from its columns' checks for their sums
+// (a column past the bound forms its coefficients again there: the same numbers, twice the
+// time). Off the axis a large drop's coefficients take tens of megabytes a column.
+inline constexpr std::size_t kDefaultKeptBeamShapeBytes = std::size_t{512} << 20;
+void setKeptBeamShapeBytes(std::size_t bytes);
+std::size_t keptBeamShapeBytes();
+
+} // namespace engine
 
 namespace engine::beam_parts {
 

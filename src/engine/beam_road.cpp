@@ -7,6 +7,7 @@
 #include "engine/beam_parts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "numeric/constants.h"
@@ -228,15 +229,9 @@ void oneMapAngle(const RunRequest& r, AngleGrid& g)
 
 namespace {
 
-// What the Mie sums of a sphere in the beam stand on: the beam, its s, the partial waves the size
-// gives, the limits and the beam-shape coefficients.
-struct MieBeamShape {
-    beams::GaussianBeam beam;
-    double s = 0;
-    std::int32_t lmaxChosen = 0;
-    beams::SeriesLimits limits;
-    beams::BeamShapeCoefficients shape;
-};
+std::atomic<std::size_t> keptShapeBytes{kDefaultKeptBeamShapeBytes};
+
+using beam_parts::MieBeamShape;
 
 // The checks of the Mie sums in the beam and their beam-shape coefficients: Complete, or the
 // refusal in `out`, or Stopped.
@@ -275,6 +270,10 @@ bool debyeOrdersInTheBeam(const RunRequest& r, double x, std::complex<double> m)
 
 } // namespace
 
+void setKeptBeamShapeBytes(std::size_t bytes) { keptShapeBytes.store(bytes); }
+
+std::size_t keptBeamShapeBytes() { return keptShapeBytes.load(); }
+
 bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
 {
     if (std::abs(m * x) <= kTermCountLimit)
@@ -283,18 +282,22 @@ bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
     return false;
 }
 
-Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
+Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                  BeamShapeSlot* kept)
 {
     if (isRayMethod(r.method))
         return Series::Complete;
     if (debyeOrdersInTheBeam(r, x, m))
         return debyeBeamChecks(r, x, m, out, progress);
     MieBeamShape p;
-    return mieBeamShape(r, x, m, out, progress, p);
+    const Series s = mieBeamShape(r, x, m, out, progress, p);
+    if (s == Series::Complete && kept)
+        kept->shape = std::move(p);
+    return s;
 }
 
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                      Progress& progress)
+                      Progress& progress, BeamShapeSlot* kept)
 {
     using namespace beam_parts;
     // The ray sums of Young mod under the beam's profile.
@@ -303,9 +306,14 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     if (debyeOrdersInTheBeam(r, x, m))
         return debyeBeamAmplitudes(r, x, m, g, out, progress);
     const Light::Beam& b = r.light.beam;
+    // The shape kept from this sphere's checks is the one they would form again here.
     MieBeamShape p;
-    if (const Series checked = mieBeamShape(r, x, m, out, progress, p); checked != Series::Complete)
+    if (kept && kept->shape) {
+        p = std::move(*kept->shape);
+        kept->shape.reset();
+    } else if (const Series checked = mieBeamShape(r, x, m, out, progress, p); checked != Series::Complete) {
         return checked;
+    }
     out.beam = RunResult::BeamFacts{p.limits.lmax, p.limits.mmax, p.limits.mmax1, p.limits.jmax1,
                                     p.shape.jmaxFirstPass, p.shape.jmax, p.s};
     out.series.nStop = p.lmaxChosen;

@@ -2,6 +2,7 @@
 // map's second axis (its index, imaginary index, radius or wavelength), its intensities over the
 // angle grid. The columns' spheres are set up in column order with the window's arithmetic
 // (control/map_steps.h), their series summed on the workers, a job a column.
+#include "engine/beam_parts.h"
 #include "engine/costed_parts.h"
 #include "engine/roads.h"
 #include "engine/sized_unless_stopped.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -133,7 +135,8 @@ struct ColumnRuns {
 
 // Column c by the request's method; false where it is not whole (stopped, refused, or after a
 // column that refused).
-bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control, ColumnRuns& runs)
+bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control, ColumnRuns& runs,
+                  BeamShapeSlot* kept)
 {
     {
         const std::lock_guard<std::mutex> lock(runs.mutex);
@@ -141,7 +144,7 @@ bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::
             return false;
     }
     auto one = std::make_shared<RunResult>();
-    const Series s = methodMapColumn(r, m, c, control, *one);
+    const Series s = methodMapColumn(r, m, c, control, *one, kept);
     if (s == Series::Refused) {
         const std::lock_guard<std::mutex> lock(runs.mutex);
         if (runs.refusedColumn < 0 || c < runs.refusedColumn) {
@@ -157,9 +160,40 @@ bool methodColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::
     return true;
 }
 
+// The columns' shapes of the beam their checks formed, kept for their sums while the bytes they
+// hold stay within the bound (`keptBeamShapeBytes`); each column's slot is its own job's alone.
+class KeptColumnShapes {
+public:
+    explicit KeptColumnShapes(std::size_t columns)
+        : slots_(columns), left_(static_cast<std::int64_t>(std::min<std::size_t>(keptBeamShapeBytes(), INT64_MAX)))
+    {
+    }
+    // The slot column c's checks fill, or none once the bound is reached.
+    BeamShapeSlot* forChecks(std::int32_t c) { return left_.load() > 0 ? &slots_[static_cast<std::size_t>(c)] : nullptr; }
+    // After column c's checks: its shape stays only if it fits in what is left.
+    void settle(std::int32_t c)
+    {
+        BeamShapeSlot& slot = slots_[static_cast<std::size_t>(c)];
+        if (!slot.shape)
+            return;
+        const auto bytes = static_cast<std::int64_t>(slot.shape->shape.Bytes());
+        if (left_.fetch_sub(bytes) < bytes) {
+            left_.fetch_add(bytes);
+            slot.shape.reset();
+        }
+    }
+    BeamShapeSlot* forSums(std::int32_t c) { return &slots_[static_cast<std::size_t>(c)]; }
+
+private:
+    std::vector<BeamShapeSlot> slots_;
+    std::atomic<std::int64_t> left_;
+};
+
 // Every column's checks in the beam, a job a column (none after a column refused): true where all
-// pass; otherwise the first refused in column order, or a stop, in `refusal`.
-bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progress, RunResult& refusal)
+// pass; otherwise the first refused in column order, or a stop, in `refusal`. The shapes the
+// checks form are offered to `kept`.
+bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progress, RunResult& refusal,
+                     KeptColumnShapes& kept)
 {
     if (!r.map.beams.empty() && r.map.beams.size() != m.spheres.size()) {
         refusal = refused(std::move(refusal), "The beams are not those of the map's columns", "Input error", "beam");
@@ -178,7 +212,9 @@ bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progres
                         return;
                 }
                 RunResult one;
-                if (beamMapColumnChecks(r, m, c, control, one) != Series::Refused)
+                const Series checked = beamMapColumnChecks(r, m, c, control, one, kept.forChecks(c));
+                kept.settle(c);
+                if (checked != Series::Refused)
                     return;
                 const std::lock_guard<std::mutex> lock(mutex);
                 if (c < first) {
@@ -255,7 +291,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // In a beam every column's checks (and the coefficients they stand on) come before any column
     // is summed, as the Mie series' inputs do in a plane wave: a column refused leaves nothing
     // half-done.
-    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, progress, refusal))
+    KeptColumnShapes kept(r.light.shaped() ? m.spheres.size() : 0);
+    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, progress, refusal, kept))
         return refusal.outcome == Outcome::Refused ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
                                                    : stoppedBeforeItsColumns(std::move(out));
     m.parameter.resize(m.spheres.size());
@@ -293,7 +330,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
             [&](std::int32_t c, parallel::JobControl& control) {
                 const auto k = static_cast<std::size_t>(c);
                 if (!mie) {
-                    if (!methodColumn(r, m, c, control, runs))
+                    if (!methodColumn(r, m, c, control, runs, r.light.shaped() ? kept.forSums(c) : nullptr))
                         return;
                 } else {
                     const MieSeriesResult s = SumMieSeriesUnlessStopped(inputs[k], TermHook::Of(control));

@@ -106,15 +106,15 @@ RunRequest mapColumnRequest(const RunRequest& r, std::int32_t c)
 }
 
 Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
-                           RunResult& one)
+                           RunResult& one, BeamShapeSlot* kept)
 {
     const control::MapStepValues& v = m.spheres[static_cast<std::size_t>(c)];
     one.request = columnRequest(r, c, v);
-    return beamChecksOnWorker(one.request, v.sizeParameter, {v.relIndexRe, v.relIndexIm}, control, one);
+    return beamChecksOnWorker(one.request, v.sizeParameter, {v.relIndexRe, v.relIndexIm}, control, one, kept);
 }
 
 Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,
-                       RunResult& one)
+                       RunResult& one, BeamShapeSlot* kept)
 {
     const control::MapStepValues& v = m.spheres[static_cast<std::size_t>(c)];
     const std::complex<double> index(v.relIndexRe, v.relIndexIm);
@@ -123,7 +123,7 @@ Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, paral
     one.series.relativeIndex = index;
     one.angles = columnGrid(m);
     AngleGrid& g = one.angles;
-    const Series s = methodColumnOnWorker(one.request, v.sizeParameter, index, g, control, one);
+    const Series s = methodColumnOnWorker(one.request, v.sizeParameter, index, g, control, one, kept);
     if (s != Series::Complete)
         return s;
     // Every angle of the grid held, as the angle graph's amplitudes are.

@@ -61,11 +61,11 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 }
 
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
-                            parallel::JobControl& control, RunResult& out)
+                            parallel::JobControl& control, RunResult& out, BeamShapeSlot* kept)
 {
     WorkerStop stop(control);
     if (one.light.shaped())
-        return beamAmplitudes(one, x, m, g, out, stop);
+        return beamAmplitudes(one, x, m, g, out, stop, kept);
     if (kinds::hasRadialProfile(one.method))
         return inhomogeneousAmplitudes(one, g, out, stop);
     if (one.method == kinds::Method::Debye && !debyeCompared(one))
@@ -75,10 +75,10 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
 }
 
 Series beamChecksOnWorker(const RunRequest& one, double x, std::complex<double> m, parallel::JobControl& control,
-                          RunResult& out)
+                          RunResult& out, BeamShapeSlot* kept)
 {
     WorkerStop stop(control);
-    return beamChecks(one, x, m, out, stop);
+    return beamChecks(one, x, m, out, stop, kept);
 }
 
 Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,

@@ -21,6 +21,8 @@ struct BeamGridSpan;
 
 namespace engine {
 
+struct BeamShapeSlot;
+
 // What the amplitudes of one road leave: complete, stopped, or refused (in the result).
 enum class Series { Complete, Stopped, Refused };
 
@@ -57,16 +59,18 @@ Series inhomogeneousAmplitudes(const RunRequest& r, AngleGrid& g, RunResult& out
 layered::InhomogeneousInput inhomogeneousInput(const RunRequest& r, const AngleGrid& g);
 
 // The Mie series of one sphere in a Gaussian beam (the request's `light.beam`) over the grid's
-// window, which begins at the least angle shown (engine/beam_road.cpp).
+// window, which begins at the least angle shown (engine/beam_road.cpp); the sphere's shape of the
+// beam taken from `kept` where its checks kept it.
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                      Progress& progress);
+                      Progress& progress, BeamShapeSlot* kept = nullptr);
 
 // The checks of beamAmplitudes alone, and the coefficients they stand on, without the sums: the
 // term limit, the beam's values, the convergence maps' angle and amplitude, the Debye series'
 // length, orders and functions, the beam-shape coefficients of each pass. Complete where the sums
 // would be made; otherwise the refusal in `out`, or Stopped. (A map's columns are checked so before
-// any is summed.)
-Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
+// any is summed.) The Mie series' shape of the beam is left in `kept` where one is given.
+Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                  BeamShapeSlot* kept = nullptr);
 // The term limit of the Mie sums in the beam (|m x| up to 200000): false after the window's refusal.
 bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out);
 Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
@@ -113,7 +117,7 @@ std::vector<RunRequest> scanPointRequests(const RunRequest& r);
 // Column c's checks in the beam (`beamChecks` of its own request) on a worker: Complete, or the
 // refusal in `one`, or Stopped.
 Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_t c, parallel::JobControl& control,
-                           RunResult& one);
+                           RunResult& one, BeamShapeSlot* kept = nullptr);
 
 // The two-angle contour: every sphere of its two passes by the Mie series on the workers, its
 // powers into the two bands of angles.
@@ -242,10 +246,10 @@ bool mapRoadMethod(const RunRequest& r);
 // inhomogeneous sphere), on the worker that runs it (Stop read there); `one` is the column's own
 // request with one thread (a sphere of layers its column's layers).
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
-                            parallel::JobControl& control, RunResult& out);
+                            parallel::JobControl& control, RunResult& out, BeamShapeSlot* kept = nullptr);
 // beamChecks of a column's or a sample's own request on the worker that runs it.
 Series beamChecksOnWorker(const RunRequest& one, double x, std::complex<double> m, parallel::JobControl& control,
-                          RunResult& out);
+                          RunResult& out, BeamShapeSlot* kept = nullptr);
 // Column c's cells of the map from amplitudes s1, s2 held from angle index `origin` on (zero past
 // their end): S1, S2 and |S1|^2, |S2|^2 over the map's computed angles.
 void putMapColumn(MapColumns& m, std::int32_t c, const std::vector<std::complex<double>>& s1,
@@ -254,7 +258,7 @@ void putMapColumn(MapColumns& m, std::int32_t c, const std::vector<std::complex<
 // its own run (its request, amplitudes over the grid, efficiencies) in `one`, which holds the
 // refusal where the column's sphere refuses the method.
 Series methodMapColumn(const RunRequest& r, MapColumns& m, std::int32_t c, parallel::JobControl& control,
-                       RunResult& one);
+                       RunResult& one, BeamShapeSlot* kept = nullptr);
 
 // ---- The samples of a size distribution under a shaped beam.
 

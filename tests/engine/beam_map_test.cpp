@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/beam_parts.h"
 #include "engine/engine.h"
 #include "numeric/constants.h"
 #include "settings/kinds_rows.h"
@@ -191,6 +192,28 @@ TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
             for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j)
                 ASSERT_EQ(m.perp[m.at(i, j)], one.map.perp[one.map.at(i, j)]) << "column " << i << " j=" << j;
     }
+}
+
+// Each column's beam-shape coefficients are kept from its checks for its sums within a bound on
+// the memory they hold: the map is the same whether every column, some or none keeps them (drops
+// of different sizes, whose coefficients differ, off the axis).
+TEST(BeamMap, TheCoefficientsKeptFromTheChecksGiveTheSameMap)
+{
+    RunRequest r = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 5, 6);
+    r.threads = 3;
+    engine::setKeptBeamShapeBytes(0);
+    const RunResult twice = engine::run(r);
+    ASSERT_TRUE(twice.complete()) << twice.reason;
+    // (A bound of a few columns' coefficients: the first checked keep theirs, the others not.)
+    for (const std::size_t bound : {std::size_t{40000}, engine::kDefaultKeptBeamShapeBytes}) {
+        engine::setKeptBeamShapeBytes(bound);
+        const RunResult kept = engine::run(r);
+        ASSERT_TRUE(kept.complete()) << kept.reason;
+        EXPECT_EQ(kept.map.s1, twice.map.s1) << "bound " << bound;
+        EXPECT_EQ(kept.map.s2, twice.map.s2) << "bound " << bound;
+        EXPECT_EQ(kept.map.perp, twice.map.perp) << "bound " << bound;
+    }
+    engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
 }
 
 // Which maps in a beam the engine takes; a column past the term limit refuses the map in the beam's

@@ -19,6 +19,7 @@
 // half-widths off the axis) still gives the coefficients it should.
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -99,6 +100,11 @@ public:
 
     // Zero-filled for lmax, mmax (negative values count as 0).
     void Size(std::int32_t lmax, std::int32_t mmax);
+    // The memory the coefficients hold.
+    std::size_t Bytes() const
+    {
+        return (tm_.capacity() + te_.capacity() + tmNeg_.capacity() + teNeg_.capacity()) * sizeof(Complex);
+    }
 
 private:
     friend class BeamShapeCalculator;
