@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -340,6 +341,36 @@ WindowColumns columnsOf(const Form1& f)
     return c;
 }
 
+// The Debye series' orders with a reference (compared with another method, or less their rays): the
+// run of the choices as expectSameRun checks it, then the same choices on the window's own road, the
+// same columns and what the last point leaves at angle index `at` of the window (Qext, Qsca, the
+// amplitudes and the reference's or the rays' the window holds) bit for bit; the menus then back.
+class EngineFrontDebyeScans : public EngineFrontScans {
+protected:
+    void expectTheWindowsOwnBits(const Scan& c, const std::string& what,
+                                 const std::function<std::int32_t(const Form1&)>& at)
+    {
+        expectSameRun(c, what);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown = lastPointOf(at(*f));
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        EXPECT_EQ(shown, lastPointOf(at(*f))) << what << ": Qext, Qsca, the last point's amplitudes and reference";
+        tickMieDebye(false);
+        tickGODebye(false);
+        mnuSWsub(*f).setChecked(false);
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
+    }
+
+    std::vector<double> lastPointOf(std::int32_t j) const
+    {
+        return {f->Qext, f->Qsca, f->AmplitudeS1(0, j), f->AmplitudeS2(1, j), f->PartialS1(1, j), f->PartialS2(0, j)};
+    }
+};
+
 // The Debye series' ray orders on the scans: the request against `requestOf` of the same choices,
 // the window's columns against the engine's result, and the same bits as the window's own road.
 TEST_F(EngineFrontScans, DebyeOrdersAskForTheRunOfTheirValueAndKeepTheWindowsBits)
@@ -550,7 +581,7 @@ TEST_F(EngineFrontScans, MieMinusDebyeAsksForTheRunOfItsValueAndKeepsTheWindowsB
 // same choices, the window's columns against the engine's result, and the same bits as the
 // window's own road (each point's orders, then the reference over the same window, then the
 // difference).
-TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+TEST_F(EngineFrontDebyeScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
 {
     const std::pair<const char*, Scan> scans[] = {
         {"GO-Debye, the primary bow v. radius",
@@ -569,30 +600,15 @@ TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheir
          {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "2",
           .f9min = "130", .f9max = "150", .f9step = "0.5", .method = "Debye", .rays = "2", .goDebye = true}},
     };
-    for (const auto& [what, c] : scans) {
-        expectSameRun(c, what);
-        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
-        const WindowColumns onEngine = columnsOf(*f);
-        const std::vector<double> shown{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
-                                        f->PartialS1(1, f->LastCalcIndex)};
-        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
-        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
-        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
-                                          f->PartialS1(1, f->LastCalcIndex)};
-        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, the last point's difference and reference";
-        tickMieDebye(false);
-        tickGODebye(false);
-        if (mnuCentralBeam(*f).checked())
-            mnuCentralBeam(*f).click();
-    }
+    for (const auto& [what, c] : scans)
+        expectTheWindowsOwnBits(c, what, [](const Form1& w) { return w.LastCalcIndex; });
 }
 
 // The Debye series' orders less their rays of geometrical optics on the intensity, the power and
 // the efficiencies against an x quantity: the request against `requestOf` of the same choices, the
 // window's columns against the engine's result, and the same bits as the window's own road (each
 // point's orders, then their rays taken away over the point's window).
-TEST_F(EngineFrontScans, OrdersLessTheirRaysAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+TEST_F(EngineFrontDebyeScans, OrdersLessTheirRaysAskForTheRunOfTheirValueAndKeepTheWindowsBits)
 {
     const std::pair<const char*, Scan> scans[] = {
         {"the primary bow v. radius",
@@ -611,24 +627,11 @@ TEST_F(EngineFrontScans, OrdersLessTheirRaysAskForTheRunOfTheirValueAndKeepTheWi
          {.graph = "Qext/Qsca/Qabs v. size x", .xmin = "10", .xmax = "20", .step = "0.5", .method = "Debye",
           .rays = "2", .lessRays = true}},
     };
-    for (const auto& [what, c] : scans) {
-        expectSameRun(c, what);
-        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
-        const WindowColumns onEngine = columnsOf(*f);
-        // (The last point's window: its fixed angle, or the power's last angle.)
-        const std::int32_t j = c.power() ? f->LastCalcIndex : f->FixedAngleIndex;
-        const std::vector<double> shown{f->Qext, f->Qsca, f->AmplitudeS1(0, j), f->AmplitudeS2(1, j),
-                                        f->PartialS1(1, j), f->PartialS2(0, j)};
-        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
-        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
-        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->AmplitudeS1(0, j), f->AmplitudeS2(1, j),
-                                          f->PartialS1(1, j), f->PartialS2(0, j)};
-        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, the last point's difference and rays";
-        mnuSWsub(*f).setChecked(false);
-        if (mnuCentralBeam(*f).checked())
-            mnuCentralBeam(*f).click();
-    }
+    // (The last point's window: its fixed angle, or the power's angles.)
+    for (const auto& [what, c] : scans)
+        expectTheWindowsOwnBits(c, what, [power = c.power()](const Form1& w) {
+            return power ? w.LastCalcIndex : w.FixedAngleIndex;
+        });
 }
 
 // A comparison on a graph of efficiencies, g or albedo is refused in clear words, and no run
