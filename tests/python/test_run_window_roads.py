@@ -29,6 +29,11 @@ WINDOW_ROADS = [
                                     ray_orders=[2], scan=arcolux.ScanRange(min=1, max=100, step=1, angle=140)),
                     subtract_geometrical_optics=True),
      "by the method 'Debye'"),
+    ("the Debye series' orders less their rays over a size distribution on an angle graph",
+     lambda: _later(arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.333, angles=(130, 150, 0.5),
+                                    ray_orders=[2], distribution=([9.0, 10.0], [1.0, 1.0])),
+                    subtract_geometrical_optics=True),
+     "by the method 'Debye' over a size distribution"),
 ]
 
 
