@@ -149,8 +149,12 @@ const char* malformed(const RunRequest& r)
 
 // The Debye series' ray orders at the points of a scan: the intensity at the fixed angle and the
 // scattered power from the summed amplitudes, the graphs of Q, C, g and albedo from the efficiencies
-// of the light the orders scatter, the convergence graph from the last order's terms.
-bool scanDebye(const RunRequest& r) { return debyeSumsAlone(r); }
+// of the light the orders scatter, the convergence graph from the last order's terms. Less
+// geometrical optics, each point's sums less the rays of its orders over the point's window.
+bool scanDebye(const RunRequest& r)
+{
+    return debyeSumsAlone(r) || (debyeLessRays(r) && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family));
+}
 
 // The ray and approximation methods a scan's points take (not the aperture and the glory), on the
 // intensity at the fixed angle (the other graphs against x are the sphere series' alone); the

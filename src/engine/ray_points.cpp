@@ -89,6 +89,8 @@ Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<dou
         return coatedAmplitudes(one, g, out, stop);
     if (one.method == kinds::Method::Heiligenschein)
         return heiligenscheinAmplitudes(one, x, m, g, out, stop);
+    if (debyeLessRays(one))
+        return debyeLessRaysAmplitudes(one, x, m, g, out, stop);
     return debyeCompared(one) ? debyeComparedAmplitudes(one, x, m, g, out, stop) : rayAmplitudes(one, x, m, g, out, stop);
 }
 

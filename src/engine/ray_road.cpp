@@ -467,6 +467,24 @@ bool subtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector
     return true;
 }
 
+bool lessSubtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector<std::complex<double>>& s1,
+                        std::vector<std::complex<double>>& s2, std::int32_t heldFrom, TermHook angleDone)
+{
+    std::vector<std::complex<double>> rays1, rays2;
+    if (!subtractedRays(r, in, rays1, rays2, angleDone))
+        return false;
+    // (The rays' window begins at index 1: the axis at 0 degrees has no ray sum.)
+    const std::int64_t first = std::max(in.jMin, 1);
+    for (std::size_t n = 0; n < rays1.size() && n < rays2.size(); ++n) {
+        const std::int64_t k = first + static_cast<std::int64_t>(n) - heldFrom;
+        if (k < 0 || static_cast<std::size_t>(k) >= s1.size() || static_cast<std::size_t>(k) >= s2.size())
+            continue;
+        s1[static_cast<std::size_t>(k)] -= rays1[n];
+        s2[static_cast<std::size_t>(k)] -= rays2[n];
+    }
+    return true;
+}
+
 Series centralBeamRays(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                        Progress& progress)
 {

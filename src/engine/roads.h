@@ -39,6 +39,12 @@ Series rayAmplitudes(const RunRequest& r, double x, std::complex<double> m, Angl
 bool subtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector<std::complex<double>>& s1,
                     std::vector<std::complex<double>>& s2, TermHook angleDone);
 
+// The orders' amplitudes `s1`, `s2` of `in`'s window less those rays (`subtractedRays`), at every
+// index of the window they hold: index j at j - heldFrom. A point of a graph against an x quantity
+// and each drop of a size distribution there take the rays away so; false where stopped.
+bool lessSubtractedRays(const RunRequest& r, const DebyeSeriesInput& in, std::vector<std::complex<double>>& s1,
+                        std::vector<std::complex<double>>& s2, std::int32_t heldFrom, TermHook angleDone);
+
 // The central beam's rays added to the beam's sums the grid holds: the request's ray orders as
 // Descartes sums them, each with its complex conjugate, under an even beam of the request's centre
 // and half-width (with multiple beams on the axis, 2 um wide), on the graph's x axis from its least

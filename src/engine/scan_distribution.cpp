@@ -307,15 +307,13 @@ bool debyeDrop(const RunRequest& r, std::int32_t i, bool last, DropValues& d, bo
         return false;
     std::pair<std::complex<double>, std::complex<double>> a = amplitudesAt(s.s1, s.s2, in.jMin);
     if (r.debye.subtractGeometricOptics) {
-        // The waves beyond geometrical optics: the orders' sums less its rays, at the fixed angle.
-        std::vector<std::complex<double>> rays1, rays2;
-        if (!subtractedRays(r, in, rays1, rays2, TermHook::Of(control)) || control.stopped())
+        // The waves beyond geometrical optics: the orders' sums less its rays, at the fixed angle,
+        // as a point of one drop takes them away.
+        std::vector<std::complex<double>> s1{a.first}, s2{a.second};
+        if (!lessSubtractedRays(r, in, s1, s2, in.jMin, TermHook::Of(control)) || control.stopped())
             return false;
         d.ordersAmplitudes = a;
-        if (!rays1.empty()) {
-            a.first -= rays1.front();
-            a.second -= rays2.front();
-        }
+        a = {s1.front(), s2.front()};
     }
     keepAmplitudes(d, a);
     // The orders' sums form no efficiencies but on the graphs that read them.

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -640,6 +641,7 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
             return comparedWithRays(*goRequest, set[k], i, i + 1 == count, control, results[k], after);
         return true;
     };
+    const bool lessRays = debyeLessRays(r);
     results.assign(set.size(), {});
     std::vector<std::uint8_t> whole(set.size(), 0);
     progress.stage(r.method == kinds::Method::Debye ? "Debye series"
@@ -653,6 +655,12 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                 return false;
         } else if (set[k].debye) {
             if (!debyeSums(*set[k].debye, i + 1 == count, control, results[k], after.lastDebye, after.debyeRefused))
+                return false;
+            // Less geometrical optics: the orders' sums less their rays over the point's window
+            // (the last point's held by angle index over its grid).
+            if (lessRays && (!lessSubtractedRays(r, *set[k].debye, results[k].s1, results[k].s2,
+                                                 in.windowOnly ? in.jMin : 0, TermHook::Of(control)) ||
+                             control.stopped()))
                 return false;
             if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
                 return false;
@@ -744,11 +752,33 @@ void lastPoint(GraphFamily gt, const Point& last, MieSeriesResult&& s, WorkerEnd
     if (kinds::scansSeriesTerms(gt))
         out.convergence = {after.lastDebye->convPerp, after.lastDebye->convPara};
     const Efficiencies summed = out.efficiencies;
-    keepLastDebyeSums(last.inputs.refractImag == 0, last.series.x, std::move(*after.lastDebye), out);
-    if (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) {
-        out.efficiencies = summed;
-        out.series.efficiencies = true;
+    const bool clear = last.inputs.refractImag == 0;
+    // Less geometrical optics, the orders' own run besides, as a run of the orders alone leaves it:
+    // the window's Debye steps take it in and take the rays away as they always have.
+    std::shared_ptr<RunResult> orders;
+    if (debyeLessRays(out.request)) {
+        orders = std::make_shared<RunResult>(out);
+        orders->scan = {};
+        orders->angles.s1 = after.lastDebye->s1;
+        orders->angles.s2 = after.lastDebye->s2;
+        keepLastDebyeSums(clear, last.series.x, DebyeSeriesResult(*after.lastDebye), *orders);
     }
+    keepLastDebyeSums(clear, last.series.x, std::move(*after.lastDebye), out);
+    // (The efficiencies read no amplitude: the orders' own, as the window's routine leaves them.)
+    if (orders) {
+        out.efficiencies = orders->efficiencies;
+        out.series.efficiencies = orders->series.efficiencies;
+    }
+    if (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) {
+        for (RunResult* run : {&out, orders.get()}) {
+            if (run == nullptr)
+                continue;
+            run->efficiencies = summed;
+            run->series.efficiencies = true;
+        }
+    }
+    if (orders)
+        out.debyeOrders = std::move(orders);
 }
 
 // The efficiencies' impulse response of the points: each frequency sample's spectra, the pulse's

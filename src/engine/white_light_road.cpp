@@ -237,7 +237,11 @@ namespace {
 
 // The Debye series' orders compared with the Mie series or geometrical optics, for one drop (over
 // a size distribution the comparison is refused: it is a difference of one drop's amplitudes).
-bool comparedUnderWhiteLight(const RunRequest& r) { return debyeCompared(r) && r.distribution.samples.empty(); }
+// The orders less their rays likewise, each wavelength the angle graph's subtraction of it alone.
+bool comparedUnderWhiteLight(const RunRequest& r)
+{
+    return (debyeCompared(r) || debyeLessRays(r)) && r.distribution.samples.empty();
+}
 
 // The coated sphere, of one size or over a size distribution (each sample's layers following its
 // radius), its layers' indices given at every wavelength of the light.
@@ -481,7 +485,7 @@ std::string stageOf(const RunRequest& r)
     if (r.method == kinds::Method::Heiligenschein)
         return "Heiligenschein";
     if (comparedUnderWhiteLight(r))
-        return "Debye series compared";
+        return debyeLessRays(r) ? "Debye series" : "Debye series compared";
     if (coatedUnderWhiteLight(r))
         return "Coated sphere";
     return debyeSumsAlone(r) ? "Debye series" : "Mie series";

@@ -207,6 +207,18 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysInAPlaneWaveFromTheMenus)
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
+// The same on the scans: the intensity against radius, size and wavelength, and Q against the size
+// parameter.
+TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOnTheScansFromTheMenus)
+{
+    compareFromMenus({"Debye", "P, 2", "Intensity v. radius", "xmin, 9", "xmax, 9.1", "xstep, 0.01", "Angle, 142",
+                      "run", "Intensity v. size parameter x", "P, -3", "Angle, 60", "run", "Intensity v. wavelength",
+                      "xmin, 500", "xmax, 600", "xstep, 5", "Angle, 140", "P, 2", "run", "Qext/Qsca/Qabs v. size x",
+                      "xmin, 1", "xmax, 10", "xstep, 0.5", "run"},
+                     [](Form1& f) { mnuSWsub(f).setChecked(true); },
+                     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
 // The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted
 // over the sun's disc is the window's to write), chosen in the window's menus and in the runner's
 // value.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -21,6 +22,7 @@
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
@@ -58,6 +60,7 @@ struct Scan {
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool mieDebye = false;                    // the hidden menu's "Mie - Debye" ticked
     bool goDebye = false;                     // the hidden menu's "GO-Debye" ticked
+    bool lessRays = false;                    // Advanced > Special's "Surface wave subtraction" ticked
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
     bool power() const { return graph.rfind("Scattered power", 0) == 0; }
@@ -89,6 +92,7 @@ protected:
             mnuCentralBeam(*f).click();
         tickMieDebye(c.mieDebye);
         tickGODebye(c.goDebye);
+        mnuSWsub(*f).setChecked(c.lessRays);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
         mnuConstantVolume(*f).setChecked(c.constantVolume);
@@ -154,6 +158,7 @@ protected:
         w.centralBeam = c.central;
         w.mieDebye = c.mieDebye;
         w.goDebye = c.goDebye;
+        w.surfaceWaveSubtraction = c.lessRays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -335,6 +340,36 @@ WindowColumns columnsOf(const Form1& f)
         c.psix.push_back(f.Psix[n]);
     return c;
 }
+
+// The Debye series' orders with a reference (compared with another method, or less their rays): the
+// run of the choices as expectSameRun checks it, then the same choices on the window's own road, the
+// same columns and what the last point leaves at angle index `at` of the window (Qext, Qsca, the
+// amplitudes and the reference's or the rays' the window holds) bit for bit; the menus then back.
+class EngineFrontDebyeScans : public EngineFrontScans {
+protected:
+    void expectTheWindowsOwnBits(const Scan& c, const std::string& what,
+                                 const std::function<std::int32_t(const Form1&)>& at)
+    {
+        expectSameRun(c, what);
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown = lastPointOf(at(*f));
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        EXPECT_EQ(shown, lastPointOf(at(*f))) << what << ": Qext, Qsca, the last point's amplitudes and reference";
+        tickMieDebye(false);
+        tickGODebye(false);
+        mnuSWsub(*f).setChecked(false);
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
+    }
+
+    std::vector<double> lastPointOf(std::int32_t j) const
+    {
+        return {f->Qext, f->Qsca, f->AmplitudeS1(0, j), f->AmplitudeS2(1, j), f->PartialS1(1, j), f->PartialS2(0, j)};
+    }
+};
 
 // The Debye series' ray orders on the scans: the request against `requestOf` of the same choices,
 // the window's columns against the engine's result, and the same bits as the window's own road.
@@ -546,7 +581,7 @@ TEST_F(EngineFrontScans, MieMinusDebyeAsksForTheRunOfItsValueAndKeepsTheWindowsB
 // same choices, the window's columns against the engine's result, and the same bits as the
 // window's own road (each point's orders, then the reference over the same window, then the
 // difference).
-TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+TEST_F(EngineFrontDebyeScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
 {
     const std::pair<const char*, Scan> scans[] = {
         {"GO-Debye, the primary bow v. radius",
@@ -565,23 +600,38 @@ TEST_F(EngineFrontScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOfTheir
          {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "2",
           .f9min = "130", .f9max = "150", .f9step = "0.5", .method = "Debye", .rays = "2", .goDebye = true}},
     };
-    for (const auto& [what, c] : scans) {
-        expectSameRun(c, what);
-        ASSERT_EQ(f->CalcMethod, kinds::Method::Debye) << what;
-        const WindowColumns onEngine = columnsOf(*f);
-        const std::vector<double> shown{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
-                                        f->PartialS1(1, f->LastCalcIndex)};
-        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
-        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
-        const std::vector<double> ownRoad{f->Qext, f->Qsca, f->AmplitudeS1(0, f->LastCalcIndex),
-                                          f->PartialS1(1, f->LastCalcIndex)};
-        EXPECT_EQ(shown, ownRoad) << what << ": Qext, Qsca, the last point's difference and reference";
-        tickMieDebye(false);
-        tickGODebye(false);
-        if (mnuCentralBeam(*f).checked())
-            mnuCentralBeam(*f).click();
-    }
+    for (const auto& [what, c] : scans)
+        expectTheWindowsOwnBits(c, what, [](const Form1& w) { return w.LastCalcIndex; });
+}
+
+// The Debye series' orders less their rays of geometrical optics on the intensity, the power and
+// the efficiencies against an x quantity: the request against `requestOf` of the same choices, the
+// window's columns against the engine's result, and the same bits as the window's own road (each
+// point's orders, then their rays taken away over the point's window).
+TEST_F(EngineFrontDebyeScans, OrdersLessTheirRaysAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "142",
+          .method = "Debye", .rays = "2", .lessRays = true}},
+        {"orders 0 to 3 v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "60",
+          .method = "Debye", .rays = "-3", .lessRays = true}},
+        {"orders 1 to 3 with their conjugates v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "50", .xmax = "60", .step = "0.1", .angle = "140",
+          .method = "Debye", .rays = "-3", .central = true, .lessRays = true}},
+        {"the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.05", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .method = "Debye", .rays = "2", .lessRays = true}},
+        {"Q v. size parameter",
+         {.graph = "Qext/Qsca/Qabs v. size x", .xmin = "10", .xmax = "20", .step = "0.5", .method = "Debye",
+          .rays = "2", .lessRays = true}},
+    };
+    // (The last point's window: its fixed angle, or the power's angles.)
+    for (const auto& [what, c] : scans)
+        expectTheWindowsOwnBits(c, what, [power = c.power()](const Form1& w) {
+            return power ? w.LastCalcIndex : w.FixedAngleIndex;
+        });
 }
 
 // A comparison on a graph of efficiencies, g or albedo is refused in clear words, and no run

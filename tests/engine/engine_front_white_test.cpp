@@ -21,6 +21,7 @@
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuHidden.h"
@@ -47,6 +48,7 @@ struct WhiteChoice {
     // The coated sphere ("Coated sphere" the method): core and particle radius, their typed indices.
     std::string core, overall, coreN, coreK, coatN, coatK;
     bool central = false;  // the central beam's menu item ticked
+    bool lessRays = false;  // Advanced > Special's "Surface wave subtraction" ticked
     // The Heiligenschein's dialog ("Heiligenschein" the method).
     std::optional<settings::HeiligenscheinValues> model;
 };
@@ -73,6 +75,7 @@ protected:
             compareDebye(c.compare);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        mnuSWsub(*f).setChecked(c.lessRays);
         if (c.method != "Mie" && !c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
         if (!c.distribution.empty()) {
@@ -111,6 +114,7 @@ protected:
         if (c.model)
             s.heiligenschein = *c.model;
         s.window.centralBeam = c.central;
+        s.window.surfaceWaveSubtraction = c.lessRays;
         s.window.mieDebye = c.compare == "Mie";
         s.window.goDebye = c.compare == "GO";
         s.window.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
@@ -294,6 +298,20 @@ TEST_F(WhiteFront, DebyeOrdersUnderWhiteLightKeepTheWindowsBits)
     for (const auto& [what, c] :
          {std::pair{"the primary bow in RGB", primary}, {"orders 0 to 3 of 12 under the sun", orders},
           {"the reflection in 7", reflection}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// White light by the Debye series' orders less their rays (each wavelength the orders less the
+// rays of the same orders): the request against `requestOf` of the same choices, the window's
+// tables against the engine's result, and the same bits as the window's own wavelength loop.
+TEST_F(WhiteFront, DebyeOrdersLessTheirRaysUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice primary{.size = "20", .xmin = "130", .xmax = "160", .step = "0.25", .method = "Debye",
+                              .rays = "2", .lessRays = true};
+    const WhiteChoice orders{.wavelengths = "7", .size = "5", .xmin = "40", .xmax = "150", .step = "0.1",
+                             .sun = true, .method = "Debye", .rays = "-3", .lessRays = true};
+    for (const auto& [what, c] :
+         {std::pair{"the primary bow in RGB", primary}, {"orders 0 to 3 of 7 under the sun", orders}})
         expectTheWindowsOwnBits(c, what);
 }
 

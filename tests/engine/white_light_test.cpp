@@ -771,6 +771,32 @@ TEST(WhiteLightDebyeCompared, EachRowIsTheSingleWavelengthComparison)
     }
 }
 
+// The orders less their rays: each wavelength's row is the angle graph's subtraction at that
+// wavelength alone, the last wavelength's orders and rays the result's; the rows are not the
+// orders' own; the same bits on any thread count.
+TEST(WhiteLightDebyeCompared, TheOrdersLessTheirRaysAreEachWavelengthsSubtraction)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    RunRequest r = debyeOf(whiteRequest(lambdas, {0.5, 1, 0.75}, true, {1.333, 0}, 20), 2, 2);
+    r.angles = {130, 160, 0.25};
+    r.curves.inverseWavelength = true;
+    r.debye.subtractGeometricOptics = true;
+    ASSERT_TRUE(engine::covers(r));
+    const RunResult w = engine::run(r);
+    expectRowsOfSingleRuns(r, w, "less rays");
+    const RunResult last = engine::run(oneOf(r, lambdas.size() - 1));
+    ASSERT_TRUE(w.debyeOrders && w.debyeReference && last.debyeOrders && last.debyeReference);
+    EXPECT_EQ(w.debyeOrders->angles.s1, last.debyeOrders->angles.s1);
+    EXPECT_EQ(w.debyeReference->angles.s2, last.debyeReference->angles.s2);
+    RunRequest alone = r;
+    alone.debye.subtractGeometricOptics = false;
+    const RunResult orders = engine::run(alone);
+    ASSERT_EQ(orders.outcome, Outcome::Complete) << orders.reason;
+    EXPECT_NE(w.whiteLight->perp, orders.whiteLight->perp);
+    EXPECT_NE(w.whiteLight->para, orders.whiteLight->para);
+    expectSameBitsOnOneAndFourThreads(r);
+}
+
 // The Mie series less every order but the reflection is the reflection: an absorbing drop's white
 // light of "Mie - Debye" over the orders 1 to 120 is the white light of the order 0 alone (the
 // orders past 120 carry nothing the doubles hold; the series part at some 1e-5 of the intensity).

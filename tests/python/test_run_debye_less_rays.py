@@ -47,6 +47,30 @@ def test_what_is_left_is_small_against_the_orders_in_both_polarisations(order, a
         assert left < 0.1, (k, left)
 
 
+@pytest.mark.parametrize("orders, angle", [([2], 142), ([0, 1, 2, 3], 60)])
+def test_against_radius_each_point_is_the_module_s_orders_less_its_ray_sums_at_the_fixed_angle(orders, angle):
+    request = arcolux.request("Intensity v. radius", method="Debye", wavelength=0.55, m_sphere=1.333,
+                              ray_orders=orders, scan=arcolux.ScanRange(min=10, max=12, step=0.5, angle=angle))
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    request.subtract_geometrical_optics = False
+    alone = arcolux.run(request)
+    assert list(result.curves[0].x) == [10, 10.5, 11, 11.5, 12]
+    theta = np.array([float(angle)])
+    for k, radius in enumerate(result.curves[0].x):
+        x = 2 * np.pi * radius / 0.55
+        own = arcolux.debye_amplitudes(1.333, x, theta, orders)
+        rays = arcolux.ray_optics_amplitudes(1.333, x, theta, orders, method="young_mod")
+        for curve, (o, r) in enumerate(((own.s1, rays.s1), (own.s2, rays.s2))):
+            left = abs(o[0] - r[0]) ** 2
+            # (The module's ray sums and the subtraction's rays part at about 1e-5 of the orders
+            # where the reflection and the transmission are summed, as on the angle graphs.)
+            assert result.curves[curve].y[k] == pytest.approx(left, rel=1e-9 if orders == [2] else 1e-4)
+            assert result.curves[curve].y[k] != pytest.approx(alone.curves[curve].y[k], rel=1e-3)
+
+
 # In a Gaussian beam the orders less their rays are formed for one drop on the angle graphs; a size
 # distribution's drops and a graph against an x quantity would be the orders' whole sums, so the run
 # is refused in the window's words, written out here.

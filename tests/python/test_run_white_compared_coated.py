@@ -1,7 +1,8 @@
 """arcolux.run of white light by the Debye series compared with the Mie series or geometrical optics,
-and of a coated sphere: each wavelength's row against the module's kernel calls of that wavelength
-alone (`amplitudes`, `debye_amplitudes`, `ray_optics_amplitudes`, `coated_amplitudes`), the
-reference less the orders or the layers' amplitudes, weighted here by hand."""
+or less its rays, and of a coated sphere: each wavelength's row against the module's kernel calls of
+that wavelength alone (`amplitudes`, `debye_amplitudes`, `ray_optics_amplitudes`,
+`coated_amplitudes`), the reference less the orders, the orders less their rays or the layers'
+amplitudes, weighted here by hand."""
 import numpy as np
 import pytest
 
@@ -46,6 +47,22 @@ def test_white_light_of_a_comparison_is_each_wavelength_s_reference_less_its_ord
                      arcolux.ray_optics_amplitudes(m, x, theta, orders, method="young_mod"))
         summed = arcolux.debye_amplitudes(m, x, theta, orders)
         return reference.s1 - summed.s1, reference.s2 - summed.s2
+
+    _expect_rows(w, amplitudes)
+
+
+def test_white_light_of_the_orders_less_their_rays_is_each_wavelength_s_orders_less_its_ray_sums():
+    request = arcolux.request("Intensity v. scattering angle", method="Debye", wavelength=WAVELENGTHS,
+                              spectrum=SHARES, colours=COLOURS, m_sphere=m_sphere, radius=20.0,
+                              angles=(130, 150, 0.1), ray_orders=[2], components=True)
+    request.subtract_geometrical_optics = True
+    w = _run(request)
+
+    def amplitudes(v, theta):
+        m, x = m_sphere(v), arcolux.size_parameter(20.0, v, 1.0)
+        rays = arcolux.ray_optics_amplitudes(m, x, theta, [2], method="young_mod")
+        summed = arcolux.debye_amplitudes(m, x, theta, [2])
+        return summed.s1 - rays.s1, summed.s2 - rays.s2
 
     _expect_rows(w, amplitudes)
 

@@ -21,14 +21,19 @@ def _later(request, **fields):
 # beyond the graph's name.
 # (White light of the Heiligenschein runs now: tests/python/test_run_heiligenschein.py.)
 # (Young mod's rays under the sun's disc in a Gaussian beam runs now: tests/python/test_run_beam.py.)
-# (The Debye series' orders less their rays in a plane wave on the angle graphs runs now:
-# tests/python/test_run_debye_less_rays.py.)
+# (The Debye series' orders less their rays in a plane wave on the angle graphs and against an x
+# quantity run now: tests/python/test_run_debye_less_rays.py.)
 WINDOW_ROADS = [
-    ("the Debye series' orders less their rays in a plane wave against radius",
-     lambda: _later(arcolux.request("Intensity v. radius", method="Debye", wavelength=0.55, m_sphere=1.333,
-                                    ray_orders=[2], scan=arcolux.ScanRange(min=5, max=6, step=0.5, angle=140)),
+    ("the Debye series' orders less their rays on the convergence graph",
+     lambda: _later(arcolux.request("Convergence", method="Debye", wavelength=0.55, radius=5, m_sphere=1.333,
+                                    ray_orders=[2], scan=arcolux.ScanRange(min=1, max=100, step=1, angle=140)),
                     subtract_geometrical_optics=True),
      "by the method 'Debye'"),
+    ("the Debye series' orders less their rays over a size distribution on an angle graph",
+     lambda: _later(arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.333, angles=(130, 150, 0.5),
+                                    ray_orders=[2], distribution=([9.0, 10.0], [1.0, 1.0])),
+                    subtract_geometrical_optics=True),
+     "by the method 'Debye' over a size distribution"),
 ]
 
 
