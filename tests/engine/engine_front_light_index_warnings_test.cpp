@@ -14,6 +14,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
+#include "fitted_glass.h"
 #include "front_window.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/cboWave.h"
@@ -82,20 +83,13 @@ protected:
         txtRefractMedium(*f).userType("1");
     }
 
-    // A BK7 sphere fitted from 0.3 to 2.5 um at 0.25 um, in a vacuum typed in.
-    void chooseGlassBeyondItsRange()
+    // A Lee diagram over the radii 10, 15 and 20 um (about) between 135 and 145 degrees.
+    void typeTheDiagramsSteps()
     {
-        txtLambda(*f).userType("0.25");
-        auto& d = f->dialog<dlogRI_Formula>();
-        settings::SellmeierValues v;
-        v.lambdaMin = "0.3";
-        v.lambdaMax = "2.5";
-        d.bound.restore(v);
-        script().expectDialog("dlogRI_Formula", [&d](QWidget&) { d.OKButton.userClick(); });
-        script().expectMessage(kBeyondTitle, kBeyond, tk::Ok);  // the box's index looked up
-        mnuRI_Formula(*f).userClick();
-        mnuRI_Fixed2(*f).userClick();
-        txtRefractMedium(*f).userType("1");
+        txtRadius(*f).userType("10");
+        txtRmax(*f).userType("20");
+        txtRstep(*f).userType("2");
+        typeRange("135", "145", "0.5");
     }
 
     // New plot with `warnings` boxes of `prompt` expected: the request handed to the engine (none on
@@ -214,10 +208,7 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
     choose("Lee diagram: radius");
     chooseGainMedium();
     cboWave(*f).userType("RGB");
-    txtRadius(*f).userType("10");
-    txtRmax(*f).userType("20");
-    txtRstep(*f).userType("2");
-    typeRange("135", "145", "0.5");
+    typeTheDiagramsSteps();
     const std::optional<engine::RunRequest> handed = runExpecting(4, kNegativeTitle, kNegative);
     ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
     expectWarnedAtEveryWavelength(*handed, kNegative, "RGB");
@@ -232,11 +223,10 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIs
 {
     choose("Lee diagram: radius");
     cboWave(*f).userType("1");
-    chooseGlassBeyondItsRange();
-    txtRadius(*f).userType("10");
-    txtRmax(*f).userType("20");
-    txtRstep(*f).userType("2");
-    typeRange("135", "145", "0.5");
+    // (At 0.25 um, below the glass's range: its look-up as it is chosen warns.)
+    txtLambda(*f).userType("0.25");
+    chooseFittedGlassInAVacuum(*f, true);
+    typeTheDiagramsSteps();
     const std::optional<engine::RunRequest> handed = runExpecting(1, kBeyondTitle, kBeyond);
     ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
     ASSERT_EQ(handed->indexWarnings.size(), 1u);
