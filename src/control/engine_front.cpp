@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "control/commands.h"
 #include "control/form_access.h"
@@ -78,6 +79,21 @@ std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xM
     run.xmin = *least;
     run.xmax = *greatest;
     return requestOfWindow(f, run);
+}
+
+void sayLightIndexWarnings(const engine::RunRequest& request, std::int32_t times)
+{
+    const std::vector<engine::IndexWarning>& all = request.indexWarnings;
+    for (std::size_t i = 0; i < all.size();) {
+        // The warnings of one wavelength, as one look-up gives them.
+        std::size_t end = i + 1;
+        while (end < all.size() && all[end].at == all[i].at)
+            ++end;
+        for (std::int32_t k = 0; all[i].at >= 0 && k < times; ++k)
+            for (std::size_t j = i; j < end; ++j)
+                showIndexProblem(all[j]);
+        i = end;
+    }
 }
 
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request) { return runOnEngine(f, request, {}); }

@@ -24,6 +24,13 @@ engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values
 // its boxes' texts those that read back as xMin and xMax; nothing where no text does.
 std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax);
 
+// The warnings the index models gave at the light's wavelengths (a map's columns, white light's
+// wavelengths), each in its message box in wavelength order, those of a wavelength `times` over in
+// a row: what the window's own loop says at its look-ups, said before the engine's run (the box's
+// wavelength's were said at New plot). A look-up after the run says nothing again
+// (`IndexWarningsSaid`).
+void sayLightIndexWarnings(const engine::RunRequest& request, std::int32_t times = 1);
+
 // Runs the request on the engine on a thread of its own; meanwhile the window thread runs its
 // events, shows the progress and passes Stop on. Returns when the run has ended.
 engine::RunResult runOnEngine(Form1& f, const engine::RunRequest& request);

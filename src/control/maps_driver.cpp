@@ -573,7 +573,7 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
         return std::nullopt;
     // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
     // window's own road, which looks each column's indices up there. (What the index models say at
-    // the columns is the request's, said before the engine's run: `sayColumnIndexWarnings`.)
+    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`.)
     const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
     if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
@@ -584,16 +584,6 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
         (!lookUpIsRefRel() || (alongWavelength && !r.request->indexWarnings.empty())))
         return std::nullopt;
     return std::move(r.request);
-}
-
-// The warnings the index models gave at the map's columns, each in its message box in column order
-// before any column is summed, as the window's own road says each column's at its look-up, before
-// the series of the columns on the workers (the box's wavelength's were said at New plot).
-void sayColumnIndexWarnings(const engine::RunRequest& request)
-{
-    for (const engine::IndexWarning& w : request.indexWarnings)
-        if (w.at >= 0)
-            showIndexProblem(w);
 }
 
 // Column i of the engine's map as the window's steps take a column in: S1 and S2 over the
@@ -847,7 +837,7 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
     auto& s = st(f);
     PreparedSteps p;
     p.values = engine::mapColumnSpheres(request);
-    sayColumnIndexWarnings(request);
+    sayLightIndexWarnings(request);
     engine::Outcome outcome = engine::Outcome::Refused;
     const bool done = preparedStepsOnEngine(f, h, p, request, &outcome);
     // A column past the term limit was refused with its message; the others were all within it.
@@ -954,7 +944,7 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     // In a beam each column's look-up says its warnings before its beam's steps, as the window's
     // own road does; in a plane wave the request's are said before the run.
     if (!request.light.shaped())
-        sayColumnIndexWarnings(request);
+        sayLightIndexWarnings(request);
     if (request.light.shaped()) {
         std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
         if (!beams || beams->empty()) {

@@ -546,18 +546,20 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, const engine::RunResult& r, const Index
 }
 
 // The engine's run of the whole Lee diagram, once the first step has set up its light and angle
-// window: nothing where the engine does not compute the diagram (an index's warning, a light other
-// than the window's) or refused it (a drop past the term limit), which the window's steps then run
-// and say what they have to say.
+// window: nothing where the engine does not compute the diagram (a light other than the window's)
+// or refused it (a drop past the term limit), which the window's steps then run and say what they
+// have to say. What the index models say at the light's wavelengths is said once, before the run:
+// every step has the same light and the same indices (`laterSteps` says nothing again).
 std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last)
 {
     // (An index look-up other than the models' own is the window's to ask at each step.)
     if (f.values().sizes == settings::Sizes::Disperse || last < 0 || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.request->indexWarnings.empty() || !engine::covers(*made.request) ||
+    if (!made.request || !engine::covers(*made.request) ||
         !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
+    sayLightIndexWarnings(*made.request);
     const auto columns = static_cast<std::int64_t>(last) + 1;
     const auto start = std::chrono::steady_clock::now();
     engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
@@ -597,6 +599,8 @@ std::optional<LoopEnd> leeColumnOfEngine(Form1& f)
         s.RunState = kRunStop;
         return LoopEnd::StoppedBetween;
     }
+    // (The light's warnings were said before the run.)
+    const IndexWarningsSaid said;
     return wavelengthsOfLeeColumn(f, r, e->quiet);
 }
 
@@ -678,16 +682,17 @@ RowsTaken takeRowsOfEngine(Form1& f, const engine::RunResult& r)
     return RowsTaken::Taken;
 }
 
-// The request the window hands the engine for a white-light run it set up: made, without the
-// index models' warnings, computed by the engine, with the window's light. Nothing otherwise (an
-// index look-up other than the models' own is the window's to ask at each wavelength).
+// The request the window hands the engine for a white-light run it set up: made, computed by the
+// engine, with the window's light (what the index models say at its wavelengths is the request's,
+// said before the run). Nothing otherwise (an index look-up other than the models' own is the
+// window's to ask at each wavelength).
 std::optional<engine::RunRequest> whiteLightRequest(Form1& f)
 {
     const auto& s = st(f);
     if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !made.request->indexWarnings.empty() || !engine::covers(*made.request) || !sameLight(f, *made.request))
+    if (!made.request || !engine::covers(*made.request) || !sameLight(f, *made.request))
         return std::nullopt;
     return std::move(made.request);
 }
@@ -706,6 +711,8 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     // The counters and the line of the last wavelength done, as the loop shows each one it adds.
     const std::int32_t count = s.WavelengthCount;
     std::int32_t lineShown = 0;
+    // The loop looks every wavelength up before its series: its warnings come first.
+    sayLightIndexWarnings(*request);
     const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
         const auto j = static_cast<std::int32_t>(std::lround(std::clamp(done, 0.0, 1.0) * count));
         if (j < 1 || j == lineShown)
@@ -718,6 +725,7 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     if (const RowsTaken taken = takeRowsOfEngine(f, r); taken != RowsTaken::Taken)
         return taken == RowsTaken::Refused ? std::nullopt : std::optional<LoopEnd>(LoopEnd::StoppedDuring);
     s.WavelengthIndex = static_cast<std::int16_t>(count);
+    const IndexWarningsSaid said;
     if (!wavelengthValues(f, count))
         return LoopEnd::StoppedBetween;
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
@@ -914,6 +922,8 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
         sampleLines(f, list.samples[static_cast<std::size_t>(i - 1)].radius, j);
     };
     std::int64_t shown = 0;
+    // The loop looks each sample's index up at each wavelength: a wavelength's warnings once a sample.
+    sayLightIndexWarnings(*request, static_cast<std::int32_t>(n));
     const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
         const std::int64_t k = std::llround(std::clamp(done, 0.0, 1.0) * static_cast<double>(count * n));
         if (k >= 1 && k != shown)
@@ -922,6 +932,7 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
     if (const RowsTaken taken = takeRowsOfEngine(f, r); taken != RowsTaken::Taken)
         return taken == RowsTaken::Refused ? std::nullopt : std::optional<LoopEnd>(LoopEnd::StoppedBetween);
     showSample(count * n);
+    const IndexWarningsSaid said;
     if (!sampleValues(f, count, list.samples.back().radius))
         return LoopEnd::StoppedBetween;
     s.ProgressDone = 0;
@@ -1074,6 +1085,9 @@ std::int32_t LeeDiagramOnEngine::laterSteps(Form1& f, std::int32_t first,
         return first;
     }
     auto stopped = [&s] { return s.RunState == kRunStop || s.RunStopped; };
+    // Each step looks the indices of the box's wavelength and of the light up again, the same as the
+    // first step's: what they say was said there.
+    const IndexWarningsSaid said;
     std::int32_t next = first;
     for (; next <= run_->last && !stopped(); ++next)
         runStep(next);

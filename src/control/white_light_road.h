@@ -61,7 +61,8 @@ public:
     bool held() const;
     // Steps first .. last, each run by `runStep` on the window thread with its column of the run.
     // Returns the first step not run: last + 1, or at a stop (during the run or a step) the step
-    // it came in, the run left stopped.
+    // it came in, the run left stopped. The steps' look-ups of the indices say no warning: the
+    // first step said the light's.
     std::int32_t laterSteps(Form1& f, std::int32_t first, const std::function<void(std::int32_t)>& runStep);
 
     struct Run;

@@ -14,9 +14,8 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
+#include "fitted_glass.h"
 #include "front_window.h"
-#include "mainwindow/controls/index_menu.h"
-#include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -25,7 +24,6 @@
 #include "mainwindow/controls/txtF9_step.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
-#include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "refractive/ui/refractive_dialogs.h"
 
@@ -65,15 +63,7 @@ protected:
         mnuRadius(*f).userClick();
         txtLambda(*f).userType("0.65");
         txtRadius(*f).userType("2");
-        auto& d = f->dialog<dlogRI_Formula>();
-        settings::SellmeierValues v;
-        v.lambdaMin = "0.3";
-        v.lambdaMax = "2.5";
-        d.bound.restore(v);
-        script().expectDialog("dlogRI_Formula", [&d](QWidget&) { d.OKButton.userClick(); });
-        mnuRI_Formula(*f).userClick();
-        mnuRI_Fixed2(*f).userClick();
-        txtRefractMedium(*f).userType("1");
+        chooseFittedGlassInAVacuum(*f);
         typeRange("130", "150", "0.5");
         txtAngle(*f).userType("2");
         txtF9_min(*f).userType(first);

@@ -3,7 +3,8 @@ indices are looked up (here a typed sphere index whose imaginary part is below 0
 that the relative index's is below 0 at every wavelength), each given with warnings.warn as an
 arcolux.IndexWarning and kept on the result, the run computed all the same. Result files of an
 independent writer (tools/make_result_fixtures.py) hold the settings; the counts follow from them:
-one at the wavelength box's wavelength, and on the map against wavelength one more at each column."""
+one at the wavelength box's wavelength, and on the map against wavelength one more at each column,
+under white light and on a Lee diagram in white light one more at each wavelength of the light."""
 import warnings
 
 import numpy as np
@@ -17,6 +18,15 @@ NEGATIVE = "Imaginary part of refractive index must not be negative"
 def _map_columns():
     return [dict(rows=[([s, s + 1, s + 2], [s * 0.5, s * 0.25, s * 0.125]) for _ in range(4)], values=[s, s, s])
             for s in (1.0, 2.0, 3.0, 4.0)]
+
+
+def _white_rows():
+    return [[(1.0 + i + 0.25 * j, -(1.0 + i) * 1e-3 - j) for j in range(3)] for i in range(4)]
+
+
+# A Lee diagram over radius: 3 steps from 10 to 100 um, its columns as the fixtures write them.
+_LEE = dict(graph=(20, 1), graph_text="Lee diagram: radius", size_word="Radius", size="10", range=(261, 264),
+            map=dict(steps=2.0, max=100.0, columns=[dict(rows=[([1, 2, 3], [4, 5, 6])] * 4, values=[3, 6, 4.5])] * 3))
 
 
 def _settings(golden, imag, **changes):
@@ -35,6 +45,14 @@ CASES = [
     ("the map of an absorbing drop", "0.01",
      dict(graph=(25, 1), graph_text="Map: angle v. wavelength", size="2", range=(261, 264),
           map=dict(boxes=["400", "700", "3", "0", "1"], columns=_map_columns())), 0),
+    # White light of 3 wavelengths (as the several-wavelength fixtures write it): the box's, then
+    # each wavelength's.
+    ("white light", "-0.01", dict(count="3", rows=_white_rows(), log=False, ymin=0.0), 4),
+    ("white light of an absorbing drop", "0.01", dict(count="3", rows=_white_rows(), log=False, ymin=0.0), 0),
+    # A Lee diagram in white light of 3 wavelengths and in the light of the box alone.
+    ("a Lee diagram", "-0.01", dict(count="3", **_LEE), 4),
+    ("a Lee diagram of one wavelength", "-0.01", dict(_LEE), 1),
+    ("a Lee diagram of an absorbing drop", "0.01", dict(count="3", **_LEE), 0),
 ]
 
 
@@ -50,7 +68,8 @@ def test_the_index_models_warnings_are_given_and_the_run_computed(golden, tmp_pa
     assert result.warnings == (NEGATIVE,) * count
     assert [(w.category, str(w.message)) for w in given] == [(arcolux.IndexWarning, NEGATIVE)] * count
     # Computed all the same, with the index as found.
-    computed = [c.y for c in result.curves] or [result.map.perpendicular]
+    computed = ([c.y for c in result.curves] or [result.map.perpendicular] if result.lee is None
+                else [result.lee.perpendicular])
     assert all(len(y) and np.isfinite(y).all() for y in computed)
     assert all(m == complex(1.333, float(imag)) for m in request.index)
 

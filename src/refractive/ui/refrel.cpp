@@ -127,7 +127,8 @@ void showMediumSources(Form1& f, const IndexSources& src, bool refused)
         nameMedium(f, "Medium: Fixed dielectric function");
 }
 
-bool warningsSaid = false;
+// How many IndexWarningsSaid are alive.
+int warningsSaid = 0;
 
 // The messages of an evaluation; a refusal during a calculation also stops it, and once the
 // run is stopping nothing more is shown.
@@ -137,7 +138,7 @@ void showMessages(Form1& f, const IndexOutcome& out)
         const bool refusal = out.refused && &p == &out.messages.back();
         if (refusal && f.CalculationRunning && f.RunState == kRunStop)
             break;
-        if (!refusal && warningsSaid)
+        if (!refusal && warningsSaid > 0)
             continue;
         tk::MsgBox(QString::fromStdString(p.prompt), tk::OkOnly, QString::fromStdString(p.title));
     }
@@ -161,9 +162,9 @@ void keepLayeredSphereSources(Form1& f, const IndexOutcome& out)
 
 }  // namespace
 
-IndexWarningsSaid::IndexWarningsSaid() { warningsSaid = true; }
+IndexWarningsSaid::IndexWarningsSaid() { ++warningsSaid; }
 
-IndexWarningsSaid::~IndexWarningsSaid() { warningsSaid = false; }
+IndexWarningsSaid::~IndexWarningsSaid() { --warningsSaid; }
 
 engine::IndexData indexDataOf(Form1& f)
 {

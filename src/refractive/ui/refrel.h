@@ -30,7 +30,8 @@ void showIndexProblem(const refractive::IndexProblem& problem);
 
 // While one is alive, RefRel and MediumIndexAt show no warning (a refusal still shows): a run's
 // indices looked up once more on the window thread after the engine's run, whose warnings were
-// said before it. The window thread's alone; not nested.
+// said before it, or the later steps of a Lee diagram, whose light's were said at its first. The
+// window thread's alone; one may live inside another.
 class IndexWarningsSaid {
 public:
     IndexWarningsSaid();
