@@ -156,20 +156,9 @@ protected:
         const std::optional<engine::RunRequest> overplot = overplotRequest();
         ASSERT_TRUE(overplot) << what << ": the overplot handed the engine nothing";
         EXPECT_EQ(*overplot, r.request) << what;
-        expectSameMeans(r, perp, para, plot, what + ", overplotted");
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotUnpol, plot, what + ", overplotted");
         EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own loop handed the engine a run";
-        expectSameMeans(r, perp, para, plot, what + ", the window's loop");
-    }
-
-    void expectSameMeans(const engine::RunResult& r, const std::vector<double>& perp, const std::vector<double>& para,
-                         const std::vector<double>& plot, const std::string& what)
-    {
-        std::size_t k = 0;
-        for (std::int32_t j = r.angles.firstComputed; k < perp.size(); ++j, ++k) {
-            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", j=" << j;
-            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", j=" << j;
-            ASSERT_EQ(f->PlotUnpol[j], plot[k]) << what << ", j=" << j;
-        }
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotUnpol, plot, what + ", the window's loop");
     }
 };
 
@@ -385,17 +374,12 @@ TEST_F(BeamDistributionOverplot, TheDebyeSeriesBowUnderTheCentralBeam)
 
 TEST_F(BeamDistributionOverplot, YoungModUnderATopHat)
 {
-    const BeamSpread under{.light = kinds::Illumination::TopHat, .graph = "CPDF", .method = "Young mod",
-                           .rays = "-2", .y0 = "-6", .w0 = "8", .size = "20", .xmin = "120", .xmax = "150",
-                           .step = "0.1"};
-    BeamSpread over = under;
-    over.deviation = "15";
-    over.size = "25";
-    over.lambda = "0.45";
-    over.xmin = "0";
-    over.xmax = "180";
-    over.step = "0.2";
-    expectOverplotOver(under, over, "Young mod under a top hat, cpdf");
+    expectOverplotOver({.light = kinds::Illumination::TopHat, .graph = "CPDF", .method = "Young mod", .rays = "-2",
+                        .y0 = "-6", .w0 = "8", .size = "20", .xmin = "120", .xmax = "150", .step = "0.1"},
+                       {.light = kinds::Illumination::TopHat, .graph = "CPDF", .method = "Young mod", .rays = "-2",
+                        .y0 = "-6", .w0 = "8", .deviation = "15", .size = "25", .lambda = "0.45", .xmin = "0",
+                        .xmax = "180", .step = "0.2"},
+                       "Young mod under a top hat, cpdf");
 }
 
 // A graph the drops are not averaged on, its sizes "Disperse" as a result file holds them (choosing

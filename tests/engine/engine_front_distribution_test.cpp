@@ -173,20 +173,9 @@ protected:
         const std::optional<engine::RunRequest> overplot = overplotRequest();
         ASSERT_TRUE(overplot) << what << ": the overplot handed the engine nothing";
         EXPECT_EQ(*overplot, *built.request) << what;
-        expectSameMeans(r, perp, para, plot, what + ", overplotted");
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotPerp, plot, what + ", overplotted");
         EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own road handed the engine a run";
-        expectSameMeans(r, perp, para, plot, what + ", the window's road");
-    }
-
-    void expectSameMeans(const engine::RunResult& r, const std::vector<double>& perp, const std::vector<double>& para,
-                         const std::vector<double>& plot, const std::string& what)
-    {
-        std::size_t k = 0;
-        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j, ++k) {
-            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", j=" << j;
-            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", j=" << j;
-            ASSERT_EQ(f->PlotPerp[j], plot[k]) << what << ", j=" << j;
-        }
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotPerp, plot, what + ", the window's road");
     }
 };
 

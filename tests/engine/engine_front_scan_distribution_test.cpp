@@ -510,16 +510,10 @@ TEST_F(EngineFrontScanDistribution, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         const std::string what = c.what;
         ASSERT_TRUE(runInTheWindow(c.under)) << what << ": New plot handed the engine nothing";
         const ShownFrame axes = f->ShownAxes;
-        std::int32_t lastDrawing = 0;
-        for (const ShownCurve& curve : f->ShownCurves)
-            lastDrawing = std::max(lastDrawing, curve.drawing);
+        const std::int32_t drawing = lastDrawing();
         cboSD(*f).userType(QString::fromStdString(c.deviation));
         typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
-        ASSERT_TRUE(newPlotStoppedAsItBegins()) << what;
-        ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
-        const std::size_t messages = script().shown().size();
-        const std::optional<engine::RunRequest> handed = overplotRequest();
-        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        const std::optional<engine::RunRequest> handed = overplotAfterAStoppedNewPlot(what);
         ScanOfDrops over = c.under;  // the axes' range; the step, spread, size and wavelength typed
         over.step = c.step;
         over.deviation = c.deviation;
@@ -529,25 +523,14 @@ TEST_F(EngineFrontScanDistribution, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         if (!run)
             continue;
         const engine::ScanColumns& k = run->scan;
-        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
-        ASSERT_EQ(f->LastPointIndex, k.last) << what;
-        EXPECT_EQ(k.x[static_cast<std::size_t>(k.first)], axes.xMin) << what;
-        EXPECT_NEAR(k.x[static_cast<std::size_t>(k.last)], axes.xMax, 1e-9 * axes.xMax) << what;
+        expectPointsOverTheAxes(k, axes, what);
         for (std::int32_t i = k.first; i <= k.last; ++i) {
             const auto n = static_cast<std::size_t>(i);
             ASSERT_EQ(f->PlotPerp[i], k.plotPerp[n]) << what << " point " << i;
             ASSERT_EQ(f->PlotUnpol[i], k.plotUnpol[n]) << what << " point " << i;
         }
         EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what;
-        std::size_t overplotted = 0;
-        for (const ShownCurve& curve : f->ShownCurves) {
-            if (curve.drawing <= lastDrawing || curve.x.empty())
-                continue;
-            ++overplotted;
-            EXPECT_NEAR(curve.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << curve.name;
-            EXPECT_NEAR(curve.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << curve.name;
-        }
-        EXPECT_GT(overplotted, 0u) << what << ": no overplot drawn";
+        curvesOverTheAxes(drawing, axes, what);
 
         const DropScanColumns onEngine = columns();
         EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own road handed the engine a run";
