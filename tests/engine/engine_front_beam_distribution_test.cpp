@@ -15,7 +15,6 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"

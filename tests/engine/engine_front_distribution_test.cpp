@@ -18,7 +18,6 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
@@ -26,6 +25,9 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/run_display.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 

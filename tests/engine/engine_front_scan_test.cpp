@@ -18,7 +18,6 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
