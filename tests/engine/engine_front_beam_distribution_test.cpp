@@ -1,8 +1,8 @@
 // Size distributions under a shaped beam driven in the real window (the beam's dialog and the
 // distribution's boxes filled in as the user types them): the request New plot hands the engine
 // against `requestOf` of the same choices typed into a settings value with no window, what the
-// window shows against the engine's result, and the same bits as the window's own loop over the
-// samples (an overplot of the same choices, which stays there).
+// window shows against the engine's result, and the same bits overplotted (the same request) and by
+// the window's own loop over the samples.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,7 +15,6 @@
 #include "mainwindow/controls/cboN.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboSD.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/illumination_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuGaussian.h"
@@ -149,20 +148,16 @@ protected:
         }
         EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
 
-        // The window's own loop over the samples (an overplot of the same choices) gives the same
-        // bits, and the same curve shown.
-        std::optional<engine::RunRequest> overplot;
-        catchRequest(overplot);
-        cmdOverPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_FALSE(overplot) << what << ": an overplot is the window's own road";
-        std::size_t k = 0;
+        // An overplot of the same choices asks for the same run (its axes, those of the graph
+        // underneath, are the boxes'), and the window's own loop over the samples (a look-up of its
+        // own standing in RefRel's place) gives the same bits, and the same curve shown.
         ASSERT_GT(perp.size(), 100u) << what;
-        for (std::int32_t j = r.angles.firstComputed; k < perp.size(); ++j, ++k) {
-            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", the window's loop, j=" << j;
-            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", the window's loop, j=" << j;
-            ASSERT_EQ(f->PlotUnpol[j], plot[k]) << what << ", the window's loop, j=" << j;
-        }
+        const std::optional<engine::RunRequest> overplot = overplotRequest();
+        ASSERT_TRUE(overplot) << what << ": the overplot handed the engine nothing";
+        EXPECT_EQ(*overplot, r.request) << what;
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotUnpol, plot, what + ", overplotted");
+        EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own loop handed the engine a run";
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotUnpol, plot, what + ", the window's loop");
     }
 };
 
@@ -294,7 +289,7 @@ TEST_F(EngineFrontBeamDistribution, YoungModUnderATopHatAsksForTheRunOfItsValue)
 }
 
 // Young mod's rays over a distribution under either beam with the sun's disc as the light source:
-// the window hands the engine the run of its value, and its own loop over the drops (an overplot)
+// the window hands the engine the run of its value, and its own loop over the drops
 // gives the same bits; the disc is a view of the means drawn.
 TEST_F(EngineFrontBeamDistribution, YoungModUnderTheSunsDiscAsksForTheRunOfItsValue)
 {
@@ -333,6 +328,57 @@ TEST_F(EngineFrontBeamDistribution, YoungModsDiffractionTermAndCentralBeamAskFor
                                   {"Young mod, the central beam, cpdf", central},
                                   {"Young mod with the diffraction term, the central beam, top hat", both}})
         expectSameRun(c, what);
+}
+
+// Overplot of a size distribution under a beam over a graph of other sizes, wavelength and range
+// (the graph underneath left on show by a New plot of the overplot's choices stopped as it begins):
+// the run of the overplot's choices over the axes underneath (the beam's grid from their least
+// angle); the means against each drop's run alone weighted by hand, the graph underneath kept. (Each
+// in a window of its own: the beam's dialog opens as a method or light is chosen.)
+class BeamDistributionOverplot : public EngineFrontBeamDistribution {
+protected:
+    // `under` New plotted, then `over`'s sizes, wavelength and range typed and overplotted.
+    void expectOverplotOver(const BeamSpread& under, const BeamSpread& over, const std::string& what)
+    {
+        ASSERT_TRUE(runInTheWindow(under)) << what << ": New plot handed the engine nothing";
+        const auto typeOver = [&] {
+            cboSD(*f).userType(QString::fromStdString(over.deviation));
+            cboN(*f).userType(QString::fromStdString(over.count));
+            typeSphereAndRange(over.size, over.lambda, over.xmin, over.xmax, over.step);
+        };
+        BeamSpread overTheAxes = over;
+        overTheAxes.xmin = under.xmin;
+        overTheAxes.xmax = under.xmax;
+        expectAnOverplotOverTheAxesUnderneath(typeOver, valueOf(overTheAxes),
+                                              over.graph == "Intensity v. scattering angle", what);
+    }
+};
+
+TEST_F(BeamDistributionOverplot, TheMieSeriesInAGaussianBeam)
+{
+    expectOverplotOver({.xmin = "20", .xmax = "160", .step = "0.5"},
+                       {.deviation = "20", .count = "10", .size = "12", .lambda = "0.55", .xmin = "40",
+                        .xmax = "120", .step = "0.25"},
+                       "the Mie series in a Gaussian beam");
+}
+
+TEST_F(BeamDistributionOverplot, TheDebyeSeriesBowUnderTheCentralBeam)
+{
+    expectOverplotOver({.method = "Debye", .rays = "2", .size = "20", .xmin = "120", .xmax = "160", .step = "0.1",
+                        .central = true},
+                       {.method = "Debye", .rays = "2", .deviation = "5", .size = "22", .lambda = "0.5",
+                        .xmin = "135", .xmax = "145", .step = "0.05", .central = true},
+                       "the Debye series' bow under the central beam");
+}
+
+TEST_F(BeamDistributionOverplot, YoungModUnderATopHat)
+{
+    expectOverplotOver({.light = kinds::Illumination::TopHat, .graph = "CPDF", .method = "Young mod", .rays = "-2",
+                        .y0 = "-6", .w0 = "8", .size = "20", .xmin = "120", .xmax = "150", .step = "0.1"},
+                       {.light = kinds::Illumination::TopHat, .graph = "CPDF", .method = "Young mod", .rays = "-2",
+                        .y0 = "-6", .w0 = "8", .deviation = "15", .size = "25", .lambda = "0.45", .xmin = "0",
+                        .xmax = "180", .step = "0.2"},
+                       "Young mod under a top hat, cpdf");
 }
 
 // A graph the drops are not averaged on, its sizes "Disperse" as a result file holds them (choosing

@@ -27,7 +27,6 @@
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
 #include "mainwindow/controls/cmdNewPlot.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "scattering/beams/ui/beam_routines.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "support/scratch.h"
@@ -444,9 +443,10 @@ TEST(UnderTheBeamAsRead, WhatTheMenusHoldStaysTheSettingsValues)
 
 namespace beam_front {
 
-// An overplot of a size distribution under a beam: the window's own loop over the drops, then the
-// phase function's norm over the whole sphere, a second pass over the drops that names the drop it
-// sums and shows its progress; Stop in that pass leaves the graph on show as it was.
+// An overplot of a size distribution under a beam on the window's own loop over the drops (a look-up
+// of the indices of its own standing in RefRel's place keeps it there), then the phase function's
+// norm over the whole sphere, a second pass over the drops that names the drop it sums and shows its
+// progress; Stop in that pass leaves the graph on show as it was.
 TEST_F(EngineFrontBeam, StopInTheWholeSphereNormOfAnOverplotKeepsTheGraphOnShow)
 {
     Beam b = overAPartOfTheRange("Phase function");
@@ -477,7 +477,7 @@ TEST_F(EngineFrontBeam, StopInTheWholeSphereNormOfAnOverplotKeepsTheGraphOnShow)
         cmdStop(*f).userClick();
     });
     script().expectMessage("Calculation in progress!", tk::Yes);
-    cmdOverPlot(*f).userClick();
+    EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << "the window's own loop handed the engine a run";
     tk::setDoEventsHook({});
     ASSERT_TRUE(stopped) << "the norm's pass let the events through while it ran";
     EXPECT_GE(progressAtStop, 0);

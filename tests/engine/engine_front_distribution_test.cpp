@@ -1,8 +1,8 @@
 // Size distributions in the real window: the request New plot hands the engine against `requestOf`
 // of the same choices typed into a settings value with no window (a file's table written out by
 // hand), the samples the window's picture takes against the request's, what the window shows
-// against the engine's result, and the same bits as the window's own road (an overplot of the same
-// choices, which stays there).
+// against the engine's result, and the same bits overplotted (the same request) and on the
+// window's own road.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,7 +18,6 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/choice_controls.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
@@ -26,6 +25,10 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/cmdStop.h"
+#include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/run_display.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 
 namespace {
@@ -166,18 +169,15 @@ protected:
         }
         EXPECT_EQ(f->SizeParameter, r.series.sizeParameter) << what;
 
-        // The window's own road (an overplot of the same choices) gives the same bits.
-        std::optional<engine::RunRequest> overplot;
-        catchRequest(overplot);
-        cmdOverPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_FALSE(overplot) << what << ": an overplot is the window's own road";
-        std::size_t k = 0;
-        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j, ++k) {
-            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", the window's road, j=" << j;
-            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", the window's road, j=" << j;
-            ASSERT_EQ(f->PlotPerp[j], plot[k]) << what << ", the window's road, j=" << j;
-        }
+        // An overplot of the same choices asks for the same run (its axes, those of the graph
+        // underneath, are the boxes'), and the window's own road (a look-up of its own standing
+        // in RefRel's place) gives the same bits.
+        const std::optional<engine::RunRequest> overplot = overplotRequest();
+        ASSERT_TRUE(overplot) << what << ": the overplot handed the engine nothing";
+        EXPECT_EQ(*overplot, *built.request) << what;
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotPerp, plot, what + ", overplotted");
+        EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own road handed the engine a run";
+        expectSameMeans(r.angles.firstComputed, perp, para, f->PlotPerp, plot, what + ", the window's road");
     }
 };
 
@@ -298,6 +298,80 @@ TEST_F(EngineFrontDistribution, SurfaceWavesUnderTheCentralBeamAskForTheRunOfThe
     };
     for (const auto& [what, c] : choices)
         expectSameRun(c, what);
+}
+
+// Overplot of a size distribution over a graph of other sizes, wavelength and range (the graph
+// underneath left on show by a New plot of the overplot's choices stopped as it begins): the run of
+// the overplot's choices over the axes underneath, by the Mie series, the Debye series' orders and a
+// ray method; the means against each drop's run alone weighted by hand, the graph underneath kept.
+TEST_F(EngineFrontDistribution, AnOverplotIsTheRunOfItsChoicesOverTheAxesUnderneath)
+{
+    struct Overplot {
+        const char* what;
+        DistributionChoice under, over;  // the graph underneath; the overplot's choices typed
+    };
+    const Overplot cases[] = {
+        {"the Mie series, normal",
+         {.size = "10", .xmin = "20", .xmax = "160", .step = "0.5"},
+         {.deviation = "20", .count = "10", .size = "12", .lambda = "0.55", .xmin = "40", .xmax = "120",
+          .step = "0.25"}},
+        {"the primary bow by the Debye series, log-normal",
+         {.distribution = "Log-normal", .size = "8", .xmin = "125", .xmax = "160", .step = "0.1", .method = "Debye",
+          .rays = "2"},
+         {.distribution = "Log-normal", .deviation = "15", .size = "9", .lambda = "0.45", .xmin = "130",
+          .xmax = "140", .step = "0.05", .method = "Debye", .rays = "2"}},
+        {"Young mod's orders, cpdf",
+         {.graph = "CPDF", .size = "20", .xmin = "100", .xmax = "180", .step = "0.2",
+          .method = "Young mod", .rays = "-3", .clear = true},
+         {.graph = "CPDF", .deviation = "5", .size = "25", .lambda = "0.5", .xmin = "120", .xmax = "150",
+          .step = "0.1", .method = "Young mod", .rays = "-3", .clear = true}},
+    };
+    for (const Overplot& c : cases) {
+        ASSERT_TRUE(runInTheWindow(c.under)) << c.what << ": New plot handed the engine nothing";
+        const auto typeOver = [&] {
+            cboSD(*f).userType(QString::fromStdString(c.over.deviation));
+            cboN(*f).userType(QString::fromStdString(c.over.count));
+            typeSphereAndRange(c.over.size, c.over.lambda, c.over.xmin, c.over.xmax, c.over.step);
+        };
+        DistributionChoice overTheAxes = c.over;
+        overTheAxes.xmin = c.under.xmin;
+        overTheAxes.xmax = c.under.xmax;
+        expectAnOverplotOverTheAxesUnderneath(typeOver, valueOf(overTheAxes),
+                                              c.over.graph == "Intensity v. scattering angle", c.what);
+    }
+}
+
+// Stop pressed while the engine runs an overplot of a size distribution: the drop's label follows the
+// engine's samples meanwhile; afterwards the graph underneath is on show as it was, with no drawing
+// added, and the window unlocked.
+TEST_F(EngineFrontDistribution, StopDuringAnOverplotKeepsTheGraphUnderneath)
+{
+    ASSERT_TRUE(runInTheWindow({.count = "50", .size = "30", .step = "0.1"}));
+    const std::vector<ShownCurve> under = f->ShownCurves;
+    const ShownFrame axes = f->ShownAxes;
+    ASSERT_FALSE(under.empty());
+    txtRadius(*f).userType("40");
+    bool stopped = false;
+    std::string label;
+    tk::setDoEventsHook([&] {
+        if (stopped || !control::engineRunning() || !cmdStop(*f).seen())
+            return;
+        stopped = true;
+        label = runDisplay(*f).sampleRadiusCaption;
+        cmdStop(*f).userClick();
+    });
+    script().expectMessage("Calculation in progress!", tk::Yes);
+    EXPECT_TRUE(overplotRequest()) << "the overplot handed the engine nothing";
+    tk::setDoEventsHook({});
+    ASSERT_TRUE(stopped) << "the engine's run let the events through while it ran";
+    EXPECT_EQ(label.rfind("Radius = ", 0), 0u) << label;
+    EXPECT_FALSE(f->CalculationRunning);
+    EXPECT_FALSE(control::engineRunning());
+    EXPECT_TRUE(cmdNewPlot(*f).enabled());
+    EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax);
+    ASSERT_EQ(f->ShownCurves.size(), under.size()) << "a drawing added or the graph underneath lost";
+    for (std::size_t i = 0; i < under.size(); ++i)
+        EXPECT_TRUE(f->ShownCurves[i].x == under[i].x && f->ShownCurves[i].y == under[i].y) << under[i].name;
 }
 
 // What New plot refuses over a size distribution at one wavelength: the Heiligenschein, which forms

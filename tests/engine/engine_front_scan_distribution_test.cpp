@@ -485,5 +485,58 @@ TEST_F(EngineFrontScanDistribution, TheOrdersLessGeometricalOpticsAskForTheRunOf
     }
 }
 
+// Overplot of a size distribution's scan over the graph underneath, left on show by a New plot of
+// another range, spread, size or wavelength stopped as it begins: the request against `requestOf`
+// of the overplot's choices over the axes' range built with no window, the window's points against
+// the engine's result, the axes kept and the overplot's curves drawn from their first value to their
+// last, and the window's own road giving the same points.
+TEST_F(EngineFrontScanDistribution, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
+{
+    struct Overplot {
+        const char* what;
+        ScanOfDrops under;
+        std::string xmin, xmax, step, deviation, radius, lambda;  // typed before Overplot
+    };
+    const Overplot cases[] = {
+        {"intensity v. wavelength, normal",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "140"},
+         "500", "900", "20", "20", "12", "0.65"},
+        {"intensity v. radius, log-normal",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.05", .angle = "140",
+          .distribution = "Log-normal", .expert = true},
+         "5.5", "5.8", "0.02", "15", "10", "0.55"},
+    };
+    for (const Overplot& c : cases) {
+        const std::string what = c.what;
+        ASSERT_TRUE(runInTheWindow(c.under)) << what << ": New plot handed the engine nothing";
+        const ShownFrame axes = f->ShownAxes;
+        const std::int32_t drawing = lastDrawing();
+        cboSD(*f).userType(QString::fromStdString(c.deviation));
+        typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
+        const std::optional<engine::RunRequest> handed = overplotAfterAStoppedNewPlot(what);
+        ScanOfDrops over = c.under;  // the axes' range; the step, spread, size and wavelength typed
+        over.step = c.step;
+        over.deviation = c.deviation;
+        over.radius = c.radius;
+        over.lambda = c.lambda;
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(over), what);
+        if (!run)
+            continue;
+        const engine::ScanColumns& k = run->scan;
+        expectPointsOverTheAxes(k, axes, what);
+        for (std::int32_t i = k.first; i <= k.last; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            ASSERT_EQ(f->PlotPerp[i], k.plotPerp[n]) << what << " point " << i;
+            ASSERT_EQ(f->PlotUnpol[i], k.plotUnpol[n]) << what << " point " << i;
+        }
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what;
+        curvesOverTheAxes(drawing, axes, what);
+
+        const DropScanColumns onEngine = columns();
+        EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columns() == onEngine) << what << ": the window's own road gives other points";
+    }
+}
+
 } // namespace
 

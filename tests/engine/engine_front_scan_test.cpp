@@ -19,7 +19,6 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
-#include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
@@ -861,15 +860,7 @@ TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         // the boxes hold the stopped run's range, and Overplot is offered.
         typeRange(c.xmin, c.xmax, c.step);
         txtLambda(*f).userType(QString::fromStdString(c.lambda));
-        ASSERT_TRUE(newPlotStoppedAsItBegins()) << what;
-        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": another graph";
-        ASSERT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
-        const std::size_t messages = script().shown().size();
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
-        cmdOverPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        const std::optional<engine::RunRequest> handed = overplotAfterAStoppedNewPlot(what);
         Scan over = c.under;  // the axes' range, the step and wavelength typed
         over.step = c.step;
         over.lambda = c.lambda;
@@ -877,10 +868,7 @@ TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         if (!run)
             continue;
         const engine::ScanColumns& k = run->scan;
-        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
-        ASSERT_EQ(f->LastPointIndex, k.last) << what;
-        EXPECT_EQ(k.x[static_cast<std::size_t>(k.first)], axes.xMin) << what;
-        EXPECT_NEAR(k.x[static_cast<std::size_t>(k.last)], axes.xMax, 1e-9 * axes.xMax) << what;
+        expectPointsOverTheAxes(k, axes, what);
         const bool power = c.under.power();
         for (std::int32_t i = k.first; i <= k.last; ++i) {
             const auto n = static_cast<std::size_t>(i);
@@ -889,27 +877,11 @@ TEST_F(EngineFrontScans, AnOverplotOnOtherAxesIsTheRunOfThoseAxes)
         }
         // The overplot's curves lie over the axes underneath, from their first value to their last.
         EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what;
-        std::size_t overplotted = 0;
-        for (const ShownCurve& curve : f->ShownCurves) {
-            if (curve.drawing != 1 || curve.x.empty())
-                continue;
-            ++overplotted;
-            EXPECT_NEAR(curve.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << curve.name;
-            EXPECT_NEAR(curve.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << curve.name;
-        }
-        EXPECT_GT(overplotted, 0u) << what << ": no overplot drawn";
+        curvesOverTheAxes(0, axes, what);
         EXPECT_TRUE(f->surface().save(picturePath(QString::fromStdString("overplot_other_axes_" + c.under.graph + ".png"))));
 
         const WindowColumns onEngine = columnsOf(*f);
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
-        std::optional<engine::RunRequest> own;
-        catchRequest(own);
-        cmdOverPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        lookUp = models;
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_FALSE(overplotOnTheWindowsOwnRoad()) << what << ": the window's own road handed the engine a run";
         EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other points";
     }
 }

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,6 +18,7 @@
 
 #include "control/angle_graphs.h"
 #include "control/engine_front.h"
+#include "distributions/sample_set.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "graph/dlogIncident.h"
@@ -59,6 +64,45 @@ inline TypedRange randomAngleRange(std::mt19937& random, int greatestStart, int 
     return r;
 }
 
+// The weighted mean over the drops of `request`'s size distribution of each drop's run alone (the
+// request with one drop of the sample's radius), summed in sample order over the divisor: |S1|^2
+// and |S2|^2 at each angle index of the grid, and each curve's value keyed by its angle in steps
+// of `step` degrees.
+struct MeanOfTheDrops {
+    std::vector<double> perp, para;
+    std::vector<std::map<long, double>> curves;
+};
+inline MeanOfTheDrops meanOfEachDropsRun(const engine::RunRequest& request, double step)
+{
+    MeanOfTheDrops mean;
+    const distributions::SampleSet& set = request.distribution;
+    for (const distributions::WeightedSample& drop : set.samples) {
+        engine::RunRequest one = request;
+        one.distribution = {};
+        one.sphere.radius = drop.radius;
+        const engine::RunResult r = engine::run(one);
+        EXPECT_TRUE(r.complete()) << "the drop of radius " << drop.radius << ": " << r.reason;
+        const std::size_t n = r.angles.s1.size();
+        mean.perp.resize(std::max(mean.perp.size(), n));
+        mean.para.resize(std::max(mean.para.size(), n));
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed; ++j) {
+            mean.perp[static_cast<std::size_t>(j)] += drop.weight * std::norm(r.angles.s1[static_cast<std::size_t>(j)]);
+            mean.para[static_cast<std::size_t>(j)] += drop.weight * std::norm(r.angles.s2[static_cast<std::size_t>(j)]);
+        }
+        mean.curves.resize(std::max(mean.curves.size(), r.curves.size()));
+        for (std::size_t k = 0; k < r.curves.size(); ++k)
+            for (std::size_t i = 0; i < r.curves[k].x.size(); ++i)
+                mean.curves[k][std::lround(r.curves[k].x[i] / step)] += drop.weight * r.curves[k].y[i];
+    }
+    for (std::vector<double>* v : {&mean.perp, &mean.para})
+        for (double& y : *v)
+            y /= set.divisor;
+    for (auto& curve : mean.curves)
+        for (auto& point : curve)
+            point.second /= set.divisor;
+    return mean;
+}
+
 class FrontWindow : public StartedWindow {
 protected:
     void TearDown() override
@@ -91,14 +135,30 @@ protected:
         typeRange(xmin, xmax, step);
     }
 
-    // New plot pressed: the request it hands the engine, none where it hands it nothing (a request
+    // `button` pressed: the request it hands the engine, none where it hands it nothing (a request
     // handed by an earlier step does not count).
-    std::optional<engine::RunRequest> newPlotRequest()
+    template <class Button>
+    std::optional<engine::RunRequest> requestHandedBy(Button& button)
     {
         std::optional<engine::RunRequest> handed;
         catchRequest(handed);
-        cmdNewPlot(*f).userClick();
+        button.userClick();
         control::setEngineRequestHook({});
+        return handed;
+    }
+    // New plot pressed, or Overplot: the request it hands the engine.
+    std::optional<engine::RunRequest> newPlotRequest() { return requestHandedBy(cmdNewPlot(*f)); }
+    std::optional<engine::RunRequest> overplotRequest() { return requestHandedBy(cmdOverPlot(*f)); }
+
+    // Overplot pressed with a look-up of the indices of the window's own standing in RefRel's place,
+    // which keeps the run on the window's own road: the request it hands the engine (none is due).
+    std::optional<engine::RunRequest> overplotOnTheWindowsOwnRoad()
+    {
+        auto& lookUp = control::services().RefRel;
+        const auto models = lookUp;
+        lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+        std::optional<engine::RunRequest> handed = overplotRequest();
+        lookUp = models;
         return handed;
     }
 
@@ -196,19 +256,137 @@ protected:
         return stopped;
     }
 
-    // Overplot over the graph on show after a New plot from another least angle was stopped (its
-    // range stays in the boxes, the graph it gave way to on show): the request Overplot hands the
-    // engine, none where it hands it nothing.
+    // Overplot over the graph on show after a New plot of the choices typed since was stopped as it
+    // began (they stay in the boxes, the graph it gave way to on show), no message shown on the
+    // way: the request Overplot hands the engine, none where it hands it nothing.
+    std::optional<engine::RunRequest> overplotAfterAStoppedNewPlot(const std::string& what)
+    {
+        const ShownFrame axes = f->ShownAxes;
+        EXPECT_TRUE(newPlotStoppedAsItBegins()) << what;
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": another graph";
+        EXPECT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled()) << what;
+        const std::size_t messages = script().shown().size();
+        std::optional<engine::RunRequest> handed = overplotRequest();
+        EXPECT_EQ(script().shown().size(), messages) << what << ": a message";
+        return handed;
+    }
+    // The same after a New plot from another least angle.
     std::optional<engine::RunRequest> overplotAfterAStoppedRunFrom(const std::string& xmin)
     {
         txtXmin(*f).userType(QString::fromStdString(xmin));
-        EXPECT_TRUE(newPlotStoppedAsItBegins());
-        EXPECT_TRUE(cmdOverPlot(*f).visible() && cmdOverPlot(*f).enabled());
-        std::optional<engine::RunRequest> handed;
-        catchRequest(handed);
-        cmdOverPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        return handed;
+        return overplotAfterAStoppedNewPlot("a run from " + xmin);
+    }
+
+    // The last drawing of the curves on show.
+    std::int32_t lastDrawing() const
+    {
+        std::int32_t last = 0;
+        for (const ShownCurve& c : f->ShownCurves)
+            last = std::max(last, c.drawing);
+        return last;
+    }
+
+    // The curves of the drawings after `drawing` (an overplot's), each from the axes' first value to
+    // their last: those curves.
+    std::vector<const ShownCurve*> curvesOverTheAxes(std::int32_t drawing, const ShownFrame& axes,
+                                                     const std::string& what) const
+    {
+        std::vector<const ShownCurve*> over;
+        for (const ShownCurve& c : f->ShownCurves) {
+            if (c.drawing <= drawing || c.x.empty())
+                continue;
+            over.push_back(&c);
+            EXPECT_NEAR(c.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << c.name;
+            EXPECT_NEAR(c.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << c.name;
+        }
+        EXPECT_FALSE(over.empty()) << what << ": no overplot drawn";
+        return over;
+    }
+
+    // A scan's points as the window counts them, the first at the axes' first value, the last at
+    // their last.
+    void expectPointsOverTheAxes(const engine::ScanColumns& k, const ShownFrame& axes, const std::string& what)
+    {
+        ASSERT_EQ(f->FirstPointIndex, k.first) << what;
+        ASSERT_EQ(f->LastPointIndex, k.last) << what;
+        EXPECT_EQ(k.x[static_cast<std::size_t>(k.first)], axes.xMin) << what;
+        EXPECT_NEAR(k.x[static_cast<std::size_t>(k.last)], axes.xMax, 1e-9 * axes.xMax) << what;
+    }
+
+    // The means of an angle graph the window keeps, from angle index `first` on, against those kept
+    // before (`perp`, `para` and the curve's `plot`, kept from the array `plotted`), bit for bit.
+    void expectSameMeans(std::int32_t first, const std::vector<double>& perp, const std::vector<double>& para,
+                         const Array1<double>& plotted, const std::vector<double>& plot, const std::string& what)
+    {
+        std::size_t k = 0;
+        for (std::int32_t j = first; k < perp.size(); ++j, ++k) {
+            ASSERT_EQ(f->IntensityPerp[j], perp[k]) << what << ", j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], para[k]) << what << ", j=" << j;
+            ASSERT_EQ(plotted[j], plot[k]) << what << ", j=" << j;
+        }
+    }
+
+    // An overplot of a size distribution over the graph on show (an angle graph), after a New plot of
+    // the choices `typeOver` types (the boxes' range among them) was stopped as it began: the request
+    // Overplot hands the engine against `requestOf` of `overValue` (the overplot's choices over the
+    // axes underneath) built with no window; the means the window keeps against the engine's result
+    // of it, bit for bit, and against the weighted mean of each drop's run alone; the axes and the
+    // curves of the graph underneath as they were; the overplot's curves from the axes' first angle
+    // to their last, in colours of their own, and (`meanCurves`: the intensities, a linear view of
+    // the means) each point the weighted mean of the drops' curves.
+    void expectAnOverplotOverTheAxesUnderneath(const std::function<void()>& typeOver,
+                                               const settings::Settings& overValue, bool meanCurves,
+                                               const std::string& what)
+    {
+        const ShownFrame axes = f->ShownAxes;
+        const std::vector<ShownCurve> under = f->ShownCurves;
+        ASSERT_FALSE(under.empty()) << what << ": no graph underneath";
+        const std::int32_t drawing = lastDrawing();
+        typeOver();
+        const std::optional<engine::RunRequest> handed = overplotAfterAStoppedNewPlot(what);
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, overValue, what);
+        if (!run)
+            return;
+        const engine::RunResult& r = *run;
+        ASSERT_FALSE(r.request.distribution.samples.empty()) << what;
+        EXPECT_EQ(r.request.angles.min, axes.xMin) << what;
+        EXPECT_EQ(r.request.angles.max, axes.xMax) << what;
+
+        const MeanOfTheDrops mean = meanOfEachDropsRun(r.request, r.request.angles.step);
+        std::int32_t compared = 0;
+        for (std::int32_t j = r.angles.firstComputed; j <= r.angles.lastComputed && f->IntensityUnpol.contains(j);
+             ++j, ++compared) {
+            const auto k = static_cast<std::size_t>(j);
+            ASSERT_EQ(f->IntensityPerp[j], r.angles.perp[k]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityPara[j], r.angles.para[k]) << what << " j=" << j;
+            ASSERT_EQ(f->IntensityUnpol[j], r.angles.unpol[k]) << what << " j=" << j;
+            ASSERT_NEAR(f->IntensityPerp[j], mean.perp.at(k), 1e-12 * mean.perp[k]) << what << " j=" << j;
+            ASSERT_NEAR(f->IntensityPara[j], mean.para.at(k), 1e-12 * mean.para[k]) << what << " j=" << j;
+        }
+        EXPECT_GT(compared, 100) << what;
+
+        EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": other axes";
+        EXPECT_TRUE(f->ShownAxes.yMin == axes.yMin && f->ShownAxes.yMax == axes.yMax) << what << ": other limits";
+        std::size_t kept = 0;
+        for (const ShownCurve& c : f->ShownCurves)
+            if (c.drawing <= drawing) {
+                EXPECT_TRUE(kept < under.size() && c.x == under[kept].x && c.y == under[kept].y)
+                    << what << ": the curve underneath " << c.name << " changed";
+                ++kept;
+            }
+        EXPECT_EQ(kept, under.size()) << what << ": the curves underneath lost";
+        for (const ShownCurve* c : curvesOverTheAxes(drawing, axes, what)) {
+            for (const ShownCurve& u : under)
+                if (u.component == c->component)
+                    EXPECT_NE(u.colour, c->colour) << what << ", " << c->name << ": the colour of the curve underneath";
+            if (!meanCurves)
+                continue;
+            const auto& drops = mean.curves.at(static_cast<std::size_t>(c->component - 1));
+            for (std::size_t i = 0; i < c->x.size(); ++i) {
+                const double y = drops.at(std::lround(c->x[i] / r.request.angles.step));
+                ASSERT_NEAR(c->y[i], y, 1e-12 * std::fabs(y)) << what << ", " << c->name << " at " << c->x[i];
+            }
+        }
     }
 
     // The curve on show at the window's points `first .. last` (point j at `origin + (j - 1) * step`

@@ -17,6 +17,7 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/run_refusals.h"
+#include "control/xscan_road.h"
 #include "engine/beam_whole_sphere.h"
 #include "control/services.h"
 #include "distributions/polydisperse.h"
@@ -318,12 +319,15 @@ private:
     std::array<double, 6> scalars_{};
 };
 
-// An angle graph's New plot of a size distribution that the engine computes: its request, or
-// nothing (an overplot, which keeps the axes of the graph underneath, and what the engine does not
-// compute stay on the window's road).
+// An angle graph's run of a size distribution that the engine computes: its request, or nothing
+// (what the engine does not compute stays on the window's road). New plot's and Overplot's are one:
+// an overplot keeps the axes of the graph underneath, which the grid left in XMin and XMax, and its
+// request asks for their angles, as one drop's overplot does. (A look-up of the window's own
+// standing in RefRel's place keeps the samples on the window's own loop, as it keeps a scan's
+// points and a map's columns.)
 std::optional<engine::RunRequest> distributionRequest(Form1& f)
 {
-    if (!kinds::isAngleGraph(f.GraphType) || f.RunState == kRunOverplot)
+    if (!kinds::isAngleGraph(f.GraphType) || !control::lookUpIsRefRel())
         return std::nullopt;
     std::optional<engine::RunRequest> r = control::angleEngineRequest(f, {f.XMin, f.XMax, 0});
     if (!r || r->distribution.samples.empty())
