@@ -85,6 +85,16 @@ std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, b
                             "Error: Gaussian beam"};
 }
 
+std::optional<BeamGraphRefusal> beamImpulseMapRefusal(kinds::Illumination light, bool sphereSeries,
+                                                      kinds::GraphFamily family, bool beamMaps)
+{
+    if (light != kinds::Illumination::Gaussian || !sphereSeries || !beamMaps || !kinds::isImpulseResponse(family))
+        return std::nullopt;
+    return BeamGraphRefusal{"The convergence maps of the Gaussian beam record the sums of one drop at one "
+                            "wavelength: for the impulse response untick \"L v M\" and \"Angle v M\"",
+                            "Error: Gaussian beam"};
+}
+
 bool multipleBeamsClicked(const WindowValues& v)
 {
     return v.illumination != kinds::Illumination::PlaneWave && !v.multipleBeams;
