@@ -140,13 +140,15 @@ TEST_F(EngineFrontBeamImpulse, TheDebyeOrdersInABeamAskForTheRunOfTheirValueAndK
 
 // Under the Debye series' central beam each sample's rays are added where its beam's sums are, on
 // the rows' grid from 0 degrees. From 0 degrees the window's own steps laid them there too and
-// leave the same rows; about the rainbow they laid them along the axis from its least angle beside
-// the beam's sums from 0 degrees (each row took another angle's rays), which the engine's rows
-// no longer follow.
+// leave the same rows (as the Mie series' steps, which add no rays, do at any angle); about the
+// rainbow they laid them along the axis from its least angle beside the beam's sums from 0 degrees
+// (each row took another angle's rays), which the engine's rows no longer follow.
 TEST_F(EngineFrontBeamImpulse, UnderTheCentralBeamTheRaysAreAddedAtTheRowsOwnAngles)
 {
     expectSameMap({.method = "Debye", .rays = "-2", .xmin = "0", .xmax = "40", .imag = "0", .central = true},
                   "Debye orders 0 to 2 under the central beam from 0 degrees");
+    // (The Mie series' sums in the beam take no rays, the central beam ticked or not.)
+    expectSameMap({.xmin = "120", .xmax = "160", .central = true}, "Mie, the central beam ticked");
     const BeamImpulse rainbow{.method = "Debye", .rays = "-2", .xmin = "120", .xmax = "160", .imag = "0",
                               .central = true};
     const std::string what = "Debye orders 0 to 2 under the central beam about the rainbow";
