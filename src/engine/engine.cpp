@@ -313,13 +313,13 @@ bool gaussianBeamSeries(const RunRequest& r)
 }
 
 // The impulse response of one drop in a Gaussian beam by the Mie series or the Debye series' ray
-// orders: each frequency sample of the band the beam's run of the drop at its wavelength. (Not
-// under the Debye series' central beam, whose rays the samples would lack, nor with the beam's
-// convergence maps, which record one run's sums.)
+// orders: each frequency sample of the band the beam's run of the drop at its wavelength (under the
+// Debye series' central beam each sample's rays added where its beam's sums are, on the grid from 0
+// degrees; the beam's convergence maps are refused, beamImpulseMapRefused).
 bool impulseInABeam(const RunRequest& r)
 {
-    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && gaussianBeamSeries(r) && !r.light.beam.central &&
-           r.light.beam.map == Light::Beam::Map::None && !r.light.white() && r.distribution.samples.empty();
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && gaussianBeamSeries(r) && !r.light.white() &&
+           r.distribution.samples.empty();
 }
 
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
@@ -457,6 +457,14 @@ std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& 
                                          kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
 }
 
+// The beam's convergence maps ticked for the impulse response: the engine answers with the
+// window's refusal.
+std::optional<settings::BeamGraphRefusal> beamImpulseMapRefused(const RunRequest& r)
+{
+    return settings::beamImpulseMapRefusal(r.light.illumination, kinds::isSphereSeries(r.method),
+                                           kinds::rowOf(r.graph).family, r.light.beam.map != Light::Beam::Map::None);
+}
+
 // A size distribution on the angle graphs in a Gaussian beam with one of its convergence maps
 // ticked: the maps record one drop's sums; the engine answers with the window's refusal.
 std::optional<settings::DistributionRefusal> beamMapDistributionRefused(const RunRequest& r)
@@ -515,7 +523,7 @@ bool covers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r))
         return true;
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
@@ -637,6 +645,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
     if (const auto why = beamGraphRefused(request))
         return refused(std::move(out), why->text, why->title, "illumination");
     if (const auto why = beamTermsMapRefused(request))
+        return refused(std::move(out), why->text, why->title, "map");
+    if (const auto why = beamImpulseMapRefused(request))
         return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);

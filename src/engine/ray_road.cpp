@@ -86,10 +86,15 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
 // power's angles), rather than along the graph's x axis.
 bool onScanGrid(const RunRequest& r) { return kinds::scannedOf(r.graph) != kinds::Scanned::None; }
 
-// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's, or
-// an angle map's column, whose beam sums the map's grid from 0 degrees (an angle graph's begin at
-// its least angle).
-bool onGridFromZero(const RunRequest& r) { return onScanGrid(r) || kinds::isAngleMap(kinds::rowOf(r.graph).family); }
+// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's, an
+// angle map's column, whose beam sums the map's grid from 0 degrees, or a frequency sample of the
+// impulse response, whose beam sums its rows' grid from 0 degrees (an angle graph's begin at its
+// least angle).
+bool onGridFromZero(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    return onScanGrid(r) || kinds::isAngleMap(family) || kinds::isImpulseResponse(family);
+}
 
 // A shaped beam (Young mod under a Gaussian or top-hat beam): the rays keep their whole deviations
 // and the angles follow the graph's x axis from its first point, indices 1 .. the graph's points

@@ -657,6 +657,10 @@ Verdict beamGraphs(const Inputs& in)
             in.w.illumination, kinds::isSphereSeries(in.method), in.type,
             in.w.gaussianConvergenceLM && !in.w.gaussianConvergenceAngle))
         return refusal(why->text, {}, why->title);
+    if (const auto why = settings::beamImpulseMapRefusal(
+            in.w.illumination, kinds::isSphereSeries(in.method), in.type,
+            in.w.gaussianConvergenceLM || in.w.gaussianConvergenceAngle))
+        return refusal(why->text, {}, why->title);
     return std::nullopt;
 }
 

@@ -75,14 +75,34 @@ std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, k
                             "Error: Gaussian beam"};
 }
 
+namespace {
+
+// A convergence map of the beam ticked (`ticked`) in a Gaussian beam by the Mie or the Debye series
+// on a graph its records cannot serve (`graph`): refused in `text`.
+std::optional<BeamGraphRefusal> beamMapRefusal(kinds::Illumination light, bool sphereSeries, bool ticked, bool graph,
+                                               const char* text)
+{
+    if (light != kinds::Illumination::Gaussian || !sphereSeries || !ticked || !graph)
+        return std::nullopt;
+    return BeamGraphRefusal{text, "Error: Gaussian beam"};
+}
+
+} // namespace
+
 std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                     kinds::GraphFamily family, bool termsMap)
 {
-    if (light != kinds::Illumination::Gaussian || !sphereSeries || !termsMap || !kinds::isAngleMap(family))
-        return std::nullopt;
-    return BeamGraphRefusal{"The convergence map \"L v M\" sums one angle of one drop: for an angle map untick it, "
-                            "or tick \"Angle v M\"",
-                            "Error: Gaussian beam"};
+    return beamMapRefusal(light, sphereSeries, termsMap, kinds::isAngleMap(family),
+                          "The convergence map \"L v M\" sums one angle of one drop: for an angle map untick it, "
+                          "or tick \"Angle v M\"");
+}
+
+std::optional<BeamGraphRefusal> beamImpulseMapRefusal(kinds::Illumination light, bool sphereSeries,
+                                                      kinds::GraphFamily family, bool beamMaps)
+{
+    return beamMapRefusal(light, sphereSeries, beamMaps, kinds::isImpulseResponse(family),
+                          "The convergence maps of the Gaussian beam record the sums of one drop at one wavelength: "
+                          "for the impulse response untick \"L v M\" and \"Angle v M\"");
 }
 
 bool multipleBeamsClicked(const WindowValues& v)

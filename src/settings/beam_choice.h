@@ -59,6 +59,14 @@ std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, 
 std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                     kinds::GraphFamily family, bool termsMap);
 
+// "L v M" or "Angle v M" ticked for the impulse response in a Gaussian beam by the Mie or the Debye
+// series (`sphereSeries`): the maps record the terms of one drop's sums at one wavelength, where the
+// impulse response sums the drop at every frequency sample of the pulse's band ("L v M" at its one
+// angle alone), and their records would take the place of the response's rows in time. Refused in
+// these words (the same at New plot and in a run without a window).
+std::optional<BeamGraphRefusal> beamImpulseMapRefusal(kinds::Illumination light, bool sphereSeries,
+                                                      kinds::GraphFamily family, bool beamMaps);
+
 // The Debye series' orders less geometrical optics ("Surface wave subtraction", `lessRays`) in a
 // Gaussian beam: the beam's sums less Young mod's ray sums under the same beam are formed for one
 // drop on a graph against scattering angle (`oneDropAngles`) with no convergence map (`beamMaps`)

@@ -24,6 +24,7 @@
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/optSun.h"
 #include "batch/record_of.h"
 #include "batch/script_state.h"
@@ -132,8 +133,9 @@ protected:
 
     // The runner's records of the script of `bytes` from a state whose menus hold `chosen`'s
     // changes (a start no keyword reaches): each run checked, computed and recorded as the runner
-    // does it.
-    std::string runnerFromMenus(const std::string& bytes, const std::function<void(settings::Settings&)>& chosen)
+    // does it; `refusals` runs the engine refuses, as the runner does, with no record.
+    std::string runnerFromMenus(const std::string& bytes, const std::function<void(settings::Settings&)>& chosen,
+                                int refusals = 0)
     {
         batch::ScriptState s;
         settings::Settings menus = s.settings();
@@ -156,12 +158,17 @@ protected:
                 EXPECT_TRUE(engine::covers(*request));
                 EXPECT_TRUE(batch::recordedFromResult(s, *request));
                 const engine::RunResult result = engine::run(*request);
+                if (result.outcome == engine::Outcome::Refused && refusals > 0) {
+                    --refusals;
+                    continue;
+                }
                 EXPECT_TRUE(result.complete()) << result.reason;
                 s.ran(result);
                 files::writeBatchRecord(out, batch::recordOf(s, result, "01-01-2000 00:00:00"));
                 s.runTook();
             }
         }
+        EXPECT_EQ(refusals, 0) << "runs not refused";
         return bytesOf(file);
     }
 
@@ -196,6 +203,26 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysUnderABeamFromTheMenus)
                       "xmax, 160", "run", "P, 3", "run"},
                      [](Form1& f) { mnuSWsub(f).setChecked(true); },
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
+// The beam's convergence maps ticked in the menus: the impulse response in the beam is refused in
+// both front ends, by the Mie series and the Debye series' orders (the window's message said at
+// each run), and neither writes a record (the window says so).
+TEST_F(RunnerAgainstWindow, TheImpulseResponseRefusedWithTheBeamsMapsFromTheMenus)
+{
+    const std::string bytes = scriptText({"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2",
+                                          "Impulse response", "run", "Debye", "P, 2", "run"});
+    const fs::path file = dir_ / "s.min";
+    std::ofstream(file, std::ios::binary) << bytes;
+    FixedDateClock date("01-01-2000 00:00:00");
+    ScopedClock clock(date);
+    const std::string windowRecords =
+        window(file, 0, 1, {"message: Error: Gaussian beam", "message: Error: Gaussian beam", "message: Batch file: s.min"},
+               [](Form1& f) { mnuMieGConv2(f).setChecked(true); });
+    const std::string runnerRecords =
+        runnerFromMenus(bytes, [](settings::Settings& s) { s.window.gaussianConvergenceAngle = true; }, 2);
+    EXPECT_EQ(windowRecords, "");
+    EXPECT_EQ(runnerRecords, "");
 }
 
 // The same in a plane wave: the bow, and the orders 0 .. 3 over 0 .. 180 degrees.
@@ -668,6 +695,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "Impulse response", "run",
                                  "Debye", "P, 2", "run", "Gaussian y0, -1", "Mie", "RIimag, 0.01", "run", "Plane",
                                  "run"}},
+                      // Under the Debye series' central beam, each sample's rays added at the rows'
+                      // own angles: about the rainbow, then from 0 degrees.
+                      RayScript{"UnderTheCentralBeam",
+                                {"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "Impulse response",
+                                 "Debye", "P, 2", "Central beam", "xmin, 120", "xmax, 160", "run", "xmin, 0",
+                                 "xmax, 40", "P, -2", "run"}},
                       // The ray and approximation methods, of a typed index and of water's over the
                       // pulse's band, stepped, the plane wave chosen again, and a curve after them.
                       RayScript{"RayMethods",

@@ -4,12 +4,15 @@
 // sample's wavelength alone (its request written out here, over 0 .. 30 degrees: the grid from 0
 // degrees, as the impulse response's samples are summed); a beam far wider than the drop on the
 // axis gives the plane wave's impulse response; the bits do not depend on the thread count; each
-// sample's own beam where the request holds one per sample; Stop, refusals and what `covers` takes.
+// sample's own beam where the request holds one per sample; under the Debye series' central beam
+// the angle graphs under it at the rows' own angles; Stop, refusals (the beam's convergence maps
+// among them) and what `covers` takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -58,6 +61,7 @@ RunResult sampleAlone(const RunRequest& r, std::size_t b, const engine::Light::B
     one.graph = kinds::Graph::IntensityAngle;
     one.method = r.method;
     one.debye = r.debye;
+    one.rays = r.rays;
     one.light.illumination = r.light.illumination;
     one.light.beam = r.light.beam;
     static_cast<engine::Light::BeamDialogs&>(one.light.beam) = beam;
@@ -85,7 +89,7 @@ std::vector<std::vector<Complex>> spectraOfTheAngleGraphs(const RunRequest& r, c
         const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
         for (std::int32_t row = 0; row < map.rows(); ++row)
             rows[static_cast<std::size_t>(row)].push_back(
-                pk * k * a.angles.s1[static_cast<std::size_t>(map.firstAngle + row)]);
+                pk * k * a.angles.s1[static_cast<std::size_t>(a.angles.firstComputed + row)]);
     }
     return rows;
 }
@@ -150,6 +154,36 @@ TEST_P(BeamImpulse, TheSameBitsOnOneAndEightThreads)
 
 INSTANTIATE_TEST_SUITE_P(MieAndDebye, BeamImpulse, ::testing::Values(Method::Mie, Method::Debye));
 
+// Under the Debye series' central beam each sample's rays (each with its conjugate, and the drop's
+// diffraction term where ticked) are added to its beam's sums at the rows' own angles: each row is
+// the transform of the angle graphs of the samples' drops under the central beam (whose beam sums
+// and rays both begin at the graph's least angle), near the forward direction and about the
+// rainbow; and the rays change the response.
+TEST(BeamImpulseSamples, UnderTheCentralBeamEachRowIsTheTransformOfTheSamplesAngleGraphs)
+{
+    struct Case {
+        const char* what;
+        double min, max;
+        bool diffraction;
+    };
+    for (const Case& c : {Case{"from 0 degrees", 0, 30, false},
+                          Case{"about the rainbow, with the diffraction term", 120, 160, true}}) {
+        RunRequest r = beamImpulse(Method::Debye);
+        r.angles = {c.min, c.max, 1};
+        r.light.beam.central = true;
+        r.rays.conjugate = true;
+        r.rays.diffraction = c.diffraction;
+        ASSERT_TRUE(engine::covers(r)) << c.what;
+        const RunResult result = engine::run(r);
+        ASSERT_TRUE(result.complete()) << c.what << ": " << result.reason;
+        SCOPED_TRACE(c.what);
+        direct_transform::expectDirectTransform(spectraOfTheAngleGraphs(r, result.impulse), result.impulse);
+        RunRequest beamAlone = r;
+        beamAlone.light.beam.central = false;
+        EXPECT_NE(engine::run(beamAlone).impulse.perp, result.impulse.perp) << c.what << ": no rays added";
+    }
+}
+
 // Each sample takes its own beam where the request holds one per sample (a half-width typed at a
 // warning from some sample on, as the window's steps read it).
 TEST(BeamImpulseSamples, EachSampleTakesItsOwnBeam)
@@ -176,8 +210,8 @@ TEST(BeamImpulseSamples, EachSampleTakesItsOwnBeam)
 }
 
 // A drop past the term limit refuses the run in the beam's words, as does the last sample's own
-// beam of no width (whatever the threads); a stopped run keeps no response; the central beam and
-// the beam's convergence maps stay the window's, and a method the beam takes no sums of is not the
+// beam of no width (whatever the threads); a stopped run keeps no response; the beam's
+// convergence maps are refused, and a method the beam takes no sums of is not the
 // engine's either.
 TEST(BeamImpulseSamples, RefusalsStopAndWhatTheEngineTakes)
 {
@@ -206,12 +240,19 @@ TEST(BeamImpulseSamples, RefusalsStopAndWhatTheEngineTakes)
         EXPECT_EQ(none.setting, "beam");
         EXPECT_TRUE(none.impulse.perp.empty());
     }
-    RunRequest central = beamImpulse(Method::Debye);
-    central.light.beam.central = true;
-    EXPECT_FALSE(engine::covers(central));
-    RunRequest maps = beamImpulse(Method::Mie);
-    maps.light.beam.map = engine::Light::Beam::Map::Ratios;
-    EXPECT_FALSE(engine::covers(maps));
+    // Either convergence map, whose records are one drop's at one wavelength, is refused by both series.
+    for (const Method method : {Method::Mie, Method::Debye})
+        for (const auto map : {engine::Light::Beam::Map::Terms, engine::Light::Beam::Map::Ratios}) {
+            RunRequest maps = beamImpulse(method);
+            maps.light.beam.map = map;
+            EXPECT_TRUE(engine::covers(maps));
+            const RunResult run = engine::run(maps);
+            EXPECT_EQ(run.outcome, Outcome::Refused);
+            EXPECT_EQ(run.title, "Error: Gaussian beam");
+            EXPECT_NE(run.reason.find("untick \"L v M\" and \"Angle v M\""), std::string::npos) << run.reason;
+            EXPECT_EQ(run.setting, "map");
+            EXPECT_TRUE(run.impulse.perp.empty());
+        }
     RunRequest airy = beamImpulse(Method::Airy);
     EXPECT_FALSE(engine::covers(airy) && engine::run(airy).complete());
 }

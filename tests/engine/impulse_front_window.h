@@ -47,23 +47,36 @@ protected:
     // zeros fails too.
     void expectTheMap(const engine::ImpulseMap& map, const std::string& what)
     {
-        ASSERT_EQ(f->ImpulseState, 2) << what;
-        ASSERT_EQ(map.n, f->MapFFTPoints) << what;
+        const std::optional<std::size_t> differ = samplesThatDiffer(map, what);
+        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
+        float largest = 0;
+        for (const float v : map.perp)
+            largest = std::max(largest, v);
+        EXPECT_GT(largest, 0) << what << ": an empty map";
+    }
+
+    // How many of the window's time samples differ from the map's, its frame the map's (nothing
+    // where the window holds no response of that frame).
+    std::optional<std::size_t> samplesThatDiffer(const engine::ImpulseMap& map, const std::string& what)
+    {
+        EXPECT_EQ(f->ImpulseState, 2) << what;
+        EXPECT_EQ(map.n, f->MapFFTPoints) << what;
         EXPECT_EQ(map.sampleIntervalFs, f->MapSampleIntervalFs) << what;
         EXPECT_EQ(f->StepIndexFirst, map.shift) << what;
-        ASSERT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
-        ASSERT_EQ(map.lastAngle, f->LastCalcIndex) << what;
+        EXPECT_EQ(map.firstAngle, f->FirstCalcIndex) << what;
+        EXPECT_EQ(map.lastAngle, f->LastCalcIndex) << what;
+        if (f->ImpulseState != 2 || map.n != f->MapFFTPoints || f->LeeComp1Perp.upper1() < map.rows() - 1 ||
+            f->LeeComp1Perp.upper2() < map.n || f->LeeComp1Para.upper1() < map.rows() - 1 ||
+            f->LeeComp1Para.upper2() < map.n)
+            return std::nullopt;
         const auto width = static_cast<std::size_t>(map.n) + 1;
         std::size_t differ = 0;
-        float largest = 0;
         for (std::int32_t a = 0; a < map.rows(); ++a)
             for (std::int32_t t = 0; t <= map.n; ++t) {
                 const std::size_t i = static_cast<std::size_t>(a) * width + static_cast<std::size_t>(t);
                 differ += map.perp[i] != f->LeeComp1Perp(a, t) || map.para[i] != f->LeeComp1Para(a, t);
-                largest = std::max(largest, map.perp[i]);
             }
-        EXPECT_EQ(differ, 0u) << what << ": time samples that differ";
-        EXPECT_GT(largest, 0) << what << ": an empty map";
+        return differ;
     }
 
     // The map of the run just made, `map`, again on one thread and on eight, then by the window's

@@ -2,7 +2,8 @@
 beam sums (`gaussian_beam_amplitudes`, another road to the same series) of the drop at each of
 the band's frequency samples, put through a direct inverse DFT written here (a sum over the band,
 no FFT); by the Debye series' orders against each sample's drop as an angle map's column in the
-same beam."""
+same beam; under the central beam against the map columns with its rays; the beam's convergence
+maps refused."""
 import numpy as np
 import pytest
 
@@ -70,3 +71,48 @@ def test_the_debye_orders_are_the_transform_of_each_sample_s_map_column_in_the_b
         s1.append(column.map.s1[0])
         s2.append(column.map.s2[0])
     _expect_the_transform(result, pulse, np.array(s1), np.array(s2))
+
+
+@pytest.mark.parametrize("angles", [(0, 40, 1), (120, 160, 1)])
+def test_under_the_central_beam_each_sample_is_its_map_column_with_the_rays(angles):
+    # Each sample's drop as the first column of an angle map in the same beam under the central
+    # beam (its rays added on the map's grid from 0 degrees, where its beam's sums are), from 0
+    # degrees and about the rainbow; the rays change the response.
+    beam = arcolux.Beam(**BEAM)
+    beam.central = True
+    pulse = _pulse()
+    request = arcolux.request("Impulse response", method="Debye", radius=RADIUS, m_sphere=N_SPHERE.real,
+                              n_medium=N_MEDIUM, angles=angles, impulse=pulse, ray_orders=[0, 2], beam=beam)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    plain = arcolux.run(arcolux.request("Impulse response", method="Debye", radius=RADIUS, m_sphere=N_SPHERE.real,
+                                        n_medium=N_MEDIUM, angles=angles, impulse=pulse, ray_orders=[0, 2],
+                                        beam=arcolux.Beam(**BEAM)))
+    assert plain.outcome == "complete", plain.reason
+    assert not np.allclose(plain.impulse.perpendicular, result.impulse.perpendicular), "no rays added"
+    _, _, wavelengths, _, _ = arcolux.impulse_band(pulse)
+    s1, s2 = [], []
+    for lam in wavelengths:
+        column = arcolux.run(arcolux.request("Map: angle v. radius", method="Debye", wavelength=lam,
+                                             m_sphere=N_SPHERE.real, n_medium=N_MEDIUM, ray_orders=[0, 2],
+                                             angles=angles, map=arcolux.MapRange(min=RADIUS, max=2 * RADIUS, steps=1),
+                                             beam=beam))
+        assert column.outcome == "complete", column.reason
+        s1.append(column.map.s1[0])
+        s2.append(column.map.s2[0])
+    _expect_the_transform(result, pulse, np.array(s1), np.array(s2))
+
+
+@pytest.mark.parametrize("method", ["Mie", "Debye"])
+@pytest.mark.parametrize("maps", ["L v M", "Angle v M"])
+def test_the_beam_s_convergence_maps_are_refused(method, maps):
+    beam = arcolux.Beam(**BEAM)
+    beam.map = maps
+    request = arcolux.request("Impulse response", method=method, radius=RADIUS, m_sphere=N_SPHERE,
+                              n_medium=N_MEDIUM, angles=(100, 140, 1), impulse=_pulse(), beam=beam)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.setting == "map"
+    assert 'untick "L v M" and "Angle v M"' in result.reason
