@@ -526,13 +526,13 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
 
 
 // The impulse response of a method whose own routine names the run and leaves the window's state
-// at a step: a sphere of layers, a ray or approximation method, the Debye series, or a drop in a
-// Gaussian beam (where `covers` says which methods and which of the Debye series' choices the
-// engine sums).
+// at a step: a sphere of layers, a ray or approximation method, the Debye series (a method of ray
+// orders), or a drop in a Gaussian beam (where `covers` says which methods, and which of the Debye
+// series' choices, the engine sums).
 bool impulseByOwnRoutine(Form1& f)
 {
     const kinds::Method m = st(f).CalcMethod;
-    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) || m == kinds::Method::Debye ||
+    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) || kinds::rowOf(m).rayOrders ||
            f.values().illumination == kinds::Illumination::Gaussian;
 }
 

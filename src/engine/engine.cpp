@@ -322,7 +322,7 @@ bool impulseInABeam(const RunRequest& r)
 // sample the orders' sums of the drop at its wavelength, as the angle graph sums them.
 bool debyeImpulseInAPlaneWave(const RunRequest& r)
 {
-    return r.graph == kinds::Graph::ImpulseResponse && debyeSumsAlone(r) &&
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && debyeSumsAlone(r) &&
            r.light.illumination == kinds::Illumination::PlaneWave;
 }
 
