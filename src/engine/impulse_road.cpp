@@ -1,7 +1,8 @@
 // The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
 // spectrum, the Mie series (or the method's own column: a sphere of layers, a ray or approximation
-// method, the Debye series' ray orders, a drop in a beam) at each frequency sample of its band (the scattered spectrum is the
-// pulse's times k S1, k S2 at each angle), and each angle's spectrum back in time.
+// method, the Debye series' ray orders, a drop in a beam) at each frequency sample of its band (the
+// scattered spectrum is the pulse's times k S1, k S2 at each angle), and each angle's spectrum back
+// in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -288,7 +289,8 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     const std::vector<double> waveNumbers = bandWaveNumbers(r);
     if (!byColumn && !bandInputs(r, g, inputs))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    // A sample's refusal by its own column, the first in band order (the same whatever the threads).
+    // A sample's refusal by its own column, the first in band order (the same whatever the threads),
+    // or what its complete run tells.
     std::vector<RunResult> refusals(byColumn ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
