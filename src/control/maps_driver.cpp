@@ -41,6 +41,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "numeric/complex_arithmetic.h"
+#include "scattering/mie/debye_functions.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/dlog_partial.h"
@@ -525,12 +526,13 @@ bool preparedStepsOnWorkers(Form1& f, const StepHooks& h, const PreparedSteps& p
 
 
 // The impulse response of a method whose own routine names the run and leaves the window's state
-// at a step: a sphere of layers, a ray or approximation method, or a drop in a Gaussian beam (where
-// `covers` says which methods the engine sums in the beam).
+// at a step: a sphere of layers, a ray or approximation method, the Debye series (a method of ray
+// orders), or a drop in a Gaussian beam (where `covers` says which methods, and which of the Debye
+// series' choices, the engine sums).
 bool impulseByOwnRoutine(Form1& f)
 {
     const kinds::Method m = st(f).CalcMethod;
-    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) ||
+    return kinds::isLayeredSphere(m) || settings::isRayOrApproximation(m) || kinds::rowOf(m).rayOrders ||
            f.values().illumination == kinds::Illumination::Gaussian;
 }
 
@@ -754,6 +756,18 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     return r.complete();
 }
 
+// The Debye series' orders of a sample that pass the sphere, told once a run as the series' own
+// routine tells them at the first step that has them.
+void tellOrdersPastTheSphere(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    if (!r.series.pastTheSphere || s.OrdersPastTheSphereTold)
+        return;
+    s.OrdersPastTheSphereTold = true;
+    tk::MsgBox(QString::fromStdString(orderPastTheSphereText(*r.series.pastTheSphere)), tk::OkOnly,
+               kOrderPastTheSphereTitle);
+}
+
 // The impulse response computed on the engine off the window thread, while the window shows the
 // step the series have reached and the bar, and answers Stop; then the last step set up as the
 // window's own steps leave it (its point, its series summed once more here, its column drawn)
@@ -800,6 +814,7 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
         return false;
     }
     s.StepIndex = s.StepIndexFirst + steps - 1;
+    tellOrdersPastTheSphere(f, r);
     if (ownRoutine) {
         // The last step as the window's own steps leave it: its indices (a sphere of layers its
         // layers), its column by the method's routine (which names the run; in a beam the beam its

@@ -322,6 +322,14 @@ bool impulseInABeam(const RunRequest& r)
            r.distribution.samples.empty();
 }
 
+// The impulse response by the Debye series' ray orders alone in a plane wave: each frequency
+// sample the orders' sums of the drop at its wavelength, as the angle graph sums them.
+bool debyeImpulseInAPlaneWave(const RunRequest& r)
+{
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && debyeSumsAlone(r) &&
+           r.light.illumination == kinds::Illumination::PlaneWave;
+}
+
 // A size distribution under a shaped beam, each sample the drop's sums under it: the series in a
 // Gaussian beam, Young mod's ray sums under either profile; one wavelength, the angle graphs. (The
 // sun's disc smooths the curves drawn from the means with the same weights at every angle, whatever
@@ -577,6 +585,8 @@ bool covers(const RunRequest& r)
         const bool cells = mie && beamCellMap(r);
         return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r);
     }
+    if (debyeImpulseInAPlaneWave(r))
+        return true;
     // The impulse response: the Mie series, a sphere of layers, or a ray or approximation method
     // that draws a map's columns, at each frequency sample of the band.
     if (r.graph == kinds::Graph::ImpulseResponse)

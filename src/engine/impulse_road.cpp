@@ -1,7 +1,8 @@
 // The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
 // spectrum, the Mie series (or the method's own column: a sphere of layers, a ray or approximation
-// method, a drop in a beam) at each frequency sample of its band (the scattered spectrum is the
-// pulse's times k S1, k S2 at each angle), and each angle's spectrum back in time.
+// method, the Debye series' ray orders, a drop in a beam) at each frequency sample of its band (the
+// scattered spectrum is the pulse's times k S1, k S2 at each angle), and each angle's spectrum back
+// in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -151,6 +152,25 @@ std::vector<double> bandWaveNumbers(const RunRequest& r)
     return k;
 }
 
+// Of a sample's complete run, what the front ends tell of the whole run (the Debye series' orders
+// past the sphere): the sample's sums and series are not kept while the other samples run.
+void keepWhatTheRunTells(RunResult& one)
+{
+    RunResult told;
+    told.series.pastTheSphere = one.series.pastTheSphere;
+    one = std::move(told);
+}
+
+// The first sample in band order whose Debye orders pass the sphere, which the window tells once a
+// run (the same whatever the threads).
+std::optional<OrderPastTheSphere> firstOrderPastTheSphere(const std::vector<RunResult>& samples)
+{
+    for (const RunResult& one : samples)
+        if (one.series.pastTheSphere)
+            return one.series.pastTheSphere;
+    return std::nullopt;
+}
+
 // Sample b by the method's own column, over the grid's window as its angle graph sums it (one
 // thread: the samples run side by side): a sphere of layers its layers at the sample's
 // wavelength, a ray or approximation method or a drop in a Gaussian beam the drop's size
@@ -170,6 +190,7 @@ SampleAmplitudes methodSample(const RunRequest& r, const AngleGrid& grid, std::s
     const Series s = methodColumnOnWorker(at, d.x, d.m, g, control, one);
     if (s != Series::Complete)
         return out;
+    keepWhatTheRunTells(one);
     for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
         const auto i = static_cast<std::size_t>(j);
         out.s1.push_back(i < g.s1.size() ? g.s1[i] : std::complex<double>());
@@ -261,14 +282,15 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     // by the method's own column, which refuses what that method refuses. Else each sample's series
     // input, a size past the term limit refusing the run before any series.
     const bool beam = r.light.shaped();
-    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || beam;
+    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || beam || debyeSumsAlone(r);
     if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
         return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;
     const std::vector<double> waveNumbers = bandWaveNumbers(r);
     if (!byColumn && !bandInputs(r, g, inputs))
         return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "radius");
-    // A sample's refusal by its own column, the first in band order (the same whatever the threads).
+    // A sample's refusal by its own column, the first in band order (the same whatever the threads),
+    // or what its complete run tells.
     std::vector<RunResult> refusals(byColumn ? bandSize : 0);
 
     // The scattered spectra by angle and sample of the band, each job writing its own sample's
@@ -300,6 +322,7 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
     for (RunResult& one : refusals)
         if (one.outcome == Outcome::Refused)
             return refused(std::move(out), std::move(one.reason), std::move(one.title), std::move(one.setting));
+    out.series.pastTheSphere = firstOrderPastTheSphere(refusals);
     if (stopped || progress.stopRequested()) {
         // Some samples are missing: a response in time of part of the band is no result.
         out.outcome = Outcome::Stopped;

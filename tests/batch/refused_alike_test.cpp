@@ -254,6 +254,23 @@ TEST_F(RefusedAlike, TheDebyeOrdersThatGrowWithoutBoundAreToldAlike)
     EXPECT_TRUE(b.runnerRecords == b.windowRecords);
 }
 
+// Such a drop's orders over an impulse response's band (x near 16 at the carrier): the run says it
+// once on its line in both front ends (the first sample whose orders have no sum), the clear drop's
+// run nothing.
+TEST_F(RefusedAlike, TheDebyeOrdersOfAnImpulseResponseAreToldAlike)
+{
+    const BothRan b = runBoth("impulseorders", {"Debye", "P, 10", "RImedium, 1", "RIreal, 1.33", "RIimag, 0.3",
+                                                "Radius, 1.5", "Impulse response", "run", "RIimag, 0", "run"});
+    EXPECT_EQ(b.windowStatus, 0) << b.windowErr;
+    EXPECT_EQ(b.runnerStatus, 0) << b.runnerErr;
+    const std::vector<std::string> lines = runLines(b.windowErr, b.file);
+    EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+    ASSERT_EQ(lines.size(), 1u) << b.windowErr;
+    EXPECT_EQ(lines[0].rfind(b.file + ":9: The ray orders of this drop have no sum: the partial wave n = ", 0), 0u)
+        << lines[0];
+    EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+}
+
 } // namespace
 
 namespace {

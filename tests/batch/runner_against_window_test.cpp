@@ -711,6 +711,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"RayMethodsInWatersIndex",
                                 {"Radius, 5", "Impulse response", "Descartes", "P, 2", "run", "Young mod",
                                  "RImedium, 1.2", "run", "Step, Radius, 4, 6, 1", "run"}},
+                      // The Debye series' ray orders in a plane wave: a range of orders of water's
+                      // drop over the pulse's band, a single order of a typed absorbing drop in a
+                      // medium, and the orders stepped.
+                      RayScript{"DebyeOrders",
+                                {"Radius, 5", "Debye", "P, -2", "Impulse response", "run", "RIreal, 1.33",
+                                 "RIimag, 0.01", "P, 1", "run", "RImedium, 1.2", "Step, P, 0, 1, 1", "run"}},
                       RayScript{"PlaneWaveChosenAgain",
                                 {"RIreal, 1.33", "RIimag, 0", "Radius, 0.02", "Rayleigh", "Plane", "Impulse response",
                                  "run", "Diffraction", "Plane", "Radius, 3", "run", "Airy", "P, 2", "Radius, 5",

@@ -88,6 +88,39 @@ inline void expectDirectTransform(const std::vector<std::vector<Complex>>& spect
     }
 }
 
+// The request's angle graph of band sample b's wavelength alone (its indices there): the method,
+// its orders and angles as the request holds them.
+inline engine::RunRequest sampleAloneRequest(const engine::RunRequest& r, std::size_t b)
+{
+    engine::RunRequest one = r;
+    one.graph = kinds::Graph::IntensityAngle;
+    one.light.wavelengths = {r.light.wavelengths[b]};
+    one.sphere.index = {r.sphere.index[b]};
+    one.sphere.medium = {r.sphere.medium[b]};
+    return one;
+}
+
+// The scattered spectrum of each row of the map (perpendicular: S1) by band sample, from the angle
+// road's run of each sample alone: the pulse's direct DFT there times k S1, k the medium's wave
+// number per metre.
+inline std::vector<std::vector<Complex>> spectraOfEachSampleAlone(const engine::RunRequest& r,
+                                                                   const engine::ImpulseMap& map)
+{
+    const std::vector<Complex> p = directPulseSpectrum(r.impulse);
+    std::vector<std::vector<Complex>> rows(static_cast<std::size_t>(map.rows()));
+    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
+        const engine::RunResult a = engine::run(sampleAloneRequest(r, b));
+        EXPECT_TRUE(a.complete()) << a.reason;
+        const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);
+        const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
+        for (std::int32_t row = 0; row < map.rows(); ++row) {
+            const auto at = static_cast<std::size_t>(map.firstAngle + row);
+            rows[static_cast<std::size_t>(row)].push_back(pk * k * (at < a.angles.s1.size() ? a.angles.s1[at] : 0.0));
+        }
+    }
+    return rows;
+}
+
 // A stop after so many fractions that keeps the names of the stages it saw.
 class StopInTheSeries : public StopAfter {
 public:

@@ -1,9 +1,10 @@
-// The impulse response by the ray and approximation methods driven in the real window (the method
-// and its ray orders chosen, the index typed or water's, the pulse dialog's OK): the request New
-// plot hands the engine against `requestOf` of the same choices typed into a settings value with
-// no window; the window's time rows against the engine's run of that request, bit for bit, on one
-// thread and on eight; the window's own steps (no hook to take the engine's map) giving the same
-// rows and leaving the window as the engine's road leaves it; and a Stop keeping no map.
+// The impulse response by the ray and approximation methods and by the Debye series' ray orders
+// driven in the real window (the method and its ray orders chosen, the index typed or water's, the
+// pulse dialog's OK): the request New plot hands the engine against `requestOf` of the same choices
+// typed into a settings value with no window; the window's time rows against the engine's run of
+// that request, bit for bit, on one thread and on eight; the window's own steps (no hook to take the
+// engine's map) giving the same rows and leaving the window as the engine's road leaves it; and a
+// Stop keeping no map.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,6 +34,7 @@ struct RayImpulse {
     std::string xmin = "130", xmax = "150", step = "0.5";
     bool water = false;      // the sphere water by the formula (its dispersion over the band), else 1.33 typed
     std::string angle = "";  // typed into the angle box where it shows (the aperture's points)
+    bool expert = true;      // the expert mode on (off: the Debye series asks for no partial waves)
 };
 
 class EngineFrontRayImpulse : public ImpulseFrontWindow {
@@ -45,7 +47,7 @@ protected:
 
     void typeTheRun(const RayImpulse& c)
     {
-        if (!mnuHidden(*f).enabled())  // the expert mode offers Diffraction new and Aperture
+        if (c.expert && !mnuHidden(*f).enabled())  // the expert mode offers Diffraction new and Aperture
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         chooseTheImpulseResponse();
@@ -141,9 +143,27 @@ TEST_F(EngineFrontRayImpulse, EveryMethodAsksForTheRunOfItsValueAndKeepsTheWindo
         expectSameMap(c);
 }
 
+// The Debye series' ray orders: a range of orders of water's drop (its dispersion over the band),
+// and a single order of a larger drop of the typed index.
+TEST_F(EngineFrontRayImpulse, TheDebyeSeriesOrdersAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const RayImpulse cases[] = {
+        {.method = "Debye", .rays = "-2", .water = true, .expert = false},
+        {.method = "Debye", .rays = "1", .radius = "10", .xmin = "20", .xmax = "40", .step = "0.25", .expert = false},
+    };
+    for (const RayImpulse& c : cases)
+        expectSameMap(c);
+}
+
 TEST_F(EngineFrontRayImpulse, StopKeepsNoMap)
 {
     typeTheRun({.method = "Young mod"});
+    expectStopKeepsNoMap();
+}
+
+TEST_F(EngineFrontRayImpulse, StopOfTheDebyeSeriesKeepsNoMap)
+{
+    typeTheRun({.method = "Debye", .rays = "-2", .expert = false});
     expectStopKeepsNoMap();
 }
 

@@ -195,9 +195,11 @@ TEST(ImpulseRoad, RefusalsNameTheirSetting)
     const RunResult b = engine::run(otherBand);
     EXPECT_EQ(b.outcome, Outcome::Refused);
     EXPECT_EQ(b.setting, "impulse");
-    RunRequest coated = impulseRequest();
-    coated.method = kinds::Method::Debye;
-    EXPECT_FALSE(engine::covers(coated));
+    // (The Debye series compared with the Mie series stays the window's.)
+    RunRequest compared = impulseRequest();
+    compared.method = kinds::Method::Debye;
+    compared.debye.comparison = engine::DebyeComparison::Mie;
+    EXPECT_FALSE(engine::covers(compared));
 }
 
 // The pulse dialog's values as the options a request takes, written out by hand.

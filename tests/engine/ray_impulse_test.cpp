@@ -119,23 +119,7 @@ TEST_P(RayImpulseMethods, ResponseIsTheDirectTransformOfTheAngleRoadsAmplitudes)
     const engine::ImpulseMap& map = result.impulse;
     ASSERT_EQ(static_cast<std::size_t>(map.bandLast - map.bandFirst + 1), r.light.wavelengths.size());
 
-    const std::vector<Complex> p = direct_transform::directPulseSpectrum(r.impulse);
-    std::vector<std::vector<Complex>> rows(static_cast<std::size_t>(map.rows()));
-    for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
-        RunRequest one = r;
-        one.graph = kinds::Graph::IntensityAngle;
-        one.light.wavelengths = {r.light.wavelengths[b]};
-        one.sphere.index = {r.sphere.index[b]};
-        one.sphere.medium = {r.sphere.medium[b]};
-        const RunResult a = engine::run(one);
-        ASSERT_TRUE(a.complete()) << c.method << ": " << a.reason;
-        const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);
-        const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
-        for (std::int32_t row = 0; row < map.rows(); ++row)
-            rows[static_cast<std::size_t>(row)].push_back(pk * k *
-                                                          a.angles.s1.at(static_cast<std::size_t>(map.firstAngle + row)));
-    }
-    direct_transform::expectDirectTransform(rows, map);
+    direct_transform::expectDirectTransform(direct_transform::spectraOfEachSampleAlone(r, map), map);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,9 @@
-"""arcolux.run of the impulse response by the ray and approximation methods: Rayleigh's map in time
-against the dipole's amplitude written here (-i x^3 (m^2 - 1)/(m^2 + 2), no kernel of the module)
-under the pulse's band; the ray sums' map against the module's own ray sums (`ray_optics_amplitudes`)
+"""arcolux.run of the impulse response by the ray and approximation methods and the Debye series:
+Rayleigh's map in time against the dipole's amplitude written here (-i x^3 (m^2 - 1)/(m^2 + 2), no
+kernel of the module) under the pulse's band; the ray sums' map against the module's own ray sums (`ray_optics_amplitudes`)
 at each sample's wavelength; both through a direct inverse DFT written here (a sum over the band, no
-FFT). The Debye series' orders stay the window's."""
+FFT). The Debye series' orders against the module's own orders (`debye_amplitudes`) at each sample's
+wavelength likewise."""
 import numpy as np
 import pytest
 
@@ -59,8 +60,23 @@ def test_the_ray_sums_are_the_response_of_each_samples_rays(method, key):
     _expect_transform(result, rays.s1, rays.s2, wavelengths)
 
 
-def test_the_debye_series_orders_stay_the_windows():
-    request = arcolux.request("Impulse response", "Debye", radius=5.0, m_sphere=N_SPHERE, n_medium=N_MEDIUM,
-                              angles=ANGLES, impulse=_pulse(), ray_orders=[2])
-    with pytest.raises(ValueError, match="is computed only in the window"):
-        arcolux.run(request)
+@pytest.mark.parametrize("orders", [[1], [0, 1, 2]])
+def test_the_debye_series_orders_are_the_response_of_each_samples_orders(orders):
+    result = _run("Debye", 5.0, ray_orders=orders)
+    _, _, wavelengths, _, _ = arcolux.impulse_band(_pulse())
+    x = arcolux.size_parameter(5.0, wavelengths, N_MEDIUM)
+    debye = arcolux.debye_amplitudes(N_SPHERE / N_MEDIUM, x, result.impulse.angles, orders)
+    _expect_transform(result, debye.s1, debye.s2, wavelengths)
+
+
+def test_the_debye_orders_past_the_sphere_warn_once():
+    """A strongly absorbing drop's orders up to 10 have no sum (a partial wave reflects inside by more
+    than 1): the run warns once, in the words its result keeps, and returns the map as computed."""
+    request = arcolux.request("Impulse response", "Debye", radius=1.5, m_sphere=1.33 + 0.3j, n_medium=1.0,
+                              angles=ANGLES, impulse=_pulse(), ray_orders=[10])
+    with pytest.warns(arcolux.DebyeOrdersWarning) as told:
+        result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert len(told) == 1
+    assert str(told[0].message).startswith("The ray orders of this drop have no sum: the partial wave n = ")
+    assert result.warnings == (str(told[0].message),)
