@@ -760,6 +760,49 @@ TEST_F(RefusedAlike, TheRayOrdersARunReadsAreNamedAlike)
     }
 }
 
+// A ray order beyond the selection's limit: a keyword's is refused by the ray-order box in its
+// message box, said outside any run, a step's on its run's line; a run that reads the orders is
+// refused in the same words on its line, nothing computed, and the runs after it compute; a Mie
+// run reads no orders and computes. Without a window as in the window's batch.
+TEST_F(RefusedAlike, ARayOrderBeyondTheLimitAlike)
+{
+    const std::string beyond = "The ray order p must lie between -100000 and 100000";
+    const std::string aside = "arcolux: Input error: " + beyond;
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> said;   // after "FILE:", the runs' lines
+        std::vector<std::string> asides;
+        std::size_t records;
+    } cases[] = {
+        {"keyword", {"Descartes", "P, 200000", "run", "P, 2", "run"}, 1, {"4: " + beyond}, {aside}, 1},
+        {"keyword under Mie", {"P, 200000", "run", "Descartes", "run", "P, -2", "run"}, 1, {"5: " + beyond}, {aside}, 2},
+        {"step", {"Debye", "Step, P, 99999, 100001, 1", "run"}, 1, {"4: " + beyond}, {}, 2},
+        {"step under Mie", {"Step, P, 99999, 100001, 1", "run"}, 0, {"3: " + beyond}, {}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        expectAlike(b);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        std::vector<std::string> lines;
+        for (const std::string& l : c.said)
+            lines.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+        std::vector<std::string> asides;
+        for (const std::string& l : asideLines(b.runnerErr, b.file))
+            if (l.rfind("arcolux: Input error", 0) == 0)
+                asides.push_back(l);
+        EXPECT_EQ(asides, c.asides);
+        std::size_t records = 0;
+        for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
+             at = b.runnerRecords.find("Graph type:", at + 1))
+            ++records;
+        EXPECT_EQ(records, c.records);
+    }
+}
+
 } // namespace
 
 namespace {
