@@ -826,8 +826,10 @@ void ScriptState::lookUpForTheBoxes(double lambda)
 
 // The pulse dialog opened for the carrier of the wavelength box and its OK pressed: its step on
 // the values (engine::pulseAccepted), which the window's dialog takes too. Where its cut-off
-// leaves the pulse no band (the dialog says so) the script runs in the window.
-void ScriptState::acceptPulse()
+// leaves the pulse no band the dialog says so (outside any run for a graph chosen, on the run's
+// line for a run that forms the pulse again: `atRun`), writes the carrier and the time axis all
+// the same and keeps the band it had; an impulse response then has no pulse to compute with.
+void ScriptState::acceptPulse(bool atRun)
 {
     settings_.impulse.wavelength = settings_.window.lambda;
     const std::optional<engine::PulseAccepted> accepted = engine::pulseAccepted(settings_.window, settings_.impulse);
@@ -836,13 +838,21 @@ void ScriptState::acceptPulse()
     // one, and the wavelength box's 0 refused with one).
     if (!accepted)
         return;
+    StateValues(*this).write(accepted->window);
+    side_.pulseCarrierBin = accepted->carrierBin;
     if (!accepted->band) {
-        notFollowed({}, "line " + std::to_string(line_) + " opens the pulse dialog, which gives a message");
+        const std::string said = engine::cutOffTooLow(settings_.impulse.cutOff);
+        if (atRun)
+            runNotes_.push_back(said);
+        else
+            notes_.push_back(asideLine("Pulse shape", said));
+        side_.pulseFormed = false;
         return;
     }
-    StateValues(*this).write(accepted->window);
     side_.pulseLambdaMin = accepted->lambdaMin;
     side_.pulseLambdaMax = accepted->lambdaMax;
+    side_.pulseFirst = accepted->first;
+    side_.pulseLast = accepted->last;
     side_.pulseFormed = true;
 }
 
@@ -867,9 +877,17 @@ void ScriptState::acceptEfficiencyPulse()
     pulseAboutTheBox();
 }
 
-void ScriptState::pulseAboutTheBox()
+void ScriptState::pulseAboutTheBox(bool atRun)
 {
-    acceptPulse();
+    acceptPulse(atRun);
+    // The band's bins at the box's carrier, as the window's graph takes them: a pulse the cut-off
+    // leaves no band keeps the bins of the band before, at the new carrier.
+    if (side_.pulseFirst != 0 && side_.pulseLast != 0) {
+        const timedomain::BandLimits limits = timedomain::bandLimits(
+            side_.pulseCarrierBin, side_.pulseFirst, side_.pulseLast, textValue(settings_.window.lambda));
+        side_.pulseLambdaMin = limits.lambdaMin;
+        side_.pulseLambdaMax = limits.lambdaMax;
+    }
     if (windowOnly_.empty())
         StateValues(*this).write(engine::withPulseRange(settings_.window, side_.pulseLambdaMin, side_.pulseLambdaMax));
 }
@@ -879,7 +897,7 @@ void ScriptState::beforeRun()
     nameRunOrders();
     if (kinds::efficiencyOf(side_.graph) == kinds::Efficiency::Impulse &&
         engine::pulseCarrierMoved(settings_.window, settings_.impulse))
-        pulseAboutTheBox();
+        pulseAboutTheBox(true);
 }
 
 // ---- Sizes, indices, wavelength.

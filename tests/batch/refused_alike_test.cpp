@@ -554,11 +554,13 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
                               "Advanced -> Refractive index -> Sphere -> Water)";
     const std::string noPulse = "Select another pulse shape or higher cut-off";
     const std::string boxWavelength = "Wavelength (\u00b5m) in vacuo: enter a number greater than 0.";
+    const std::string cutOff = "arcolux: Pulse shape: Cut-off of -30dB is too low for this pulse shape";
     const struct {
         const char* name;
         std::vector<std::string> items;
         std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
         std::size_t records;
+        std::vector<std::string> asides = {};  // said outside the runs
     } cases[] = {
         {"efficiencyband",
          {"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run", "Wavelength, 0.65", "run"},
@@ -596,12 +598,39 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
          {"4: \"Wavelength\" at line 2 gives 0, which is refused: enter a number greater than 0"},
          {"4: " + boxWavelength},
          1},
+        // A carrier whose pulse the cut-off leaves no band: the dialog says so as the graph is
+        // chosen, and the impulse response has no pulse until it is chosen again with one, even
+        // where one was formed before.
+        {"noband",
+         {"Wavelength, 50", "Impulse response", "run", "Wavelength, 0.5", "Impulse response", "run"},
+         {"4: " + noPulse},
+         {"4: " + noPulse},
+         1,
+         {cutOff}},
+        {"nobandafterapulse",
+         {"Impulse response", "run", "Wavelength, 50", "Impulse response", "run"},
+         {"6: " + noPulse},
+         {"6: " + noPulse},
+         1,
+         {cutOff}},
+        // The efficiencies' response forms its pulse again at the run, which says so on its line;
+        // the band's bins before, at the new carrier, are beyond the water formula's band.
+        {"nobandatrun",
+         {"Qext/Qsca/Qabs impulse response", "Wavelength, 50", "run", "Wavelength, 0.6", "run"},
+         {"4: Cut-off of -30dB is too low for this pulse shape", "4: " + iapws},
+         {"4: Cut-off of -30dB is too low for this pulse shape", "4: " + iapws},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
         expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
+        std::vector<std::string> asides;
+        for (const std::string& l : asideLines(b.runnerErr, b.file))
+            if (l.rfind("arcolux: Pulse shape", 0) == 0)
+                asides.push_back(l);
+        EXPECT_EQ(asides, c.asides);
         std::size_t records = 0;
         for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
              at = b.runnerRecords.find("Graph type:", at + 1))
