@@ -20,6 +20,7 @@
 #include "support/batch_files.h"
 #include "support/scratch.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboType.h"
 
 namespace {
 
