@@ -541,6 +541,25 @@ std::vector<std::string> asideLines(const std::string& err, const std::string& f
     return lines;
 }
 
+// The lines of `asideLines` that begin with `start`.
+std::vector<std::string> asidesStarting(const std::string& err, const std::string& file, const std::string& start)
+{
+    std::vector<std::string> lines;
+    for (const std::string& l : asideLines(err, file))
+        if (l.rfind(start, 0) == 0)
+            lines.push_back(l);
+    return lines;
+}
+
+// How many records a record file holds.
+std::size_t recordsIn(const std::string& records)
+{
+    std::size_t n = 0;
+    for (std::size_t at = records.find("Graph type:"); at != std::string::npos; at = records.find("Graph type:", at + 1))
+        ++n;
+    return n;
+}
+
 // The impulse responses' pulse in both front ends: a band beyond the water formula's (the window
 // opens the pulse dialog, its carrier marked, and refuses the run), no pulse at all (the graph
 // chosen with a wavelength of 0 or below: each run refused until the graph is chosen again with
@@ -626,16 +645,8 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
         const BothRan b = runBoth(c.name, c.items);
         expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
-        std::vector<std::string> asides;
-        for (const std::string& l : asideLines(b.runnerErr, b.file))
-            if (l.rfind("arcolux: Pulse shape", 0) == 0)
-                asides.push_back(l);
-        EXPECT_EQ(asides, c.asides);
-        std::size_t records = 0;
-        for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
-             at = b.runnerRecords.find("Graph type:", at + 1))
-            ++records;
-        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(asidesStarting(b.runnerErr, b.file, "arcolux: Pulse shape"), c.asides);
+        EXPECT_EQ(recordsIn(b.runnerRecords), c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }
@@ -819,16 +830,8 @@ TEST_F(RefusedAlike, ARayOrderBeyondTheLimitAlike)
         for (const std::string& l : c.said)
             lines.push_back(b.file + ":" + l);
         EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
-        std::vector<std::string> asides;
-        for (const std::string& l : asideLines(b.runnerErr, b.file))
-            if (l.rfind("arcolux: Input error", 0) == 0)
-                asides.push_back(l);
-        EXPECT_EQ(asides, c.asides);
-        std::size_t records = 0;
-        for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
-             at = b.runnerRecords.find("Graph type:", at + 1))
-            ++records;
-        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(asidesStarting(b.runnerErr, b.file, "arcolux: Input error"), c.asides);
+        EXPECT_EQ(recordsIn(b.runnerRecords), c.records);
     }
 }
 
