@@ -103,6 +103,7 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
     std::optional<std::string> why;
     s.startScript();
     walkRuns(s, script, [&](std::int64_t run, int) {
+        s.takeRunNotes();
         if (!s.windowOnly().empty()) {
             why = runAsked(whose, run, s.windowOnly());
             return false;
@@ -128,9 +129,10 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
             return false;
         }
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
-        // The inhomogeneous sphere's dialog holds layers it cannot form: the run is refused here
-        // with the keyword that wrote them.
-        if (profileRefusal(s, r, {}, 0))
+        // The inhomogeneous sphere's dialog holds layers it cannot form, or the ray-order box an
+        // order the selection refuses: the run is refused here, with the keyword that wrote the
+        // layers, or in the selection's words.
+        if (profileRefusal(s, r, {}, 0) || (!r.request && r.setting == "rays"))
             return true;
         // (The warnings that go with an index are said on the run's line, and the run computed.)
         if (!r.request) {
@@ -234,6 +236,8 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
                                                  const std::function<void(const std::string&)>& say)
 {
     const std::string where = path + ":" + std::to_string(line) + ": ";
+    for (const std::string& note : s.takeRunNotes())
+        say(where + note);
     // The window's first checks of a run: an impulse response without a pulse refused, before
     // anything is corrected; a shaped beam for a method or graph without its sums refused, the
     // light turned back to the plane wave; an imaginary part below 0 refused, the box set to 0; a graph of

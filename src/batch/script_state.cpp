@@ -408,7 +408,7 @@ void ScriptState::writeStepValue(float value)
     // The box's own reaction runs as the user's entry: the next run computes that order.
     case SteppedBox::RayOrder:
         if (w.rays != v.text)
-            setRayOrder(v.text, true);
+            setRayOrder(v.text, false);
         return;
     case SteppedBox::Keyword: stepKeyword(v); return;
     case SteppedBox::None: return;
@@ -570,6 +570,8 @@ std::string ScriptState::boxNamed(input_rules::Field field) const
 }
 
 std::vector<std::string> ScriptState::takeNotes() { return std::exchange(notes_, {}); }
+
+std::vector<std::string> ScriptState::takeRunNotes() { return std::exchange(runNotes_, {}); }
 
 // The fixed angle of a graph against a variable is a number within 0 .. 180 degrees, as the
 // window's check has it: beyond, the series has no angle to sum and the record would be zeros.
@@ -748,8 +750,8 @@ void ScriptState::ran(const engine::RunRequest& request)
     // the orders 0 to n; the dialog's orders, "Multiple", stay as they were chosen): the next
     // caption names them.
     if (kinds::rowOf(request.method).rayOrders)
-        if (const auto p = mie::wholeRayOrder(textValue(settings_.window.rays)))
-            side_.rayOrders.count = *p < 0 ? 1 - *p : 1;
+        if (const auto count = control::boxOrderCount(settings_.window.rays))
+            side_.rayOrders.count = *count;
     // The colour components are offered for two to seven wavelengths.
     if (kinds::anglesAlongX(family) &&
         (side_.wavelengthCount == 1 || side_.wavelengthCount > 7))
@@ -824,8 +826,10 @@ void ScriptState::lookUpForTheBoxes(double lambda)
 
 // The pulse dialog opened for the carrier of the wavelength box and its OK pressed: its step on
 // the values (engine::pulseAccepted), which the window's dialog takes too. Where its cut-off
-// leaves the pulse no band (the dialog says so) the script runs in the window.
-void ScriptState::acceptPulse()
+// leaves the pulse no band the dialog says so (outside any run for a graph chosen, on the run's
+// line for a run that forms the pulse again: `atRun`), writes the carrier and the time axis all
+// the same and keeps the band it had; an impulse response then has no pulse to compute with.
+void ScriptState::acceptPulse(bool atRun)
 {
     settings_.impulse.wavelength = settings_.window.lambda;
     const std::optional<engine::PulseAccepted> accepted = engine::pulseAccepted(settings_.window, settings_.impulse);
@@ -834,13 +838,21 @@ void ScriptState::acceptPulse()
     // one, and the wavelength box's 0 refused with one).
     if (!accepted)
         return;
+    StateValues(*this).write(accepted->window);
+    side_.pulseCarrierBin = accepted->carrierBin;
     if (!accepted->band) {
-        notFollowed({}, "line " + std::to_string(line_) + " opens the pulse dialog, which gives a message");
+        const std::string said = engine::cutOffTooLow(settings_.impulse.cutOff);
+        if (atRun)
+            runNotes_.push_back(said);
+        else
+            notes_.push_back(asideLine("Pulse shape", said));
+        side_.pulseFormed = false;
         return;
     }
-    StateValues(*this).write(accepted->window);
     side_.pulseLambdaMin = accepted->lambdaMin;
     side_.pulseLambdaMax = accepted->lambdaMax;
+    side_.pulseFirst = accepted->first;
+    side_.pulseLast = accepted->last;
     side_.pulseFormed = true;
 }
 
@@ -865,18 +877,27 @@ void ScriptState::acceptEfficiencyPulse()
     pulseAboutTheBox();
 }
 
-void ScriptState::pulseAboutTheBox()
+void ScriptState::pulseAboutTheBox(bool atRun)
 {
-    acceptPulse();
+    acceptPulse(atRun);
+    // The band's bins at the box's carrier, as the window's graph takes them: a pulse the cut-off
+    // leaves no band keeps the bins of the band before, at the new carrier.
+    if (side_.pulseFirst != 0 && side_.pulseLast != 0) {
+        const timedomain::BandLimits limits = timedomain::bandLimits(
+            side_.pulseCarrierBin, side_.pulseFirst, side_.pulseLast, textValue(settings_.window.lambda));
+        side_.pulseLambdaMin = limits.lambdaMin;
+        side_.pulseLambdaMax = limits.lambdaMax;
+    }
     if (windowOnly_.empty())
         StateValues(*this).write(engine::withPulseRange(settings_.window, side_.pulseLambdaMin, side_.pulseLambdaMax));
 }
 
 void ScriptState::beforeRun()
 {
+    nameRunOrders();
     if (kinds::efficiencyOf(side_.graph) == kinds::Efficiency::Impulse &&
         engine::pulseCarrierMoved(settings_.window, settings_.impulse))
-        pulseAboutTheBox();
+        pulseAboutTheBox(true);
 }
 
 // ---- Sizes, indices, wavelength.
@@ -965,6 +986,18 @@ void ScriptState::composeCaption()
         side_.caption = *c.label;
 }
 
+// A method of ray orders chosen by a keyword takes no orders there (the window reads its file with
+// the box's reaction waiting), and its run reads them from the box: each run names its
+// calculation with those orders, as choosing the method and the orders by hand names it.
+void ScriptState::nameRunOrders()
+{
+    if (!kinds::takesRayOrders(side_.method))
+        return;
+    if (const auto count = control::boxOrderCount(settings_.window.rays))
+        side_.rayOrders.count = *count;
+    composeCaption();
+}
+
 void ScriptState::planeWave()
 {
     settings::WindowValues& w = settings_.window;
@@ -1012,12 +1045,10 @@ void ScriptState::centralBeam()
     side_.inputsChanged = true;
 }
 
-void ScriptState::setRayOrder(const std::string& text, bool click)
+void ScriptState::setRayOrder(const std::string& text, bool keyword)
 {
     settings::WindowValues& w = settings_.window;
     w.rays = text;
-    if (!click)
-        return;
     control::RayOrders& o = side_.rayOrders;
     o.flags.assign(51, 0);
     // The ray-order dialog's ticks go, its diffraction term too.
@@ -1025,7 +1056,13 @@ void ScriptState::setRayOrder(const std::string& text, bool click)
     settings_.rayOrders.orders.fill(0);
     const auto p = mie::wholeRayOrder(textValue(text));
     if (!p) {
-        notFollowed({}, "line " + std::to_string(line_) + " gives a ray order the window refuses");
+        // The selection refuses it in its message box and selects no order: a keyword's box is
+        // said outside any run, a step's on its run's line. A run that reads the orders is
+        // refused by its request in the same words, nothing computed; another (Mie) computes.
+        if (keyword)
+            notes_.push_back(asideLine("Input error", mie::singleOrderRefusal()));
+        else
+            runNotes_.push_back(mie::singleOrderRefusal());
         o.count = 0;
         o.max = 0;
     } else if (*p < 0) {

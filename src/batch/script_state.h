@@ -11,8 +11,9 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (several wavelengths on another graph than a Lee diagram)
-// leave the state marked, and a script that uses them runs in the window.
+// settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
+// run that the window redraws at once and computes anew) leave the state marked, and a script
+// that uses them runs in the window.
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,10 @@ struct WindowSide {
     // The pulse dialog has formed a pulse with a band (none at the start, whose dialog holds a
     // wavelength of 0): the impulse response has none to compute with until it has.
     bool pulseFormed = false;
+    // The spectrum's carrier bin of the pulse last formed, and the first and last bins of the
+    // last band (0 before any).
+    double pulseCarrierBin = 0;
+    std::int32_t pulseFirst = 0, pulseLast = 0;
 };
 
 class ScriptState {
@@ -118,6 +123,10 @@ public:
     // message box that a keyword opens (the top-hat beam for a method without its sums) and what
     // the checks of a redraw at a keyword said.
     std::vector<std::string> takeNotes();
+    // What a box or a dialog said as a run's step wrote it (the ray-order box given an order its
+    // selection refuses, the pulse dialog formed again about a carrier that leaves it no band),
+    // each a line the window's batch says on the run's line, before the run's checks.
+    std::vector<std::string> takeRunNotes();
     // A number box as a message names it: the keyword that last wrote it and its line ("\"xstep\"
     // at line 4, 0.0001"), or the box's own name where no keyword wrote it.
     std::string boxNamed(input_rules::Field field) const;
@@ -160,7 +169,8 @@ public:
     // while the settings go on as the file before left them.
     void startScript();
 
-    // Before each run: the efficiencies' impulse response whose wavelength box no longer holds
+    // Before each run: a method of ray orders names its calculation with the orders the run reads
+    // from the box; the efficiencies' impulse response whose wavelength box no longer holds
     // the carrier its pulse was formed about (a wavelength written or stepped since) forms the
     // pulse again about the box's carrier, as the window's run does (engine::pulseCarrierMoved).
     void beforeRun();
@@ -183,7 +193,9 @@ private:
     void chooseGraph(const std::string& text);
     void typeIndex(files::SteppedBox box, const std::string& text, bool userEdit);
     void typeLayerIndex(int layer, bool imaginary, const std::string& text);
-    void setRayOrder(const std::string& text, bool click);
+    // The ray-order box written by a keyword (`keyword`) or a step, and its reaction: the orders
+    // selected, the caption.
+    void setRayOrder(const std::string& text, bool keyword);
     void lambdaChanged();
     void lookUpIndices();
     // A polarisation written: the window's list redraws the graph on show at once where
@@ -201,12 +213,14 @@ private:
     void topHat();
     void multipleBeams();
     void centralBeam();
-    void acceptPulse();
+    void acceptPulse(bool atRun = false);
     void acceptEfficiencyPulse();
     // The pulse dialog given the carrier of the wavelength box, and the pulse's band in the
     // hidden range boxes.
-    void pulseAboutTheBox();
+    void pulseAboutTheBox(bool atRun = false);
     void composeCaption();
+    // Before each run: the calculation named with the orders the run reads from the ray-order box.
+    void nameRunOrders();
     void layOut();
     void sizeUnit(settings::SizeUnit unit);
     void notFollowed(const files::BatchItem& item, const std::string& why);
@@ -235,7 +249,7 @@ private:
     WindowSide side_;
     files::WrittenKeywords written_;
     int line_ = 0;
-    std::vector<std::string> notes_;
+    std::vector<std::string> notes_, runNotes_;
     std::string windowOnly_;
     bool redrawing_ = false;
     // The choices the window is laid out for while a graph's values are written.

@@ -314,6 +314,16 @@ Caption composeCaption(const CaptionInputs& in, RayOrders& orders)
     return c;
 }
 
+std::optional<std::int32_t> boxOrderCount(const std::string& rays)
+{
+    if (rays == "Multiple")
+        return std::nullopt;
+    const auto p = mie::wholeRayOrder(textValue(rays));
+    if (!p)
+        return std::nullopt;
+    return *p < 0 ? 1 - *p : 1;
+}
+
 std::optional<std::string> closingTitle(kinds::Method method, const std::string& sphere, const std::string& medium)
 {
     const std::string_view words = kinds::rowOf(method).titleBar;

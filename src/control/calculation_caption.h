@@ -82,6 +82,11 @@ struct Caption {
 // The caption of the settings; `orders` is updated as the ray-order box says.
 Caption composeCaption(const CaptionInputs& in, RayOrders& orders);
 
+// How many orders a single entry of the ray-order box `rays` selects, as its selection counts
+// them: 1 for an order p, n + 1 for -n; nothing for "Multiple" (the dialog's orders) or an order
+// the selection refuses. The caption names a single order once it is counted so.
+std::optional<std::int32_t> boxOrderCount(const std::string& rays);
+
 // The title bar a finished run or a read result file gives the methods whose caption leaves it
 // (Mie, Rayleigh, diffraction): their words and the two materials, "Mie scattering:  Water in
 // Air"; nothing for the others, whose caption wrote it.

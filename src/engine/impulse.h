@@ -68,8 +68,14 @@ struct PulseAccepted {
     settings::WindowValues window;
     bool band = false;
     float lambdaMin = 0, lambdaMax = 0;
+    // The carrier's bin of the spectrum, and the band's first and last bins (0 without a band).
+    double carrierBin = 0;
+    std::int32_t first = 0, last = 0;
 };
 std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, const settings::ImpulseValues& pulse);
+
+// What the pulse dialog says when its cut-off (dB, as its box holds it) leaves the pulse no band.
+std::string cutOffTooLow(const std::string& cutOff);
 
 // The efficiencies' impulse response runs over its pulse's band: the hidden range boxes hold the
 // band's ends (nm, two decimals) so that the checks of the graphs against wavelength judge it,

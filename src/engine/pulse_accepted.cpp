@@ -20,7 +20,10 @@ std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, cons
     out.window.lambda = pulse.wavelength;
     const timedomain::PulseBand band = pulseSpectrum(o).band;
     out.band = band.usable;
+    out.carrierBin = band.carrierBin;
     if (band.usable) {
+        out.first = band.first;
+        out.last = band.last;
         const timedomain::BandLimits limits =
             timedomain::bandLimits(band.carrierBin, band.first, band.last, textValue(pulse.wavelength));
         out.lambdaMin = limits.lambdaMin;
@@ -32,6 +35,11 @@ std::optional<PulseAccepted> pulseAccepted(const settings::WindowValues& w, cons
     out.window.f9max = timedomain::timeBoxText(RoundDecimals(windowFs, 2));
     out.window.f9min = "0";
     return out;
+}
+
+std::string cutOffTooLow(const std::string& cutOff)
+{
+    return "Cut-off of " + cutOff + "dB is too low for this pulse shape";
 }
 
 settings::WindowValues withPulseRange(settings::WindowValues w, float lambdaMin, float lambdaMax)

@@ -51,9 +51,7 @@ bool selectedOrdersOf(const settings::Settings& s, SelectedOrders& d, RequestOf&
     if (w.rays != "Multiple") {
         const auto order = mie::wholeRayOrder(textValue(w.rays));
         if (!order)
-            return refuse("The ray order p must lie between -" + std::to_string(mie::kRayOrderLimit) + " and " +
-                              std::to_string(mie::kRayOrderLimit),
-                          "Input error");
+            return refuse(mie::singleOrderRefusal(), "Input error");
         // p alone, or every order from 0 to -p for a negative entry.
         const std::int32_t last = *order >= 0 ? *order : -*order;
         d.orders.assign(static_cast<std::size_t>(std::max(last, 50)) + 1, 0);

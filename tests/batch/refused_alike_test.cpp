@@ -558,6 +558,25 @@ std::vector<std::string> asideLines(const std::string& err, const std::string& f
     return lines;
 }
 
+// The lines of `asideLines` that begin with `start`.
+std::vector<std::string> asidesStarting(const std::string& err, const std::string& file, const std::string& start)
+{
+    std::vector<std::string> lines;
+    for (const std::string& l : asideLines(err, file))
+        if (l.rfind(start, 0) == 0)
+            lines.push_back(l);
+    return lines;
+}
+
+// How many records a record file holds.
+std::size_t recordsIn(const std::string& records)
+{
+    std::size_t n = 0;
+    for (std::size_t at = records.find("Graph type:"); at != std::string::npos; at = records.find("Graph type:", at + 1))
+        ++n;
+    return n;
+}
+
 // The impulse responses' pulse in both front ends: a band beyond the water formula's (the window
 // opens the pulse dialog, its carrier marked, and refuses the run), no pulse at all (the graph
 // chosen with a wavelength of 0 or below: each run refused until the graph is chosen again with
@@ -571,11 +590,13 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
                               "Advanced -> Refractive index -> Sphere -> Water)";
     const std::string noPulse = "Select another pulse shape or higher cut-off";
     const std::string boxWavelength = "Wavelength (\u00b5m) in vacuo: enter a number greater than 0.";
+    const std::string cutOff = "arcolux: Pulse shape: Cut-off of -30dB is too low for this pulse shape";
     const struct {
         const char* name;
         std::vector<std::string> items;
         std::vector<std::string> runnerSaid, windowSaid;  // after "FILE:"
         std::size_t records;
+        std::vector<std::string> asides = {};  // said outside the runs
     } cases[] = {
         {"efficiencyband",
          {"Qext/Qsca/Qabs impulse response", "Wavelength, 1.9", "run", "Wavelength, 0.65", "run"},
@@ -613,17 +634,36 @@ TEST_F(RefusedAlike, ThePulseAndItsCarrierAlike)
          {"4: \"Wavelength\" at line 2 gives 0, which is refused: enter a number greater than 0"},
          {"4: " + boxWavelength},
          1},
+        // A carrier whose pulse the cut-off leaves no band: the dialog says so as the graph is
+        // chosen, and the impulse response has no pulse until it is chosen again with one, even
+        // where one was formed before.
+        {"noband",
+         {"Wavelength, 50", "Impulse response", "run", "Wavelength, 0.5", "Impulse response", "run"},
+         {"4: " + noPulse},
+         {"4: " + noPulse},
+         1,
+         {cutOff}},
+        {"nobandafterapulse",
+         {"Impulse response", "run", "Wavelength, 50", "Impulse response", "run"},
+         {"6: " + noPulse},
+         {"6: " + noPulse},
+         1,
+         {cutOff}},
+        // The efficiencies' response forms its pulse again at the run, which says so on its line;
+        // the band's bins before, at the new carrier, are beyond the water formula's band.
+        {"nobandatrun",
+         {"Qext/Qsca/Qabs impulse response", "Wavelength, 50", "run", "Wavelength, 0.6", "run"},
+         {"4: Cut-off of -30dB is too low for this pulse shape", "4: " + iapws},
+         {"4: Cut-off of -30dB is too low for this pulse shape", "4: " + iapws},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BothRan b = runBoth(c.name, c.items);
         expectRefusedAlike(b, c.runnerSaid, c.windowSaid);
         EXPECT_EQ(asideLines(b.runnerErr, b.file), asideLines(b.windowErr, b.file)) << b.windowErr;
-        std::size_t records = 0;
-        for (std::size_t at = b.runnerRecords.find("Graph type:"); at != std::string::npos;
-             at = b.runnerRecords.find("Graph type:", at + 1))
-            ++records;
-        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(asidesStarting(b.runnerErr, b.file, "arcolux: Pulse shape"), c.asides);
+        EXPECT_EQ(recordsIn(b.runnerRecords), c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }
@@ -774,6 +814,41 @@ TEST_F(RefusedAlike, TheRayOrdersARunReadsAreNamedAlike)
             expectAlike(runBoth("orders" + std::to_string(kinds::codeOf(m)) + "_" + std::to_string(p.size()),
                                 {typed, method, "run", "Plane", "run"}));
         }
+    }
+}
+
+// A ray order beyond the selection's limit: a keyword's is refused by the ray-order box in its
+// message box, said outside any run, a step's on its run's line; a run that reads the orders is
+// refused in the same words on its line, nothing computed, and the runs after it compute; a Mie
+// run reads no orders and computes. Without a window as in the window's batch.
+TEST_F(RefusedAlike, ARayOrderBeyondTheLimitAlike)
+{
+    const std::string beyond = "The ray order p must lie between -100000 and 100000";
+    const std::string aside = "arcolux: Input error: " + beyond;
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        int status;
+        std::vector<std::string> said;   // after "FILE:", the runs' lines
+        std::vector<std::string> asides;
+        std::size_t records;
+    } cases[] = {
+        {"keyword", {"Descartes", "P, 200000", "run", "P, 2", "run"}, 1, {"4: " + beyond}, {aside}, 1},
+        {"keyword under Mie", {"P, 200000", "run", "Descartes", "run", "P, -2", "run"}, 1, {"5: " + beyond}, {aside}, 2},
+        {"step", {"Debye", "Step, P, 99999, 100001, 1", "run"}, 1, {"4: " + beyond}, {}, 2},
+        {"step under Mie", {"Step, P, 99999, 100001, 1", "run"}, 0, {"3: " + beyond}, {}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth(c.name, c.items);
+        expectAlike(b);
+        EXPECT_EQ(b.windowStatus, c.status) << b.windowErr;
+        std::vector<std::string> lines;
+        for (const std::string& l : c.said)
+            lines.push_back(b.file + ":" + l);
+        EXPECT_EQ(runLines(b.runnerErr, b.file), lines);
+        EXPECT_EQ(asidesStarting(b.runnerErr, b.file, "arcolux: Input error"), c.asides);
+        EXPECT_EQ(recordsIn(b.runnerRecords), c.records);
     }
 }
 

@@ -52,6 +52,7 @@ batch::ScriptState walk(const files::BatchScript& script)
             continue;
         }
         const auto runOnce = [&s] {
+            s.beforeRun();
             if (s.judgeEntries())
                 return;
             const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());

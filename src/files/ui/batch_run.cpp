@@ -452,6 +452,7 @@ private:
 // written.
 bool calculateAndRecord(Form1& f, TextFileWriter& out, BatchOutcome& outcome)
 {
+    nameBatchRunOrders(f);
     if (!outcome.takes(f)) {
         // A run before the part's share is checked but not computed: the corrections its checks
         // make carry on to the runs after it, so that the share starts from the state the whole

@@ -15,6 +15,12 @@ std::optional<std::int32_t> wholeRayOrder(double value)
     return static_cast<std::int32_t>(whole);
 }
 
+std::string singleOrderRefusal()
+{
+    const std::string limit = std::to_string(kRayOrderLimit);
+    return "The ray order p must lie between -" + limit + " and " + limit;
+}
+
 std::optional<StepRangeProblem> stepRangeProblem(double first, double step, double last, StepRange& range)
 {
     const double p = wholeNumber(first), s = wholeNumber(step), q = wholeNumber(last);

@@ -16,6 +16,9 @@ inline constexpr std::int32_t kRayOrderLimit = 100000;
 // beyond +-kRayOrderLimit.
 std::optional<std::int32_t> wholeRayOrder(double value);
 
+// The words that refuse a typed order beyond the limit.
+std::string singleOrderRefusal();
+
 struct StepRange {
     std::int32_t first = 0, step = 0, last = 0;
 };

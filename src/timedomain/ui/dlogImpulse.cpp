@@ -301,7 +301,7 @@ void ImpulseCalc(Form1& f)
         printLabel(c, 5700, 800, "Spectrum");
         f.ImpulseState = 1;
     } else {
-        tk::MsgBox("Cut-off of " + d.cbodB.text() + "dB is too low for this pulse shape", tk::OkOnly, "Pulse shape");
+        tk::MsgBox(qs(engine::cutOffTooLow(d.cbodB.text().toStdString())), tk::OkOnly, "Pulse shape");
     }
     drawSpectrum(f, c, d.optLinear.value(), p.samplingFactor);
 

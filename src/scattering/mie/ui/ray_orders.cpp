@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/calculation_caption.h"
 #include "control/debye_label.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
@@ -31,12 +32,6 @@ void refuseOrders(Form1& f, const std::string& message)
     f.RayOrderMax = 0;
 }
 
-std::string singleOrderMessage()
-{
-    const std::string limit = std::to_string(mie::kRayOrderLimit);
-    return "The ray order p must lie between -" + limit + " and " + limit;
-}
-
 // RaysCheck; false when it refused the entries.
 bool raysCheck(Form1& f)
 {
@@ -45,7 +40,7 @@ bool raysCheck(Form1& f)
     if (text != "Multiple") {
         const double v = tk::valueOf(text);
         if (!mie::wholeRayOrder(v)) {
-            refuseOrders(f, singleOrderMessage());
+            refuseOrders(f, mie::singleOrderRefusal());
             return false;
         }
         f.RayOrderCount = 1;
@@ -172,4 +167,13 @@ void cboRays_Change(Form1& f)
 {
     if (f.LoadingFile == 0)
         cborays_Click(f);
+}
+
+void nameBatchRunOrders(Form1& f)
+{
+    if (!kinds::takesRayOrders(f.CalcMethod))
+        return;
+    if (const auto count = control::boxOrderCount(f.values().rays))
+        f.RayOrderCount = *count;
+    DebyeLabel(f);
 }

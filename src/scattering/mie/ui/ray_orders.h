@@ -24,3 +24,8 @@ bool StepEntriesAccepted(Form1& f);
 void cborays_Click(Form1& f);
 // Change of cboRays: as a click, unless a file is being loaded.
 void cboRays_Change(Form1& f);
+
+// A batch's run: a method of ray orders, chosen while the batch file is read (when the box's
+// reaction waits), is named with the orders the run reads from the box, as choosing it by hand
+// names it. No dialog, no message: a refused order is the run's checks' to refuse.
+void nameBatchRunOrders(Form1& f);
