@@ -144,12 +144,12 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Intensity v. scattering angle\r\nrun\r\nDebye\r\nImpulse response\r\nrun\r\nStop\r\n");
+              "Qext/Qsca/Qabs v. radius\r\nrun\r\nImpulse response\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 0) << windowed.err;
     const std::string why =
-        "arcolux: radius.min: runs in the window: the script's run 2 asks for Impulse response/Debye, which runs in the "
-        "window\n";
+        "arcolux: radius.min: runs in the window: the script's run 2 asks for a graph chosen after a run that the window "
+        "redraws at once, which runs in the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
@@ -185,7 +185,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     fs::create_directories(dir_ / "list");
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
-    write("list/c.min", program::kBatchHeader + "Debye\r\nImpulse response\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader + "Qext/Qsca/Qabs v. radius\r\nrun\r\nImpulse response\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -197,8 +197,8 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/ac.min", program::kBatchHeader + "FileNames\r\na.min\r\nc.min\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("list/ac.min"), "--force"});
     const std::string why =
-        "arcolux: ac.min: runs in the window: the listed c.min's run 1 asks for Impulse response/Debye, which runs in "
-        "the window\n";
+        "arcolux: ac.min: runs in the window: the listed c.min's run 2 asks for a graph chosen after a run that the "
+        "window redraws at once, which runs in the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }
 

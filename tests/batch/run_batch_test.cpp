@@ -103,13 +103,12 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         {{"RIimag, 0", "P, 2", "Disperse", "Descartes", "run"}, std::nullopt},
         // A box the window refuses is refused here, naming the keyword that wrote it.
         {{"Wavelength, -0.65", "run"}, std::nullopt},
-        // The impulse response by a ray or approximation method is the engine's; by the Debye series'
-        // orders, the window's.
+        // The impulse response by a ray or approximation method, or by the Debye series' orders, is
+        // the engine's.
         {{"RIimag, 0", "P, 2", "Impulse response", "Rayleigh", "run", "Diffraction", "run", "Airy", "run", "Descartes",
           "run", "Young", "run", "Young mod", "run"},
          std::nullopt},
-        {{"P, 2", "Impulse response", "Debye", "run"},
-         "the script's run 1 asks for Impulse response/Debye, which runs in the window"},
+        {{"P, 2", "Impulse response", "Debye", "run"}, std::nullopt},
         // The Lee diagrams of the inhomogeneous sphere, refused here as the window's check refuses them.
         {{"Inhomogeneous sphere", "Lee diagram: radius", "run", "Lee diagram: refractive index", "run"}, std::nullopt},
         // The convergence graph by a method without a series is refused here, as the window refuses it.
@@ -744,7 +743,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Debye", "Impulse response", "run"});
+    write("window.min", {"run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -753,7 +752,8 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 asks for Impulse response/Debye, which runs in the window");
+              "the listed window.min's run 5 asks for a graph chosen after a run that the window redraws at once, "
+              "which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
