@@ -144,7 +144,7 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Qext/Qsca/Qabs v. radius\r\nrun\r\nImpulse response\r\nrun\r\nStop\r\n");
+              "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 0) << windowed.err;
     const std::string why =
@@ -185,7 +185,8 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     fs::create_directories(dir_ / "list");
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
-    write("list/c.min", program::kBatchHeader + "Qext/Qsca/Qabs v. radius\r\nrun\r\nImpulse response\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader +
+                            "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -194,10 +195,11 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     EXPECT_NE(engine.err.find("arcolux: b.min: run 2 of 2: completed\n"), std::string::npos) << engine.err;
     EXPECT_EQ(folder("list"), (std::vector<std::string>{"a.min", "a.mut", "ab.min", "b.min", "b.mut", "c.min"}));
 
-    write("list/ac.min", program::kBatchHeader + "FileNames\r\na.min\r\nc.min\r\nStop\r\n");
-    const Finished windowed = run({"--batch", path("list/ac.min"), "--force"});
+    // (c.min first: after a.min's run the graph chosen in c.min is no redraw of the window's.)
+    write("list/ca.min", program::kBatchHeader + "FileNames\r\nc.min\r\na.min\r\nStop\r\n");
+    const Finished windowed = run({"--batch", path("list/ca.min"), "--force"});
     const std::string why =
-        "arcolux: ac.min: runs in the window: the listed c.min's run 2 asks for a graph chosen after a run that the "
+        "arcolux: ca.min: runs in the window: the listed c.min's run 2 asks for a graph chosen after a run that the "
         "window redraws at once, which runs in the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }

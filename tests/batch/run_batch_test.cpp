@@ -750,9 +750,9 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     write("beam.min", {"Gaussian", "Young mod", "P, 2", "run"});
     write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
-    // (The step of a.min steps window.min's first "run" too: its second is the fourth.)
+    // (The step of a.min steps window.min's runs too: its third is the seventh.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 5 asks for a graph chosen after a run that the window redraws at once, "
+              "the listed window.min's run 7 asks for a graph chosen after a run that the window redraws at once, "
               "which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
