@@ -1013,7 +1013,9 @@ bool takeDrawingResult(Form1& f, const engine::RunResult& r)
 {
     if (kinds::isAngleGraph(st(f).GraphType)) {
         takeAngleResult(f, r);
-        takeAngleAmplitudes(f, r);
+        // The lower panel of the two panels is formed from the amplitudes again.
+        if (f.values().ampPhase || f.values().intPol)
+            takeAngleAmplitudes(f, r);
         return true;
     }
     return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
