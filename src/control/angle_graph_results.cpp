@@ -202,6 +202,22 @@ void takeAngleResult(Form1& f, const engine::RunResult& r)
     }
 }
 
+void takeAngleAmplitudes(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    const engine::AngleGrid& g = r.angles;
+    const auto held = static_cast<std::int32_t>(std::min(g.s1.size(), g.s2.size())) - 1;
+    for (std::int32_t j = std::max(g.firstComputed, 0); j <= std::min(g.lastComputed, held); ++j) {
+        if (!s.AmplitudeS1.contains(1, j) || !s.AmplitudeS2.contains(1, j))
+            continue;
+        const auto k = static_cast<std::size_t>(j);
+        s.AmplitudeS1(0, j) = g.s1[k].real();
+        s.AmplitudeS1(1, j) = g.s1[k].imag();
+        s.AmplitudeS2(0, j) = g.s2[k].real();
+        s.AmplitudeS2(1, j) = g.s2[k].imag();
+    }
+}
+
 void showAngleResult(Form1& f, const engine::RunResult& r)
 {
     takeAngleResult(f, r);

@@ -43,6 +43,9 @@ void angleGraphResults(Form1& f);
 void showAngleResult(Form1& f, const engine::RunResult& r);
 // The same kept in the window's arrays, not drawn.
 void takeAngleResult(Form1& f, const engine::RunResult& r);
+// The amplitudes the engine computed, kept in the window's arrays, from which the lower panel of
+// the two-panel displays is formed.
+void takeAngleAmplitudes(Form1& f, const engine::RunResult& r);
 
 // The request of a run of the angle graphs that the engine computes (one sphere or a size
 // distribution, one wavelength, plane wave), or nothing (the window's own road). An overplot is

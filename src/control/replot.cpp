@@ -14,6 +14,7 @@
 #include "control/form_access.h"
 #include "control/road_of.h"
 #include "control/services.h"
+#include "control/white_light_road.h"
 #include "control/xscan_road.h"
 #include "engine/result.h"
 #include "graph/display_plan.h"
@@ -407,11 +408,15 @@ void takeBackShownResult(Form1& f)
 {
     auto& s = st(f);
     if (s.ShownSources.size() != 1 || !s.ShownSources.front().result || s.LoadingFile == 1 ||
-        s.OverplotFromFile == 1 || s.InputsChanged != 0 || s.WavelengthCount != 1)
+        s.OverplotFromFile == 1 || s.InputsChanged != 0)
         return;
     const engine::RunResult& r = *s.ShownSources.front().result;
-    if (kinds::graphOf(s.GraphType, s.GraphSubtype) == r.request.graph)
+    if (kinds::graphOf(s.GraphType, s.GraphSubtype) != r.request.graph)
+        return;
+    if (s.WavelengthCount == 1)
         takeDrawingResult(f, r);
+    else
+        takeWhiteLightResult(f, r);
 }
 
 } // namespace

@@ -682,6 +682,15 @@ RowsTaken takeRowsOfEngine(Form1& f, const engine::RunResult& r)
     return RowsTaken::Taken;
 }
 
+// The drawings of a run that ends as `end` keep its result, when complete, from which Replot draws
+// them again.
+LoopEnd keptForDrawings(Form1& f, LoopEnd end, engine::RunResult r)
+{
+    if (end == LoopEnd::Done && st(f).RunState != kRunStop)
+        st(f).ShownRunResult = resultKeptForDrawings(std::move(r));
+    return end;
+}
+
 // The request the window hands the engine for a white-light run it set up: made, computed by the
 // engine, with the window's light (what the index models say at its wavelengths is the request's,
 // said before the run). Nothing otherwise (an index look-up other than the models' own is the
@@ -713,7 +722,7 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     std::int32_t lineShown = 0;
     // The loop looks every wavelength up before its series: its warnings come first.
     sayLightIndexWarnings(*request);
-    const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
+    engine::RunResult r = runOnEngine(f, *request, [&](double done) {
         const auto j = static_cast<std::int32_t>(std::lround(std::clamp(done, 0.0, 1.0) * count));
         if (j < 1 || j == lineShown)
             return;
@@ -731,7 +740,8 @@ std::optional<LoopEnd> wavelengthsOnEngine(Form1& f)
     s.SavedSampleIndex2 = static_cast<std::int16_t>(count);
     s.ProgressDone = 0;
     wavelengthLine(f, count);
-    return lastSeriesOfEngine(f, r);
+    const LoopEnd end = lastSeriesOfEngine(f, r);
+    return keptForDrawings(f, end, std::move(r));
 }
 
 // The wavelengths' values and series inputs in wavelength order on the window thread, the
@@ -924,7 +934,7 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
     std::int64_t shown = 0;
     // The loop looks each sample's index up at each wavelength: a wavelength's warnings once a sample.
     sayLightIndexWarnings(*request, static_cast<std::int32_t>(n));
-    const engine::RunResult r = runOnEngine(f, *request, [&](double done) {
+    engine::RunResult r = runOnEngine(f, *request, [&](double done) {
         const std::int64_t k = std::llround(std::clamp(done, 0.0, 1.0) * static_cast<double>(count * n));
         if (k >= 1 && k != shown)
             showSample(shown = k);
@@ -936,7 +946,8 @@ std::optional<LoopEnd> samplesOnEngine(Form1& f, const SampleList& list)
     if (!sampleValues(f, count, list.samples.back().radius))
         return LoopEnd::StoppedBetween;
     s.ProgressDone = 0;
-    return lastSeriesOfEngine(f, r, list.samples.back().radius);
+    const LoopEnd end = lastSeriesOfEngine(f, r, list.samples.back().radius);
+    return keptForDrawings(f, end, std::move(r));
 }
 
 // Several wavelengths over the samples of the chosen size distribution.
@@ -957,6 +968,20 @@ LoopEnd polydisperseLoop(Form1& f)
 }
 
 } // namespace
+
+bool takeWhiteLightResult(Form1& f, const engine::RunResult& r)
+{
+    auto& s = st(f);
+    if (!r.whiteLight)
+        return false;
+    // Every column of the run, whatever window of angles a redraw since has left in the indices.
+    const std::int32_t first = std::exchange(s.FirstCalcIndex, 0);
+    const std::int32_t last = std::exchange(s.LastCalcIndex, clampedInt32(r.whiteLight->columns - 1));
+    takeWhiteLight(f, *r.whiteLight);
+    s.FirstCalcIndex = first;
+    s.LastCalcIndex = last;
+    return true;
+}
 
 RoadEnd whiteLightRoad(Form1& f)
 {

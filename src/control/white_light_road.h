@@ -22,6 +22,10 @@ namespace control {
 // after a stop between wavelengths, or Return after a stop during one.
 RoadEnd whiteLightRoad(Form1& f);
 
+// The rows (and the moduli the colour sums took) of a white-light run's result back in the tables
+// the drawing reads, over every angle the run computed; false where the result holds none.
+bool takeWhiteLightResult(Form1& f, const engine::RunResult& r);
+
 // Row 0 of the white-light tables, the automatic minima over the calculation window, the
 // colour (PlotN) and the automatic maxima of every displayed angle.
 void whiteLightTotals(Form1& f);

@@ -584,6 +584,13 @@ void takeScanColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t 
     s.BackscatteredPower = c.backscatteredPower;
 }
 
+// The drawings of a complete run keep its result, from which Replot draws them again.
+void keepForDrawings(WindowState& s, engine::RunResult result)
+{
+    if (s.RunState != kRunStop)
+        s.ShownRunResult = resultKeptForDrawings(std::move(result));
+}
+
 // A size distribution's points first .. upTo in the window's arrays: the last drop's values and the
 // means, as its own sums leave them at each point.
 void takeDistributionColumns(WindowState& s, const engine::ScanColumns& c, std::int32_t upTo)
@@ -666,7 +673,7 @@ void keepLastDrop(Form1& f, Scan& scan, const engine::RunResult& result)
 void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
 {
     auto& s = st(f);
-    const engine::RunResult result = runOnEngine(f, request);
+    engine::RunResult result = runOnEngine(f, request);
     const engine::ScanColumns& c = result.scan;
     if (result.outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));
@@ -683,6 +690,7 @@ void distributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& re
     scan.point = result.scan.lastPoint;
     if (setUpNextPoint(f, scan))
         keepLastDrop(f, scan, result);
+    keepForDrawings(s, std::move(result));
 }
 
 // A size distribution's scan in a Gaussian beam: the last point set up on the window thread and the
@@ -716,8 +724,10 @@ void beamDistributionScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest
     }
     takeDistributionColumns(s, c, c.last);
     dropCountersAtTheEnd(s, result->request);
-    if (ran && s.RunState != kRunStop)
+    if (ran && s.RunState != kRunStop) {
         pointResults(f, a.first, a.last, scan.power);
+        keepForDrawings(s, std::move(*result));
+    }
 }
 
 // The last point set up on the window thread once more (its indices looked up into the boxes, as
@@ -771,8 +781,10 @@ bool beamScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
         s.RunState = kRunStop;
     } else if (!terms) {
         takeScanColumns(s, result->scan, result->scan.last - 1);
-        if (ran && s.RunState != kRunStop)
+        if (ran && s.RunState != kRunStop) {
             pointResults(f, a.first, a.last, scan.power);
+            keepForDrawings(s, std::move(*result));
+        }
     }
     return true;
 }
@@ -814,9 +826,8 @@ bool scanOnEngine(Form1& f, Scan& scan)
     if (!kinds::scansSeriesTerms(s.GraphType))
         takeScanColumns(s, c, c.last - 1);
     lastPointOnTheWindow(f, scan, result);
-    // The drawings of the run keep its result, from which Replot draws them again.
-    if (s.RunState != kRunStop && !kinds::scansSeriesTerms(s.GraphType))
-        s.ShownRunResult = resultKeptForDrawings(std::move(result));
+    if (!kinds::scansSeriesTerms(s.GraphType))
+        keepForDrawings(s, std::move(result));
     return true;
 }
 
@@ -990,7 +1001,11 @@ bool takeScanResult(Form1& f, const engine::RunResult& r)
     if (kinds::scansSeriesTerms(s.GraphType) || c.last < c.first || c.complete < c.last ||
         s.IntensityPerp.upper() < c.last || s.PlotPerp.upper() < c.last)
         return false;
-    takeScanColumns(s, c, c.last);
+    // A size distribution's columns hold the means beside the last drop's values.
+    if (r.request.distribution.samples.empty())
+        takeScanColumns(s, c, c.last);
+    else
+        takeDistributionColumns(s, c, c.last);
     return true;
 }
 
@@ -998,6 +1013,9 @@ bool takeDrawingResult(Form1& f, const engine::RunResult& r)
 {
     if (kinds::isAngleGraph(st(f).GraphType)) {
         takeAngleResult(f, r);
+        // The lower panel of the two panels is formed from the amplitudes again.
+        if (f.values().ampPhase || f.values().intPol)
+            takeAngleAmplitudes(f, r);
         return true;
     }
     return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
@@ -1026,6 +1044,9 @@ void replotXScan(Form1& f)
     auto& svc = services();
     if (kinds::integratesOverAngles(s.GraphType))
         return displaySecondSet(f);
+    // A size distribution's graph shows the means, never the last drop's values beside them.
+    if (f.values().sizes == settings::Sizes::Disperse)
+        return displayXScan(f);
     if (xscanIntensityOverSize(s)) {
         const bool panels = (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
         if (!panels) {

@@ -589,8 +589,12 @@ bool drawingsHoldResults(Form1& f)
         return false;
     const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype);
     const engine::RunResult& last = *f.RedrawSources.back().result;
+    // (A size distribution's drawings, and a scan's in a shaped beam, are drawn from the curves
+    // they keep: their results serve a Replot of one drawing.)
+    const bool scan = kinds::isXScan(f.GraphType);
     return std::all_of(f.RedrawSources.begin(), f.RedrawSources.end(), [&](const ShownSource& s) {
-        return s.result && s.result->request.graph == graph && onOneGrid(*s.result, last);
+        return s.result && s.result->request.graph == graph && onOneGrid(*s.result, last) &&
+               s.result->request.distribution.samples.empty() && !(scan && s.result->request.light.shaped());
     });
 }
 

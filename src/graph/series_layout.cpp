@@ -263,6 +263,11 @@ double seriesPointX(long n, const SeriesXSteps& steps, double xmin, double xmax,
         x = static_cast<double>(n) / static_cast<double>(s.fourierPoints) / s.step;
     } else if (s.sampleInterval > 0) {
         x = responseSampleTime(n, s.sampleInterval, s.transformPoints);
+    } else if (!s.logX && x > xmax && x - xmax <= 1e-4 * std::abs(s.step)) {
+        // The index range takes a point up to a ten-thousandth of a step past the end as the last
+        // (5.2 + 8 x 0.05 is a rounding above 5.6): it lies on the end, not off the graph with the
+        // line that leads to it.
+        x = xmax;
     }
     return x;
 }

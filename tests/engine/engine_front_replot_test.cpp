@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,14 @@
 #include "files/ui/result_file_window.h"
 #include "front_window.h"
 #include "graph/picture_commands.h"
+#include "mainwindow/controls/cboDistrib.h"
+#include "mainwindow/controls/cboN.h"
+#include "mainwindow/controls/cboSD.h"
+#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
+#include "mainwindow/controls/mnuIntPol.h"
+#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuXStepLog.h"
 #include "control/services.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -22,10 +30,17 @@
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
+#include "mainwindow/controls/optDisp.h"
+#include "mainwindow/controls/optMono.h"
 #include "platform/core/text_file.h"
 #include "support/scratch.h"
 
 namespace {
+
+// How the drops are lit and what the graph shows beside the intensities.
+enum class Drops { One, Distribution };  // one size, or a normal distribution of five sizes
+enum class Light { PlaneWave, BeamBelow };  // a Gaussian beam 4 um below the drop's centre
+enum class Panels { One, AmplitudeAndPhase, IntensityAndPolarisation };
 
 // A graph as the user sets it up: the sphere, the range New plot computes and the narrower one
 // typed before Replot.
@@ -34,6 +49,14 @@ struct Replotted {
     std::string graph, radius, lambda, angle;
     std::string xmin, xmax, step;         // New plot's
     std::string shownMin, shownMax;       // typed before Replot
+    Drops drops = Drops::One;
+    Light light = Light::PlaneWave;
+    Panels panels = Panels::One;
+    std::string wavelengths = "1";  // the light's wavelengths box: several are white light
+    bool plain() const
+    {
+        return drops == Drops::One && light == Light::PlaneWave && panels == Panels::One && wavelengths == "1";
+    }
 };
 
 const Replotted kGraphs[] = {
@@ -41,6 +64,24 @@ const Replotted kGraphs[] = {
     {"phase_function", "Phase function", "3", "0.55", "0", "0", "180", "0.25", "10", "90"},
     {"intensity_v_radius", "Intensity v. radius", "10", "0.65", "140", "5", "6", "0.01", "5.2", "5.6"},
     {"q_v_size", "Qext/Qsca/Qabs v. size x", "10", "0.65", "0", "1", "40", "0.1", "10", "25"},
+    {"distribution_v_angle", "Intensity v. scattering angle", "10", "0.65", "0", "0", "180", "0.5", "120", "160",
+     Drops::Distribution},
+    {"distribution_phase_function", "Phase function", "3", "0.55", "0", "0", "180", "0.25", "10", "90",
+     Drops::Distribution},
+    {"distribution_v_radius", "Intensity v. radius", "10", "0.65", "140", "5", "6", "0.05", "5.2", "5.6",
+     Drops::Distribution},
+    {"beam_v_radius", "Intensity v. radius", "10", "0.65", "140", "2", "3", "0.05", "2.2", "2.8", Drops::One,
+     Light::BeamBelow},
+    {"amplitude_and_phase", "Intensity v. scattering angle", "10", "0.65", "0", "0", "180", "0.5", "120", "160",
+     Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase},
+    {"intensity_and_polarisation", "Intensity v. scattering angle", "10", "0.65", "0", "0", "180", "0.5", "120",
+     "160", Drops::One, Light::PlaneWave, Panels::IntensityAndPolarisation},
+    {"intensity_v_radius_panels", "Intensity v. radius", "10", "0.65", "140", "5", "6", "0.01", "5.2", "5.6",
+     Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase},
+    {"white_light_rgb", "Intensity v. scattering angle", "2", "0.65", "0", "0", "180", "0.5", "120", "160",
+     Drops::One, Light::PlaneWave, Panels::One, "RGB"},
+    {"white_light_12", "Intensity v. scattering angle", "2", "0.65", "0", "0", "180", "0.5", "120", "160",
+     Drops::One, Light::PlaneWave, Panels::One, "12"},
 };
 
 class EngineFrontReplot : public FrontWindow {
@@ -54,9 +95,29 @@ protected:
 
     void setUp(const Replotted& c)
     {
+        // Back to the plane wave, so that the graph and method are chosen without the beam's dialog.
+        if (f->values().illumination != kinds::Illumination::PlaneWave)
+            mnuPlaneWave(*f).userClick();
+        // (The graphs against size offer sizes from a distribution when chosen in the expert mode
+        // the hidden key sequence gives.)
+        if (c.drops == Drops::Distribution)
+            f->ExpertKeyState = 2;
         choose(QString::fromStdString(c.graph));
         mnuXStepLog(*f).setChecked(false);
         chooseMethod("Mie");
+        if (c.light == Light::BeamBelow)
+            chooseTheBeam("0", "-4", "0", "6");
+        if (c.drops == Drops::Distribution) {
+            optDisp(*f).userClick();
+            pick(cboDistrib(*f), "Normal");
+            cboSD(*f).userType("10");
+            cboN(*f).userType("5");
+        } else {
+            optMono(*f).userClick();
+        }
+        mnuAmpPhase(*f).setChecked(c.panels == Panels::AmplitudeAndPhase);
+        mnuIntPol(*f).setChecked(c.panels == Panels::IntensityAndPolarisation);
+        cboWave(*f).userType(QString::fromStdString(c.wavelengths));
         typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
         txtAngle(*f).userType(QString::fromStdString(c.angle));
     }
@@ -92,6 +153,60 @@ protected:
         return graphShown(picture);
     }
 
+    // The choices of a size distribution's graph typed into a settings value, with no window.
+    static settings::Settings valueOf(const Replotted& c)
+    {
+        settings::Settings s;
+        settings::WindowValues& w = s.window;
+        w.graph = c.graph;
+        w.method = "Mie";
+        w.sizes = settings::Sizes::Disperse;
+        w.distribution = "Normal";
+        w.deviation = "10";
+        w.sizeCount = "5";
+        putSphereAndRange(s, c.radius, c.lambda, c.xmin, c.xmax, c.step);
+        w.angle = c.angle;
+        w.logSteps = false;
+        // "Intensity v. wavelength" ticks "Inverse Wavelength" as it is chosen.
+        w.inverseWavelength = c.graph == "Intensity v. wavelength";
+        return s;
+    }
+
+    // Every curve on show runs over the range typed, through the values of the engine's result
+    // there: on an angle graph the means at each angle of the grid, on a scan the means at each
+    // point (the second set of its columns).
+    void expectCurvesShowTheResult(const Replotted& c, const engine::RunResult& r)
+    {
+        const double shownMin = std::stod(c.shownMin), shownMax = std::stod(c.shownMax);
+        const double step = std::stod(c.step);
+        const bool angles = !r.angles.perp.empty();
+        ASSERT_FALSE(f->ShownCurves.empty()) << c.name;
+        for (const ShownCurve& k : f->ShownCurves) {
+            ASSERT_FALSE(k.x.empty()) << c.name << " " << k.name;
+            EXPECT_NEAR(k.x.front(), shownMin, 1e-9 * shownMax) << c.name << " " << k.name;
+            EXPECT_NEAR(k.x.back(), shownMax, 1e-9 * shownMax) << c.name << " " << k.name;
+            const int component = std::clamp<int>(k.component, 1, 3) - 1;
+            const std::vector<double>* columns[2][3] = {{&r.scan.plotPerp, &r.scan.plotPara, &r.scan.plotUnpol},
+                                                        {&r.angles.perp, &r.angles.para, &r.angles.unpol}};
+            const std::vector<double>& values = *columns[angles ? 1 : 0][component];
+            for (std::size_t i = 0; i < k.x.size(); ++i) {
+                std::size_t at = 0;
+                if (angles) {
+                    at = static_cast<std::size_t>(std::lround(k.x[i] / step) + 1);
+                } else {
+                    const auto found = std::find_if(r.scan.x.begin(), r.scan.x.end(), [&](double x) {
+                        return std::abs(x - k.x[i]) <= 1e-9 * std::abs(x);
+                    });
+                    ASSERT_NE(found, r.scan.x.end()) << c.name << " x=" << k.x[i];
+                    at = static_cast<std::size_t>(found - r.scan.x.begin());
+                }
+                ASSERT_LT(at, values.size()) << c.name << " x=" << k.x[i];
+                EXPECT_NEAR(k.y[i], values[at], 1e-12 * std::abs(values[at]))
+                    << c.name << " " << k.name << " x=" << k.x[i];
+            }
+        }
+    }
+
     // New plot of the narrower range, made afresh.
     QImage newPlotOfNarrowerRange(const Replotted& c, const std::string& picture)
     {
@@ -120,11 +235,35 @@ TEST_F(EngineFrontReplot, ReplotDrawsTheGraphsOwnResultWhateverTheArraysHold)
         for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotPara,
                         &f->PlotUnpol})
             std::fill(a->begin(), a->end(), 1.0);
+        // (The lower panels are formed from the amplitudes.)
+        for (auto* a : {&f->AmplitudeS1, &f->AmplitudeS2, &f->StoredPairA, &f->StoredPairB, &f->WaveIntensityPerp,
+                        &f->WaveIntensityPara})
+            std::fill(a->data(), a->data() + a->size(), 0.5);
         // Another range typed and the same again: Replot is offered once more.
         typeShownRange(c.shownMin, c.xmax);
         typeShownRange(c.shownMin, c.shownMax);
         const QImage again = replotShowingNoRun(c, std::string("replot_own_again_") + c.name);
         EXPECT_TRUE(replotted == again) << c.name << ": Replot drew the arrays, not the graph's result";
+    }
+}
+
+// A size distribution's graph replotted over a narrower range, whatever the arrays hold by then:
+// its curves run through the means of the engine's run of the same choices made with no window.
+TEST_F(EngineFrontReplot, ADistributionReplottedOverAnotherRangeShowsTheEnginesMeansThere)
+{
+    for (const Replotted& c : kGraphs) {
+        if (c.drops != Drops::Distribution || c.graph == "Phase function")
+            continue;
+        setUp(c);
+        const std::optional<engine::RunRequest> handed = newPlotRequestShowingNoMessage(c.name);
+        const std::optional<engine::RunResult> r = sameRequestRun(handed, valueOf(c), c.name);
+        ASSERT_TRUE(r) << c.name;
+        for (auto* a : {&f->IntensityPerp, &f->IntensityPara, &f->IntensityUnpol, &f->PlotPerp, &f->PlotPara,
+                        &f->PlotUnpol})
+            std::fill(a->begin(), a->end(), 1.0);
+        typeShownRange(c.shownMin, c.shownMax);
+        replotShowingNoRun(c, std::string("replot_means_") + c.name);
+        expectCurvesShowTheResult(c, *r);
     }
 }
 
@@ -156,7 +295,7 @@ TEST_F(EngineFrontReplot, ReplotAfterARunOnTheWindowsOwnRoadDrawsThatRun)
 TEST_F(EngineFrontReplot, AResultFilesRestoreGivesTheSameReplot)
 {
     for (const Replotted& c : kGraphs) {
-        if (c.graph == "Phase function")
+        if (c.graph == "Phase function" || !c.plain())
             continue;
         setUp(c);
         ASSERT_TRUE(newPlotRequestShowingNoMessage(c.name)) << c.name;

@@ -179,6 +179,23 @@ TEST(GraphSeries, ScreenPointsOfAnAngleCurve)
     EXPECT_DOUBLE_EQ(l.pieces[4].y1, 3400);
 }
 
+// A scan's range of decimal steps whose last point the sums put a rounding past the end (5.2 +
+// 8 x 0.05 > 5.6): the curve runs through all nine points up to the right edge.
+TEST(GraphSeries, AScansLastPointLiesOnTheEndOfItsRange)
+{
+    SeriesSettings s;
+    s.graphType = kinds::GraphFamily::Radius;
+    s.step = 0.05;
+    s.calcXMin = 5;
+    const std::vector<double> v(14, 0.5);  // points at 5, 5.05, ... 5.65
+    const SeriesLayout l = seriesLayout(0, v, kRect, 5.2, 5.6, 0, 1, s);
+    ASSERT_EQ(l.points.size(), 9u);
+    EXPECT_EQ(l.points.back().x, 5.6);
+    // Nine lines (the first of length zero at the first point), the last ending on the right edge.
+    ASSERT_EQ(l.pieces.size(), 9u);
+    EXPECT_DOUBLE_EQ(l.pieces.back().x1, 15000);
+}
+
 TEST(GraphSeries, LinearCurveIsCutAtTheTopEdge)
 {
     SeriesSettings s;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "control/angle_graphs.h"
@@ -663,10 +664,13 @@ void DispCalc(Form1& f)
         }
     }
     if (angleGraph) {
+        // The drawings of the run keep its result (the means), from which Replot draws them again.
+        if (fromEngine)
+            f.ShownRunResult = control::resultKeptForDrawings(std::move(*fromEngine));
         if (kinds::curvesOf(f.graphKind()) == kinds::Curves::Intensity)
             svc.Display(f, f.IntensityPerp, f.IntensityPara, f.IntensityUnpol);
         else if (fromEngine)
-            control::showAngleResult(f, *fromEngine);
+            control::showAngleResult(f, *f.ShownRunResult);
         else
             control::drawAngleGraph(f);
     }
