@@ -181,6 +181,21 @@ QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j)
     return qMapCellInput(g, qMapLayoutOf(g), column, j);
 }
 
+QMapCellInput qMapLargestCell(const QMapGrid& g, std::span<const double> columns, std::int32_t cells)
+{
+    const QMapLayout layout = qMapLayoutOf(g);
+    QMapCellInput largest;
+    bool first = true;
+    for (const double column : columns)
+        for (std::int32_t j = 0; j < cells; ++j) {
+            const QMapCellInput c = qMapCellInput(g, layout, column, j);
+            if (first || c.sizeParameter > largest.sizeParameter)
+                largest = c;
+            first = false;
+        }
+    return largest;
+}
+
 double qMapCellCost(const QMapCellInput& c)
 {
     return c.sizeParameter * (1 + std::hypot(c.relIndexRe, c.relIndexIm)) + 60;

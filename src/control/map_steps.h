@@ -113,6 +113,11 @@ QMapLayout qMapLayoutOf(const QMapGrid& g);
 QMapCellInput qMapCellInput(const QMapGrid& g, const QMapLayout& layout, double column, std::int32_t j);
 QMapCellInput qMapCellInput(const QMapGrid& g, double column, std::int32_t j);
 
+// The map's largest drop: of the columns whose stepped values are `columns`, each of `cells` cells,
+// the first cell in column order of the largest size parameter (the drop whose series and beam take
+// the most terms and orders).
+QMapCellInput qMapLargestCell(const QMapGrid& g, std::span<const double> columns, std::int32_t cells);
+
 // What a cell's series costs, about: its terms and the orders of its logarithmic derivative, some
 // x and |m| x of them, and a few dozen more.
 double qMapCellCost(const QMapCellInput& c);

@@ -18,6 +18,7 @@
 #include "control/angle_graphs.h"
 #include "control/angle_results.h"
 #include "control/commands.h"
+#include "control/debye_label.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/map_steps.h"
@@ -41,6 +42,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "numeric/complex_arithmetic.h"
+#include "numeric/sphere_size.h"
 #include "scattering/mie/debye_functions.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
@@ -1284,10 +1286,42 @@ void beginCellColumn(Form1& f, const CellMap& m, std::int32_t i)
     HeldCaption::show(f, 12000, cellMapCaption(s, first));
 }
 
-// Cell after cell on the window thread through the method's routine. False when stopped.
+// In a Gaussian beam the beam's steps once for the whole map, before any cell: its warnings (which
+// tell of the beam, the wavelength and the radius box, the same at every cell) and the series-limits
+// dialog, at the map's largest drop; limits typed there go to every cell. The beam as read, or
+// nothing once the steps stopped the run. (Each cell taking its own steps showed the same warning,
+// and the dialog while the data are shown, once a cell: hundreds of times a map.)
+std::optional<engine::Light::BeamDialogs> mapBeamSteps(Form1& f, const CellMap& m)
+{
+    auto& s = st(f);
+    std::vector<double> columns(static_cast<std::size_t>(std::max(m.columns, 0)));
+    for (std::int32_t i = 0; i < m.columns; ++i)
+        columns[static_cast<std::size_t>(i)] = m.columnValue(i);
+    const QMapCellInput largest = qMapLargestCell(m.grid, columns, m.cells);
+    putCell(s, largest);
+    // The beam's spreading is weighed against that drop's radius (the radius box holds no drop of
+    // the map's), as the engine's warnings weigh it.
+    const double radius = s.Radius;
+    s.Radius = radiusForSizeParameter(largest.sizeParameter, s.Wavelength, m.grid.mediumIndex);
+    const std::optional<engine::Light::BeamDialogs> beam =
+        BeamColumnChecks(f, largest.sizeParameter, largest.relIndexRe, largest.relIndexIm);
+    s.Radius = radius;
+    if (!beam)
+        s.RunState = kRunStop;
+    return beam;
+}
+
+// Cell after cell on the window thread through the method's routine (in a beam the beam's steps
+// taken once before). False when stopped.
 bool cellsOnWindowThread(Form1& f, const CellMap& m)
 {
     auto& s = st(f);
+    std::optional<engine::Light::BeamDialogs> beam;
+    if (f.values().illumination == kinds::Illumination::Gaussian && !(beam = mapBeamSteps(f, m)))
+        return false;
+    std::optional<beam_steps::HeldBeamSteps> held;
+    if (beam)
+        held.emplace(*beam);
     std::vector<QMapCell> cells;
     std::vector<double> qsca;
     const QMapLayout layout = qMapLayoutOf(m.grid);
@@ -1437,12 +1471,32 @@ bool cellsOnWorkers(Form1& f, const CellMap& m)
 bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request)
 {
     auto& s = st(f);
-    if (!lastCellWithinLimit(f, m))
+    // The plane wave's Mie series: the window's term counts as its last cell sets them, and its
+    // caption. In a beam, the beam's steps once for the map; their beam goes with the request.
+    const bool mie = !engine::debyeSumsAlone(request) && !request.light.shaped();
+    if (mie && !lastCellWithinLimit(f, m))
         return false;
-    showMethodCaption(f, "Mie (plane wave)");
+    engine::RunRequest cellsRequest = request;
+    if (request.light.shaped()) {
+        const std::optional<engine::Light::BeamDialogs> beam = mapBeamSteps(f, m);
+        if (!beam)
+            return false;
+        static_cast<engine::Light::BeamDialogs&>(cellsRequest.light.beam) = *beam;
+        // The method's caption names the beam as read, as the beam routine's steps write it.
+        DebyeLabel(f);
+    }
+    if (mie)
+        showMethodCaption(f, "Mie (plane wave)");
     EstimatedPartsShown shown(f, m.columns);
-    const engine::RunResult r = runOnEngine(f, request, [&shown](double done) { shown(done); }, ProgressShown::ByRoad);
+    const engine::RunResult r =
+        runOnEngine(f, cellsRequest, [&shown](double done) { shown(done); }, ProgressShown::ByRoad);
     const engine::CellMapCells& c = r.cellMap;
+    // The Debye orders' warning of partial waves that pass the sphere, once a run.
+    if (r.series.pastTheSphere && !s.OrdersPastTheSphereTold) {
+        s.OrdersPastTheSphereTold = true;
+        tk::MsgBox(QString::fromStdString(orderPastTheSphereText(*r.series.pastTheSphere)), tk::OkOnly,
+                   kOrderPastTheSphereTitle);
+    }
     if (r.outcome == engine::Outcome::Refused && c.refusedColumn < 0) {
         tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
@@ -1486,9 +1540,13 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
         }
     }
     if (c.refusedColumn >= 0) {
-        // The term-limit message of the cell's own input, on the window thread.
+        // The Mie series' term-limit message of the cell's own input, on the window thread; the
+        // other series' in the engine's words, which are their routines'.
         const QMapCellInput cell = qMapCellInput(m.grid, layout, m.columnValue(c.refusedColumn), c.refusedCell);
-        PlaneWaveMieInput(f, cell.sizeParameter, cell.relIndexRe, cell.relIndexIm, s.AngleCount, m.angle, m.angle);
+        if (mie)
+            PlaneWaveMieInput(f, cell.sizeParameter, cell.relIndexRe, cell.relIndexIm, s.AngleCount, m.angle, m.angle);
+        else
+            tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
         s.RunState = kRunStop;
         return false;
     }
@@ -1537,10 +1595,10 @@ bool cellMap(Form1& f)
 
     s.RefractMedium = m.grid.mediumIndex;
     HeldCaption caption(f);
-    if (!seriesOnWorkers(f))
-        return cellsOnWindowThread(f, m);
     if (const auto request = mapRequestOnEngine(f))
         return cellsOnEngine(f, m, *request);
+    if (!seriesOnWorkers(f))
+        return cellsOnWindowThread(f, m);
     return cellsOnWorkers(f, m);
 }
 

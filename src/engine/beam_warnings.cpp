@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "control/map_steps.h"
+#include "engine/cell_grid.h"
 #include "engine/roads.h"
+#include "numeric/sphere_size.h"
 #include "numeric/constants.h"
 #include "scattering/beams/beam_rules.h"
 #include "settings/kind_traits.h"
@@ -69,6 +72,16 @@ std::vector<std::string> beamWarnings(const RunRequest& request)
         for (std::int32_t c = 0; c <= request.map.steps; ++c)
             columns.push_back(mapColumnRequest(request, c));
         return namedWarnings("column", eachDropWarnings(columns));
+    }
+    // A map over two parameters takes the beam's steps once, at its largest drop, whose radius the
+    // beam's spreading is weighed against (the request holds no radius of its own).
+    if (kinds::isTwoParameterMap(kinds::rowOf(request.graph).family)) {
+        const control::QMapCellInput largest =
+            control::qMapLargestCell(cellGridOf(request), cellMapColumnsOf(request), control::qMapCellCount(request.cells.steps));
+        RunRequest drop = request;
+        drop.sphere.radius = radiusForSizeParameter(largest.sizeParameter, light.wavelengths.front(),
+                                                    request.sphere.medium.front());
+        return dropWarnings(drop);
     }
     // The impulse response's steps are taken at every frequency sample of the band, its drop at
     // the sample's wavelength.

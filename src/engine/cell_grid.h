@@ -4,6 +4,7 @@
 // spheres they hold.
 
 #include <cstdint>
+#include <vector>
 
 #include "control/map_steps.h"
 #include "engine/request.h"
@@ -14,6 +15,9 @@ namespace engine {
 // forms them (the imaginary index's in single precision); each is read only by the maps whose rows
 // step that way.
 control::QMapGrid cellGridOf(const RunRequest& r);
+
+// The columns' stepped values, from the first column to the last (none without steps).
+std::vector<double> cellMapColumnsOf(const RunRequest& r);
 
 // The sphere of cell `cell` of the column whose stepped value is `column`.
 control::QMapCellInput cellSphereOf(const RunRequest& r, double column, std::int32_t cell);

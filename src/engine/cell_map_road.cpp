@@ -1,10 +1,12 @@
-// The maps over two parameters of single spheres in a plane wave by the Mie series: the maps of
-// Qext and Qsca (or Qext / x and (1 - g) Qsca) over the index and the size parameter, over the
-// imaginary index and the size parameter, over the real and imaginary index, and the map of the
-// intensities at one angle over the index and the size parameter. Every cell is one short series
-// over one angle, the same kernel and the same input the window's cells have always had, summed on
-// the workers a column a job: each job writes its own cells, so the map is the same bits for any
-// thread count. In a Gaussian beam the maps of the intensities at one angle take each cell's sphere
+// The maps over two parameters of single spheres in a plane wave by the Mie series or the Debye
+// series' ray orders: the maps of Qext and Qsca (or Qext / x and (1 - g) Qsca) over the index and
+// the size parameter, over the imaginary index and the size parameter, over the real and imaginary
+// index, and the map of the intensities at one angle over the index and the size parameter. Every
+// cell is one short series over one angle, the same kernel and the same input the window's cells
+// have always had, summed on the workers a column a job: each job writes its own cells, so the map
+// is the same bits for any thread count. By the Debye series a cell of the maps of efficiencies
+// holds those of the light its orders scatter (as the graphs of efficiencies show them: over every
+// order the Mie series' own), a cell at one angle the orders' amplitudes there. In a Gaussian beam the maps of the intensities at one angle take each cell's sphere
 // through the beam's Mie sums at that angle, on the grid from 0 degrees, as the window's cells do
 // (the maps of efficiencies are refused before: the beam's sums form none).
 #include "engine/roads.h"
@@ -15,12 +17,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "control/angle_grid.h"
 #include "control/map_steps.h"
 #include "parallel/jobs.h"
+#include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
@@ -54,6 +59,75 @@ Series beamCell(const RunRequest& one, double x, std::complex<double> m, std::in
         s2 = at < g.s2.size() ? g.s2[at] : std::complex<double>();
     }
     return done;
+}
+
+// What one cell's series leaves in the map: its two values, its efficiencies, S1 and S2 at the map's
+// angle, and a partial wave of its Debye orders that passes 1.
+struct CellSums {
+    control::QMapCell& value;
+    Efficiencies& efficiencies;
+    std::complex<double>& s1;
+    std::complex<double>& s2;
+    std::optional<OrderPastTheSphere>& past;
+};
+
+// A cell's sphere of size parameter x and relative index m in a plane wave, on the worker that runs
+// its column: the Mie series, or the request's Debye orders (the efficiencies of the light they
+// scatter on the maps of efficiencies, their amplitudes at the angle on the others). Refused (the
+// reason in `why`) where the series cannot be summed; Stopped.
+Series planeWaveCell(const RunRequest& r, control::QMapKind kind, double x, std::complex<double> m,
+                     std::int32_t angleCount, std::int32_t angle, parallel::JobControl& control, CellSums out,
+                     RunResult& why)
+{
+    if (!sumsDebyeOrders(r, x, m)) {
+        const auto in = planeWaveWindowInput(x, m, angleCount, angle, angle, r.curves.divideBySize);
+        if (!in) {
+            why = refused(std::move(why), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "xmax");
+            return Series::Refused;
+        }
+        const MieSeriesResult s = SumMieSeries(*in);
+        out.s1 = s.s1.empty() ? std::complex<double>() : s.s1.front();
+        out.s2 = s.s2.empty() ? std::complex<double>() : s.s2.front();
+        out.value = control::qMapCell(kind, s.qext, s.qsca, s.g, in->x, out.s1, out.s2);
+        out.efficiencies = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
+        return Series::Complete;
+    }
+    DebyeSeriesInput in;
+    SeriesLength len;
+    if (const auto refusal = debyeInputFor(r, x, m, std::abs(m * x), angleCount, angle, angle, in, len)) {
+        // (A cell past the term limit names the cells' range, as the Mie series' cells do.)
+        const bool terms = std::string(refusal->setting) == "radius";
+        why = refused(std::move(why), refusal->reason, refusal->title, terms ? "xmax" : refusal->setting);
+        return Series::Refused;
+    }
+    DebyeStatus status = DebyeStatus::Complete;
+    if (kind == control::QMapKind::FixedAngle) {
+        const DebyeSeriesResult d = debyeOnWorker(in, control);
+        status = d.status;
+        if (status == DebyeStatus::Complete) {
+            const auto at = static_cast<std::size_t>(angle);
+            out.s1 = at < d.s1.size() ? d.s1[at] : std::complex<double>();
+            out.s2 = at < d.s2.size() ? d.s2[at] : std::complex<double>();
+            out.value = control::qMapCell(kind, 0, 0, 0, x, out.s1, out.s2);
+            out.past = orderPastTheSphere(d, d.partialMin, d.partialMax, d.lastRayOrder);
+        }
+    } else {
+        DebyeHooks hooks;
+        hooks.mxOrder = TermHook::Of(control);
+        hooks.angleDone = TermHook::Of(control);
+        const mie::DebyeEfficiencies e = mie::debyeEfficiencies(in, hooks);
+        status = e.status;
+        if (e.complete) {
+            out.value = control::qMapCell(kind, e.qext, e.qsca, e.g, x, {}, {});
+            out.efficiencies = {e.qext, e.qsca, e.qext - e.qsca, e.qback, e.g};
+            out.past = e.pastTheSphere;
+        }
+    }
+    if (status == DebyeStatus::Refused) {
+        why = refused(std::move(why), kDebyeAbsorption.reason, kDebyeAbsorption.title, kDebyeAbsorption.setting);
+        return Series::Refused;
+    }
+    return status == DebyeStatus::Complete ? Series::Complete : Series::Stopped;
 }
 
 // In a Gaussian beam a cell past the term limit refuses the map before any cell is summed (the
@@ -91,6 +165,14 @@ control::QMapGrid cellGridOf(const RunRequest& r)
     g.fixed = r.map.fixed;
     g.mediumIndex = r.sphere.medium.front();
     return g;
+}
+
+std::vector<double> cellMapColumnsOf(const RunRequest& r)
+{
+    std::vector<double> columns;
+    for (std::int32_t i = 0; i <= r.map.steps && r.map.steps >= 1; ++i)
+        columns.push_back(control::stepParameter(r.map.min, r.map.max, i, r.map.steps));
+    return columns;
 }
 
 control::QMapCellInput cellSphereOf(const RunRequest& r, double column, std::int32_t cell)
@@ -152,9 +234,7 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     }
     m.columns = r.map.steps + 1;
     m.cells = control::qMapCellCount(r.cells.steps);
-    m.parameter.resize(static_cast<std::size_t>(m.columns));
-    for (std::int32_t i = 0; i < m.columns; ++i)
-        m.parameter[static_cast<std::size_t>(i)] = control::stepParameter(r.map.min, r.map.max, i, r.map.steps);
+    m.parameter = cellMapColumnsOf(r);
     if (r.light.shaped() && !beamCellsWithinTheTermLimit(grid, layout, out))
         return out;
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
@@ -165,49 +245,43 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     std::vector<std::int32_t> state(static_cast<std::size_t>(m.columns), 0);
     std::atomic<std::int32_t> columnsDone{0};
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
-    // In a Gaussian beam each column's cells run the beam's jobs on the column's worker; the beam's
-    // refusal of a cell is its column's.
+    // In a Gaussian beam each column's cells run the beam's jobs on the column's worker. A column's
+    // refusal (its first cell that cannot be summed) is kept with its words; so is the first cell
+    // of each column whose Debye orders pass 1.
     const bool beam = r.light.shaped();
     RunRequest one = r;
     one.threads = 1;
-    std::vector<RunResult> beamRefusals(beam ? static_cast<std::size_t>(m.columns) : 0);
-    progress.stage("Mie series");
+    std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
+    std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
+    progress.stage(debyeSumsAlone(r) ? "Debye series" : "Mie series");
     const bool stopped =
         parallel::runJobs(
             m.columns,
             [&](std::int32_t c, parallel::JobControl& control) {
                 const double column = m.parameter[static_cast<std::size_t>(c)];
+                RunResult& why = refusals[static_cast<std::size_t>(c)];
                 for (std::int32_t j = 0; j < m.cells; ++j) {
                     // A cell is one short series: Stop is answered between cells.
                     if (control.stopRequested())
                         return;
                     const control::QMapCellInput c0 = control::qMapCellInput(grid, layout, column, j);
+                    const std::complex<double> index(c0.relIndexRe, c0.relIndexIm);
                     const std::size_t at = m.at(c, j);
-                    if (beam) {
-                        RunResult& cell = beamRefusals[static_cast<std::size_t>(c)];
-                        const Series done = beamCell(one, c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm},
-                                                     m.angleCount, m.angleIndex, control, cell, m.s1[at], m.s2[at]);
-                        if (done == Series::Refused)
-                            state[static_cast<std::size_t>(c)] = -1 - j;
-                        if (done != Series::Complete)
-                            return;
-                        // The beam's sums form no efficiencies: the cell holds the intensities alone.
-                        m.values[at] = control::qMapCell(kind, 0, 0, 0, c0.sizeParameter, m.s1[at], m.s2[at]);
-                        continue;
-                    }
-                    const auto in = planeWaveWindowInput(c0.sizeParameter, {c0.relIndexRe, c0.relIndexIm}, m.angleCount,
-                                                         m.angleIndex, m.angleIndex, r.curves.divideBySize);
-                    if (!in) {
+                    std::optional<OrderPastTheSphere> cellPast;
+                    const Series done =
+                        beam ? beamCell(one, c0.sizeParameter, index, m.angleCount, m.angleIndex, control, why, m.s1[at],
+                                        m.s2[at])
+                             : planeWaveCell(r, kind, c0.sizeParameter, index, m.angleCount, m.angleIndex, control,
+                                             {m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast}, why);
+                    if (done == Series::Refused)
                         state[static_cast<std::size_t>(c)] = -1 - j;
+                    if (done != Series::Complete)
                         return;
-                    }
-                    const MieSeriesResult s = SumMieSeries(*in);
-                    const std::complex<double> s1 = s.s1.empty() ? std::complex<double>() : s.s1.front();
-                    const std::complex<double> s2 = s.s2.empty() ? std::complex<double>() : s.s2.front();
-                    m.values[at] = control::qMapCell(kind, s.qext, s.qsca, s.g, in->x, s1, s2);
-                    m.efficiencies[at] = {s.qext, s.qsca, s.qext - s.qsca, s.qback, s.g};
-                    m.s1[at] = s1;
-                    m.s2[at] = s2;
+                    // The beam's sums form no efficiencies: the cell holds the intensities alone.
+                    if (beam)
+                        m.values[at] = control::qMapCell(kind, 0, 0, 0, c0.sizeParameter, m.s1[at], m.s2[at]);
+                    if (cellPast && !past[static_cast<std::size_t>(c)])
+                        past[static_cast<std::size_t>(c)] = cellPast;
                 }
                 state[static_cast<std::size_t>(c)] = 1;
                 columnsDone.fetch_add(1, std::memory_order_relaxed);
@@ -223,12 +297,12 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     if (firstUnfinished != state.end() && *firstUnfinished < 0) {
         m.refusedColumn = m.complete;
         m.refusedCell = -1 - *firstUnfinished;
-        if (beam) {
-            const RunResult& cell = beamRefusals[static_cast<std::size_t>(m.refusedColumn)];
-            return refused(std::move(out), cell.reason, cell.title, cell.setting);
-        }
-        return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine", "xmax");
+        const RunResult& cell = refusals[static_cast<std::size_t>(m.refusedColumn)];
+        return refused(std::move(out), cell.reason, cell.title, cell.setting);
     }
+    // The Debye orders' warning of the first cell, in column order, whose partial waves pass 1.
+    for (std::int32_t i = 0; i < m.complete && !out.series.pastTheSphere; ++i)
+        out.series.pastTheSphere = past[static_cast<std::size_t>(i)];
     if (stopped || m.complete < m.columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";

@@ -613,9 +613,10 @@ bool covers(const RunRequest& r)
     if (mapRoadGraph(r.graph))
         return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
-    // The maps over two parameters: Mie, plane wave (their cells give the spheres).
+    // The maps over two parameters: Mie or the Debye series' ray orders alone, plane wave (their
+    // cells give the spheres).
     if (cellMapRoadGraph(r.graph))
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.

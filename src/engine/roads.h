@@ -129,7 +129,8 @@ Series beamMapColumnChecks(const RunRequest& r, const MapColumns& m, std::int32_
 // powers into the two bands of angles.
 RunResult twoAngleContourRoad(const RunRequest& r, Progress& progress);
 
-// The maps over two parameters of single spheres in a plane wave by the Mie series: each cell's
+// The maps over two parameters of single spheres in a plane wave by the Mie series or the Debye
+// series' orders (in a Gaussian beam the intensities at one angle by the Mie series): each cell's
 // efficiencies (and S1, S2 at the maps' angle) on the workers, a job a column.
 RunResult cellMapRoad(const RunRequest& r, Progress& progress);
 

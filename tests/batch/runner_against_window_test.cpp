@@ -499,6 +499,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"OverIndexAndSize",
                                 {"Debye", "Map: Q v. RI & size x", "xstep, 5", "run", "Map: RI v. size x", "run",
                                  "Map: Q v. Imag RI & size x", "run"}},
+                      // By the Debye series' orders, chosen after the map (whose defaults turn the
+                      // method to Mie).
+                      RayScript{"OverIndexAndSizeByTheDebyeSeries",
+                                {"Map: Q v. RI & size x", "xstep, 5", "Debye", "P, 2", "run", "Map: RI v. size x",
+                                 "Debye", "P, 2", "run", "Map: Q v. Imag RI & size x", "Debye", "run"}},
                       RayScript{"OverRealAndImaginaryIndex",
                                 {"Map: Q v. Real RI & Imag RI", "run", "Map: real RI v. imag RI", "Angle, 150", "run",
                                  "Step, Wavelength, 0.5, 0.6, 0.1", "run"}},

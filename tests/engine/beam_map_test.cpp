@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/beam_parts.h"
+#include "engine/beam_warnings.h"
 #include "engine/engine.h"
 #include "numeric/constants.h"
 #include "settings/kinds_rows.h"
@@ -471,6 +472,38 @@ TEST(BeamCellMap, SameBitsOnAnyThreadCount)
         ASSERT_TRUE(many.complete()) << many.reason;
         EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << threads << " threads";
         EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << threads << " threads";
+    }
+}
+
+// The beam's warnings of a map over two parameters are said once, those of its largest drop (the
+// radius of the largest size parameter at the wavelength in the medium): a beam 1 um wide spreads
+// within pi w0^2 / lambda of its waist, 3.14 um at 1 um in a vacuum; the drops reach x = 40 (6.4 um)
+// on the map against size, 2 (0.32 um) on the map against the imaginary index. Each map says what
+// the angle graph of its largest drop alone says, written out here.
+TEST(BeamCellMap, TheWarningsAreThoseOfTheLargestDropSaidOnce)
+{
+    struct Case {
+        Graph graph;
+        double largestRadius;
+    };
+    for (const Case c : {Case{Graph::MapIndexSize, 40 / (2 * kPi)}, Case{Graph::MapRealImaginary, 2 / (2 * kPi)}}) {
+        RunRequest r = beamCellMap(c.graph);
+        r.light.wavelengths = {1};
+        r.light.beam.x0 = r.light.beam.y0 = 0;
+        r.light.beam.w0 = 1;
+        if (c.graph == Graph::MapIndexSize)
+            r.cells = {4, 40, 6, false, 137.5};
+        else
+            r.map.fixed = 2;
+        RunRequest drop = r;
+        drop.graph = Graph::IntensityAngle;
+        drop.map = {};
+        drop.cells = {};
+        drop.angles = {0, 180, 1};
+        drop.sphere.radius = c.largestRadius;
+        const std::vector<std::string> expected = engine::beamWarnings(drop);
+        ASSERT_EQ(expected.size(), c.graph == Graph::MapIndexSize ? 2u : 1u) << kinds::rowOf(c.graph).text;
+        EXPECT_EQ(engine::beamWarnings(r), expected) << kinds::rowOf(c.graph).text;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "control/map_steps.h"
 #include "control/method_dispatch.h"
 #include "control/services.h"
+#include "engine/cell_grid.h"
 #include "engine/engine.h"
 #include "front_window.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
@@ -44,6 +45,7 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
+#include "scattering/beams/series_limits.h"
 #include "mainwindow/controls/view_menu.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
@@ -161,6 +163,13 @@ protected:
         txtF9_step(*f).userType(QString::fromStdString(c.f9step));
         if (txtF9_fixed(*f).visible())
             txtF9_fixed(*f).userType(QString::fromStdString(c.f9fixed));
+        // The maps over two parameters hold the method list at the Mie series; another method comes
+        // with a settings file or a batch script, as set here.
+        if (f->values().method != c.method) {
+            f->boundValues().change(&settings::WindowValues::method, c.method);
+            if (!c.rays.empty())
+                f->boundValues().change(&settings::WindowValues::rays, c.rays);
+        }
         painted_.clear();
     }
 
@@ -264,10 +273,26 @@ protected:
         }
         EXPECT_EQ(f->Qext, m.efficiencies.back().qext) << what;
         EXPECT_EQ(f->Qsca, m.efficiencies.back().qsca) << what;
-        // The window's own grid (its last cell, set up from its boxes) is the engine's.
-        EXPECT_EQ(f->SizeParameter, m.lastCell.sizeParameter) << what;
+        // The window's own grid (its last cell, set up from its boxes) is the engine's. (The Debye
+        // series' routine leaves the size of the boxes' drop, on the window's own road too.)
+        if (c.method != "Debye")
+            EXPECT_EQ(f->SizeParameter, m.lastCell.sizeParameter) << what;
         EXPECT_EQ(f->RelIndexRe, m.lastCell.relIndexRe) << what;
         EXPECT_EQ(f->RelIndexIm, m.lastCell.relIndexIm) << what;
+    }
+
+    // New plot pressed: "engine" added to `said` when the window hands the engine its request, which
+    // `handed` keeps; every box and dialog the test expected shown by then.
+    void newPlotSaying(std::vector<std::string>& said, std::optional<engine::RunRequest>& handed)
+    {
+        handed.reset();
+        control::setEngineRequestHook([&](const engine::RunRequest& r) {
+            said.push_back("engine");
+            handed = r;
+        });
+        cmdNewPlot(*f).userClick();
+        control::setEngineRequestHook({});
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
     }
 
     struct Painted {
@@ -689,14 +714,7 @@ TEST_F(EngineFrontMaps, MapsInAGaussianBeamTakeEachColumnsStepsBeforeAnyIsSummed
     };
     const auto newPlot = [&] {
         said.clear();
-        handed.reset();
-        control::setEngineRequestHook([&](const engine::RunRequest& r) {
-            said.push_back("engine");
-            handed = r;
-        });
-        cmdNewPlot(*f).userClick();
-        control::setEngineRequestHook({});
-        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+        newPlotSaying(said, handed);
     };
     const std::string at6 = "warning at radius " + std::to_string(6.0), at8 = "warning at radius " + std::to_string(8.0);
 
@@ -836,6 +854,158 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersAskForTheRunOfTheirValue)
     };
     for (const auto& [what, c] : maps)
         expectSameCellMap(c, what);
+}
+
+// The maps over two parameters by the Debye series' orders: the request of the value, every cell
+// painted the engine's; and the window's own Debye routine on cells of the last column gives the
+// engine's cells, bit for bit (on the maps of efficiencies the efficiencies of the light the orders
+// scatter).
+TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndTheRoutines)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Q over index and size, orders 0 to 3",
+         {.graph = "Map: Q v. RI & size x", .xmin = "2", .xmax = "30", .step = "6", .f9min = "1.3", .f9max = "1.5",
+          .f9step = "3", .f9fixed = "0.01", .method = "Debye", .rays = "-3"}},
+        {"Q over imaginary index and size, the reflection and the rainbow",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "2", .xmax = "20", .step = "5", .f9min = "0",
+          .f9max = "0.05", .f9step = "2", .f9fixed = "1.33", .method = "Debye", .rays = "-2"}},
+        {"the rainbow at 138 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "10", .xmax = "40", .step = "6", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "2"}},
+    };
+    for (const auto& [what, c] : maps) {
+        expectSameCellMap(c, what);
+        const std::optional<engine::RunResult> run = engine::run(*engine::requestOf(valueOf(c), typedIndices(c)).request);
+        ASSERT_TRUE(run && run->complete()) << what;
+        const engine::CellMapCells& m = run->cellMap;
+        const kinds::ParticleCells cells = kinds::particleCellsOf(f->GraphType, f->GraphSubtype);
+        const bool atOneAngle = cells == kinds::ParticleCells::FixedAngle;
+        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const control::QMapCellInput drop = engine::cellSphereOf(run->request, m.parameter.back(), j);
+            f->SizeParameter = drop.sizeParameter;
+            f->RelIndexRe = drop.relIndexRe;
+            f->RelIndexIm = drop.relIndexIm;
+            f->Qext = f->Qsca = -1;
+            f->FirstCalcIndex = f->LastCalcIndex = angle;
+            control::runScatteringRoutine(*f, angle, angle);
+            const std::size_t at = m.at(m.columns - 1, j);
+            if (atOneAngle) {
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
+                    << what << " cell " << j;
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
+                    << what << " cell " << j;
+            } else {
+                EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
+            }
+        }
+    }
+}
+
+// A map over two parameters in a Gaussian beam asks the beam's questions once for the map, not once
+// a cell: the beam's warning (the beam, the wavelength and the radius box are every cell's) and the
+// series-limits dialog, at the map's largest drop. Closed as they stand, the request handed is the
+// value's and every cell painted the engine's; limits typed go to every cell; Cancel at the warning
+// hands nothing over and paints nothing.
+TEST_F(EngineFrontMaps, AMapOverTwoParametersInABeamAsksOnceForTheMap)
+{
+    // A beam 0.5 um wide at 0.65 um is narrower than the half-width the beam's series take well; it
+    // spreads within pi w0^2 / lambda = 1.21 um of its waist, past the largest drop's radius (x = 10:
+    // 1.03 um), so that it warns once.
+    const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "10", .step = "8", .f9min = "1.3",
+                     .f9max = "1.4", .f9step = "3", .f9fixed = "0", .angle = "140",
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
+    std::optional<engine::RunRequest> handed;
+    std::vector<std::string> said;
+    const auto newPlot = [&] { newPlotSaying(said, handed); };
+    const auto warning = [&](bool ok) {
+        script().expectDialog("dlogGaussianBeam", [this, &said, ok](QWidget&) {
+            said.push_back("warning");
+            dlogGaussianBeam& d = f->dialog<dlogGaussianBeam>();
+            (ok ? d.OKButton : d.cmdCancel).userClick();
+        });
+    };
+    settings::Settings value = valueOf(c);
+    value.window.dataVisible = true;
+
+    // The warning and the limits' dialog once each, then the engine's run of the value's request.
+    typeTheMap(c);
+    mnuDataVisible(*f).setChecked(true);
+    warning(true);
+    std::vector<std::int32_t> lmax;
+    script().expectDialog("dlogMmax", [this, &said, &lmax](QWidget&) {
+        said.push_back("limits");
+        lmax.push_back(f->dialog<dlogMmax>().txtLmax.text().toInt());
+        f->dialog<dlogMmax>().OKButton.userClick();
+    });
+    said.clear();
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{"warning", "limits", "engine"}));
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, value, "closed as they stand", typedIndices(c));
+    if (run) {
+        const engine::CellMapCells& m = run->cellMap;
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
+        for (std::int32_t i = 0; i < m.columns; ++i)
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
+            }
+    }
+    // The dialog showed the largest drop's limits (x = 10).
+    ASSERT_EQ(lmax.size(), 1u);
+    EXPECT_EQ(lmax.front(), beams::MieBeamLmax(10));
+
+    // Limits typed in the one dialog are every cell's.
+    typeTheMap(c);
+    mnuDataVisible(*f).setChecked(true);
+    warning(true);
+    script().expectDialog("dlogMmax", [this](QWidget&) {
+        dlogMmax& d = f->dialog<dlogMmax>();
+        d.txtLmax.setText("30");
+        d.txtMmax.setText("8");
+        d.OKButton.userClick();
+    });
+    said.clear();
+    newPlot();
+    ASSERT_TRUE(handed);
+    ASSERT_TRUE(handed->light.beam.limits);
+    EXPECT_EQ(handed->light.beam.limits->lmax, 30);
+    EXPECT_EQ(handed->light.beam.limits->mmax, 8);
+    EXPECT_TRUE(handed->map.beams.empty());
+
+    // Cancel at the warning: nothing handed to the engine, no column painted.
+    typeTheMap(c);
+    mnuDataVisible(*f).setChecked(false);
+    warning(false);
+    said.clear();
+    newPlot();
+    EXPECT_EQ(said, (std::vector<std::string>{"warning"}));
+    EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
+}
+
+// By the Debye series in a beam the map stays on the window's own road, cell after cell: its beam's
+// warning is asked once for the map there too, and the map is drawn whole.
+TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
+{
+    const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
+                     .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
+    // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
+    script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+    typeTheMap(c);
+    ASSERT_TRUE(script().pending().isEmpty());
+    mnuDataVisible(*f).setChecked(false);
+    int warnings = 0;
+    script().expectDialog("dlogGaussianBeam", [this, &warnings](QWidget&) {
+        ++warnings;
+        f->dialog<dlogGaussianBeam>().OKButton.userClick();
+    });
+    EXPECT_FALSE(newPlotRequest()) << "the Debye series' map in a beam handed to the engine";
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(painted_.size(), 3u);
 }
 
 } // namespace

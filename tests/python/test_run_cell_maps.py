@@ -72,6 +72,33 @@ def test_the_map_at_one_angle_holds_each_spheres_intensities_there():
         assert c.s1[i] == pytest.approx(a.s1[:, 0], rel=1e-9)
 
 
+def test_the_debye_series_map_at_one_angle_holds_each_spheres_orders_there():
+    # The first rainbow's order alone at 138 degrees: each cell's intensities those of the module's
+    # amplitudes of that order for its sphere alone.
+    columns = arcolux.MapRange(min=1.32, max=1.34, steps=2, fixed=0.0)
+    rows = arcolux.CellRange(min=10, max=40, steps=6, angle=138)
+    result = arcolux.run(arcolux.request("Map: RI v. size x", method="Debye", ray_orders=[2], map=columns, cells=rows,
+                                         n_medium=1.0))
+    assert result.outcome == "complete", result.reason
+    c = result.cell_map
+    a = arcolux.debye_amplitudes(c.relative_index, c.size_parameter, [138.0], 2)
+    assert c.values[..., 0] == pytest.approx(np.abs(a.s1[..., 0]) ** 2, rel=1e-9)
+    assert c.values[..., 1] == pytest.approx(np.abs(a.s2[..., 0]) ** 2, rel=1e-9)
+
+
+def test_every_order_of_the_debye_series_is_the_mie_series_map_of_efficiencies():
+    # Absorbing spheres, whose orders past 120 carry nothing: each cell the module's Mie efficiencies.
+    columns = arcolux.MapRange(min=1.3, max=1.6, steps=3, fixed=0.05)
+    rows = arcolux.CellRange(min=10, max=30, steps=5)
+    result = arcolux.run(arcolux.request("Map: Q v. RI & size x", method="Debye", ray_orders=list(range(121)),
+                                         map=columns, cells=rows))
+    assert result.outcome == "complete", result.reason
+    c = result.cell_map
+    e = arcolux.efficiencies(c.relative_index, c.size_parameter)
+    assert c.values[..., 0] == pytest.approx(e.qext, rel=2e-6)
+    assert c.values[..., 1] == pytest.approx(e.qsca, rel=2e-6)
+
+
 def test_cell_mapped_says_what_the_map_steps_and_nothing_for_other_graphs():
     r = arcolux.RunRequest()
     r.graph = "Map: Q v. Real RI & Imag RI"

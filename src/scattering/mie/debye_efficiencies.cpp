@@ -70,6 +70,7 @@ DebyeEfficiencies debyeEfficiencies(const DebyeSeriesInput& in, const DebyeHooks
     // Csca = (pi / k^2) times the integral of |S1|^2 + |S2|^2 over cos theta from -1 to 1.
     out.qsca = sum / (in.x * in.x);
     out.g = sum > 0 ? cosineSum / sum : 0;
+    out.pastTheSphere = orderPastTheSphere(r, r.partialMin, r.partialMax, r.lastRayOrder);
     out.complete = true;
     return out;
 }

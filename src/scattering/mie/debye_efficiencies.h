@@ -8,8 +8,10 @@
 // cos theta (2n + 1 with the cosine weighing g), so Gauss-Legendre quadrature over n + 2 nodes
 // integrates them exactly: no angle grid, nothing lost between its angles.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "scattering/mie/debye_functions.h"
 #include "scattering/mie/debye_series.h"
 
 namespace mie {
@@ -19,6 +21,8 @@ struct DebyeEfficiencies {
     // False when the sums did not end (stopped, or refused: see status).
     bool complete = false;
     DebyeStatus status = DebyeStatus::Complete;
+    // A partial wave whose highest order summed passes 1, as the sums' amplitudes tell it.
+    std::optional<OrderPastTheSphere> pastTheSphere;
 };
 
 // The nodes and weights of Gauss-Legendre quadrature of `count` points over -1 .. 1, nodes from

@@ -545,7 +545,12 @@ void DebyeSeries(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG,
     const bool convergence = kinds::scansSeriesTerms(f.GraphType);
     const DebyeSeriesInput in = ReadDebyeInput(f, x, mRe, mIm, NANG, Jmin, Jmax, f.TermCount, convergence);
     EndDebyeSeries(f, SumDebyeShowingProgress(f, in, Jmin, Jmax), x, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
-    if (f.RunState == kRunStop || !(kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType)))
+    // (So do the maps of efficiencies over two parameters: their cells once held the forward
+    // amplitude's of a clear sphere whatever the cell's index, or the efficiencies of the run before.)
+    const kinds::ParticleCells cells = kinds::particleCellsOf(f.GraphType, f.GraphSubtype);
+    const bool efficiencyCells = cells == kinds::ParticleCells::Efficiencies || cells == kinds::ParticleCells::Reduced;
+    if (f.RunState == kRunStop ||
+        !(kinds::isEfficiencyFamily(f.GraphType) || kinds::isSingleQuantity(f.GraphType) || efficiencyCells))
         return;
     // The graphs of efficiencies show those of the light the orders scatter.
     const mie::DebyeEfficiencies e = mie::debyeEfficiencies(in);
