@@ -4,13 +4,16 @@
 // threads, Stop, refusals; and its request of a settings value written out by hand.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <string>
+#include <thread>
 
 #include "../scattering/mie/reference_cases.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "parallel/jobs.h"
 #include "stop_after.h"
 
 namespace {
@@ -110,7 +113,14 @@ TEST(DebyeAnalysisRoad, StopKeepsNothing)
     StopAfter stop(1);
     RunRequest r = analysisRequest(100, {1.3333, 0}, 177, 200);
     r.threads = 2;
+    // The jobs after the first two wait for the stop: the orders are small series, and two workers
+    // could end all of them before the run looks at its progress, however early the stop is asked.
+    parallel::setWorkerJobHook([](std::int32_t index, parallel::JobControl& control) {
+        for (int i = 0; index >= 2 && !control.stopRequested() && i < 2000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
     const RunResult stopped = engine::run(r, stop);
+    parallel::setWorkerJobHook({});
     EXPECT_EQ(stopped.outcome, Outcome::Stopped);
     EXPECT_FALSE(stopped.debyeAnalysis);
 }
