@@ -328,7 +328,7 @@ TEST_F(KeptGraph, AStoppedMapShowsItsColourScaleAndNoProgress)
 {
     choose("Map: angle v. radius");
     txtF9_min(*f).userType("5");
-    txtF9_max(*f).userType("100");
+    txtF9_max(*f).userType("400");
     txtF9_step(*f).userType("20");
     cboStep(*f).setText("1");
     Leftovers during;
