@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -457,23 +459,52 @@ TEST_F(RefusedAlike, AnIndexTheWindowReportsOnAlike)
     }
 }
 
+// The bytes a refusal's "would need about N MB|GB" says, and the value its ask gives after
+// `before` (a step's or a count's); NaN where the line has none.
+double neededBytes(const std::string& line)
+{
+    const std::string at = "would need about ";
+    const auto i = line.find(at);
+    if (i == std::string::npos)
+        return std::nan("");
+    std::istringstream in(line.substr(i + at.size()));
+    double v = 0;
+    std::string unit;
+    in >> v >> unit;
+    return v * (unit == "GB" ? 1e9 : unit == "TB" ? 1e12 : 1e6);
+}
+double askedValue(const std::string& line, const std::string& before)
+{
+    const auto i = line.rfind(before);
+    if (i == std::string::npos)
+        return std::nan("");
+    std::string rest = line.substr(i + before.size());
+    rest.erase(std::remove(rest.begin(), rest.end(), ','), rest.end());
+    return std::atof(rest.c_str());
+}
+
 // A run too large for the memory this process may use (a room fixed for the test): both front
 // ends refuse it before computing anything, the runs after it compute, and the records and exit
 // status are the same. The runner says what the run would need, the room and the box to change,
-// named by the keyword that wrote it, on the run's line; the window says the same figures.
+// named by the keyword that wrote it, on the run's line; the window says the same room and about
+// the same need: it also counts the arrays its graph on show holds and the run does not size
+// anew (a fresh window's, a few megabytes), which the runner does not hold, so its figure may
+// differ from the runner's in the last digit shown (as it does where the workers are two) and its
+// ask by a few per cent.
 TEST_F(RefusedAlike, ARunTooLargeForMemoryAlike)
 {
     memory_limits::fixRoomLeft(100e6);
     const struct {
         const char* name;
         std::vector<std::string> items;
-        std::string ask;  // the runner's, after the figures
+        std::string ask;        // the runner's, after the figures
+        std::string windowAsk;  // the window's words before the same value
     } cases[] = {
         {"anglestep", {"xstep, 0.0001", "run", "xstep, 0.5", "run"},
-         "\"xstep\" at line 2, 0.0001: enter a step of at least "},
+         "\"xstep\" at line 2, 0.0001: enter a step of at least ", "enter a step of at least "},
         // The cells of a map over two parameters: its inner steps.
         {"cells", {"Map: Q v. RI & size x", "xstep, 3000000", "run", "xstep, 20", "run"},
-         "\"xstep\" at line 3, 3000000: enter at most "},
+         "\"xstep\" at line 3, 3000000: enter at most ", "enter at most "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -483,10 +514,19 @@ TEST_F(RefusedAlike, ARunTooLargeForMemoryAlike)
         const std::vector<std::string> runner = runLines(b.runnerErr, b.file), window = runLines(b.windowErr, b.file);
         ASSERT_EQ(runner.size(), 1u) << b.runnerErr;
         ASSERT_EQ(window.size(), 1u) << b.windowErr;
-        // The same line and the same figures: what the run would need and the room.
-        const std::string figures = window.front().substr(0, window.front().find(" here.") + 6);
-        EXPECT_NE(figures.find("Arcolux may use about 100 MB"), std::string::npos) << window.front();
-        EXPECT_EQ(runner.front().rfind(figures + " The run is not computed. " + c.ask, 0), 0u) << runner.front();
+        // The same line, the same room, about the same need and the same box asked about the same
+        // value.
+        const std::string room = "; Arcolux may use about 100 MB here.";
+        EXPECT_NE(window.front().find(room), std::string::npos) << window.front();
+        EXPECT_NE(runner.front().find(room + " The run is not computed. " + c.ask), std::string::npos)
+            << runner.front();
+        const double runnerNeeds = neededBytes(runner.front()), windowNeeds = neededBytes(window.front());
+        EXPECT_GT(runnerNeeds, 100e6) << runner.front();
+        EXPECT_NEAR(runnerNeeds, windowNeeds, 0.01 * windowNeeds) << runner.front() << "\n" << window.front();
+        const double runnerAsks = askedValue(runner.front(), c.ask), windowAsks = askedValue(window.front(), c.windowAsk);
+        EXPECT_GT(runnerAsks, 0) << runner.front();
+        // (The window's held arrays take a few per cent of the 100 MB room the asks are fitted to.)
+        EXPECT_NEAR(runnerAsks, windowAsks, 0.1 * windowAsks) << runner.front() << "\n" << window.front();
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
