@@ -438,13 +438,17 @@ void stepLayers(Form1& f)
 }
 
 // A step's column by the method's routine; the Debye series compared with the Mie series or with
-// geometrical optics, the reference's pass and then the reference less the orders.
+// geometrical optics, the reference's pass and then the reference less the orders. The method line
+// stays the comparison's, which the orders' routine wrote: the Mie series' routine names its own
+// series, and a run's record, which takes the line, would say the map was the Mie series'.
 void stepColumn(Form1& f, std::int32_t first, std::int32_t last)
 {
     runScatteringRoutine(f, first, last);
     if (comparesDebyeWithReference(f)) {
+        const QString compared = nextMethodCaption(f);
         debyeReferencePass(f, first, last);
         subtractDebyeOrders(f, first, last);
+        showMethodCaption(f, compared);
     }
 }
 

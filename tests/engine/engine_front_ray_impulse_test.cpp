@@ -63,6 +63,10 @@ protected:
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         chooseTheImpulseResponse();
+        // (Ticked before the method is chosen, which writes the method line they name.)
+        mnuMieDebye(*f).setChecked(c.mieDebye);
+        mnuGODebye(*f).setChecked(c.goDebye);
+        mnuSWsub(*f).setChecked(c.lessRays);
         chooseMethod(QString::fromStdString(c.method));
         if (cboRays(*f).visible())
             cboRays(*f).userType(QString::fromStdString(c.rays));
@@ -77,9 +81,6 @@ protected:
         typeRange(c.xmin, c.xmax, c.step);
         if (!c.angle.empty())
             txtAngle(*f).userType(QString::fromStdString(c.angle));
-        mnuMieDebye(*f).setChecked(c.mieDebye);
-        mnuGODebye(*f).setChecked(c.goDebye);
-        mnuSWsub(*f).setChecked(c.lessRays);
     }
 
     // The same choices typed into a settings value.
@@ -135,12 +136,15 @@ protected:
         expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
             EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
         });
-        // The information frame names the method: its caption's title, or its list entry (compared
-        // or less the rays, the reference's or the rays' routine names it last, on either road alike).
-        if (c.mieDebye || c.goDebye || c.lessRays)
+        // The information frame names the method: its caption's title, or its list entry; compared,
+        // the comparison (not the reference's series, whose routine runs last).
+        if (c.lessRays)
             return;
         const std::string_view title = kinds::rowOf(kinds::methodOfName(c.method)->method).title;
-        const std::string named = title.empty() ? c.method : std::string(title);
+        const std::string named = c.mieDebye  ? "Mie - Debye series ("
+                                  : c.goDebye ? "Debye series - GO ("
+                                  : title.empty() ? c.method
+                                                  : std::string(title);
         EXPECT_EQ(byEngine.caption.rfind(named, 0), 0u) << what << ": " << byEngine.caption;
     }
 };
