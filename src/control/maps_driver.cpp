@@ -437,6 +437,28 @@ void stepLayers(Form1& f)
         coatedSphereLayers(f, 1);
 }
 
+// A step's column by the method's routine; the Debye series compared with the Mie series or with
+// geometrical optics, the reference's pass and then the reference less the orders. The method line
+// stays the comparison's, which the orders' routine wrote: the Mie series' routine names its own
+// series, and a run's record, which takes the line, would say the map was the Mie series'.
+void stepColumn(Form1& f, std::int32_t first, std::int32_t last)
+{
+    runScatteringRoutine(f, first, last);
+    if (comparesDebyeWithReference(f)) {
+        const QString compared = nextMethodCaption(f);
+        debyeReferencePass(f, first, last);
+        subtractDebyeOrders(f, first, last);
+        showMethodCaption(f, compared);
+    }
+}
+
+// Both comparisons ticked at once: the window's steps take the Mie series' Qback and g with
+// geometrical optics' amplitudes, which no request of the engine says.
+bool bothComparisonsTicked(Form1& f)
+{
+    return comparesDebyeWithReference(f) && f.values().mieDebye && f.values().goDebye;
+}
+
 // One step after the other on the window thread. False when stopped.
 bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
@@ -450,11 +472,7 @@ bool stepsOnWindowThread(Form1& f, const StepHooks& h)
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v);
-        runScatteringRoutine(f, s.FirstCalcIndex, s.LastCalcIndex);
-        if (comparesDebyeWithReference(f)) {
-            debyeReferencePass(f, s.FirstCalcIndex, s.LastCalcIndex);
-            subtractDebyeOrders(f, s.FirstCalcIndex, s.LastCalcIndex);
-        }
+        stepColumn(f, s.FirstCalcIndex, s.LastCalcIndex);
         // A column cut short by Stop is no result: the map ends before it.
         if (s.RunState == kRunStop)
             return false;
@@ -551,7 +569,8 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap)
+    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap ||
+        bothComparisonsTicked(f))
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
@@ -820,14 +839,14 @@ bool impulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const
     if (ownRoutine) {
         // The last step as the window's own steps leave it: its indices (a sphere of layers its
         // layers), its column by the method's routine (which names the run; in a beam the beam its
-        // steps read before the run).
+        // steps read before the run; the Debye series compared, the reference less the orders).
         if (!h.parameter(f))
             return false;
         stepLayers(f);
         MapStepValues v = pointOf(s);
         sizeAndWaveNumber(v);
         beginColumn(f, h, v, false);
-        runScatteringRoutine(f, first, last);
+        stepColumn(f, first, last);
         if (s.RunState == kRunStop)
             return false;
     } else {
@@ -881,12 +900,11 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
 // ---- The angle maps by the Debye series' ray orders and by the ray and approximation methods.
 
 // The request of such a map the engine computes; nothing where the window's own steps compute it
-// (both comparisons ticked at once, where the window's steps take the Mie series' Qback and g
-// with geometrical optics' amplitudes; the ray sums' diffraction term of a diffraction chosen
-// other than the settings hold).
+// (both comparisons ticked at once; the ray sums' diffraction term of a diffraction chosen other
+// than the settings hold).
 std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 {
-    if (seriesOnWorkers(f) || (comparesDebyeWithReference(f) && f.values().mieDebye && f.values().goDebye))
+    if (seriesOnWorkers(f) || bothComparisonsTicked(f))
         return std::nullopt;
     std::optional<engine::RunRequest> request = mapRequestOnEngine(f);
     if (request && !diffractionAsChosen(f, *request))

@@ -322,11 +322,14 @@ bool impulseInABeam(const RunRequest& r)
            r.distribution.samples.empty();
 }
 
-// The impulse response by the Debye series' ray orders alone in a plane wave: each frequency
-// sample the orders' sums of the drop at its wavelength, as the angle graph sums them.
+// The impulse response by the Debye series' ray orders in a plane wave, alone, compared with the
+// Mie series or with geometrical optics, or less their rays: each frequency sample the drop at its
+// wavelength as the angle graph sums it (the reference less the orders, or the orders less the
+// rays of the same orders).
 bool debyeImpulseInAPlaneWave(const RunRequest& r)
 {
-    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) && debyeSumsAlone(r) &&
+    return kinds::isImpulseResponse(kinds::rowOf(r.graph).family) &&
+           (debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave;
 }
 

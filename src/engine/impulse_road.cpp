@@ -1,8 +1,8 @@
 // The impulse response of one sphere in a plane wave or a Gaussian beam: the incident pulse's
 // spectrum, the Mie series (or the method's own column: a sphere of layers, a ray or approximation
-// method, the Debye series' ray orders, a drop in a beam) at each frequency sample of its band (the
-// scattered spectrum is the pulse's times k S1, k S2 at each angle), and each angle's spectrum back
-// in time.
+// method, the Debye series' ray orders alone, compared or less their rays, a drop in a beam) at each
+// frequency sample of its band (the scattered spectrum is the pulse's times k S1, k S2 at each
+// angle), and each angle's spectrum back in time.
 #include "engine/roads.h"
 #include "engine/impulse.h"
 
@@ -227,6 +227,15 @@ std::string seriesStage(const RunRequest& r, bool byColumn)
     return std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : "");
 }
 
+// A sphere of layers, a ray or approximation method, the Debye series' ray orders (alone, compared
+// or less their rays) or a drop in a Gaussian beam: each sample by the method's own column, which
+// refuses what that method refuses.
+bool byOwnColumn(const RunRequest& r)
+{
+    return kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || r.light.shaped() || debyeSumsAlone(r) ||
+           debyeCompared(r) || debyeLessRays(r);
+}
+
 // The map's frame: its samples and their spacing, the shift that puts time 0 where the options
 // say, the band and the grid's rows.
 void frameOf(const RunRequest& r, const PulseSpectrum& pulse, const AngleGrid& g, ImpulseMap& map)
@@ -278,11 +287,10 @@ RunResult impulseRoad(const RunRequest& r, Progress& progress)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     const std::int32_t rows = g.lastComputed - g.firstComputed + 1;
 
-    // A sphere of layers, a ray or approximation method or a drop in a Gaussian beam: each sample
-    // by the method's own column, which refuses what that method refuses. Else each sample's series
-    // input, a size past the term limit refusing the run before any series.
+    // Each sample by the method's own column, or by its series input, a size past the term limit
+    // refusing the run before any series.
     const bool beam = r.light.shaped();
-    const bool byColumn = kinds::isLayeredSphere(r.method) || isRayMethod(r.method) || beam || debyeSumsAlone(r);
+    const bool byColumn = byOwnColumn(r);
     if (beam && !r.map.beams.empty() && r.map.beams.size() != bandSize)
         return refused(std::move(out), "The beams are not those of the pulse's frequency samples", "Input error", "beam");
     std::vector<MieSeriesInput> inputs;

@@ -68,9 +68,10 @@ Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double
         return beamAmplitudes(one, x, m, g, out, stop, kept);
     if (kinds::hasRadialProfile(one.method))
         return inhomogeneousAmplitudes(one, g, out, stop);
-    if (one.method == kinds::Method::Debye && !debyeCompared(one))
+    if (one.method == kinds::Method::Debye && !debyeCompared(one) && !debyeLessRays(one))
         return debyeAmplitudes(one, x, m, g, out, stop);
-    // (The comparisons, the coated sphere and the ray methods as at a wavelength of white light.)
+    // (The comparisons, the orders less their rays, the coated sphere and the ray methods as at a
+    // wavelength of white light.)
     return wavelengthRunAmplitudes(one, x, m, g, control, out);
 }
 

@@ -249,7 +249,7 @@ Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double>
 // sphere of layers whose layers the request holds at every column's wavelength.
 bool mapRoadMethod(const RunRequest& r);
 // A column's amplitudes of size parameter x over the grid by the request's method (the Debye
-// series' orders, alone or compared, a ray or approximation method, or the layers of a coated or
+// series' orders, alone, compared or less their rays, a ray or approximation method, or the layers of a coated or
 // inhomogeneous sphere), on the worker that runs it (Stop read there); `one` is the column's own
 // request with one thread (a sphere of layers its column's layers).
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,

@@ -22,7 +22,9 @@
 #include "support/scratch.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/file_menu.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/optSun.h"
@@ -174,15 +176,16 @@ protected:
 
     // The window's Batch file of the script `items` after `windowMenus`, and the runner's records
     // from a state whose menus hold `runnerMenus`'s changes: byte for byte the same.
+    // `pulseDialogs`: the impulse responses the script chooses, each answered with the pulse shown.
     void compareFromMenus(const std::vector<std::string>& items, const std::function<void(Form1&)>& windowMenus,
-                          const std::function<void(settings::Settings&)>& runnerMenus)
+                          const std::function<void(settings::Settings&)>& runnerMenus, int pulseDialogs = 0)
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
         std::ofstream(file, std::ios::binary) << bytes;
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
-        const std::string windowRecords = window(file, 0, 0, {}, windowMenus);
+        const std::string windowRecords = window(file, 0, pulseDialogs, {}, windowMenus);
         const std::string runnerRecords = runnerFromMenus(bytes, runnerMenus);
         EXPECT_FALSE(windowRecords.empty());
         EXPECT_TRUE(windowRecords == runnerRecords) << "window:\n"
@@ -244,6 +247,33 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOnTheScansFromTheMenus)
                       "xmin, 1", "xmax, 10", "xstep, 0.5", "run"},
                      [](Form1& f) { mnuSWsub(f).setChecked(true); },
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
+// The impulse response by the Debye series' orders compared with the Mie series or with geometrical
+// optics, or less their rays, ticked in the menus: the runner computes each run (none is left to the
+// window) and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRaysFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Radius, 10", "xmin, 130", "xmax, 150", "Impulse response",
+                                         "run", "P, -2", "Radius, 3", "run"};
+    struct Ticked {
+        const char* what;
+        std::function<void(Form1&)> window;
+        std::function<void(settings::Settings&)> runner;
+    };
+    const Ticked cases[] = {
+        {"Mie - Debye", [](Form1& f) { mnuMieDebye(f).setChecked(true); },
+         [](settings::Settings& s) { s.window.mieDebye = true; }},
+        {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); },
+         [](settings::Settings& s) { s.window.goDebye = true; }},
+        {"less the rays", [](Form1& f) { mnuSWsub(f).setChecked(true); },
+         [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; }},
+    };
+    for (const Ticked& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner, 1);
+    }
 }
 
 // The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted

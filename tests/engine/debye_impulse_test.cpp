@@ -3,7 +3,10 @@
 // to the Mie coefficients); a single order arrives when its ray's optical path says (the external
 // reflection p = 0 before the transmission p = 1, their peaks as far apart as the closed form of
 // geometrical optics puts them); the response is the direct transform of the angle road's orders at
-// each frequency sample's wavelength alone; the same bits on any thread count; Stop; refusals.
+// each frequency sample's wavelength alone; compared with the Mie series or with geometrical optics
+// it is that of the other method's run less the orders' run at each sample alone, less their rays
+// that of the orders' run less their rays summed here angle by angle through the ray kernel's
+// single-angle call; the same bits on any thread count; Stop; refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/request_of.h"
+#include "scattering/rays/debye_rays.h"
 
 namespace debye_impulse {
 
@@ -37,6 +41,8 @@ struct DebyeImpulse {
     std::string imag = "0";
     std::string xmin = "170", xmax = "180";
     std::string n = "256";
+    std::string method = "Debye";
+    bool mieDebye = false, goDebye = false, lessRays = false;  // "Mie - Debye", "GO-Debye", the rays taken off
 };
 
 RunRequest debyeRequest(const DebyeImpulse& c)
@@ -44,8 +50,11 @@ RunRequest debyeRequest(const DebyeImpulse& c)
     settings::Settings s;
     settings::WindowValues& w = s.window;
     w.graph = "Impulse response";
-    w.method = "Debye";
+    w.method = c.method;
     w.rays = c.rays;
+    w.mieDebye = c.mieDebye;
+    w.goDebye = c.goDebye;
+    w.surfaceWaveSubtraction = c.lessRays;
     w.radius = c.radius;
     w.xmin = c.xmin;
     w.xmax = c.xmax;
@@ -195,13 +204,101 @@ TEST(DebyeImpulse, TellsTheFirstSamplesOrdersPastTheSphere)
     }
 }
 
+// Each sample's S1 by angle index of the request's angle graph at that sample's wavelength alone.
+std::vector<Complex> s1Alone(const RunRequest& r, std::size_t b)
+{
+    const RunResult a = engine::run(direct_transform::sampleAloneRequest(r, b));
+    EXPECT_TRUE(a.complete()) << a.reason;
+    return a.angles.s1;
+}
+
+// Compared with the Mie series or with geometrical optics (Young's modified ray sums of the same
+// ray-order box), each sample's column is the other method's angle graph less the orders' at the
+// sample alone, each from a settings value of its own: the response is the direct transform of the
+// spectra built from the difference. The orders 0 .. 2 of a clear drop and of a little absorbing
+// one, away from the axis where geometrical optics' axial rays have no value.
+TEST(DebyeImpulse, ComparedResponseIsTheDirectTransformOfTheReferenceLessTheOrders)
+{
+    struct Case {
+        const char* what;
+        DebyeImpulse orders;
+        const char* reference;
+        bool geometricOptics;
+    };
+    const Case cases[] = {
+        {"Mie - Debye, p = 0 .. 2", {.rays = "-2", .xmin = "130", .xmax = "150"}, "Mie", false},
+        {"Mie - Debye, p = 1, absorbing", {.rays = "1", .imag = "0.01", .xmin = "0", .xmax = "20"}, "Mie", false},
+        {"GO-Debye, p = 0 .. 2", {.rays = "-2", .radius = "3", .xmin = "130", .xmax = "150"}, "Young mod", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DebyeImpulse compared = c.orders, reference = c.orders;
+        (c.geometricOptics ? compared.goDebye : compared.mieDebye) = true;
+        reference.method = c.reference;
+        const RunRequest r = debyeRequest(compared);
+        const RunRequest alone = debyeRequest(c.orders), other = debyeRequest(reference);
+        ASSERT_EQ(alone.light.wavelengths, r.light.wavelengths);
+        ASSERT_EQ(other.light.wavelengths, r.light.wavelengths);
+        const RunResult result = completeRun(r);
+        const auto difference = [&](std::size_t b) {
+            const std::vector<Complex> orders = s1Alone(alone, b);
+            std::vector<Complex> s1 = s1Alone(other, b);
+            EXPECT_GE(s1.size(), orders.size());
+            for (std::size_t j = 0; j < s1.size() && j < orders.size(); ++j)
+                s1[j] -= orders[j];
+            return s1;
+        };
+        direct_transform::expectDirectTransform(direct_transform::spectraOfEachSample(r, result.impulse, difference),
+                                                result.impulse);
+    }
+}
+
+// Less their rays, each sample's column is the orders' angle graph at the sample alone (the
+// subtraction left off) less the rays of the same orders of that sample's drop, summed here one
+// angle at a time: the response is the direct transform of the spectra built from the difference.
+TEST(DebyeImpulse, LessTheirRaysIsTheDirectTransformOfTheOrdersLessTheirRays)
+{
+    const DebyeImpulse orders{.rays = "-2", .radius = "3", .xmin = "125", .xmax = "150"};
+    DebyeImpulse less = orders;
+    less.lessRays = true;
+    const RunRequest r = debyeRequest(less);
+    const RunRequest alone = debyeRequest(orders);
+    ASSERT_FALSE(r.rays.diffraction);
+    ASSERT_FALSE(r.rays.conjugate);
+    const RunResult result = completeRun(r);
+    const auto lessRays = [&](std::size_t b) {
+        const RunResult a = engine::run(direct_transform::sampleAloneRequest(alone, b));
+        EXPECT_TRUE(a.complete()) << a.reason;
+        std::vector<Complex> s1 = a.angles.s1;
+        rays::DebyeRaySettings s;
+        s.x = a.series.sizeParameter;
+        s.m = a.series.relativeIndex;
+        s.nang = a.angles.angleCount;
+        for (std::int32_t p = 0; p <= 2; ++p) {
+            const rays::RayTable table = rays::debyeRayTable(s.m.real(), p);
+            for (std::int32_t j = std::max(a.angles.firstComputed, 1); j <= a.angles.lastComputed; ++j) {
+                Complex ray1, ray2;
+                rays::addDebyeRaysAngle(s, p, table, j, ray1, ray2);
+                s1[static_cast<std::size_t>(j)] -= ray1;
+            }
+        }
+        return s1;
+    };
+    direct_transform::expectDirectTransform(direct_transform::spectraOfEachSample(r, result.impulse, lessRays),
+                                            result.impulse);
+}
+
 TEST(DebyeImpulse, TheSameBitsOnAnyThreadCountAndStopLeavesNoResponse)
 {
-    direct_transform::expectAlikeOnThreadsAndNothingStopped(debyeRequest({.rays = "-2"}), 5, "Debye");
+    for (const DebyeImpulse& c : {DebyeImpulse{.rays = "-2"}, DebyeImpulse{.rays = "-2", .mieDebye = true},
+                                  DebyeImpulse{.rays = "2", .xmin = "130", .xmax = "150", .goDebye = true},
+                                  DebyeImpulse{.rays = "-2", .xmin = "130", .xmax = "150", .lessRays = true}})
+        direct_transform::expectAlikeOnThreadsAndNothingStopped(debyeRequest(c), 5, "Debye");
 }
 
 // What the angle graph refuses, the impulse response refuses (the first sample's refusal, before
-// any response in time); the Debye series compared with another method stays the window's.
+// any response in time); a comparison with the orders less their rays at once stays the window's,
+// as on the angle graph.
 TEST(DebyeImpulse, RefusesWhatTheAngleGraphRefuses)
 {
     struct Case {
@@ -223,9 +320,12 @@ TEST(DebyeImpulse, RefusesWhatTheAngleGraphRefuses)
         EXPECT_EQ(r.reason, c.reason) << c.what;
         EXPECT_TRUE(r.impulse.perp.empty()) << c.what;
     }
-    RunRequest compared = debyeRequest({});
-    compared.debye.comparison = engine::DebyeComparison::Mie;
-    EXPECT_FALSE(engine::covers(compared));
+    RunRequest both = debyeRequest({.mieDebye = true, .lessRays = true});
+    ASSERT_EQ(both.debye.comparison, engine::DebyeComparison::Mie);
+    ASSERT_TRUE(both.debye.subtractGeometricOptics);
+    EXPECT_FALSE(engine::covers(both));
+    both.graph = kinds::Graph::IntensityAngle;
+    EXPECT_FALSE(engine::covers(both));
 }
 
 } // namespace debye_impulse

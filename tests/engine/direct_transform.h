@@ -100,25 +100,36 @@ inline engine::RunRequest sampleAloneRequest(const engine::RunRequest& r, std::s
     return one;
 }
 
-// The scattered spectrum of each row of the map (perpendicular: S1) by band sample, from the angle
-// road's run of each sample alone: the pulse's direct DFT there times k S1, k the medium's wave
+// The scattered spectrum of each row of the map (perpendicular: S1) by band sample from each
+// sample's S1 by angle index, `s1Of(b)`: the pulse's direct DFT there times k S1, k the medium's wave
 // number per metre.
-inline std::vector<std::vector<Complex>> spectraOfEachSampleAlone(const engine::RunRequest& r,
-                                                                   const engine::ImpulseMap& map)
+template <class S1Of>
+std::vector<std::vector<Complex>> spectraOfEachSample(const engine::RunRequest& r, const engine::ImpulseMap& map,
+                                                      S1Of&& s1Of)
 {
     const std::vector<Complex> p = directPulseSpectrum(r.impulse);
     std::vector<std::vector<Complex>> rows(static_cast<std::size_t>(map.rows()));
     for (std::size_t b = 0; b < r.light.wavelengths.size(); ++b) {
-        const engine::RunResult a = engine::run(sampleAloneRequest(r, b));
-        EXPECT_TRUE(a.complete()) << a.reason;
+        const std::vector<Complex> s1 = s1Of(b);
         const double k = kTwoPi * r.sphere.medium[b] / (r.light.wavelengths[b] * 1e-6);
         const Complex pk = p[static_cast<std::size_t>(map.bandFirst) + b];
         for (std::int32_t row = 0; row < map.rows(); ++row) {
             const auto at = static_cast<std::size_t>(map.firstAngle + row);
-            rows[static_cast<std::size_t>(row)].push_back(pk * k * (at < a.angles.s1.size() ? a.angles.s1[at] : 0.0));
+            rows[static_cast<std::size_t>(row)].push_back(pk * k * (at < s1.size() ? s1[at] : 0.0));
         }
     }
     return rows;
+}
+
+// The same from the angle road's run of each sample alone (its S1 by angle index).
+inline std::vector<std::vector<Complex>> spectraOfEachSampleAlone(const engine::RunRequest& r,
+                                                                   const engine::ImpulseMap& map)
+{
+    return spectraOfEachSample(r, map, [&r](std::size_t b) {
+        const engine::RunResult a = engine::run(sampleAloneRequest(r, b));
+        EXPECT_TRUE(a.complete()) << a.reason;
+        return a.angles.s1;
+    });
 }
 
 // A stop after so many fractions that keeps the names of the stages it saw.

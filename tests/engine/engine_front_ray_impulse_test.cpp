@@ -1,6 +1,7 @@
 // The impulse response by the ray and approximation methods and by the Debye series' ray orders
 // driven in the real window (the method and its ray orders chosen, the index typed or water's, the
-// pulse dialog's OK): the request New plot hands the engine against `requestOf` of the same choices
+// pulse dialog's OK; the Debye series also compared with the Mie series or with geometrical optics, or
+// less its rays): the request New plot hands the engine against `requestOf` of the same choices
 // typed into a settings value with no window; the window's time rows against the engine's run of
 // that request, bit for bit, on one thread and on eight; the window's own steps (no hook to take the
 // engine's map) giving the same rows and leaving the window as the engine's road leaves it; and a
@@ -15,7 +16,10 @@
 #include "engine/engine.h"
 #include "impulse_front_window.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -35,6 +39,14 @@ struct RayImpulse {
     bool water = false;      // the sphere water by the formula (its dispersion over the band), else 1.33 typed
     std::string angle = "";  // typed into the angle box where it shows (the aperture's points)
     bool expert = true;      // the expert mode on (off: the Debye series asks for no partial waves)
+    // The Debye series compared with the Mie series ("Mie - Debye") or with geometrical optics
+    // ("GO-Debye"), or less its rays ("Surface wave subtraction"), as the menus hold them.
+    bool mieDebye = false, goDebye = false, lessRays = false;
+    std::string what() const
+    {
+        return method + (mieDebye ? " - Mie" : "") + (goDebye ? " - GO" : "") + (lessRays ? " less its rays" : "") +
+               " " + rays;
+    }
 };
 
 class EngineFrontRayImpulse : public ImpulseFrontWindow {
@@ -51,6 +63,10 @@ protected:
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         chooseTheImpulseResponse();
+        // (Ticked before the method is chosen, which writes the method line they name.)
+        mnuMieDebye(*f).setChecked(c.mieDebye);
+        mnuGODebye(*f).setChecked(c.goDebye);
+        mnuSWsub(*f).setChecked(c.lessRays);
         chooseMethod(QString::fromStdString(c.method));
         if (cboRays(*f).visible())
             cboRays(*f).userType(QString::fromStdString(c.rays));
@@ -84,6 +100,9 @@ protected:
         }
         if (!c.angle.empty())
             w.angle = c.angle;
+        w.mieDebye = c.mieDebye;
+        w.goDebye = c.goDebye;
+        w.surfaceWaveSubtraction = c.lessRays;
         putRange(s, c.xmin, c.xmax, c.step);
         return s;
     }
@@ -105,7 +124,7 @@ protected:
 
     void expectSameMap(const RayImpulse& c)
     {
-        const std::string& what = c.method;
+        const std::string what = c.what();
         typeTheRun(c);
         engine::IndexData typed;
         typed.sphereTyped = !c.water;
@@ -117,9 +136,15 @@ protected:
         expectOnThreadsAndOwnRoad(run->impulse, what, [this, &byEngine, &what] {
             EXPECT_EQ(left(), byEngine) << what << ": the window left otherwise by its own road";
         });
-        // The information frame names the method: its caption's title, or its list entry.
+        // The information frame names the method: its caption's title, or its list entry; compared,
+        // the comparison (not the reference's series, whose routine runs last).
+        if (c.lessRays)
+            return;
         const std::string_view title = kinds::rowOf(kinds::methodOfName(c.method)->method).title;
-        const std::string named = title.empty() ? c.method : std::string(title);
+        const std::string named = c.mieDebye  ? "Mie - Debye series ("
+                                  : c.goDebye ? "Debye series - GO ("
+                                  : title.empty() ? c.method
+                                                  : std::string(title);
         EXPECT_EQ(byEngine.caption.rfind(named, 0), 0u) << what << ": " << byEngine.caption;
     }
 };
@@ -155,6 +180,32 @@ TEST_F(EngineFrontRayImpulse, TheDebyeSeriesOrdersAskForTheRunOfTheirValueAndKee
         expectSameMap(c);
 }
 
+// The Debye series compared with the Mie series or with geometrical optics, and less its rays: the
+// window's map (each step's reference less the orders, or the orders less their rays) and the last
+// step it leaves are the engine's.
+TEST_F(EngineFrontRayImpulse, TheDebyeSeriesComparedOrLessItsRaysKeepsTheWindowsBits)
+{
+    const RayImpulse cases[] = {
+        {.method = "Debye", .rays = "-2", .water = true, .expert = false, .mieDebye = true},
+        {.method = "Debye", .rays = "2", .radius = "10", .xmin = "130", .xmax = "150", .step = "0.25",
+         .water = true, .expert = false, .lessRays = true},
+        {.method = "Debye", .rays = "2", .radius = "10", .xmin = "130", .xmax = "150", .step = "0.25",
+         .expert = false, .goDebye = true},
+        {.method = "Debye", .rays = "-2", .xmin = "0", .xmax = "180", .step = "1", .expert = false,
+         .lessRays = true},
+    };
+    for (const RayImpulse& c : cases)
+        expectSameMap(c);
+}
+
+// Both comparisons ticked at once stay on the window's own steps: no request is handed.
+TEST_F(EngineFrontRayImpulse, BothComparisonsAtOnceStayTheWindows)
+{
+    typeTheRun({.method = "Debye", .rays = "2", .expert = false, .mieDebye = true, .goDebye = true});
+    EXPECT_FALSE(newPlotRequest());
+    EXPECT_EQ(f->ImpulseState, 2);
+}
+
 TEST_F(EngineFrontRayImpulse, StopKeepsNoMap)
 {
     typeTheRun({.method = "Young mod"});
@@ -164,6 +215,18 @@ TEST_F(EngineFrontRayImpulse, StopKeepsNoMap)
 TEST_F(EngineFrontRayImpulse, StopOfTheDebyeSeriesKeepsNoMap)
 {
     typeTheRun({.method = "Debye", .rays = "-2", .expert = false});
+    expectStopKeepsNoMap();
+}
+
+TEST_F(EngineFrontRayImpulse, StopOfTheComparedDebyeSeriesKeepsNoMap)
+{
+    typeTheRun({.method = "Debye", .rays = "-2", .expert = false, .goDebye = true});
+    expectStopKeepsNoMap();
+}
+
+TEST_F(EngineFrontRayImpulse, StopOfTheDebyeSeriesLessItsRaysKeepsNoMap)
+{
+    typeTheRun({.method = "Debye", .rays = "-2", .expert = false, .lessRays = true});
     expectStopKeepsNoMap();
 }
 

@@ -195,10 +195,11 @@ TEST(ImpulseRoad, RefusalsNameTheirSetting)
     const RunResult b = engine::run(otherBand);
     EXPECT_EQ(b.outcome, Outcome::Refused);
     EXPECT_EQ(b.setting, "impulse");
-    // (The Debye series compared with the Mie series stays the window's.)
+    // (The Debye series compared with the Mie series with its rays taken off too stays the window's.)
     RunRequest compared = impulseRequest();
     compared.method = kinds::Method::Debye;
     compared.debye.comparison = engine::DebyeComparison::Mie;
+    compared.debye.subtractGeometricOptics = true;
     EXPECT_FALSE(engine::covers(compared));
 }
 

@@ -3,7 +3,9 @@ Rayleigh's map in time against the dipole's amplitude written here (-i x^3 (m^2 
 kernel of the module) under the pulse's band; the ray sums' map against the module's own ray sums (`ray_optics_amplitudes`)
 at each sample's wavelength; both through a direct inverse DFT written here (a sum over the band, no
 FFT). The Debye series' orders against the module's own orders (`debye_amplitudes`) at each sample's
-wavelength likewise."""
+wavelength likewise; compared with the Mie series or with geometrical optics, against the module's
+Mie amplitudes (`amplitudes`) or ray sums less those orders; less their rays, against the orders less
+the module's ray sums of the same orders."""
 import numpy as np
 import pytest
 
@@ -80,3 +82,40 @@ def test_the_debye_orders_past_the_sphere_warn_once():
     assert len(told) == 1
     assert str(told[0].message).startswith("The ray orders of this drop have no sum: the partial wave n = ")
     assert result.warnings == (str(told[0].message),)
+
+
+def _run_debye(orders, comparison="none", less_rays=False):
+    request = arcolux.request("Impulse response", "Debye", radius=5.0, m_sphere=N_SPHERE, n_medium=N_MEDIUM,
+                              angles=ANGLES, impulse=_pulse(), ray_orders=orders)
+    request.debye_comparison = comparison
+    request.subtract_geometrical_optics = less_rays
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result
+
+
+@pytest.mark.parametrize("comparison, orders", [("mie", [0, 1, 2]), ("geometrical optics", [2])])
+def test_the_compared_debye_orders_are_the_response_of_the_reference_less_the_orders(comparison, orders):
+    result = _run_debye(orders, comparison)
+    _, _, wavelengths, _, _ = arcolux.impulse_band(_pulse())
+    x = arcolux.size_parameter(5.0, wavelengths, N_MEDIUM)
+    m, angles = N_SPHERE / N_MEDIUM, result.impulse.angles
+    if comparison == "mie":
+        reference = arcolux.amplitudes(m, x, angles)
+    else:
+        reference = arcolux.ray_optics_amplitudes(m, x, angles, orders, method="young_mod")
+    debye = arcolux.debye_amplitudes(m, x, angles, orders)
+    _expect_transform(result, reference.s1 - debye.s1, reference.s2 - debye.s2, wavelengths)
+
+
+def test_the_debye_orders_less_their_rays_are_the_response_of_the_orders_less_the_ray_sums():
+    """The rays taken off are those of the orders (another ray kernel than the module's ray sums, the same
+    rays within rounding)."""
+    result = _run_debye([2], less_rays=True)
+    _, _, wavelengths, _, _ = arcolux.impulse_band(_pulse())
+    x = arcolux.size_parameter(5.0, wavelengths, N_MEDIUM)
+    m, angles = N_SPHERE / N_MEDIUM, result.impulse.angles
+    rays = arcolux.ray_optics_amplitudes(m, x, angles, [2], method="young_mod")
+    debye = arcolux.debye_amplitudes(m, x, angles, [2])
+    _expect_transform(result, debye.s1 - rays.s1, debye.s2 - rays.s2, wavelengths)
