@@ -282,6 +282,15 @@ bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
     return false;
 }
 
+bool beamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out)
+{
+    if (isRayMethod(r.method))
+        return true;
+    if (debyeOrdersInTheBeam(r, x, m))
+        return debyeBeamTermsPass(r, x, m, out);
+    return mieBeamTermsPass(x, m, out);
+}
+
 Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
                   BeamShapeSlot* kept)
 {

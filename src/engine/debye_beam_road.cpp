@@ -67,14 +67,9 @@ Series debyeBeamSeries(const RunRequest& r, double x, std::complex<double> m, Ru
     const Light::Beam& b = r.light.beam;
     if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
-    const double absMx = std::abs(m * x);
-    // The convergence graph sums further than the series needs.
-    const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
-    d.len = DebyeSeriesLength(x, absMx, convergence);
-    if (absMx > kTermCountLimit || d.len.tooLong) {
-        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+    if (!debyeBeamTermsPass(r, x, m, out))
         return Series::Refused;
-    }
+    d.len = debyeBeamLength(r, x, m);
     if (std::find(r.debye.orders.begin(), r.debye.orders.end(), 1) == r.debye.orders.end()) {
         out = refused(std::move(out), "No rays selected", "Error", "rays");
         return Series::Refused;
@@ -148,6 +143,20 @@ Series lessTheOrdersRays(const RunRequest& r, double x, std::complex<double> m, 
 }
 
 } // namespace
+
+SeriesLength debyeBeamLength(const RunRequest& r, double x, std::complex<double> m)
+{
+    // The convergence graph sums further than the series needs.
+    return DebyeSeriesLength(x, std::abs(m * x), kinds::scansSeriesTerms(kinds::rowOf(r.graph).family));
+}
+
+bool debyeBeamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out)
+{
+    if (std::abs(m * x) <= kTermCountLimit && !debyeBeamLength(r, x, m).tooLong)
+        return true;
+    out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+    return false;
+}
 
 Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
 {
