@@ -620,13 +620,33 @@ TEST(BeamCellMap, EveryDebyeOrderSummedIsTheMieSeriesMap)
     }
 }
 
-// The same bits on any thread count; Stop before the columns keeps nothing, Stop after two columns
-// on one thread the first two, each the bits of the whole map's.
+// A progress that asks the run to stop once it has been asked `polls` times whether to stop (never
+// where `polls` is negative), counting the questions: on one thread the sums ask at every term, so
+// a stop lands at the same term of the same cell whatever the machine's speed.
+class StopAtPoll : public engine::Progress {
+public:
+    explicit StopAtPoll(long polls) : left_(polls) {}
+    void fraction(double) override {}
+    bool stopRequested() const override
+    {
+        ++asked_;
+        return left_ >= 0 && asked_ > left_;
+    }
+    long asked() const { return asked_; }
+
+private:
+    long left_;
+    mutable long asked_ = 0;
+};
+
+// The same bits on any thread count; Stop before the columns keeps nothing, Stop within a cell of
+// the middle column on one thread the columns before it, each the bits of the whole map's.
 TEST(BeamCellMap, TheDebyeOrdersSameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
     RunRequest r = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true);
     r.threads = 1;
-    const RunResult one = engine::run(r);
+    StopAtPoll counted(-1);
+    const RunResult one = engine::run(r, counted);
     ASSERT_TRUE(one.complete()) << one.reason;
     for (const int threads : {3, 8}) {
         r.threads = threads;
@@ -640,15 +660,16 @@ TEST(BeamCellMap, TheDebyeOrdersSameBitsOnAnyThreadCountAndStopKeepsTheCompleteC
     const RunResult none = engine::run(r, before);
     EXPECT_EQ(none.outcome, Outcome::Stopped);
     EXPECT_EQ(none.cellMap.complete, 0);
-    StopAfter two(2);
-    const RunResult stopped = engine::run(r, two);
+    // Half the questions of the whole map: within the middle one of its three columns, whose cells
+    // grow in size.
+    StopAtPoll half(counted.asked() / 2);
+    const RunResult stopped = engine::run(r, half);
     ASSERT_EQ(stopped.outcome, Outcome::Stopped);
-    ASSERT_EQ(stopped.cellMap.complete, 2);
-    for (std::int32_t i = 0; i < 2; ++i)
-        for (std::int32_t j = 0; j < stopped.cellMap.cells; ++j) {
-            ASSERT_EQ(stopped.cellMap.s1[stopped.cellMap.at(i, j)], one.cellMap.s1[one.cellMap.at(i, j)]);
-            ASSERT_EQ(stopped.cellMap.s2[stopped.cellMap.at(i, j)], one.cellMap.s2[one.cellMap.at(i, j)]);
-        }
+    ASSERT_EQ(stopped.cellMap.complete, 1);
+    for (std::int32_t j = 0; j < stopped.cellMap.cells; ++j) {
+        ASSERT_EQ(stopped.cellMap.s1[stopped.cellMap.at(0, j)], one.cellMap.s1[one.cellMap.at(0, j)]);
+        ASSERT_EQ(stopped.cellMap.s2[stopped.cellMap.at(0, j)], one.cellMap.s2[one.cellMap.at(0, j)]);
+    }
 }
 
 // What the beam's Debye series refuses at a cell refuses the map in the words of the angle graph of

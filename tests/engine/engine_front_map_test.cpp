@@ -1059,11 +1059,10 @@ TEST_F(EngineFrontMaps, TheDebyeOrdersMapOverBothIndicesInABeamIsTheEnginesAndTh
                        false, false);
 }
 
-// A map over two parameters by the Debye series' orders in a beam asks no "Long calculation !" on
-// the way: New plot estimates the maps in a plane wave alone (the estimate counts the plane wave's
-// series), and the cells' own routine no longer estimates the whole map again at every cell, which
-// asked the question mid-map, once a cell, where the series cost what they are given here.
-TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksNothingMidMap)
+// A map over two parameters by the Debye series' orders in a beam estimated long asks "Long
+// calculation !" once, at New plot; its cells ask no more (the cells' own routine estimated the
+// whole map again at every cell, asking the question mid-map, once a cell).
+TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksOnceWhetherToRunLong)
 {
     const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "4", .step = "2", .f9min = "1.3",
                      .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "2",
@@ -1071,14 +1070,15 @@ TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksNothingMidMap)
     script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
     typeTheMap(c);
     ASSERT_TRUE(script().pending().isEmpty());
-    // A second a term: the nine small cells of this map would be hours.
+    // A hundred seconds a term: the nine small cells of this map (some 150 terms) would be hours.
     control::SeriesCosts slow;
-    slow.mieTerm = slow.mieTermAngle = slow.debyeTerm = slow.debyeTermOrderAngle = slow.beamModelSecond = 1;
+    slow.mieTerm = slow.mieTermAngle = slow.debyeTerm = slow.debyeTermOrderAngle = slow.beamModelSecond = 100;
     fixSeriesCosts(slow);
+    script().expectMessage("Long calculation !", tk::Yes);
     const std::size_t before = script().shown().size();
     const std::optional<engine::RunRequest> handed = newPlotRequest();
     fixSeriesCosts(std::nullopt);
-    EXPECT_EQ(script().shown().size(), before) << script().shown().back().title.toStdString();
+    EXPECT_EQ(script().shown().size(), before + 1);
     EXPECT_TRUE(handed);
     EXPECT_EQ(painted_.size(), 3u);
 }
