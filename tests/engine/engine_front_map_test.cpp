@@ -411,6 +411,19 @@ protected:
         script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
     }
 
+    // Every cell of the engine's map painted by the window, column after column, bit for bit.
+    void expectEveryCellPainted(const engine::CellMapCells& m)
+    {
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
+        for (std::int32_t i = 0; i < m.columns; ++i)
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
+            }
+    }
+
     // The map by the Debye series' orders in a beam run in the window: the beam's questions asked
     // once for the map (its warning, where `warns`, at the largest drop), the request handed the
     // value's, every cell painted the engine's, bit for bit; and the window's own Debye routine of
@@ -438,14 +451,7 @@ protected:
         if (!run)
             return;
         const engine::CellMapCells& m = run->cellMap;
-        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
-        for (std::int32_t i = 0; i < m.columns; ++i)
-            for (std::int32_t j = 0; j < m.cells; ++j) {
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
-            }
+        expectEveryCellPainted(m);
         const beam_steps::HeldBeamSteps held(handed->light.beam);
         for (std::int32_t j = 0; j < m.cells; ++j) {
             const control::QMapCellInput drop = engine::cellSphereOf(run->request, m.parameter.back(), j);
@@ -999,14 +1005,7 @@ TEST_F(EngineFrontMaps, AMapOverTwoParametersInABeamAsksOnceForTheMap)
     const std::optional<engine::RunResult> run = sameRequestRun(handed, value, "closed as they stand", typedIndices(c));
     if (run) {
         const engine::CellMapCells& m = run->cellMap;
-        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
-        for (std::int32_t i = 0; i < m.columns; ++i)
-            for (std::int32_t j = 0; j < m.cells; ++j) {
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
-            }
+        expectEveryCellPainted(m);
     }
     // The dialog showed the largest drop's limits (x = 10).
     ASSERT_EQ(lmax.size(), 1u);
