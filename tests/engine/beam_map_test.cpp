@@ -199,23 +199,32 @@ TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 // Each column's beam-shape coefficients are kept from its checks for its sums within a bound on
 // the memory they hold: the map is the same whether every column, some or none keeps them (drops
 // of different sizes, whose coefficients differ, off the axis).
+// By the Debye series' orders the functions of each column's partial waves are kept with them, and
+// with multiple beams the coefficients of both passes.
 TEST(BeamMap, TheCoefficientsKeptFromTheChecksGiveTheSameMap)
 {
-    RunRequest r = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 5, 6);
-    r.threads = 3;
-    engine::setKeptBeamShapeBytes(0);
-    const RunResult twice = engine::run(r);
-    ASSERT_TRUE(twice.complete()) << twice.reason;
-    // (A bound of a few columns' coefficients: the first checked keep theirs, the others not.)
-    for (const std::size_t bound : {std::size_t{40000}, engine::kDefaultKeptBeamShapeBytes}) {
-        engine::setKeptBeamShapeBytes(bound);
-        const RunResult kept = engine::run(r);
-        ASSERT_TRUE(kept.complete()) << kept.reason;
-        EXPECT_EQ(kept.map.s1, twice.map.s1) << "bound " << bound;
-        EXPECT_EQ(kept.map.s2, twice.map.s2) << "bound " << bound;
-        EXPECT_EQ(kept.map.perp, twice.map.perp) << "bound " << bound;
-    }
-    engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
+    for (const Method method : {Method::Mie, Method::Debye})
+        for (const bool multiple : {false, true}) {
+            if (method == Method::Mie && multiple)
+                continue;
+            const std::string what = std::string(kinds::rowOf(method).name) + (multiple ? " in multiple beams" : "");
+            RunRequest r = beamMap(method, Graph::MapAngleRadius, 2, 5, 6);
+            r.light.beam.multiple = multiple;
+            r.threads = 3;
+            engine::setKeptBeamShapeBytes(0);
+            const RunResult twice = engine::run(r);
+            ASSERT_TRUE(twice.complete()) << what << ": " << twice.reason;
+            // (A bound of a few columns' coefficients: the first checked keep theirs, the others not.)
+            for (const std::size_t bound : {std::size_t{40000}, engine::kDefaultKeptBeamShapeBytes}) {
+                engine::setKeptBeamShapeBytes(bound);
+                const RunResult kept = engine::run(r);
+                ASSERT_TRUE(kept.complete()) << what << ": " << kept.reason;
+                EXPECT_EQ(kept.map.s1, twice.map.s1) << what << ", bound " << bound;
+                EXPECT_EQ(kept.map.s2, twice.map.s2) << what << ", bound " << bound;
+                EXPECT_EQ(kept.map.perp, twice.map.perp) << what << ", bound " << bound;
+            }
+            engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
+        }
 }
 
 // Which maps in a beam the engine takes; a column past the term limit refuses the map in the beam's
@@ -447,6 +456,25 @@ void expectEachCellItsDropsAngleGraph(const RunRequest& r, const std::string& wh
         }
 }
 
+// The map `r` by the Debye series' orders `orders` (each p listed), under the central beam (its
+// rays each with its conjugate, the diffraction term where asked) or with multiple beams.
+RunRequest debyeOrdersOf(RunRequest r, std::initializer_list<std::int32_t> orders, bool central = false,
+                         bool diffraction = false, bool multiple = false)
+{
+    r.method = Method::Debye;
+    r.debye.orders.assign(51, 0);
+    r.debye.highestOrder = 0;
+    for (const std::int32_t p : orders) {
+        r.debye.orders[static_cast<std::size_t>(p)] = 1;
+        r.debye.highestOrder = std::max(r.debye.highestOrder, p);
+    }
+    r.light.beam.central = central;
+    r.rays.conjugate = central;
+    r.rays.diffraction = diffraction;
+    r.light.beam.multiple = multiple;
+    return r;
+}
+
 TEST(BeamCellMap, EachCellIsTheBeamsAngleGraphOfItsDrop)
 {
     for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary})
@@ -473,18 +501,21 @@ TEST(BeamCellMap, AVeryWideBeamIsThePlaneWavesMap)
     }
 }
 
+// By the Mie series, and by the Debye series' orders under the central beam.
 TEST(BeamCellMap, SameBitsOnAnyThreadCount)
 {
-    RunRequest r = beamCellMap(Graph::MapIndexSize);
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    ASSERT_TRUE(one.complete()) << one.reason;
-    for (const int threads : {2, 5}) {
-        r.threads = threads;
-        const RunResult many = engine::run(r);
-        ASSERT_TRUE(many.complete()) << many.reason;
-        EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << threads << " threads";
-        EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << threads << " threads";
+    for (RunRequest r : {beamCellMap(Graph::MapIndexSize), debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true)}) {
+        const std::string what(kinds::rowOf(r.method).name);
+        r.threads = 1;
+        const RunResult one = engine::run(r);
+        ASSERT_TRUE(one.complete()) << what << ": " << one.reason;
+        for (const int threads : {2, 5, 8}) {
+            r.threads = threads;
+            const RunResult many = engine::run(r);
+            ASSERT_TRUE(many.complete()) << what << ": " << many.reason;
+            EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << what << ", " << threads << " threads";
+            EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << what << ", " << threads << " threads";
+        }
     }
 }
 
@@ -539,25 +570,6 @@ TEST(BeamCellMap, TheMapsOfEfficienciesAndACellPastTheTermLimitAreRefused)
 }
 
 // ---- The maps over two parameters in a Gaussian beam by the Debye series' ray orders.
-
-// The map `r` by the Debye series' orders `orders` (each p listed), under the central beam (its
-// rays each with its conjugate, the diffraction term where asked) or with multiple beams.
-RunRequest debyeOrdersOf(RunRequest r, std::initializer_list<std::int32_t> orders, bool central = false,
-                         bool diffraction = false, bool multiple = false)
-{
-    r.method = Method::Debye;
-    r.debye.orders.assign(51, 0);
-    r.debye.highestOrder = 0;
-    for (const std::int32_t p : orders) {
-        r.debye.orders[static_cast<std::size_t>(p)] = 1;
-        r.debye.highestOrder = std::max(r.debye.highestOrder, p);
-    }
-    r.light.beam.central = central;
-    r.rays.conjugate = central;
-    r.rays.diffraction = diffraction;
-    r.light.beam.multiple = multiple;
-    return r;
-}
 
 // Each cell is the beam's angle graph of its drop by the same orders (the same beam, the rays of
 // the central beam and the mirrored beam where asked), read at the map's angle.
@@ -639,23 +651,15 @@ private:
     mutable long asked_ = 0;
 };
 
-// The same bits on any thread count; Stop before the columns keeps nothing, Stop within a cell of
-// the middle column on one thread the columns before it, each the bits of the whole map's.
-TEST(BeamCellMap, TheDebyeOrdersSameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
+// Stop before the columns keeps nothing; Stop within a cell of the middle column on one thread the
+// column before it, the bits of the whole map's.
+TEST(BeamCellMap, TheDebyeOrdersStopKeepsNothingOrTheCompleteColumns)
 {
     RunRequest r = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true);
     r.threads = 1;
     StopAtPoll counted(-1);
     const RunResult one = engine::run(r, counted);
     ASSERT_TRUE(one.complete()) << one.reason;
-    for (const int threads : {3, 8}) {
-        r.threads = threads;
-        const RunResult many = engine::run(r);
-        ASSERT_TRUE(many.complete()) << many.reason;
-        EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << threads << " threads";
-        EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << threads << " threads";
-    }
-    r.threads = 1;
     StopAfter before(0);
     const RunResult none = engine::run(r, before);
     EXPECT_EQ(none.outcome, Outcome::Stopped);
