@@ -1,8 +1,9 @@
 // beam_map_bench [THREADS [REPEAT]]
-// An angle map against radius in a Gaussian beam off the drops' axis, the engine's run of it with
-// each column's beam-shape coefficients kept from its checks for its sums, beside the same run
-// forming them twice (the bound on what is kept set to 0), in one program: the best of REPEAT
-// runs of each, taken in turn, and whether the two maps hold the same bits.
+// An angle map against radius in a Gaussian beam off the drops' axis, by the Mie series and by the
+// Debye series' orders 1 and 2, the engine's run of it with each column's beam-shape coefficients
+// (and the Debye series' functions) kept from its checks for its sums, beside the same run forming
+// them twice (the bound on what is kept set to 0), in one program: the best of REPEAT runs of each,
+// taken in turn, and whether the two maps hold the same bits.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,11 +16,16 @@
 
 namespace {
 
-engine::RunRequest beamMap(int threads)
+engine::RunRequest beamMap(int threads, kinds::Method method)
 {
     engine::RunRequest r;
     r.graph = kinds::Graph::MapAngleRadius;
-    r.method = kinds::Method::Mie;
+    r.method = method;
+    if (method == kinds::Method::Debye) {
+        r.debye.orders.assign(51, 0);
+        r.debye.orders[1] = r.debye.orders[2] = 1;
+        r.debye.highestOrder = 2;
+    }
     r.light.illumination = kinds::Illumination::Gaussian;
     r.light.wavelengths = {0.65};
     // Off the axis the coefficients run over every azimuthal order, as a large drop's do.
@@ -64,18 +70,24 @@ int main(int argc, char** argv)
 {
     const int threads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     const int repeat = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const engine::RunRequest r = beamMap(threads);
-    Timed kept, twice;
-    for (int i = 0; i < repeat; ++i) {
-        timeOnce(r, engine::kDefaultKeptBeamShapeBytes, kept);
-        timeOnce(r, 0, twice);
+    bool allSame = true;
+    for (const kinds::Method method : {kinds::Method::Mie, kinds::Method::Debye}) {
+        const engine::RunRequest r = beamMap(threads, method);
+        Timed kept, twice;
+        for (int i = 0; i < repeat; ++i) {
+            timeOnce(r, engine::kDefaultKeptBeamShapeBytes, kept);
+            timeOnce(r, 0, twice);
+        }
+        engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
+        const bool same = sameBits(kept.result.map.perp, twice.result.map.perp) &&
+                          sameBits(kept.result.map.para, twice.result.map.para);
+        allSame = allSame && same;
+        std::printf("beam map by %s, radius 10-60 um in 20 steps, 130-150 at 0.5, %d thread(s), best of %d\n",
+                    method == kinds::Method::Mie ? "the Mie series" : "the Debye series' orders 1 and 2", threads,
+                    repeat);
+        std::printf("  coefficients kept from the checks: %.3f s\n", kept.seconds);
+        std::printf("  coefficients formed twice:         %.3f s\n", twice.seconds);
+        std::printf("  kept / twice: %.2f; the same bits: %s\n", kept.seconds / twice.seconds, same ? "yes" : "NO");
     }
-    engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
-    const bool same = sameBits(kept.result.map.perp, twice.result.map.perp) &&
-                      sameBits(kept.result.map.para, twice.result.map.para);
-    std::printf("beam map, radius 10-60 um in 20 steps, 130-150 at 0.5, %d thread(s), best of %d\n", threads, repeat);
-    std::printf("  coefficients kept from the checks: %.3f s\n", kept.seconds);
-    std::printf("  coefficients formed twice:         %.3f s\n", twice.seconds);
-    std::printf("  kept / twice: %.2f; the same bits: %s\n", kept.seconds / twice.seconds, same ? "yes" : "NO");
-    return same ? 0 : 1;
+    return allSame ? 0 : 1;
 }

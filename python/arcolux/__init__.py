@@ -1193,6 +1193,8 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
 
     beam: a Gaussian beam (Beam) instead of the plane wave; the engine computes the angle graphs
     of one sphere by the Mie series under it, the curves beginning at the least angle asked for.
+    The maps over two parameters at one angle ("Map: RI v. size x", "Map: real RI v. imag RI")
+    take it too, by the Mie series or the Debye series' orders: each cell's sphere in the beam.
 
     impulse: the pulse of the impulse response (ImpulseOptions; graph "Impulse response"): the
     wavelengths are those of its band's frequency samples (wavelength is not given: the carrier
@@ -1414,17 +1416,20 @@ def request(graph="Intensity v. scattering angle", method="Mie", *, wavelength=N
         # the intensity at the fixed angle a size distribution's drops at each point.)
         # (The graphs of the whole drop are computed for a plane wave alone: the beam's series form
         # no efficiencies, and run refuses a request that names a beam for them.) (The angle maps
-        # take a beam too, each column's sphere in it.) (White light in a beam is built as asked:
-        # run refuses it in the window's words, as the window's New plot does.)
+        # take a beam too, each column's sphere in it, and so do the maps over two parameters at one
+        # angle, each cell's sphere in it.) (White light in a beam is built as asked: run refuses it
+        # in the window's words, as the window's New plot does.)
         at_fixed_angle = r.scanned == "terms" or graph.startswith(("Intensity v.", "Scattered power v."))
         drops_at_fixed_angle = r.scanned != "terms" and graph.startswith("Intensity v.")
         angle_map = r.mapped and graph.startswith("Map: angle v.")
+        cells_at_one_angle = graph in ("Map: RI v. size x", "Map: real RI v. imag RI")
         if (r.scanned and (not at_fixed_angle or (distribution is not None and not drops_at_fixed_angle))) or \
-                (r.mapped and not angle_map) or cell_map:
+                (r.mapped and not angle_map) or (cell_map and not cells_at_one_angle):
             raise ValueError("beam: a Gaussian beam falls on the angle graphs at one wavelength, of one sphere or "
-                             "a size distribution, on the angle maps, on the convergence graph and the scattered "
-                             "power against an x quantity of one sphere, and on the intensity at the fixed angle "
-                             "against an x quantity of one sphere or a size distribution")
+                             "a size distribution, on the angle maps, on the maps over two parameters at one "
+                             "angle, on the convergence graph and the scattered power against an x quantity of one "
+                             "sphere, and on the intensity at the fixed angle against an x quantity of one sphere "
+                             "or a size distribution")
         _put_beam(r, beam)
     if layers is not None:
         r.layers = layers

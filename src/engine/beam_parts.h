@@ -16,6 +16,8 @@
 #include "scattering/beams/beam_rules.h"
 #include "scattering/beams/beam_shape.h"
 #include "scattering/beams/beam_sums.h"
+#include "scattering/beams/debye_coefficients.h"
+#include "scattering/mie/series_length.h"
 #include "scattering/beams/series_limits.h"
 
 namespace engine::beam_parts {
@@ -30,14 +32,36 @@ struct MieBeamShape {
     beams::BeamShapeCoefficients shape;
 };
 
+// What the beam's sums of the Debye series' orders of a sphere stand on: the beam, its s, the
+// series' length, the limits, the functions of every partial wave, and the beam-shape coefficients
+// of each pass (the beam, and with multiple beams the beam mirrored through the axis).
+struct DebyeBeamShape {
+    beams::GaussianBeam beam;
+    double s = 0;
+    SeriesLength len;
+    beams::SeriesLimits limits;
+    beams::BeamDebyeFunctions functions;
+    std::vector<beams::BeamShapeCoefficients> passes;
+};
+
 } // namespace engine::beam_parts
 
 namespace engine {
 
-// A sphere's Mie shape of the beam formed by its checks (`beamChecks`) and taken by its sums
-// (`beamAmplitudes`), which then need not form it again; empty where it was not kept.
+// A sphere's shape of the beam formed by its checks (`beamChecks`) and taken by its sums
+// (`beamAmplitudes`), which then need not form it again: the Mie series', or the Debye series'
+// orders' with their functions; empty where it was not kept.
 struct BeamShapeSlot {
     std::optional<beam_parts::MieBeamShape> shape;
+    std::optional<beam_parts::DebyeBeamShape> debye;
+    // The bytes of the beam-shape coefficients held (the functions, a few values a partial wave,
+    // are small beside them).
+    std::size_t bytes() const;
+    void reset()
+    {
+        shape.reset();
+        debye.reset();
+    }
 };
 
 // The bytes of beam-shape coefficients a map may keep from its columns' checks for their sums

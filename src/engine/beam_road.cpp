@@ -272,6 +272,15 @@ bool debyeOrdersInTheBeam(const RunRequest& r, double x, std::complex<double> m)
 
 void setKeptBeamShapeBytes(std::size_t bytes) { keptShapeBytes.store(bytes); }
 
+std::size_t BeamShapeSlot::bytes() const
+{
+    std::size_t held = shape ? shape->shape.Bytes() : 0;
+    if (debye)
+        for (const beams::BeamShapeCoefficients& pass : debye->passes)
+            held += pass.Bytes();
+    return held;
+}
+
 std::size_t keptBeamShapeBytes() { return keptShapeBytes.load(); }
 
 bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
@@ -282,13 +291,22 @@ bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out)
     return false;
 }
 
+bool beamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out)
+{
+    if (isRayMethod(r.method))
+        return true;
+    if (debyeOrdersInTheBeam(r, x, m))
+        return debyeBeamTermsPass(r, x, m, out);
+    return mieBeamTermsPass(x, m, out);
+}
+
 Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
                   BeamShapeSlot* kept)
 {
     if (isRayMethod(r.method))
         return Series::Complete;
     if (debyeOrdersInTheBeam(r, x, m))
-        return debyeBeamChecks(r, x, m, out, progress);
+        return debyeBeamChecks(r, x, m, out, progress, kept);
     MieBeamShape p;
     const Series s = mieBeamShape(r, x, m, out, progress, p);
     if (s == Series::Complete && kept)
@@ -304,7 +322,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     if (isRayMethod(r.method))
         return rayAmplitudes(r, x, m, g, out, progress);
     if (debyeOrdersInTheBeam(r, x, m))
-        return debyeBeamAmplitudes(r, x, m, g, out, progress);
+        return debyeBeamAmplitudes(r, x, m, g, out, progress, kept);
     const Light::Beam& b = r.light.beam;
     // The shape kept from this sphere's checks is the one they would form again here.
     MieBeamShape p;

@@ -6,9 +6,12 @@
 // have always had, summed on the workers a column a job: each job writes its own cells, so the map
 // is the same bits for any thread count. By the Debye series a cell of the maps of efficiencies
 // holds those of the light its orders scatter (as the graphs of efficiencies show them: over every
-// order the Mie series' own), a cell at one angle the orders' amplitudes there. In a Gaussian beam the maps of the intensities at one angle take each cell's sphere
-// through the beam's Mie sums at that angle, on the grid from 0 degrees, as the window's cells do
-// (the maps of efficiencies are refused before: the beam's sums form none).
+// order the Mie series' own), a cell at one angle the orders' amplitudes there. In a Gaussian beam
+// the maps of the intensities at one angle take each cell's sphere through the beam's sums at that
+// angle, on the grid from 0 degrees, as the window's cells do: the Mie series', or the Debye
+// series' orders' as the beam's angle graph of one drop sums them (under the central beam the
+// orders' rays added at the map's angle). The maps of efficiencies are refused before: the beam's
+// sums form none.
 #include "engine/roads.h"
 #include "engine/cell_grid.h"
 #include "engine/map_series.h"
@@ -130,16 +133,18 @@ Series planeWaveCell(const RunRequest& r, control::QMapKind kind, double x, std:
     return status == DebyeStatus::Complete ? Series::Complete : Series::Stopped;
 }
 
-// In a Gaussian beam a cell past the term limit refuses the map before any cell is summed (the
-// beam's sums of the large cells before it would take long for nothing): false after the refusal,
-// which names the cell.
-bool beamCellsWithinTheTermLimit(const control::QMapGrid& grid, const control::QMapLayout& layout, RunResult& out)
+// In a Gaussian beam a cell past the term limit of the series the beam sums (the Mie series', or
+// the Debye series' length of its orders) refuses the map before any cell is summed (the beam's
+// sums of the large cells before it would take long for nothing): false after the refusal, which
+// names the cell.
+bool beamCellsWithinTheTermLimit(const RunRequest& r, const control::QMapGrid& grid, const control::QMapLayout& layout,
+                                 RunResult& out)
 {
     for (std::int32_t i = 0; i < out.cellMap.columns; ++i)
         for (std::int32_t j = 0; j < out.cellMap.cells; ++j) {
             const double column = out.cellMap.parameter[static_cast<std::size_t>(i)];
             const control::QMapCellInput c = control::qMapCellInput(grid, layout, column, j);
-            if (!mieBeamTermsPass(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, out)) {
+            if (!beamTermsPass(r, c.sizeParameter, {c.relIndexRe, c.relIndexIm}, out)) {
                 out.cellMap.refusedColumn = i;
                 out.cellMap.refusedCell = j;
                 return false;
@@ -235,7 +240,7 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     m.columns = r.map.steps + 1;
     m.cells = control::qMapCellCount(r.cells.steps);
     m.parameter = cellMapColumnsOf(r);
-    if (r.light.shaped() && !beamCellsWithinTheTermLimit(grid, layout, out))
+    if (r.light.shaped() && !beamCellsWithinTheTermLimit(r, grid, layout, out))
         return out;
     const std::size_t cells = static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(std::max(m.cells, 0));
     if (!allSizedUnlessStopped(cells, progress, m.values, m.efficiencies, m.s1, m.s2))

@@ -48,33 +48,20 @@ void orderSums(const RunRequest& r, const beams::BeamDebyeFunctions& functions, 
     }
 }
 
-// What the beam's sums of the Debye series' orders stand on: the beam, its s, the series' length,
-// the limits and the functions of every partial wave.
-struct DebyeBeamSeries {
-    beams::GaussianBeam beam;
-    double s = 0;
-    SeriesLength len;
-    beams::SeriesLimits limits;
-    beams::BeamDebyeFunctions functions;
-};
+using beam_parts::DebyeBeamShape;
 
 // The checks of the orders in the beam and their functions: Complete, or the refusal in `out`, or
 // Stopped.
 Series debyeBeamSeries(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
-                       DebyeBeamSeries& d)
+                       DebyeBeamShape& d)
 {
     using namespace beam_parts;
     const Light::Beam& b = r.light.beam;
     if (!beamValuesPass(b, out) || !mapPasses(b, out))
         return Series::Refused;
-    const double absMx = std::abs(m * x);
-    // The convergence graph sums further than the series needs.
-    const bool convergence = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family);
-    d.len = DebyeSeriesLength(x, absMx, convergence);
-    if (absMx > kTermCountLimit || d.len.tooLong) {
-        out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+    if (!debyeBeamTermsPass(r, x, m, out))
         return Series::Refused;
-    }
+    d.len = debyeBeamLength(r, x, m);
     if (std::find(r.debye.orders.begin(), r.debye.orders.end(), 1) == r.debye.orders.end()) {
         out = refused(std::move(out), "No rays selected", "Error", "rays");
         return Series::Refused;
@@ -99,7 +86,7 @@ Series debyeBeamSeries(const RunRequest& r, double x, std::complex<double> m, Ru
 
 // The beam-shape coefficients of pass `pass` (1: the beam mirrored through the axis, of the same
 // half-width, waist and distance from the axis).
-Series passShape(const RunRequest& r, const DebyeBeamSeries& d, int pass, RunResult& out, Progress& progress,
+Series passShape(const RunRequest& r, const DebyeBeamShape& d, int pass, RunResult& out, Progress& progress,
                  beams::BeamShapeCoefficients& shape)
 {
     using namespace beam_parts;
@@ -149,25 +136,58 @@ Series lessTheOrdersRays(const RunRequest& r, double x, std::complex<double> m, 
 
 } // namespace
 
-Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress)
+SeriesLength debyeBeamLength(const RunRequest& r, double x, std::complex<double> m)
 {
-    DebyeBeamSeries d;
+    // The convergence graph sums further than the series needs.
+    return DebyeSeriesLength(x, std::abs(m * x), kinds::scansSeriesTerms(kinds::rowOf(r.graph).family));
+}
+
+bool debyeBeamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out)
+{
+    if (std::abs(m * x) <= kTermCountLimit && !debyeBeamLength(r, x, m).tooLong)
+        return true;
+    out = refused(std::move(out), "Reduce radius or increase wavelength", "Error", "radius");
+    return false;
+}
+
+namespace {
+
+// The functions and each pass's beam-shape coefficients of the orders in the beam: Complete, or the
+// refusal in `out`, or Stopped.
+Series debyeBeamShape(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                      DebyeBeamShape& d)
+{
     Series checked = debyeBeamSeries(r, x, m, out, progress, d);
-    for (int pass = 0; checked == Series::Complete && pass < (r.light.beam.multiple ? 2 : 1); ++pass) {
-        beams::BeamShapeCoefficients shape;
-        checked = passShape(r, d, pass, out, progress, shape);
-    }
+    for (int pass = 0; checked == Series::Complete && pass < (r.light.beam.multiple ? 2 : 1); ++pass)
+        checked = passShape(r, d, pass, out, progress, d.passes.emplace_back());
+    return checked;
+}
+
+} // namespace
+
+Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                       BeamShapeSlot* kept)
+{
+    DebyeBeamShape d;
+    const Series checked = debyeBeamShape(r, x, m, out, progress, d);
+    if (checked == Series::Complete && kept)
+        kept->debye = std::move(d);
     return checked;
 }
 
 Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                           Progress& progress)
+                           Progress& progress, BeamShapeSlot* kept)
 {
     using namespace beam_parts;
     const Light::Beam& b = r.light.beam;
-    DebyeBeamSeries d;
-    if (const Series checked = debyeBeamSeries(r, x, m, out, progress, d); checked != Series::Complete)
+    // The functions and coefficients kept from this sphere's checks are those they would form again.
+    DebyeBeamShape d;
+    if (kept && kept->debye) {
+        d = std::move(*kept->debye);
+        kept->debye.reset();
+    } else if (const Series checked = debyeBeamShape(r, x, m, out, progress, d); checked != Series::Complete) {
         return checked;
+    }
     const beams::SeriesLimits& limits = d.limits;
     const beams::BeamDebyeFunctions& functions = d.functions;
     const SeriesLength& len = d.len;
@@ -187,9 +207,7 @@ Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m
     g.s2.assign(size, {0, 0});
     const int passes = b.multiple ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
-        beams::BeamShapeCoefficients shape;
-        if (const Series passed = passShape(r, d, pass, out, progress, shape); passed != Series::Complete)
-            return passed;
+        const beams::BeamShapeCoefficients& shape = d.passes[static_cast<std::size_t>(pass)];
         facts.jmaxFirstPass = shape.jmaxFirstPass;
         facts.jmax = shape.jmax;
         beams::BeamAngleRun run = angleRunOf(r, g, limits);

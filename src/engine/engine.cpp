@@ -368,8 +368,8 @@ bool beamMap(const RunRequest& r)
 }
 
 // A map over two parameters of the intensities at one angle in a Gaussian beam, without the beam's
-// convergence maps: each cell's sphere the beam's Mie sums at that angle (the maps of efficiencies
-// are refused, beamGraphRefused).
+// convergence maps: each cell's sphere the beam's sums at that angle, the Mie series' or the Debye
+// series' ray orders' (the maps of efficiencies are refused, beamGraphRefused).
 bool beamCellMap(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
@@ -585,7 +585,7 @@ bool covers(const RunRequest& r)
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
-        const bool cells = mie && beamCellMap(r);
+        const bool cells = (mie || debyeSumsAlone(r)) && beamCellMap(r);
         return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r);
     }
     if (debyeImpulseInAPlaneWave(r))

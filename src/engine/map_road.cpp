@@ -174,12 +174,12 @@ public:
     void settle(std::int32_t c)
     {
         BeamShapeSlot& slot = slots_[static_cast<std::size_t>(c)];
-        if (!slot.shape)
+        if (!slot.shape && !slot.debye)
             return;
-        const auto bytes = static_cast<std::int64_t>(slot.shape->shape.Bytes());
+        const auto bytes = static_cast<std::int64_t>(slot.bytes());
         if (left_.fetch_sub(bytes) < bytes) {
             left_.fetch_add(bytes);
-            slot.shape.reset();
+            slot.reset();
         }
     }
     BeamShapeSlot* forSums(std::int32_t c) { return &slots_[static_cast<std::size_t>(c)]; }

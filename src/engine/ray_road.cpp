@@ -83,13 +83,17 @@ void copyEndValues(const RunRequest& r, AngleGrid& g, std::int32_t first, std::i
 }
 
 // Whether the run's angles are a scan point's, on the grid from 0 degrees (the fixed angle, or the
-// power's angles), rather than along the graph's x axis.
-bool onScanGrid(const RunRequest& r) { return kinds::scannedOf(r.graph) != kinds::Scanned::None; }
+// power's angles), or a cell's of a map over two parameters (the map's one angle), rather than
+// along the graph's x axis.
+bool onScanGrid(const RunRequest& r)
+{
+    return kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::isTwoParameterMap(kinds::rowOf(r.graph).family);
+}
 
-// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's, an
-// angle map's column, whose beam sums the map's grid from 0 degrees, or a frequency sample of the
-// impulse response, whose beam sums its rows' grid from 0 degrees (an angle graph's begin at its
-// least angle).
+// Whether the beam's sums the rays are added to lie on the grid from 0 degrees: a scan point's or a
+// cell's, an angle map's column, whose beam sums the map's grid from 0 degrees, or a frequency
+// sample of the impulse response, whose beam sums its rows' grid from 0 degrees (an angle graph's
+// begin at its least angle).
 bool onGridFromZero(const RunRequest& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;

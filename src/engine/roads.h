@@ -79,7 +79,16 @@ Series beamChecks(const RunRequest& r, double x, std::complex<double> m, RunResu
                   BeamShapeSlot* kept = nullptr);
 // The term limit of the Mie sums in the beam (|m x| up to 200000): false after the window's refusal.
 bool mieBeamTermsPass(double x, std::complex<double> m, RunResult& out);
-Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress);
+// The term limit of the series the request's beam sums for a sphere (the Mie series', or the Debye
+// series' length of its orders, "Error"): false after that series' refusal. (A ray method's sums
+// have none.)
+bool beamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out);
+Series debyeBeamChecks(const RunRequest& r, double x, std::complex<double> m, RunResult& out, Progress& progress,
+                       BeamShapeSlot* kept = nullptr);
+// The length of the Debye series' orders of a sphere in the beam (the convergence graph's further),
+// and its term limit: false after the refusal ("Reduce radius or increase wavelength", "Error").
+SeriesLength debyeBeamLength(const RunRequest& r, double x, std::complex<double> m);
+bool debyeBeamTermsPass(const RunRequest& r, double x, std::complex<double> m, RunResult& out);
 
 // The Heiligenschein's bins (the request's `heiligenschein` model) over the grid's window, the
 // real parts of S1 and S2 (engine/heiligenschein_road.cpp).
@@ -94,7 +103,7 @@ RunResult debyeAnalysisRoad(const RunRequest& r, Progress& progress);
 // axis where the request asks for multiple beams) over the grid's window, which begins at the
 // least angle shown (engine/debye_beam_road.cpp). beamAmplitudes hands it the Debye series.
 Series debyeBeamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
-                           Progress& progress);
+                           Progress& progress, BeamShapeSlot* kept = nullptr);
 
 // The angle graphs of one sphere at one wavelength in a plane wave, by the Mie or the Debye series.
 RunResult angleRoad(const RunRequest& r, Progress& progress);

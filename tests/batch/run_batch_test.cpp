@@ -161,6 +161,10 @@ TEST(BatchWithoutWindow, TakesTheGaussianBeamsTheWindowComputesWithoutAWord)
         // The maps over the index: those of the intensities at one angle computed, each cell's drop
         // in the beam; those of efficiencies refused by the engine in the window's words.
         {{"Gaussian", "Map: RI v. size x", "run", "Map: real RI v. imag RI", "run"}, std::nullopt},
+        // By the Debye series' orders too, under the central beam as well.
+        {{"Gaussian", "Map: RI v. size x", "Debye", "P, 2", "run", "Map: real RI v. imag RI", "Debye", "run",
+          "Central beam", "run"},
+         std::nullopt},
         {{"Debye", "Map: Q v. RI & size x", "Gaussian", "run", "Map: Q v. Imag RI & size x", "run",
           "Map: Q v. Real RI & Imag RI", "run"},
          std::nullopt},

@@ -543,7 +543,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"OverTheIndexInAGaussianBeam",
                                 {"Debye", "Gaussian", "Gaussian w0, 5", "Map: RI v. size x", "Angle, 150", "run",
                                  "Map: real RI v. imag RI", "run", "Step, Gaussian y0, 0, 2, 2", "run",
-                                 "Gaussian w0, 9", "Map: RI v. size x", "run", "Plane", "run"}}),
+                                 "Gaussian w0, 9", "Map: RI v. size x", "run", "Plane", "run"}},
+                      // By the Debye series' orders in the beam (chosen after each map), under the
+                      // central beam and with the beam moved.
+                      RayScript{"DebyeOverTheIndexInAGaussianBeam",
+                                {"Gaussian", "Gaussian w0, 5", "Map: RI v. size x", "Debye", "P, 2", "Angle, 150",
+                                 "run", "Map: real RI v. imag RI", "Debye", "P, -2", "run", "Central beam", "run",
+                                 "Step, Gaussian y0, 0, 2, 2", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
 
 } // namespace runner_window

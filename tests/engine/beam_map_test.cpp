@@ -5,6 +5,7 @@
 // the complete columns; a column the beam refuses refuses the map; which maps the engine takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <string>
@@ -198,23 +199,32 @@ TEST(BeamMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 // Each column's beam-shape coefficients are kept from its checks for its sums within a bound on
 // the memory they hold: the map is the same whether every column, some or none keeps them (drops
 // of different sizes, whose coefficients differ, off the axis).
+// By the Debye series' orders the functions of each column's partial waves are kept with them, and
+// with multiple beams the coefficients of both passes.
 TEST(BeamMap, TheCoefficientsKeptFromTheChecksGiveTheSameMap)
 {
-    RunRequest r = beamMap(Method::Mie, Graph::MapAngleRadius, 2, 5, 6);
-    r.threads = 3;
-    engine::setKeptBeamShapeBytes(0);
-    const RunResult twice = engine::run(r);
-    ASSERT_TRUE(twice.complete()) << twice.reason;
-    // (A bound of a few columns' coefficients: the first checked keep theirs, the others not.)
-    for (const std::size_t bound : {std::size_t{40000}, engine::kDefaultKeptBeamShapeBytes}) {
-        engine::setKeptBeamShapeBytes(bound);
-        const RunResult kept = engine::run(r);
-        ASSERT_TRUE(kept.complete()) << kept.reason;
-        EXPECT_EQ(kept.map.s1, twice.map.s1) << "bound " << bound;
-        EXPECT_EQ(kept.map.s2, twice.map.s2) << "bound " << bound;
-        EXPECT_EQ(kept.map.perp, twice.map.perp) << "bound " << bound;
-    }
-    engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
+    for (const Method method : {Method::Mie, Method::Debye})
+        for (const bool multiple : {false, true}) {
+            if (method == Method::Mie && multiple)
+                continue;
+            const std::string what = std::string(kinds::rowOf(method).name) + (multiple ? " in multiple beams" : "");
+            RunRequest r = beamMap(method, Graph::MapAngleRadius, 2, 5, 6);
+            r.light.beam.multiple = multiple;
+            r.threads = 3;
+            engine::setKeptBeamShapeBytes(0);
+            const RunResult twice = engine::run(r);
+            ASSERT_TRUE(twice.complete()) << what << ": " << twice.reason;
+            // (A bound of a few columns' coefficients: the first checked keep theirs, the others not.)
+            for (const std::size_t bound : {std::size_t{40000}, engine::kDefaultKeptBeamShapeBytes}) {
+                engine::setKeptBeamShapeBytes(bound);
+                const RunResult kept = engine::run(r);
+                ASSERT_TRUE(kept.complete()) << what << ": " << kept.reason;
+                EXPECT_EQ(kept.map.s1, twice.map.s1) << what << ", bound " << bound;
+                EXPECT_EQ(kept.map.s2, twice.map.s2) << what << ", bound " << bound;
+                EXPECT_EQ(kept.map.perp, twice.map.perp) << what << ", bound " << bound;
+            }
+            engine::setKeptBeamShapeBytes(engine::kDefaultKeptBeamShapeBytes);
+        }
 }
 
 // Which maps in a beam the engine takes; a column past the term limit refuses the map in the beam's
@@ -373,10 +383,10 @@ namespace beam_map {
 
 // A map of the intensities at 137.5 degrees over the real index 1.3 .. 1.5 (an imaginary index of 0.001)
 // and the size parameter 2 .. 12, in a medium of index `medium`, in the beam 3 um off the axis, 8
-// um wide.
-RunRequest beamCellMap(Graph graph, double medium = 1)
+// um wide; by the Debye series its orders 1 and 2.
+RunRequest beamCellMap(Graph graph, double medium = 1, Method method = Method::Mie)
 {
-    RunRequest r = beamMap(Method::Mie, graph, 1.3, 1.5, 2, graph == Graph::MapIndexSize ? 0.001 : 6);
+    RunRequest r = beamMap(method, graph, 1.3, 1.5, 2, graph == Graph::MapIndexSize ? 0.001 : 6);
     r.sphere.medium = {medium};
     r.cells = {2, 12, 5, false, 137.5};
     if (graph == Graph::MapRealImaginary)
@@ -403,43 +413,74 @@ CellSphere cellByHand(const RunRequest& r, std::int32_t i, std::int32_t j)
     return {r.map.fixed, std::complex<double>(column, imaginary) / medium};
 }
 
-// Each cell is the beam's angle graph of its own drop (its radius from its size parameter at the
-// wavelength in the medium), read at the map's angle on that graph's grid from 0 degrees: |S1|^2
-// and |S2|^2 within rounding (the radius and the size parameter pass through each other).
+// Cell (i, j)'s drop alone as the beam's angle graph over 0 .. 180 degrees on the map's grid (`step`
+// degrees), written out here: its radius from its size parameter at the wavelength in the medium,
+// its index.
+RunRequest cellDropByHand(const RunRequest& r, std::int32_t i, std::int32_t j, double step)
+{
+    const CellSphere c = cellByHand(r, i, j);
+    const double medium = r.sphere.medium.front();
+    RunRequest one = r;
+    one.graph = Graph::IntensityAngle;
+    one.map = {};
+    one.cells = {};
+    one.angles = {0, 180, step};
+    one.sphere.radius = c.x * r.light.wavelengths.front() / (2 * kPi * medium);
+    one.sphere.index = {{(c.m * medium).real(), (c.m * medium).imag()}};
+    return one;
+}
+
+// Each cell of `r`'s map is the beam's angle graph of its own drop, read at the map's angle on that
+// graph's grid from 0 degrees: |S1|^2 and |S2|^2 within rounding (the radius and the size parameter
+// pass through each other).
+void expectEachCellItsDropsAngleGraph(const RunRequest& r, const std::string& what)
+{
+    ASSERT_TRUE(engine::covers(r)) << what;
+    const RunResult map = engine::run(r);
+    ASSERT_TRUE(map.complete()) << what << ": " << map.reason;
+    const engine::CellMapCells& m = map.cellMap;
+    ASSERT_EQ(m.columns, r.map.steps + 1) << what;
+    ASSERT_EQ(m.cells, static_cast<std::int32_t>(r.cells.steps) + 1) << what;
+    const double step = 90.0 / (m.angleCount - 1);
+    ASSERT_NEAR((m.angleIndex - 1) * step, r.cells.angle, 1e-9) << what;
+    for (std::int32_t i = 0; i < m.columns; ++i)
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const RunResult drop = engine::run(cellDropByHand(r, i, j, step));
+            ASSERT_TRUE(drop.complete()) << what << ": " << drop.reason;
+            const auto at = static_cast<std::size_t>(m.angleIndex);
+            const std::string cell = what + " column " + std::to_string(i) + " cell " + std::to_string(j);
+            const control::QMapCell& v = m.values[m.at(i, j)];
+            EXPECT_NEAR(v.first, std::norm(drop.angles.s1[at]), 1e-9 * std::norm(drop.angles.s1[at])) << cell;
+            EXPECT_NEAR(v.second, std::norm(drop.angles.s2[at]), 1e-9 * std::norm(drop.angles.s2[at])) << cell;
+            EXPECT_GT(v.first, 0) << cell;
+        }
+}
+
+// The map `r` by the Debye series' orders `orders` (each p listed), under the central beam (its
+// rays each with its conjugate, the diffraction term where asked) or with multiple beams.
+RunRequest debyeOrdersOf(RunRequest r, std::initializer_list<std::int32_t> orders, bool central = false,
+                         bool diffraction = false, bool multiple = false)
+{
+    r.method = Method::Debye;
+    r.debye.orders.assign(51, 0);
+    r.debye.highestOrder = 0;
+    for (const std::int32_t p : orders) {
+        r.debye.orders[static_cast<std::size_t>(p)] = 1;
+        r.debye.highestOrder = std::max(r.debye.highestOrder, p);
+    }
+    r.light.beam.central = central;
+    r.rays.conjugate = central;
+    r.rays.diffraction = diffraction;
+    r.light.beam.multiple = multiple;
+    return r;
+}
+
 TEST(BeamCellMap, EachCellIsTheBeamsAngleGraphOfItsDrop)
 {
     for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary})
-        for (const double medium : {1.0, 1.2}) {
-            const std::string what = std::string(kinds::rowOf(graph).text) + " in a medium of " + std::to_string(medium);
-            const RunRequest r = beamCellMap(graph, medium);
-            ASSERT_TRUE(engine::covers(r)) << what;
-            const RunResult map = engine::run(r);
-            ASSERT_TRUE(map.complete()) << what << ": " << map.reason;
-            const engine::CellMapCells& m = map.cellMap;
-            ASSERT_EQ(m.columns, 3) << what;
-            ASSERT_EQ(m.cells, static_cast<std::int32_t>(r.cells.steps) + 1) << what;
-            const double step = 90.0 / (m.angleCount - 1);
-            ASSERT_NEAR((m.angleIndex - 1) * step, 137.5, 1e-9) << what;
-            for (std::int32_t i = 0; i < m.columns; ++i)
-                for (std::int32_t j = 0; j < m.cells; ++j) {
-                    const CellSphere c = cellByHand(r, i, j);
-                    RunRequest one = r;
-                    one.graph = Graph::IntensityAngle;
-                    one.map = {};
-                    one.cells = {};
-                    one.angles = {0, 180, step};
-                    one.sphere.radius = c.x * r.light.wavelengths.front() / (2 * kPi * medium);
-                    one.sphere.index = {{(c.m * medium).real(), (c.m * medium).imag()}};
-                    const RunResult drop = engine::run(one);
-                    ASSERT_TRUE(drop.complete()) << what << ": " << drop.reason;
-                    const auto at = static_cast<std::size_t>(m.angleIndex);
-                    const std::string cell = what + " column " + std::to_string(i) + " cell " + std::to_string(j);
-                    const control::QMapCell& v = m.values[m.at(i, j)];
-                    EXPECT_NEAR(v.first, std::norm(drop.angles.s1[at]), 1e-9 * std::norm(drop.angles.s1[at])) << cell;
-                    EXPECT_NEAR(v.second, std::norm(drop.angles.s2[at]), 1e-9 * std::norm(drop.angles.s2[at])) << cell;
-                    EXPECT_GT(v.first, 0) << cell;
-                }
-        }
+        for (const double medium : {1.0, 1.2})
+            expectEachCellItsDropsAngleGraph(beamCellMap(graph, medium), std::string(kinds::rowOf(graph).text) +
+                                                                             " in a medium of " + std::to_string(medium));
 }
 
 // A beam 0.2 m wide on the axis over drops of a few wavelengths: the plane wave's map within 1e-6,
@@ -460,18 +501,21 @@ TEST(BeamCellMap, AVeryWideBeamIsThePlaneWavesMap)
     }
 }
 
+// By the Mie series, and by the Debye series' orders under the central beam.
 TEST(BeamCellMap, SameBitsOnAnyThreadCount)
 {
-    RunRequest r = beamCellMap(Graph::MapIndexSize);
-    r.threads = 1;
-    const RunResult one = engine::run(r);
-    ASSERT_TRUE(one.complete()) << one.reason;
-    for (const int threads : {2, 5}) {
-        r.threads = threads;
-        const RunResult many = engine::run(r);
-        ASSERT_TRUE(many.complete()) << many.reason;
-        EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << threads << " threads";
-        EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << threads << " threads";
+    for (RunRequest r : {beamCellMap(Graph::MapIndexSize), debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true)}) {
+        const std::string what(kinds::rowOf(r.method).name);
+        r.threads = 1;
+        const RunResult one = engine::run(r);
+        ASSERT_TRUE(one.complete()) << what << ": " << one.reason;
+        for (const int threads : {2, 5, 8}) {
+            r.threads = threads;
+            const RunResult many = engine::run(r);
+            ASSERT_TRUE(many.complete()) << what << ": " << many.reason;
+            EXPECT_EQ(many.cellMap.s1, one.cellMap.s1) << what << ", " << threads << " threads";
+            EXPECT_EQ(many.cellMap.s2, one.cellMap.s2) << what << ", " << threads << " threads";
+        }
     }
 }
 
@@ -523,6 +567,144 @@ TEST(BeamCellMap, TheMapsOfEfficienciesAndACellPastTheTermLimitAreRefused)
     EXPECT_EQ(out.outcome, Outcome::Refused);
     EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
     EXPECT_EQ(out.title, "Error in MIE_Gaussian sub-routine");
+}
+
+// ---- The maps over two parameters in a Gaussian beam by the Debye series' ray orders.
+
+// Each cell is the beam's angle graph of its drop by the same orders (the same beam, the rays of
+// the central beam and the mirrored beam where asked), read at the map's angle.
+TEST(BeamCellMap, EachDebyeCellIsTheBeamsAngleGraphOfItsDrop)
+{
+    struct DebyeCase {
+        const char* what;
+        Graph graph;
+        double medium;
+        std::initializer_list<std::int32_t> orders;
+        bool central, diffraction, multiple;
+    };
+    const DebyeCase cases[] = {
+        {"the reflection and the rainbow over index and size", Graph::MapIndexSize, 1, {0, 2}, false, false, false},
+        {"orders 1 and 2 over the real and imaginary index in a medium", Graph::MapRealImaginary, 1.2, {1, 2}, false,
+         false, false},
+        {"the rainbow under the central beam over index and size", Graph::MapIndexSize, 1, {2}, true, false, false},
+        {"orders 0 to 2 under the central beam with the diffraction term, over the real and imaginary index",
+         Graph::MapRealImaginary, 1, {0, 1, 2}, true, true, false},
+        {"orders 1 and 2 in multiple beams over index and size in a medium", Graph::MapIndexSize, 1.2, {1, 2}, false,
+         false, true},
+    };
+    for (const DebyeCase& c : cases)
+        expectEachCellItsDropsAngleGraph(
+            debyeOrdersOf(beamCellMap(c.graph, c.medium), c.orders, c.central, c.diffraction, c.multiple), c.what);
+}
+
+// The Debye series over all its orders is the Mie series. In drops of x = 15 .. 30 with an
+// imaginary index of 0.1 .. 0.13 in a vacuum every partial wave's orders fall off fast enough
+// that the orders 0 .. 80 are the whole series; the series' limits are typed, so that both sum the
+// same partial waves and azimuthal orders of the same beam-shape coefficients (their own choices
+// differ: the Mie series halves its azimuthal orders). Within 5e-6 of each cell: the plane wave's
+// Debye series over these orders meets the Mie series at these cells within about 1e-6 (its
+// functions' rounding, no more orders closing it), and the beam adds nothing to that.
+TEST(BeamCellMap, EveryDebyeOrderSummedIsTheMieSeriesMap)
+{
+    for (const Graph graph : {Graph::MapIndexSize, Graph::MapRealImaginary}) {
+        RunRequest mie = beamCellMap(graph);
+        if (graph == Graph::MapIndexSize) {
+            mie.map.fixed = 0.1;
+            mie.cells = {15, 30, 5, false, 137.5};
+        } else {
+            mie.map.fixed = 20;
+            mie.cells = {0.1, 0.13, 3, false, 137.5};
+        }
+        mie.light.beam.limits = engine::Light::BeamDialogs::Limits{60, 12, 70, 1000};
+        RunRequest debye = mie;
+        debye.method = Method::Debye;
+        debye.debye.orders.assign(81, 1);
+        debye.debye.highestOrder = 80;
+        const RunResult a = engine::run(mie), b = engine::run(debye);
+        ASSERT_TRUE(a.complete()) << a.reason;
+        ASSERT_TRUE(b.complete()) << b.reason;
+        ASSERT_EQ(a.cellMap.values.size(), b.cellMap.values.size());
+        for (std::size_t k = 0; k < a.cellMap.values.size(); ++k) {
+            const control::QMapCell &m = a.cellMap.values[k], &d = b.cellMap.values[k];
+            EXPECT_NEAR(d.first, m.first, 5e-6 * m.first) << kinds::rowOf(graph).text << " cell " << k;
+            EXPECT_NEAR(d.second, m.second, 5e-6 * m.second) << kinds::rowOf(graph).text << " cell " << k;
+        }
+    }
+}
+
+// A progress that asks the run to stop once it has been asked `polls` times whether to stop (never
+// where `polls` is negative), counting the questions: on one thread the sums ask at every term, so
+// a stop lands at the same term of the same cell whatever the machine's speed.
+class StopAtPoll : public engine::Progress {
+public:
+    explicit StopAtPoll(long polls) : left_(polls) {}
+    void fraction(double) override {}
+    bool stopRequested() const override
+    {
+        ++asked_;
+        return left_ >= 0 && asked_ > left_;
+    }
+    long asked() const { return asked_; }
+
+private:
+    long left_;
+    mutable long asked_ = 0;
+};
+
+// Stop before the columns keeps nothing; Stop within a cell of the middle column on one thread the
+// column before it, the bits of the whole map's.
+TEST(BeamCellMap, TheDebyeOrdersStopKeepsNothingOrTheCompleteColumns)
+{
+    RunRequest r = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true);
+    r.threads = 1;
+    StopAtPoll counted(-1);
+    const RunResult one = engine::run(r, counted);
+    ASSERT_TRUE(one.complete()) << one.reason;
+    StopAfter before(0);
+    const RunResult none = engine::run(r, before);
+    EXPECT_EQ(none.outcome, Outcome::Stopped);
+    EXPECT_EQ(none.cellMap.complete, 0);
+    // Half the questions of the whole map: within the middle one of its three columns, whose cells
+    // grow in size.
+    StopAtPoll half(counted.asked() / 2);
+    const RunResult stopped = engine::run(r, half);
+    ASSERT_EQ(stopped.outcome, Outcome::Stopped);
+    ASSERT_EQ(stopped.cellMap.complete, 1);
+    for (std::int32_t j = 0; j < stopped.cellMap.cells; ++j) {
+        ASSERT_EQ(stopped.cellMap.s1[stopped.cellMap.at(0, j)], one.cellMap.s1[one.cellMap.at(0, j)]);
+        ASSERT_EQ(stopped.cellMap.s2[stopped.cellMap.at(0, j)], one.cellMap.s2[one.cellMap.at(0, j)]);
+    }
+}
+
+// What the beam's Debye series refuses at a cell refuses the map in the words of the angle graph of
+// that cell's drop: a cell past the term limit before any cell is summed, naming the first such
+// cell in column order; no ray order chosen. The convergence maps on these maps are left to the
+// window.
+TEST(BeamCellMap, TheDebyeOrdersRefusalsAreThoseOfTheCellsDrop)
+{
+    RunRequest big = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {2});
+    // Sizes 2, 90001 and 180000: |m x| = 234000 at the last of the first column (m = 1.3).
+    big.cells = {2, 1.8e5, 2, false, 137.5};
+    const RunResult out = engine::run(big);
+    ASSERT_EQ(out.outcome, Outcome::Refused);
+    EXPECT_EQ(out.reason, "Reduce radius or increase wavelength");
+    EXPECT_EQ(out.title, "Error");
+    EXPECT_EQ(out.cellMap.refusedColumn, 0);
+    EXPECT_EQ(out.cellMap.refusedCell, 2);
+    EXPECT_EQ(out.cellMap.complete, 0);
+    const RunResult bigDrop = engine::run(cellDropByHand(big, 0, 2, 2.5));
+    EXPECT_EQ(bigDrop.reason, out.reason);
+    EXPECT_EQ(bigDrop.title, out.title);
+
+    RunRequest none = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {});
+    const RunResult noRays = engine::run(none);
+    ASSERT_EQ(noRays.outcome, Outcome::Refused);
+    EXPECT_EQ(noRays.reason, "No rays selected");
+    EXPECT_EQ(noRays.setting, "rays");
+
+    RunRequest maps = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {2});
+    maps.light.beam.map = engine::Light::Beam::Map::Ratios;
+    EXPECT_FALSE(engine::covers(maps));
 }
 
 } // namespace beam_map

@@ -45,6 +45,8 @@
 #include "refractive/ui/refractive_dialogs.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
+#include "control/series_costs_here.h"
+#include "scattering/beams/ui/beam_steps.h"
 #include "scattering/beams/series_limits.h"
 #include "mainwindow/controls/view_menu.h"
 #include "scattering/mie/ui/dlog_partial.h"
@@ -407,6 +409,64 @@ protected:
         item.userClick();
         EXPECT_TRUE(item.checked()) << comparison;
         script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
+    }
+
+    // Every cell of the engine's map painted by the window, column after column, bit for bit.
+    void expectEveryCellPainted(const engine::CellMapCells& m)
+    {
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
+        for (std::int32_t i = 0; i < m.columns; ++i)
+            for (std::int32_t j = 0; j < m.cells; ++j) {
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
+                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
+                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
+            }
+    }
+
+    // The map by the Debye series' orders in a beam run in the window: the beam's questions asked
+    // once for the map (its warning, where `warns`, at the largest drop), the request handed the
+    // value's, every cell painted the engine's, bit for bit; and the window's own Debye routine of
+    // the beam, run on each cell of the last column with the beam as read (no question asked
+    // again), gives the engine's amplitudes there, bit for bit.
+    void expectDebyeBeamMap(const AngleMap& c, bool warns, bool methodSetInTheBeam)
+    {
+        // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does
+        // (where the map's defaults turned the method to the Mie series).
+        if (methodSetInTheBeam)
+            script().expectDialog("dlogGaussianBeam",
+                                  [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        typeTheMap(c);
+        ASSERT_TRUE(script().pending().isEmpty());
+        mnuDataVisible(*f).setChecked(false);
+        int warnings = 0;
+        if (warns)
+            script().expectDialog("dlogGaussianBeam", [this, &warnings](QWidget&) {
+                ++warnings;
+                f->dialog<dlogGaussianBeam>().OKButton.userClick();
+            });
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_EQ(warnings, warns ? 1 : 0);
+        const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(c), c.graph, typedIndices(c));
+        if (!run)
+            return;
+        const engine::CellMapCells& m = run->cellMap;
+        expectEveryCellPainted(m);
+        const beam_steps::HeldBeamSteps held(handed->light.beam);
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const control::QMapCellInput drop = engine::cellSphereOf(run->request, m.parameter.back(), j);
+            f->SizeParameter = drop.sizeParameter;
+            f->RelIndexRe = drop.relIndexRe;
+            f->RelIndexIm = drop.relIndexIm;
+            f->AngleCount = m.angleCount;
+            f->FirstCalcIndex = f->LastCalcIndex = m.angleIndex;
+            control::runScatteringRoutine(*f, m.angleIndex, m.angleIndex);
+            const std::size_t at = m.at(m.columns - 1, j);
+            EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, m.angleIndex), f->AmplitudeS1(1, m.angleIndex)), m.s1[at])
+                << "the window's own routine, cell " << j;
+            EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, m.angleIndex), f->AmplitudeS2(1, m.angleIndex)), m.s2[at])
+                << "the window's own routine, cell " << j;
+        }
     }
 };
 
@@ -945,14 +1005,7 @@ TEST_F(EngineFrontMaps, AMapOverTwoParametersInABeamAsksOnceForTheMap)
     const std::optional<engine::RunResult> run = sameRequestRun(handed, value, "closed as they stand", typedIndices(c));
     if (run) {
         const engine::CellMapCells& m = run->cellMap;
-        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns);
-        for (std::int32_t i = 0; i < m.columns; ++i)
-            for (std::int32_t j = 0; j < m.cells; ++j) {
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].perp[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].first) << "column " << i << " cell " << j;
-                ASSERT_EQ(painted_[static_cast<std::size_t>(i)].para[static_cast<std::size_t>(j)],
-                          m.values[m.at(i, j)].second) << "column " << i << " cell " << j;
-            }
+        expectEveryCellPainted(m);
     }
     // The dialog showed the largest drop's limits (x = 10).
     ASSERT_EQ(lmax.size(), 1u);
@@ -986,13 +1039,56 @@ TEST_F(EngineFrontMaps, AMapOverTwoParametersInABeamAsksOnceForTheMap)
     EXPECT_TRUE(painted_.empty()) << painted_.size() << " columns painted";
 }
 
-// By the Debye series in a beam the map stays on the window's own road, cell after cell: its beam's
-// warning is asked once for the map there too, and the map is drawn whole.
+// The Debye series' orders in a beam over index and size: the orders 0 to 2 in a beam narrow enough
+// to warn; the rainbow over the real and imaginary index in a medium, in a beam off the axis.
+TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamIsTheEnginesAndTheWindowsOwnRoutine)
+{
+    expectDebyeBeamMap({.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
+                        .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
+                        .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}},
+                       true, true);
+}
+
+TEST_F(EngineFrontMaps, TheDebyeOrdersMapOverBothIndicesInABeamIsTheEnginesAndTheWindowsOwnRoutine)
+{
+    expectDebyeBeamMap({.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.1", .step = "3",
+                        .f9min = "1.3", .f9max = "1.5", .f9step = "2", .f9fixed = "8", .angle = "137.5",
+                        .medium = "1.1", .method = "Debye", .rays = "2",
+                        .beam = std::array<std::string, 4>{"0", "-2", "0", "6"}},
+                       false, false);
+}
+
+// A map over two parameters by the Debye series' orders in a beam estimated long asks "Long
+// calculation !" once, at New plot; its cells ask no more (the cells' own routine estimated the
+// whole map again at every cell, asking the question mid-map, once a cell).
+TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksOnceWhetherToRunLong)
+{
+    const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "4", .step = "2", .f9min = "1.3",
+                     .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "2",
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "4"}};
+    script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+    typeTheMap(c);
+    ASSERT_TRUE(script().pending().isEmpty());
+    // A hundred seconds a term: the nine small cells of this map (some 150 terms) would be hours.
+    control::SeriesCosts slow;
+    slow.mieTerm = slow.mieTermAngle = slow.debyeTerm = slow.debyeTermOrderAngle = slow.beamModelSecond = 100;
+    fixSeriesCosts(slow);
+    script().expectMessage("Long calculation !", tk::Yes);
+    const std::size_t before = script().shown().size();
+    const std::optional<engine::RunRequest> handed = newPlotRequest();
+    fixSeriesCosts(std::nullopt);
+    EXPECT_EQ(script().shown().size(), before + 1);
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(painted_.size(), 3u);
+}
+
+// The beam's convergence maps ticked keep the map on the window's own road, cell after cell: its
+// beam's warning is asked once for the map there too, and the map is drawn whole.
 TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
 {
     const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
                      .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
-                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}, .anglesMap = true};
     // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
     script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
     typeTheMap(c);
@@ -1003,7 +1099,7 @@ TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
         ++warnings;
         f->dialog<dlogGaussianBeam>().OKButton.userClick();
     });
-    EXPECT_FALSE(newPlotRequest()) << "the Debye series' map in a beam handed to the engine";
+    EXPECT_FALSE(newPlotRequest()) << "the map with the beam's convergence maps handed to the engine";
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(painted_.size(), 3u);
 }

@@ -139,3 +139,51 @@ def test_a_cell_past_the_term_limit_refuses_the_map_naming_the_rows_range():
     assert big.outcome == "refused"
     assert big.setting == "xmax"
     assert big.cell_map is None
+
+
+BEAM = dict(w0=6.0, x0=0.5, y0=-2.0, z0=0.5)
+
+
+def _beam(limits=None):
+    beam = arcolux.Beam(**BEAM)
+    beam.limits = limits
+    return beam
+
+
+def _beam_cell_map(method, columns, rows, limits=None, **options):
+    request = arcolux.request("Map: RI v. size x", method=method, wavelength=0.65, map=columns, cells=rows,
+                              n_medium=1.0, beam=_beam(limits), **options)
+    assert request.illumination == "Gaussian beam" and arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    return result.cell_map
+
+
+def test_the_debye_orders_map_in_a_beam_holds_each_cell_s_drop_in_the_beam():
+    # Each cell against the run of its drop alone on an angle graph in the same beam by the same
+    # orders (its radius from its size parameter), read at the map's angle on the grid from 0 degrees.
+    c = _beam_cell_map("Debye", arcolux.MapRange(min=1.3, max=1.4, steps=2, fixed=0.001),
+                       arcolux.CellRange(min=4, max=10, steps=3, angle=140), ray_orders=[1, 2])
+    assert c.angle == pytest.approx(140)
+    for i in range(c.values.shape[0]):
+        for j in range(c.values.shape[1]):
+            x, m = c.size_parameter[i, j], c.relative_index[i, j]
+            drop = arcolux.run(arcolux.request(method="Debye", wavelength=0.65, m_sphere=m, ray_orders=[1, 2],
+                                               radius=x * 0.65 / (2 * math.pi), angles=(0, 180, 10),
+                                               beam=arcolux.Beam(**BEAM)))
+            assert drop.outcome == "complete", drop.reason
+            at = int(np.searchsorted(drop.curves[0].x, 140.0))
+            assert drop.curves[0].x[at] == pytest.approx(140)
+            assert c.values[i, j, 0] == pytest.approx(drop.curves[0].y[at], rel=1e-9), (i, j)
+            assert c.values[i, j, 1] == pytest.approx(drop.curves[1].y[at], rel=1e-9), (i, j)
+
+
+def test_every_debye_order_summed_in_a_beam_is_the_mie_series_map():
+    # Drops of x = 15 .. 30 absorbing enough (k = 0.1) that the orders 0 .. 80 are the whole series,
+    # the series' limits typed so that both sum the same terms of the beam: within 5e-6, the plane
+    # wave's own agreement of the two series at these drops being about 1e-6.
+    columns = arcolux.MapRange(min=1.3, max=1.5, steps=2, fixed=0.1)
+    rows = arcolux.CellRange(min=15, max=30, steps=3, angle=137.5)
+    mie = _beam_cell_map("Mie", columns, rows, limits=(60, 12, 70, 1000))
+    debye = _beam_cell_map("Debye", columns, rows, limits=(60, 12, 70, 1000), ray_orders=list(range(81)))
+    assert debye.values == pytest.approx(mie.values, rel=5e-6)
