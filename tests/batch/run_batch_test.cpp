@@ -924,3 +924,30 @@ TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
 }
 
 } // namespace
+
+namespace {
+
+// A run whose sphere's index is undefined at its wavelength (the water formula's range passed) is
+// refused on one line: the window's message, whose lines break at carriage returns, joined by
+// blanks, as a terminal shows a line.
+TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
+{
+    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 1.9 um. Change the wavelength box, "
+                              "or choose another source of the sphere's index in the menu Advanced > Refractive index > "
+                              "Sphere.";
+    const struct {
+        const char* wavelength;
+        std::string said;
+    } cases[] = {
+        {"50", "3: The refractive index of the sphere is undefined at the wavelength 50" + range},
+        {"0.01", "3: The refractive index of the sphere is undefined at the wavelength 0.01" + range},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = runScript("undefined", {std::string("Wavelength, ") + c.wavelength, "run"});
+        EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
+        EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
+        EXPECT_TRUE(ran.records.empty());
+    }
+}
+
+} // namespace
