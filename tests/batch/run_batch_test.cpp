@@ -849,6 +849,38 @@ TEST(BatchWithoutWindow, MeetsTheSellmeierRangeAtEachPointOfAWavelengthScanBeyon
         EXPECT_NEAR(checked.request->sphere.index[i].n, bk7Index(checked.request->light.wavelengths[i]), 5e-8) << i;
 }
 
+// A Lee diagram of BK7 with the wavelength box at 0.25 um, below the glass's range: the light of
+// the box alone ("1") passes the range and is warned on the run's line; RGB light (0.45 to 0.65
+// um) and 3 wavelengths of the band (0.38 to 0.7 um) lie inside it and say nothing, whatever the
+// box holds, as the run uses none of its wavelength.
+TEST(BatchWithoutWindow, JudgesTheSellmeierRangeOfALeeDiagramAtTheWavelengthsOfItsLight)
+{
+    const struct {
+        const char* wavelengths;
+        std::size_t lights;
+        bool warned;
+    } cases[] = {{"1", 1, true}, {"RGB", 3, false}, {"3", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wavelengths);
+        batch::ScriptState s;
+        for (const files::BatchItem& item :
+             scriptOf({"Lee diagram: radius", "Wavelength, 0.25", "Radius, 10", "xmin, 135", "xmax, 145"}).items)
+            s.perform(item);
+        chooseBk7Sphere(s);
+        settings::Settings v = s.settings();
+        v.window.wavelengths = c.wavelengths;
+        s.chooseInMenus(v);
+        std::vector<std::string> said;
+        const auto request = batch::checkedRequest(s, "s.min", 9, [&said](const std::string& l) { said.push_back(l); });
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->light.wavelengths.size(), c.lights);
+        std::size_t beyond = 0;
+        for (const std::string& line : said)
+            beyond += line.rfind("s.min:9: " + kBeyondRange, 0) == 0;
+        EXPECT_EQ(beyond, c.warned ? 1u : 0u) << ::testing::PrintToString(said);
+    }
+}
+
 // A script's run lines ("FILE:LINE: ..."), the line and the words after the file's name.
 std::vector<std::string> runLinesOf(const Ran& ran)
 {

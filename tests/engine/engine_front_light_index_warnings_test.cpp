@@ -164,6 +164,29 @@ protected:
         EXPECT_EQ(at, expected) << what;
     }
 
+    // New plot of the box's wavelength alone (warned once), then of RGB and of 3 wavelengths of
+    // the band (nothing said), then of the box's alone again (warned once).
+    void expectTheLightsRangeJudged()
+    {
+        ASSERT_TRUE(runExpecting(1, kBeyondTitle, kBeyond));
+        for (const char* light : {"RGB", "3"}) {
+            SCOPED_TRACE(light);
+            cboWave(*f).userType(light);
+            const std::optional<engine::RunRequest> handed = runExpecting(0, kBeyondTitle, kBeyond);
+            ASSERT_TRUE(handed) << "the run was not handed to the engine";
+            EXPECT_EQ(handed->light.wavelengths.size(), 3u);
+            EXPECT_TRUE(handed->indexWarnings.empty());
+            EXPECT_TRUE(script().shown().empty());
+        }
+        // (Over the angles, the light of the box alone looks the box up as it is chosen, and warns.)
+        if (!kinds::isLeeDiagram(f->GraphType))
+            script().expectMessage(kBeyondTitle, kBeyond, tk::Ok);
+        cboWave(*f).userType("1");
+        const std::optional<engine::RunRequest> alone = runExpecting(1, kBeyondTitle, kBeyond);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(alone->indexWarnings.size(), 1u);
+    }
+
     std::function<void(Form1&)> paint_;
     std::vector<std::size_t> boxesAtColumn_;
 };
@@ -222,6 +245,30 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIs
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{1, 1, 1})) << "a warning after a column was drawn";
     const Held onEngine = held();
     EXPECT_TRUE(ownLoop(kBeyondTitle, kBeyond) == onEngine) << "the window's own steps give other colours";
+}
+
+// The same diagram in RGB light (0.45 to 0.65 um, inside the glass's range) right after the diagram
+// of the box's wavelength alone: nothing is said, as the runner says nothing, for the run uses none
+// of the box's wavelength; the light of the box alone again is warned once.
+TEST_F(LightIndexWarningsFront, ALeeDiagramInRgbLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
+{
+    choose("Lee diagram: radius");
+    cboWave(*f).userType("1");
+    txtLambda(*f).userType("0.25");
+    chooseFittedGlassInAVacuum(*f, true);
+    typeTheDiagramsSteps();
+    expectTheLightsRangeJudged();
+}
+
+// White light over the angles alike.
+TEST_F(LightIndexWarningsFront, WhiteLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
+{
+    cboWave(*f).userType("1");
+    txtLambda(*f).userType("0.25");
+    chooseFittedGlassInAVacuum(*f, true);
+    txtRadius(*f).userType("10");
+    typeRange("135", "145", "0.5");
+    expectTheLightsRangeJudged();
 }
 
 } // namespace light_warnings_front
