@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control/engine_front.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "fitted_glass.h"
@@ -226,6 +227,25 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
     const Held onEngine = held();
     EXPECT_TRUE(ownLoop(kNegativeTitle, kNegative) == onEngine) << "the window's own steps give other colours";
+}
+
+// The same diagram refused by the engine after its warnings were said (its result turned into a
+// refusal, as a drop the engine cannot sum gives one): the window's steps compute it and say none of
+// the warnings again.
+TEST_F(LightIndexWarningsFront, ALeeDiagramTheEngineRefusesAfterItsWarningsSaysThemOnce)
+{
+    choose("Lee diagram: radius");
+    chooseGainMedium();
+    cboWave(*f).userType("RGB");
+    typeTheDiagramsSteps();
+    control::setEngineResultHook([](engine::RunResult& r) {
+        r.outcome = engine::Outcome::Refused;
+        r.lee = {};
+    });
+    const std::optional<engine::RunRequest> handed = runExpecting(4, kNegativeTitle, kNegative);
+    ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
+    EXPECT_EQ(script().shown().size(), 4u) << "a warning said again";
+    EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
 }
 
 // A Lee diagram in the light of the wavelength box alone, beyond the glass's range: its one warning
