@@ -214,7 +214,8 @@ TEST_F(LightIndexWarningsFront, WhiteLightOfAGainMediumIsSaidEachWavelengthsWarn
 }
 
 // A Lee diagram of the gain medium in RGB over 3 radii: the four warnings before the first column is
-// drawn, none at the later steps; the window's own steps give the same colours.
+// drawn, none at the later steps; the window's own steps give the same colours; refused by the
+// engine, the window's steps say none of them again.
 TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsOnce)
 {
     choose("Lee diagram: radius");
@@ -227,23 +228,13 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
     const Held onEngine = held();
     EXPECT_TRUE(ownLoop(kNegativeTitle, kNegative) == onEngine) << "the window's own steps give other colours";
-}
-
-// The same diagram refused by the engine after its warnings were said (its result turned into a
-// refusal, as a drop the engine cannot sum gives one): the window's steps compute it and say none of
-// the warnings again.
-TEST_F(LightIndexWarningsFront, ALeeDiagramTheEngineRefusesAfterItsWarningsSaysThemOnce)
-{
-    choose("Lee diagram: radius");
-    chooseGainMedium();
-    cboWave(*f).userType("RGB");
-    typeTheDiagramsSteps();
+    // Refused by the engine after its warnings were said (its result turned into a refusal, as a
+    // drop the engine cannot sum gives one): the window's steps compute it and say none again.
     control::setEngineResultHook([](engine::RunResult& r) {
         r.outcome = engine::Outcome::Refused;
         r.lee = {};
     });
-    const std::optional<engine::RunRequest> handed = runExpecting(4, kNegativeTitle, kNegative);
-    ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
+    ASSERT_TRUE(runExpecting(4, kNegativeTitle, kNegative)) << "the diagram was not handed to the engine";
     EXPECT_EQ(script().shown().size(), 4u) << "a warning said again";
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
 }
