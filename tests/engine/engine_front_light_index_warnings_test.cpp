@@ -165,6 +165,15 @@ protected:
         EXPECT_EQ(at, expected) << what;
     }
 
+    // The glass in the light of the wavelength box alone, at 0.25 um, below the glass's range: its
+    // look-up as it is chosen warns.
+    void glassAtTheBoxBelowItsRange()
+    {
+        cboWave(*f).userType("1");
+        txtLambda(*f).userType("0.25");
+        chooseFittedGlassInAVacuum(*f, true);
+    }
+
     // New plot of the box's wavelength alone (warned once), then of RGB and of 3 wavelengths of
     // the band (nothing said), then of the box's alone again (warned once).
     void expectTheLightsRangeJudged()
@@ -244,10 +253,7 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
 TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIsWarnedOnce)
 {
     choose("Lee diagram: radius");
-    cboWave(*f).userType("1");
-    // (At 0.25 um, below the glass's range: its look-up as it is chosen warns.)
-    txtLambda(*f).userType("0.25");
-    chooseFittedGlassInAVacuum(*f, true);
+    glassAtTheBoxBelowItsRange();
     typeTheDiagramsSteps();
     const std::optional<engine::RunRequest> handed = runExpecting(1, kBeyondTitle, kBeyond);
     ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
@@ -264,9 +270,7 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIs
 TEST_F(LightIndexWarningsFront, ALeeDiagramInRgbLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
 {
     choose("Lee diagram: radius");
-    cboWave(*f).userType("1");
-    txtLambda(*f).userType("0.25");
-    chooseFittedGlassInAVacuum(*f, true);
+    glassAtTheBoxBelowItsRange();
     typeTheDiagramsSteps();
     expectTheLightsRangeJudged();
 }
@@ -274,9 +278,7 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramInRgbLightInsideTheGlasssRangeSaysNot
 // White light over the angles alike.
 TEST_F(LightIndexWarningsFront, WhiteLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
 {
-    cboWave(*f).userType("1");
-    txtLambda(*f).userType("0.25");
-    chooseFittedGlassInAVacuum(*f, true);
+    glassAtTheBoxBelowItsRange();
     txtRadius(*f).userType("10");
     typeRange("135", "145", "0.5");
     expectTheLightsRangeJudged();
