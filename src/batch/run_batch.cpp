@@ -87,9 +87,10 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
     if (r.request || r.setting.rfind("inhomogeneous.", 0) != 0)
         return std::nullopt;
     const std::string run = " (the run at line " + std::to_string(runLine) + " is not computed)";
+    const std::string reason = input_rules::terminalLine(r.reason);
     if (const auto place = s.wrote(r.setting))
-        return file + ":" + std::to_string(place->line) + ": \"" + place->keyword + "\": " + r.reason + run;
-    return file + ":" + std::to_string(runLine) + ": " + r.reason + run;
+        return file + ":" + std::to_string(place->line) + ": \"" + place->keyword + "\": " + reason + run;
+    return file + ":" + std::to_string(runLine) + ": " + reason + run;
 }
 
 } // namespace
@@ -263,7 +264,9 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
     }
     engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
     if (!r.request) {
-        say(profileRefusal(s, r, path, line).value_or(where + r.reason));
+        // The engine's reason is the window's message (an index undefined at the run's wavelength
+        // in three lines): the run's line says it on one.
+        say(profileRefusal(s, r, path, line).value_or(where + input_rules::terminalLine(r.reason)));
         return std::nullopt;
     }
     // A warning that goes with an index (a Sellmeier material beyond its range, an imaginary

@@ -59,6 +59,12 @@ std::optional<Refusal> angleGraphRefusal(Form1& f)
             f.values().illumination == kinds::Illumination::Gaussian &&
                 (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)))
         return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
+    // A mean of intensities has no phase for the lower panel of "Intensity + Phase".
+    const auto graph = f.graphKind();
+    if (const auto why = settings::distributionPhaseRefusal(
+            f.values().sizes == settings::Sizes::Disperse && !kinds::isColourImage(s.GraphType),
+            f.values().ampPhase && graph && kinds::offersAmplitudes(*graph)))
+        return std::optional<Refusal>(Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)});
     if (f.values().sizes == settings::Sizes::Disperse && s.WavelengthCount == 1 && !kinds::isColourImage(s.GraphType)) {
         if (svc.DispCalcRefuses)
             return svc.DispCalcRefuses(f);

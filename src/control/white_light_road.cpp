@@ -490,6 +490,9 @@ struct LeeDiagramOnEngine::Run {
     bool asked = false;
     std::optional<engine::RunResult> result;
     IndexSource quiet;
+    // Held once the light's warnings were said before the engine's run: where the engine then
+    // refuses the diagram and the window's steps compute it, their look-ups say them no more.
+    std::optional<IndexWarningsSaid> warned;
 };
 
 namespace {
@@ -550,7 +553,7 @@ LoopEnd wavelengthsOfLeeColumn(Form1& f, const engine::RunResult& r, const Index
 // or refused it (a drop past the term limit), which the window's steps then run and say what they
 // have to say. What the index models say at the light's wavelengths is said once, before the run:
 // every step has the same light and the same indices (`laterSteps` says nothing again).
-std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last)
+std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last, std::optional<IndexWarningsSaid>& warned)
 {
     // (An index look-up other than the models' own is the window's to ask at each step.)
     if (f.values().sizes == settings::Sizes::Disperse || last < 0 || !lookUpIsRefRel())
@@ -560,6 +563,7 @@ std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last)
         !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
     sayLightIndexWarnings(*made.request);
+    warned.emplace();
     const auto columns = static_cast<std::int64_t>(last) + 1;
     const auto start = std::chrono::steady_clock::now();
     engine::RunResult r = runOnEngine(f, *made.request, [&](double done) {
@@ -582,7 +586,7 @@ std::optional<LoopEnd> leeColumnOfEngine(Form1& f)
     if (!e->asked && s.StepIndex == 0) {
         e->asked = true;
         const auto runState = s.RunState;
-        e->result = leeDiagramRun(f, e->last);
+        e->result = leeDiagramRun(f, e->last, e->warned);
         if (!e->result)
             return std::nullopt;
         e->quiet = quietIndicesAtWavelength(f);

@@ -461,6 +461,14 @@ std::optional<settings::DistributionRefusal> distributionMatrixRefused(const Run
     return settings::distributionMatrixRefusal(!r.distribution.samples.empty(), r.graph);
 }
 
+// "Intensity + Phase" over a size distribution on the angle graphs: the window's New plot refuses
+// it, and the engine answers with the same words.
+std::optional<settings::DistributionRefusal> distributionPhaseRefused(const RunRequest& r)
+{
+    return settings::distributionPhaseRefusal(!r.distribution.samples.empty() && angleRoadGraph(r.graph),
+                                              r.curves.phases && kinds::offersAmplitudes(r.graph));
+}
+
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
@@ -539,7 +547,8 @@ bool covers(const RunRequest& r)
     if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
-        beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionMethodRefused(r))
+        beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
+        distributionMethodRefused(r))
         return true;
     if (settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph))
         return true;
@@ -676,6 +685,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
     if (const auto why = beamMapDistributionRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = distributionMatrixRefused(request))
+        return refused(std::move(out), why->text, why->title, "distribution");
+    if (const auto why = distributionPhaseRefused(request))
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = distributionMethodRefused(request))
         return refused(std::move(out), why->text, why->title, "method");

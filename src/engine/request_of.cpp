@@ -408,6 +408,25 @@ void keepIndexWarnings(const refractive::IndexOutcome& looked, std::int32_t at, 
     }
 }
 
+namespace {
+
+void lightWarningsAtTheBox(const settings::Settings& s, const IndexData& data, double lambda, RunRequest& r)
+{
+    // Light of several wavelengths (white light, RGB, a count; a Lee diagram's too): the look-up at
+    // the wavelength box warns as the look-ups of such a run do. A Sellmeier material's range is
+    // judged over the light's band by the checks, not at the box's wavelength, which the run does
+    // not use.
+    if (r.light.spectrum.weights.empty())
+        return;
+    std::erase_if(r.indexWarnings, [](const IndexWarning& w) { return w.at == -1; });
+    const auto count = static_cast<int>(r.light.wavelengths.size());
+    RunRequest box;
+    keepIndexWarnings(refractive::evaluate_indices(indexSourcesOf(s, data, count), lambda), -1, box);
+    r.indexWarnings.insert(r.indexWarnings.begin(), box.indexWarnings.begin(), box.indexWarnings.end());
+}
+
+} // namespace
+
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out)
 {
     out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
@@ -511,6 +530,7 @@ RequestOf requestOf(const settings::Settings& s, const IndexData& data, const di
         return out;
     if (!coated && !leeOf(s, data, r, out))
         return out;
+    lightWarningsAtTheBox(s, data, lambda, r);
     if (!distributionOf(s, r, sizeTable, out))
         return out;
     if (coated && !layersOf(s, data, r, out))

@@ -34,6 +34,7 @@
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/logo_position_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
+#include "settings/distribution_choice.h"
 #include "mainwindow/controls/mnuIntPol.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
 #include "mainwindow/controls/mnuPolarPlot.h"
@@ -180,6 +181,12 @@ void mnuAmpPhase_Click(Form1& f)
     }
     if (f.WavelengthCount != 1 || f.InputsChanged != 0)
         return;
+    // A size distribution's mean has no phase: the tick is refused, as New plot refuses it.
+    if (const auto why = settings::distributionPhaseRefusal(f.values().sizes == settings::Sizes::Disperse,
+                                                            !f.values().ampPhase)) {
+        refuse(QString::fromStdString(why->text));
+        return;
+    }
     if (f.values().ampPhase) {
         mnuAmpPhase(f).setChecked(false);
     } else {

@@ -676,7 +676,11 @@ Verdict beamSettings(const Inputs& in)
 
 Verdict negativeImaginaryIndex(const Inputs& in)
 {
-    if (!refractive::imaginaryPartRefused(number(in.w.refractImag)))
+    // Only a value the run computes with is refused: where the sphere's index comes from a
+    // source (a data file of a gain medium), the box shows that source's value at its wavelength,
+    // which the look-ups warn about at each wavelength the run uses; setting the box to 0 would
+    // change nothing the run reads.
+    if (!in.sphereTyped || !refractive::imaginaryPartRefused(number(in.w.refractImag)))
         return std::nullopt;
     // The value refused is named: the box takes 0 in its place, and each value of a stepped
     // imaginary part that is refused is a record missing from a batch, which a batch says once a

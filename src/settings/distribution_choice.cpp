@@ -63,4 +63,14 @@ std::optional<DistributionRefusal> distributionMatrixRefusal(bool disperse, kind
     return DistributionRefusal{"This graph type is available only for monodisperse calculations", "Error"};
 }
 
+std::optional<DistributionRefusal> distributionPhaseRefusal(bool disperse, bool phases)
+{
+    if (!disperse || !phases)
+        return std::nullopt;
+    return DistributionRefusal{"Intensity + Phase is calculated for monodisperse droplets: the mean over a size "
+                               "distribution adds intensities, which have no phase. Calculate with \"Mono\", or "
+                               "untick \"Intensity + Phase\"",
+                               "Disperse calculations"};
+}
+
 } // namespace settings

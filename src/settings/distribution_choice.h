@@ -46,4 +46,10 @@ std::optional<DistributionRefusal> distributionMethodRefusal(kinds::Method metho
 // without a window whose request carries a distribution's samples.
 std::optional<DistributionRefusal> distributionMatrixRefusal(bool disperse, kinds::Graph graph);
 
+// "Intensity + Phase" over a size distribution: the drops' mean is of intensities, added without
+// their phases, so there is no phase of the mean to draw in the lower panel (nor one drop's to stand
+// for it). New plot refuses it in these words, and so does a run without a window whose request
+// carries a distribution's samples and the phases.
+std::optional<DistributionRefusal> distributionPhaseRefusal(bool disperse, bool phases);
+
 } // namespace settings

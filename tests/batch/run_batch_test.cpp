@@ -853,6 +853,38 @@ TEST(BatchWithoutWindow, MeetsTheSellmeierRangeAtEachPointOfAWavelengthScanBeyon
         EXPECT_NEAR(checked.request->sphere.index[i].n, bk7Index(checked.request->light.wavelengths[i]), 5e-8) << i;
 }
 
+// A Lee diagram of BK7 with the wavelength box at 0.25 um, below the glass's range: the light of
+// the box alone ("1") passes the range and is warned on the run's line; RGB light (0.45 to 0.65
+// um) and 3 wavelengths of the band (0.38 to 0.7 um) lie inside it and say nothing, whatever the
+// box holds, as the run uses none of its wavelength.
+TEST(BatchWithoutWindow, JudgesTheSellmeierRangeOfALeeDiagramAtTheWavelengthsOfItsLight)
+{
+    const struct {
+        const char* wavelengths;
+        std::size_t lights;
+        bool warned;
+    } cases[] = {{"1", 1, true}, {"RGB", 3, false}, {"3", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wavelengths);
+        batch::ScriptState s;
+        for (const files::BatchItem& item :
+             scriptOf({"Lee diagram: radius", "Wavelength, 0.25", "Radius, 10", "xmin, 135", "xmax, 145"}).items)
+            s.perform(item);
+        chooseBk7Sphere(s);
+        settings::Settings v = s.settings();
+        v.window.wavelengths = c.wavelengths;
+        s.chooseInMenus(v);
+        std::vector<std::string> said;
+        const auto request = batch::checkedRequest(s, "s.min", 9, [&said](const std::string& l) { said.push_back(l); });
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->light.wavelengths.size(), c.lights);
+        std::size_t beyond = 0;
+        for (const std::string& line : said)
+            beyond += line.rfind("s.min:9: " + kBeyondRange, 0) == 0;
+        EXPECT_EQ(beyond, c.warned ? 1u : 0u) << ::testing::PrintToString(said);
+    }
+}
+
 // A script's run lines ("FILE:LINE: ..."), the line and the words after the file's name.
 std::vector<std::string> runLinesOf(const Ran& ran)
 {
@@ -924,6 +956,33 @@ TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
         EXPECT_EQ(ran.status, 1) << ran.err;
         EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
         EXPECT_EQ(ran.records.size(), 1u) << ran.err;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A run whose sphere's index is undefined at its wavelength (the water formula's range passed) is
+// refused on one line: the window's message, whose lines break at carriage returns, joined by
+// blanks, as a terminal shows a line.
+TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
+{
+    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 1.9 um. Change the wavelength box, "
+                              "or choose another source of the sphere's index in the menu Advanced > Refractive index > "
+                              "Sphere.";
+    const struct {
+        const char* wavelength;
+        std::string said;
+    } cases[] = {
+        {"50", "3: The refractive index of the sphere is undefined at the wavelength 50" + range},
+        {"0.01", "3: The refractive index of the sphere is undefined at the wavelength 0.01" + range},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = runScript("undefined", {std::string("Wavelength, ") + c.wavelength, "run"});
+        EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
+        EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
+        EXPECT_TRUE(ran.records.empty());
     }
 }
 

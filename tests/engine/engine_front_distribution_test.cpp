@@ -18,6 +18,7 @@
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/choice_controls.h"
+#include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/optDisp.h"
@@ -44,6 +45,7 @@ struct DistributionChoice {
     std::string angle, qmin, qmax;
     bool clear = false;                       // a fixed index of 1.333 + 0i in a vacuum, not water's
     bool central = false;                     // Advanced > Illumination's central beam ticked
+    bool phases = false;                      // "Intensity + Phase" ticked (as a settings file holds it)
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
@@ -76,6 +78,7 @@ protected:
             txtRefractImag(*f).userType("0");
             txtRefractMedium(*f).userType("1");
         }
+        mnuAmpPhase(*f).setChecked(c.phases);
         optDisp(*f).userClick();
         if (c.distribution != f->values().distribution) {
             if (c.distribution == "Multimodal")
@@ -110,6 +113,7 @@ protected:
             s.window.qmax = c.qmax;
         }
         s.window.centralBeam = c.central;
+        s.window.ampPhase = c.phases;
         if (c.clear) {
             s.window.sphereIndex = settings::SphereIndex::Fixed;
             s.window.refractReal = "1.333";
@@ -395,6 +399,12 @@ TEST_F(EngineFrontDistribution, WhatNewPlotRefusesTheEngineRefusesInTheSameWords
         {"the scattering matrix",
          {.graph = "Scattering matrix", .size = "5", .step = "1", .clear = true},
          "This graph type is available only for monodisperse calculations", "Error", "distribution"},
+        // The drops' mean is of intensities: no phase for the lower panel of "Intensity + Phase".
+        {"Intensity + Phase",
+         {.size = "5", .step = "1", .clear = true, .phases = true},
+         "Intensity + Phase is calculated for monodisperse droplets: the mean over a size distribution adds "
+         "intensities, which have no phase. Calculate with \"Mono\", or untick \"Intensity + Phase\"",
+         "Disperse calculations", "distribution"},
         // The aperture takes no point of a scan, of one drop or of a distribution's drops alike.
         {"the aperture against radius",
          {.graph = "Intensity v. radius", .size = "5", .xmin = "5", .xmax = "6", .step = "0.01",
@@ -425,6 +435,25 @@ TEST_F(EngineFrontDistribution, WhatNewPlotRefusesTheEngineRefusesInTheSameWords
         EXPECT_EQ(out.setting, c.setting) << c.what;
         EXPECT_TRUE(out.curves.empty()) << c.what;
     }
+}
+
+// Once a distribution is computed, "Intensity + Phase" is not ticked: its click says why, and the
+// graph on show stays one panel of the drops' mean.
+TEST_F(EngineFrontDistribution, IntensityAndPhaseIsNotTickedOverADistribution)
+{
+    ASSERT_TRUE(runInTheWindow({.size = "5", .step = "1", .clear = true}).has_value());
+    ASSERT_EQ(f->InputsChanged, 0);
+    const std::size_t curves = f->ShownCurves.size();
+    script().expectMessage("Option not available",
+                           "Intensity + Phase is calculated for monodisperse droplets: the mean over a size "
+                           "distribution adds intensities, which have no phase. Calculate with \"Mono\", or "
+                           "untick \"Intensity + Phase\"",
+                           tk::Ok);
+    mnuAmpPhase(*f).userClick();
+    EXPECT_FALSE(mnuAmpPhase(*f).checked());
+    EXPECT_FALSE(f->values().ampPhase);
+    EXPECT_TRUE(f->ShownLowerCurves.empty());
+    EXPECT_EQ(f->ShownCurves.size(), curves);
 }
 
 } // namespace

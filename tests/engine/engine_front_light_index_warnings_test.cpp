@@ -4,7 +4,8 @@
 // the engine and says the warnings before it: the box's wavelength's at New plot, then each of the
 // light's wavelengths' once, in wavelength order, before the first column of a diagram is drawn, and
 // nothing again as the diagram's steps take their columns. The window's own loop (a look-up of the
-// test's in RefRel's place keeps the run there) computes the same bits.
+// test's in RefRel's place keeps the run there) computes the same bits. The index box shows the data
+// file's value at its wavelength, below 0: no input check refuses it, as the run reads the file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control/engine_front.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "fitted_glass.h"
@@ -22,6 +24,7 @@
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
+#include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRmax.h"
 #include "mainwindow/controls/txtRstep.h"
@@ -33,8 +36,6 @@ const QString kNegative = "Imaginary part of refractive index must not be negati
 const QString kNegativeTitle = "Refractive index error";
 const QString kBeyond = "Wavelength is beyond the specified limits for\rthe Sellmeier equation for Schott BK7";
 const QString kBeyondTitle = "Refractive index calculations";
-// The input check's answer to the box holding the last look-up's negative imaginary part.
-const QString kBoxRefused = "Imaginary value of RI must NOT be negative (-1.00E-03): the box is set to 0";
 
 // What the window holds of the run: the white-light tables and amplitudes over the computed angles,
 // and a Lee diagram's kept colours.
@@ -105,15 +106,12 @@ protected:
         return handed;
     }
 
-    // The same choices on the window's own loop: New plot (after the check's refusal of the box
-    // where the index is a gain medium's), every box the same warning.
-    Held ownLoop(bool refusedFirst, const QString& title, const QString& prompt)
+    // The same choices on the window's own loop: New plot, every box the same warning.
+    Held ownLoop(const QString& title, const QString& prompt)
     {
         auto& svc = control::services();
         const auto refRel = svc.RefRel;
         svc.RefRel = [refRel](Form1& w, double lambda) { return refRel(w, lambda); };
-        if (refusedFirst)
-            refusedByTheCheck();
         script().clear();
         // (Its loop looks the light up again at every step: each box it shows answered, however many.)
         for (int i = 0; i < 64; ++i)
@@ -128,15 +126,6 @@ protected:
         }
         script().clear();
         return held();
-    }
-
-    // The input check refuses the box that the last look-up left at the gain medium's k.
-    void refusedByTheCheck()
-    {
-        script().clear();
-        script().expectMessage("Input error", kBoxRefused, tk::Ok);
-        EXPECT_FALSE(newPlotRequest());
-        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("\n").toStdString();
     }
 
     Held held() const
@@ -176,6 +165,38 @@ protected:
         EXPECT_EQ(at, expected) << what;
     }
 
+    // The glass in the light of the wavelength box alone, at 0.25 um, below the glass's range: its
+    // look-up as it is chosen warns.
+    void glassAtTheBoxBelowItsRange()
+    {
+        cboWave(*f).userType("1");
+        txtLambda(*f).userType("0.25");
+        chooseFittedGlassInAVacuum(*f, true);
+    }
+
+    // New plot of the box's wavelength alone (warned once), then of RGB and of 3 wavelengths of
+    // the band (nothing said), then of the box's alone again (warned once).
+    void expectTheLightsRangeJudged()
+    {
+        ASSERT_TRUE(runExpecting(1, kBeyondTitle, kBeyond));
+        for (const char* light : {"RGB", "3"}) {
+            SCOPED_TRACE(light);
+            cboWave(*f).userType(light);
+            const std::optional<engine::RunRequest> handed = runExpecting(0, kBeyondTitle, kBeyond);
+            ASSERT_TRUE(handed) << "the run was not handed to the engine";
+            EXPECT_EQ(handed->light.wavelengths.size(), 3u);
+            EXPECT_TRUE(handed->indexWarnings.empty());
+            EXPECT_TRUE(script().shown().empty());
+        }
+        // (Over the angles, the light of the box alone looks the box up as it is chosen, and warns.)
+        if (!kinds::isLeeDiagram(f->GraphType))
+            script().expectMessage(kBeyondTitle, kBeyond, tk::Ok);
+        cboWave(*f).userType("1");
+        const std::optional<engine::RunRequest> alone = runExpecting(1, kBeyondTitle, kBeyond);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(alone->indexWarnings.size(), 1u);
+    }
+
     std::function<void(Form1&)> paint_;
     std::vector<std::size_t> boxesAtColumn_;
 };
@@ -191,18 +212,19 @@ TEST_F(LightIndexWarningsFront, WhiteLightOfAGainMediumIsSaidEachWavelengthsWarn
     for (const auto& [wavelengths, count] : {std::pair{"RGB", 3}, {"5", 5}}) {
         SCOPED_TRACE(wavelengths);
         cboWave(*f).userType(wavelengths);
-        refusedByTheCheck();
+        EXPECT_EQ(txtRefractImag(*f).text(), "-1.00E-03") << "the box shows the file's value";
         const std::optional<engine::RunRequest> handed = runExpecting(count + 1, kNegativeTitle, kNegative);
         ASSERT_TRUE(handed) << "the run was not handed to the engine";
         ASSERT_EQ(handed->light.wavelengths.size(), static_cast<std::size_t>(count));
         expectWarnedAtEveryWavelength(*handed, kNegative, wavelengths);
         const Held onEngine = held();
-        EXPECT_TRUE(ownLoop(true, kNegativeTitle, kNegative) == onEngine) << "the window's own loop gives other bits";
+        EXPECT_TRUE(ownLoop(kNegativeTitle, kNegative) == onEngine) << "the window's own loop gives other bits";
     }
 }
 
 // A Lee diagram of the gain medium in RGB over 3 radii: the four warnings before the first column is
-// drawn, none at the later steps; the window's own steps give the same colours.
+// drawn, none at the later steps; the window's own steps give the same colours; refused by the
+// engine, the window's steps say none of them again.
 TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsOnce)
 {
     choose("Lee diagram: radius");
@@ -214,7 +236,16 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
     expectWarnedAtEveryWavelength(*handed, kNegative, "RGB");
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
     const Held onEngine = held();
-    EXPECT_TRUE(ownLoop(true, kNegativeTitle, kNegative) == onEngine) << "the window's own steps give other colours";
+    EXPECT_TRUE(ownLoop(kNegativeTitle, kNegative) == onEngine) << "the window's own steps give other colours";
+    // Refused by the engine after its warnings were said (its result turned into a refusal, as a
+    // drop the engine cannot sum gives one): the window's steps compute it and say none again.
+    control::setEngineResultHook([](engine::RunResult& r) {
+        r.outcome = engine::Outcome::Refused;
+        r.lee = {};
+    });
+    ASSERT_TRUE(runExpecting(4, kNegativeTitle, kNegative)) << "the diagram was not handed to the engine";
+    EXPECT_EQ(script().shown().size(), 4u) << "a warning said again";
+    EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{4, 4, 4})) << "a warning after a column was drawn";
 }
 
 // A Lee diagram in the light of the wavelength box alone, beyond the glass's range: its one warning
@@ -222,10 +253,7 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfAGainMediumIsSaidItsLightsWarningsO
 TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIsWarnedOnce)
 {
     choose("Lee diagram: radius");
-    cboWave(*f).userType("1");
-    // (At 0.25 um, below the glass's range: its look-up as it is chosen warns.)
-    txtLambda(*f).userType("0.25");
-    chooseFittedGlassInAVacuum(*f, true);
+    glassAtTheBoxBelowItsRange();
     typeTheDiagramsSteps();
     const std::optional<engine::RunRequest> handed = runExpecting(1, kBeyondTitle, kBeyond);
     ASSERT_TRUE(handed) << "the diagram was not handed to the engine";
@@ -233,7 +261,27 @@ TEST_F(LightIndexWarningsFront, ALeeDiagramOfOneWavelengthBeyondTheGlasssRangeIs
     EXPECT_EQ(handed->indexWarnings.front().at, -1);
     EXPECT_EQ(boxesAtColumn_, (std::vector<std::size_t>{1, 1, 1})) << "a warning after a column was drawn";
     const Held onEngine = held();
-    EXPECT_TRUE(ownLoop(false, kBeyondTitle, kBeyond) == onEngine) << "the window's own steps give other colours";
+    EXPECT_TRUE(ownLoop(kBeyondTitle, kBeyond) == onEngine) << "the window's own steps give other colours";
+}
+
+// The same diagram in RGB light (0.45 to 0.65 um, inside the glass's range) right after the diagram
+// of the box's wavelength alone: nothing is said, as the runner says nothing, for the run uses none
+// of the box's wavelength; the light of the box alone again is warned once.
+TEST_F(LightIndexWarningsFront, ALeeDiagramInRgbLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
+{
+    choose("Lee diagram: radius");
+    glassAtTheBoxBelowItsRange();
+    typeTheDiagramsSteps();
+    expectTheLightsRangeJudged();
+}
+
+// White light over the angles alike.
+TEST_F(LightIndexWarningsFront, WhiteLightInsideTheGlasssRangeSaysNothingWhateverTheRunBefore)
+{
+    glassAtTheBoxBelowItsRange();
+    txtRadius(*f).userType("10");
+    typeRange("135", "145", "0.5");
+    expectTheLightsRangeJudged();
 }
 
 } // namespace light_warnings_front

@@ -135,14 +135,15 @@ double bk7Index(double lambda)
 
 // A Sellmeier material fitted from 0.3 to 2.5 um: the Lee diagram in the light of the wavelength box
 // alone, at 0.25 um, warns once (at the box's wavelength, which is the light's); in white light its
-// range is the input checks' to judge, and none of the light's wavelengths warns. Its numbers are
-// those of the material's index typed in.
+// range is the input checks' to judge over the light's band, and neither the box's wavelength, which
+// the light does not use, nor any of the light's warns. Its numbers are those of the material's
+// index typed in.
 TEST(LightIndexWarnings, ASellmeierMaterialBeyondItsRangeWarnsALeeDiagramOfOneWavelength)
 {
     const struct {
         std::string wavelengths;
         std::vector<std::int32_t> at;
-    } cases[] = {{"1", {-1}}, {"RGB", {-1}}};
+    } cases[] = {{"1", {-1}}, {"RGB", {}}};
     for (const auto& c : cases) {
         settings::Settings s = lightOf("Lee diagram: radius", c.wavelengths);
         s.window.lambda = "0.25";

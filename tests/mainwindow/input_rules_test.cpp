@@ -605,10 +605,21 @@ TEST(InputRules, NegativeImaginaryIndexAndSellmeierRange)
 {
     Expect negative{"Imaginary value of RI must NOT be negative (-1E-30): the box is set to 0", {Field::RefractImag}};
     negative.unmarkAfter = true;
+    // The box is refused where the run computes with it (typed, or the Fixed item), not where it
+    // shows the value a data file gives at its wavelength.
+    auto typed = [](const char* k) {
+        return [=](settings::Settings& s, Inputs& in) { s.window.refractImag = k, in.sphereTyped = true; };
+    };
     checkAll(negativeImaginaryIndex, {
-                                         {"0", [](auto& s, auto&) { s.window.refractImag = "0"; }, {}},
-                                         {"-1E-30", [](auto& s, auto&) { s.window.refractImag = "-1E-30"; }, negative},
-                                         {"no number", [](auto& s, auto&) { s.window.refractImag = "x"; }, {}},
+                                         {"0", typed("0"), {}},
+                                         {"-1E-30", typed("-1E-30"), negative},
+                                         {"no number", typed("x"), {}},
+                                         {"-1E-30 of a data file",
+                                          [](auto& s, auto&) {
+                                              s.window.sphereIndex = settings::SphereIndex::File;
+                                              s.window.refractImag = "-1E-30";
+                                          },
+                                          {}},
                                      });
     // The warning judges the last run's band (0.38 .. 0.7 um) against the material's range.
     auto sellmeier = [](const char* lo, const char* hi, std::int16_t count = 10) {

@@ -64,6 +64,8 @@
 #include "mainwindow/controls/lblDistance.h"
 #include "mainwindow/controls/logo_position_menu.h"
 #include "mainwindow/controls/mnuKeepParameters.h"
+#include "mainwindow/controls/mnuMieGConv.h"
+#include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/mnuRI_IAPWS.h"
 #include "mainwindow/controls/mnuRI_Segelstein.h"
@@ -1210,6 +1212,27 @@ TEST_F(ImpulseMapDrawn, AStoppedRunLeavesTheLastCompleteMapToRedraw)
     EXPECT_TRUE(w.surface().image() == plain);
 
     // A click on the map shows the response of its angle, read from the map's rows.
+    clickOpensTheResponseOf(rows);
+}
+
+// The beam's convergence maps ticked and unticked while the response is on show (their switches
+// are menu items of the expert mode): the response keeps its time rows, and Replot draws them.
+TEST_F(ImpulseMapDrawn, UntickingAConvergenceMapKeepsTheResponseOnShow)
+{
+    Form1& w = *f;
+    const std::vector<float> rows = completeMap();
+    ASSERT_EQ(w.ImpulseState, 2);
+    for (tk::MenuItem* item : {&mnuMieGConv(w), &mnuMieGConv2(w)}) {
+        item->click();
+        ASSERT_TRUE(item->checked());
+        item->click();
+        ASSERT_FALSE(item->checked());
+        EXPECT_EQ(std::vector<float>(w.LeeComp1Perp.data(), w.LeeComp1Perp.data() + w.LeeComp1Perp.size()), rows)
+            << item->caption().toStdString();
+        EXPECT_EQ(w.LeeComp1Para.size(), rows.size());
+    }
+    cmdReplot(w).click();
+    EXPECT_EQ(w.ImpulseState, 2);
     clickOpensTheResponseOf(rows);
 }
 

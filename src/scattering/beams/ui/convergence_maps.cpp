@@ -13,13 +13,22 @@
 
 namespace {
 
-// No map on: the records and the map arrays are released.
+// No map on: the records and the map arrays are released. The first two map arrays are shared
+// with the graphs that keep their rows there (an impulse response, a Lee diagram): they are
+// released only while they still hold the map drawn from the records (the records' shape), so
+// that the graph on show keeps what it shows.
 void releaseMapArrays(Form1& f)
 {
+    const auto recordsShape = [&f](const Array2<float>& a) {
+        return a.upper1() == f.MieGConvTerm1.upper1() && a.upper2() == f.MieGConvTerm1.upper2();
+    };
+    const bool mapHeld = recordsShape(f.LeeComp1Perp) && recordsShape(f.LeeComp1Para);
     for (auto* a : {&f.MieGConvTerm1, &f.MieGConvTerm2, &f.MieGConvTerm3})
         a->redim(1, 1);
-    for (auto* a : {&f.LeeComp1Perp, &f.LeeComp1Para, &f.BeamMapThird})
-        a->redim(1, 1);
+    f.BeamMapThird.redim(1, 1);
+    if (mapHeld)
+        for (auto* a : {&f.LeeComp1Perp, &f.LeeComp1Para})
+            a->redim(1, 1);
 }
 
 // A record at single precision; beyond its range, infinity of the same sign.
