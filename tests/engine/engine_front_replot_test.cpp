@@ -33,14 +33,14 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optMono.h"
 #include "platform/core/text_file.h"
+#include "replot_choices.h"
 #include "support/scratch.h"
 
 namespace {
 
-// How the drops are lit and what the graph shows beside the intensities.
-enum class Drops { One, Distribution };  // one size, or a normal distribution of five sizes
-enum class Light { PlaneWave, BeamBelow };  // a Gaussian beam 4 um below the drop's centre
-enum class Panels { One, AmplitudeAndPhase, IntensityAndPolarisation };
+using replotcheck::Drops;
+using replotcheck::Light;
+using replotcheck::Panels;
 
 // A graph as the user sets it up: the sphere, the range New plot computes and the narrower one
 // typed before Replot.
