@@ -547,7 +547,8 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
         if (lowerPanel) {
             f.ShownLowerPanel = true;
             f.ShownSeries = static_cast<std::int16_t>(b.series);
-            if (f.values().ampPhase) {
+            // (A file saved without the amplitudes gives no phases.)
+            if (f.values().ampPhase && !f.AmplitudesUnknown) {
                 double lo = 0, hi = 360;
                 Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
                      lo, hi);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <string>
@@ -15,7 +18,14 @@
 #include <vector>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
+#include "arcolux_paths.h"
+#include "files/result_file.h"
+#include "files/ui/result_file_window.h"
 #include "front_window.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves_window.h"
@@ -27,6 +37,7 @@
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuIntPol.h"
@@ -45,6 +56,7 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 #include "replot_choices.h"
+#include "platform/core/text_file.h"
 #include "support/scratch.h"
 
 namespace {
@@ -415,6 +427,125 @@ TEST_F(ReplotOfOverplots, ANarrowerRangeShowsEachDrawingsResultThere)
         EXPECT_TRUE(graphShown(name + "_fresh") == replotted)
             << "Replot drew another picture than the runs of the narrower range";
     }
+}
+
+namespace {
+
+// The rows of a result file as a reader of our files' layouts with nothing of the program's
+// (tools/read_result_files.py) reads them: the first point's index and each point's three
+// intensities.
+struct FileRows {
+    int first = 0;
+    std::vector<std::array<double, 3>> rows;
+};
+
+FileRows rowsReadApart(const std::string& path)
+{
+    FileRows out;
+    QProcess reader;
+    reader.start("python3", {QString::fromStdString(std::string(ARCOLUX_DATA_DIR) + "/../tools/read_result_files.py"),
+                             "--json", QString::fromStdString(path)});
+    EXPECT_TRUE(reader.waitForFinished(120000));
+    const QJsonDocument doc = QJsonDocument::fromJson(reader.readAllStandardOutput());
+    EXPECT_TRUE(doc.isArray() && doc.array().size() == 1) << reader.readAllStandardError().toStdString();
+    if (!doc.isArray() || doc.array().size() != 1)
+        return out;
+    const QJsonObject file = doc.array()[0].toObject();
+    for (const auto& problem : file["problems"].toArray())
+        ADD_FAILURE() << problem.toString().toStdString();
+    out.first = file["first"].toInt();
+    for (const auto& row : file["rows"].toArray()) {
+        const QJsonArray r = row.toArray();
+        out.rows.push_back({r[0].toDouble(), r[1].toDouble(), r[2].toDouble()});
+    }
+    return out;
+}
+
+} // namespace
+
+// A result file drawn over a run (Overplot from file), then a narrower range typed and Replot
+// pressed: the file's drawing shows the file's own numbers over the new range, the run's its
+// result, and the picture is the one the run and the same overplot of a file of the narrower range
+// draw. (A file's drawing holds no result: it is drawn from the points it was drawn through.)
+TEST_F(ReplotOfOverplots, AFileDrawnOverARunShowsTheFilesNumbersOverANarrowerRange)
+{
+    const Overplotted& g = kOverplottedKinds[3];  // the angles of a bow, in two panels
+    Overplotted narrower = g;
+    narrower.xmin = g.shownMin;
+    narrower.xmax = g.shownMax;
+    const std::string path = scratchPath("replot_file_over_run.mie");
+    const auto saveTheGraph = [&] {
+        const auto file = resultFileOf(*f);
+        ASSERT_TRUE(file.has_value());
+        TextFileWriter out(path);
+        files::writeResultFile(out, *file);
+        ASSERT_TRUE(out.close()) << out.error();
+    };
+    // A run at 0.5 um over the narrower range saved (its bytes kept), then one over the whole.
+    drawOverplots(1, narrower, Limits::Typed);
+    txtLambda(*f).userType("0.5");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the narrower file's run"));
+    saveTheGraph();
+    std::string narrowerFile;
+    {
+        std::ifstream in(path, std::ios::binary);
+        narrowerFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    drawOverplots(1, g, Limits::Typed);
+    txtLambda(*f).userType("0.5");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the file's run"));
+    saveTheGraph();
+    const FileRows file = rowsReadApart(path);
+    ASSERT_FALSE(file.rows.empty());
+
+    const auto runAndFile = [&](const Overplotted& range) {
+        const std::optional<engine::RunRequest> handed = drawOverplots(1, range, Limits::Typed).front();
+        script().expectOpenFile(QString::fromStdString(path));
+        mnuOverplot(*f).userClick();
+        EXPECT_EQ(f->ShownSources.size(), 2u);
+        return handed;
+    };
+    const std::optional<engine::RunRequest> handed = runAndFile(g);
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(kOverplotLambdas[0], g), "the run");
+    ASSERT_TRUE(run.has_value());
+    txtXmin(*f).userType(QString::fromStdString(g.shownMin));
+    txtXmax(*f).userType(QString::fromStdString(g.shownMax));
+    replotShowingNoRun();
+    const double step = std::stod(g.step);
+    int fileCurves = 0;
+    for (const ShownCurve& c : f->ShownCurves) {
+        ASSERT_FALSE(c.x.empty()) << c.name;
+        EXPECT_NEAR(c.x.front(), std::stod(g.shownMin), 1e-9) << c.name << " of drawing " << c.drawing;
+        EXPECT_NEAR(c.x.back(), std::stod(g.shownMax), 1e-9) << c.name << " of drawing " << c.drawing;
+        const int column = std::clamp<int>(c.series, 1, 3) - 1;
+        for (std::size_t k = 0; k < c.x.size(); ++k) {
+            const auto j = static_cast<std::size_t>(std::lround(c.x[k] / step) + 1);
+            if (c.drawing == 0) {
+                const std::vector<double>* runs[] = {&run->angles.perp, &run->angles.para, &run->angles.unpol};
+                ASSERT_LT(j, runs[column]->size());
+                ASSERT_EQ(c.y[k], (*runs[column])[j]) << c.name << " of the run at " << c.x[k];
+                continue;
+            }
+            ASSERT_GE(j, static_cast<std::size_t>(file.first));
+            const std::size_t row = j - static_cast<std::size_t>(file.first);
+            ASSERT_LT(row, file.rows.size());
+            ASSERT_EQ(c.y[k], file.rows[row][static_cast<std::size_t>(column)]) << c.name << " of the file at " << c.x[k];
+        }
+        fileCurves += c.drawing == 1;
+    }
+    EXPECT_EQ(fileCurves, 2) << "the file's drawing has not both its curves";
+    // The file holds the intensities, not the amplitudes (saved without S1 and S2): the lower
+    // panel shows the run's phases and none of the file's, which it does not know.
+    for (const ShownCurve& c : f->ShownLowerCurves)
+        EXPECT_EQ(c.drawing, 0) << c.name << ": a phase drawn for the file, which holds none";
+    expectLowerCurvesOfResults({*run}, "the run's phases", Panels::AmplitudeAndPhase);
+    const QImage replotted = graphShown("overplots_file_narrower");
+
+    // The file of the narrower range in its place, drawn over a run of that range.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << narrowerFile;
+    runAndFile(narrower);
+    EXPECT_TRUE(graphShown("overplots_file_narrower_fresh") == replotted)
+        << "Replot drew another picture than the run and the file's overplot of the narrower range";
 }
 
 // A display option chosen after the runs: how the graph is drawn again, and how it is set back.
