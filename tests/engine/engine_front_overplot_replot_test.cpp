@@ -29,9 +29,6 @@
 #include "front_window.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves_window.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
-#include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboYmax.h"
 #include "mainwindow/controls/cboYmin.h"
 #include "mainwindow/controls/OptLog.h"
@@ -39,16 +36,10 @@
 #include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/view_menu.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
-#include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/optLinear.h"
-#include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/plot_line_menu.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -107,34 +98,14 @@ const Overplotted kOverplottedKinds[] = {
      Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase, "5.2", "5.6"},
 };
 
-class ReplotOfOverplots : public FrontWindow {
+class ReplotOfOverplots : public replotcheck::ReplotWindow {
 protected:
     // New plot and two Overplots of `g`, the display options changed and the graph drawn again.
     void expectEveryDrawingFromItsResult(const Overplotted& g);
 
     void setUpSphere(const Overplotted& g)
     {
-        // Back to the plane wave, so that the graph and method are chosen without the beam's dialog.
-        if (f->values().illumination != kinds::Illumination::PlaneWave)
-            mnuPlaneWave(*f).userClick();
-        // (The graphs against size offer sizes from a distribution in the expert mode.)
-        if (g.drops == Drops::Distribution)
-            f->ExpertKeyState = 2;
-        choose(QString::fromStdString(g.graph));
-        mnuXStepLog(*f).setChecked(false);
-        chooseMethod("Mie");
-        if (g.light == Light::BeamBelow)
-            chooseTheBeam("0", "-4", "0", "6");
-        if (g.drops == Drops::Distribution) {
-            optDisp(*f).userClick();
-            pick(cboDistrib(*f), "Normal");
-            cboSD(*f).userType("10");
-            cboN(*f).userType("5");
-        } else {
-            optMono(*f).userClick();
-        }
-        mnuAmpPhase(*f).setChecked(g.panels == Panels::AmplitudeAndPhase);
-        mnuIntPol(*f).setChecked(g.panels == Panels::IntensityAndPolarisation);
+        chooseGraphOf(g.graph, g.drops, g.light, g.panels);
         mnuRI_Fixed1(*f).userClick();
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType(QString::fromStdString(g.imag));
