@@ -94,7 +94,7 @@ const Overplotted kOverplottedKinds[] = {
      Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase, "130", "150"},
     {"intensity_and_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", "0.1",
      "1e6", Drops::One, Light::PlaneWave, Panels::IntensityAndPolarisation, "130", "150"},
-    {"radius_amplitude_and_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", "0.1", "1e6",
+    {"radius_amplitude_and_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", "0", "3000",
      Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase, "5.2", "5.6"},
 };
 
