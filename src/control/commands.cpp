@@ -255,6 +255,7 @@ void runLocked(Form1& f, Run run)
     s.StopAsked = false;
     s.ResultsComplete = false;
     s.ResultsAsRecorded = false;
+    s.AmplitudesUnknown = false;
     s.RedrawOverRunRange = false;
     // Whatever started it (New plot, Overplot, a batch's run, a Replot that computes again), a
     // run tells once what it tells once a run.

@@ -1011,14 +1011,27 @@ bool takeScanResult(Form1& f, const engine::RunResult& r)
 
 bool takeDrawingResult(Form1& f, const engine::RunResult& r)
 {
-    if (kinds::isAngleGraph(st(f).GraphType)) {
+    auto& s = st(f);
+    const bool panels = (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
+    if (kinds::isAngleGraph(s.GraphType)) {
+        // (The result's curves hold the lower panel of the two panels; Replot of one drawing
+        // forms it from the amplitudes again.)
         takeAngleResult(f, r);
-        // The lower panel of the two panels is formed from the amplitudes again.
-        if (f.values().ampPhase || f.values().intPol)
+        if (panels)
             takeAngleAmplitudes(f, r);
         return true;
     }
-    return kinds::isXScan(st(f).GraphType) && takeScanResult(f, r);
+    if (!kinds::isXScan(s.GraphType) || !takeScanResult(f, r))
+        return false;
+    // The lower panel of a scan's two panels is formed from its amplitudes (or intensities).
+    if (panels && xscanIntensityOverSize(s) && f.values().sizes != settings::Sizes::Disperse &&
+        !kinds::integratesOverAngles(s.GraphType)) {
+        if (f.values().ampPhase)
+            phasesOfStoredAmplitudes(s);
+        else
+            polarisationOfStoredIntensities(s);
+    }
+    return true;
 }
 
 void displayXScan(Form1& f)

@@ -547,7 +547,8 @@ void displayCurves(Form1& f, const Array1<double>& first, const Array1<double>& 
         if (lowerPanel) {
             f.ShownLowerPanel = true;
             f.ShownSeries = static_cast<std::int16_t>(b.series);
-            if (f.values().ampPhase) {
+            // (A file saved without the amplitudes gives no phases.)
+            if (f.values().ampPhase && !f.AmplitudesUnknown) {
                 double lo = 0, hi = 360;
                 Plot(f, f.AngleCount, *phase[b.series], left, right, top, bottom, f.XMin, f.XMax,
                      lo, hi);
@@ -578,28 +579,27 @@ bool onOneGrid(const engine::RunResult& a, const engine::RunResult& b)
 }
 
 // Replot of overplotted drawings that each hold their run's result, of the graph chosen and on
-// one grid of angles or scan points, shown on one panel as their runs drew them: every drawing
-// can be drawn again from its result rather than from the points it was drawn through.
+// one grid of angles or scan points, shown as their runs drew them (one panel or the two of
+// amplitude and phase or polarisation): every drawing can be drawn again from its result rather
+// than from the points it was drawn through. (One drop or a size distribution, in a plane wave
+// or a beam: the result holds what the drawing shows of each.)
 bool drawingsHoldResults(Form1& f)
 {
     const auto& v = f.values();
     if (!f.ShownRedrawReplot || !control::services().takeDrawingResult || f.WavelengthCount != 1 ||
-        !(kinds::isAngleGraph(f.GraphType) || kinds::isXScan(f.GraphType)) || v.polarPlot || v.fft || v.intPol ||
-        v.ampPhase || f.RedrawSources.empty() || !f.RedrawSources.back().result)
+        !(kinds::isAngleGraph(f.GraphType) || kinds::isXScan(f.GraphType)) || v.polarPlot || v.fft ||
+        f.RedrawSources.empty() || !f.RedrawSources.back().result)
         return false;
     const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype);
     const engine::RunResult& last = *f.RedrawSources.back().result;
-    // (A size distribution's drawings, and a scan's in a shaped beam, are drawn from the curves
-    // they keep: their results serve a Replot of one drawing.)
-    const bool scan = kinds::isXScan(f.GraphType);
     return std::all_of(f.RedrawSources.begin(), f.RedrawSources.end(), [&](const ShownSource& s) {
-        return s.result && s.result->request.graph == graph && onOneGrid(*s.result, last) &&
-               s.result->request.distribution.samples.empty() && !(scan && s.result->request.light.shaped());
+        return s.result && s.result->request.graph == graph && onOneGrid(*s.result, last);
     });
 }
 
 // Each drawing in turn, its result back in the arrays the curves are drawn from, in the colours
-// Display gives an overplot; the last drawing's result, the last run's, stays in them.
+// Display gives an overplot; the last drawing's result, the last run's, stays in them. Of the
+// two panels, the panel the display draws now (the lower one formed from each result again).
 void drawEachFromItsResult(Form1& f, const Array1<double>& first, const Array1<double>& second,
                            const Array1<double>& third)
 {
@@ -631,7 +631,9 @@ void Display(Form1& f, const Array1<double>& first, const Array1<double>& second
     if (fromShownGraph && f.KeepYLimits == 0)
         shownGraphLimits(f);
     displayFrame(f, frame);
-    if (fromShownGraph && curvesOnShow(f) && f.KeepYLimits != 0)
+    if (fromShownGraph && curvesOnShow(f) && f.KeepYLimits != 0 && drawingsHoldResults(f))
+        drawEachFromItsResult(f, first, second, third);
+    else if (fromShownGraph && curvesOnShow(f) && f.KeepYLimits != 0)
         drawKeptLowerCurves(f);
     else if (fromShownGraph && curvesOnShow(f) && drawingsHoldResults(f))
         drawEachFromItsResult(f, first, second, third);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <memory>
 #include <string>
@@ -15,7 +18,14 @@
 #include <vector>
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
+#include "arcolux_paths.h"
+#include "files/result_file.h"
+#include "files/ui/result_file_window.h"
 #include "front_window.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves_window.h"
@@ -24,9 +34,9 @@
 #include "mainwindow/controls/OptLog.h"
 #include "mainwindow/controls/cmdOverPlot.h"
 #include "mainwindow/controls/cmdReplot.h"
+#include "mainwindow/controls/file_menu.h"
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/optLinear.h"
@@ -34,6 +44,10 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
+#include "replot_choices.h"
+#include "platform/core/text_file.h"
 #include "support/scratch.h"
 
 namespace {
@@ -41,13 +55,22 @@ namespace {
 // The wavelengths of the drawings: New plot at the first, an Overplot at each further one.
 const std::vector<std::string> kOverplotLambdas = {"0.4", "0.5", "0.6"};
 
+using replotcheck::Drops;
+using replotcheck::Light;
+using replotcheck::Panels;
+
 // A graph the drawings share: the sphere's radius, the range and step, the angle box, the
 // imaginary part of the sphere's index; the amplitude limits typed where the picture of a Replot
-// is held to that of the runs (whose limits are the first drawing's where they are automatic).
+// is held to that of the runs (whose limits are the first drawing's where they are automatic);
+// the narrower range typed before a Replot of the graph over it.
 struct Overplotted {
     const char* name;
     std::string graph, radius, xmin, xmax, step, angle, imag;
     std::string ymin, ymax;
+    Drops drops = Drops::One;
+    Light light = Light::PlaneWave;
+    Panels panels = Panels::One;
+    std::string shownMin = {}, shownMax = {};
 };
 
 const Overplotted kOverplottedAngles{"angles", "Intensity v. scattering angle", "100", "136", "144", "0.02", "0", "0",
@@ -59,16 +82,30 @@ const Overplotted kOverplottedScans[] = {
     {"q_v_radius", "Qext/Qsca/Qabs v. radius", "10", "0.5", "3", "0.01", "0", "0.01", "0.01", "10"},
 };
 
-class ReplotOfOverplots : public FrontWindow {
+// Overplots of size distributions, of scans in a beam and of the two-panel displays.
+const Overplotted kOverplottedKinds[] = {
+    {"distribution_angles", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", "0.1", "1e6",
+     Drops::Distribution, Light::PlaneWave, Panels::One, "130", "150"},
+    {"distribution_v_radius", "Intensity v. radius", "10", "5", "6", "0.05", "140", "0", "0", "3000",
+     Drops::Distribution, Light::PlaneWave, Panels::One, "5.2", "5.6"},
+    {"beam_v_radius", "Intensity v. radius", "10", "2", "3", "0.05", "140", "0", "0", "500", Drops::One,
+     Light::BeamBelow, Panels::One, "2.2", "2.8"},
+    {"amplitude_and_phase", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", "0.1", "1e6",
+     Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase, "130", "150"},
+    {"intensity_and_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", "0.1",
+     "1e6", Drops::One, Light::PlaneWave, Panels::IntensityAndPolarisation, "130", "150"},
+    {"radius_amplitude_and_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", "0", "3000",
+     Drops::One, Light::PlaneWave, Panels::AmplitudeAndPhase, "5.2", "5.6"},
+};
+
+class ReplotOfOverplots : public replotcheck::ReplotWindow {
 protected:
     // New plot and two Overplots of `g`, the display options changed and the graph drawn again.
     void expectEveryDrawingFromItsResult(const Overplotted& g);
 
     void setUpSphere(const Overplotted& g)
     {
-        choose(QString::fromStdString(g.graph));
-        mnuXStepLog(*f).setChecked(false);
-        chooseMethod("Mie");
+        chooseGraphOf(g.graph, g.drops, g.light, g.panels);
         mnuRI_Fixed1(*f).userClick();
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType(QString::fromStdString(g.imag));
@@ -117,6 +154,19 @@ protected:
         s.window.refractImag = g.imag;
         s.window.refractMedium = "1";
         putSphereAndRange(s, g.radius, lambda, g.xmin, g.xmax, g.step);
+        s.window.logSteps = false;
+        if (g.drops == Drops::Distribution) {
+            s.window.sizes = settings::Sizes::Disperse;
+            s.window.distribution = "Normal";
+            s.window.deviation = "10";
+            s.window.sizeCount = "5";
+        }
+        if (g.light == Light::BeamBelow) {
+            s.window.illumination = kinds::Illumination::Gaussian;
+            s.beam = {"0", "-4", "0", "6", "90", 0};
+        }
+        s.window.ampPhase = g.panels == Panels::AmplitudeAndPhase;
+        s.window.intPol = g.panels == Panels::IntensityAndPolarisation;
         return s;
     }
 
@@ -157,9 +207,22 @@ protected:
         replotShowingNoRun();
     }
 
+    // The index of the result's point at `x`: the angle of the grid, or the scan's point there.
+    static std::size_t pointAt(const engine::RunResult& r, double x, const std::string& what)
+    {
+        if (r.scan.x.empty())
+            return static_cast<std::size_t>(std::lround(x / r.angles.step) + 1);
+        const auto at = std::min_element(r.scan.x.begin(), r.scan.x.end(),
+                                         [&](double a, double b) { return std::abs(a - x) < std::abs(b - x); });
+        EXPECT_NEAR(*at, x, 1e-9) << what;
+        return static_cast<std::size_t>(at - r.scan.x.begin());
+    }
+
     // Every drawing's perpendicular and parallel curves on show hold, point by point, the
-    // intensities of its run's result at the angles (or the points of the scan) they pass through.
-    void expectCurvesOfResults(const std::vector<engine::RunResult>& results, const std::string& what)
+    // intensities of its run's result at the angles (or the points of the scan) they pass through:
+    // a size distribution's means (a scan's second set of columns).
+    void expectCurvesOfResults(const std::vector<engine::RunResult>& results, const std::string& what,
+                               const Overplotted& g = kOverplottedAngles)
     {
         std::vector<int> seen(results.size(), 0);
         for (const ShownCurve& c : f->ShownCurves) {
@@ -169,20 +232,13 @@ protected:
                 continue;
             const engine::RunResult& r = results[static_cast<std::size_t>(c.drawing)];
             const bool scan = !r.scan.x.empty();
-            const std::vector<double>& want = scan ? (c.series == 1 ? r.scan.perp : r.scan.para)
+            const bool means = scan && g.drops == Drops::Distribution;
+            const std::vector<double>& want = scan ? (means ? (c.series == 1 ? r.scan.plotPerp : r.scan.plotPara)
+                                                            : (c.series == 1 ? r.scan.perp : r.scan.para))
                                                    : (c.series == 1 ? r.angles.perp : r.angles.para);
             ASSERT_FALSE(c.x.empty()) << what;
             for (std::size_t k = 0; k < c.x.size(); ++k) {
-                std::size_t j = 0;
-                if (scan) {
-                    const auto at = std::min_element(r.scan.x.begin(), r.scan.x.end(), [&](double a, double b) {
-                        return std::abs(a - c.x[k]) < std::abs(b - c.x[k]);
-                    });
-                    ASSERT_NEAR(*at, c.x[k], 1e-9) << what;
-                    j = static_cast<std::size_t>(at - r.scan.x.begin());
-                } else {
-                    j = static_cast<std::size_t>(std::lround(c.x[k] / r.angles.step) + 1);
-                }
+                const std::size_t j = pointAt(r, c.x[k], what);
                 ASSERT_LT(j, want.size()) << what;
                 ASSERT_EQ(c.y[k], want[j]) << what << ": " << c.name << " of drawing " << c.drawing << " at "
                                            << c.x[k];
@@ -191,6 +247,55 @@ protected:
         }
         for (std::size_t k = 0; k < seen.size(); ++k)
             EXPECT_EQ(seen[k], 2) << what << ": drawing " << k << " has not both its curves";
+        if (g.panels != Panels::One)
+            expectLowerCurvesOfResults(results, what, g.panels);
+    }
+
+    // The phase of an amplitude in degrees, 0 to 360.
+    static double phaseOf(std::complex<double> a)
+    {
+        const double degrees = std::arg(a) * 180 / std::acos(-1.0);
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+
+    // Every drawing's curves of the lower panel hold, point by point, what its run's amplitudes
+    // give there: the phases of S1, S2 and their mean, or the degree of polarisation
+    // (|S1|^2 - |S2|^2) / (|S1|^2 + |S2|^2) of the intensities.
+    void expectLowerCurvesOfResults(const std::vector<engine::RunResult>& results, const std::string& what,
+                                    Panels panels)
+    {
+        std::vector<int> seen(results.size(), 0);
+        for (const ShownCurve& c : f->ShownLowerCurves) {
+            ASSERT_GE(c.drawing, 0) << what;
+            ASSERT_LT(static_cast<std::size_t>(c.drawing), results.size()) << what;
+            const engine::RunResult& r = results[static_cast<std::size_t>(c.drawing)];
+            const bool scan = !r.scan.x.empty();
+            const auto& s1 = scan ? r.scan.s1 : r.angles.s1;
+            const auto& s2 = scan ? r.scan.s2 : r.angles.s2;
+            const auto& perp = scan ? r.scan.perp : r.angles.perp;
+            const auto& para = scan ? r.scan.para : r.angles.para;
+            ASSERT_FALSE(c.x.empty()) << what;
+            for (std::size_t k = 0; k < c.x.size(); ++k) {
+                const std::size_t j = pointAt(r, c.x[k], what);
+                double want = 0;
+                if (panels == Panels::IntensityAndPolarisation) {
+                    ASSERT_LT(j, std::min(perp.size(), para.size())) << what;
+                    want = (perp[j] - para[j]) / (perp[j] + para[j]);
+                } else {
+                    ASSERT_LT(j, std::min(s1.size(), s2.size())) << what;
+                    const std::complex<double> a = c.series == 1 ? s1[j] : c.series == 2 ? s2[j] : (s1[j] + s2[j]) / 2.0;
+                    want = phaseOf(a);
+                }
+                // (Phases a rounding apart across 0 and 360 degrees are the same.)
+                const double apart = std::abs(c.y[k] - want);
+                ASSERT_LT(std::min(apart, std::abs(apart - 360)), 1e-9)
+                    << what << ": lower " << c.name << " of drawing " << c.drawing << " at " << c.x[k] << ": "
+                    << c.y[k] << " against " << want;
+            }
+            ++seen[static_cast<std::size_t>(c.drawing)];
+        }
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            EXPECT_GE(seen[k], 1) << what << ": drawing " << k << " has no curve in the lower panel";
     }
 };
 
@@ -217,7 +322,7 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
         ASSERT_TRUE(r.has_value());
         results.push_back(*r);
     }
-    expectCurvesOfResults(results, "as the runs drew them");
+    expectCurvesOfResults(results, "as the runs drew them", g);
     graphShown(name + "_drawn");
 
     std::vector<std::shared_ptr<const engine::RunResult>> held;
@@ -234,20 +339,184 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
     // The points kept of each drawing reversed (their extremes, which "Automatic" fits, left as
     // they are): a graph drawn from them would show other curves than the results'.
     const auto reverseKeptPoints = [&] {
-        for (ShownCurve& c : f->ShownCurves)
-            std::reverse(c.y.begin(), c.y.end());
+        for (auto* curves : {&f->ShownCurves, &f->ShownLowerCurves})
+            for (ShownCurve& c : *curves)
+                std::reverse(c.y.begin(), c.y.end());
     };
     reverseKeptPoints();
     otherScaleShowingNoRun();
-    expectCurvesOfResults(results, "replotted on the other scale");
+    expectCurvesOfResults(results, "replotted on the other scale", g);
     EXPECT_EQ(f->ShownSources.size(), 3u);
     EXPECT_TRUE(graphShown(name + "_scale") == keptScale)
         << "the results drew another picture than the points drawn";
     reverseKeptPoints();
     otherScaleShowingNoRun();
-    expectCurvesOfResults(results, "replotted on the scale of the runs");
+    expectCurvesOfResults(results, "replotted on the scale of the runs", g);
     EXPECT_TRUE(graphShown(name + "_back") == keptBack)
         << "the results drew another picture than the points drawn";
+}
+
+// Overplotted size distributions, scans in a beam and two-panel displays are drawn again from
+// their results as the plain angle graphs and scans are.
+TEST_F(ReplotOfOverplots, DistributionsBeamScansAndTwoPanelsAreDrawnFromTheirResults)
+{
+    for (const Overplotted& g : kOverplottedKinds)
+        expectEveryDrawingFromItsResult(g);
+}
+
+// Three drawings between limits typed, then a narrower x range typed and Replot pressed: no run,
+// every drawing's curves over the new range the engine's results of requests built with no window
+// (in both panels), and the picture that of New plot and the Overplots of the narrower range.
+TEST_F(ReplotOfOverplots, ANarrowerRangeShowsEachDrawingsResultThere)
+{
+    for (const Overplotted& g : kOverplottedKinds) {
+        SCOPED_TRACE(g.name);
+        const std::string name = std::string("overplots_narrower_") + g.name;
+        const std::vector<std::optional<engine::RunRequest>> handed = drawOverplots(3, g, Limits::Typed);
+        std::vector<engine::RunResult> results;
+        for (std::size_t k = 0; k < handed.size(); ++k) {
+            const std::optional<engine::RunResult> r =
+                sameRequestRun(handed[k], valueOf(kOverplotLambdas[k], g), kOverplotLambdas[k]);
+            ASSERT_TRUE(r.has_value());
+            results.push_back(*r);
+        }
+        txtXmin(*f).userType(QString::fromStdString(g.shownMin));
+        txtXmax(*f).userType(QString::fromStdString(g.shownMax));
+        replotShowingNoRun();
+        expectCurvesOfResults(results, "over the narrower range", g);
+        for (const auto* curves : {&f->ShownCurves, &f->ShownLowerCurves})
+            for (const ShownCurve& c : *curves) {
+                ASSERT_FALSE(c.x.empty()) << c.name;
+                EXPECT_NEAR(c.x.front(), std::stod(g.shownMin), 1e-9) << c.name << " of drawing " << c.drawing;
+                EXPECT_NEAR(c.x.back(), std::stod(g.shownMax), 1e-9) << c.name << " of drawing " << c.drawing;
+            }
+        const QImage replotted = graphShown(name);
+        Overplotted narrower = g;
+        narrower.xmin = g.shownMin;
+        narrower.xmax = g.shownMax;
+        drawOverplots(3, narrower, Limits::Typed);
+        EXPECT_TRUE(graphShown(name + "_fresh") == replotted)
+            << "Replot drew another picture than the runs of the narrower range";
+    }
+}
+
+namespace {
+
+// The rows of a result file as a reader of our files' layouts with nothing of the program's
+// (tools/read_result_files.py) reads them: the first point's index and each point's three
+// intensities.
+struct FileRows {
+    int first = 0;
+    std::vector<std::array<double, 3>> rows;
+};
+
+FileRows rowsReadApart(const std::string& path)
+{
+    FileRows out;
+    QProcess reader;
+    reader.start("python3", {QString::fromStdString(std::string(ARCOLUX_DATA_DIR) + "/../tools/read_result_files.py"),
+                             "--json", QString::fromStdString(path)});
+    EXPECT_TRUE(reader.waitForFinished(120000));
+    const QJsonDocument doc = QJsonDocument::fromJson(reader.readAllStandardOutput());
+    EXPECT_TRUE(doc.isArray() && doc.array().size() == 1) << reader.readAllStandardError().toStdString();
+    if (!doc.isArray() || doc.array().size() != 1)
+        return out;
+    const QJsonObject file = doc.array()[0].toObject();
+    for (const auto& problem : file["problems"].toArray())
+        ADD_FAILURE() << problem.toString().toStdString();
+    out.first = file["first"].toInt();
+    for (const auto& row : file["rows"].toArray()) {
+        const QJsonArray r = row.toArray();
+        out.rows.push_back({r[0].toDouble(), r[1].toDouble(), r[2].toDouble()});
+    }
+    return out;
+}
+
+} // namespace
+
+// A result file drawn over a run (Overplot from file), then a narrower range typed and Replot
+// pressed: the file's drawing shows the file's own numbers over the new range, the run's its
+// result, and the picture is the one the run and the same overplot of a file of the narrower range
+// draw. (A file's drawing holds no result: it is drawn from the points it was drawn through.)
+TEST_F(ReplotOfOverplots, AFileDrawnOverARunShowsTheFilesNumbersOverANarrowerRange)
+{
+    const Overplotted& g = kOverplottedKinds[3];  // the angles of a bow, in two panels
+    Overplotted narrower = g;
+    narrower.xmin = g.shownMin;
+    narrower.xmax = g.shownMax;
+    const std::string path = scratchPath("replot_file_over_run.mie");
+    const auto saveTheGraph = [&] {
+        const auto file = resultFileOf(*f);
+        ASSERT_TRUE(file.has_value());
+        TextFileWriter out(path);
+        files::writeResultFile(out, *file);
+        ASSERT_TRUE(out.close()) << out.error();
+    };
+    // A run at 0.5 um over the narrower range saved (its bytes kept), then one over the whole.
+    drawOverplots(1, narrower, Limits::Typed);
+    txtLambda(*f).userType("0.5");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the narrower file's run"));
+    saveTheGraph();
+    std::string narrowerFile;
+    {
+        std::ifstream in(path, std::ios::binary);
+        narrowerFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    drawOverplots(1, g, Limits::Typed);
+    txtLambda(*f).userType("0.5");
+    ASSERT_TRUE(newPlotRequestShowingNoMessage("the file's run"));
+    saveTheGraph();
+    const FileRows file = rowsReadApart(path);
+    ASSERT_FALSE(file.rows.empty());
+
+    const auto runAndFile = [&](const Overplotted& range) {
+        const std::optional<engine::RunRequest> handed = drawOverplots(1, range, Limits::Typed).front();
+        script().expectOpenFile(QString::fromStdString(path));
+        mnuOverplot(*f).userClick();
+        EXPECT_EQ(f->ShownSources.size(), 2u);
+        return handed;
+    };
+    const std::optional<engine::RunRequest> handed = runAndFile(g);
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, valueOf(kOverplotLambdas[0], g), "the run");
+    ASSERT_TRUE(run.has_value());
+    txtXmin(*f).userType(QString::fromStdString(g.shownMin));
+    txtXmax(*f).userType(QString::fromStdString(g.shownMax));
+    replotShowingNoRun();
+    const double step = std::stod(g.step);
+    int fileCurves = 0;
+    for (const ShownCurve& c : f->ShownCurves) {
+        ASSERT_FALSE(c.x.empty()) << c.name;
+        EXPECT_NEAR(c.x.front(), std::stod(g.shownMin), 1e-9) << c.name << " of drawing " << c.drawing;
+        EXPECT_NEAR(c.x.back(), std::stod(g.shownMax), 1e-9) << c.name << " of drawing " << c.drawing;
+        const int column = std::clamp<int>(c.series, 1, 3) - 1;
+        for (std::size_t k = 0; k < c.x.size(); ++k) {
+            const auto j = static_cast<std::size_t>(std::lround(c.x[k] / step) + 1);
+            if (c.drawing == 0) {
+                const std::vector<double>* runs[] = {&run->angles.perp, &run->angles.para, &run->angles.unpol};
+                ASSERT_LT(j, runs[column]->size());
+                ASSERT_EQ(c.y[k], (*runs[column])[j]) << c.name << " of the run at " << c.x[k];
+                continue;
+            }
+            ASSERT_GE(j, static_cast<std::size_t>(file.first));
+            const std::size_t row = j - static_cast<std::size_t>(file.first);
+            ASSERT_LT(row, file.rows.size());
+            ASSERT_EQ(c.y[k], file.rows[row][static_cast<std::size_t>(column)]) << c.name << " of the file at " << c.x[k];
+        }
+        fileCurves += c.drawing == 1;
+    }
+    EXPECT_EQ(fileCurves, 2) << "the file's drawing has not both its curves";
+    // The file holds the intensities, not the amplitudes (saved without S1 and S2): the lower
+    // panel shows the run's phases and none of the file's, which it does not know.
+    for (const ShownCurve& c : f->ShownLowerCurves)
+        EXPECT_EQ(c.drawing, 0) << c.name << ": a phase drawn for the file, which holds none";
+    expectLowerCurvesOfResults({*run}, "the run's phases", Panels::AmplitudeAndPhase);
+    const QImage replotted = graphShown("overplots_file_narrower");
+
+    // The file of the narrower range in its place, drawn over a run of that range.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << narrowerFile;
+    runAndFile(narrower);
+    EXPECT_TRUE(graphShown("overplots_file_narrower_fresh") == replotted)
+        << "Replot drew another picture than the run and the file's overplot of the narrower range";
 }
 
 // A display option chosen after the runs: how the graph is drawn again, and how it is set back.
@@ -294,7 +563,7 @@ TEST_F(ReplotOfOverplots, TwoDrawingsReplottedWithAnOptionAreTheirRunsDrawnWithI
                 results.push_back(engine::run(*engine::requestOf(valueOf(kOverplotLambdas[k], g), {}).request));
             const QImage before = graphShown(name + "_before");
             o.choose(*f, g);
-            expectCurvesOfResults(results, o.name);
+            expectCurvesOfResults(results, o.name, g);
             if (std::string(o.name) == "red_line")
                 for (const ShownCurve& c : f->ShownCurves)
                     if (c.series == 1)

@@ -15,32 +15,23 @@
 #include "files/ui/result_file_window.h"
 #include "front_window.h"
 #include "graph/picture_commands.h"
-#include "mainwindow/controls/cboDistrib.h"
-#include "mainwindow/controls/cboN.h"
-#include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdReplot.h"
-#include "mainwindow/controls/mnuAmpPhase.h"
-#include "mainwindow/controls/mnuIntPol.h"
-#include "mainwindow/controls/mnuPlaneWave.h"
-#include "mainwindow/controls/mnuXStepLog.h"
 #include "control/services.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
-#include "mainwindow/controls/optDisp.h"
-#include "mainwindow/controls/optMono.h"
 #include "platform/core/text_file.h"
+#include "replot_choices.h"
 #include "support/scratch.h"
 
 namespace {
 
-// How the drops are lit and what the graph shows beside the intensities.
-enum class Drops { One, Distribution };  // one size, or a normal distribution of five sizes
-enum class Light { PlaneWave, BeamBelow };  // a Gaussian beam 4 um below the drop's centre
-enum class Panels { One, AmplitudeAndPhase, IntensityAndPolarisation };
+using replotcheck::Drops;
+using replotcheck::Light;
+using replotcheck::Panels;
 
 // A graph as the user sets it up: the sphere, the range New plot computes and the narrower one
 // typed before Replot.
@@ -84,7 +75,7 @@ const Replotted kGraphs[] = {
      Drops::One, Light::PlaneWave, Panels::One, "12"},
 };
 
-class EngineFrontReplot : public FrontWindow {
+class EngineFrontReplot : public replotcheck::ReplotWindow {
 protected:
     // The range boxes typed (the step left as it is: a step typed asks for New plot).
     void typeShownRange(const std::string& xmin, const std::string& xmax)
@@ -95,28 +86,7 @@ protected:
 
     void setUp(const Replotted& c)
     {
-        // Back to the plane wave, so that the graph and method are chosen without the beam's dialog.
-        if (f->values().illumination != kinds::Illumination::PlaneWave)
-            mnuPlaneWave(*f).userClick();
-        // (The graphs against size offer sizes from a distribution when chosen in the expert mode
-        // the hidden key sequence gives.)
-        if (c.drops == Drops::Distribution)
-            f->ExpertKeyState = 2;
-        choose(QString::fromStdString(c.graph));
-        mnuXStepLog(*f).setChecked(false);
-        chooseMethod("Mie");
-        if (c.light == Light::BeamBelow)
-            chooseTheBeam("0", "-4", "0", "6");
-        if (c.drops == Drops::Distribution) {
-            optDisp(*f).userClick();
-            pick(cboDistrib(*f), "Normal");
-            cboSD(*f).userType("10");
-            cboN(*f).userType("5");
-        } else {
-            optMono(*f).userClick();
-        }
-        mnuAmpPhase(*f).setChecked(c.panels == Panels::AmplitudeAndPhase);
-        mnuIntPol(*f).setChecked(c.panels == Panels::IntensityAndPolarisation);
+        chooseGraphOf(c.graph, c.drops, c.light, c.panels);
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
         typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
         txtAngle(*f).userType(QString::fromStdString(c.angle));

@@ -1062,6 +1062,7 @@ void applyResultFile(Form1& f, const ResultFile& r)
         if (r.amplitudes)
             amplitudes(f, *r.amplitudes);
     }
+    f.AmplitudesUnknown = kinds::isAngleGraph(r.graph.type) && !r.amplitudes;
     // The curves drawn when the file was saved; drawing over another graph keeps its own.
     if (r.polarisation && f.OverplotFromFile != 1)
         cboPol(f).setText(qs(w.polarisation));
@@ -1201,6 +1202,7 @@ void mnuOverplot_Click(Form1& f)
     static_cast<ShownGraphState&>(state) = drawing;
     static_cast<FilesState&>(state) = files;
     f.ResultsAsRecorded = before.ResultsAsRecorded;
+    f.AmplitudesUnknown = before.AmplitudesUnknown;
     choices.putBack(f);
     f.putBackRanWith(run);
     showInformationCaptions(f, information);

@@ -26,6 +26,10 @@ struct FilesState {
     // sun's disc and the spectrum weighting wrote them already weighted), with no smoothing over
     // the sun's disc added whatever the light source chosen. A run or another file read ends it.
     bool ResultsAsRecorded = false;
+    // The results in memory are an angle graph's read from a result file saved without the
+    // amplitudes S1 and S2: their phases are unknown, and the phase panel draws none for them
+    // (the amplitude arrays hold no run's). A run or another file read ends it.
+    bool AmplitudesUnknown = false;
 
     // The batch run. BatchInputName is the chosen batch file (in list mode the list), the name
     // in the caption of every batch message; BatchOutputName the chosen result file of a single
