@@ -603,10 +603,11 @@ bool covers(const RunRequest& r)
     // A size distribution on a graph against an x quantity: the Mie series in a plane wave.
     if (!r.distribution.samples.empty() && scanRoadGraph(r.graph))
         return scanDistributionCovers(r);
-    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
-    // ray or approximation method, one wavelength, plane wave.
+    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders (alone or
+    // less their rays) or a ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
-        return (r.method == Method::Mie || debyeSumsAlone(r) || rays) && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r) || rays) &&
+               r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     // The angle maps: the Mie series, the Debye series' ray orders alone, or a ray or approximation
     // method that draws their columns, in a plane wave.
