@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "arcolux_paths.h"
 #include "engine/engine.h"
 #include "stop_after.h"
+#include "term_columns.h"
 
 namespace debye_convergence_less_rays {
 
@@ -22,32 +20,6 @@ using engine::Outcome;
 using engine::RunRequest;
 using engine::RunResult;
 
-struct Terms {
-    std::vector<double> perp{0}, para{0};  // by term n (0 unused)
-};
-
-Terms readTerms()
-{
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/convergence/debye_terms_x20_m1.333_p2.txt");
-    Terms t;
-    std::string line;
-    bool head = true;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (head) {  // x, m and p: those of the request below
-            head = false;
-            continue;
-        }
-        std::istringstream l(line);
-        int n = 0;
-        double p = 0, q = 0;
-        l >> n >> p >> q;
-        t.perp.push_back(p);
-        t.para.push_back(q);
-    }
-    return t;
-}
 
 // The reference's drop: x = 2 pi 1 um / (pi / 10 um) = 20, m = 1.333 in a vacuum, the order 2,
 // its graph at 140 degrees.
@@ -81,7 +53,9 @@ TEST(DebyeConvergenceLessRays, TheTermsAreTheOrdersCoefficientsAndTheOrdersOwnGr
     ASSERT_TRUE(engine::covers(less));
     const RunResult out = engine::run(less);
     ASSERT_TRUE(out.complete()) << out.reason;
-    const Terms ref = readTerms();
+    std::string head;  // x, m and p: those of the request
+    const TermColumns ref = readTermColumns("debye_terms_x20_m1.333_p2.txt", head);
+    EXPECT_EQ(head, "20 1.333 0 2");
     ASSERT_EQ(ref.perp.size(), 41u);
     ASSERT_GE(out.convergence.perp.size(), ref.perp.size());
     ASSERT_EQ(out.curves.size(), 3u);

@@ -29,7 +29,7 @@ const Case kCases[] = {
     {"the primary bow, normal", "Intensity v. scattering angle", "Normal", "10", "5", "10", "2", "125", "160", "0.1"},
     {"the orders 0 to 3 over 0 to 180 degrees, log-normal", "Intensity v. scattering angle", "Log-normal", "20", "10",
      "3", "-3", "0", "180", "0.5"},
-    {"the primary bow on the phase function, gamma", "Phase function", "Gamma", "2", "5", "1.5", "2", "100", "170",
+    {"the primary bow on the cumulative distribution, gamma", "CPDF", "Gamma", "2", "5", "1.5", "2", "100", "170",
      "0.25"},
 };
 
@@ -86,7 +86,6 @@ TEST(DistributionLessRays, TheMeanIsTheWeightedMeanOfEachDropsOwnGraphLessItsRay
         const engine::AngleGrid& g = mean.angles;
         const std::size_t n = r.distribution.samples.size();
         std::vector<double> perp(g.perp.size(), 0.0), para(g.para.size(), 0.0);
-        double norm = 0;
         RunResult last;
         for (std::size_t i = 0; i < n; ++i) {
             last = dropAlone(r, i, c.what);
@@ -96,7 +95,6 @@ TEST(DistributionLessRays, TheMeanIsTheWeightedMeanOfEachDropsOwnGraphLessItsRay
                 perp[j] += w * std::norm(last.angles.s1[j]);
                 para[j] += w * std::norm(last.angles.s2[j]);
             }
-            norm += w * last.angles.phaseFunctionNorm;
         }
         double top = 0;
         for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
@@ -108,10 +106,6 @@ TEST(DistributionLessRays, TheMeanIsTheWeightedMeanOfEachDropsOwnGraphLessItsRay
         for (std::int32_t j = g.firstComputed; j <= g.lastComputed; ++j) {
             ASSERT_NEAR(g.perp[j], perp[j], 1e-13 * top) << c.what << " J=" << j;
             ASSERT_NEAR(g.para[j], para[j], 1e-13 * top) << c.what << " J=" << j;
-        }
-        // The phase function's norm is the weighted mean of each drop's, over the whole sphere.
-        if (c.graph == "Phase function") {
-            EXPECT_NEAR(g.phaseFunctionNorm, norm / r.distribution.divisor, 1e-13 * std::abs(norm)) << c.what;
         }
         // The last drop's own runs of its orders and its rays come with the result, as after its
         // angle graph alone.

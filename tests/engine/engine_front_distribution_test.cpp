@@ -258,23 +258,11 @@ TEST_F(EngineFrontDistribution, DebyeOrdersAskForTheRunOfTheirValue)
 // away on the window thread, the drops' squared moduli summed in turn).
 TEST_F(EngineFrontDistribution, DebyeOrdersLessTheirRaysAskForTheRunOfTheirValue)
 {
-    DistributionChoice bow;
-    bow.method = "Debye";
-    bow.rays = "2";
-    bow.xmin = "125";
-    bow.xmax = "160";
-    bow.step = "0.1";
-    bow.lessRays = true;
-    DistributionChoice orders = bow;
-    orders.rays = "-3";
-    orders.distribution = "Gamma";
-    orders.deviation = "2";
-    orders.count = "20";
-    orders.size = "1.5";
-    orders.graph = "CPDF";
-    orders.xmin = "0";
-    orders.xmax = "180";
-    orders.step = "0.5";
+    const DistributionChoice bow{
+        .xmin = "125", .xmax = "160", .step = "0.1", .method = "Debye", .rays = "2", .lessRays = true};
+    const DistributionChoice orders{.graph = "CPDF", .distribution = "Gamma", .deviation = "2", .count = "20",
+                                    .size = "1.5", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Debye",
+                                    .rays = "-3", .lessRays = true};
     for (const auto& [what, c] : {std::pair{"the primary bow less its rays, normal", bow},
                                   {"orders 0 to 3 less their rays, gamma, cpdf", orders}})
         expectSameRun(c, what);
