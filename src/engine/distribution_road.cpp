@@ -1,5 +1,5 @@
 // The angle graphs of a size distribution at one wavelength in a plane wave: the Mie series (or the
-// Debye series' ray orders, or a ray or approximation method) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
+// Debye series' ray orders, alone or less their rays, or a ray or approximation method) of every sample on the workers, the squared moduli summed with the samples' weights in sample order (the
 // same bits for any number of threads), the means and the curves of the graph's variant. Under a
 // shaped beam each sample's amplitudes are the drop's under that beam.
 #include <algorithm>
@@ -70,9 +70,10 @@ MieSeriesResult sampleSums(const SampleSeries& in, parallel::JobControl& control
     return r;
 }
 
-// A sample's amplitudes by a ray or approximation method, or under a shaped beam, as a series
-// result over a grid of its own; `kept` holds what the method forms besides (efficiencies, traced
-// rays, the beam's facts) or its refusal.
+// A sample's amplitudes by a ray or approximation method, by the Debye series' orders less their
+// rays, or under a shaped beam, as a series result over a grid of its own; `kept` holds what the
+// method forms besides (efficiencies, traced rays, the beam's facts, the orders' and the rays' own
+// runs) or its refusal.
 // Under a beam whose phase function is normed over the whole sphere, or where a plane wave's is
 // normed apart from the range computed, `norm` receives the drop's.
 MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<double> m, const AngleGrid& grid,
@@ -81,7 +82,7 @@ MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<doub
     AngleGrid g = grid;
     MieSeriesResult r;
     Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, kept)
-                                     : raySampleAmplitudes(one, x, m, g, control, kept);
+                                     : wavelengthRunAmplitudes(one, x, m, g, control, kept);
     if (done == Series::Complete && normsOverWholeSphere(one))
         done = wholeSphereNorm(one, false, [&](const RunRequest& w, AngleGrid& whole) {
             return beamSampleAmplitudes(w, x, m, whole, control, kept);
@@ -89,7 +90,7 @@ MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<doub
     else if (done == Series::Complete && planeWaveNormApart(one, grid)) {
         RunResult whole;  // (the whole grid's own facts stay apart from the sample's)
         done = wholeSphereNorm(one, false, [&](const RunRequest& w, AngleGrid& all) {
-            return raySampleAmplitudes(w, x, m, all, control, whole);
+            return wavelengthRunAmplitudes(w, x, m, all, control, whole);
         }, *norm);
     }
     r.complete = done == Series::Complete;
@@ -98,6 +99,14 @@ MieSeriesResult amplitudeSums(const RunRequest& one, double x, std::complex<doub
     r.s1 = std::move(g.s1);
     r.s2 = std::move(g.s2);
     return r;
+}
+
+// Whether each sample is a run of its drop alone over the grid (one thread, the samples side by
+// side): a ray or approximation method's, a drop's under a shaped beam, and the Debye series'
+// orders less their rays, each drop's orders less its own rays as its own angle graph has them.
+bool oneDropRuns(const RunRequest& r)
+{
+    return isRayMethod(r.method) || r.light.shaped() || debyeLessRays(r);
 }
 
 // Every sample's series input: each sample's length is judged before any is summed, the last
@@ -116,8 +125,8 @@ bool sampleInputs(const RunRequest& r, std::complex<double> m, const AngleGrid& 
                           "Input error", "distribution");
             return false;
         }
-        if (isRayMethod(r.method) || r.light.shaped()) {
-            inputs[i].mie.x = x;  // (the method's or the beam's kernel takes the size alone)
+        if (oneDropRuns(r)) {
+            inputs[i].mie.x = x;  // (the drop's own run takes the size alone)
             continue;
         }
         if (!debyeInputOf(r, x, m, g, out, inputs[i].debye))
@@ -180,6 +189,12 @@ void keepLastSample(MieSeriesResult& last, std::optional<RunResult>* kept, Angle
         out.beam = std::move((*kept)->beam);
         if (out.beam)
             out.series.nStop = (*kept)->series.nStop;
+        // The orders less their rays: the last drop's orders' own run and its rays' (the window's
+        // Debye steps take them in as after one drop's run), and what its sums tell.
+        out.debyeSeries = std::move((*kept)->debyeSeries);
+        out.debyeOrders = std::move((*kept)->debyeOrders);
+        out.debyeReference = std::move((*kept)->debyeReference);
+        out.series.pastTheSphere = (*kept)->series.pastTheSphere;
     }
     const std::size_t size = 2 * static_cast<std::size_t>(g.angleCount);
     g.s1 = std::move(last.s1);
@@ -237,10 +252,9 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
     if (!(g.step > 0) || g.angleCount < 2)
         return refused(std::move(out), "The angle step gives no angle grid", "Input error", "step");
     // The series' phase function's norm is taken over the whole grid, whatever the range shown (a
-    // ray method's over a whole grid of each drop's own, as the angle road forms it; under a beam,
+    // drop's own run's over a whole grid of its own, as the angle road forms it; under a beam,
     // whose grid begins at the least angle shown, likewise).
-    const bool shaped = r.light.shaped();
-    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !isRayMethod(r.method) && !shaped) {
+    if (kinds::curvesOf(r.graph) == kinds::Curves::PhaseFunction && !oneDropRuns(r)) {
         g.firstComputed = 1;
         g.lastComputed = 2 * g.angleCount - 1;
     }
@@ -275,9 +289,8 @@ RunResult distributionRoad(const RunRequest& r, Progress& progress)
             squares[i] = ModuliSquared{};
         }
     };
-    const bool rays = isRayMethod(r.method);
     // A sample's amplitudes by the one-drop kernel (the samples side by side, one thread each).
-    const bool perSample = rays || shaped;
+    const bool perSample = oneDropRuns(r);
     progress.stage(stageOf(r));
     std::optional<DebyeSeriesResult> lastDebye;
     std::atomic<bool> debyeRefused{false};

@@ -150,10 +150,12 @@ const char* malformed(const RunRequest& r)
 // The Debye series' ray orders at the points of a scan: the intensity at the fixed angle and the
 // scattered power from the summed amplitudes, the graphs of Q, C, g and albedo from the efficiencies
 // of the light the orders scatter, the convergence graph from the last order's terms. Less
-// geometrical optics, each point's sums less the rays of its orders over the point's window.
+// geometrical optics, each point's sums less the rays of its orders over the point's window; the
+// convergence graph's terms are the order's coefficients, which the rays, summed over the angles,
+// leave as they are.
 bool scanDebye(const RunRequest& r)
 {
-    return debyeSumsAlone(r) || (debyeLessRays(r) && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family));
+    return debyeSumsAlone(r) || debyeLessRays(r);
 }
 
 // The ray and approximation methods a scan's points take (not the aperture and the glory), on the
@@ -615,10 +617,11 @@ bool covers(const RunRequest& r)
     // A size distribution on a graph against an x quantity: the Mie series in a plane wave.
     if (!r.distribution.samples.empty() && scanRoadGraph(r.graph))
         return scanDistributionCovers(r);
-    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders or a
-    // ray or approximation method, one wavelength, plane wave.
+    // A size distribution: the angle graphs by the Mie series, the Debye series' ray orders (alone or
+    // less their rays) or a ray or approximation method, one wavelength, plane wave.
     if (!r.distribution.samples.empty())
-        return (r.method == Method::Mie || debyeSumsAlone(r) || rays) && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r) || rays) &&
+               r.light.illumination == kinds::Illumination::PlaneWave &&
                r.light.wavelengths.size() == 1 && angleRoadGraph(r.graph);
     // The angle maps: the Mie series, the Debye series' ray orders alone, or a ray or approximation
     // method that draws their columns, in a plane wave.

@@ -53,13 +53,6 @@ Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobC
     return rayAmplitudes(out.request, p.x, p.m, out.angles, out, stop);
 }
 
-Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
-                           parallel::JobControl& control, RunResult& out)
-{
-    WorkerStop stop(control);
-    return rayAmplitudes(one, x, m, g, out, stop);
-}
-
 Series methodColumnOnWorker(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                             parallel::JobControl& control, RunResult& out, BeamShapeSlot* kept)
 {

@@ -222,8 +222,10 @@ bool refusesComplexIndex(const RunRequest& r, const ComplexIndex& index, RunResu
 RunRequest rayWavelengthRequest(const RunRequest& r, std::size_t k, double radius);
 // The amplitudes of such a request of one wavelength over the grid's window, as the angle road
 // has them (a ray or approximation method; the Debye series' orders compared with the Mie series
-// or geometrical optics, the reference minus the orders; the coated sphere; the Heiligenschein's
-// bins, from zero at every wavelength), on the worker that runs it.
+// or geometrical optics, the reference minus the orders, or less their rays; the coated sphere;
+// the Heiligenschein's bins, from zero at every wavelength), on the worker that runs it. A sample
+// of a size distribution in a plane wave by a ray method or the orders less their rays too (`one`
+// the distribution's request with one thread and no samples).
 Series wavelengthRunAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
                                parallel::JobControl& control, RunResult& out);
 // ---- The ray and approximation methods at the points of a scan (engine/ray_points.cpp).
@@ -242,13 +244,6 @@ RunRequest rayPointRequest(const RunRequest& r, const RayPoint& p);
 // The point's amplitudes over its window (by angle index in `out.angles`), with the efficiencies
 // the method forms, on the worker that runs it (Stop read there).
 Series rayPointAmplitudes(const RunRequest& r, const RayPoint& p, parallel::JobControl& control, RunResult& out);
-
-// ---- The ray and approximation methods at the samples of a size distribution.
-
-// A sample's amplitudes of size parameter x over the grid's window, on the worker that runs it
-// (Stop read there); `one` is the distribution's request with one thread.
-Series raySampleAmplitudes(const RunRequest& one, double x, std::complex<double> m, AngleGrid& g,
-                           parallel::JobControl& control, RunResult& out);
 
 // ---- The angle maps' columns by the Debye series' ray orders or a ray or approximation method
 // (engine/method_map_road.cpp).

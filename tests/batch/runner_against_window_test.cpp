@@ -249,6 +249,17 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOnTheScansFromTheMenus)
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
+// The same over a size distribution of the drops on the angle graph, and on the convergence graph
+// (its terms, which the rays leave as they are).
+TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOverADistributionAndOnTheConvergenceGraphFromTheMenus)
+{
+    compareFromMenus({"Debye", "P, 2", "Radius, 10", "xmin, 125", "xmax, 160", "Disperse", "SD, 10", "N, 5", "run",
+                      "P, -3", "Radius, 3", "xmin, 0", "xmax, 180", "run", "Monodisperse", "Convergence", "P, 2",
+                      "Radius, 5", "Angle, 140", "run"},
+                     [](Form1& f) { mnuSWsub(f).setChecked(true); },
+                     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
+}
+
 // The impulse response by the Debye series' orders compared with the Mie series or with geometrical
 // optics, or less their rays, ticked in the menus: the runner computes each run (none is left to the
 // window) and writes the window's records.

@@ -16,6 +16,7 @@
 #include "window_refusal.h"
 #include "scan_request.h"
 #include "stop_after.h"
+#include "term_columns.h"
 
 namespace {
 
@@ -31,25 +32,12 @@ struct ConvergenceReference {
 
 ConvergenceReference readConvergenceReference()
 {
-    std::ifstream in(std::string(ARCOLUX_FIXTURES) + "/convergence/mie_x10_m1.5+0.01i_30deg.txt");
+    std::string head;
+    const TermColumns t = readTermColumns("mie_x10_m1.5+0.01i_30deg.txt", head);
     ConvergenceReference r;
-    std::string line;
-    bool head = true;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream l(line);
-        if (head) {
-            l >> r.x >> r.mRe >> r.mIm >> r.nang >> r.j;
-            head = false;
-            continue;
-        }
-        int n = 0;
-        double p = 0, q = 0;
-        l >> n >> p >> q;
-        r.perp.push_back(p);
-        r.para.push_back(q);
-    }
+    std::istringstream(head) >> r.x >> r.mRe >> r.mIm >> r.nang >> r.j;
+    r.perp = t.perp;
+    r.para = t.para;
     return r;
 }
 

@@ -205,14 +205,14 @@ TEST(DebyeScanLessRays, TheSameBitsOnAnyThreadCountAndStop)
 }
 
 // The engine takes the subtraction on the intensity, the power and the efficiencies against an x
-// quantity (the efficiencies read no amplitude: the orders' own); the convergence graph follows
-// one series' terms, which have no rays, and stays the window's.
-TEST(DebyeScanLessRays, TheEngineTakesTheScansButTheConvergenceGraph)
+// quantity (the efficiencies read no amplitude: the orders' own), and the convergence graph, which
+// follows one series' terms, which have no rays (debye_convergence_less_rays_test.cpp).
+TEST(DebyeScanLessRays, TheEngineTakesTheScansAndTheConvergenceGraph)
 {
     const std::pair<Graph, bool> cases[] = {
         {Graph::IntensitySizeParameter, true}, {Graph::IntensityRadius, true}, {Graph::IntensityWavelength, true},
         {Graph::PowerRadius, true},            {Graph::QSize, true},           {Graph::AlbedoRadius, true},
-        {Graph::Convergence, false},
+        {Graph::Convergence, true},
     };
     for (const auto& [graph, covered] : cases) {
         RunRequest r = lessRaysScan(graph, {1.333, 0}, 10, 11, 0.5, 138, 2, 2);

@@ -17,6 +17,7 @@
 #include "mainwindow/controls/cboSD.h"
 #include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/choice_controls.h"
 #include "mainwindow/controls/mnuAmpPhase.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
@@ -46,6 +47,7 @@ struct DistributionChoice {
     bool clear = false;                       // a fixed index of 1.333 + 0i in a vacuum, not water's
     bool central = false;                     // Advanced > Illumination's central beam ticked
     bool phases = false;                      // "Intensity + Phase" ticked (as a settings file holds it)
+    bool lessRays = false;                    // Advanced > Special's "Surface wave subtraction" ticked
     bool watts() const { return graph == "Watts/sq. m. v. scattering angle"; }
 };
 
@@ -72,6 +74,7 @@ protected:
         }
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
+        mnuSWsub(*f).setChecked(c.lessRays);
         if (c.clear) {
             mnuRI_Fixed1(*f).userClick();
             txtRefractReal(*f).userType("1.333");
@@ -114,6 +117,7 @@ protected:
         }
         s.window.centralBeam = c.central;
         s.window.ampPhase = c.phases;
+        s.window.surfaceWaveSubtraction = c.lessRays;
         if (c.clear) {
             s.window.sphereIndex = settings::SphereIndex::Fixed;
             s.window.refractReal = "1.333";
@@ -251,6 +255,29 @@ TEST_F(EngineFrontDistribution, DebyeOrdersAskForTheRunOfTheirValue)
     orders.graph = "CPDF";
     for (const auto& [what, c] : {std::pair{"the primary bow, normal", bow}, {"orders 0 to 3, gamma, cpdf", orders}})
         expectSameRun(c, what);
+}
+
+// The Debye series' orders less their rays of geometrical optics over a distribution: the same
+// request, result and bits as the window's own road (each drop's orders summed and its rays taken
+// away on the window thread, the drops' squared moduli summed in turn).
+TEST_F(EngineFrontDistribution, DebyeOrdersLessTheirRaysAskForTheRunOfTheirValue)
+{
+    const DistributionChoice bow{
+        .xmin = "125", .xmax = "160", .step = "0.1", .method = "Debye", .rays = "2", .lessRays = true};
+    const DistributionChoice orders{.graph = "CPDF", .distribution = "Gamma", .deviation = "2", .count = "20",
+                                    .size = "1.5", .xmin = "0", .xmax = "180", .step = "0.5", .method = "Debye",
+                                    .rays = "-3", .lessRays = true};
+    for (const auto& [what, c] : {std::pair{"the primary bow less its rays, normal", bow},
+                                  {"orders 0 to 3 less their rays, gamma, cpdf", orders}})
+        expectSameRun(c, what);
+    // After New plot the window holds the last drop's amplitudes less its rays, and its rays, as
+    // its own loop leaves them.
+    const std::optional<engine::RunRequest> handed = runInTheWindow(bow);
+    ASSERT_TRUE(handed);
+    const engine::RunResult r = engine::run(*handed);
+    ASSERT_TRUE(r.debyeOrders && r.debyeReference);
+    expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, "the last drop less its rays");
+    expectSameAmplitudes(f->PartialS1, f->PartialS2, *r.debyeReference, "the last drop's rays");
 }
 
 // The ray and approximation methods over a distribution: the same request, result and bits as the

@@ -412,6 +412,9 @@ TEST_F(EngineFrontScans, ConvergenceAsksForTheRunOfItsValueAndKeepsTheWindowsBit
         {"the Debye series' orders 0 to 2 of a drop",
          {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "30",
           .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "-2"}},
+        {"the Debye series' order 2 of a drop less its rays",
+         {.graph = "Convergence", .xmin = "1", .xmax = "100", .step = "1", .angle = "140",
+          .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "2", .lessRays = true}},
     };
     for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})  // the expert mode offers the graph
         tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);

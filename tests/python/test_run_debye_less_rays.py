@@ -71,6 +71,37 @@ def test_against_radius_each_point_is_the_module_s_orders_less_its_ray_sums_at_t
             assert result.curves[curve].y[k] != pytest.approx(alone.curves[curve].y[k], rel=1e-3)
 
 
+def test_over_a_size_distribution_the_mean_is_the_weighted_mean_of_each_drop_s_own_graph():
+    radii, weights = np.array([9.0, 9.5, 10.0, 10.5]), np.array([0.5, 1.0, 1.5, 0.25])
+    less = _less([2], 10.0, (125, 160, 0.1))
+    request = arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.333, angles=(125, 160, 0.1), ray_orders=[2],
+                              distribution=arcolux.SizeDistribution(radii, weights))
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    mean = arcolux.run(request)
+    assert mean.outcome == "complete", mean.reason
+    drops = [_less([2], r, (125, 160, 0.1)) for r in radii]
+    divisor = request.distribution_divisor
+    assert divisor == weights.sum()
+    for k in range(2):
+        expected = sum(w * d.curves[k].y for w, d in zip(weights, drops)) / divisor
+        assert list(mean.curves[k].x) == list(less.curves[k].x)
+        assert np.all(np.abs(mean.curves[k].y - expected) <= 1e-12 * expected.max())
+
+
+def test_on_the_convergence_graph_the_terms_are_the_orders_own():
+    request = arcolux.request("Convergence", method="Debye", wavelength=0.55, radius=5, m_sphere=1.333,
+                              ray_orders=[2], scan=arcolux.ScanRange(min=1, max=100, step=1, angle=140))
+    orders = arcolux.run(request)
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    less = arcolux.run(request)
+    assert less.outcome == orders.outcome == "complete", less.reason
+    assert len(less.curves) == 3 and len(less.curves[0].y) > 40
+    for a, b in zip(less.curves, orders.curves):
+        assert list(a.y) == list(b.y)
+
+
 # In a Gaussian beam the orders less their rays are formed for one drop on the angle graphs; a size
 # distribution's drops and a graph against an x quantity would be the orders' whole sums, so the run
 # is refused in the window's words, written out here.

@@ -21,19 +21,16 @@ def _later(request, **fields):
 # beyond the graph's name.
 # (White light of the Heiligenschein runs now: tests/python/test_run_heiligenschein.py.)
 # (Young mod's rays under the sun's disc in a Gaussian beam runs now: tests/python/test_run_beam.py.)
-# (The Debye series' orders less their rays in a plane wave on the angle graphs and against an x
-# quantity run now: tests/python/test_run_debye_less_rays.py.)
+# (The Debye series' orders less their rays in a plane wave on the angle graphs, against an x
+# quantity, on the convergence graph and over a size distribution run now:
+# tests/python/test_run_debye_less_rays.py.)
 WINDOW_ROADS = [
-    ("the Debye series' orders less their rays on the convergence graph",
-     lambda: _later(arcolux.request("Convergence", method="Debye", wavelength=0.55, radius=5, m_sphere=1.333,
-                                    ray_orders=[2], scan=arcolux.ScanRange(min=1, max=100, step=1, angle=140)),
-                    subtract_geometrical_optics=True),
+    ("the Debye series' orders compared with the Mie series on a map over two parameters",
+     lambda: _later(arcolux.request("Map: RI v. size x", method="Debye", ray_orders=[2], n_medium=1.0,
+                                    map=arcolux.MapRange(min=1.32, max=1.34, steps=2, fixed=0.0),
+                                    cells=arcolux.CellRange(min=10, max=40, steps=6, angle=138)),
+                    debye_comparison="mie"),
      "by the method 'Debye'"),
-    ("the Debye series' orders less their rays over a size distribution on an angle graph",
-     lambda: _later(arcolux.request(method="Debye", wavelength=0.65, m_sphere=1.333, angles=(130, 150, 0.5),
-                                    ray_orders=[2], distribution=([9.0, 10.0], [1.0, 1.0])),
-                    subtract_geometrical_optics=True),
-     "by the method 'Debye' over a size distribution"),
 ]
 
 

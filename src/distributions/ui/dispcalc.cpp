@@ -499,8 +499,9 @@ bool runMieJobs(Form1& f, const SampleList& list, std::int32_t first, std::int32
 
 // The Debye series' ray orders of every sample on the engine: the engine's sums into the window's
 // arrays (sumsOnEngine), then the last sample's series set up once more through the window's
-// routine with the engine's sums (its ray-order check, the arrays the series leaves), so that the
-// window holds what its own loop leaves. False when stopped or refused (the message shown).
+// routine with the engine's sums (its ray-order check, the arrays the series leaves; less their
+// rays, the last drop's orders' own run, whose rays the routine takes away), so that the window
+// holds what its own loop leaves. False when stopped or refused (the message shown).
 bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, std::int32_t last, bool logNormal,
                           const engine::RunRequest& request, std::optional<engine::RunResult>& fromEngine)
 {
@@ -508,7 +509,7 @@ bool debyeSamplesOnEngine(Form1& f, const SampleList& list, std::int32_t first, 
     if (!fromEngine)
         return false;
     f.SizeParameter = sizeParameterFor(list.samples.back().radius, f.Wavelength, f.RefractMedium);
-    const engine::RunResult* result = &*fromEngine;
+    const engine::RunResult* result = fromEngine->debyeOrders ? fromEngine->debyeOrders.get() : &*fromEngine;
     const bool ran = DebyeSeriesOnEngine(f, f.SizeParameter, f.RelIndexRe, f.RelIndexIm, f.AngleCount, f.AmplitudeS1,
                                          f.AmplitudeS2, f.Qext, f.Qsca, f.Qback, f.Asymmetry, first, last,
                                          [result] { return result; });
