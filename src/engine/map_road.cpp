@@ -317,6 +317,9 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
         terms[k] = mie             ? inputs[k].termCount
                    : growsWithSize ? sizeCost(m.spheres[k].sizeParameter)
                                    : 1;
+    // A column whose indices were refused ends the map there: the columns before it are computed.
+    const std::int32_t computed = r.map.refused ? std::clamp(r.map.refused->column, 0, m.columns) : m.columns;
+    terms.resize(static_cast<std::size_t>(computed));
     CostedParts columnsDone(std::move(terms));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : ""));
@@ -326,7 +329,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // Each column's series writes its own cells only, so the map is the same for any thread count.
     const bool stopped =
         parallel::runJobs(
-            m.columns,
+            computed,
             [&](std::int32_t c, parallel::JobControl& control) {
                 const auto k = static_cast<std::size_t>(c);
                 if (!mie) {
@@ -358,6 +361,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
         whole.begin());
     if (runs.refusal)
         return refused(std::move(out), runs.refusal->reason, runs.refusal->title, runs.refusal->setting);
+    if (!stopped && r.map.refused && m.complete == computed)
+        return refused(std::move(out), r.map.refused->reason, r.map.refused->title, r.map.refused->setting);
     if (stopped || m.complete < m.columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";
