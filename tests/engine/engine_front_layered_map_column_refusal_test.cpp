@@ -8,15 +8,12 @@
 // draws the same columns and says the same words.
 #include <gtest/gtest.h>
 
-#include <complex>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "control/services.h"
 #include "engine/engine.h"
-#include "layered_front_window.h"
+#include "layered_map_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -43,34 +40,8 @@ const std::string kRefusal =
     "defined\" (the menu Advanced > Refractive index > Surrounding medium), or the map's range of wavelengths "
     "(its first and last value).";
 
-class LayeredMapColumnRefusalFront : public LayeredFrontWindow {
+class LayeredMapColumnRefusalFront : public LayeredMapWindow {
 protected:
-    struct Painted {
-        std::int32_t step = 0;
-        std::vector<std::complex<double>> s1, s2;
-    };
-
-    void SetUp() override
-    {
-        LayeredFrontWindow::SetUp();
-        auto& svc = control::services();
-        paint_ = svc.PlotBow;
-        svc.PlotBow = [this](Form1& w) {
-            Painted p{w.StepIndex, {}, {}};
-            for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
-                p.s1.emplace_back(w.AmplitudeS1(0, j), w.AmplitudeS1(1, j));
-                p.s2.emplace_back(w.AmplitudeS2(0, j), w.AmplitudeS2(1, j));
-            }
-            painted_.push_back(std::move(p));
-            paint_(w);
-        };
-    }
-    void TearDown() override
-    {
-        control::resetServices();
-        LayeredFrontWindow::TearDown();
-    }
-
     // The map from 500 to 1000 nm in 4 steps (500, 625, 750, 875, 1000) of the coated sphere in the
     // user's medium, chosen and typed as the user does.
     void chooseTheMap()
@@ -133,26 +104,14 @@ protected:
         return handed;
     }
 
-    // The columns painted against the engine's map of the three wavelengths before the refused one.
+    // The columns painted, each bit for bit the engine's map of the three wavelengths before the
+    // refused one, and the columns the window keeps.
     void expectTheFirstThreeColumns(const engine::MapColumns& alone, const std::string& what)
     {
         ASSERT_EQ(alone.columns, 3) << what;
-        ASSERT_EQ(painted_.size(), 3U) << what;
-        for (std::int32_t i = 0; i < 3; ++i) {
-            const Painted& p = painted_[static_cast<std::size_t>(i)];
-            ASSERT_EQ(p.step, i) << what;
-            ASSERT_EQ(static_cast<std::int32_t>(p.s1.size()), alone.rows()) << what << " column " << i;
-            for (std::int32_t j = alone.firstComputed; j <= alone.lastComputed; ++j) {
-                const auto k = static_cast<std::size_t>(j - alone.firstComputed);
-                ASSERT_EQ(p.s1[k], alone.s1[alone.at(i, j)]) << what << " column " << i << " angle index " << j;
-                ASSERT_EQ(p.s2[k], alone.s2[alone.at(i, j)]) << what << " column " << i << " angle index " << j;
-            }
-        }
+        expectPaintedMap(alone, false, what);
         EXPECT_EQ(f->MapColumnsKept, 3) << what;
     }
-
-    std::vector<Painted> painted_;
-    std::function<void(Form1&)> paint_;
 };
 
 TEST_F(LayeredMapColumnRefusalFront, TheColumnsBeforeTheRefusedOneAreDrawnThenTheRefusalIsSaid)
@@ -173,11 +132,8 @@ TEST_F(LayeredMapColumnRefusalFront, TheColumnsBeforeTheRefusedOneAreDrawnThenTh
     expectTheFirstThreeColumns(alone.map, "on the engine");
 
     // The window's own road: the same columns, the same words.
-    auto& lookUp = control::services().RefRel;
-    const auto models = lookUp;
-    lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
-    const std::optional<engine::RunRequest> own = newPlotRefusedAtTheFourthColumn("on the window's own road");
-    lookUp = models;
+    const std::optional<engine::RunRequest> own =
+        onTheWindowsOwnRoad([this] { return newPlotRefusedAtTheFourthColumn("on the window's own road"); });
     EXPECT_FALSE(own) << "the window's own road handed the engine its map";
     expectTheFirstThreeColumns(alone.map, "on the window's own road");
 }
