@@ -232,14 +232,12 @@ bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progres
 }
 
 // The costs of columns 0 .. computed - 1, which the bar and the time left follow: their terms, not
-// their count (the Mie series' inputs' where they are formed; the Debye series' sums and the
-// layered spheres' grow with the size parameter as the Mie series' do; a ray method's column costs
-// alike whatever its drop).
-std::vector<std::int64_t> columnCosts(const RunRequest& r, const MapColumns& m, const std::vector<MieSeriesInput>& inputs,
+// their count (the Mie series' inputs' where they are formed; the sums that grow with the size
+// parameter as the Mie series' do, the Debye series' and the layered spheres', by it; a ray
+// method's column costs alike whatever its drop).
+std::vector<std::int64_t> columnCosts(const MapColumns& m, const std::vector<MieSeriesInput>& inputs, bool growsWithSize,
                                       std::int32_t computed)
 {
-    const bool growsWithSize =
-        r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method) || r.light.shaped();
     std::vector<std::int64_t> terms(static_cast<std::size_t>(computed));
     for (std::size_t k = 0; k < terms.size(); ++k)
         terms[k] = !inputs.empty() ? inputs[k].termCount
@@ -326,7 +324,9 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     std::int32_t wholeFromFirst = 0;
     // A column whose indices were refused ends the map there: the columns before it are computed.
     const std::int32_t computed = r.map.refused ? std::clamp(r.map.refused->column, 0, m.columns) : m.columns;
-    CostedParts columnsDone(columnCosts(r, m, inputs, computed));
+    const bool growsWithSize =
+        r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method) || r.light.shaped();
+    CostedParts columnsDone(columnCosts(m, inputs, growsWithSize, computed));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : ""));
     // The method's column that refused first in column order (no column after it is summed), and
