@@ -132,6 +132,12 @@ engine::RunRequest requestOfFile(const std::string& path, const std::string& sph
         pulseOfFile(*f.impulse, s.impulse);
     engine::IndexData data;
     data.sphereMaterial = f.sphereMaterial;
+    // A coated sphere's layers as the file's block holds them, its layers' data files read again.
+    if (f.coatedSphere)
+        settings::readCoatedBlock(*f.coatedSphere, data.coated, [&path](std::string refusal) {
+            std::replace(refusal.begin(), refusal.end(), '\r', ' ');
+            throw py::value_error(path + ": " + refusal);
+        });
     const bool sphereUser = s.window.sphereIndex == settings::SphereIndex::User;
     const bool mediumUser = s.window.mediumIndex == settings::MediumIndex::User;
     if ((sphereUser && !f.userSphere) || (mediumUser && !f.userMedium))

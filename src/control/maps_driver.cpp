@@ -596,15 +596,14 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
         return std::nullopt;
     // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
     // window's own road, which looks each column's indices up there. (What the index models say at
-    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`.)
+    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; a
+    // medium refused at a column of a sphere of layers is the engine's refusal at that column.)
     const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
     if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
     // So does such a look-up for a sphere of layers, which looks its layers up at each column, as
-    // the scans' points do; and against wavelength what the medium's model says of a sphere of
-    // layers, which the window's road says at the column where its layers are set up.
-    if (kinds::isLayeredSphere(r.request->method) &&
-        (!lookUpIsRefRel() || (alongWavelength && !r.request->indexWarnings.empty())))
+    // the scans' points do.
+    if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
         return std::nullopt;
     return std::move(r.request);
 }
@@ -668,8 +667,8 @@ void takeMapColumn(Form1& f, const StepHooks& h, const PreparedSteps& p, std::in
 
 // The map's columns summed on the engine, off the window thread, while the window shows how many
 // are done and answers Stop, and takes in each column in step order as soon as the columns before
-// it are whole (unpainted: the redraw of the whole map that follows paints them). False when
-// stopped.
+// it are whole (unpainted: the redraw of the whole map that follows paints them; a map refused at
+// a column has none, and keeps the columns before it painted). False when stopped or refused.
 bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request,
                            engine::Outcome* outcome = nullptr,
                            std::shared_ptr<const engine::RunResult>* lastColumn = nullptr)
@@ -695,6 +694,9 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             svc.beginLeeColumnsAhead(f, count);
     };
     formAhead(columns);
+    // A map the request knows to be refused at a column ends with no redraw of the whole map: the
+    // columns before it are painted as they are taken in, as the window's own steps paint them.
+    const bool refusedAtAColumn = request.map.refused.has_value();
     const engine::RunResult r = runOnEngine(
         f, request,
         [&](double done) {
@@ -702,7 +704,9 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             std::vector<WorkerSeries> ready = coming.take();
             if (ready.empty() || s.RunState == kRunStop)
                 return;
-            const ImageColumnsUnpainted unpainted;
+            std::optional<ImageColumnsUnpainted> unpainted;
+            if (!refusedAtAColumn)
+                unpainted.emplace();
             for (const WorkerSeries& w : ready) {
                 takeMapColumn(f, h, p, taken++, w);
                 if (svc.leeColumnAhead)
@@ -717,13 +721,17 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     // A map not drawn whole in this run keeps nothing formed for it.
     if (!r.complete())
         formAhead(0);
-    if (r.outcome == engine::Outcome::Refused) {
-        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
-        s.RunState = kRunStop;
-        return false;
-    }
+    // A map refused at a column (its indices there) keeps the columns before it, drawn as the
+    // window's own steps draw them before the refusal is said; a map refused before any column
+    // keeps none.
+    const bool refused = r.outcome == engine::Outcome::Refused;
+    const auto sayRefusal = [&] {
+        if (refused)
+            tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
+    };
     // Stopped with a complete map held aside to come back: the columns done are not drawn.
-    if (!r.complete() && s.CompleteMapAside) {
+    if (refused ? r.map.complete <= 0 : !r.complete() && s.CompleteMapAside) {
+        sayRefusal();
         s.RunState = kRunStop;
         return false;
     }
@@ -746,7 +754,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
     std::optional<ImageColumnsUnpainted> unpainted;
     if (r.complete() || userStopped)
         unpainted.emplace();
-    else
+    else if (!refusedAtAColumn)
         taken = 0;
     if (r.complete() && taken >= complete) {
         // The events after the last column, as below.
@@ -772,6 +780,7 @@ bool preparedStepsOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p,
             }
         }
     }
+    sayRefusal();
     if (!r.complete())
         s.RunState = kRunStop;
     return r.complete();

@@ -180,6 +180,9 @@ void describeMap(const RunRequest& r, std::ostringstream& o)
 {
     o << "map = " << r.map.min << " .. " << r.map.max << " in " << r.map.steps << " steps, fixed " << r.map.fixed
       << '\n';
+    if (r.map.refused)
+        o << "map.refused = column " << r.map.refused->column << ", " << r.map.refused->setting << ": "
+          << r.map.refused->reason << '\n';
     for (std::size_t c = 0; c < r.map.beams.size(); ++c) {
         const Light::BeamDialogs& b = r.map.beams[c];
         o << "map.beams[" << c << "] = " << b.x0 << ", " << b.y0 << ", " << b.z0 << ", w0 " << b.w0 << ", tilt " << b.tilt

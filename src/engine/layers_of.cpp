@@ -113,18 +113,34 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
         }
         layers.index.push_back(std::move(at));
     }
-    // The medium as the layers see it, at full precision.
+    // The medium as the layers see it, at full precision. Its refusal names where the wavelength
+    // comes from; on a map against wavelength it is the refusal of that column (the columns before
+    // it are computed), on the other graphs of the whole run.
+    refractive::IndexSources around = sources;
+    around.wavelengthFrom = wavelengthsFrom(r.graph, r.light.white());
+    const bool columns = around.wavelengthFrom == refractive::WavelengthFrom::MapRange;
     std::vector<double> medium;
     for (const double lambda : r.light.wavelengths) {
-        const refractive::IndexOutcome m = refractive::evaluate_medium(sources, lambda);
-        if (m.refused || !m.mediumEvaluated) {
-            out.reason = m.messages.empty() ? "The refractive index of the medium cannot be found at this wavelength"
-                                            : m.messages.back().prompt;
-            out.title = m.messages.empty() ? "Refractive index error" : m.messages.back().title;
-            out.setting = "lambda";
+        const refractive::IndexOutcome m = refractive::evaluate_medium(around, lambda);
+        if (!m.refused && m.mediumEvaluated) {
+            medium.push_back(m.medium);
+            continue;
+        }
+        MapRange::RefusedColumn refusal{
+            static_cast<std::int32_t>(medium.size()),
+            m.messages.empty() ? "The refractive index of the medium cannot be found at this wavelength"
+                               : m.messages.back().prompt,
+            m.messages.empty() ? "Refractive index error" : m.messages.back().title, columns ? "f9min" : "lambda"};
+        if (!columns) {
+            out.reason = std::move(refusal.reason);
+            out.title = std::move(refusal.title);
+            out.setting = std::move(refusal.setting);
             return false;
         }
-        medium.push_back(m.medium);
+        // (The columns from it on are not computed: they hold the last index found, or the box's.)
+        medium.resize(r.light.wavelengths.size(), medium.empty() ? textValue(s.window.refractMedium) : medium.back());
+        r.map.refused = std::move(refusal);
+        break;
     }
     r.sphere.medium = std::move(medium);
     r.sphere.index = layers.index.back();  // the outer layer's: the surface the light meets first

@@ -56,10 +56,10 @@ std::vector<double> wavelengthsOfMap(const MapRange& map)
 namespace {
 
 // The map against wavelength of a sphere of layers: the columns' wavelengths, at which its layers
-// are looked up (`layersOf`, `profileLayersOf`); the boxes' indices stand at each (the layers give
-// the sphere's), and what the medium's model says at a column is told as the window's road tells
-// it. (A wavelength not above 0 is the run's to refuse.)
-void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r)
+// and the coated sphere's medium are looked up (`layersOf`, `profileLayersOf`: a medium refused at
+// a column refuses that column); the boxes' indices stand at each (the layers give the sphere's).
+// (A wavelength not above 0 is the run's to refuse.)
+void layeredWavelengthsOf(RunRequest& r)
 {
     std::vector<double> columns = wavelengthsOfMap(r.map);
     if (columns.empty())
@@ -69,14 +69,6 @@ void layeredWavelengthsOf(const settings::Settings& s, const IndexData& data, Ru
     const double medium = r.sphere.medium.front();
     r.sphere.index.assign(r.light.wavelengths.size(), boxes);
     r.sphere.medium.assign(r.light.wavelengths.size(), medium);
-    if (!kinds::hasCoreAndMantle(r.method))
-        return;
-    const refractive::IndexSources sources = indexSourcesOf(s, data, 1);
-    for (std::size_t i = 0; i < r.light.wavelengths.size(); ++i) {
-        const double lambda = r.light.wavelengths[i];
-        if (lambda > 0 && std::isfinite(lambda))
-            keepIndexWarnings(refractive::evaluate_medium(sources, lambda), static_cast<std::int32_t>(i), r);
-    }
 }
 
 } // namespace
@@ -86,7 +78,7 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
     if (!kinds::isAngleMap(kinds::rowOf(r.graph).family) || kinds::axesOf(r.graph).x != kinds::XTitle::Wavelength)
         return true;
     if (kinds::isLayeredSphere(r.method)) {
-        layeredWavelengthsOf(s, data, r);
+        layeredWavelengthsOf(r);
         return true;
     }
     if (!kinds::looksUpIndexPerWavelength(r.method))

@@ -231,6 +231,21 @@ bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progres
     return !stopped;
 }
 
+// The costs of columns 0 .. computed - 1, which the bar and the time left follow: their terms, not
+// their count (the Mie series' inputs' where they are formed; the sums that grow with the size
+// parameter as the Mie series' do, the Debye series' and the layered spheres', by it; a ray
+// method's column costs alike whatever its drop).
+std::vector<std::int64_t> columnCosts(const MapColumns& m, const std::vector<MieSeriesInput>& inputs, bool growsWithSize,
+                                      std::int32_t computed)
+{
+    std::vector<std::int64_t> terms(static_cast<std::size_t>(computed));
+    for (std::size_t k = 0; k < terms.size(); ++k)
+        terms[k] = !inputs.empty() ? inputs[k].termCount
+                   : growsWithSize ? sizeCost(m.spheres[k].sizeParameter)
+                                   : 1;
+    return terms;
+}
+
 // What a map cannot take of the request's step and columns: the reason and the setting.
 std::optional<std::pair<const char*, const char*>> mapInputFault(const RunRequest& r)
 {
@@ -307,17 +322,11 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // handed to the progress as they come, for a front end to take in while the run goes on.
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
-    // The bar and the time left follow the columns' terms, not their count: the Debye series'
-    // sums and the layered spheres' grow with the size parameter as the Mie series' do; a ray
-    // method's column costs alike whatever its drop.
+    // A column whose indices were refused ends the map there: the columns before it are computed.
+    const std::int32_t computed = r.map.refused ? std::clamp(r.map.refused->column, 0, m.columns) : m.columns;
     const bool growsWithSize =
         r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method) || r.light.shaped();
-    std::vector<std::int64_t> terms(m.spheres.size());
-    for (std::size_t k = 0; k < terms.size(); ++k)
-        terms[k] = mie             ? inputs[k].termCount
-                   : growsWithSize ? sizeCost(m.spheres[k].sizeParameter)
-                                   : 1;
-    CostedParts columnsDone(std::move(terms));
+    CostedParts columnsDone(columnCosts(m, inputs, growsWithSize, computed));
     const int threads = r.threads > 0 ? r.threads : parallel::threadCount();
     progress.stage(mie ? "Mie series" : std::string(kinds::rowOf(r.method).name) + (r.light.shaped() ? " in the beam" : ""));
     // The method's column that refused first in column order (no column after it is summed), and
@@ -326,7 +335,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // Each column's series writes its own cells only, so the map is the same for any thread count.
     const bool stopped =
         parallel::runJobs(
-            m.columns,
+            computed,
             [&](std::int32_t c, parallel::JobControl& control) {
                 const auto k = static_cast<std::size_t>(c);
                 if (!mie) {
@@ -358,6 +367,8 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
         whole.begin());
     if (runs.refusal)
         return refused(std::move(out), runs.refusal->reason, runs.refusal->title, runs.refusal->setting);
+    if (!stopped && r.map.refused && m.complete == computed)
+        return refused(std::move(out), r.map.refused->reason, r.map.refused->title, r.map.refused->setting);
     if (stopped || m.complete < m.columns) {
         out.outcome = Outcome::Stopped;
         out.reason = "The calculation was stopped";

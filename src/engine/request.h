@@ -226,11 +226,20 @@ struct ImpulseOptions {
 // In a Gaussian beam `beams` holds each column's beam as the window's beam steps read it at that
 // column (the values a warning's OK took, the limits typed in the series-limits dialog), one per
 // column in column order; empty, every column takes `light.beam` and chooses its own limits.
+// `refused` is the first column whose indices the sources refuse (a sphere of layers against
+// wavelength: the medium's model at the column's wavelength), with the look-up's words: the map
+// computes the columns before it and is refused there, as the window's steps draw those and stop.
 struct MapRange {
     double min = 0, max = 0;
     std::int32_t steps = 0;
     double fixed = 0;
     std::vector<Light::BeamDialogs> beams{};
+    struct RefusedColumn {
+        std::int32_t column = 0;
+        std::string reason, title, setting;
+        friend bool operator==(const RefusedColumn&, const RefusedColumn&) = default;
+    };
+    std::optional<RefusedColumn> refused{};
     friend bool operator==(const MapRange&, const MapRange&) = default;
 };
 

@@ -510,4 +510,33 @@ void readSettingsBlocks(const ResultFile& r, Settings& s)
     }
 }
 
+void readCoatedBlock(const files::CoatedSphereSettings& c, layered::CoatedValues& v,
+                     const std::function<void(const std::string&)>& refused)
+{
+    v.coreRadius = c.boxes[0];
+    v.core.real = c.boxes[1];
+    v.overallRadius = c.boxes[2];
+    v.coating.real = c.boxes[3];
+    v.core.material = c.boxes[4];
+    v.coating.material = c.boxes[5];
+    v.mediumIndex = c.boxes[6];
+    v.mediumMaterial = c.boxes[7];
+    // A file of real layers (or of a version before absorbing layers) has none.
+    v.core.imag = c.coreImag;
+    v.coating.imag = c.coatingImag;
+    for (auto [layer, path] : {std::pair{&v.core, &c.coreFile}, std::pair{&v.coating, &c.coatingFile}}) {
+        layer->file.clear();
+        layer->table = {};
+        if (path->empty())
+            continue;
+        const std::string material = layer->material;
+        if (const auto refusal = layered::ReadLayerFile(*path, *layer))
+            refused(*refusal);
+        layer->material = material;
+    }
+    if (c.debye)
+        v.path = c.rayPaths;
+    v.debye = c.debye ? 1 : 0;
+}
+
 } // namespace settings

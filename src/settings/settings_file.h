@@ -4,10 +4,12 @@
 // inputs (the run's results, the material names, the ray orders applied, the window's method and
 // graph codes) comes from the window as a FileContext.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "files/result_file.h"
+#include "settings/coated_values.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -40,6 +42,13 @@ void writeSettingsBlocks(const Settings& s, const FileContext& context, files::R
 // Reads the inputs a record holds into the value: the boxes, lists, sources and dialogs' values
 // the record names; what it does not hold stays as in `s`.
 void readSettingsBlocks(const files::ResultFile& r, Settings& s);
+
+// The coated sphere's block C into its dialog's value, as reading the file leaves the dialog: the
+// boxes, the imaginary parts, the Debye paths' list text, and each layer's data file read again;
+// `refused` is told the message of one that cannot be read, whose layer keeps the file's material
+// text without a table (a run's check of the band then refuses it).
+void readCoatedBlock(const files::CoatedSphereSettings& c, layered::CoatedValues& v,
+                     const std::function<void(const std::string&)>& refused);
 
 // The profile's word of the record, and back.
 std::string profileWord(Profile p);

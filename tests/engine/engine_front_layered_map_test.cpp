@@ -13,7 +13,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
-#include "layered_front_window.h"
+#include "layered_map_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"
@@ -44,14 +44,8 @@ struct LayeredMap {
     std::string layers = "16";
 };
 
-class EngineFrontLayeredMaps : public LayeredFrontWindow {
+class EngineFrontLayeredMaps : public LayeredMapWindow {
 protected:
-    struct Painted {
-        std::int32_t step = 0;
-        std::vector<double> perp, para;
-        std::vector<std::complex<double>> s1, s2;
-    };
-
     // What the window is left with after the map: the last column's sphere, amplitudes and
     // efficiencies, and the wave number its column was drawn with.
     struct Left {
@@ -67,29 +61,6 @@ protected:
                     coreRadius, mantleRadius, coreIndex, shellIndex};
         }
     };
-
-    void SetUp() override
-    {
-        LayeredFrontWindow::SetUp();
-        auto& svc = control::services();
-        paint_ = svc.PlotBow;
-        svc.PlotBow = [this](Form1& w) {
-            Painted p{w.StepIndex, {}, {}, {}, {}};
-            for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
-                p.perp.push_back(w.WaveIntensityPerp(1, j));
-                p.para.push_back(w.WaveIntensityPara(1, j));
-                p.s1.emplace_back(w.AmplitudeS1(0, j), w.AmplitudeS1(1, j));
-                p.s2.emplace_back(w.AmplitudeS2(0, j), w.AmplitudeS2(1, j));
-            }
-            painted_.push_back(std::move(p));
-            paint_(w);
-        };
-    }
-    void TearDown() override
-    {
-        control::resetServices();
-        LayeredFrontWindow::TearDown();
-    }
 
     void chooseTheSphere(const LayeredMap& c)
     {
@@ -146,27 +117,6 @@ protected:
         return l;
     }
 
-    // Every column painted holds the engine's amplitudes, bit for bit (against radius its cells are
-    // their squared moduli).
-    void expectPaintedMap(const engine::MapColumns& m, bool againstRadius, const std::string& what)
-    {
-        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns) << what;
-        for (std::int32_t i = 0; i < m.columns; ++i) {
-            const Painted& p = painted_[static_cast<std::size_t>(i)];
-            ASSERT_EQ(p.step, i) << what;
-            ASSERT_EQ(static_cast<std::int32_t>(p.s1.size()), m.rows()) << what << " column " << i;
-            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
-                const auto k = static_cast<std::size_t>(j - m.firstComputed);
-                ASSERT_EQ(p.s1[k], m.s1[m.at(i, j)]) << what << " column " << i << " angle index " << j;
-                ASSERT_EQ(p.s2[k], m.s2[m.at(i, j)]) << what << " column " << i << " angle index " << j;
-                if (againstRadius) {
-                    ASSERT_EQ(p.perp[k], m.perp[m.at(i, j)]) << what << " column " << i << " angle index " << j;
-                    ASSERT_EQ(p.para[k], m.para[m.at(i, j)]) << what << " column " << i << " angle index " << j;
-                }
-            }
-        }
-    }
-
     void expectSameMap(const LayeredMap& c, const std::string& what)
     {
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, coatedDataOf(c));
@@ -203,9 +153,6 @@ protected:
         EXPECT_EQ(byOwnRoad.s1, leftByEngine.s1) << what << ": the last column's S1";
         EXPECT_EQ(byOwnRoad.s2, leftByEngine.s2) << what << ": the last column's S2";
     }
-
-    std::vector<Painted> painted_;
-    std::function<void(Form1&)> paint_;
 };
 
 TEST_F(EngineFrontLayeredMaps, CoatedMapsAskForTheRunOfTheirValueAndKeepTheWindowsBits)

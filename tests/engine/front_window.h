@@ -150,16 +150,22 @@ protected:
     std::optional<engine::RunRequest> newPlotRequest() { return requestHandedBy(cmdNewPlot(*f)); }
     std::optional<engine::RunRequest> overplotRequest() { return requestHandedBy(cmdOverPlot(*f)); }
 
-    // Overplot pressed with a look-up of the indices of the window's own standing in RefRel's place,
-    // which keeps the run on the window's own road: the request it hands the engine (none is due).
-    std::optional<engine::RunRequest> overplotOnTheWindowsOwnRoad()
+    // What `run` gives with a look-up of the indices of the window's own standing in RefRel's place,
+    // which keeps a run on the window's own road.
+    template <class Run>
+    auto onTheWindowsOwnRoad(Run run)
     {
         auto& lookUp = control::services().RefRel;
         const auto models = lookUp;
         lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
-        std::optional<engine::RunRequest> handed = overplotRequest();
+        auto out = run();
         lookUp = models;
-        return handed;
+        return out;
+    }
+    // Overplot pressed so: the request it hands the engine (none is due).
+    std::optional<engine::RunRequest> overplotOnTheWindowsOwnRoad()
+    {
+        return onTheWindowsOwnRoad([this] { return overplotRequest(); });
     }
 
     // New plot pressed and no message shown on the way: the request it hands the engine.

@@ -75,3 +75,20 @@ def test_an_inhomogeneous_map_is_each_column_s_layered_sphere(graph):
         s = arcolux.layered_sphere(layers, radius, lam, m.angles)
         assert _close(m.s1[c], s.s1), p
         assert _close(m.s2[c], s.s2), p
+
+
+def test_a_map_refused_at_a_column_comes_back_with_the_columns_before_it():
+    # Against radius from 1 um to 1 m in 2 steps: the middle column's particle is past the series'
+    # limit, so the map is refused there with its first column, the particle of 1 um, kept.
+    request = arcolux.request("Map: angle v. radius", method="Coated sphere", wavelength=0.55, angles=(0, 180, 1),
+                              map=arcolux.MapRange(min=1, max=1e6, steps=2),
+                              layers=([0.5, 1.0], [1.5 + 0j, 1.333 + 0j]))
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.reason == "Reduce radius or increase wavelength"
+    m = result.map
+    assert list(m.parameter) == [1.0]
+    k = TWO_PI / 0.55
+    a = arcolux.coated_amplitudes(1.5, 1.333, k * 0.5, k * 1.0, m.angles)
+    assert _close(m.s1[0], a.s1)
+    assert _close(m.s2[0], a.s2)

@@ -388,33 +388,7 @@ void methodBlocks(Form1& f, const ResultFile& r, const settings::Settings& in)
         dlogCoatedSphere& d = f.dialog<dlogCoatedSphere>();
         const auto& c = *r.coatedSphere;
         layered::CoatedValues v = d.values();
-        v.coreRadius = c.boxes[0];
-        v.core.real = c.boxes[1];
-        v.overallRadius = c.boxes[2];
-        v.coating.real = c.boxes[3];
-        v.core.material = c.boxes[4];
-        v.coating.material = c.boxes[5];
-        v.mediumIndex = c.boxes[6];
-        v.mediumMaterial = c.boxes[7];
-        // A file of real layers (or of a version before absorbing layers) has none.
-        v.core.imag = c.coreImag;
-        v.coating.imag = c.coatingImag;
-        for (auto [layer, path] : {std::pair{&v.core, &c.coreFile}, std::pair{&v.coating, &c.coatingFile}}) {
-            layer->file.clear();
-            layer->table = {};
-            if (path->empty())
-                continue;
-            // The data file is read again; one that is gone or changed is refused with its
-            // message, and the layer keeps the file's material text without a table (the run's
-            // check of the band then refuses it).
-            const std::string material = layer->material;
-            if (const auto refusal = layered::ReadLayerFile(*path, *layer))
-                tk::MsgBox(qs(*refusal), tk::OkOnly);
-            layer->material = material;
-        }
-        if (c.debye)
-            v.path = c.rayPaths;
-        v.debye = c.debye ? 1 : 0;
+        settings::readCoatedBlock(c, v, [](const std::string& refusal) { tk::MsgBox(qs(refusal), tk::OkOnly); });
         d.setValues(v);
         setMethodCaption(f, qs(c.raysCaption));
         nameLayers(f, qs(c.sphereCaption), qs(c.mediumCaption));

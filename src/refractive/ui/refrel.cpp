@@ -222,9 +222,25 @@ void showIndicesInBoxes(Form1& f)
         takeRunIndices(f);
 }
 
+namespace {
+
+// The sources at a wavelength: a running calculation's own wavelengths (its points, columns,
+// light or pulse) come from its range rather than the box, and a refusal names where to change
+// them.
+IndexSources sourcesAt(Form1& f, double wavelength)
+{
+    IndexSources src = indexSourcesOf(f);
+    if (f.CalculationRunning && wavelength != runLambda(f))
+        if (const auto graph = f.graphKind())
+            src.wavelengthFrom = engine::wavelengthsFrom(*graph, f.WavelengthCount > 1);
+    return src;
+}
+
+} // namespace
+
 std::optional<double> MediumIndexAt(Form1& f, double wavelength)
 {
-    const IndexOutcome out = evaluate_medium(indexSourcesOf(f), wavelength);
+    const IndexOutcome out = evaluate_medium(sourcesAt(f, wavelength), wavelength);
     showMessages(f, out);
     if (out.refused)
         return std::nullopt;
@@ -233,12 +249,7 @@ std::optional<double> MediumIndexAt(Form1& f, double wavelength)
 
 std::optional<double> RefRel(Form1& f, double wavelength)
 {
-    IndexSources src = indexSourcesOf(f);
-    // A running calculation's own wavelengths (its points, columns, light or pulse) come from
-    // its range rather than the box, and a refusal names where to change them.
-    if (f.CalculationRunning && wavelength != runLambda(f))
-        if (const auto graph = f.graphKind())
-            src.wavelengthFrom = engine::wavelengthsFrom(*graph, f.WavelengthCount > 1);
+    IndexSources src = sourcesAt(f, wavelength);
     const bool layered = src.layeredSphere;
     // A layered sphere's layers have indices of their own; the window still holds the index of
     // the sphere's and the medium's sources, so that whatever reads it never meets the index

@@ -1,0 +1,70 @@
+#pragma once
+// The real window of the front-end checks of a sphere of layers' angle maps: every column the
+// window paints recorded as it is painted (its step, the cells of row 1 of the white-light tables
+// and the amplitudes), to be held against an engine's map.
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/services.h"
+#include "engine/result.h"
+#include "layered_front_window.h"
+
+class LayeredMapWindow : public LayeredFrontWindow {
+protected:
+    struct Painted {
+        std::int32_t step = 0;
+        std::vector<double> perp, para;
+        std::vector<std::complex<double>> s1, s2;
+    };
+
+    void SetUp() override
+    {
+        LayeredFrontWindow::SetUp();
+        auto& svc = control::services();
+        paint_ = svc.PlotBow;
+        svc.PlotBow = [this](Form1& w) {
+            Painted p{w.StepIndex, {}, {}, {}, {}};
+            for (std::int32_t j = w.FirstCalcIndex; j <= w.LastCalcIndex; ++j) {
+                p.perp.push_back(w.WaveIntensityPerp(1, j));
+                p.para.push_back(w.WaveIntensityPara(1, j));
+                p.s1.emplace_back(w.AmplitudeS1(0, j), w.AmplitudeS1(1, j));
+                p.s2.emplace_back(w.AmplitudeS2(0, j), w.AmplitudeS2(1, j));
+            }
+            painted_.push_back(std::move(p));
+            paint_(w);
+        };
+    }
+    void TearDown() override
+    {
+        control::resetServices();
+        LayeredFrontWindow::TearDown();
+    }
+
+    // One column painted for each of the map's, in step order, each holding the map's amplitudes,
+    // bit for bit (against radius its cells are their squared moduli).
+    void expectPaintedMap(const engine::MapColumns& m, bool againstRadius, const std::string& what)
+    {
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), m.columns) << what;
+        for (std::int32_t i = 0; i < m.columns; ++i) {
+            const Painted& p = painted_[static_cast<std::size_t>(i)];
+            ASSERT_EQ(p.step, i) << what;
+            ASSERT_EQ(static_cast<std::int32_t>(p.s1.size()), m.rows()) << what << " column " << i;
+            for (std::int32_t j = m.firstComputed; j <= m.lastComputed; ++j) {
+                const auto k = static_cast<std::size_t>(j - m.firstComputed);
+                ASSERT_EQ(p.s1[k], m.s1[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                ASSERT_EQ(p.s2[k], m.s2[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                if (againstRadius) {
+                    ASSERT_EQ(p.perp[k], m.perp[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                    ASSERT_EQ(p.para[k], m.para[m.at(i, j)]) << what << " column " << i << " angle index " << j;
+                }
+            }
+        }
+    }
+
+    std::vector<Painted> painted_;
+    std::function<void(Form1&)> paint_;
+};
