@@ -525,7 +525,12 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const Run
 }
 } // namespace
 
-bool covers(const RunRequest& r)
+namespace {
+
+// A choice the run refuses in the window's words whatever the numbers (the light for the method or
+// graph, a sphere of layers off its graphs, a size distribution where its drops are not averaged, a
+// method without a routine for the graph): the engine answers it, as the window's check does.
+bool refusedWhateverTheNumbers(const RunRequest& r)
 {
     if (topHatRefused(r) || beamMethodRefused(r))
         return true;
@@ -538,7 +543,36 @@ bool covers(const RunRequest& r)
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionMethodRefused(r))
         return true;
-    if (settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph))
+    return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph);
+}
+
+} // namespace
+
+bool scanLeftToWindow(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    const bool efficiencyImpulse = kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse;
+    if ((!scanRoadGraph(r.graph) && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
+        return false;
+    const bool planeWave = r.light.illumination == kinds::Illumination::PlaneWave;
+    const bool oneDrop = r.distribution.samples.empty();
+    // A ray or approximation method's efficiencies, g, albedo, scattered power or the efficiencies'
+    // response in time: the engine forms its intensity at the fixed angle alone.
+    if (isRayMethod(r.method) && !kinds::intensityAtFixedAngle(family) && planeWave && oneDrop)
+        return true;
+    // The Debye series' efficiencies' response in time.
+    if (r.method == Method::Debye && efficiencyImpulse && planeWave)
+        return true;
+    // The Debye series' orders less their rays on the convergence graph.
+    if (r.method == Method::Debye && r.debye.subtractGeometricOptics && kinds::scansSeriesTerms(family) && planeWave)
+        return true;
+    // The Debye series compared with another method in a Gaussian beam.
+    return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
+}
+
+bool covers(const RunRequest& r)
+{
+    if (refusedWhateverTheNumbers(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -549,11 +583,10 @@ bool covers(const RunRequest& r)
                !r.light.white() && r.distribution.samples.empty();
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return leeCovers(r);
-    // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
-    // wavelength.
+    // The two-angle contour: its spheres (its dialog's) by the Mie series in a plane wave at one
+    // wavelength, whatever the method, the light's shape or the sizes chosen for other graphs.
     if (twoAngleContourGraph(r.graph))
-        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
-               !r.light.white() && r.distribution.samples.empty();
+        return r.light.wavelengths.size() == 1 && !r.light.white();
     if (impulseInABeam(r))
         return true;
     // (The intensity at the fixed angle against an x quantity of a distribution in a Gaussian beam
