@@ -570,6 +570,25 @@ bool scanLeftToWindow(const RunRequest& r)
     return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
 }
 
+bool whiteLightLeftToWindow(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    const bool lee = kinds::isLeeDiagram(family);
+    const bool whiteAngles = r.light.white() && family == kinds::GraphFamily::Angle && !twoAngleContourGraph(r.graph);
+    if ((!lee && !whiteAngles) || refusedWhateverTheNumbers(r) ||
+        r.light.illumination != kinds::Illumination::PlaneWave)
+        return false;
+    // A Lee diagram by the Debye series compared with another method or less its rays.
+    if (lee)
+        return debyeCompared(r) || debyeLessRays(r);
+    // White light on the curves over angle other than the intensity (the phase function, the
+    // irradiance, the cross-section, the cumulative distribution, the scattering matrix).
+    if (kinds::curvesOf(r.graph) != Curves::Intensity)
+        return true;
+    // The Debye series' orders less their rays over a size distribution.
+    return debyeLessRays(r) && !r.distribution.samples.empty();
+}
+
 bool covers(const RunRequest& r)
 {
     if (refusedWhateverTheNumbers(r))

@@ -145,4 +145,27 @@ TEST(LeftToWindow, AContourIsTheBoxsPlaneWaveWhateverAnEarlierGraphLeft)
     }
 }
 
+TEST(LeftToWindow, EveryWhiteLightAndLeeDiagramIsTheEnginesOrANamedCaseOfTheWindows)
+{
+    const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
+        const kinds::GraphFamily family = kinds::rowOf(g).family;
+        return (family == kinds::GraphFamily::Angle && kinds::curvesOf(g) != kinds::Curves::Contour) ||
+               kinds::isLeeDiagram(family);
+    });
+    unsigned made = 0, left = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        if (!r.request || (!r.request->light.white() && !kinds::isLeeDiagram(kinds::rowOf(r.request->graph).family)))
+            return;
+        ++made;
+        const bool covered = engine::covers(*r.request), window = engine::whiteLightLeftToWindow(*r.request);
+        left += window ? 1 : 0;
+        EXPECT_NE(covered, window) << (covered ? "both the engine's and the window's" : "nobody's") << "\n"
+                                   << engine::describe(*r.request);
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 4);
+    EXPECT_GT(left, 0u);
+}
+
 } // namespace
