@@ -552,8 +552,12 @@ bool scanLeftToWindow(const RunRequest& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
     const bool efficiencyImpulse = kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse;
-    if ((!scanRoadGraph(r.graph) && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
+    const bool scanned = kinds::isXScan(family) && kinds::scannedOf(r.graph) != kinds::Scanned::None;
+    if ((!scanned && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
         return false;
+    // The scattering matrix against wavelength: the engine forms no matrix against an x quantity.
+    if (kinds::curvesOf(r.graph) == Curves::Matrix)
+        return true;
     const bool planeWave = r.light.illumination == kinds::Illumination::PlaneWave;
     const bool oneDrop = r.distribution.samples.empty();
     // A ray or approximation method's efficiencies, g, albedo, scattered power or the efficiencies'

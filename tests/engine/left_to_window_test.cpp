@@ -38,7 +38,8 @@ settings::Settings randomSettings(std::mt19937& random, const std::vector<kinds:
 {
     settings::Settings s;
     settings::WindowValues& w = s.window;
-    w.graph = std::string(kinds::rowOf(pick(random, graphs)).text);
+    const kinds::Graph graph = pick(random, graphs);
+    w.graph = std::string(kinds::rowOf(graph).text);
     std::vector<std::string> methods;
     for (const kinds::MethodEntry& e : kinds::methodEntries())
         methods.emplace_back(e.name);
@@ -58,6 +59,22 @@ settings::Settings randomSettings(std::mt19937& random, const std::vector<kinds:
     w.radius = typedNumber(random, 0.5, 40, 2);
     w.lambda = typedNumber(random, 0.4, 0.9, 3);
     w.sizeUnit = pick(random, std::vector{settings::SizeUnit::Radius, settings::SizeUnit::Diameter});
+    // An x range the graph's quantity takes (a wavelength, an index, a size), so that the
+    // indices are found at every point.
+    switch (kinds::scannedOf(graph)) {
+    case kinds::Scanned::Wavelength:
+        // (in nm)
+        w.xmin = typedNumber(random, 400, 500, 1);
+        w.xmax = typedNumber(random, 600, 800, 1);
+        w.step = "10";
+        break;
+    case kinds::Scanned::None: break;
+    default:
+        w.xmin = typedNumber(random, 1.01, 1.3, 2);
+        w.xmax = typedNumber(random, 1.4, 20, 2);
+        w.step = "0.05";
+        break;
+    }
     return s;
 }
 
