@@ -111,15 +111,15 @@ void contourFrame(Form1& f)
     }
 }
 
-// The request of the contour where the engine computes it: a New plot, or an overplot, which draws
-// into the frame and scale underneath (the contour reads no x axis: its bands are the dialog's).
-std::optional<engine::RunRequest> contourRequestOnEngine(Form1& f)
+// The request of the contour: the engine computes every contour the window runs, a New plot or an
+// overplot (which draws into the frame and scale underneath; the contour reads no x axis, its bands
+// are the dialog's). Nothing where the settings give no request (a coated sphere's layer without an
+// index at the wavelength): the reason is said and the run ends.
+std::optional<engine::RunRequest> contourRequest(Form1& f)
 {
-    if (st(f).RunState != kRunNewPlot && st(f).RunState != kRunOverplot)
-        return std::nullopt;
     engine::RequestOf r = runRequestOf(f);
-    if (!r.request || !engine::covers(*r.request))
-        return std::nullopt;
+    if (!r.request)
+        tk::MsgBox(qs(r.reason), tk::OkOnly, qs(r.title));
     return std::move(r.request);
 }
 
@@ -140,7 +140,7 @@ void takePass(WindowState& s, const engine::ContourPass& p)
 // The spheres of both passes on the engine, off the window thread, while the bar and the box show
 // the part of them done and the time left; then each pass taken into the window's tables and its
 // curves drawn as the window's own passes draw them. The last sphere is summed once more on the
-// window thread, which leaves the window as after its own road.
+// window thread, which leaves the window's series state as a run of that sphere leaves it.
 void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums, const engine::RunRequest& request)
 {
     auto& s = st(f);
@@ -148,7 +148,7 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
     const std::int64_t parts = static_cast<std::int64_t>(nI + 1) * (10 * static_cast<std::int64_t>(nR) + 1) +
                                (10 * static_cast<std::int64_t>(nI) + 1) * static_cast<std::int64_t>(nR + 1);
     EstimatedPartsShown shown(f, parts);
-    // The tables and steps of the first pass, where a Stop during the run leaves the window's own road.
+    // The tables and steps of the first pass, where a Stop during the run leaves them.
     sizeSums(s, nI, 10 * nR);
     s.StepIndex = 0;
     s.StepIndex2 = 0;
@@ -232,37 +232,12 @@ void contourGraph(Form1& f)
         if (a->upper() < 10 * std::max(nI, nR))
             a->redim(10 * std::max(nI, nR));
 
-    if (const auto request = contourRequestOnEngine(f))
-        return contourOnEngine(f, c, sums, *request);
-
-    // First pass: curves of constant index through a tenth of the radius step.
-    sizeSums(s, nI, 10 * nR);
-    for (s.StepIndex = 0; s.StepIndex <= nI; ++s.StepIndex) {
-        s.RelIndexRe = (s.StepIndex * c.indexStep + c.indexMin) / s.RefractMedium;
-        s.RelIndexIm = 0;
-        for (s.StepIndex2 = 0; s.StepIndex2 <= 10 * nR; ++s.StepIndex2) {
-            s.Radius = static_cast<double>(s.MapParamSteps) * s.StepIndex2 / 10 + s.MapParamMin;
-            if (!sphere(f, sums, s.StepIndex, s.StepIndex2))
-                return stopped(f);
-        }
+    const std::optional<engine::RunRequest> request = contourRequest(f);
+    if (!request || s.RunState == kRunStop) {
+        s.RunState = kRunStop;
+        return stopped(f);
     }
-
-    contourFrame(f);
-    drawFamily(f, tk::kRed, nI, 10 * nR, [](std::int32_t k, std::int32_t n) { return std::pair{k, n}; });
-
-    // Second pass: curves of constant radius through a tenth of the index step.
-    sizeSums(s, 10 * nI, nR);
-    for (s.StepIndex2 = 0; s.StepIndex2 <= nR; ++s.StepIndex2) {
-        s.Radius = static_cast<double>(s.MapParamSteps) * s.StepIndex2 + s.MapParamMin;
-        for (s.StepIndex = 0; s.StepIndex <= 10 * nI; ++s.StepIndex) {
-            s.RelIndexRe = (s.StepIndex * c.indexStep / 10 + c.indexMin) / s.RefractMedium;
-            s.RelIndexIm = 0;
-            if (!sphere(f, sums, s.StepIndex, s.StepIndex2))
-                return stopped(f);
-        }
-    }
-    drawFamily(f, tk::RGB(0, 0, 255), nR, 10 * nI, [](std::int32_t k, std::int32_t n) { return std::pair{n, k}; });
-    surface(f).setForeColor(tk::kBlack);
+    contourOnEngine(f, c, sums, *request);
 }
 
 } // namespace control

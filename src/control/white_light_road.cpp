@@ -559,7 +559,7 @@ std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last, std:
     if (f.values().sizes == settings::Sizes::Disperse || last < 0 || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !engine::covers(*made.request) ||
+    if (!made.request || engine::whiteLightLeftToWindow(*made.request) ||
         !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
     sayLightIndexWarnings(*made.request);
@@ -705,7 +705,7 @@ std::optional<engine::RunRequest> whiteLightRequest(Form1& f)
     if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || !engine::covers(*made.request) || !sameLight(f, *made.request))
+    if (!made.request || engine::whiteLightLeftToWindow(*made.request) || !sameLight(f, *made.request))
         return std::nullopt;
     return std::move(made.request);
 }

@@ -524,7 +524,8 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
         !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);
-    if (!r || !r->request || !engine::covers(*r->request))
+    // (The cases the engine leaves to the window's own points are named by the engine.)
+    if (!r || !r->request || engine::scanLeftToWindow(*r->request))
         return std::nullopt;
     if (run.sizes == settings::Sizes::Disperse && r->request->distribution.samples.empty())
         return std::nullopt;

@@ -541,7 +541,12 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const Run
 }
 } // namespace
 
-bool covers(const RunRequest& r)
+namespace {
+
+// A choice the run refuses in the window's words whatever the numbers (the light for the method or
+// graph, a sphere of layers off its graphs, a size distribution where its drops are not averaged, a
+// method without a routine for the graph): the engine answers it, as the window's check does.
+bool refusedWhateverTheNumbers(const RunRequest& r)
 {
     if (topHatRefused(r) || beamMethodRefused(r))
         return true;
@@ -555,7 +560,59 @@ bool covers(const RunRequest& r)
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
         distributionMethodRefused(r))
         return true;
-    if (settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph))
+    return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph);
+}
+
+} // namespace
+
+bool scanLeftToWindow(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    const bool efficiencyImpulse = kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse;
+    const bool scanned = kinds::isXScan(family) && kinds::scannedOf(r.graph) != kinds::Scanned::None;
+    if ((!scanned && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
+        return false;
+    // The scattering matrix against wavelength: the engine forms no matrix against an x quantity.
+    if (kinds::curvesOf(r.graph) == Curves::Matrix)
+        return true;
+    const bool planeWave = r.light.illumination == kinds::Illumination::PlaneWave;
+    const bool oneDrop = r.distribution.samples.empty();
+    // A ray or approximation method's efficiencies, g, albedo, scattered power or the efficiencies'
+    // response in time: the engine forms its intensity at the fixed angle alone.
+    if (isRayMethod(r.method) && !kinds::intensityAtFixedAngle(family) && planeWave && oneDrop)
+        return true;
+    // The Debye series' efficiencies' response in time.
+    if (r.method == Method::Debye && efficiencyImpulse && planeWave)
+        return true;
+    // The Debye series' orders less their rays on the convergence graph.
+    if (r.method == Method::Debye && r.debye.subtractGeometricOptics && kinds::scansSeriesTerms(family) && planeWave)
+        return true;
+    // The Debye series compared with another method in a Gaussian beam.
+    return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
+}
+
+bool whiteLightLeftToWindow(const RunRequest& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
+    const bool lee = kinds::isLeeDiagram(family);
+    const bool whiteAngles = r.light.white() && family == kinds::GraphFamily::Angle && !twoAngleContourGraph(r.graph);
+    if ((!lee && !whiteAngles) || refusedWhateverTheNumbers(r) ||
+        r.light.illumination != kinds::Illumination::PlaneWave)
+        return false;
+    // A Lee diagram by the Debye series compared with another method or less its rays.
+    if (lee)
+        return debyeCompared(r) || debyeLessRays(r);
+    // White light on the curves over angle other than the intensity (the phase function, the
+    // irradiance, the cross-section, the cumulative distribution, the scattering matrix).
+    if (kinds::curvesOf(r.graph) != Curves::Intensity)
+        return true;
+    // The Debye series' orders less their rays over a size distribution.
+    return debyeLessRays(r) && !r.distribution.samples.empty();
+}
+
+bool covers(const RunRequest& r)
+{
+    if (refusedWhateverTheNumbers(r))
         return true;
     // A ray or approximation method's sums, of one sphere or of each sample of a distribution (the
     // surface waves under the central beam added to each drop's own ray sums).
@@ -566,11 +623,10 @@ bool covers(const RunRequest& r)
                !r.light.white() && r.distribution.samples.empty();
     if (kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return leeCovers(r);
-    // The two-angle contour: its spheres by the Mie series whatever the method, plane wave, one
-    // wavelength.
+    // The two-angle contour: its spheres (its dialog's) by the Mie series in a plane wave at one
+    // wavelength, whatever the method, the light's shape or the sizes chosen for other graphs.
     if (twoAngleContourGraph(r.graph))
-        return r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
-               !r.light.white() && r.distribution.samples.empty();
+        return r.light.wavelengths.size() == 1 && !r.light.white();
     if (impulseInABeam(r))
         return true;
     // (The intensity at the fixed angle against an x quantity of a distribution in a Gaussian beam

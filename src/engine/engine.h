@@ -18,6 +18,20 @@ RunResult run(const RunRequest& request);
 // has). A front end hands the engine what it covers; the rest is refused by run().
 bool covers(const RunRequest& request);
 
+// The scans against an x quantity whose points the window's own loop computes, the only ones
+// covers() declines: the scattering matrix against wavelength, a ray or approximation method's
+// graphs other than the intensity at the fixed angle (one drop, plane wave), the Debye series'
+// efficiencies' response in time, its orders less
+// their rays on the convergence graph, and the Debye series compared with another method in a
+// Gaussian beam. The window runs its own points for these and hands the engine every other scan.
+bool scanLeftToWindow(const RunRequest& request);
+
+// The white light on the curves over angle and the Lee diagrams whose wavelengths the window's
+// own loop computes, the only ones covers() declines (plane wave): white light on the curves other
+// than the intensity, the Debye series' orders less their rays over a size distribution under white
+// light, and a Lee diagram by the Debye series compared with another method or less its rays.
+bool whiteLightLeftToWindow(const RunRequest& request);
+
 // The reason run() gives a request it does not cover (the title "Option not available", the
 // setting "method"): the window computes those on its own roads, which a front end without a
 // window can say in its own words.

@@ -225,11 +225,13 @@ void distributionScaleOf(const settings::Settings& s, RunRequest& r, const distr
 }
 
 // The samples of a size distribution (sizes "Disperse"; a colour image is computed for single
-// drops and spread as it is drawn); false (with the reason in `out`) where they give none.
+// drops and spread as it is drawn; the two-angle contour's spheres are its dialog's, whatever sizes
+// an earlier graph left chosen); false (with the reason in `out`) where they give none.
 bool distributionOf(const settings::Settings& s, RunRequest& r, const distributions::SizeTable& sizeTable,
                     RequestOf& out)
 {
-    if (s.window.sizes != settings::Sizes::Disperse || kinds::isColourImage(kinds::rowOf(r.graph).family))
+    if (s.window.sizes != settings::Sizes::Disperse || kinds::isColourImage(kinds::rowOf(r.graph).family) ||
+        kinds::curvesOf(r.graph) == kinds::Curves::Contour)
         return true;
     distributions::SampleSetOf made = engine::distributionOf(s, r.sphere.radius, sizeTable);
     if (made.set.samples.empty()) {

@@ -62,9 +62,12 @@ bool whiteLightOf(const settings::Settings& s, const IndexData& data, RunRequest
 {
     const settings::WindowValues& w = s.window;
     const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    // Colour images and Lee diagrams step a size or an index: not an angle graph's light.
+    // Colour images and Lee diagrams step a size or an index: not an angle graph's light. The
+    // two-angle contour computes at the wavelength box's light, whatever count the greyed list kept
+    // from an earlier graph.
     if (!kinds::isAngleGraph(family) || kinds::isColourImage(family) || kinds::isLeeDiagram(family) ||
-        kinds::scannedOf(r.graph) != kinds::Scanned::None || w.wavelengths == "1")
+        kinds::scannedOf(r.graph) != kinds::Scanned::None || kinds::curvesOf(r.graph) == kinds::Curves::Contour ||
+        w.wavelengths == "1")
         return true;
     const std::int32_t n = colour::wavelengthCountFor(w.wavelengths, r.sphere.radius);
     // One wavelength from a text other than "1" ("Low" for a drop of over a millimetre) is the

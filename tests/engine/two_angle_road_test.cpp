@@ -191,11 +191,16 @@ TEST(TwoAngleContourRoad, StopKeepsNothingAndRefusals)
     const RunResult tooLarge = engine::run(r);
     EXPECT_EQ(tooLarge.outcome, Outcome::Refused);
     EXPECT_EQ(tooLarge.setting, "radius");
-    // Its spheres are the Mie series' whatever the method; a beam is not covered.
+    // Its spheres are the Mie series' in a plane wave whatever the method or the light's shape;
+    // a request of several wavelengths (which no settings value gives it) is not covered.
     r = defaultContour(0);
     r.method = kinds::Method::Debye;
     EXPECT_TRUE(engine::covers(r));
     r.light.illumination = kinds::Illumination::Gaussian;
+    EXPECT_TRUE(engine::covers(r));
+    r.light.wavelengths = {0.5, 0.6};
+    r.sphere.index = {r.sphere.index.front(), r.sphere.index.front()};
+    r.sphere.medium = {r.sphere.medium.front(), r.sphere.medium.front()};
     EXPECT_FALSE(engine::covers(r));
 }
 

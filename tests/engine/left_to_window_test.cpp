@@ -1,0 +1,188 @@
+// What the window still computes on its own roads, over random settings values built with no
+// window: every request of the two-angle contour is the engine's, and every request of a scan
+// against an x quantity is either the engine's or one of the cases scanLeftToWindow names (never
+// both), so that a case is neither lost when the window's own points are pruned nor computed twice.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/random_cases.h"
+#include "engine/engine.h"
+#include "engine/request_of.h"
+#include "settings/kind_traits.h"
+#include "settings/kinds_rows.h"
+
+namespace {
+
+std::vector<kinds::Graph> listedGraphs(bool (*wanted)(kinds::Graph))
+{
+    std::vector<kinds::Graph> out;
+    for (const auto& list : {kinds::startupGraphs(), kinds::expertGraphs()})
+        for (const kinds::Graph g : list)
+            if (wanted(g))
+                out.push_back(g);
+    return out;
+}
+
+template <class T> const T& pick(std::mt19937& random, const std::vector<T>& from)
+{
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+}
+
+// A settings value of one of `graphs` with every other choice a user can leave behind at random:
+// the method (the list greys it on some graphs but keeps it), the light, the sizes, the count of
+// wavelengths, the Debye series' comparisons, the beam's options and the numbers the run reads.
+settings::Settings randomSettings(std::mt19937& random, const std::vector<kinds::Graph>& graphs)
+{
+    settings::Settings s;
+    settings::WindowValues& w = s.window;
+    const kinds::Graph graph = pick(random, graphs);
+    w.graph = std::string(kinds::rowOf(graph).text);
+    std::vector<std::string> methods;
+    for (const kinds::MethodEntry& e : kinds::methodEntries())
+        methods.emplace_back(e.name);
+    w.method = pick(random, methods);
+    w.illumination = pick(random, std::vector{kinds::Illumination::PlaneWave, kinds::Illumination::Gaussian,
+                                              kinds::Illumination::TopHat});
+    w.sizes = pick(random, std::vector{settings::Sizes::Monodisperse, settings::Sizes::Disperse});
+    w.wavelengths = pick(random, std::vector<std::string>{"1", "2", "3", "7", "RGB", "Low"});
+    const int comparison = std::uniform_int_distribution<int>(0, 3)(random);
+    w.mieDebye = comparison == 1;
+    w.goDebye = comparison == 2;
+    w.surfaceWaveSubtraction = comparison == 3;
+    std::bernoulli_distribution half(0.5);
+    w.centralBeam = half(random);
+    w.multipleBeams = half(random);
+    w.angle = pick(random, std::vector<std::string>{"0", "30", "90", "137.5", "180"});
+    w.radius = typedNumber(random, 0.5, 40, 2);
+    w.lambda = typedNumber(random, 0.4, 0.9, 3);
+    w.sizeUnit = pick(random, std::vector{settings::SizeUnit::Radius, settings::SizeUnit::Diameter});
+    // An x range the graph's quantity takes (a wavelength, an index, a size), so that the
+    // indices are found at every point.
+    switch (kinds::scannedOf(graph)) {
+    case kinds::Scanned::Wavelength:
+        // (in nm)
+        w.xmin = typedNumber(random, 400, 500, 1);
+        w.xmax = typedNumber(random, 600, 800, 1);
+        w.step = "10";
+        break;
+    case kinds::Scanned::None: break;
+    default:
+        w.xmin = typedNumber(random, 1.01, 1.3, 2);
+        w.xmax = typedNumber(random, 1.4, 20, 2);
+        w.step = "0.05";
+        break;
+    }
+    return s;
+}
+
+constexpr unsigned kSeeds = 3000;
+
+TEST(LeftToWindow, EveryContourIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs =
+        listedGraphs([](kinds::Graph g) { return kinds::curvesOf(g) == kinds::Curves::Contour; });
+    ASSERT_EQ(graphs.size(), 1u);
+    unsigned made = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        if (!r.request)
+            return;
+        ++made;
+        EXPECT_TRUE(engine::covers(*r.request)) << engine::describe(*r.request);
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+}
+
+TEST(LeftToWindow, EveryScanIsTheEnginesOrANamedCaseOfTheWindows)
+{
+    const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
+        return kinds::isXScan(kinds::rowOf(g).family) && g != kinds::Graph::DebyeAnalysis;
+    });
+    ASSERT_GT(graphs.size(), 20u);
+    unsigned made = 0, left = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        if (!r.request)
+            return;
+        ++made;
+        const bool covered = engine::covers(*r.request), window = engine::scanLeftToWindow(*r.request);
+        left += window ? 1 : 0;
+        EXPECT_NE(covered, window) << (covered ? "both the engine's and the window's" : "nobody's") << "\n"
+                                   << engine::describe(*r.request);
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+    // The window's cases are met, so that the walk would see one lost.
+    EXPECT_GT(left, 0u);
+}
+
+// The contour's spheres are its dialog's, lit by the wavelength box's plane wave: a beam, a size
+// distribution or a count of wavelengths an earlier graph left chosen (the lists grey them on the
+// contour but keep them) give the powers of the settings without them, to the bit.
+TEST(LeftToWindow, AContourIsTheBoxsPlaneWaveWhateverAnEarlierGraphLeft)
+{
+    settings::Settings plain;
+    plain.window.graph = "Contour 2-angle";
+    plain.twoAngle.radiusMin = "2";
+    plain.twoAngle.radiusMax = "2.5";
+    const engine::RequestOf asked = engine::requestOf(plain, {});
+    ASSERT_TRUE(asked.request) << asked.reason;
+    const engine::RunResult expected = engine::run(*asked.request);
+    ASSERT_TRUE(expected.complete()) << expected.reason;
+    ASSERT_GT(expected.contour.largest, 0);
+    struct Left {
+        const char* what;
+        void (*choose)(settings::WindowValues&);
+    };
+    const Left cases[] = {
+        {"a Gaussian beam", [](settings::WindowValues& w) { w.illumination = kinds::Illumination::Gaussian; }},
+        {"a size distribution", [](settings::WindowValues& w) { w.sizes = settings::Sizes::Disperse; }},
+        {"white light of 7 wavelengths", [](settings::WindowValues& w) { w.wavelengths = "7"; }},
+        {"RGB", [](settings::WindowValues& w) { w.wavelengths = "RGB"; }},
+        {"the Debye series in a beam over a distribution", [](settings::WindowValues& w) {
+             w.method = "Debye";
+             w.illumination = kinds::Illumination::Gaussian;
+             w.sizes = settings::Sizes::Disperse;
+         }},
+    };
+    for (const Left& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::Settings s = plain;
+        c.choose(s.window);
+        const engine::RequestOf r = engine::requestOf(s, {});
+        ASSERT_TRUE(r.request) << r.reason;
+        ASSERT_TRUE(engine::covers(*r.request));
+        const engine::RunResult got = engine::run(*r.request);
+        ASSERT_TRUE(got.complete()) << got.reason;
+        EXPECT_EQ(got.contour, expected.contour);
+    }
+}
+
+TEST(LeftToWindow, EveryWhiteLightAndLeeDiagramIsTheEnginesOrANamedCaseOfTheWindows)
+{
+    const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
+        const kinds::GraphFamily family = kinds::rowOf(g).family;
+        return (family == kinds::GraphFamily::Angle && kinds::curvesOf(g) != kinds::Curves::Contour) ||
+               kinds::isLeeDiagram(family);
+    });
+    unsigned made = 0, left = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        if (!r.request || (!r.request->light.white() && !kinds::isLeeDiagram(kinds::rowOf(r.request->graph).family)))
+            return;
+        ++made;
+        const bool covered = engine::covers(*r.request), window = engine::whiteLightLeftToWindow(*r.request);
+        left += window ? 1 : 0;
+        EXPECT_NE(covered, window) << (covered ? "both the engine's and the window's" : "nobody's") << "\n"
+                                   << engine::describe(*r.request);
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 4);
+    EXPECT_GT(left, 0u);
+}
+
+} // namespace
