@@ -584,9 +584,6 @@ bool scanLeftToWindow(const RunRequest& r)
     // The Debye series' efficiencies' response in time.
     if (r.method == Method::Debye && efficiencyImpulse && planeWave)
         return true;
-    // The Debye series' orders less their rays on the convergence graph.
-    if (r.method == Method::Debye && r.debye.subtractGeometricOptics && kinds::scansSeriesTerms(family) && planeWave)
-        return true;
     // The Debye series compared with another method in a Gaussian beam.
     return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
 }
