@@ -176,8 +176,6 @@ ScriptState::ScriptState()
 {
     side_.rayOrders.flags.assign(51, 0);
     composeCaption();
-    calcXMin_ = textValue(settings_.window.xmin);
-    calcXMax_ = textValue(settings_.window.xmax);
 }
 
 engine::IndexData ScriptState::indexData() const
@@ -524,22 +522,25 @@ void ScriptState::polarisationWritten()
 // The window's Replot of the graph on show, as the polarisation list starts it: New plot's input
 // checks on the settings as they stand (a graph just chosen with the range and the method of the
 // graph before it), their messages said outside any run, their corrections kept for the runs
-// after it (a method without efficiencies set to Mie). Where the window does more there (a box
-// set, a dialog, the impulse response's and the convergence maps' own redraws, a new calculation
-// over a range beyond the one computed after its checks spoke), the script runs in the window.
+// after it (a method without efficiencies set to Mie). A check that refuses ends the redraw there,
+// whatever the range; a range beyond the one computed that the checks let pass (warnings said) is
+// computed at once by New plot, whose checks say the same words again (each said once), and again
+// by the next run, which leaves the settings as that calculation leaves them. Where the window does
+// more (a box set, a dialog, the impulse response's and the convergence maps' own redraws), the
+// script runs in the window.
 void ScriptState::redrawChecks()
 {
     const settings::WindowValues& w = settings_.window;
     const auto inTheWindow = [this] { notFollowed({}, "a graph chosen after a run that the window redraws at once"); };
+    // The impulse response without a pulse formed has nothing to draw: its redraw checks nothing,
+    // says nothing in a batch and leaves everything as it was. With a pulse, it draws the response
+    // the pulse left, which only the window holds.
+    if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) && !side_.pulseFormed)
+        return;
     if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) || w.gaussianConvergenceLM ||
         w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
         return inTheWindow();
-    // A range beyond the one computed is computed at once, as New plot computes it, and again by
-    // the next run: followed here where the checks before it say nothing.
-    const bool computesAnew = textValue(w.xmin) < calcXMin_ || textValue(w.xmax) > calcXMax_;
     if (const auto v = graphMethodVerdict()) {
-        if (computesAnew)
-            return inTheWindow();
         notes_.push_back(asideLine(v->title, v->prompt));
         chooseMethod("Mie");
         return;
@@ -547,7 +548,7 @@ void ScriptState::redrawChecks()
     if (judgeEntries())
         return inTheWindow();
     const CheckSays says = checksSay();
-    if (says.windowActs || (computesAnew && (says.refusal || !says.warnings.empty())))
+    if (says.windowActs)
         return inTheWindow();
     for (const CheckSays::Message& m : says.warnings)
         notes_.push_back(asideLine(m.title, m.text));
@@ -758,8 +759,6 @@ void ScriptState::ran(const engine::RunRequest& request)
         settings_.window.components = 0;
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
-    calcXMin_ = textValue(settings_.window.xmin);
-    calcXMax_ = textValue(settings_.window.xmax);
     side_.profileRowsShown = kinds::hasRadialProfile(request.method);
     layOut();
 }

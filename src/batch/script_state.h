@@ -12,8 +12,9 @@
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
 // settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
-// run that the window redraws at once and computes anew) leave the state marked, and a script
-// that uses them runs in the window.
+// run that the window redraws at once from what only it holds: the impulse response it computed,
+// a beam's convergence map) leave the state marked, and a script that uses them runs in the
+// window.
 #include <map>
 #include <optional>
 #include <string>
@@ -254,9 +255,6 @@ private:
     bool redrawing_ = false;
     // The choices the window is laid out for while a graph's values are written.
     std::optional<window_layout::Choices> shownLayout_;
-    // The x range of the last run (the start's graph before any), beyond which the window's
-    // redraw computes anew.
-    double calcXMin_ = 0, calcXMax_ = 0;
     std::map<std::string, KeywordPlace> profileWritten_;
 };
 

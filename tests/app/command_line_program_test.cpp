@@ -144,7 +144,7 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
+              "Qext/Qsca/Qabs v. radius\r\nrun\r\nxstep, -1\r\nAsymmetry g v. radius\r\nxstep, 1\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 0) << windowed.err;
     const std::string why =
@@ -186,7 +186,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
     write("list/c.min", program::kBatchHeader +
-                            "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
+                            "Qext/Qsca/Qabs v. radius\r\nrun\r\nxstep, -1\r\nAsymmetry g v. radius\r\nxstep, 1\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;

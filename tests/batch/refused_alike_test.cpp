@@ -935,6 +935,21 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         {"debye", {"Qext/Qsca/Qabs v. radius", "run", "Debye", "Asymmetry g v. radius", "run"}, 0, {}},
         // A range beyond the one computed: the window computes it at once, and the run again.
         {"beyond", {"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, 0, {}},
+        // A check that refuses ends the redraw before any range is computed anew, beyond the one
+        // computed as within it: its words said, its correction kept.
+        {"airy beyond", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, 0,
+         {mieOnly}},
+        {"airy below", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, 0,
+         {mieOnly}},
+        {"step beyond", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "xmax, 300", "Intensity v. scattering angle",
+                         "run", "xmax, 180", "xstep, 0.5", "run"}, 1,
+         {"arcolux: Input error: Must be a sub-multiple of 90 degrees No. of steps: enter a step above 0 and up to 90 "
+          "degrees that divides 90 (such as 1, 0.5 or 0.1).",
+          "arcolux: 1 of 3 runs did not complete: the records of those runs are missing"}},
+        // The impulse response before any pulse is formed: its redraw has nothing to draw and
+        // checks nothing (the efficiencies' step, no angle step, says nothing); its pulse dialog
+        // follows, and the run computes the response.
+        {"impulse", {"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "xstep, 1", "run"}, 0, {}},
         // An input changed since the run (the radius typed): no redraw; the run is refused.
         {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
          {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},

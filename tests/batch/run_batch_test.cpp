@@ -119,18 +119,25 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
 }
 
 // A graph chosen after a run that the window redraws at once (its defaults give the polarisation
-// back) is checked here as the window checks it; where the window's redraw does more than check (a
-// range beyond the one computed, which it computes anew after its checks spoke; the impulse
-// response's own redraw), the script is the window's.
+// back) is checked here as the window checks it, a range beyond the one computed too; where the
+// window's redraw draws what only it holds (the impulse response its pulse computed), the script
+// is the window's.
 TEST(BatchWithoutWindow, LeavesToTheWindowTheRedrawsItDoesNotFollow)
 {
     const std::string why = "the script's run 2 asks for a graph chosen after a run that the window redraws at once, "
                             "which runs in the window";
     const ReasonCase cases[] = {
         {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 30", "Asymmetry g v. radius", "run"}, std::nullopt},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, why},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, why},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, why},
+        // A check that refuses ends the redraw before a range beyond the one computed is computed
+        // anew: followed here as within it.
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, std::nullopt},
+        // The impulse response before any pulse is formed has nothing to redraw; once a pulse
+        // is formed, its redraw draws the response that only the window holds.
+        {{"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, std::nullopt},
+        {{"Impulse response", "run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"},
+         "the script's run 3 asks for a graph chosen after a run that the window redraws at once, which runs in the "
+         "window"},
         // Checks that say nothing: the range computed anew is the next run's.
         {{"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
         // An input changed since the run: no redraw.
@@ -743,7 +750,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"});
+    write("window.min", {"Impulse response", "run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
