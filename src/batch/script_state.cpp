@@ -526,19 +526,18 @@ void ScriptState::polarisationWritten()
 // whatever the range; a range beyond the one computed that the checks let pass (warnings said) is
 // computed at once by New plot, whose checks say the same words again (each said once), and again
 // by the next run, which leaves the settings as that calculation leaves them. Where the window does
-// more (a box set, a dialog, the impulse response's and the convergence maps' own redraws), the
-// script runs in the window.
+// more (a box set or marked, a dialog, the convergence maps' own redraw), the script runs in the
+// window.
 void ScriptState::redrawChecks()
 {
     const settings::WindowValues& w = settings_.window;
     const auto inTheWindow = [this] { notFollowed({}, "a graph chosen after a run that the window redraws at once"); };
     // The impulse response without a pulse formed has nothing to draw: its redraw checks nothing,
-    // says nothing in a batch and leaves everything as it was. With a pulse, it draws the response
-    // the pulse left, which only the window holds.
+    // says nothing in a batch and leaves everything as it was. With a pulse, it is checked as the
+    // other graphs are and draws the response it holds, which changes nothing a run reads.
     if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) && !side_.pulseFormed)
         return;
-    if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) || w.gaussianConvergenceLM ||
-        w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
+    if (w.gaussianConvergenceLM || w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
         return inTheWindow();
     if (const auto v = graphMethodVerdict()) {
         notes_.push_back(asideLine(v->title, v->prompt));
@@ -1116,10 +1115,9 @@ void ScriptState::chooseMethod(const std::string& name)
         settings_.beam.tilt = "90";
         gaussian();
     } else if (w.illumination == kinds::Illumination::TopHat) {
-        // A method of ray sums takes the top-hat beam again, as the menu's step.
+        // A method of ray sums takes the top-hat beam again, as the menu's step (the plane wave,
+        // the one illumination left, it keeps as it is).
         topHat();
-    } else if (w.illumination != kinds::Illumination::PlaneWave) {
-        notFollowed({}, "a beam");
     }
     if (m != kinds::Method::SurfaceWave)
         w.surfaceWaveFactor = "1";

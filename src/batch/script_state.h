@@ -12,9 +12,8 @@
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
 // settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
-// run that the window redraws at once from what only it holds: the impulse response it computed,
-// a beam's convergence map) leave the state marked, and a script that uses them runs in the
-// window.
+// run whose redraw does more than check: a box the window's entry check marks, a dialog, a beam's
+// convergence map) leave the state marked, and a script that uses them runs in the window.
 #include <map>
 #include <optional>
 #include <string>
