@@ -298,7 +298,13 @@ void ScriptState::act(const BatchItem& item)
         return;
     case K::XMin: w.xmin = number; return;
     case K::XMax: w.xmax = number; return;
-    case K::XStep: w.step = number; return;
+    case K::XStep:
+        // The step is an input of the calculation (only New plot can use a new one): the step
+        // box's change marks the inputs changed, so no redraw follows.
+        if (w.step != number)
+            side_.inputsChanged = true;
+        w.step = number;
+        return;
     case K::Angle:
         w.angle = number;
         side_.inputsChanged = true;
@@ -427,31 +433,43 @@ void ScriptState::stepKeyword(const files::SteppedValue& v)
     analysisWriters_[item.keyword] = {"\"Step\" of " + side_.step->parameter, stepLine_};
 }
 
-std::optional<std::string> ScriptState::judgeEntries()
+input_rules::Inputs ScriptState::entryInputs() const
 {
     input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
                            side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
     in.radiusShown = window_layout::layoutFactsOf(choices()).radiusShown;
     in.lastMediumIndex = side_.medium;
+    return in;
+}
+
+std::optional<input_rules::RefusedEntry> ScriptState::judgeBoxes()
+{
+    const input_rules::Inputs in = entryInputs();
     std::vector<input_rules::EntryRule> rules = input_rules::numberEntryRules(in);
     if (const auto angle = input_rules::fixedAngleEntry(in, side_.graph))
         rules.push_back(*angle);
     settings::WindowValues judged = settings_.window;
     const auto refused = input_rules::judgeEntries(rules, judged);
     settings_.window = judged;
+    return refused;
+}
+
+std::optional<std::string> ScriptState::judgeEntries()
+{
+    const auto refused = judgeBoxes();
     if (!refused)
     {
-        if (auto angle = fixedAngleRefusal(in))
+        if (auto angle = fixedAngleRefusal(entryInputs()))
             return angle;
         return analysisRefusal();
     }
     // The keyword that wrote the box refused, by its line, and the value as the box holds it.
-    const auto writer = boxWriters_.find(refused->field);
-    const auto box = input_rules::boxOf(refused->field);
+    const auto writer = boxWriters_.find(refused->rule.field);
+    const auto box = input_rules::boxOf(refused->rule.field);
     if (writer != boxWriters_.end() && box)
         return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
-               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
-    return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
+               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(refused->rule);
+    return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(refused->rule));
 }
 
 std::optional<std::string> ScriptState::imaginaryPartRefusal()
@@ -544,7 +562,20 @@ void ScriptState::redrawChecks()
         chooseMethod("Mie");
         return;
     }
-    if (judgeEntries())
+    // A range box the entry check refuses: its message box, the box's text as the judging left
+    // it, and the redraw ends. (The other boxes a keyword writes, the step's too, change an input,
+    // which leaves no redraw; those the checks judge on their own ask for the window.)
+    if (const auto refused = judgeBoxes()) {
+        using F = input_rules::Field;
+        const F field = refused->rule.field;
+        const auto box = input_rules::boxOf(field);
+        if ((field != F::Xmin && field != F::Xmax && field != F::Step) || !box)
+            return inTheWindow();
+        notes_.push_back(asideLine("Input error", input_rules::entryRefusal(refused->why, captionOf(field),
+                                                                          settings_.window.*box, refused->rule)));
+        return;
+    }
+    if (fixedAngleRefusal(entryInputs()) || analysisRefusal())
         return inTheWindow();
     const CheckSays says = checksSay();
     if (says.windowActs)

@@ -959,6 +959,15 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         {"impulse range", {"Impulse response", "xstep, 1", "run", "Qext/Qsca/Qabs v. radius", "xstep, 1", "run",
                            "xmax, 300", "Impulse response", "xmax, 180", "run"}, 0,
          {"arcolux: Input error: Maximum angle > 180 degrees Maximum (\xC2\xB5" "m): enter an angle from 0 to 180 degrees."}},
+        // A range box the window's entry check refuses: its message, the redraw ended; the box
+        // typed again before the run.
+        {"entry minimum", {"Qext/Qsca/Qabs v. radius", "run", "xmin, -1", "Asymmetry g v. radius", "xmin, 1", "run"}, 0,
+         {"arcolux: Input error: Minimum (\xC2\xB5" "m): enter a number of 0 or more."}},
+        {"entry maximum", {"Qext/Qsca/Qabs v. radius", "run", "xmax, -1", "Asymmetry g v. radius", "xmax, 20", "run"}, 0,
+         {"arcolux: Input error: Maximum (\xC2\xB5" "m): enter a number of 0 or more."}},
+        // The step typed is an input changed: no redraw, nothing said.
+        {"entry step", {"Qext/Qsca/Qabs v. radius", "run", "xstep, -1", "Asymmetry g v. radius", "xstep, 1", "run"}, 0,
+         {}},
         // An input changed since the run (the radius typed): no redraw; the run is refused.
         {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
          {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},
