@@ -176,8 +176,6 @@ ScriptState::ScriptState()
 {
     side_.rayOrders.flags.assign(51, 0);
     composeCaption();
-    calcXMin_ = textValue(settings_.window.xmin);
-    calcXMax_ = textValue(settings_.window.xmax);
 }
 
 engine::IndexData ScriptState::indexData() const
@@ -300,7 +298,13 @@ void ScriptState::act(const BatchItem& item)
         return;
     case K::XMin: w.xmin = number; return;
     case K::XMax: w.xmax = number; return;
-    case K::XStep: w.step = number; return;
+    case K::XStep:
+        // The step is an input of the calculation (only New plot can use a new one): the step
+        // box's change marks the inputs changed, so no redraw follows.
+        if (w.step != number)
+            side_.inputsChanged = true;
+        w.step = number;
+        return;
     case K::Angle:
         w.angle = number;
         side_.inputsChanged = true;
@@ -429,31 +433,43 @@ void ScriptState::stepKeyword(const files::SteppedValue& v)
     analysisWriters_[item.keyword] = {"\"Step\" of " + side_.step->parameter, stepLine_};
 }
 
-std::optional<std::string> ScriptState::judgeEntries()
+input_rules::Inputs ScriptState::entryInputs() const
 {
     input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
                            side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
     in.radiusShown = window_layout::layoutFactsOf(choices()).radiusShown;
     in.lastMediumIndex = side_.medium;
+    return in;
+}
+
+std::optional<input_rules::RefusedEntry> ScriptState::judgeBoxes()
+{
+    const input_rules::Inputs in = entryInputs();
     std::vector<input_rules::EntryRule> rules = input_rules::numberEntryRules(in);
     if (const auto angle = input_rules::fixedAngleEntry(in, side_.graph))
         rules.push_back(*angle);
     settings::WindowValues judged = settings_.window;
     const auto refused = input_rules::judgeEntries(rules, judged);
     settings_.window = judged;
+    return refused;
+}
+
+std::optional<std::string> ScriptState::judgeEntries()
+{
+    const auto refused = judgeBoxes();
     if (!refused)
     {
-        if (auto angle = fixedAngleRefusal(in))
+        if (auto angle = fixedAngleRefusal(entryInputs()))
             return angle;
         return analysisRefusal();
     }
     // The keyword that wrote the box refused, by its line, and the value as the box holds it.
-    const auto writer = boxWriters_.find(refused->field);
-    const auto box = input_rules::boxOf(refused->field);
+    const auto writer = boxWriters_.find(refused->rule.field);
+    const auto box = input_rules::boxOf(refused->rule.field);
     if (writer != boxWriters_.end() && box)
         return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " +
-               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(*refused);
-    return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(*refused));
+               settings_.window.*box + ", which is refused: " + input_rules::acceptedText(refused->rule);
+    return input_rules::withAcceptance(input_rules::incorrectEntryPrompt(), "", input_rules::acceptedText(refused->rule));
 }
 
 std::optional<std::string> ScriptState::imaginaryPartRefusal()
@@ -524,30 +540,45 @@ void ScriptState::polarisationWritten()
 // The window's Replot of the graph on show, as the polarisation list starts it: New plot's input
 // checks on the settings as they stand (a graph just chosen with the range and the method of the
 // graph before it), their messages said outside any run, their corrections kept for the runs
-// after it (a method without efficiencies set to Mie). Where the window does more there (a box
-// set, a dialog, the impulse response's and the convergence maps' own redraws, a new calculation
-// over a range beyond the one computed after its checks spoke), the script runs in the window.
+// after it (a method without efficiencies set to Mie). A check that refuses ends the redraw there,
+// whatever the range; a range beyond the one computed that the checks let pass (warnings said) is
+// computed at once by New plot, whose checks say the same words again (each said once), and again
+// by the next run, which leaves the settings as that calculation leaves them. Where the window does
+// more (a box set or marked, a dialog, the convergence maps' own redraw), the script runs in the
+// window.
 void ScriptState::redrawChecks()
 {
     const settings::WindowValues& w = settings_.window;
     const auto inTheWindow = [this] { notFollowed({}, "a graph chosen after a run that the window redraws at once"); };
-    if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) || w.gaussianConvergenceLM ||
-        w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
+    // The impulse response without a pulse formed has nothing to draw: its redraw checks nothing,
+    // says nothing in a batch and leaves everything as it was. With a pulse, it is checked as the
+    // other graphs are and draws the response it holds, which changes nothing a run reads.
+    if (kinds::isImpulseResponse(kinds::rowOf(side_.graph).family) && !side_.pulseFormed)
+        return;
+    if (w.gaussianConvergenceLM || w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
         return inTheWindow();
-    // A range beyond the one computed is computed at once, as New plot computes it, and again by
-    // the next run: followed here where the checks before it say nothing.
-    const bool computesAnew = textValue(w.xmin) < calcXMin_ || textValue(w.xmax) > calcXMax_;
     if (const auto v = graphMethodVerdict()) {
-        if (computesAnew)
-            return inTheWindow();
         notes_.push_back(asideLine(v->title, v->prompt));
         chooseMethod("Mie");
         return;
     }
-    if (judgeEntries())
+    // A range box the entry check refuses: its message box, the box's text as the judging left
+    // it, and the redraw ends. (The other boxes a keyword writes, the step's too, change an input,
+    // which leaves no redraw; those the checks judge on their own ask for the window.)
+    if (const auto refused = judgeBoxes()) {
+        using F = input_rules::Field;
+        const F field = refused->rule.field;
+        const auto box = input_rules::boxOf(field);
+        if ((field != F::Xmin && field != F::Xmax && field != F::Step) || !box)
+            return inTheWindow();
+        notes_.push_back(asideLine("Input error", input_rules::entryRefusal(refused->why, captionOf(field),
+                                                                          settings_.window.*box, refused->rule)));
+        return;
+    }
+    if (fixedAngleRefusal(entryInputs()) || analysisRefusal())
         return inTheWindow();
     const CheckSays says = checksSay();
-    if (says.windowActs || (computesAnew && (says.refusal || !says.warnings.empty())))
+    if (says.windowActs)
         return inTheWindow();
     for (const CheckSays::Message& m : says.warnings)
         notes_.push_back(asideLine(m.title, m.text));
@@ -758,8 +789,6 @@ void ScriptState::ran(const engine::RunRequest& request)
         settings_.window.components = 0;
     side_.inputsChanged = false;
     side_.graphOnScreen = side_.graph;
-    calcXMin_ = textValue(settings_.window.xmin);
-    calcXMax_ = textValue(settings_.window.xmax);
     side_.profileRowsShown = kinds::hasRadialProfile(request.method);
     layOut();
 }
@@ -1117,10 +1146,9 @@ void ScriptState::chooseMethod(const std::string& name)
         settings_.beam.tilt = "90";
         gaussian();
     } else if (w.illumination == kinds::Illumination::TopHat) {
-        // A method of ray sums takes the top-hat beam again, as the menu's step.
+        // A method of ray sums takes the top-hat beam again, as the menu's step (the plane wave,
+        // the one illumination left, it keeps as it is).
         topHat();
-    } else if (w.illumination != kinds::Illumination::PlaneWave) {
-        notFollowed({}, "a beam");
     }
     if (m != kinds::Method::SurfaceWave)
         w.surfaceWaveFactor = "1";

@@ -12,8 +12,8 @@
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
 // settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
-// run that the window redraws at once and computes anew) leave the state marked, and a script
-// that uses them runs in the window.
+// run whose redraw does more than check: a box its checks correct, a dialog, a beam's convergence
+// map) leave the state marked, and a script that uses them runs in the window.
 #include <map>
 #include <optional>
 #include <string>
@@ -202,6 +202,10 @@ private:
     // settings::polarisationRedraws says so, checking the inputs as they stand.
     void polarisationWritten();
     void redrawChecks();
+    // The number boxes as New plot's entry check reads them, and judged so (their texts tidied):
+    // the first entry refused.
+    input_rules::Inputs entryInputs() const;
+    std::optional<input_rules::RefusedEntry> judgeBoxes();
     std::optional<input_rules::Refusal> graphMethodVerdict() const;
     void lookUpForTheBoxes(double lambda);
     void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
@@ -254,9 +258,6 @@ private:
     bool redrawing_ = false;
     // The choices the window is laid out for while a graph's values are written.
     std::optional<window_layout::Choices> shownLayout_;
-    // The x range of the last run (the start's graph before any), beyond which the window's
-    // redraw computes anew.
-    double calcXMin_ = 0, calcXMax_ = 0;
     std::map<std::string, KeywordPlace> profileWritten_;
 };
 

@@ -335,9 +335,13 @@ std::optional<RoadEnd> angleRunOnEngine(Form1& f, const engine::AngleRange& show
     }
     if (!ran || s.RunState == kRunStop || (result && !result->complete()))
         return RoadEnd::StopTest;
-    // A beam's convergence map is drawn instead of the graph (the beam's routine drew it).
-    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle)
+    // A beam's convergence map is drawn instead of the graph (the beam's routine drew it). The
+    // run's intensities are its result all the same: they stay in the arrays that a batch's
+    // record and a saved file read, which would otherwise hold the zeros the grid began with.
+    if (f.values().gaussianConvergenceLM || f.values().gaussianConvergenceAngle) {
+        takeAngleResult(f, *result);
         return RoadEnd::StopTest;
+    }
     // The drawings of the run keep its result, from which Replot draws them again.
     s.ShownRunResult = resultKeptForDrawings(std::move(*result));
     showAngleResult(f, *s.ShownRunResult);

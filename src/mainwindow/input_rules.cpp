@@ -489,7 +489,7 @@ struct ValueBox {
 
 } // namespace
 
-std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v)
+std::optional<RefusedEntry> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v)
 {
     for (const EntryRule& rule : rules) {
         const auto member = boxOf(rule.field);
@@ -500,8 +500,9 @@ std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, setti
         conditions.count16 = rule.field == Field::Wave || rule.field == Field::Qmin || rule.field == Field::Qmax;
         ValueBox box{v.*member};
         double value = 0;
-        if (!number_entry::judge(box, value, rule.signRule, conditions))
-            return rule;
+        const number_entry::Judgement why = number_entry::judgement(box, value, rule.signRule, conditions);
+        if (why != number_entry::Judgement::Accepted)
+            return RefusedEntry{rule, why};
     }
     return std::nullopt;
 }

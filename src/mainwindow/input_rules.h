@@ -125,10 +125,15 @@ EntryRule plainEntry(const Inputs& in, Field field);
 std::string acceptedText(const EntryRule& rule);
 // The box of the main window's value that a field names (nothing for the dialogs' boxes).
 std::string settings::WindowValues::*boxOf(Field field);
+// A number entry refused: its rule, and what is wrong with its text.
+struct RefusedEntry {
+    EntryRule rule;
+    number_entry::Judgement why = number_entry::Judgement::NotANumber;
+};
 // The number entries of `rules` judged in their order on the texts of `v`, as New plot judges
 // the boxes: each text as the judging leaves it (no "+", no blanks or zeros in front, a decimal
-// comma turned to a point); the first rule refused, or nothing when every entry passed.
-std::optional<EntryRule> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v);
+// comma turned to a point); the first entry refused, or nothing when every entry passed.
+std::optional<RefusedEntry> judgeEntries(const std::vector<EntryRule>& rules, settings::WindowValues& v);
 // The message of every refused number entry, the first line of each such refusal.
 std::string incorrectEntryPrompt();
 // A typed sphere index whose real part is 0: no index at all, refused on its box.

@@ -144,12 +144,13 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
+              "Mie\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
+    // (Its second run is refused there: the water's formula gives no index at 50 um.)
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
-    EXPECT_EQ(windowed.status, 0) << windowed.err;
+    EXPECT_EQ(windowed.status, 1) << windowed.err;
     const std::string why =
-        "arcolux: radius.min: runs in the window: the script's run 2 asks for a graph chosen after a run that the window "
-        "redraws at once, which runs in the window\n";
+        "arcolux: radius.min: runs in the window: the script's run 2 has a refractive index the window "
+        "reports on\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
@@ -186,7 +187,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
     write("list/c.min", program::kBatchHeader +
-                            "Qext/Qsca/Qabs v. radius\r\nrun\r\nAiry\r\nxmax, 300\r\nAsymmetry g v. radius\r\nrun\r\nStop\r\n");
+                            "Mie\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -195,12 +196,11 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     EXPECT_NE(engine.err.find("arcolux: b.min: run 2 of 2: completed\n"), std::string::npos) << engine.err;
     EXPECT_EQ(folder("list"), (std::vector<std::string>{"a.min", "a.mut", "ab.min", "b.min", "b.mut", "c.min"}));
 
-    // (c.min first: after a.min's run the graph chosen in c.min is no redraw of the window's.)
     write("list/ca.min", program::kBatchHeader + "FileNames\r\nc.min\r\na.min\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("list/ca.min"), "--force"});
     const std::string why =
-        "arcolux: ca.min: runs in the window: the listed c.min's run 2 asks for a graph chosen after a run that the "
-        "window redraws at once, which runs in the window\n";
+        "arcolux: ca.min: runs in the window: the listed c.min's run 2 has a refractive index the "
+        "window reports on\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }
 

@@ -904,6 +904,8 @@ namespace {
 TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
 {
     const std::string mieOnly = "arcolux: Error: Selected graph type is available only for Mie and Debye calculations";
+    const std::string stepRefused = "arcolux: Input error: Must be a sub-multiple of 90 degrees No. of steps: enter a step "
+                                    "above 0 and up to 90 degrees that divides 90 (such as 1, 0.5 or 0.1).";
     const struct {
         const char* name;
         std::vector<std::string> items;
@@ -924,8 +926,7 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         // The angle graph checked with the radius graph's step, the box named by the caption it
         // shows until the window is laid out for the new graph.
         {"step", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "Intensity v. scattering angle", "run"}, 0,
-         {"arcolux: Input error: Must be a sub-multiple of 90 degrees No. of steps: enter a step above 0 and up to 90 "
-          "degrees that divides 90 (such as 1, 0.5 or 0.1)."}},
+         {stepRefused}},
         // The real-index question, answered No there and again at the run, which it refuses.
         {"question", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "Airy", "Intensity v. scattering angle", "run"}, 1,
          {"arcolux: Real refractive index: Airy theory takes a real refractive index. The imaginary part of the water "
@@ -935,6 +936,38 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         {"debye", {"Qext/Qsca/Qabs v. radius", "run", "Debye", "Asymmetry g v. radius", "run"}, 0, {}},
         // A range beyond the one computed: the window computes it at once, and the run again.
         {"beyond", {"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, 0, {}},
+        // A check that refuses ends the redraw before any range is computed anew, beyond the one
+        // computed as within it: its words said, its correction kept.
+        {"airy beyond", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, 0,
+         {mieOnly}},
+        {"airy below", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, 0,
+         {mieOnly}},
+        {"step beyond", {"Qext/Qsca/Qabs v. radius", "xstep, 0.7", "run", "xmax, 300", "Intensity v. scattering angle",
+                         "run", "xmax, 180", "xstep, 0.5", "run"}, 1,
+         {stepRefused, "arcolux: 1 of 3 runs did not complete: the records of those runs are missing"}},
+        // The impulse response before any pulse is formed: its redraw has nothing to draw and
+        // checks nothing (the efficiencies' step, no angle step, says nothing); its pulse dialog
+        // follows, and the run computes the response.
+        {"impulse", {"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "xstep, 1", "run"}, 0, {}},
+        // Once a pulse is formed, the impulse response is checked as the others are: the
+        // efficiencies' step refused as an angle step, beyond the range computed too, and their
+        // range as angles, its box named by the caption it still shows.
+        {"impulse again", {"Impulse response", "xstep, 1", "run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response",
+                           "xstep, 1", "run"}, 0, {stepRefused}},
+        {"impulse beyond", {"Impulse response", "xstep, 1", "run", "Qext/Qsca/Qabs v. radius", "run", "xmax, 300",
+                            "Impulse response", "xstep, 1", "xmax, 180", "run"}, 0, {stepRefused}},
+        {"impulse range", {"Impulse response", "xstep, 1", "run", "Qext/Qsca/Qabs v. radius", "xstep, 1", "run",
+                           "xmax, 300", "Impulse response", "xmax, 180", "run"}, 0,
+         {"arcolux: Input error: Maximum angle > 180 degrees Maximum (\xC2\xB5" "m): enter an angle from 0 to 180 degrees."}},
+        // A range box the window's entry check refuses: its message, the redraw ended; the box
+        // typed again before the run.
+        {"entry minimum", {"Qext/Qsca/Qabs v. radius", "run", "xmin, -1", "Asymmetry g v. radius", "xmin, 1", "run"}, 0,
+         {"arcolux: Input error: Minimum (\xC2\xB5" "m): enter a number of 0 or more."}},
+        {"entry maximum", {"Qext/Qsca/Qabs v. radius", "run", "xmax, -1", "Asymmetry g v. radius", "xmax, 20", "run"}, 0,
+         {"arcolux: Input error: Maximum (\xC2\xB5" "m): enter a number of 0 or more."}},
+        // The step typed is an input changed: no redraw, nothing said.
+        {"entry step", {"Qext/Qsca/Qabs v. radius", "run", "xstep, -1", "Asymmetry g v. radius", "xstep, 1", "run"}, 0,
+         {}},
         // An input changed since the run (the radius typed): no redraw; the run is refused.
         {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
          {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},

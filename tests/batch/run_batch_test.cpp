@@ -119,18 +119,23 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
 }
 
 // A graph chosen after a run that the window redraws at once (its defaults give the polarisation
-// back) is checked here as the window checks it; where the window's redraw does more than check (a
-// range beyond the one computed, which it computes anew after its checks spoke; the impulse
-// response's own redraw), the script is the window's.
-TEST(BatchWithoutWindow, LeavesToTheWindowTheRedrawsItDoesNotFollow)
+// back) is checked here as the window checks it: a range beyond the one computed, the impulse
+// response, a range or step box the window's entry check refuses, none of them starts a window.
+TEST(BatchWithoutWindow, FollowsTheRedrawOfAGraphChosenAfterARun)
 {
-    const std::string why = "the script's run 2 asks for a graph chosen after a run that the window redraws at once, "
-                            "which runs in the window";
     const ReasonCase cases[] = {
         {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 30", "Asymmetry g v. radius", "run"}, std::nullopt},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, why},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, why},
-        {{"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, why},
+        // A check that refuses ends the redraw before a range beyond the one computed is computed
+        // anew: followed as within it.
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs v. radius", "run", "Airy", "xmin, 0.005", "Asymmetry g v. radius", "run"}, std::nullopt},
+        // The impulse response before any pulse is formed has nothing to redraw; once a pulse is
+        // formed, it is checked as the others are.
+        {{"Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, std::nullopt},
+        {{"Impulse response", "run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"}, std::nullopt},
+        // A range or step box the window's entry check refuses at the redraw.
+        {{"Qext/Qsca/Qabs v. radius", "run", "xstep, -1", "Asymmetry g v. radius", "xstep, 1", "run"}, std::nullopt},
+        {{"Qext/Qsca/Qabs v. radius", "run", "xmin, -1", "Asymmetry g v. radius", "xmin, 1", "run"}, std::nullopt},
         // Checks that say nothing: the range computed anew is the next run's.
         {{"Qext/Qsca/Qabs v. radius", "run", "xmax, 300", "Asymmetry g v. radius", "run"}, std::nullopt},
         // An input changed since the run: no redraw.
@@ -747,17 +752,16 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"run", "Qext/Qsca/Qabs v. radius", "run", "Impulse response", "run"});
+    write("window.min", {"Mie", "run", "Wavelength, 50", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
     write("beam.min", {"Gaussian", "Young mod", "P, 2", "run"});
     write("map.min", {"Map: angle v. radius", "run"});
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
-    // (The step of a.min steps window.min's runs too: its third is the seventh.)
+    // (The step of a.min steps window.min's runs too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 7 asks for a graph chosen after a run that the window redraws at once, "
-              "which runs in the window");
+              "the listed window.min's run 4 has a refractive index the window reports on");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
+#include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/optSun.h"
 #include "batch/record_of.h"
@@ -1083,6 +1084,38 @@ TEST_F(RunnerAgainstWindow, InhomogeneousSphereOnTheParticlesQuantitiesTurnsToMi
     compare({"Radius, 0.8", "Layers, 16", "Profile cosine", "Inhomogeneous sphere", "Qext/Qsca/Qabs v. wavelength",
              "xmin, 400", "xmax, 800", "run", "run", "Cext/Csca/Cabs v. size x", "run"},
             0, 0, {"message: Error"}, 1);
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The beam's convergence maps ticked in the menus: the window draws the map instead of the graph,
+// but the run computed the beam's intensities, and its record holds them (not the zeros the grid
+// began with), as the runner's record of the same run does. Each map, over two runs of the Mie
+// series in the beam, and of the Debye series' order there, with and without its central beam.
+TEST_F(RunnerAgainstWindow, TheBeamsIntensitiesRecordedUnderEitherConvergenceMap)
+{
+    const std::vector<std::string> beam{"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "xmin, 10", "xmax, 20"};
+    const auto with = [&beam](std::vector<std::string> more) {
+        more.insert(more.begin(), beam.begin(), beam.end());
+        return more;
+    };
+    const std::vector<std::string> scripts[] = {with({"run", "Radius, 3", "run"}), with({"Debye", "P, 2", "run"}),
+                                                with({"Debye", "P, 2", "Central beam", "run"})};
+    for (const std::vector<std::string>& items : scripts)
+        for (const bool anglesByM : {true, false}) {
+            std::string shown = anglesByM ? "Angle v M:" : "L v M:";
+            for (std::size_t i = beam.size(); i < items.size(); ++i)
+                shown += " " + items[i];
+            SCOPED_TRACE(shown);
+            fs::remove(dir_ / "window.mut");
+            compareFromMenus(
+                items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
+                [anglesByM](settings::Settings& s) {
+                    (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
+                });
+        }
 }
 
 } // namespace runner_window
