@@ -12,6 +12,7 @@
 #include "control/debye_label.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
+#include "control/method_caption.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/white_light_road.h"
@@ -282,6 +283,10 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int3
     if (reference == nullptr)
         return false;
     const auto run = [reference]() { return reference; };
+    // The method line stays the comparison's, which the orders' routine wrote: the reference's
+    // routine names its own method, and a run's record, which takes the line, would say the graph
+    // was the reference's.
+    const QString compared = nextMethodCaption(f);
     bool ran = false;
     if (result.request.debye.comparison == engine::DebyeComparison::GeometricOptics) {
         s.CalcMethod = Method::YoungMod;
@@ -293,6 +298,7 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int3
                             s.Qext, s.Qsca, s.Qback, s.Asymmetry, first, last, run);
     }
     s.CalcMethod = Method::Debye;
+    showMethodCaption(f, compared);
     if (!ran || !reference->complete())
         return false;
     const auto held = static_cast<std::int32_t>(result.angles.s1.size()) - 1;

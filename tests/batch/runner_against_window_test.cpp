@@ -288,6 +288,30 @@ TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRays
     }
 }
 
+// The angle maps of the Debye series' orders compared with the Mie series or with geometrical optics,
+// ticked in the menus: the runner's records (the method line naming the comparison) are the window's.
+TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
+                                         "Map: angle v. wavelength", "P, 1", "run"};
+    struct Ticked {
+        const char* what;
+        std::function<void(Form1&)> window;
+        std::function<void(settings::Settings&)> runner;
+    };
+    const Ticked cases[] = {
+        {"Mie - Debye", [](Form1& f) { mnuMieDebye(f).setChecked(true); },
+         [](settings::Settings& s) { s.window.mieDebye = true; }},
+        {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); },
+         [](settings::Settings& s) { s.window.goDebye = true; }},
+    };
+    for (const Ticked& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner);
+    }
+}
+
 // The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted
 // over the sun's disc is the window's to write), chosen in the window's menus and in the runner's
 // value.
