@@ -261,6 +261,21 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOverADistributionAndOnTheConve
                      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; });
 }
 
+// The Debye series' orders compared with the Mie series, with geometrical optics, or less their rays,
+// as the window's menus tick them and as the runner's value holds them.
+struct DebyeTick {
+    const char* what;
+    std::function<void(Form1&)> window;
+    std::function<void(settings::Settings&)> runner;
+};
+const DebyeTick kDebyeTicks[] = {
+    {"Mie - Debye", [](Form1& f) { mnuMieDebye(f).setChecked(true); },
+     [](settings::Settings& s) { s.window.mieDebye = true; }},
+    {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); }, [](settings::Settings& s) { s.window.goDebye = true; }},
+    {"less the rays", [](Form1& f) { mnuSWsub(f).setChecked(true); },
+     [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; }},
+};
+
 // The impulse response by the Debye series' orders compared with the Mie series or with geometrical
 // optics, or less their rays, ticked in the menus: the runner computes each run (none is left to the
 // window) and writes the window's records.
@@ -268,20 +283,7 @@ TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRays
 {
     const std::vector<std::string> items{"Debye", "P, 2", "Radius, 10", "xmin, 130", "xmax, 150", "Impulse response",
                                          "run", "P, -2", "Radius, 3", "run"};
-    struct Ticked {
-        const char* what;
-        std::function<void(Form1&)> window;
-        std::function<void(settings::Settings&)> runner;
-    };
-    const Ticked cases[] = {
-        {"Mie - Debye", [](Form1& f) { mnuMieDebye(f).setChecked(true); },
-         [](settings::Settings& s) { s.window.mieDebye = true; }},
-        {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); },
-         [](settings::Settings& s) { s.window.goDebye = true; }},
-        {"less the rays", [](Form1& f) { mnuSWsub(f).setChecked(true); },
-         [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; }},
-    };
-    for (const Ticked& c : cases) {
+    for (const DebyeTick& c : kDebyeTicks) {
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "window.mut");
         compareFromMenus(items, c.window, c.runner, 1);
@@ -294,18 +296,7 @@ TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
 {
     const std::vector<std::string> items{"Debye", "P, 2", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
                                          "Map: angle v. wavelength", "P, 1", "run"};
-    struct Ticked {
-        const char* what;
-        std::function<void(Form1&)> window;
-        std::function<void(settings::Settings&)> runner;
-    };
-    const Ticked cases[] = {
-        {"Mie - Debye", [](Form1& f) { mnuMieDebye(f).setChecked(true); },
-         [](settings::Settings& s) { s.window.mieDebye = true; }},
-        {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); },
-         [](settings::Settings& s) { s.window.goDebye = true; }},
-    };
-    for (const Ticked& c : cases) {
+    for (const DebyeTick& c : {kDebyeTicks[0], kDebyeTicks[1]}) {
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "window.mut");
         compareFromMenus(items, c.window, c.runner);
