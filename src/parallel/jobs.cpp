@@ -153,6 +153,14 @@ JobsResult runJobsWaiting(std::int32_t count, const Job& job, const Waiting& wai
         threads = count;
     if (threads < 1)
         threads = 1;
+    // A Stop pressed before the run begins begins no job. Read only after a worker's first wake,
+    // it let a loaded machine's workers take every job before the waiting thread looked.
+    if (waiting.stopRequested && waiting.stopRequested()) {
+        JobsResult none;
+        none.stopped = true;
+        none.state.assign(static_cast<std::size_t>(count), JobState::NotStarted);
+        return none;
+    }
 
     Shared s(job, count, threads);
     // The question whether to stop holds this run's workers, and its Yes stops them.

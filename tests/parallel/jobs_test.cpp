@@ -85,6 +85,22 @@ TEST(Jobs, StopBeginsNoFurtherJobAndEndsTheRunningOnesAtTheirHook)
     }
 }
 
+TEST(Jobs, AStopPressedBeforeTheRunBeginsNoJob)
+{
+    // However quickly the workers would take the jobs, none begins: the run reads Stop first.
+    for (const int threads : {1, 2, 8}) {
+        std::atomic<int> begun{0};
+        const parallel::JobsResult out = parallel::runJobs(
+            1000, [&](std::int32_t, parallel::JobControl&) { ++begun; }, [] { return true; }, {}, threads);
+        EXPECT_TRUE(out.stopped) << threads;
+        EXPECT_EQ(out.started, 0) << threads;
+        EXPECT_EQ(out.done, 0) << threads;
+        EXPECT_EQ(begun.load(), 0) << threads;
+        ASSERT_EQ(out.state.size(), 1000u);
+        EXPECT_EQ(out.state.front(), parallel::JobState::NotStarted) << threads;
+    }
+}
+
 TEST(Jobs, AJobsExceptionReachesTheCaller)
 {
     for (const int threads : {1, 4}) {
