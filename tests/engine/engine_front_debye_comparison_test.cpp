@@ -53,6 +53,25 @@ protected:
         return newPlotRequest();
     }
 
+    // What the Information frame shows of the run: Qext, Qsca, Qback, g, Qabs and the terms.
+    std::vector<double> shownFigures() const
+    {
+        return {f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs, static_cast<double>(f->TermCount)};
+    }
+
+    // The window's own routines of the comparison, run again on the same window, give the engine's
+    // bits and leave the same figures as the routines' steps around the engine's run.
+    void expectTheOwnRoutinesAlike(const engine::RunResult& r, const std::string& what)
+    {
+        const std::vector<double> shown = shownFigures();
+        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        control::runScatteringRoutine(*f, first, last);
+        control::debyeReferencePass(*f, first, last);
+        control::subtractDebyeOrders(*f, first, last);
+        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, what + ", the window's road");
+        EXPECT_EQ(shown, shownFigures()) << what << ": Qext, Qsca, Qback, g, Qabs, terms";
+    }
+
     static settings::Settings valueOf(const Compared& c)
     {
         settings::Settings s;
@@ -92,18 +111,7 @@ TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << c.what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << c.what;
         }
-        // The window's own routines of the comparison on the same window give the same bits, and
-        // leave the same efficiencies and counts as the routines' steps around the engine's run.
-        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                        static_cast<double>(f->TermCount)};
-        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
-        control::runScatteringRoutine(*f, first, last);
-        control::debyeReferencePass(*f, first, last);
-        control::subtractDebyeOrders(*f, first, last);
-        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, std::string(c.what) + ", the window's road");
-        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                      static_cast<double>(f->TermCount)};
-        EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
+        expectTheOwnRoutinesAlike(r, c.what);
         mnuMieDebye(*f).setChecked(false);
         mnuGODebye(*f).setChecked(false);
         if (mnuCentralBeam(*f).checked())
@@ -129,8 +137,7 @@ TEST_F(EngineFrontDebyeComparison, BothTickedShowWhatGODebyeAloneShows)
         alone.both = false;
         const std::optional<engine::RunResult> goAlone = sameRequestRun(runInTheWindow(alone), valueOf(alone), c.what);
         ASSERT_TRUE(goAlone) << c.what;
-        const std::vector<double> shownAlone{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                             static_cast<double>(f->TermCount)};
+        const std::vector<double> shownAlone = shownFigures();
         const std::string caption = nextMethodCaption(*f).toStdString(), title = nextTitleCaption(*f).toStdString();
         EXPECT_EQ(caption.rfind("Debye series - GO", 0), 0u) << c.what << ": " << caption;
 
@@ -145,20 +152,10 @@ TEST_F(EngineFrontDebyeComparison, BothTickedShowWhatGODebyeAloneShows)
         expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, *goAlone, std::string(c.what) + ", GO-Debye alone");
         ASSERT_TRUE(r.debyeReference) << c.what;
         expectSameAmplitudes(f->PartialS1, f->PartialS2, *r.debyeReference, std::string(c.what) + ", reference");
-        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                        static_cast<double>(f->TermCount)};
-        EXPECT_EQ(shown, shownAlone) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms of GO-Debye alone";
+        EXPECT_EQ(shownFigures(), shownAlone) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms of GO-Debye alone";
         EXPECT_EQ(nextMethodCaption(*f).toStdString(), caption) << c.what;
         EXPECT_EQ(nextTitleCaption(*f).toStdString(), title) << c.what;
-
-        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
-        control::runScatteringRoutine(*f, first, last);
-        control::debyeReferencePass(*f, first, last);
-        control::subtractDebyeOrders(*f, first, last);
-        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, std::string(c.what) + ", the window's road");
-        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                      static_cast<double>(f->TermCount)};
-        EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
+        expectTheOwnRoutinesAlike(r, c.what);
     }
 }
 
