@@ -211,10 +211,6 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
-    // (Both comparisons ticked at once: the window's road takes the Mie series' Qback and g with
-    // geometrical optics' amplitudes.)
-    if (r.request->debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
-        return std::nullopt;
     if (!diffractionAsChosen(f, *r.request))
         return std::nullopt;
     // An overplot is computed over the axes of the graph underneath (a beam's grid, too, begins at

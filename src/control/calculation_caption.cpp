@@ -5,6 +5,7 @@
 
 #include "platform/core/numbers.h"
 #include "scattering/mie/ray_order_limits.h"
+#include "settings/debye_comparison_choice.h"
 #include "settings/kinds_rows.h"
 
 using kinds::Method;
@@ -199,8 +200,9 @@ CaptionInputs captionInputsOf(const settings::Settings& s, kinds::Method method)
     in.multBeams = w.multipleBeams;
     in.centralBeam = w.centralBeam;
     in.dataVisible = w.dataVisible;
-    in.goDebye = w.goDebye;
-    in.mieDebye = w.mieDebye;
+    // (One comparison, the one the run makes.)
+    in.goDebye = settings::debyeComparisonOf(w) == settings::DebyeComparison::GeometricOptics;
+    in.mieDebye = settings::debyeComparisonOf(w) == settings::DebyeComparison::Mie;
     in.surfaceBoth = w.surfacePaths == settings::SurfacePaths::Both;
     in.surfaceShort = w.surfacePaths == settings::SurfacePaths::Short;
     in.surfaceLong = w.surfacePaths == settings::SurfacePaths::Long;

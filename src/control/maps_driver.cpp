@@ -452,13 +452,6 @@ void stepColumn(Form1& f, std::int32_t first, std::int32_t last)
     }
 }
 
-// Both comparisons ticked at once: the window's steps take the Mie series' Qback and g with
-// geometrical optics' amplitudes, which no request of the engine says.
-bool bothComparisonsTicked(Form1& f)
-{
-    return comparesDebyeWithReference(f) && f.values().mieDebye && f.values().goDebye;
-}
-
 // One step after the other on the window thread. False when stopped.
 bool stepsOnWindowThread(Form1& f, const StepHooks& h)
 {
@@ -569,8 +562,7 @@ std::optional<engine::RunRequest> coveredRequest(Form1& f)
 // nothing where the window's own steps compute it.
 std::optional<engine::RunRequest> impulseRequestOnEngine(Form1& f)
 {
-    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap ||
-        bothComparisonsTicked(f))
+    if (!(seriesOnWorkers(f) || impulseByOwnRoutine(f)) || !services().impulseMapHooks.takeEngineMap)
         return std::nullopt;
     std::optional<engine::RunRequest> request = coveredRequest(f);
     // (Only a request of the impulse response itself: the run's values name the graph.)
@@ -909,11 +901,10 @@ bool wavelengthColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunRe
 // ---- The angle maps by the Debye series' ray orders and by the ray and approximation methods.
 
 // The request of such a map the engine computes; nothing where the window's own steps compute it
-// (both comparisons ticked at once; the ray sums' diffraction term of a diffraction chosen other
-// than the settings hold).
+// (the ray sums' diffraction term of a diffraction chosen other than the settings hold).
 std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 {
-    if (seriesOnWorkers(f) || bothComparisonsTicked(f))
+    if (seriesOnWorkers(f))
         return std::nullopt;
     std::optional<engine::RunRequest> request = mapRequestOnEngine(f);
     if (request && !diffractionAsChosen(f, *request))

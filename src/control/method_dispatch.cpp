@@ -7,6 +7,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "scattering/rays/ui/approximation_routines.h"
+#include "settings/debye_comparison_choice.h"
 
 using kinds::Method;
 
@@ -104,18 +105,18 @@ bool rayRoutineOnEngine(Form1& f, Method method, std::int32_t first, std::int32_
 
 bool comparesDebyeWithReference(Form1& f)
 {
-    return st(f).CalcMethod == Method::Debye && (f.values().mieDebye || f.values().goDebye);
+    return st(f).CalcMethod == Method::Debye &&
+           settings::debyeComparisonOf(f.values()) != settings::DebyeComparison::None;
 }
 
 void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (f.values().mieDebye) {
+    if (settings::debyeComparisonOf(f.values()) == settings::DebyeComparison::Mie) {
         s.CalcMethod = Method::Mie;
         BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext,
               s.Qsca, s.Qback, s.Asymmetry, first, last);
-    }
-    if (f.values().goDebye) {
+    } else {
         s.CalcMethod = Method::YoungMod;
         services().GO(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, s.Qback,
                       s.Asymmetry, first, last);

@@ -37,8 +37,9 @@ void coatedSphereLayers(Form1& f, double radiusFactor);
 bool comparesDebyeWithReference(Form1& f);
 
 // The reference of a comparison with the Debye series into PartialS1 and PartialS2 over
-// first .. last: the Mie series when "Mie - Debye" is ticked, then, overwriting it, geometrical
-// optics when "GO-Debye" is. The efficiencies are the reference's afterwards.
+// first .. last: the Mie series for "Mie - Debye", geometrical optics for "GO-Debye" (and for a
+// value that holds both, `settings::debyeComparisonOf`). The efficiencies the reference writes
+// are the run's afterwards.
 void debyeReferencePass(Form1& f, std::int32_t first, std::int32_t last);
 
 // The reference minus the Debye orders in AmplitudeS1 and AmplitudeS2 over first .. last;

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/size_controls.h"
 #include "platform/text_conversion.h"
 #include "scattering/mie/series_length.h"
+#include "settings/debye_comparison_choice.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -79,7 +80,8 @@ std::optional<Refusal> dropRefusal(Form1& f, double x, double mRe, double mIm, d
     if (st(f).CalcMethod == Method::Debye && (beam || !(f.values().rays == "0" && x * mIm > 700))) {
         if (!PlaneWaveSeriesFits(x, mRe, mIm, true))
             return refused(LargestSeriesSizeParameter(absM(), true));
-        if (!f.values().mieDebye)
+        // (Only the Mie series' pass sums a series of its own.)
+        if (settings::debyeComparisonOf(f.values()) != settings::DebyeComparison::Mie)
             return std::nullopt;
     }
     if (beam ? !MxWithinTermLimit(x, mRe, mIm) : !PlaneWaveSeriesFits(x, mRe, mIm, false))

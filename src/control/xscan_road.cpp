@@ -541,9 +541,6 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
     const engine::RunRequest& q = *r->request;
     if (!r->request->indexWarnings.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
         return std::nullopt;
-    // (Both comparisons ticked at once: the window's road runs both references, as on the angle graphs.)
-    if (q.debye.comparison != engine::DebyeComparison::None && f.values().mieDebye && f.values().goDebye)
-        return std::nullopt;
     // The points the head counted are the request's.
     const kinds::GraphRow& row = kinds::rowOf(q.graph);
     const ScanPoints points = scanPoints(row.family, row.variant.value_or(kinds::kFirstVariant), q.scan.min,

@@ -20,6 +20,7 @@
 #include "scattering/layered/coated_sphere.h"
 #include "scattering/layered/inhomogeneous_sphere.h"
 #include "settings/coated_values.h"
+#include "settings/debye_comparison_choice.h"
 #include "scattering/models/heiligenschein.h"
 #include "scattering/rays/surface_waves.h"
 #include "timedomain/impulse_pulse.h"
@@ -153,11 +154,7 @@ struct CurveOptions {
 };
 
 // The Debye series: the ray orders summed and the partial waves.
-enum class DebyeComparison : std::int8_t {
-    None,
-    Mie,                // the difference from the whole Mie series
-    GeometricOptics,    // the difference from geometrical optics with interference
-};
+using DebyeComparison = settings::DebyeComparison;
 struct DebyeOptions {
     std::vector<std::int16_t> orders;  // 1 where the order p is summed, indexed by p
     std::int32_t highestOrder = -1;    // the highest order the sums visit

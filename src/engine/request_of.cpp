@@ -14,6 +14,7 @@
 #include "refractive/water.h"
 #include "refractive/water_tables.h"
 #include "settings/kind_traits.h"
+#include "settings/debye_comparison_choice.h"
 #include "settings/kinds_rows.h"
 
 namespace engine {
@@ -95,9 +96,7 @@ bool debyeOptionsOf(const settings::Settings& s, DebyeOptions& d, RequestOf& out
         d.partialMax = textValue(s.partialWaves.max);
     }
     d.recursion = w.debyeRecursion;
-    d.comparison = w.goDebye    ? DebyeComparison::GeometricOptics
-                   : w.mieDebye ? DebyeComparison::Mie
-                                : DebyeComparison::None;
+    d.comparison = settings::debyeComparisonOf(w);
     d.subtractGeometricOptics = w.surfaceWaveSubtraction;
     return true;
 }

@@ -262,7 +262,8 @@ TEST_F(RunnerAgainstWindow, TheOrdersLessTheirRaysOverADistributionAndOnTheConve
 }
 
 // The Debye series' orders compared with the Mie series, with geometrical optics, or less their rays,
-// as the window's menus tick them and as the runner's value holds them.
+// as the window's menus tick them and as the runner's value holds them; last both comparisons, as a
+// value set apart from the menus (which tick one at a time) may hold them.
 struct DebyeTick {
     const char* what;
     std::function<void(Form1&)> window;
@@ -274,11 +275,17 @@ const DebyeTick kDebyeTicks[] = {
     {"GO-Debye", [](Form1& f) { mnuGODebye(f).setChecked(true); }, [](settings::Settings& s) { s.window.goDebye = true; }},
     {"less the rays", [](Form1& f) { mnuSWsub(f).setChecked(true); },
      [](settings::Settings& s) { s.window.surfaceWaveSubtraction = true; }},
+    {"both comparisons",
+     [](Form1& f) {
+         mnuMieDebye(f).setChecked(true);
+         mnuGODebye(f).setChecked(true);
+     },
+     [](settings::Settings& s) { s.window.mieDebye = s.window.goDebye = true; }},
 };
 
 // The impulse response by the Debye series' orders compared with the Mie series or with geometrical
-// optics, or less their rays, ticked in the menus: the runner computes each run (none is left to the
-// window) and writes the window's records.
+// optics (or both ticked), or less their rays, ticked in the menus: the runner computes each run
+// (none is left to the window) and writes the window's records.
 TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRaysFromTheMenus)
 {
     const std::vector<std::string> items{"Debye", "P, 2", "Radius, 10", "xmin, 130", "xmax, 150", "Impulse response",
@@ -290,17 +297,30 @@ TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRays
     }
 }
 
-// The angle maps of the Debye series' orders compared with the Mie series or with geometrical optics,
-// ticked in the menus: the runner's records (the method line naming the comparison) are the window's.
+// The angle maps of the Debye series' orders compared with the Mie series or with geometrical optics
+// (or both ticked), ticked in the menus: the runner's records (the method line naming the
+// comparison) are the window's.
 TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
 {
     const std::vector<std::string> items{"Debye", "P, 2", "Map: angle v. radius", "xmin, 140", "xmax, 142", "run",
                                          "Map: angle v. wavelength", "P, 1", "run"};
-    for (const DebyeTick& c : {kDebyeTicks[0], kDebyeTicks[1]}) {
+    for (const DebyeTick& c : {kDebyeTicks[0], kDebyeTicks[1], kDebyeTicks[3]}) {
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "window.mut");
         compareFromMenus(items, c.window, c.runner);
     }
+}
+
+// Both comparisons ticked on the angle graphs (the bow, and the orders 0 .. 3 over 0 .. 180 degrees)
+// and the intensity against radius: the runner's records (method line, efficiencies, intensities)
+// are the window's.
+TEST_F(RunnerAgainstWindow, BothComparisonsTickedOnTheAngleGraphsAndTheScansFromTheMenus)
+{
+    const DebyeTick& both = kDebyeTicks[3];
+    compareFromMenus({"Debye", "P, 2", "Radius, 20", "xmin, 130", "xmax, 145", "run", "P, -3", "Radius, 5",
+                      "xmin, 0", "xmax, 180", "run", "Intensity v. radius", "P, 2", "xmin, 5", "xmax, 6",
+                      "xstep, 0.02", "Angle, 138", "run"},
+                     both.window, both.runner);
 }
 
 // The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted

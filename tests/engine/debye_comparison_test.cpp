@@ -9,10 +9,12 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "angle_request.h"
 #include "debye_request.h"
+#include "direct_transform.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "stop_after.h"
@@ -238,6 +240,163 @@ TEST(DebyeComparison, RequestOfTheHiddenChoices)
 
     s.window.surfaceWaveSubtraction = true;
     EXPECT_TRUE(engine::requestOf(s, {}).request->debye.subtractGeometricOptics);
+}
+
+// ---- A value that holds both comparisons (the menus tick one at a time; a value set apart from
+// them may hold both): the run compares with geometrical optics, on every graph that compares.
+
+namespace both_ticked {
+
+// A value of the Debye series' orders of `rays` on `graph`, a drop of `radius` um and index
+// 1.333 + i `imag` typed in a vacuum, the angles `xmin` .. `xmax` by `step`.
+settings::Settings debyeValue(const std::string& graph, const std::string& rays, const std::string& radius,
+                              const std::string& imag, const std::string& xmin, const std::string& xmax,
+                              const std::string& step)
+{
+    settings::Settings s;
+    settings::WindowValues& w = s.window;
+    w.graph = graph;
+    w.method = "Debye";
+    w.rays = rays;
+    w.radius = radius;
+    w.lambda = "0.65";
+    w.angle = "138";
+    w.xmin = xmin;
+    w.xmax = xmax;
+    w.step = step;
+    w.refractReal = "1.333";
+    w.refractImag = imag;
+    w.refractMedium = "1";
+    w.sizeUnit = settings::SizeUnit::Radius;
+    w.sphereIndex = settings::SphereIndex::Fixed;
+    w.mediumIndex = settings::MediumIndex::Fixed;
+    return s;
+}
+
+engine::IndexData typedBoxes()
+{
+    engine::IndexData boxes;
+    boxes.sphereTyped = boxes.mediumTyped = true;
+    return boxes;
+}
+
+RunRequest requestOfValue(const settings::Settings& s)
+{
+    const engine::RequestOf made = engine::requestOf(s, typedBoxes());
+    EXPECT_TRUE(made.request) << s.window.graph << ": " << made.reason;
+    return made.request ? *made.request : RunRequest{};
+}
+
+// The value with "Mie - Debye" and "GO-Debye" ticked as given.
+settings::Settings ticked(settings::Settings s, bool mie, bool go)
+{
+    s.window.mieDebye = mie;
+    s.window.goDebye = go;
+    return s;
+}
+
+// Every graph the Debye series is compared on: the angle graphs (one wavelength and white light),
+// the angle maps, the intensity at the fixed angle and the scattered power against an x quantity,
+// the impulse response.
+std::vector<settings::Settings> comparedGraphs()
+{
+    std::vector<settings::Settings> out{
+        debyeValue("Intensity v. scattering angle", "2", "20", "0", "130", "145", "0.05"),
+        debyeValue("CPDF", "-3", "5", "0.001", "0", "180", "0.5"),
+        debyeValue("Map: angle v. radius", "-3", "7", "0", "130", "150", "0.1"),
+        debyeValue("Intensity v. radius", "2", "5", "0", "5", "6", "0.02"),
+        debyeValue("Scattered power v. radius", "2", "5", "0", "1", "2", "0.05"),
+        debyeValue("Impulse response", "2", "5", "0", "130", "150", "0.5"),
+        debyeValue("Intensity v. scattering angle", "-3", "5", "0", "130", "150", "0.1"),
+    };
+    out[2].window.f9min = "10";
+    out[2].window.f9max = "30";
+    out[2].window.f9step = "4";
+    out[4].window.f9min = "120";
+    out[4].window.f9max = "160";
+    out[4].window.f9step = "0.5";
+    direct_transform::putPulse(out[5], "512", "8");
+    out[6].window.wavelengths = "RGB";
+    return out;
+}
+
+} // namespace both_ticked
+
+// Both ticked ask for the request of "GO-Debye" alone, never that of "Mie - Debye", on every graph
+// that compares; the engine covers each.
+TEST(DebyeComparison, AValueHoldingBothAsksForGeometricalOptics)
+{
+    using namespace both_ticked;
+    for (const settings::Settings& s : comparedGraphs()) {
+        const std::string what = s.window.graph + (s.window.wavelengths == "RGB" ? " in RGB" : "");
+        const RunRequest both = requestOfValue(ticked(s, true, true));
+        const RunRequest go = requestOfValue(ticked(s, false, true));
+        const RunRequest mie = requestOfValue(ticked(s, true, false));
+        EXPECT_EQ(both, go) << what << "\nboth:\n" << engine::describe(both) << "GO-Debye:\n" << engine::describe(go);
+        EXPECT_EQ(both.debye.comparison, DebyeComparison::GeometricOptics) << what;
+        EXPECT_FALSE(both == mie) << what;
+        EXPECT_TRUE(engine::covers(both)) << what;
+    }
+}
+
+// The run of both ticked, its requests built with no window: the run of Young's modified ray sums
+// of the same orders (chosen as such in a value of its own) less the run of the orders alone (a
+// value with neither ticked), the efficiencies the ray sums'; on an angle graph of a clear and of an
+// absorbing drop and on a map; the same bits on 1 and 8 threads; Stop leaves no difference.
+TEST(DebyeComparison, TheRunOfBothIsGeometricalOpticsLessTheOrders)
+{
+    using namespace both_ticked;
+    std::vector<settings::Settings> values = comparedGraphs();
+    values.resize(3);
+    for (const settings::Settings& s : values) {
+        const std::string what = s.window.graph + " of imaginary index " + s.window.refractImag;
+        RunRequest both = requestOfValue(ticked(s, true, true));
+        settings::Settings youngMod = s;
+        youngMod.window.method = "Young mod";
+        const RunResult d = completedComparison(both), orders = completedComparison(requestOfValue(s)),
+                        rays = completedComparison(requestOfValue(youngMod));
+        if (both.graph == Graph::MapAngleRadius) {
+            ASSERT_EQ(d.map.columns, 5) << what;
+            for (std::int32_t i = 0; i < d.map.columns; ++i) {
+                double largest = 0;
+                for (std::int32_t j = d.map.firstComputed; j <= d.map.lastComputed; ++j)
+                    largest = std::max(largest, std::abs(rays.map.s1[rays.map.at(i, j)]));
+                ASSERT_GT(largest, 0) << what;
+                for (std::int32_t j = d.map.firstComputed; j <= d.map.lastComputed; ++j) {
+                    const std::size_t k = d.map.at(i, j);
+                    ASSERT_LE(std::abs(d.map.s1[k] - (rays.map.s1[k] - orders.map.s1[k])), 1e-13 * largest)
+                        << what << " column " << i << " j=" << j;
+                    ASSERT_LE(std::abs(d.map.s2[k] - (rays.map.s2[k] - orders.map.s2[k])), 1e-13 * largest)
+                        << what << " column " << i << " j=" << j;
+                }
+                EXPECT_EQ(d.map.efficiencies[static_cast<std::size_t>(i)].qsca,
+                          rays.map.efficiencies[static_cast<std::size_t>(i)].qsca)
+                    << what << " column " << i;
+            }
+        } else {
+            ASSERT_LT(d.angles.firstComputed, d.angles.lastComputed) << what;
+            for (std::int32_t j = d.angles.firstComputed; j <= d.angles.lastComputed; ++j) {
+                ASSERT_EQ(d.angles.s1[j], rays.angles.s1[j] - orders.angles.s1[j]) << what << " j=" << j;
+                ASSERT_EQ(d.angles.s2[j], rays.angles.s2[j] - orders.angles.s2[j]) << what << " j=" << j;
+            }
+            EXPECT_EQ(d.efficiencies, rays.efficiencies) << what;
+            EXPECT_EQ(d.series.efficiencies, rays.series.efficiencies) << what;
+        }
+        both.threads = 1;
+        const RunResult one = completedComparison(both);
+        both.threads = 8;
+        const RunResult eight = completedComparison(both);
+        EXPECT_EQ(one.angles.s1, eight.angles.s1) << what;
+        EXPECT_EQ(one.angles.perp, eight.angles.perp) << what;
+        EXPECT_EQ(one.map.s1, eight.map.s1) << what;
+        EXPECT_EQ(one.map.perp, eight.map.perp) << what;
+        // (On one thread, so that the stop comes before the map's last column is begun.)
+        both.threads = 1;
+        StopAfter stop(2);
+        const RunResult stopped = engine::run(both, stop);
+        EXPECT_EQ(stopped.outcome, Outcome::Stopped) << what;
+        EXPECT_FALSE(stopped.complete()) << what;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "control/method_caption.h"
 #include "control/method_dispatch.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
@@ -25,6 +26,7 @@ struct Compared {
     bool geometricOptics;
     std::string graph, rays, size, xmin, xmax, step;
     bool central = false;  // Advanced > Illumination's central beam ticked
+    bool both = false;     // "Mie - Debye" ticked besides (as a value set apart from the menus may hold it)
 };
 
 class EngineFrontDebyeComparison : public FrontWindow {
@@ -39,6 +41,9 @@ protected:
         tk::MenuItem& item = c.geometricOptics ? mnuGODebye(*f) : mnuMieDebye(*f);
         item.userClick();
         EXPECT_TRUE(item.checked()) << c.what;
+        // (Each item unticks the other: both only as a value holds them.)
+        if (c.both)
+            mnuMieDebye(*f).setChecked(true);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         mnuRadius(*f).userClick();
@@ -48,13 +53,32 @@ protected:
         return newPlotRequest();
     }
 
+    // What the Information frame shows of the run: Qext, Qsca, Qback, g, Qabs and the terms.
+    std::vector<double> shownFigures() const
+    {
+        return {f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs, static_cast<double>(f->TermCount)};
+    }
+
+    // The window's own routines of the comparison, run again on the same window, give the engine's
+    // bits and leave the same figures as the routines' steps around the engine's run.
+    void expectTheOwnRoutinesAlike(const engine::RunResult& r, const std::string& what)
+    {
+        const std::vector<double> shown = shownFigures();
+        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        control::runScatteringRoutine(*f, first, last);
+        control::debyeReferencePass(*f, first, last);
+        control::subtractDebyeOrders(*f, first, last);
+        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, what + ", the window's road");
+        EXPECT_EQ(shown, shownFigures()) << what << ": Qext, Qsca, Qback, g, Qabs, terms";
+    }
+
     static settings::Settings valueOf(const Compared& c)
     {
         settings::Settings s;
         s.window.graph = c.graph;
         s.window.method = "Debye";
         s.window.rays = c.rays;
-        s.window.mieDebye = !c.geometricOptics;
+        s.window.mieDebye = !c.geometricOptics || c.both;
         s.window.goDebye = c.geometricOptics;
         s.window.centralBeam = c.central;
         s.window.sizeUnit = settings::SizeUnit::Radius;
@@ -87,22 +111,51 @@ TEST_F(EngineFrontDebyeComparison, TheWindowShowsTheEnginesDifference)
             EXPECT_EQ(f->Qext, r.efficiencies.qext) << c.what;
             EXPECT_EQ(f->Qsca, r.efficiencies.qsca) << c.what;
         }
-        // The window's own routines of the comparison on the same window give the same bits, and
-        // leave the same efficiencies and counts as the routines' steps around the engine's run.
-        const std::vector<double> shown{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                        static_cast<double>(f->TermCount)};
-        const std::int32_t first = f->FirstCalcIndex, last = f->LastCalcIndex;
-        control::runScatteringRoutine(*f, first, last);
-        control::debyeReferencePass(*f, first, last);
-        control::subtractDebyeOrders(*f, first, last);
-        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, r, std::string(c.what) + ", the window's road");
-        const std::vector<double> own{f->Qext, f->Qsca, f->Qback, f->Asymmetry, f->Qabs,
-                                      static_cast<double>(f->TermCount)};
-        EXPECT_EQ(shown, own) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms";
+        expectTheOwnRoutinesAlike(r, c.what);
         mnuMieDebye(*f).setChecked(false);
         mnuGODebye(*f).setChecked(false);
         if (mnuCentralBeam(*f).checked())
             mnuCentralBeam(*f).click();
+    }
+}
+
+// Both ticked (a value set apart from the menus, which tick one at a time), after "GO-Debye" alone
+// in a fresh window: the window hands the engine the request of its value, which is "GO-Debye"'s,
+// draws the engine's difference and shows what "GO-Debye" alone showed, its method line and title,
+// Qext, Qsca, Qback and g (the Mie series' pass would leave its own there, and its name); the
+// window's own routines of the comparison, both still ticked, give the same bits.
+TEST_F(EngineFrontDebyeComparison, BothTickedShowWhatGODebyeAloneShows)
+{
+    const Compared cases[] = {
+        {"both, p = 2", true, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02", false, true},
+        {"both, p = 0 .. 3, CPDF", true, "CPDF", "-3", "5", "0", "180", "0.1", false, true},
+    };
+    for (const Compared& c : cases) {
+        f = startedWindow(1024, 768);  // a fresh window
+        ASSERT_NE(f, nullptr);
+        Compared alone = c;
+        alone.both = false;
+        const std::optional<engine::RunResult> goAlone = sameRequestRun(runInTheWindow(alone), valueOf(alone), c.what);
+        ASSERT_TRUE(goAlone) << c.what;
+        const std::vector<double> shownAlone = shownFigures();
+        const std::string caption = nextMethodCaption(*f).toStdString(), title = nextTitleCaption(*f).toStdString();
+        EXPECT_EQ(caption.rfind("Debye series - GO", 0), 0u) << c.what << ": " << caption;
+
+        mnuMieDebye(*f).setChecked(true);
+        ASSERT_TRUE(mnuGODebye(*f).checked()) << c.what;
+        script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
+        const std::optional<engine::RunResult> run = sameRequestRun(newPlotRequest(), valueOf(c), c.what);
+        ASSERT_TRUE(run) << c.what;
+        const engine::RunResult& r = *run;
+        EXPECT_EQ(r.request.debye.comparison, engine::DebyeComparison::GeometricOptics) << c.what;
+        expectWindowHoldsTheAngles(r, c.what, 3);
+        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, *goAlone, std::string(c.what) + ", GO-Debye alone");
+        ASSERT_TRUE(r.debyeReference) << c.what;
+        expectSameAmplitudes(f->PartialS1, f->PartialS2, *r.debyeReference, std::string(c.what) + ", reference");
+        EXPECT_EQ(shownFigures(), shownAlone) << c.what << ": Qext, Qsca, Qback, g, Qabs, terms of GO-Debye alone";
+        EXPECT_EQ(nextMethodCaption(*f).toStdString(), caption) << c.what;
+        EXPECT_EQ(nextTitleCaption(*f).toStdString(), title) << c.what;
+        expectTheOwnRoutinesAlike(r, c.what);
     }
 }
 

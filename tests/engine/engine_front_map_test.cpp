@@ -68,7 +68,8 @@ struct AngleMap {
     std::string method = "Mie";
     std::string rays = "";  // the ray-order box as typed (untouched where empty)
     // The Debye series compared with the Mie series ("Mie - Debye") or with geometrical optics
-    // ("GO-Debye"), ticked in the hidden menu (none where empty).
+    // ("GO-Debye"), ticked in the hidden menu (none where empty); "both" as a value set apart from
+    // the menus may hold them.
     std::string comparison = "";
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
@@ -183,8 +184,8 @@ protected:
         w.method = c.method;
         if (!c.rays.empty())
             w.rays = c.rays;
-        w.mieDebye = c.comparison == "Mie - Debye";
-        w.goDebye = c.comparison == "GO-Debye";
+        w.mieDebye = c.comparison == "Mie - Debye" || c.comparison == "both";
+        w.goDebye = c.comparison == "GO-Debye" || c.comparison == "both";
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -405,9 +406,12 @@ protected:
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
         mnuMieDebye(*f).setChecked(false);
         mnuGODebye(*f).setChecked(false);
-        tk::MenuItem& item = comparison == "GO-Debye" ? mnuGODebye(*f) : mnuMieDebye(*f);
+        tk::MenuItem& item = comparison == "Mie - Debye" ? mnuMieDebye(*f) : mnuGODebye(*f);
         item.userClick();
         EXPECT_TRUE(item.checked()) << comparison;
+        // (Each item unticks the other: both only as a value holds them.)
+        if (comparison == "both")
+            mnuMieDebye(*f).setChecked(true);
         script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
     }
 
@@ -633,6 +637,10 @@ TEST_F(EngineFrontMaps, ComparedMapsAskForTheRunOfTheirValue)
          {.graph = "Map: angle v. imaginary RI", .xmin = "0", .xmax = "180", .step = "1", .f9min = "0",
           .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "8", .method = "Debye", .rays = "-3",
           .comparison = "GO-Debye"}},
+        {"both ticked against the imaginary index: GO-Debye",
+         {.graph = "Map: angle v. imaginary RI", .xmin = "120", .xmax = "170", .step = "0.5", .f9min = "0",
+          .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "8", .method = "Debye", .rays = "-3",
+          .comparison = "both"}},
     };
     for (const auto& [what, c] : maps) {
         const std::optional<engine::RunResult> run = paintedMap(c, what);

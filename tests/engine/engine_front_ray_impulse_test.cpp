@@ -141,8 +141,9 @@ protected:
         if (c.lessRays)
             return;
         const std::string_view title = kinds::rowOf(kinds::methodOfName(c.method)->method).title;
-        const std::string named = c.mieDebye  ? "Mie - Debye series ("
-                                  : c.goDebye ? "Debye series - GO ("
+        // (Both ticked compare with geometrical optics.)
+        const std::string named = c.goDebye    ? "Debye series - GO ("
+                                  : c.mieDebye ? "Mie - Debye series ("
                                   : title.empty() ? c.method
                                                   : std::string(title);
         EXPECT_EQ(byEngine.caption.rfind(named, 0), 0u) << what << ": " << byEngine.caption;
@@ -193,17 +194,13 @@ TEST_F(EngineFrontRayImpulse, TheDebyeSeriesComparedOrLessItsRaysKeepsTheWindows
          .expert = false, .goDebye = true},
         {.method = "Debye", .rays = "-2", .xmin = "0", .xmax = "180", .step = "1", .expert = false,
          .lessRays = true},
+        // Both ticked (as a value set apart from the menus may hold them): geometrical optics, its
+        // caption too.
+        {.method = "Debye", .rays = "2", .radius = "10", .xmin = "130", .xmax = "150", .step = "0.25",
+         .expert = false, .mieDebye = true, .goDebye = true},
     };
     for (const RayImpulse& c : cases)
         expectSameMap(c);
-}
-
-// Both comparisons ticked at once stay on the window's own steps: no request is handed.
-TEST_F(EngineFrontRayImpulse, BothComparisonsAtOnceStayTheWindows)
-{
-    typeTheRun({.method = "Debye", .rays = "2", .expert = false, .mieDebye = true, .goDebye = true});
-    EXPECT_FALSE(newPlotRequest());
-    EXPECT_EQ(f->ImpulseState, 2);
 }
 
 TEST_F(EngineFrontRayImpulse, StopKeepsNoMap)
@@ -221,6 +218,12 @@ TEST_F(EngineFrontRayImpulse, StopOfTheDebyeSeriesKeepsNoMap)
 TEST_F(EngineFrontRayImpulse, StopOfTheComparedDebyeSeriesKeepsNoMap)
 {
     typeTheRun({.method = "Debye", .rays = "-2", .expert = false, .goDebye = true});
+    expectStopKeepsNoMap();
+}
+
+TEST_F(EngineFrontRayImpulse, StopWithBothComparisonsTickedKeepsNoMap)
+{
+    typeTheRun({.method = "Debye", .rays = "-2", .expert = false, .mieDebye = true, .goDebye = true});
     expectStopKeepsNoMap();
 }
 

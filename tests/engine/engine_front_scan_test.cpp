@@ -91,6 +91,9 @@ protected:
             mnuCentralBeam(*f).click();
         tickMieDebye(c.mieDebye);
         tickGODebye(c.goDebye);
+        // (Each item unticks the other: both only as a value holds them.)
+        if (c.mieDebye && c.goDebye)
+            mnuMieDebye(*f).setChecked(true);
         mnuSWsub(*f).setChecked(c.lessRays);
         mnuRadius(*f).userClick();
         mnuXStepLog(*f).setChecked(c.logarithmic);
@@ -601,6 +604,13 @@ TEST_F(EngineFrontDebyeScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOf
         {"GO-Debye, the power v. wavelength",
          {.graph = "Scattered power v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "2",
           .f9min = "130", .f9max = "150", .f9step = "0.5", .method = "Debye", .rays = "2", .goDebye = true}},
+        // Both ticked (as a value set apart from the menus may hold them): GO-Debye.
+        {"both ticked, the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "138",
+          .method = "Debye", .rays = "2", .mieDebye = true, .goDebye = true}},
+        {"both ticked, the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.05", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .method = "Debye", .rays = "2", .mieDebye = true, .goDebye = true}},
     };
     for (const auto& [what, c] : scans)
         expectTheWindowsOwnBits(c, what, [](const Form1& w) { return w.LastCalcIndex; });
