@@ -36,6 +36,7 @@
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "scattering/models/scattering_matrix.h"
 #include "settings/kinds_rows.h"
 #include "timedomain/efficiency_impulse.h"
 #include "timedomain/impulse_pulse.h"
@@ -280,6 +281,8 @@ Legends legendsOf(const RunRequest& r, GraphCodes codes)
     const char* const polarisations[] = {"Perpendicular", "Parallel", "Unpolarised"};
     if (kinds::integratesOverAngles(codes.family))
         return {{"Power", "W"}, {polarisations, polarisations + 3}};
+    if (kinds::curvesOf(r.graph) == kinds::Curves::Matrix)
+        return {{"Scattering matrix", ""}, {"S11", "S12/S11", "S33/S11", "S34/S11"}};
     if (const auto q = kinds::dropQuantityOf(codes.family); q != kinds::DropQuantity::None)
         return q == kinds::DropQuantity::Albedo ? Legends{{"Albedo", ""}, {"Albedo"}}
                                                 : Legends{{"Asymmetry parameter", ""}, {"Asymmetry parameter g"}};
@@ -313,6 +316,18 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
         }
         out.curves.push_back(std::move(k));
     };
+    if (kinds::curvesOf(r.graph) == kinds::Curves::Matrix) {
+        // The four elements the matrix's panels show, from each point's amplitudes at the fixed angle
+        // by the kernel the window's panels are formed with.
+        for (std::size_t k = 0; k < legends.names.size(); ++k)
+            curve(legends.names[k], [&](std::size_t i) {
+                const models::MatrixElements e =
+                    models::matrixElements(c.s1[i].real(), c.s1[i].imag(), c.s2[i].real(), c.s2[i].imag());
+                const double elements[] = {e.s11, e.s12, e.s33, e.s34};
+                return elements[k];
+            });
+        return;
+    }
     for (std::size_t k = 0; k < legends.names.size(); ++k)
         curve(legends.names[k], [&](std::size_t i) { return (*columns[k])[i]; });
     if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant) || power)

@@ -1755,11 +1755,15 @@ namespace {
 struct EfficiencyChoice {
     ImpulseChoice pulse;
     const char* index;
+    // (A ray or approximation method's drops are water, clear to its rays.)
+    const char* method = "Mie";
 };
 
 constexpr EfficiencyChoice kEfficiencyChoices[] = {
     {{"1024", "10", "1", "Gaussian", "-30", false, "10", "", "", "", false}, nullptr},
     {{"2048", "20", "2", "Raised cosine", "-40", false, "3", "", "", "", false}, nullptr},
+    {{"1024", "10", "1", "Gaussian", "-30", false, "20", "", "", "", false}, nullptr, "Young mod"},
+    {{"512", "20", "2", "Raised cosine", "-40", false, "2", "", "", "", false}, nullptr, "Diffraction"},
     {{"512", "5", "3", "Hamming", "-20", false, "1.5", "", "", "", false}, "1.5"},
     {{"4096", "15", "1", "Rectangular", "-10", false, "25", "", "", "", false}, "1.33"},
 };
@@ -1814,6 +1818,7 @@ std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, c
 {
     settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
     typed.window.angle = "0";
+    typed.window.method = c.method;
     if (c.index) {
         typed.window.sphereIndex = settings::SphereIndex::Fixed;
         typed.window.refractReal = c.index;
@@ -1867,6 +1872,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
             fillPulse(dialog(), c.pulse);
         }
         first = false;
+        chooseMethod(c.method);
         txtRadius(w).userType(c.pulse.radius);
         if (c.index) {
             mnuRI_Fixed1(w).userClick();
