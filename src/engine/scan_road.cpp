@@ -1168,9 +1168,22 @@ std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRe
     const bool centralBeam = r.rays.conjugate;
     if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph))
         return why;
-    if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) || efficiencyImpulse(r) ||
+    if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) ||
         r.light.wavelengths.empty() || r.sphere.index.empty() || r.sphere.medium.empty())
         return std::nullopt;
+    if (efficiencyImpulse(r)) {
+        // The drop at each frequency sample of the band, with that sample's indices: a sample of a
+        // drop the method forms no efficiency for would be a hole in the spectra.
+        for (std::size_t b = 0; b < r.light.wavelengths.size() && b < r.sphere.index.size() && b < r.sphere.medium.size();
+             ++b) {
+            const double medium = r.sphere.medium[b];
+            const double x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
+            if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph,
+                                                          settings::RayDrop{x, r.sphere.index[b].k / medium}))
+                return why;
+        }
+        return std::nullopt;
+    }
     const std::size_t samples = r.distribution.samples.size();
     std::optional<settings::RayEfficiencyRefusal> refusal;
     forEachScanPoint(r, [&](const XScanPoint& p) {

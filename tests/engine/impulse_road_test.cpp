@@ -296,6 +296,31 @@ TEST(EfficiencyImpulseRoad, ARayMethodsResponsesAreThoseOfItsOwnEfficiencies)
     }
 }
 
+// A drop the method forms no efficiency for at a frequency sample of the band (one that absorbs
+// more than the rays take into account there) is refused before anything is summed, in the rule's
+// words: a response of the samples it forms would have holes in its spectra.
+TEST(EfficiencyImpulseRoad, ARayMethodsDropThatAbsorbsAtASampleIsRefused)
+{
+    RunRequest r = efficiencyRequest();
+    r.method = kinds::Method::YoungMod;
+    r.sphere.radius = 20;
+    r.rays.orders.assign(51, 0);
+    r.rays.orders[2] = 1;
+    r.rays.highestOrder = 50;
+    ASSERT_GT(r.light.wavelengths.size(), 10u);
+    // Clear at every sample but the last, whose index absorbs: exp(-4 x Im m) far below 0.99 there.
+    r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0});
+    const RunResult clear = engine::run(r);
+    EXPECT_TRUE(clear.complete()) << clear.reason;
+    r.sphere.index.back().k = 0.01;
+    const RunResult refused = engine::run(r);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.reason, "Young mod calculations give no efficiencies for this sphere: select Mie or Debye for "
+                              "this graph");
+    EXPECT_EQ(refused.setting, "method");
+    EXPECT_TRUE(refused.efficiencyImpulse.extinction.empty());
+}
+
 void expectTheDirectTransformOfTheEfficiencies(const RunRequest& r)
 {
     ASSERT_GT(r.light.wavelengths.size(), 10u);

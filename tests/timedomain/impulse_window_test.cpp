@@ -1919,6 +1919,36 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
     control::setEngineRequestHook({});
 }
 
+// A ray method's response of a drop that absorbs at the band's samples (more than its rays take into
+// account) is refused before the run in the rule's words: nothing is handed to the engine and the
+// response on show stays.
+TEST_F(ImpulseWindow, ARayMethodsResponseOfADropThatAbsorbsIsRefusedBeforeItRuns)
+{
+    Form1& w = *f;
+    chooseEfficienciesResponse();
+    chooseMethod("Young mod");
+    txtRadius(w).userType("20");
+    mnuRI_Fixed1(w).userClick();
+    txtRefractReal(w).userType("1.33");
+    txtRefractImag(w).userType("0");
+    txtRefractMedium(w).userType("1");
+    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    const EfficiencyArrays shown = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+    ASSERT_FALSE(shown.extinction.empty());
+    txtRefractImag(w).userType("0.01");
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    script().expectMessage(
+        "Error", "Young mod calculations give no efficiencies for this sphere: select Mie or Debye for this graph", tk::Ok);
+    cmdNewPlot(w).userClick();
+    control::setEngineRequestHook({});
+    EXPECT_TRUE(script().pending().isEmpty()) << "no such message";
+    EXPECT_TRUE(handed.empty()) << "a run on the engine";
+    EXPECT_TRUE(efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex) == shown) << "the response on show changed";
+}
+
 // Stop while the efficiencies' response computes, a New plot (stopped while the engine computes it)
 // or an Overplot, keeps the complete response before it: no response of part of the band is
 // formed or shown.
