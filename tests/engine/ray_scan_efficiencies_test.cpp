@@ -82,15 +82,22 @@ TEST(ScanRayEfficiencies, ClosedFormsAtEachPoint)
     }
 }
 
+// The power scan of `r` summed over the angles `power` (min, max, step in degrees) under an
+// incident irradiance `irradiance` W/m2, run to its end.
+RunResult powerScan(RunRequest r, engine::AngleRange power, double irradiance)
+{
+    r.scan.power = power;
+    r.incident.irradiance = irradiance;
+    return completedRun(r);
+}
+
 // Rayleigh's power over 0 .. 180 degrees: I0 / k^2 times the integral of |S|^2 over the sphere,
 // 4 pi x^6 K^2 perpendicular and 4 pi / 3 x^6 K^2 parallel (the rings' sum of the intensities at
 // their middles, within a part in 10^4 at half a degree).
 TEST(ScanRayEfficiencies, RayleighsPowerIsItsIntegralOverTheSphere)
 {
-    RunRequest request = rayScan(Method::Rayleigh, Graph::PowerRadius, {1.5, 0}, 0.005, 0.02, 0.005);
-    request.scan.power = {0, 180, 0.5};
-    request.incident.irradiance = 10;
-    const RunResult r = completedRun(request);
+    const RunResult r = powerScan(rayScan(Method::Rayleigh, Graph::PowerRadius, {1.5, 0}, 0.005, 0.02, 0.005),
+                                  {0, 180, 0.5}, 10);
     ASSERT_EQ(r.scan.last - r.scan.first, 3);
     const double m2 = 1.5 * 1.5, kk = (m2 - 1) / (m2 + 2), waveNumber = 2 * kPi / 1e-6;
     for (std::int32_t i = r.scan.first; i <= r.scan.last; ++i) {
@@ -172,10 +179,8 @@ TEST(ScanRayEfficiencies, EachPointIsItsDropsOwnEfficiencies)
 // ring about each angle bounded half a step either side.
 TEST(ScanRayEfficiencies, ThePowerOfEachPointIsTheRingSumOfItsDropsAngleGraph)
 {
-    RunRequest scan = rayScan(Method::Young, Graph::PowerRadius, {1.333, 0}, 10, 12, 0.5);
-    scan.scan.power = {120, 160, 0.5};
-    scan.incident.irradiance = 3;
-    const RunResult r = completedRun(scan);
+    const RunResult r = powerScan(rayScan(Method::Young, Graph::PowerRadius, {1.333, 0}, 10, 12, 0.5), {120, 160, 0.5}, 3);
+    const RunRequest& scan = r.request;
     ASSERT_EQ(r.scan.last - r.scan.first, 4);
     ASSERT_LT(r.scan.angleFirst, r.scan.angleLast);
     const double waveNumber = 2 * kPi / 1e-6, h = 0.5 * kPi / 180;
