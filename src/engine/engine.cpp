@@ -48,6 +48,7 @@ bool scanRoadGraph(kinds::Graph g)
     using G = kinds::Graph;
     switch (g) {
     case G::IntensityWavelength:
+    case G::ScatteringMatrixWavelength:
     case G::IntensityRadius:
     case G::IntensitySizeParameter:
     case G::IntensityDiameter:
@@ -158,14 +159,11 @@ bool scanDebye(const RunRequest& r)
     return debyeSumsAlone(r) || debyeLessRays(r);
 }
 
-// The ray and approximation methods a scan's points take (not the aperture and the glory), on the
-// intensity at the fixed angle (the other graphs against x are the sphere series' alone); the
-// surface waves under the central beam each point's waves added to its own ray sums.
-bool scanRays(const RunRequest& r)
-{
-    return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint &&
-           kinds::intensityAtFixedAngle(kinds::rowOf(r.graph).family);
-}
+// The ray and approximation methods a scan's points take (not the aperture and the glory): each
+// point the method's amplitudes over its window and the efficiencies it forms (the graphs of what it
+// forms none of are refused before the run, rayEfficiencyRefusalOf); the surface waves under the
+// central beam each point's waves added to its own ray sums.
+bool scanRays(const RunRequest& r) { return isRayMethod(r.method) && kinds::rowOf(r.method).scanPoint; }
 
 // The Heiligenschein's model and the Debye analysis' range, where the request has them.
 // An angle map's second axis, and each column's own beam where it holds them.
@@ -572,17 +570,8 @@ bool scanLeftToWindow(const RunRequest& r)
     const bool scanned = kinds::isXScan(family) && kinds::scannedOf(r.graph) != kinds::Scanned::None;
     if ((!scanned && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
         return false;
-    // The scattering matrix against wavelength: the engine forms no matrix against an x quantity.
-    if (kinds::curvesOf(r.graph) == Curves::Matrix)
-        return true;
-    const bool planeWave = r.light.illumination == kinds::Illumination::PlaneWave;
-    const bool oneDrop = r.distribution.samples.empty();
-    // A ray or approximation method's efficiencies, g, albedo, scattered power or the efficiencies'
-    // response in time: the engine forms its intensity at the fixed angle alone.
-    if (isRayMethod(r.method) && !kinds::intensityAtFixedAngle(family) && planeWave && oneDrop)
-        return true;
     // The Debye series' efficiencies' response in time.
-    if (r.method == Method::Debye && efficiencyImpulse && planeWave)
+    if (r.method == Method::Debye && efficiencyImpulse && r.light.illumination == kinds::Illumination::PlaneWave)
         return true;
     // The Debye series compared with another method in a Gaussian beam.
     return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
@@ -662,10 +651,10 @@ bool covers(const RunRequest& r)
     if (r.graph == kinds::Graph::ImpulseResponse)
         return (r.method == Method::Mie || layersAtEachWavelength(r) || (rays && kinds::rowOf(r.method).angleMapColumn)) &&
                r.light.illumination == kinds::Illumination::PlaneWave;
-    // The efficiencies' impulse response: one sphere by the Mie series in a plane wave, the band's
-    // frequency samples its points.
+    // The efficiencies' impulse response: one sphere by the Mie series or a ray or approximation
+    // method that forms efficiencies, in a plane wave, the band's frequency samples its points.
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
-        return r.method == Method::Mie && r.light.illumination == kinds::Illumination::PlaneWave &&
+        return (r.method == Method::Mie || scanRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
                !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
     // White light of one sphere or of a size distribution.
     if (r.light.white())

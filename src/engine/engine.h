@@ -19,10 +19,8 @@ RunResult run(const RunRequest& request);
 bool covers(const RunRequest& request);
 
 // The scans against an x quantity whose points the window's own loop computes, the only ones
-// covers() declines: the scattering matrix against wavelength, a ray or approximation method's
-// graphs other than the intensity at the fixed angle (one drop, plane wave), the Debye series'
-// efficiencies' response in time, and the Debye series compared with another method in a Gaussian
-// beam. The window runs its own points for these and hands the engine every other scan.
+// covers() declines: the Debye series' efficiencies' response in time, and the Debye series
+// compared with another method in a Gaussian beam. The window runs its own points for these and hands the engine every other scan.
 bool scanLeftToWindow(const RunRequest& request);
 
 // The white light on the curves over angle and the Lee diagrams whose wavelengths the window's

@@ -12,8 +12,8 @@ namespace engine {
 // method does not form on its graph (or the graph's quantity, which it forms for no drop), in the
 // rule's words; nothing where it forms every one, or the method is no ray method, or the graph
 // reads no efficiencies. The drops are each point's sphere, or a size distribution's samples at
-// each point, with the point's wavelength and indices; the efficiencies' impulse response is
-// judged by the method and the graph alone.
+// each point, with the point's wavelength and indices; those of the efficiencies' impulse response
+// the drop at each frequency sample of the pulse's band, with that sample's indices.
 std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRequest& r);
 
 } // namespace engine

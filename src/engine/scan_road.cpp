@@ -36,6 +36,7 @@
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
+#include "scattering/models/scattering_matrix.h"
 #include "settings/kinds_rows.h"
 #include "timedomain/efficiency_impulse.h"
 #include "timedomain/impulse_pulse.h"
@@ -280,6 +281,8 @@ Legends legendsOf(const RunRequest& r, GraphCodes codes)
     const char* const polarisations[] = {"Perpendicular", "Parallel", "Unpolarised"};
     if (kinds::integratesOverAngles(codes.family))
         return {{"Power", "W"}, {polarisations, polarisations + 3}};
+    if (kinds::curvesOf(r.graph) == kinds::Curves::Matrix)
+        return {{"Scattering matrix", ""}, {"S11", "S12/S11", "S33/S11", "S34/S11"}};
     if (const auto q = kinds::dropQuantityOf(codes.family); q != kinds::DropQuantity::None)
         return q == kinds::DropQuantity::Albedo ? Legends{{"Albedo", ""}, {"Albedo"}}
                                                 : Legends{{"Asymmetry parameter", ""}, {"Asymmetry parameter g"}};
@@ -313,6 +316,18 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
         }
         out.curves.push_back(std::move(k));
     };
+    if (kinds::curvesOf(r.graph) == kinds::Curves::Matrix) {
+        // The four elements the matrix's panels show, from each point's amplitudes at the fixed angle
+        // by the kernel the window's panels are formed with.
+        for (std::size_t k = 0; k < legends.names.size(); ++k)
+            curve(legends.names[k], [&](std::size_t i) {
+                const models::MatrixElements e =
+                    models::matrixElements(c.s1[i].real(), c.s1[i].imag(), c.s2[i].real(), c.s2[i].imag());
+                const double elements[] = {e.s11, e.s12, e.s33, e.s34};
+                return elements[k];
+            });
+        return;
+    }
     for (std::size_t k = 0; k < legends.names.size(); ++k)
         curve(legends.names[k], [&](std::size_t i) { return (*columns[k])[i]; });
     if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant) || power)
@@ -1153,9 +1168,22 @@ std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRe
     const bool centralBeam = r.rays.conjugate;
     if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph))
         return why;
-    if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) || efficiencyImpulse(r) ||
+    if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) ||
         r.light.wavelengths.empty() || r.sphere.index.empty() || r.sphere.medium.empty())
         return std::nullopt;
+    if (efficiencyImpulse(r)) {
+        // The drop at each frequency sample of the band, with that sample's indices: a sample of a
+        // drop the method forms no efficiency for would be a hole in the spectra.
+        for (std::size_t b = 0; b < r.light.wavelengths.size() && b < r.sphere.index.size() && b < r.sphere.medium.size();
+             ++b) {
+            const double medium = r.sphere.medium[b];
+            const double x = sizeParameterFor(r.sphere.radius, r.light.wavelengths[b], medium);
+            if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph,
+                                                          settings::RayDrop{x, r.sphere.index[b].k / medium}))
+                return why;
+        }
+        return std::nullopt;
+    }
     const std::size_t samples = r.distribution.samples.size();
     std::optional<settings::RayEfficiencyRefusal> refusal;
     forEachScanPoint(r, [&](const XScanPoint& p) {

@@ -18,6 +18,7 @@
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/text_file.h"
+#include "platform/keys.h"
 #include "support/batch_files.h"
 #include "support/scratch.h"
 #include "timedomain/ui/dlogImpulse.h"
@@ -506,6 +507,23 @@ TEST_F(RunnerAgainstWindow, RayMethodsAndDebyeEfficienciesOnTheScans)
              "xstep, 0.1", "Angle, 139", "run", "Descartes", "Intensity v. wavelength", "xmin, 500", "xmax, 600",
              "xstep, 5", "run", "Debye", "P, -2", "Qext/Qsca/Qabs v. size x", "xmin, 1", "xmax, 10", "xstep, 0.5",
              "run"});
+}
+
+// A ray or approximation method's efficiencies, cross sections and albedo, which the expert mode
+// (its keys typed in the window, the value's flag for the runner) offers: the same records.
+TEST_F(RunnerAgainstWindow, RayMethodsEfficienciesInTheExpertMode)
+{
+    const std::vector<std::string> items{"RIreal, 1.333", "RIimag, 0", "P, -2", "Young mod",
+                                         "Qext/Qsca/Qabs v. radius", "xmin, 20", "xmax, 30", "xstep, 1", "run",
+                                         "Diffraction", "Cext/Csca/Cabs v. diameter", "run", "Descartes",
+                                         "Albedo v. wavelength", "Radius, 30", "run"};
+    compareFromMenus(
+        items,
+        [](Form1& f) {
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(&f, key, Qt::NoModifier);
+        },
+        [](settings::Settings& s) { s.window.expert = true; });
 }
 
 // The Debye series' ray orders over a size distribution.

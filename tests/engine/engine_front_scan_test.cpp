@@ -524,6 +524,106 @@ TEST_F(EngineFrontScans, RayMethodsAndDebyeEfficienciesAskForTheRunOfTheirValueA
     }
 }
 
+// A ray or approximation method's efficiencies, cross sections, albedo and scattered power (the
+// expert mode offers them): the request against `requestOf` of the same choices, the window's
+// columns and the last point's efficiencies against the engine's result, and the same bits as the
+// window's own road.
+TEST_F(EngineFrontScans, RayMethodsEfficienciesAndPowerAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const std::pair<const char*, Scan> scans[] = {
+        {"Young mod's Q v. radius",
+         {.graph = "Qext/Qsca/Qabs v. radius", .xmin = "20", .xmax = "30", .step = "0.5",
+          .index = std::pair{"1.333", "0"}, .method = "Young mod", .rays = "-2"}},
+        {"the disc's C v. diameter",
+         {.graph = "Cext/Csca/Cabs v. diameter", .xmin = "10", .xmax = "20", .step = "0.5",
+          .index = std::pair{"1.333", "0"}, .method = "Diffraction", .rays = ""}},
+        {"Rayleigh's albedo v. wavelength",
+         {.graph = "Albedo v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .radius = "0.02",
+          .index = std::pair{"1.5", "0"}, .method = "Rayleigh", .rays = ""}},
+        {"Descartes' Q v. wavelength",
+         {.graph = "Qext/Qsca/Qabs v. wavelength", .xmin = "400", .xmax = "700", .step = "20", .radius = "30",
+          .index = std::pair{"1.333", "0"}, .method = "Descartes", .rays = "-2"}},
+        {"Young's power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "10", .xmax = "12", .step = "0.25",
+          .index = std::pair{"1.333", "0"}, .f9min = "120", .f9max = "160", .f9step = "0.5", .irradiance = "3",
+          .method = "Young", .rays = "2"}},
+    };
+    for (const auto& [what, c] : scans) {
+        expectSameRun(c, what);
+        const WindowColumns onEngine = columnsOf(*f);
+        const double qext = f->Qext, qsca = f->Qsca;
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        const engine::RunResult run = engine::run(*built.request);
+        if (!c.power()) {
+            ASSERT_TRUE(run.series.efficiencies) << what;
+            EXPECT_EQ(qext, run.efficiencies.qext) << what;
+            EXPECT_EQ(qsca, run.efficiencies.qsca) << what;
+        }
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        EXPECT_EQ(f->Qext, qext) << what;
+        EXPECT_EQ(f->Qsca, qsca) << what;
+    }
+}
+
+// The scattering matrix against wavelength by the Mie series, the Debye series' orders, a ray method
+// and in a Gaussian beam: the request against `requestOf` of the same choices, the amplitudes the
+// window keeps at each point and the four elements its panels show against the engine's columns and
+// curves, and the same bits as the window's own road.
+TEST_F(EngineFrontScans, TheScatteringMatrixAgainstWavelengthAsksForTheRunOfItsValueAndKeepsTheWindowsBits)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"Mie", {.graph = "Scattering matrix: wavelength", .xmin = "400", .xmax = "700", .step = "5", .angle = "60",
+                 .radius = "2", .index = std::pair{"1.5", "0.01"}}},
+        {"Debye's primary bow",
+         {.graph = "Scattering matrix: wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "140",
+          .radius = "5", .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "2"}},
+        {"Young's orders 0 to 2",
+         {.graph = "Scattering matrix: wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "139",
+          .radius = "50", .index = std::pair{"1.333", "0"}, .method = "Young", .rays = "-2"}},
+        {"Mie in a Gaussian beam",
+         {.graph = "Scattering matrix: wavelength", .xmin = "500", .xmax = "700", .step = "50", .angle = "30",
+          .radius = "2", .index = std::pair{"1.5", "0.001"}, .beam = std::array<std::string, 4>{"0", "-2", "0", "6"}}},
+    };
+    auto panels = [this] {
+        std::vector<double> v;
+        for (std::int32_t i = f->FirstPointIndex; i <= f->LastPointIndex; ++i)
+            for (const Array1<double>* a : {&f->MuellerS11, &f->MuellerS12, &f->MuellerS33, &f->MuellerS34})
+                v.push_back((*a)[i]);
+        return v;
+    };
+    for (const auto& [what, c] : scans) {
+        // Back to the plane wave, so that the next method is chosen without the beam's dialog.
+        mnuPlaneWave(*f).userClick();
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
+        ASSERT_TRUE(run) << what;
+        const engine::RunResult& r = *run;
+        ASSERT_EQ(r.curves.size(), 4u) << what;
+        ASSERT_EQ(f->FirstPointIndex, r.scan.first) << what;
+        ASSERT_EQ(f->LastPointIndex, r.scan.last) << what;
+        for (std::int32_t i = r.scan.first; i <= r.scan.last; ++i) {
+            const auto n = static_cast<std::size_t>(i), k = static_cast<std::size_t>(i - r.scan.first);
+            ASSERT_EQ(f->StoredPairA(0, i), r.scan.s1[n].real()) << what << " point " << i;
+            ASSERT_EQ(f->StoredPairB(1, i), r.scan.s2[n].imag()) << what << " point " << i;
+            ASSERT_EQ(f->IntensityUnpol[i], r.scan.unpol[n]) << what << " point " << i;
+            ASSERT_EQ(f->MuellerS11[i], r.curves[0].y[k]) << what << " point " << i;
+            ASSERT_EQ(f->MuellerS12[i], r.curves[1].y[k]) << what << " point " << i;
+            ASSERT_EQ(f->MuellerS33[i], r.curves[2].y[k]) << what << " point " << i;
+            ASSERT_EQ(f->MuellerS34[i], r.curves[3].y[k]) << what << " point " << i;
+        }
+        const WindowColumns onEngine = columnsOf(*f);
+        const std::vector<double> shown = panels();
+        const std::optional<engine::RunRequest> own = runOnTheWindowsOwnRoad(c);
+        EXPECT_FALSE(own) << what << ": the window's own road handed the engine a run";
+        EXPECT_TRUE(columnsOf(*f) == onEngine) << what << ": the window's own road gives other bits";
+        EXPECT_EQ(panels(), shown) << what << ": the window's own road gives other panels";
+    }
+}
+
 // The surface waves under the central beam (each point's waves added to its own conjugate ray
 // sums), against radius and wavelength: the request against `requestOf` of the same choices, the
 // window's columns against the engine's result, and the same bits as the window's own road.
@@ -1051,10 +1151,12 @@ TEST_F(EngineFrontScans, ARayMethodsScanOfEfficienciesItDoesNotFormIsRefusedBefo
         mie.method = "Mie";
         ASSERT_TRUE(runInTheWindow(mie));
         setUpInTheWindow(c, true);
-        EXPECT_FALSE(newPlotRequestShowingNoMessage(c.method));
+        const std::optional<engine::RunRequest> handed = newPlotRequestShowingNoMessage(c.method);
         const engine::RequestOf built = engine::requestOf(valueOf(c), {});
         ASSERT_TRUE(built.request) << built.reason;
         const engine::RunRequest& r = *built.request;
+        ASSERT_TRUE(handed) << "the window computed the scan on its own road";
+        EXPECT_EQ(*handed, r);
         ASSERT_EQ(static_cast<std::int32_t>(r.light.wavelengths.size()), f->LastPointIndex - f->FirstPointIndex + 1);
         for (std::int32_t i = f->FirstPointIndex; i <= f->LastPointIndex; ++i) {
             const auto k = static_cast<std::size_t>(i - f->FirstPointIndex);

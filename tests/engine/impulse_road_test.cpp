@@ -10,6 +10,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,9 @@ RunResult sampleAlone(const RunRequest& r, std::size_t b, engine::AngleRange ang
 {
     RunRequest one;
     one.graph = kinds::Graph::IntensityAngle;
-    one.method = kinds::Method::Mie;
+    // (A ray or approximation method's drop with its own orders and options.)
+    one.method = r.method;
+    one.rays = r.rays;
     one.light.wavelengths = {r.light.wavelengths[b]};
     one.sphere.radius = r.sphere.radius;
     one.sphere.index = {r.sphere.index[b]};
@@ -262,9 +265,64 @@ std::vector<engine::Efficiencies> efficienciesFromTheAngleRoad(const RunRequest&
 // The three responses against a direct inverse DFT of the spectra built here: X(k) = P(k) k Q at
 // each sample k of the band (0 elsewhere), x(m) = (1/N) sum_k X(k) e^(-2 pi i k m / N), and
 // response t the modulus of x((t + N/2) mod N).
+void expectTheDirectTransformOfTheEfficiencies(const RunRequest& r);
+
 TEST(EfficiencyImpulseRoad, ResponsesAreTheDirectTransformOfTheEfficienciesSpectra)
 {
-    const RunRequest r = efficiencyRequest();
+    expectTheDirectTransformOfTheEfficiencies(efficiencyRequest());
+}
+
+// A ray or approximation method that forms efficiencies, the drop clear to its rays: each sample's
+// spectra are its own efficiencies' at the sample's wavelength (the disc's extinction of 2, the
+// Rayleigh sphere's closed form, the ray sums' forward amplitude), as the angle road forms them.
+TEST(EfficiencyImpulseRoad, ARayMethodsResponsesAreThoseOfItsOwnEfficiencies)
+{
+    struct Case {
+        kinds::Method method;
+        double radius;
+    };
+    for (const Case c : {Case{kinds::Method::Diffraction, 1}, Case{kinds::Method::Rayleigh, 0.02},
+                         Case{kinds::Method::YoungMod, 5}, Case{kinds::Method::Descartes, 5}}) {
+        SCOPED_TRACE(kinds::codeOf(c.method));
+        RunRequest r = efficiencyRequest();
+        r.method = c.method;
+        r.sphere.radius = c.radius;
+        r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0});
+        r.rays.orders.assign(51, 0);
+        r.rays.orders[0] = r.rays.orders[1] = r.rays.orders[2] = 1;
+        r.rays.highestOrder = 50;
+        r.rays.diffraction = c.method == kinds::Method::YoungMod;
+        expectTheDirectTransformOfTheEfficiencies(r);
+    }
+}
+
+// A drop the method forms no efficiency for at a frequency sample of the band (one that absorbs
+// more than the rays take into account there) is refused before anything is summed, in the rule's
+// words: a response of the samples it forms would have holes in its spectra.
+TEST(EfficiencyImpulseRoad, ARayMethodsDropThatAbsorbsAtASampleIsRefused)
+{
+    RunRequest r = efficiencyRequest();
+    r.method = kinds::Method::YoungMod;
+    r.sphere.radius = 20;
+    r.rays.orders.assign(51, 0);
+    r.rays.orders[2] = 1;
+    r.rays.highestOrder = 50;
+    ASSERT_GT(r.light.wavelengths.size(), 10u);
+    // Clear at every sample but the last, whose index absorbs: exp(-4 x Im m) far below 0.99 there.
+    r.sphere.index.assign(r.light.wavelengths.size(), {1.33, 0});
+    const RunResult clear = engine::run(r);
+    EXPECT_TRUE(clear.complete()) << clear.reason;
+    r.sphere.index.back().k = 0.01;
+    const RunResult refused = engine::run(r);
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.reason, "Young mod calculations give no efficiencies for this sphere: select Mie or Debye for "
+                              "this graph");
+    EXPECT_EQ(refused.setting, "method");
+    EXPECT_TRUE(refused.efficiencyImpulse.extinction.empty());
+}
+
+void expectTheDirectTransformOfTheEfficiencies(const RunRequest& r)
+{
     ASSERT_GT(r.light.wavelengths.size(), 10u);
     const RunResult result = engine::run(r);
     ASSERT_TRUE(result.complete()) << result.reason;
@@ -307,7 +365,8 @@ TEST(EfficiencyImpulseRoad, ResponsesAreTheDirectTransformOfTheEfficienciesSpect
         double largest = 0;
         for (std::int32_t t = 0; t < n; ++t)
             largest = std::max(largest, expected(c.of, t));
-        ASSERT_GT(largest, 0);
+        // (A drop clear to a ray method's rays absorbs nothing: its absorption is 0 throughout.)
+        ASSERT_TRUE(largest > 0 || std::string(c.name) == "absorption");
         for (std::int32_t t = 0; t < static_cast<std::int32_t>(c.samples); ++t)
             ASSERT_NEAR((*c.values)[static_cast<std::size_t>(t)], expected(c.of, t % n), 2e-6 * largest) << t;
     }

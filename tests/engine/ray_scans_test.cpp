@@ -214,10 +214,11 @@ TEST(ScanRays, RefusalsNameTheirSetting)
         {"no ray order", noRays, "rays"},
         {"Rayleigh of a complex index", rayScan(Method::Rayleigh, Graph::IntensitySizeParameter, {1.5, 0.1}, 0.1, 0.2, 0.01, 30),
          "refractImag"},
-        // The scattered power and the efficiencies are the sphere series' graphs; the aperture and
-        // the glory take no scan.
-        {"power by a ray sum", rayScan(Method::Young, Graph::PowerRadius, {1.33, 0}, 1, 2, 0.1, 0, {2}), "method"},
-        {"Q by diffraction", rayScan(Method::Diffraction, Graph::QSize, {1.33, 0}, 1, 2, 0.1, 0), "method"},
+        // No ray method forms g or Qback, nor Airy theory any efficiency; the aperture and the glory
+        // take no scan.
+        {"g by diffraction", rayScan(Method::Diffraction, Graph::AsymmetrySize, {1.33, 0}, 1, 2, 0.1, 0), "method"},
+        {"Qback by a ray sum", rayScan(Method::Young, Graph::QbackRadius, {1.33, 0}, 1, 2, 0.1, 0, {2}), "method"},
+        {"Q by Airy theory", rayScan(Method::Airy, Graph::QRadius, {1.33, 0}, 1, 2, 0.1, 0, {2}), "method"},
         {"aperture", rayScan(Method::Aperture, Graph::IntensityRadius, {1.33, 0}, 1, 2, 0.1, 140, {2}), "method"},
         {"glory", rayScan(Method::VanDeHulst, Graph::IntensityRadius, {1.33, 0}, 1, 2, 0.1, 170), "method"},
     };

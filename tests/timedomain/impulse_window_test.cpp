@@ -1755,11 +1755,15 @@ namespace {
 struct EfficiencyChoice {
     ImpulseChoice pulse;
     const char* index;
+    // (A ray or approximation method's drops are water, clear to its rays.)
+    const char* method = "Mie";
 };
 
 constexpr EfficiencyChoice kEfficiencyChoices[] = {
     {{"1024", "10", "1", "Gaussian", "-30", false, "10", "", "", "", false}, nullptr},
     {{"2048", "20", "2", "Raised cosine", "-40", false, "3", "", "", "", false}, nullptr},
+    {{"1024", "10", "1", "Gaussian", "-30", false, "20", "", "", "", false}, nullptr, "Young mod"},
+    {{"512", "20", "2", "Raised cosine", "-40", false, "2", "", "", "", false}, nullptr, "Diffraction"},
     {{"512", "5", "3", "Hamming", "-20", false, "1.5", "", "", "", false}, "1.5"},
     {{"4096", "15", "1", "Rectangular", "-10", false, "25", "", "", "", false}, "1.33"},
 };
@@ -1814,6 +1818,7 @@ std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, c
 {
     settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
     typed.window.angle = "0";
+    typed.window.method = c.method;
     if (c.index) {
         typed.window.sphereIndex = settings::SphereIndex::Fixed;
         typed.window.refractReal = c.index;
@@ -1867,6 +1872,7 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
             fillPulse(dialog(), c.pulse);
         }
         first = false;
+        chooseMethod(c.method);
         txtRadius(w).userType(c.pulse.radius);
         if (c.index) {
             mnuRI_Fixed1(w).userClick();
@@ -1911,6 +1917,36 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
             mnuRI_Fixed1(w).userClick();
     }
     control::setEngineRequestHook({});
+}
+
+// A ray method's response of a drop that absorbs at the band's samples (more than its rays take into
+// account) is refused before the run in the rule's words: nothing is handed to the engine and the
+// response on show stays.
+TEST_F(ImpulseWindow, ARayMethodsResponseOfADropThatAbsorbsIsRefusedBeforeItRuns)
+{
+    Form1& w = *f;
+    chooseEfficienciesResponse();
+    chooseMethod("Young mod");
+    txtRadius(w).userType("20");
+    mnuRI_Fixed1(w).userClick();
+    txtRefractReal(w).userType("1.33");
+    txtRefractImag(w).userType("0");
+    txtRefractMedium(w).userType("1");
+    script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdNewPlot(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+    const EfficiencyArrays shown = efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex);
+    ASSERT_FALSE(shown.extinction.empty());
+    txtRefractImag(w).userType("0.01");
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    script().expectMessage(
+        "Error", "Young mod calculations give no efficiencies for this sphere: select Mie or Debye for this graph", tk::Ok);
+    cmdNewPlot(w).userClick();
+    control::setEngineRequestHook({});
+    EXPECT_TRUE(script().pending().isEmpty()) << "no such message";
+    EXPECT_TRUE(handed.empty()) << "a run on the engine";
+    EXPECT_TRUE(efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex) == shown) << "the response on show changed";
 }
 
 // Stop while the efficiencies' response computes, a New plot (stopped while the engine computes it)
