@@ -27,7 +27,9 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuGaussian.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -446,6 +448,36 @@ protected:
         mnuGaussian(*f).userClick();
     }
 
+    // The expert mode on, as the user opens it with its key sequence (once): the hidden menu, the
+    // expert's graphs and methods.
+    void openExpertMode()
+    {
+        if (!mnuHidden(*f).enabled())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    }
+
+    // The hidden menu's comparison of the Debye series ticked, "GO" (with geometrical optics) or
+    // "Mie" (the expert mode on first), the other left unticked; "" leaves both unticked.
+    void compareDebye(const std::string& with)
+    {
+        tk::MenuItem& go = mnuGODebye(*f);
+        tk::MenuItem& mie = mnuMieDebye(*f);
+        for (tk::MenuItem* item : {&go, &mie}) {
+            const bool wanted = with == (item == &go ? "GO" : "Mie");
+            if (item->checked() && !wanted)
+                item->userClick();
+        }
+        if (with.empty())
+            return;
+        openExpertMode();
+        tk::MenuItem& item = with == "GO" ? go : mie;
+        if (!item.checked())
+            item.userClick();
+        EXPECT_TRUE(item.checked()) << with;
+        EXPECT_FALSE((with == "GO" ? mie : go).checked()) << with;
+    }
+
     // The Heiligenschein's dialog as these checks fill it: the specular zones of a drop one radius
     // before a surface sloped by 30 degrees, or a diffuse reflection with a fan of `intervals`.
     static settings::HeiligenscheinValues specularSurface()
@@ -468,9 +500,7 @@ protected:
     // the method is chosen after another, typed as the user types it from `v`.
     void chooseHeiligenschein(const settings::HeiligenscheinValues& v)
     {
-        if (!mnuHidden(*f).enabled())
-            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        openExpertMode();
         chooseMethod("Mie");
         script().expectDialog("dlogHeiligenschein", [this, v](QWidget&) {
             dlogHeiligenschein& d = f->dialog<dlogHeiligenschein>();
