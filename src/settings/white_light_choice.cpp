@@ -35,7 +35,7 @@ std::optional<WhiteLightMethodRefusal> whiteLightBeamRefusal(kinds::Illumination
 std::optional<WhiteLightMethodRefusal> whiteLightGraphRefusal(kinds::Graph graph, bool severalWavelengths)
 {
     const kinds::Curves curves = kinds::curvesOf(graph);
-    if (!severalWavelengths || kinds::rowOf(graph).family != kinds::GraphFamily::Angle ||
+    if (!severalWavelengths || !kinds::isAngleGraph(kinds::rowOf(graph).family) ||
         curves == kinds::Curves::Intensity || curves == kinds::Curves::Contour)
         return std::nullopt;
     return WhiteLightMethodRefusal{"This graph type is available only for single wavelength calculations", "Error",

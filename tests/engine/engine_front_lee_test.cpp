@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "support/scoped_threads.h"
 #include "front_window.h"
+#include "debye_comparison_menus.h"
 #include "control/services.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/cboRays.h"
@@ -70,7 +71,7 @@ public:
             chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
-        compareDebye(c.compare);
+        compareDebye(*f, [this] { openExpertMode(); }, c.compare);
         mnuSWsub(*f).setChecked(c.lessRays);
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();

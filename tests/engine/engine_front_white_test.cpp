@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "front_window.h"
+#include "debye_comparison_menus.h"
 #include "support/scratch.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -69,7 +70,7 @@ protected:
         else
             chooseMethod(QString::fromStdString(c.method));
         if (!c.compare.empty())
-            compareDebye(c.compare);
+            compareDebye(*f, [this] { openExpertMode(); }, c.compare);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         mnuSWsub(*f).setChecked(c.lessRays);

@@ -27,9 +27,7 @@
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/mnuGaussian.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtXmax.h"
@@ -455,27 +453,6 @@ protected:
         if (!mnuHidden(*f).enabled())
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
                 tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
-    }
-
-    // The hidden menu's comparison of the Debye series ticked, "GO" (with geometrical optics) or
-    // "Mie" (the expert mode on first), the other left unticked; "" leaves both unticked.
-    void compareDebye(const std::string& with)
-    {
-        tk::MenuItem& go = mnuGODebye(*f);
-        tk::MenuItem& mie = mnuMieDebye(*f);
-        for (tk::MenuItem* item : {&go, &mie}) {
-            const bool wanted = with == (item == &go ? "GO" : "Mie");
-            if (item->checked() && !wanted)
-                item->userClick();
-        }
-        if (with.empty())
-            return;
-        openExpertMode();
-        tk::MenuItem& item = with == "GO" ? go : mie;
-        if (!item.checked())
-            item.userClick();
-        EXPECT_TRUE(item.checked()) << with;
-        EXPECT_FALSE((with == "GO" ? mie : go).checked()) << with;
     }
 
     // The Heiligenschein's dialog as these checks fill it: the specular zones of a drop one radius
