@@ -559,8 +559,7 @@ std::optional<engine::RunResult> leeDiagramRun(Form1& f, std::int32_t last, std:
     if (f.values().sizes == settings::Sizes::Disperse || last < 0 || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || engine::whiteLightLeftToWindow(*made.request) ||
-        !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
+    if (!made.request || !(sameLight(f, *made.request) || sameWavelength(f, *made.request)))
         return std::nullopt;
     sayLightIndexWarnings(*made.request);
     warned.emplace();
@@ -705,7 +704,7 @@ std::optional<engine::RunRequest> whiteLightRequest(Form1& f)
     if (kinds::isLeeDiagram(s.GraphType) || kinds::isColourImage(s.GraphType) || !lookUpIsRefRel())
         return std::nullopt;
     engine::RequestOf made = runRequestOf(f);
-    if (!made.request || engine::whiteLightLeftToWindow(*made.request) || !sameLight(f, *made.request))
+    if (!made.request || !sameLight(f, *made.request))
         return std::nullopt;
     return std::move(made.request);
 }

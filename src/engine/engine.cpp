@@ -537,6 +537,13 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightBeamRefused(const Run
 {
     return settings::whiteLightBeamRefusal(r.light.illumination, kinds::rowOf(r.graph).family, r.light.white());
 }
+
+// White light on an angle graph other than the intensity: the engine answers with the window's
+// refusal.
+std::optional<settings::WhiteLightMethodRefusal> whiteLightGraphRefused(const RunRequest& r)
+{
+    return settings::whiteLightGraphRefusal(r.graph, r.light.white());
+}
 } // namespace
 
 namespace {
@@ -552,7 +559,7 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         return true;
     if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r))
         return true;
-    if (whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
+    if (whiteLightGraphRefused(r) || whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
@@ -575,25 +582,6 @@ bool scanLeftToWindow(const RunRequest& r)
         return true;
     // The Debye series compared with another method in a Gaussian beam.
     return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
-}
-
-bool whiteLightLeftToWindow(const RunRequest& r)
-{
-    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    const bool lee = kinds::isLeeDiagram(family);
-    const bool whiteAngles = r.light.white() && family == kinds::GraphFamily::Angle && !twoAngleContourGraph(r.graph);
-    if ((!lee && !whiteAngles) || refusedWhateverTheNumbers(r) ||
-        r.light.illumination != kinds::Illumination::PlaneWave)
-        return false;
-    // A Lee diagram by the Debye series compared with another method or less its rays.
-    if (lee)
-        return debyeCompared(r) || debyeLessRays(r);
-    // White light on the curves over angle other than the intensity (the phase function, the
-    // irradiance, the cross-section, the cumulative distribution, the scattering matrix).
-    if (kinds::curvesOf(r.graph) != Curves::Intensity)
-        return true;
-    // The Debye series' orders less their rays over a size distribution.
-    return debyeLessRays(r) && !r.distribution.samples.empty();
 }
 
 bool covers(const RunRequest& r)
@@ -722,6 +710,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = whiteLightBeamRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    if (const auto why = whiteLightGraphRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = distributionComparisonRefused(request))
         return refused(std::move(out), why->text, why->title,

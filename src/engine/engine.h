@@ -23,12 +23,6 @@ bool covers(const RunRequest& request);
 // compared with another method in a Gaussian beam. The window runs its own points for these and hands the engine every other scan.
 bool scanLeftToWindow(const RunRequest& request);
 
-// The white light on the curves over angle and the Lee diagrams whose wavelengths the window's
-// own loop computes, the only ones covers() declines (plane wave): white light on the curves other
-// than the intensity, the Debye series' orders less their rays over a size distribution under white
-// light, and a Lee diagram by the Debye series compared with another method or less its rays.
-bool whiteLightLeftToWindow(const RunRequest& request);
-
 // The reason run() gives a request it does not cover (the title "Option not available", the
 // setting "method"): the window computes those on its own roads, which a front end without a
 // window can say in its own words.

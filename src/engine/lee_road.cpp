@@ -1,7 +1,8 @@
 // The Lee diagrams: a column for each step of the radius (or of the sphere's real index), each
 // the colour one drop gives under the request's white light at every computed angle, by the Mie
-// series, the Debye series' ray orders, a ray or approximation method or the Heiligenschein (each
-// wavelength its own run of the drop, as under white light). A job is a
+// series, the Debye series' ray orders, a ray or approximation method, the Heiligenschein or the
+// Debye series compared with another method or less its rays (each wavelength its own run of the
+// drop, as under white light). A job is a
 // step: its wavelengths' series in wavelength order, their rows, the colour of each angle; each job
 // writes only its own column, so the diagram is the same bits for any thread count.
 #include "engine/roads.h"

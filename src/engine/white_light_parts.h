@@ -60,8 +60,11 @@ Wavelength valuesOf(const RunRequest& r, std::size_t k, double radius, std::comp
 // same wavelength, as the angle road's.
 bool raysUnderWhiteLight(const RunRequest& r);
 // A method whose every wavelength of a drop is its own run of that wavelength alone: the ray and
-// approximation methods above, and the Heiligenschein, whose model lays its bins from zero at each
-// wavelength (the light of one wavelength is no part of the next).
+// approximation methods above; the Heiligenschein, whose model lays its bins from zero at each
+// wavelength (the light of one wavelength is no part of the next); the Debye series compared with
+// the Mie series or geometrical optics, or its orders less their rays (each wavelength the angle
+// graph's difference of that wavelength's own amplitudes, of the drop or of a sample of a size
+// distribution; a comparison over a distribution is refused before, a difference of one drop).
 bool ownRunAtEachWavelength(const RunRequest& r);
 
 // What the last wavelength's run of a ray or approximation method (or of a comparison, or of the

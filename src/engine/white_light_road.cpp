@@ -235,14 +235,6 @@ colour::ColourSumRules colourRulesOf(const RunRequest& r, const AngleGrid& g, bo
 namespace {
 
 
-// The Debye series' orders compared with the Mie series or geometrical optics, for one drop (over
-// a size distribution the comparison is refused: it is a difference of one drop's amplitudes).
-// The orders less their rays likewise, each wavelength the angle graph's subtraction of it alone.
-bool comparedUnderWhiteLight(const RunRequest& r)
-{
-    return (debyeCompared(r) || debyeLessRays(r)) && r.distribution.samples.empty();
-}
-
 // The coated sphere, of one size or over a size distribution (each sample's layers following its
 // radius), its layers' indices given at every wavelength of the light.
 bool coatedUnderWhiteLight(const RunRequest& r)
@@ -262,7 +254,8 @@ bool raysUnderWhiteLight(const RunRequest& r)
 
 bool ownRunAtEachWavelength(const RunRequest& r)
 {
-    return raysUnderWhiteLight(r) || r.method == kinds::Method::Heiligenschein;
+    return raysUnderWhiteLight(r) || r.method == kinds::Method::Heiligenschein || debyeCompared(r) ||
+           debyeLessRays(r);
 }
 
 namespace {
@@ -270,7 +263,7 @@ namespace {
 // Whether each wavelength is the angle road's own run of its wavelength alone.
 bool ownRunOfEachWavelength(const RunRequest& r)
 {
-    return ownRunAtEachWavelength(r) || comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r);
+    return ownRunAtEachWavelength(r) || coatedUnderWhiteLight(r);
 }
 
 } // namespace
@@ -283,7 +276,7 @@ bool whiteLightCovers(const RunRequest& r)
                           (!s.components || n <= 7);
     return spectrum &&
            (r.method == kinds::Method::Mie || debyeSumsAlone(r) || ownRunAtEachWavelength(r) ||
-            comparedUnderWhiteLight(r) || coatedUnderWhiteLight(r)) &&
+            coatedUnderWhiteLight(r)) &&
            r.light.illumination == kinds::Illumination::PlaneWave &&
            kinds::curvesOf(r.graph) == kinds::Curves::Intensity && kinds::rowOf(r.graph).family == kinds::GraphFamily::Angle;
 }
@@ -484,7 +477,7 @@ std::string stageOf(const RunRequest& r)
         return std::string(kinds::rowOf(r.method).sentenceName);
     if (r.method == kinds::Method::Heiligenschein)
         return "Heiligenschein";
-    if (comparedUnderWhiteLight(r))
+    if (debyeCompared(r) || debyeLessRays(r))
         return debyeLessRays(r) ? "Debye series" : "Debye series compared";
     if (coatedUnderWhiteLight(r))
         return "Coated sphere";

@@ -26,6 +26,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/white_light_choice.h"
 
 namespace input_rules {
 
@@ -864,9 +865,8 @@ Verdict angleGraphVariants(const Inputs& in)
         return refusal("This graph type is available only for Mie calculations", {Field::Graph}, "Error");
     if (const auto why = graph ? settings::distributionMatrixRefusal(disperse(in), *graph) : std::nullopt)
         return refusal(why->text, {}, why->title);
-    if (in.count > 1 && kinds::isOneOf(graph, {kinds::Graph::PhaseFunction, kinds::Graph::WattsAngle,
-                                              kinds::Graph::ScatteringMatrix}))
-        return refusal("This graph type is available only for single wavelength calculations", {Field::Wave}, "Error");
+    if (const auto why = graph ? settings::whiteLightGraphRefusal(*graph, in.count > 1) : std::nullopt)
+        return refusal(why->text, {Field::Wave}, why->title);
     return std::nullopt;
 }
 

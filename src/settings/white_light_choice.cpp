@@ -32,4 +32,14 @@ std::optional<WhiteLightMethodRefusal> whiteLightBeamRefusal(kinds::Illumination
                                    gaussian ? "Error: Gaussian beam" : "Error: Top hat beam", "illumination"};
 }
 
+std::optional<WhiteLightMethodRefusal> whiteLightGraphRefusal(kinds::Graph graph, bool severalWavelengths)
+{
+    const kinds::Curves curves = kinds::curvesOf(graph);
+    if (!severalWavelengths || !kinds::isAngleGraph(kinds::rowOf(graph).family) ||
+        curves == kinds::Curves::Intensity || curves == kinds::Curves::Contour)
+        return std::nullopt;
+    return WhiteLightMethodRefusal{"This graph type is available only for single wavelength calculations", "Error",
+                                   "wavelengths"};
+}
+
 } // namespace settings

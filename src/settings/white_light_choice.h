@@ -1,5 +1,5 @@
 #pragma once
-// The methods white light and the Lee diagrams cannot take. Qt-free: the window's New plot check
+// The methods, lights and graphs white light and the Lee diagrams cannot take. Qt-free: the window's New plot check
 // and the engine's run answer with the same words.
 #include <optional>
 #include <string>
@@ -26,5 +26,14 @@ std::optional<WhiteLightMethodRefusal> whiteLightMethodRefusal(kinds::Method met
 // refused in these words, which concern the light, at New plot and in a run without a window alike.
 std::optional<WhiteLightMethodRefusal> whiteLightBeamRefusal(kinds::Illumination light, kinds::GraphFamily family,
                                                              bool severalWavelengths);
+
+// White light on a graph against scattering angle other than the intensity (the phase function, the
+// irradiance, the differential cross-section, the cumulative distribution, the scattering matrix):
+// the wavelength loop adds up each wavelength's intensities into colours and totals, while these
+// graphs are formed from one wavelength's amplitudes (a norm, a scale by that wavelength, a sum over
+// the angles, the matrix's products), which the loop forms for none. Such a run is refused in these
+// words, which concern the count of wavelengths. (The differential cross-section and the cumulative
+// distribution once drew the white light's intensities under their own names.)
+std::optional<WhiteLightMethodRefusal> whiteLightGraphRefusal(kinds::Graph graph, bool severalWavelengths);
 
 } // namespace settings

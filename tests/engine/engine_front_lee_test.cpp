@@ -14,12 +14,14 @@
 #include "platform/events.h"
 #include "support/scoped_threads.h"
 #include "front_window.h"
+#include "debye_comparison_menus.h"
 #include "control/services.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/cmdStop.h"
 #include "mainwindow/controls/illuminant_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/optSun.h"
 #include "mainwindow/controls/source_controls.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -43,6 +45,8 @@ struct LeeChoice {
     std::string imag = "0", medium = "1";
     bool sun = false, flat = false;
     std::string method = "Mie", rays;  // the Debye series' ray-order box
+    std::string compare;  // the Debye series compared: "Mie" ("Mie - Debye") or "GO" ("GO-Debye")
+    bool lessRays = false;  // Advanced > Special's "Surface wave subtraction" ticked
     // The Heiligenschein's dialog ("Heiligenschein" the method).
     std::optional<settings::HeiligenscheinValues> model;
 };
@@ -67,6 +71,8 @@ public:
             chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        compareDebye(*f, [this] { openExpertMode(); }, c.compare);
+        mnuSWsub(*f).setChecked(c.lessRays);
         if (c.flat)
             mnuSpectrumFlat(*f).userClick();
         cboWave(*f).userType(QString::fromStdString(c.wavelengths));
@@ -100,6 +106,9 @@ protected:
             s.heiligenschein = *c.model;
         if (!c.rays.empty())
             w.rays = c.rays;
+        w.mieDebye = c.compare == "Mie";
+        w.goDebye = c.compare == "GO";
+        w.surfaceWaveSubtraction = c.lessRays;
         w.wavelengths = c.wavelengths;
         w.spectrum = c.flat ? settings::Spectrum::Flat : settings::Spectrum::Lee;
         w.lightSource = c.sun ? settings::LightSource::Sun : settings::LightSource::Point;
@@ -345,6 +354,28 @@ TEST_F(LeeFront, TheDebyeSeriesKeepsTheWindowsOwnBits)
                           .last = "1.35", .steps = "2", .angle = "8", .imag = "0.001", .method = "Debye", .rays = "2"};
     for (const auto& [what, c] : {std::pair{"orders 0 to 2 of 7 against radius", radius}, {"RGB against index", index}})
         expectTheWindowsOwnSteps(*this, c, what);
+}
+
+// Lee diagrams by the Debye series compared with the Mie series ("Mie - Debye") and with geometrical
+// optics ("GO-Debye"), and by its orders less their rays: the request against `requestOf` of the
+// same choices, every colour the window keeps against the engine's, and the window's own steps (the
+// comparison's two passes at every wavelength), bit for bit.
+TEST_F(LeeFront, TheDebyeComparisonsAndTheOrdersLessTheirRaysKeepTheWindowsOwnBits)
+{
+    const LeeChoice mie{.wavelengths = "7", .first = "5", .last = "12", .steps = "3", .method = "Debye", .rays = "2",
+                        .compare = "Mie"};
+    const LeeChoice go{.graph = "Lee diagram: refractive index", .wavelengths = "RGB", .first = "1.31",
+                       .last = "1.35", .steps = "2", .angle = "20", .imag = "0", .method = "Debye", .rays = "2",
+                       .compare = "GO"};
+    const LeeChoice lessRays{.wavelengths = "12", .first = "10", .last = "30", .steps = "2", .xmin = "125",
+                             .xmax = "150", .step = "0.2", .sun = true, .method = "Debye", .rays = "-3",
+                             .lessRays = true};
+    for (const auto& [what, c] : {std::pair{"Mie - Debye of the primary bow in 7 against radius", mie},
+                                  {"GO-Debye in RGB against index", go},
+                                  {"orders 0 to 3 less their rays of 12 under the sun", lessRays}}) {
+        expectSameDiagram(c, what);
+        expectTheWindowsOwnSteps(*this, c, what);
+    }
 }
 
 // Lee diagrams by the ray and approximation methods: the request against `requestOf` of the same

@@ -82,6 +82,31 @@ TEST_F(WhiteLightMethodRefusalFront, NewPlotAndTheEngineRefuseInTheSameWords)
     }
 }
 
+// White light on the graphs against scattering angle other than the intensity, as the user asks for
+// it: New plot shows the refusal in the words written out here, marks the box of the count of
+// wavelengths and hands the engine nothing; the engine answers the window's own settings value in
+// the same words, title and setting. (The differential cross-section and the cumulative
+// distribution once ran the white light's loop and drew its intensities under their own names.)
+TEST_F(WhiteLightMethodRefusalFront, WhiteLightOnAGraphOtherThanTheIntensityIsRefusedInTheSameWords)
+{
+    for (const QString graph : {"Phase function", "Watts/sq. m. v. scattering angle",
+                                "Differential cross-section v. angle", "Scattering matrix", "CPDF"}) {
+        cboWave(*f).userType("1");
+        // (The differential cross-section is among the expert's graphs.)
+        openExpertMode();
+        if (graph.startsWith("Watts"))
+            answerIncident("10", "1000");
+        choose(graph);
+        chooseMethod("Mie");
+        for (const QString count : {"RGB", "7"}) {
+            cboWave(*f).userType(count);
+            expectNewPlotAndEngineRefuse("This graph type is available only for single wavelength calculations",
+                                         "Error", (graph + ", " + count).toStdString(), "wavelengths");
+            EXPECT_EQ(cboWave(*f).backColor(), tk::kRed) << graph.toStdString();
+        }
+    }
+}
+
 // The coated sphere chosen for a Lee diagram (its dialog accepted as it opens), which its layers'
 // radii and materials would not follow: New plot shows the refusal in the words written out here
 // and hands the engine nothing; the engine answers the window's settings value in the same words.

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/request_of.h"
 #include "front_window.h"
+#include "debye_comparison_menus.h"
 #include "support/scratch.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboDistrib.h"
@@ -20,11 +21,8 @@
 #include "mainwindow/controls/optDisp.h"
 #include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
-#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
-#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
-#include "mainwindow/controls/mnuHidden.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "mainwindow/controls/illuminant_menu.h"
 #include "mainwindow/controls/optSun.h"
@@ -72,7 +70,7 @@ protected:
         else
             chooseMethod(QString::fromStdString(c.method));
         if (!c.compare.empty())
-            compareDebye(c.compare);
+            compareDebye(*f, [this] { openExpertMode(); }, c.compare);
         if (mnuCentralBeam(*f).checked() != c.central)
             mnuCentralBeam(*f).click();
         mnuSWsub(*f).setChecked(c.lessRays);
@@ -182,18 +180,6 @@ protected:
         data.coated.coating.real = c.coatN;
         data.coated.coating.imag = c.coatK;
         return data;
-    }
-
-    // The hidden menu's comparison ticked (the expert mode on first), the other left unticked.
-    void compareDebye(const std::string& with)
-    {
-        if (!mnuHidden(*f).enabled())
-            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
-        tk::MenuItem& item = with == "GO" ? mnuGODebye(*f) : mnuMieDebye(*f);
-        if (!item.checked())
-            item.userClick();
-        EXPECT_TRUE(item.checked()) << with;
     }
 
     // The run of the choices as expectSameRun checks it, then the same choices on the window's own
@@ -312,6 +298,22 @@ TEST_F(WhiteFront, DebyeOrdersLessTheirRaysUnderWhiteLightKeepTheWindowsBits)
                              .sun = true, .method = "Debye", .rays = "-3", .lessRays = true};
     for (const auto& [what, c] :
          {std::pair{"the primary bow in RGB", primary}, {"orders 0 to 3 of 7 under the sun", orders}})
+        expectTheWindowsOwnBits(c, what);
+}
+
+// The orders less their rays over a size distribution under white light (each sample at each
+// wavelength the orders less the rays of the same orders): the request against `requestOf` of the
+// same choices, the window's tables against the engine's result, and the same bits as the window's
+// own loop over the samples.
+TEST_F(WhiteFront, DebyeOrdersLessTheirRaysOverADistributionUnderWhiteLightKeepTheWindowsBits)
+{
+    const WhiteChoice normal{.size = "20", .xmin = "130", .xmax = "160", .step = "0.25", .method = "Debye",
+                             .rays = "2", .distribution = "Normal", .lessRays = true};
+    const WhiteChoice logNormal{.wavelengths = "7", .size = "5", .xmin = "120", .xmax = "150", .step = "0.1",
+                                .sun = true, .method = "Debye", .rays = "-3", .distribution = "Log-normal",
+                                .deviation = "20", .lessRays = true};
+    for (const auto& [what, c] : {std::pair{"the primary bow over a normal distribution in RGB", normal},
+                                  {"orders 0 to 3 over a log-normal distribution of 7 under the sun", logNormal}})
         expectTheWindowsOwnBits(c, what);
 }
 

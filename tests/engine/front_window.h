@@ -446,6 +446,15 @@ protected:
         mnuGaussian(*f).userClick();
     }
 
+    // The expert mode on, as the user opens it with its key sequence (once): the hidden menu, the
+    // expert's graphs and methods.
+    void openExpertMode()
+    {
+        if (!mnuHidden(*f).enabled())
+            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    }
+
     // The Heiligenschein's dialog as these checks fill it: the specular zones of a drop one radius
     // before a surface sloped by 30 degrees, or a diffuse reflection with a fan of `intervals`.
     static settings::HeiligenscheinValues specularSurface()
@@ -468,9 +477,7 @@ protected:
     // the method is chosen after another, typed as the user types it from `v`.
     void chooseHeiligenschein(const settings::HeiligenscheinValues& v)
     {
-        if (!mnuHidden(*f).enabled())
-            for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
-                tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+        openExpertMode();
         chooseMethod("Mie");
         script().expectDialog("dlogHeiligenschein", [this, v](QWidget&) {
             dlogHeiligenschein& d = f->dialog<dlogHeiligenschein>();

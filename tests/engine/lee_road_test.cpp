@@ -344,6 +344,17 @@ TEST(LeeRoadDebye, EveryOrderSummedIsTheMieDiagram)
     }
 }
 
+// The angle graph of the drop of column c alone at wavelength k alone.
+RunRequest wavelengthAlone(const RunRequest& lee, const engine::LeeDiagram& d, std::size_t c, std::size_t k)
+{
+    RunRequest one = columnAlone(lee, d, c);
+    one.light.wavelengths = {lee.light.wavelengths[k]};
+    one.sphere.index = {one.sphere.index[k]};
+    one.sphere.medium = {one.sphere.medium[k]};
+    one.light.spectrum = {};
+    return one;
+}
+
 // Each column's row of wavelength k (rows per wavelength) against the angle graph's run of that
 // column's drop at that wavelength alone, by the same method, times its power over k^2.
 void expectRowsAreTheAngleGraphsRuns(const RunRequest& lee, const std::string& what)
@@ -355,12 +366,7 @@ void expectRowsAreTheAngleGraphsRuns(const RunRequest& lee, const std::string& w
     for (std::size_t c = 0; c < d.values.size(); ++c) {
         const engine::WhiteLight& rows = d.columnRows.at(c);
         for (std::size_t k = 0; k < lee.light.wavelengths.size(); ++k) {
-            RunRequest one = columnAlone(lee, d, c);
-            one.light.wavelengths = {lee.light.wavelengths[k]};
-            one.sphere.index = {one.sphere.index[k]};
-            one.sphere.medium = {one.sphere.medium[k]};
-            one.light.spectrum = {};
-            const RunResult alone = engine::run(one);
+            const RunResult alone = engine::run(wavelengthAlone(lee, d, c, k));
             ASSERT_EQ(alone.outcome, Outcome::Complete) << what << ": " << alone.reason;
             const double kw = 2 * std::numbers::pi / (lee.light.wavelengths[k] * 1e-6);  // per metre
             const double power = lee.light.spectrum.weights[k];
@@ -487,6 +493,111 @@ TEST(LeeRoadRays, SameBitsOnAnyThreadCountStopAndRefusals)
     EXPECT_EQ(refused.reason, angle.reason);
     EXPECT_EQ(refused.setting, angle.setting);
     EXPECT_EQ(refused.lee.columns, 0);
+}
+
+// ---- By the Debye series compared with another method, or its orders less their rays.
+
+// The orders of `lee` compared with the Mie series ("Mie - Debye"), with geometrical optics
+// ("GO-Debye"), or less their own rays.
+RunRequest mieLessOrders(RunRequest r)
+{
+    r.debye.comparison = engine::DebyeComparison::Mie;
+    return r;
+}
+RunRequest ordersLessRays(RunRequest r)
+{
+    r.debye.subtractGeometricOptics = true;
+    return r;
+}
+struct DebyeDifference {
+    const char* what;
+    RunRequest (*of)(RunRequest);
+};
+const DebyeDifference kDebyeDifferences[] = {
+    {"Mie - Debye", mieLessOrders}, {"GO-Debye", comparedWithRaysOf}, {"less their rays", ordersLessRays}};
+
+// Every cell of every column against its colour summed here: over the wavelengths, each one's red,
+// green and blue weight times its power over k^2 (k = 2 pi / lambda in vacuum) times |S1|^2
+// (perpendicular) or |S2|^2 (parallel) of the angle graph's run of the column's drop at that
+// wavelength alone, in the diagram's single precision; the last column's last wavelength the
+// result's own run.
+void expectCellsAreTheSumsOfTheAngleGraphsRuns(const RunRequest& lee, const std::string& what)
+{
+    ASSERT_TRUE(engine::covers(lee)) << what;
+    ASSERT_TRUE(lee.light.spectrum.components) << what;
+    const RunResult res = engine::run(lee);
+    ASSERT_EQ(res.outcome, Outcome::Complete) << what << ": " << res.reason;
+    const engine::LeeDiagram& d = res.lee;
+    ASSERT_EQ(d.columns, static_cast<std::int32_t>(d.values.size())) << what;
+    const engine::Light::Spectrum& sp = lee.light.spectrum;
+    for (std::size_t c = 0; c < d.values.size(); ++c) {
+        std::vector<RunResult> alone;
+        for (std::size_t k = 0; k < lee.light.wavelengths.size(); ++k) {
+            alone.push_back(engine::run(wavelengthAlone(lee, d, c, k)));
+            ASSERT_EQ(alone.back().outcome, Outcome::Complete) << what << ": " << alone.back().reason;
+        }
+        for (std::int32_t a = d.firstAngle; a <= d.lastAngle; ++a) {
+            double perp[3] = {}, para[3] = {};
+            for (std::size_t k = 0; k < alone.size(); ++k) {
+                const double kw = 2 * std::numbers::pi / (lee.light.wavelengths[k] * 1e-6);
+                const double share = sp.weights[k] / (kw * kw);
+                const double s1 = std::norm(alone[k].angles.s1.at(static_cast<std::size_t>(a)));
+                const double s2 = std::norm(alone[k].angles.s2.at(static_cast<std::size_t>(a)));
+                const double weights[3] = {sp.red[k], sp.green[k], sp.blue[k]};
+                for (int i = 0; i < 3; ++i) {
+                    perp[i] += weights[i] * share * s1;
+                    para[i] += weights[i] * share * s2;
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_NEAR(d.perp[d.at(static_cast<std::int32_t>(c), a) + i], perp[i], 1e-6 * perp[i] + 1e-300)
+                    << what << " column " << c << " angle " << a << " component " << i;
+                ASSERT_NEAR(d.para[d.at(static_cast<std::int32_t>(c), a) + i], para[i], 1e-6 * para[i] + 1e-300)
+                    << what << " column " << c << " angle " << a << " component " << i;
+            }
+        }
+        if (c + 1 == d.values.size()) {
+            const RunResult& last = alone.back();
+            EXPECT_EQ(res.angles.s1, last.angles.s1) << what;
+            ASSERT_TRUE(res.debyeOrders && res.debyeReference && last.debyeOrders && last.debyeReference) << what;
+            EXPECT_EQ(res.debyeOrders->angles.s1, last.debyeOrders->angles.s1) << what;
+            EXPECT_EQ(res.debyeReference->angles.s2, last.debyeReference->angles.s2) << what;
+        }
+    }
+}
+
+// Against radius and against index, the primary bow and the orders 0 to 3.
+TEST(LeeRoadDebyeCompared, EachCellIsTheSumOfTheAngleGraphsRunsOfTheColumnsDrop)
+{
+    for (const kinds::Graph graph : kBothLees)
+        for (const DebyeDifference& difference : kDebyeDifferences)
+            for (const auto& [first, last] : {std::pair{2, 2}, {0, 3}})
+                expectCellsAreTheSumsOfTheAngleGraphsRuns(
+                    difference.of(debyeOf(leeOver(graph), first, last)),
+                    std::string(difference.what) + " " + std::to_string(static_cast<int>(graph)) + " orders " +
+                        std::to_string(first) + " to " + std::to_string(last));
+}
+
+// The same bits on 1 and 8 threads; Stop keeps the complete columns; a strongly absorbing drop's
+// orders past the reflection are refused as the angle graph of its first column's drop refuses
+// them, the columns before none.
+TEST(LeeRoadDebyeCompared, SameBitsOnAnyThreadCountStopAndRefusals)
+{
+    for (const DebyeDifference& difference : kDebyeDifferences) {
+        SCOPED_TRACE(difference.what);
+        expectSameBitsAndStopKeepsColumns(
+            difference.of(debyeOf(leeRequest({0.42, 0.5, 0.58, 0.66}, false, 20, 60, 7), 1, 3)));
+        const RunRequest dark = difference.of(debyeOf(leeRequest({0.5, 0.6}, true, 200, 300, 2, {1.5, 1}), 1, 2));
+        const RunResult refused = engine::run(dark);
+        engine::LeeDiagram first;
+        first.values = {200};
+        const RunResult angle = engine::run(wavelengthAlone(dark, first, 0, 0));
+        EXPECT_EQ(refused.outcome, Outcome::Refused);
+        EXPECT_EQ(angle.outcome, Outcome::Refused);
+        EXPECT_EQ(refused.reason, angle.reason);
+        EXPECT_EQ(refused.setting, "rays");
+        EXPECT_EQ(refused.lee.columns, 0);
+    }
 }
 
 // ---- The request of a settings value, written out by hand.

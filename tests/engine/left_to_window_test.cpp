@@ -1,7 +1,8 @@
 // What the window still computes on its own roads, over random settings values built with no
-// window: every request of the two-angle contour is the engine's, and every request of a scan
-// against an x quantity is either the engine's or one of the cases scanLeftToWindow names (never
-// both), so that a case is neither lost when the window's own points are pruned nor computed twice.
+// window: every request of the two-angle contour, of white light on the angle graphs and of a Lee
+// diagram is the engine's, and every request of a scan against an x quantity is either the engine's
+// or one of the cases scanLeftToWindow names (never both), so that a case is neither lost when the
+// window's own points are pruned nor computed twice.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -162,27 +163,52 @@ TEST(LeftToWindow, AContourIsTheBoxsPlaneWaveWhateverAnEarlierGraphLeft)
     }
 }
 
-TEST(LeftToWindow, EveryWhiteLightAndLeeDiagramIsTheEnginesOrANamedCaseOfTheWindows)
+// Every request of white light on the angle graphs and of a Lee diagram is the engine's: none is
+// left to a loop of the window's own. Those the window once kept are met: white light on the graphs
+// against angle other than the intensity (refused, by the Mie series in a plane wave, in the
+// window's words about the count of wavelengths), the Debye series' orders less their rays over a
+// size distribution under white light, and a Lee diagram by the Debye series compared with another
+// method or less its rays.
+TEST(LeftToWindow, EveryWhiteLightAndLeeDiagramIsTheEngines)
 {
     const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
         const kinds::GraphFamily family = kinds::rowOf(g).family;
         return (family == kinds::GraphFamily::Angle && kinds::curvesOf(g) != kinds::Curves::Contour) ||
                kinds::isLeeDiagram(family);
     });
-    unsigned made = 0, left = 0;
+    unsigned made = 0, otherCurves = 0, lessRaysOverSizes = 0, leeDebye = 0;
     forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
         const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
-        if (!r.request || (!r.request->light.white() && !kinds::isLeeDiagram(kinds::rowOf(r.request->graph).family)))
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        const bool lee = kinds::isLeeDiagram(kinds::rowOf(q.graph).family);
+        if (!q.light.white() && !lee)
             return;
         ++made;
-        const bool covered = engine::covers(*r.request), window = engine::whiteLightLeftToWindow(*r.request);
-        left += window ? 1 : 0;
-        EXPECT_NE(covered, window) << (covered ? "both the engine's and the window's" : "nobody's") << "\n"
-                                   << engine::describe(*r.request);
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const bool debye = q.method == kinds::Method::Debye;
+        const bool compared = debye && q.debye.comparison != engine::DebyeComparison::None;
+        const bool lessRays = debye && q.debye.subtractGeometricOptics;
+        lessRaysOverSizes += !lee && lessRays && !q.distribution.samples.empty() ? 1 : 0;
+        leeDebye += lee && (compared || lessRays) ? 1 : 0;
+        if (lee || kinds::curvesOf(q.graph) == kinds::Curves::Intensity)
+            return;
+        ++otherCurves;
+        if (q.method != kinds::Method::Mie || q.light.illumination != kinds::Illumination::PlaneWave)
+            return;
+        const engine::RunResult out = engine::run(q);
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << engine::describe(q);
+        EXPECT_EQ(out.reason, "This graph type is available only for single wavelength calculations")
+            << engine::describe(q);
+        EXPECT_EQ(out.setting, "wavelengths") << engine::describe(q);
     });
     if (!::testing::Test::HasFailure())
         EXPECT_GT(made, kSeeds / 4);
-    EXPECT_GT(left, 0u);
+    // The cases the window's own loops once computed are met, so that the walk would see one lost.
+    EXPECT_GT(otherCurves, 0u);
+    EXPECT_GT(lessRaysOverSizes, 0u);
+    EXPECT_GT(leeDebye, 0u);
 }
 
 } // namespace

@@ -771,6 +771,22 @@ TEST(WhiteLightDebyeCompared, EachRowIsTheSingleWavelengthComparison)
     }
 }
 
+// The white light of the orders less their rays `r` keeps the last run's orders and rays, those of
+// `last` (the last wavelength's run alone, or its last sample's), and its rows are not those of the
+// orders alone.
+void expectTheLastRunsAndNotTheOrdersOwn(const RunRequest& r, const RunResult& w, const RunResult& last)
+{
+    ASSERT_TRUE(w.debyeOrders && w.debyeReference && last.debyeOrders && last.debyeReference);
+    EXPECT_EQ(w.debyeOrders->angles.s1, last.debyeOrders->angles.s1);
+    EXPECT_EQ(w.debyeReference->angles.s2, last.debyeReference->angles.s2);
+    RunRequest alone = r;
+    alone.debye.subtractGeometricOptics = false;
+    const RunResult orders = engine::run(alone);
+    ASSERT_EQ(orders.outcome, Outcome::Complete) << orders.reason;
+    EXPECT_NE(w.whiteLight->perp, orders.whiteLight->perp);
+    EXPECT_NE(w.whiteLight->para, orders.whiteLight->para);
+}
+
 // The orders less their rays: each wavelength's row is the angle graph's subtraction at that
 // wavelength alone, the last wavelength's orders and rays the result's; the rows are not the
 // orders' own; the same bits on any thread count.
@@ -784,17 +800,67 @@ TEST(WhiteLightDebyeCompared, TheOrdersLessTheirRaysAreEachWavelengthsSubtractio
     ASSERT_TRUE(engine::covers(r));
     const RunResult w = engine::run(r);
     expectRowsOfSingleRuns(r, w, "less rays");
-    const RunResult last = engine::run(oneOf(r, lambdas.size() - 1));
-    ASSERT_TRUE(w.debyeOrders && w.debyeReference && last.debyeOrders && last.debyeReference);
-    EXPECT_EQ(w.debyeOrders->angles.s1, last.debyeOrders->angles.s1);
-    EXPECT_EQ(w.debyeReference->angles.s2, last.debyeReference->angles.s2);
-    RunRequest alone = r;
-    alone.debye.subtractGeometricOptics = false;
-    const RunResult orders = engine::run(alone);
-    ASSERT_EQ(orders.outcome, Outcome::Complete) << orders.reason;
-    EXPECT_NE(w.whiteLight->perp, orders.whiteLight->perp);
-    EXPECT_NE(w.whiteLight->para, orders.whiteLight->para);
+    expectTheLastRunsAndNotTheOrdersOwn(r, w, engine::run(oneOf(r, lambdas.size() - 1)));
     expectSameBitsOnOneAndFourThreads(r);
+}
+
+// The orders less their rays over a size distribution: each row is the sum, over the drops and
+// with each drop's weight over the divisor, of the angle graph's subtraction of that drop at that
+// wavelength alone, |S|^2 times the wavelength's power over k^2 (k = 2 pi / lambda in vacuum); the
+// totals the rows' sum; the last sample's last wavelength the result's own run; the rows are not
+// the orders' own; the same bits on 1 and 8 threads; Stop keeps nothing.
+TEST(WhiteLightDebyeCompared, TheOrdersLessTheirRaysOverASizeDistributionAreEachDropsSubtraction)
+{
+    const std::vector<double> lambdas{0.45, 0.55, 0.65};
+    const std::vector<double> powers{0.5, 1, 0.75};
+    const std::vector<std::pair<double, double>> drops{{18, 1}, {20, 1.5}, {23, 0.5}};
+    const double divisor = 3;
+    RunRequest r = debyeOf(whiteRequest(lambdas, powers, true, {1.333, 0}, 20), 2, 2);
+    r.angles = {130, 160, 0.25};
+    r.curves.inverseWavelength = true;
+    r.debye.subtractGeometricOptics = true;
+    r = overSamples(r, drops, divisor);
+    ASSERT_TRUE(engine::covers(r));
+    const RunResult w = engine::run(r);
+    ASSERT_EQ(w.outcome, Outcome::Complete) << w.reason;
+    const engine::WhiteLight& t = *w.whiteLight;
+    // Each drop at each wavelength alone, by the angle graph.
+    std::vector<std::vector<RunResult>> alone(lambdas.size());
+    for (std::size_t k = 0; k < lambdas.size(); ++k)
+        for (const auto& [radius, weight] : drops) {
+            RunRequest one = oneOf(r, k);
+            one.distribution = {};
+            one.sphere.radius = radius;
+            alone[k].push_back(engine::run(one));
+            ASSERT_EQ(alone[k].back().outcome, Outcome::Complete) << alone[k].back().reason;
+        }
+    for (std::int32_t j = w.angles.firstPoint; j <= w.angles.lastPoint; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        double totalPerp = 0, totalPara = 0;
+        for (std::size_t k = 0; k < lambdas.size(); ++k) {
+            const double kw = 2 * std::numbers::pi / (lambdas[k] * 1e-6);
+            double perp = 0, para = 0;
+            for (std::size_t i = 0; i < drops.size(); ++i) {
+                const double share = drops[i].second / divisor * powers[k] / (kw * kw);
+                perp += share * std::norm(alone[k][i].angles.s1[at]);
+                para += share * std::norm(alone[k][i].angles.s2[at]);
+            }
+            const auto row = static_cast<std::int32_t>(k) + 1;
+            ASSERT_NEAR(t.at(t.perp, row, j), perp, near(perp)) << "wavelength " << k << " j=" << j;
+            ASSERT_NEAR(t.at(t.para, row, j), para, near(para)) << "wavelength " << k << " j=" << j;
+            totalPerp += perp;
+            totalPara += para;
+        }
+        ASSERT_NEAR(t.at(t.perp, 0, j), totalPerp, near(totalPerp)) << "j=" << j;
+        ASSERT_NEAR(t.at(t.para, 0, j), totalPara, near(totalPara)) << "j=" << j;
+    }
+    EXPECT_EQ(w.angles.s1, alone.back().back().angles.s1);
+    expectTheLastRunsAndNotTheOrdersOwn(r, w, alone.back().back());
+    expectSameBitsOnOneAndFourThreads(r, 8);
+    StopAfter stop(0);
+    const RunResult stopped = engine::run(r, stop);
+    EXPECT_EQ(stopped.outcome, Outcome::Stopped);
+    EXPECT_FALSE(stopped.whiteLight);
 }
 
 // The Mie series less every order but the reflection is the reflection: an absorbing drop's white

@@ -288,6 +288,16 @@ TEST(InputRules, GraphVariantsAndViewOptions)
                "This graph type is available only for monodisperse calculations", {}, "Error"},
               {"variant 3 in colour", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 3), in.count = 3; },
                "This graph type is available only for single wavelength calculations", {Field::Wave}, "Error"},
+              // The differential cross-section and the cumulative distribution are formed from one
+              // wavelength's amplitudes as the phase function is: in colour the loop would draw the
+              // white light's intensities under their names.
+              {"variant 4 in colour", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 4), in.count = 3; },
+               "This graph type is available only for single wavelength calculations", {Field::Wave}, "Error"},
+              {"variant 7 in colour", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 7), in.count = 12; },
+               "This graph type is available only for single wavelength calculations", {Field::Wave}, "Error"},
+              {"variant 2 in colour", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 2), in.count = 3; },
+               "This graph type is available only for single wavelength calculations", {Field::Wave}, "Error"},
+              {"variant 7 of one wavelength", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 7), in.count = 1; }, ""},
               {"variant 1 in colour", [](auto&, auto& in) { graph(in, GraphFamily::Angle, 1), in.count = 3; }, ""},
           });
     check(polarPlot,

@@ -170,21 +170,60 @@ def test_by_young_mod_each_column_is_its_drop_s_ray_sums(graph):
     assert arcolux.covers(request)
     result = arcolux.run(request)
     assert result.outcome == "complete", result.reason
-    lee = result.lee
+
+    def ray_sums(m, x, theta):
+        a = arcolux.ray_optics_amplitudes(m, x, theta, [2], method="young_mod")
+        return a.s1, a.s2
+
+    _expect_columns_by_hand(result.lee, against_index, 30.0, ray_sums)
+
+
+def _expect_columns_by_hand(lee, against_index, drop_radius, amplitudes):
+    """Each column of a diagram of a clear drop of index 1.333 (against index of `drop_radius`)
+    against `amplitudes(m, x, angles)` (S1, S2) of the column's drop at each wavelength, weighted
+    and coloured by hand."""
     for c, value in enumerate(lee.values):
         m = value if against_index else 1.333
-        radius = 30.0 if against_index else value
-        # The drop's ray sums at each wavelength, weighted and coloured by hand.
+        radius = drop_radius if against_index else value
         perp, para = [], []
         for v, s in zip(WAVELENGTHS, SHARES):
-            a = arcolux.ray_optics_amplitudes(m, arcolux.size_parameter(radius, v, 1.0), lee.angles, [2],
-                                              method="young_mod")
-            perp.append(s * np.abs(a.s1) ** 2)
-            para.append(s * np.abs(a.s2) ** 2)
+            s1, s2 = amplitudes(m, arcolux.size_parameter(radius, v, 1.0), lee.angles)
+            perp.append(s * np.abs(s1) ** 2)
+            para.append(s * np.abs(s2) ** 2)
         for got, each in ((lee.perpendicular[c], np.array(perp)), (lee.parallel[c], np.array(para))):
             expected = (COLOURS.T @ each).T
             assert expected.max() > 0
             assert np.allclose(got, expected, rtol=2e-6, atol=1e-6 * expected.max()), c
+
+
+# By the Debye series compared with the Mie series or geometrical optics (Young's modified ray sums),
+# or its orders less their rays: each column is its drop's difference at each wavelength, the
+# module's kernel calls of it (`amplitudes`, `debye_amplitudes`, `ray_optics_amplitudes`).
+@pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
+@pytest.mark.parametrize("difference", ["mie", "geometrical optics", "less rays"])
+def test_by_a_difference_of_the_debye_series_each_column_is_its_drop_s(graph, difference):
+    against_index = graph.endswith("index")
+    kw = dict(steps=(1.31, 1.35, 2), radius=20.0) if against_index else dict(steps=(10.0, 30.0, 2))
+    request = _lee(graph, m_sphere=1.333, angles=(130, 145, 0.25), **kw)
+    request.method = "Debye"
+    request.ray_orders = [2]
+    if difference == "less rays":
+        request.subtract_geometrical_optics = True
+    else:
+        request.debye_comparison = difference
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+
+    def differences(m, x, theta):
+        summed = arcolux.debye_amplitudes(m, x, theta, [2])
+        rays = arcolux.ray_optics_amplitudes(m, x, theta, [2], method="young_mod")
+        if difference == "less rays":
+            return summed.s1 - rays.s1, summed.s2 - rays.s2
+        reference = arcolux.amplitudes(m, x, theta) if difference == "mie" else rays
+        return reference.s1 - summed.s1, reference.s2 - summed.s2
+
+    _expect_columns_by_hand(result.lee, against_index, 20.0, differences)
 
 
 @pytest.mark.parametrize("graph", ["Lee diagram: radius", "Lee diagram: refractive index"])
