@@ -1847,6 +1847,40 @@ std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, c
     return built;
 }
 
+// The choice's pulse typed into the pulse dialog that choosing the graph next opens, and OK.
+void answerThePulseDialog(const ImpulseChoice& c)
+{
+    tk::uiScript().expectDialog("dlogImpulse", [&c](QWidget& d) {
+        fillPulse(static_cast<dlogImpulse&>(d), c);
+        static_cast<dlogImpulse&>(d).OKButton.userClick();
+    });
+}
+
+// The choice's drop typed in the main window: its radius, and its index where it has one.
+void typeTheDrop(Form1& w, const EfficiencyChoice& c)
+{
+    txtRadius(w).userType(c.pulse.radius);
+    if (c.index) {
+        mnuRI_Fixed1(w).userClick();
+        txtRefractReal(w).userType(c.index);
+        txtRefractImag(w).userType("0.01");
+        txtRefractMedium(w).userType("1");
+    }
+}
+
+// New plot, the response's window closed as it shows; with `ownRoad`, on the window's own road (a
+// look-up of its own standing in the models' place).
+void newPlotOfTheResponse(Form1& w, bool ownRoad = false)
+{
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    if (ownRoad)
+        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
+    tk::uiScript().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdNewPlot(w).userClick();
+    lookUp = models;
+}
+
 } // namespace
 
 // New plot of the efficiencies' response hands the engine the request `requestOf` makes of the
@@ -1865,25 +1899,15 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
     for (const EfficiencyChoice& c : kEfficiencyChoices) {
         SCOPED_TRACE(std::string(c.pulse.shape) + " N " + c.pulse.fft);
         if (first) {
-            script().expectDialog("dlogImpulse", [&c](QWidget& d) {
-                fillPulse(static_cast<dlogImpulse&>(d), c.pulse);
-                static_cast<dlogImpulse&>(d).OKButton.userClick();
-            });
+            answerThePulseDialog(c.pulse);
             choose("Qext/Qsca/Qabs impulse response");
         } else {
             fillPulse(dialog(), c.pulse);
         }
         first = false;
-        txtRadius(w).userType(c.pulse.radius);
-        if (c.index) {
-            mnuRI_Fixed1(w).userClick();
-            txtRefractReal(w).userType(c.index);
-            txtRefractImag(w).userType("0.01");
-            txtRefractMedium(w).userType("1");
-        }
+        typeTheDrop(w, c);
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
+        newPlotOfTheResponse(w);
         ASSERT_TRUE(script().pending().isEmpty());
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
@@ -1901,13 +1925,8 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
         const double kept = w.Qext;
 
         // The window's own road: the same bits.
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
-        lookUp = models;
+        newPlotOfTheResponse(w, true);
         EXPECT_TRUE(handed.empty()) << "the window's own road";
         const EfficiencyArrays own = efficiencyArraysOf(w, e.bandFirst, e.bandLast);
         EXPECT_TRUE(own.extRe == engines.extRe && own.extIm == engines.extIm) << "extinction's spectrum";
@@ -1944,10 +1963,7 @@ TEST_F(ImpulseWindow, DebyeEfficienciesResponseIsTheEnginesAndTheWindowsOwnRoads
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.choice.pulse.shape) + " rays " + c.rays + (c.lessRays ? " less their rays" : ""));
         if (first) {
-            script().expectDialog("dlogImpulse", [&c](QWidget& d) {
-                fillPulse(static_cast<dlogImpulse&>(d), c.choice.pulse);
-                static_cast<dlogImpulse&>(d).OKButton.userClick();
-            });
+            answerThePulseDialog(c.choice.pulse);
             choose("Qext/Qsca/Qabs impulse response");
             chooseMethod("Debye");
         } else {
@@ -1956,16 +1972,9 @@ TEST_F(ImpulseWindow, DebyeEfficienciesResponseIsTheEnginesAndTheWindowsOwnRoads
         first = false;
         cboRays(w).userType(c.rays);
         mnuSWsub(w).setChecked(c.lessRays);
-        txtRadius(w).userType(c.choice.pulse.radius);
-        if (c.choice.index) {
-            mnuRI_Fixed1(w).userClick();
-            txtRefractReal(w).userType(c.choice.index);
-            txtRefractImag(w).userType("0.01");
-            txtRefractMedium(w).userType("1");
-        }
+        typeTheDrop(w, c.choice);
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
+        newPlotOfTheResponse(w);
         ASSERT_TRUE(script().pending().isEmpty());
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
@@ -1986,13 +1995,8 @@ TEST_F(ImpulseWindow, DebyeEfficienciesResponseIsTheEnginesAndTheWindowsOwnRoads
         const std::vector<double> kept{w.Qext, w.Qsca, w.Qback, w.Asymmetry};
         EXPECT_EQ(w.Qext, run.efficiencies.qext) << "the last sample's orders' efficiencies";
 
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
-        lookUp = models;
+        newPlotOfTheResponse(w, true);
         EXPECT_TRUE(handed.empty()) << "the window's own road";
         EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window's own road";
         EXPECT_EQ((std::vector<double>{w.Qext, w.Qsca, w.Qback, w.Asymmetry}), kept) << "the window's own road";
