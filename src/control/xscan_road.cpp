@@ -223,14 +223,14 @@ void coatedPointLayers(Form1& f)
         s.CurveMode = 2;
 }
 
-// The Debye series' beam routine sums the orders (and under the central beam adds their rays) over
-// the window FirstCalcIndex .. LastCalcIndex, which the angle graphs set: at a point of a scan it is
-// the point's own window, not what an earlier graph left there (which may miss the fixed angle or
-// part of the power's angles).
-void debyeBeamWindowOfThePoint(Form1& f, std::int32_t first, std::int32_t last)
+// Under a Gaussian beam the Debye series' routine sums the orders (and under the central beam adds
+// their rays) over the window FirstCalcIndex .. LastCalcIndex, which the angle graphs set: at a
+// point of a scan that window is the point's own, not what an earlier graph left there (which may
+// miss the fixed angle or part of the power's angles).
+void beamWindowOfThePoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    if (s.CalcMethod != Method::Debye || f.values().illumination != kinds::Illumination::Gaussian)
+    if (f.values().illumination != kinds::Illumination::Gaussian)
         return;
     s.FirstCalcIndex = first;
     s.LastCalcIndex = last;
@@ -240,7 +240,7 @@ void debyeBeamWindowOfThePoint(Form1& f, std::int32_t first, std::int32_t last)
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
-    debyeBeamWindowOfThePoint(f, first, last);
+    beamWindowOfThePoint(f, first, last);
     if (f.values().sizes != settings::Sizes::Monodisperse) {
         services().DispCalc(f);
     } else {
@@ -782,7 +782,7 @@ bool beamScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
         return true;
     const PointAngles a = angleRangeOf(s, scan.point);
     amplitudeGrid(s);
-    debyeBeamWindowOfThePoint(f, a.first, a.last);
+    beamWindowOfThePoint(f, a.first, a.last);
     std::optional<engine::RunResult> result;
     bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
     if (!result)

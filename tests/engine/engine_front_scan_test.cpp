@@ -37,6 +37,7 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 #include "support/scratch.h"
 
