@@ -288,6 +288,15 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int3
         s.CalcMethod = Method::YoungMod;
         ran = GOOnEngine(f, s.SizeParameter, s.AngleCount, s.PartialS1, s.PartialS2, s.Qext, s.Qsca, first, last,
                          run);
+    } else if (f.values().illumination == kinds::Illumination::Gaussian) {
+        // The Mie series' beam steps (the beam read and checked for its own series), its sums the
+        // reference's run under the beam the orders' steps handed the engine.
+        s.CalcMethod = Method::Mie;
+        std::int32_t from = first, to = last;
+        ran = MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1,
+                                   s.PartialS2, from, to, [reference](const engine::Light::BeamDialogs&) {
+                                       return reference;
+                                   });
     } else {
         s.CalcMethod = Method::Mie;
         ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2,

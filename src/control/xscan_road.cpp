@@ -223,10 +223,24 @@ void coatedPointLayers(Form1& f)
         s.CurveMode = 2;
 }
 
+// Under a Gaussian beam the Debye series' routine sums the orders (and under the central beam adds
+// their rays) over the window FirstCalcIndex .. LastCalcIndex, which the angle graphs set: at a
+// point of a scan that window is the point's own, not what an earlier graph left there (which may
+// miss the fixed angle or part of the power's angles).
+void beamWindowOfThePoint(Form1& f, std::int32_t first, std::int32_t last)
+{
+    auto& s = st(f);
+    if (f.values().illumination != kinds::Illumination::Gaussian)
+        return;
+    s.FirstCalcIndex = first;
+    s.LastCalcIndex = last;
+}
+
 // The scattering calculation of one point over the angle indices first .. last.
 void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
+    beamWindowOfThePoint(f, first, last);
     if (f.values().sizes != settings::Sizes::Monodisperse) {
         services().DispCalc(f);
     } else {
@@ -765,10 +779,15 @@ bool beamScanOnEngine(Form1& f, Scan& scan, const engine::RunRequest& request)
         return true;
     const PointAngles a = angleRangeOf(s, scan.point);
     amplitudeGrid(s);
+    beamWindowOfThePoint(f, a.first, a.last);
     std::optional<engine::RunResult> result;
-    const bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
+    bool ran = methodRoutineOnEngine(f, s.CalcMethod, a.first, a.last, {}, beamEngineRun(f, request, result));
     if (!result)
         return true;
+    // Compared with another method: the reference's beam steps take its run, and the difference is
+    // the engine's.
+    if (ran && result->debyeReference && s.RunState != kRunStop)
+        ran = debyeReferenceOnEngine(f, *result, a.first, a.last);
     const bool terms = kinds::scansSeriesTerms(s.GraphType);
     if (result->outcome == engine::Outcome::Refused) {
         tk::MsgBox(qs(result->reason), tk::OkOnly, qs(result->title));
@@ -879,8 +898,7 @@ RoadEnd xScanRoad(Form1& f)
 
     // The comparisons with the Debye series are differences of amplitudes: a graph of
     // efficiencies, g or albedo would show the reference's own values under the comparison's name.
-    if (comparesDebyeWithReference(f) &&
-        engine::scanRefusesDebyeComparison(gt, kinds::efficiencyOf(gt, s.GraphSubtype))) {
+    if (comparesDebyeWithReference(f) && engine::scanRefusesDebyeComparison(gt)) {
         tk::MsgBox(qs(std::string(engine::kScanComparisonReason)), tk::OkOnly, qs(std::string(engine::kScanComparisonTitle)));
         s.RunState = kRunStop;
         return RoadEnd::StopTest;

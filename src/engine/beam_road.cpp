@@ -318,6 +318,10 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
                       Progress& progress, BeamShapeSlot* kept)
 {
     using namespace beam_parts;
+    // The Debye series' orders compared with another method: the other method's sums under the
+    // same beam less the orders'.
+    if (debyeCompared(r))
+        return debyeComparedAmplitudes(r, x, m, g, out, progress);
     // The ray sums of Young mod under the beam's profile.
     if (isRayMethod(r.method))
         return rayAmplitudes(r, x, m, g, out, progress);

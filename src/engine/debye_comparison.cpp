@@ -47,7 +47,7 @@ bool scanComparesDebye(const RunRequest& r)
 
 bool scanRefusesComparison(const RunRequest& r)
 {
-    return debyeCompared(r) && scanRefusesDebyeComparison(kinds::rowOf(r.graph).family, kinds::efficiencyOf(r.graph));
+    return debyeCompared(r) && scanRefusesDebyeComparison(kinds::rowOf(r.graph).family);
 }
 
 namespace {
@@ -63,15 +63,19 @@ void subtractOrders(const AngleGrid& reference, AngleGrid& g)
     }
 }
 
-// The orders alone, as the Debye series' road sums them, over a grid of their own sized as an angle
-// graph keeps it: their facts and amplitudes taken into `out` and `g`, their run into `orders`
-// (stopped where the sums were, and then kept in `out` as the comparison's `debyeOrders`).
+// The orders alone, as the Debye series' road sums them (in a Gaussian beam the beam's sums of them),
+// over a grid of their own sized as an angle graph keeps it: their facts and amplitudes taken into
+// `out` and `g`, their run into `orders` (stopped where the sums were, and then kept in `out` as the
+// comparison's `debyeOrders`).
 Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                  Progress& progress, std::shared_ptr<RunResult>& orders)
 {
     orders = std::make_shared<RunResult>(out);
     AngleGrid ordersGrid = g;
-    const Series summed = debyeAmplitudes(r, x, m, ordersGrid, *orders, progress);
+    RunRequest alone = r;
+    alone.debye.comparison = DebyeComparison::None;
+    const Series summed = r.light.shaped() ? beamAmplitudes(alone, x, m, ordersGrid, *orders, progress)
+                                           : debyeAmplitudes(r, x, m, ordersGrid, *orders, progress);
     if (summed == Series::Refused) {
         out = std::move(*orders);
         return Series::Refused;
@@ -80,6 +84,7 @@ Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGri
     out.series = orders->series;
     out.debyeSeries = orders->debyeSeries;
     out.efficiencies = orders->efficiencies;
+    out.beam = orders->beam;
     g.s1 = ordersGrid.s1;
     g.s2 = ordersGrid.s2;
     orders->angles = std::move(ordersGrid);
@@ -99,7 +104,7 @@ Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<doubl
     if (const Series summed = ordersRun(r, x, m, g, out, progress, orders); summed != Series::Complete)
         return summed;
 
-    // The reference over the same grid.
+    // The reference over the same grid (in a Gaussian beam, under the same beam).
     const RunRequest rr = debyeReferenceRequest(r);
     auto reference = std::make_shared<RunResult>(angleResultOf(rr));
     reference->series.sizeParameter = x;
@@ -107,9 +112,9 @@ Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<doubl
     AngleGrid referenceGrid = g;
     referenceGrid.s1.clear();
     referenceGrid.s2.clear();
-    const Series referred = rr.method == kinds::Method::Mie
-                                ? mieAmplitudes(rr, x, m, referenceGrid, *reference, progress)
-                                : rayAmplitudes(rr, x, m, referenceGrid, *reference, progress);
+    const Series referred = rr.light.shaped()                ? beamAmplitudes(rr, x, m, referenceGrid, *reference, progress)
+                            : rr.method == kinds::Method::Mie ? mieAmplitudes(rr, x, m, referenceGrid, *reference, progress)
+                                                              : rayAmplitudes(rr, x, m, referenceGrid, *reference, progress);
     out.debyeOrders = std::move(orders);
     if (referred == Series::Refused) {
         out = refused(std::move(out), reference->reason, reference->title, reference->setting);

@@ -18,12 +18,11 @@ inline constexpr const char* kScanComparisonReason =
     "scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph";
 inline constexpr const char* kScanComparisonTitle = "Input error";
 
-// Whether a graph against an x quantity refuses the comparison (the efficiencies' impulse
-// response is the Mie series' alone and never compares).
-inline bool scanRefusesDebyeComparison(kinds::GraphFamily family, kinds::Efficiency efficiency)
+// Whether a graph against an x quantity refuses the comparison. The efficiencies' response in
+// time is formed from the efficiencies at each frequency sample, and refuses it as they do.
+inline bool scanRefusesDebyeComparison(kinds::GraphFamily family)
 {
-    return (kinds::isEfficiencyFamily(family) && efficiency != kinds::Efficiency::Impulse) ||
-           kinds::isSingleQuantity(family) || kinds::scansSeriesTerms(family);
+    return kinds::isEfficiencyFamily(family) || kinds::isSingleQuantity(family) || kinds::scansSeriesTerms(family);
 }
 
 } // namespace engine

@@ -348,15 +348,18 @@ bool distributionUnderBeam(const RunRequest& r)
 
 // The intensity at the fixed angle and the scattered power against an x quantity in a Gaussian
 // beam, a drop at each point: the Mie series or the Debye series' ray orders (under its central
-// beam each point's rays added at the point's own angles); one wavelength, or those of the points
-// of a scan over wavelength.
+// beam each point's rays added at the point's own angles), or those orders compared with the Mie
+// series or with geometrical optics (the other method's sums under the same beam less the orders');
+// one wavelength, or those of the points of a scan over wavelength.
 bool beamScan(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
     const bool wavelengths =
         r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
     const bool amplitudes = kinds::intensityAtFixedAngle(row.family) || kinds::integratesOverAngles(row.family);
-    return gaussianBeamSeries(r) && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
+    const bool series = gaussianBeamSeries(r) ||
+                        (r.light.illumination == kinds::Illumination::Gaussian && scanComparesDebye(r));
+    return series && scanRoadGraph(r.graph) && amplitudes && wavelengths && !r.light.white() &&
            r.distribution.samples.empty();
 }
 
@@ -577,11 +580,7 @@ bool scanLeftToWindow(const RunRequest& r)
     const bool scanned = kinds::isXScan(family) && kinds::scannedOf(r.graph) != kinds::Scanned::None;
     if ((!scanned && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
         return false;
-    // The Debye series' efficiencies' response in time.
-    if (r.method == Method::Debye && efficiencyImpulse && r.light.illumination == kinds::Illumination::PlaneWave)
-        return true;
-    // The Debye series compared with another method in a Gaussian beam.
-    return debyeCompared(r) && r.light.illumination == kinds::Illumination::Gaussian;
+    return false;
 }
 
 bool covers(const RunRequest& r)
@@ -630,7 +629,8 @@ bool covers(const RunRequest& r)
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
         const bool cells = (mie || debyeSumsAlone(r)) && beamCellMap(r);
-        return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r);
+        // (A comparison on a graph of a series' terms is refused as in a plane wave.)
+        return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r) || scanRefusesComparison(r);
     }
     if (debyeImpulseInAPlaneWave(r))
         return true;
@@ -639,11 +639,14 @@ bool covers(const RunRequest& r)
     if (r.graph == kinds::Graph::ImpulseResponse)
         return (r.method == Method::Mie || layersAtEachWavelength(r) || (rays && kinds::rowOf(r.method).angleMapColumn)) &&
                r.light.illumination == kinds::Illumination::PlaneWave;
-    // The efficiencies' impulse response: one sphere by the Mie series or a ray or approximation
-    // method that forms efficiencies, in a plane wave, the band's frequency samples its points.
+    // The efficiencies' impulse response: one sphere by the Mie series, the Debye series' ray orders
+    // (alone, or less their rays, whose efficiencies are the orders' own) or a ray or approximation
+    // method that forms efficiencies, in a plane wave, the band's frequency samples its points; a
+    // comparison refused as on the other graphs of efficiencies.
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
-        return (r.method == Method::Mie || scanRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
-               !r.light.white() && r.distribution.samples.empty() && r.layers.radii.empty();
+        return (r.method == Method::Mie || scanRays(r) || scanDebye(r) || scanRefusesComparison(r)) &&
+               r.light.illumination == kinds::Illumination::PlaneWave && !r.light.white() &&
+               r.distribution.samples.empty() && r.layers.radii.empty();
     // White light of one sphere or of a size distribution.
     if (r.light.white())
         return whiteLightCovers(r);

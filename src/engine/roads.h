@@ -66,7 +66,8 @@ layered::InhomogeneousInput inhomogeneousInput(const RunRequest& r, const AngleG
 
 // The Mie series of one sphere in a Gaussian beam (the request's `light.beam`) over the grid's
 // window, which begins at the least angle shown (engine/beam_road.cpp); the sphere's shape of the
-// beam taken from `kept` where its checks kept it.
+// beam taken from `kept` where its checks kept it. (The Debye series' orders, alone or compared with
+// another method, and Young mod's ray sums under the beam too.)
 Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                       Progress& progress, BeamShapeSlot* kept = nullptr);
 
@@ -299,9 +300,9 @@ bool debyeLessRays(const RunRequest& r);
 // The request of the method the orders are compared with: the Mie series, or Young's modified ray
 // sums of the same orders (the request's `rays`, or where it names none the orders summed).
 RunRequest debyeReferenceRequest(const RunRequest& r);
-// The reference's amplitudes minus the orders' over the grid's window: the orders' run and the
-// reference's kept in the result (`debyeOrders`, `debyeReference`), the efficiencies the
-// reference's.
+// The reference's amplitudes minus the orders' over the grid's window (in a Gaussian beam both the
+// beam's sums, `beamAmplitudes` handing them here): the orders' run and the reference's kept in the
+// result (`debyeOrders`, `debyeReference`), the efficiencies the reference's.
 Series debyeComparedAmplitudes(const RunRequest& r, double x, std::complex<double> m, AngleGrid& g, RunResult& out,
                                Progress& progress);
 // The orders less the rays of geometrical optics the subtraction takes away (`subtractedRays`, the

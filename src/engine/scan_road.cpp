@@ -190,9 +190,6 @@ std::optional<SeriesRefusal> referenceOf(double x, double absMx, const MieSeries
 std::optional<SeriesRefusal> seriesOf(const RunRequest& r, const XScanPoint& p, std::int32_t nang, PointAngles a,
                                       bool whole, Point& q)
 {
-    if (scanRefusesComparison(r))
-        return SeriesRefusal{kScanComparisonReason, kScanComparisonTitle,
-                             r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye"};
     const bool debye = debyePoint(r, p);
     const SeriesRefusal tooLong{"Reduce radius or increase wavelength",
                                 debye ? "Error" : "Error in BHMIE sub-routine", "radius"};
@@ -639,11 +636,13 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
     }
     const std::vector<std::int32_t> runs = control::scanJobRuns(cost, threads);
     // The graphs of Q and C, asymmetry and albedo read the efficiencies alone: no angle is summed
-    // but at the last point, whose amplitudes over its grid the result keeps.
-    // (The efficiencies' impulse response keeps the whole series' efficiencies, as the window's
-    // road has always formed its spectra from.)
-    const bool efficienciesAlone =
-        (kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt)) && !efficiencyImpulse(r);
+    // but at the last point, whose amplitudes over its grid the result keeps. The Debye series'
+    // points form those of the light their orders scatter on every graph of efficiencies, their
+    // response in time among them.
+    // (The Mie series' response in time keeps the whole series' efficiencies, as the window's road
+    // has always formed its spectra from.)
+    const bool ordersEfficiencies = kinds::isEfficiencyFamily(gt) || kinds::isSingleQuantity(gt);
+    const bool efficienciesAlone = ordersEfficiencies && !efficiencyImpulse(r);
     // The comparison with geometrical optics: Young's modified ray sums of the orders.
     std::optional<RunRequest> goRequest;
     if (scanComparesDebye(r) && r.debye.comparison == DebyeComparison::GeometricOptics)
@@ -677,7 +676,7 @@ std::vector<std::uint8_t> seriesOnWorkers(const RunRequest& r, GraphFamily gt, c
                                                  in.windowOnly ? in.jMin : 0, TermHook::Of(control)) ||
                              control.stopped()))
                 return false;
-            if (efficienciesAlone && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
+            if (ordersEfficiencies && !debyeEfficienciesOf(*set[k].debye, control, results[k], after))
                 return false;
             if (!comparedWith(i, control))
                 return false;
@@ -998,6 +997,9 @@ RunResult beamScanOf(const RunRequest& r, const control::XScanSettings& settings
     out.series = last.series;
     out.beam = last.beam;
     out.debyeSeries = std::move(last.debyeSeries);
+    // (Compared with another method: the orders' run and the reference's, as the angle road keeps them.)
+    out.debyeOrders = std::move(last.debyeOrders);
+    out.debyeReference = std::move(last.debyeReference);
     scanCurves(r, codes, out);
     progress.fraction(1);
     return out;
@@ -1129,9 +1131,6 @@ RunResult scanApart(const RunRequest& r, const control::XScanSettings& settings,
                     XScanPoint& p, const control::IndexSource& indices,
                     const std::optional<control::AngleGridFit>& grid, RunResult out, Progress& progress)
 {
-    if (scanRefusesComparison(r))
-        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
-                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
     if (r.light.shaped() && r.distribution.samples.empty() && !kinds::scansSeriesTerms(kinds::rowOf(r.graph).family))
         return beamScanOf(r, settings, points, p, indices, grid, std::move(out), progress);
     // The others are at the fixed angle's grid: the power, which has none, is the beam's alone here.
@@ -1221,6 +1220,10 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     const GraphFamily gt = codes.family;
     out.x = xAxisOf(kinds::scannedOf(r.graph));
     out.y = legendsOf(r, codes).y;
+    // (Before anything of the points, as the window refuses it before its head.)
+    if (scanRefusesComparison(r))
+        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
+                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
 
     control::ScanPoints points = control::scanPoints(gt, codes.variant, r.scan.min, r.scan.max, r.scan.step,
                                                      r.scan.logarithmic, r.scan.min, r.scan.max);

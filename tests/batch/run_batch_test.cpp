@@ -354,6 +354,8 @@ TEST(BatchWithoutWindow, TakesTheConvergenceGraphAndTheEfficienciesImpulseRespon
         {{"Convergence", "run", "Step, Angle, 0, 180, 90", "run"}, std::nullopt},
         {{"Debye", "P, 2", "Convergence", "run", "Coated sphere", "run", "Mie", "Gaussian", "run"}, std::nullopt},
         {{"Qext/Qsca/Qabs impulse response", "run", "Radius, 3", "Step, RIreal, 1.4, 1.5, 0.1", "run"}, std::nullopt},
+        // By the Debye series' ray orders too.
+        {{"Debye", "P, 2", "Qext/Qsca/Qabs impulse response", "run", "P, -3", "run"}, std::nullopt},
         // A carrier written after the graph chose its pulse (or before it, written again after the
         // graph's own): the pulse is formed again about it before the run, as the window forms it,
         // and its band judged against the water's formula, whose refusal (the window opens the

@@ -178,16 +178,18 @@ protected:
 
     // The window's Batch file of the script `items` after `windowMenus`, and the runner's records
     // from a state whose menus hold `runnerMenus`'s changes: byte for byte the same.
-    // `pulseDialogs`: the impulse responses the script chooses, each answered with the pulse shown.
+    // `pulseDialogs`: the impulse responses the script chooses, each answered with the pulse shown;
+    // `inOrder` the further dialogs its runs show, as `window` takes them.
     void compareFromMenus(const std::vector<std::string>& items, const std::function<void(Form1&)>& windowMenus,
-                          const std::function<void(settings::Settings&)>& runnerMenus, int pulseDialogs = 0)
+                          const std::function<void(settings::Settings&)>& runnerMenus, int pulseDialogs = 0,
+                          const std::vector<QString>& inOrder = {})
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
         std::ofstream(file, std::ios::binary) << bytes;
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
-        const std::string windowRecords = window(file, 0, pulseDialogs, {}, windowMenus);
+        const std::string windowRecords = window(file, 0, pulseDialogs, inOrder, windowMenus);
         const std::string runnerRecords = runnerFromMenus(bytes, runnerMenus);
         EXPECT_FALSE(windowRecords.empty());
         EXPECT_TRUE(windowRecords == runnerRecords) << "window:\n"
@@ -295,6 +297,35 @@ TEST_F(RunnerAgainstWindow, TheImpulseResponseOfTheComparedOrdersOrLessTheirRays
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "window.mut");
         compareFromMenus(items, c.window, c.runner, 1);
+    }
+}
+
+// The efficiencies' response in time by the Debye series' orders (its pulse dialog answered as
+// shown, the response's window closed at each run), alone and less their rays ticked in the menus:
+// the runner computes each run and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheEfficienciesResponseOfTheDebyeOrders)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Radius, 3", "Qext/Qsca/Qabs impulse response", "run",
+                                         "P, -3", "run"};
+    const std::vector<QString> responses{"ImpulsePlot", "ImpulsePlot"};
+    compare(items, 0, 1, responses);
+    fs::remove(dir_ / "window.mut");
+    compareFromMenus(items, kDebyeTicks[2].window, kDebyeTicks[2].runner, 1, responses);
+}
+
+// The orders compared with the Mie series or with geometrical optics in a Gaussian beam, on the
+// intensity against radius and against the size parameter, ticked in the menus: the runner computes
+// each run and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheComparedOrdersInAGaussianBeamOnTheScansFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Radius, 2", "Gaussian y0, -4", "Gaussian w0, 6", "Gaussian",
+                                         "Intensity v. radius", "xmin, 2", "xmax, 3", "xstep, 0.05", "Angle, 138",
+                                         "run", "Intensity v. size parameter x", "xmin, 20", "xmax, 24", "xstep, 0.25",
+                                         "P, -2", "Angle, 140", "run"};
+    for (const DebyeTick& c : {kDebyeTicks[0], kDebyeTicks[1]}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner);
     }
 }
 

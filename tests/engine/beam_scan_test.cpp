@@ -154,8 +154,8 @@ TEST(BeamScan, TheFirstPointTheBeamRefusesRefusesTheRun)
 
 // Which scans the engine takes under a Gaussian beam: the intensity at the fixed angle and the power
 // over angles by the Mie series or the Debye series' ray orders (under the central beam too), and
-// the graphs the beam's sums form nothing for (efficiencies, asymmetry, albedo), which it refuses;
-// not the Debye series' comparisons or a beam's convergence maps.
+// the graphs the beam's sums form nothing for (efficiencies, asymmetry, albedo), which it refuses,
+// and the Debye series' comparisons with the Mie series; not a beam's convergence maps.
 TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
 {
     struct Case {
@@ -176,9 +176,9 @@ TEST(BeamScan, TheEngineTakesTheIntensityAtTheFixedAngle)
         {"Debye's power v. wavelength", Graph::PowerWavelength, Method::Debye, false, false, false, true},
         {"Debye's central beam on the power", Graph::PowerRadius, Method::Debye, true, false, false, true},
         {"Debye's central beam", Graph::IntensityRadius, Method::Debye, true, false, false, true},
-        {"Debye's central beam compared", Graph::IntensityRadius, Method::Debye, true, true, false, false},
+        {"Debye's central beam compared", Graph::IntensityRadius, Method::Debye, true, true, false, true},
         {"Debye's central beam, a convergence map", Graph::IntensityRadius, Method::Debye, true, false, true, false},
-        {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, false},
+        {"Mie - Debye", Graph::IntensityRadius, Method::Debye, false, true, false, true},
         {"a convergence map", Graph::IntensityRadius, Method::Mie, false, false, true, false},
         {"Young mod", Graph::IntensityRadius, Method::YoungMod, false, false, false, true,
          &window_refusal::kBeamYoungModAngles},

@@ -37,6 +37,7 @@
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "platform/keys.h"
 #include "support/scratch.h"
 
@@ -714,6 +715,39 @@ TEST_F(EngineFrontDebyeScans, ComparisonsOnTheIntensityAndThePowerAskForTheRunOf
     };
     for (const auto& [what, c] : scans)
         expectTheWindowsOwnBits(c, what, [](const Form1& w) { return w.LastCalcIndex; });
+}
+
+// The Debye series' orders compared with the Mie series or with geometrical optics in a Gaussian
+// beam, on the intensity at the fixed angle and on the scattered power: the request against
+// `requestOf` of the same choices, the window's columns against the engine's result, and the same
+// bits as the window's own road (each point's orders under the beam, then the reference under the
+// same beam, then the difference), with what the last point leaves at the fixed angle (the power's
+// first angle): the difference and the reference's amplitudes. An angle graph over 0 to 30 degrees
+// comes first: the window's own road once summed the orders under the beam over the angles that
+// graph left, not over the point's, and its power missed the orders at most of its angles.
+TEST_F(EngineFrontDebyeScans, ComparisonsInAGaussianBeamAskForTheRunOfTheirValueAndKeepTheWindowsBits)
+{
+    const std::array<std::string, 4> below{"0", "-4", "0", "6"}, aside{"1.5", "-2", "0.5", "5"};
+    const std::pair<const char*, Scan> scans[] = {
+        {"Mie - Debye, the primary bow v. radius",
+         {.graph = "Intensity v. radius", .xmin = "2", .xmax = "3", .step = "0.05", .angle = "138", .radius = "2",
+          .method = "Debye", .rays = "2", .mieDebye = true, .beam = below}},
+        {"GO-Debye, orders 0 to 2 v. size parameter",
+         {.graph = "Intensity v. size parameter x", .xmin = "20", .xmax = "24", .step = "0.25", .angle = "140",
+          .radius = "2", .method = "Debye", .rays = "-2", .goDebye = true, .beam = aside}},
+        {"Mie - Debye, the power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "2", .xmax = "3", .step = "0.1", .f9min = "120",
+          .f9max = "160", .f9step = "0.5", .irradiance = "3", .method = "Debye", .rays = "2", .mieDebye = true,
+          .beam = below}},
+    };
+    choose("Intensity v. scattering angle");
+    typeRange("0", "30", "0.5");
+    cmdNewPlot(*f).userClick();
+    for (const auto& [what, c] : scans) {
+        SCOPED_TRACE(what);
+        mnuPlaneWave(*f).userClick();
+        expectTheWindowsOwnBits(c, what, [](const Form1& w) { return w.FixedAngleIndex; });
+    }
 }
 
 // The Debye series' orders less their rays of geometrical optics on the intensity, the power and

@@ -400,9 +400,10 @@ TEST(EfficiencyImpulseRoad, RefusalsNameTheirSetting)
     RunRequest mapsBand = efficiencyRequest();
     mapsBand.impulse.n = 512;
     EXPECT_EQ(engine::run(mapsBand).outcome, Outcome::Refused);
-    RunRequest debye = efficiencyRequest();
-    debye.method = kinds::Method::Debye;
-    EXPECT_FALSE(engine::covers(debye));
+    // A ray or approximation method forms its intensity at the fixed angle alone: the window's.
+    RunRequest rays = efficiencyRequest();
+    rays.method = kinds::Method::Airy;
+    EXPECT_FALSE(engine::covers(rays));
 }
 
 } // namespace

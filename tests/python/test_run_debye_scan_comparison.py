@@ -2,8 +2,9 @@
 intensity and the scattered power against an x quantity: each point is the reference's amplitude
 minus the orders' at the fixed angle, each reached here by the module's own kernel calls
 (`amplitudes`, `ray_optics_amplitudes`, `debye_amplitudes`) for the point's drop; every order of
-an absorbing sphere summed leaves of the Mie series only rounding, on the power too; the graphs
-of efficiencies refuse the comparison."""
+an absorbing sphere summed leaves of the Mie series only rounding, on the power too, and in a
+Gaussian beam against the Mie series' own scan in that beam; the graphs of efficiencies refuse the
+comparison."""
 import numpy as np
 
 import arcolux
@@ -74,3 +75,26 @@ def test_the_graphs_of_efficiencies_refuse_the_comparison():
         assert result.outcome == "refused"
         assert "untick" in result.reason
         assert result.setting == ("mieDebye" if comparison == "mie" else "goDebye")
+
+
+def test_in_a_gaussian_beam_every_order_summed_leaves_of_the_mie_series_only_rounding():
+    beam = arcolux.Beam(w0=6, y0=-4)
+    scan = arcolux.ScanRange(min=2, max=2.5, step=0.1, angle=140)
+    mie = arcolux.run(arcolux.request("Intensity v. radius", wavelength=0.65, m_sphere=1.33 + 0.05j, scan=scan,
+                                      beam=beam))
+    assert mie.outcome == "complete", mie.reason
+    rest = {}
+    for orders in (list(range(121)), [2]):
+        request = arcolux.request("Intensity v. radius", method="Debye", wavelength=0.65, m_sphere=1.33 + 0.05j,
+                                  scan=scan, ray_orders=orders, beam=beam)
+        request.debye_comparison = "mie"
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        assert np.array_equal(result.curves[0].x, mie.curves[0].x)
+        rest[len(orders)] = result.curves[0].y
+    whole = mie.curves[0].y
+    assert whole.max() > 0
+    assert np.all(rest[121] <= 1e-8 * whole.max())
+    # What the primary bow's order leaves out under the beam is most of the light.
+    assert rest[1].max() > 0.1 * whole.max()

@@ -80,3 +80,37 @@ def test_a_wrong_request_is_a_value_error(kwargs, message):
     arguments.update(kwargs)
     with pytest.raises(ValueError, match=message):
         arcolux.request(**arguments)
+
+
+def test_by_the_debye_series_every_order_summed_is_the_mie_series_response():
+    """The Debye series' orders 0 .. 120 of an absorbing drop in a vacuum (whose orders fade within
+    them): the efficiencies of the light they scatter at each sample are the Mie series', and so are
+    the responses, to a part in 10^5 of their peak; the primary bow's order alone misses them."""
+    pulse = _pulse()
+    mie = arcolux.run(arcolux.request(GRAPH, radius=RADIUS, m_sphere=N_SPHERE, n_medium=1.0, impulse=pulse))
+    assert mie.outcome == "complete", mie.reason
+    responses = {}
+    for orders in (list(range(121)), [2]):
+        request = arcolux.request(GRAPH, method="Debye", ray_orders=orders, radius=RADIUS, m_sphere=N_SPHERE,
+                                  n_medium=1.0, impulse=pulse)
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        assert result.outcome == "complete", result.reason
+        responses[len(orders)] = result.efficiency_impulse
+    for name in ("extinction", "scattering", "absorption"):
+        whole = getattr(mie.efficiency_impulse, name)
+        peak = np.max(whole)
+        assert peak > 0
+        assert np.max(np.abs(getattr(responses[121], name) - whole)) < 1e-5 * peak
+        assert np.max(np.abs(getattr(responses[1], name) - whole)) > 0.05 * peak
+
+
+@pytest.mark.parametrize("comparison, setting", [("mie", "mieDebye"), ("geometrical optics", "goDebye")])
+def test_the_debye_series_compared_with_another_method_is_refused(comparison, setting):
+    request = arcolux.request(GRAPH, method="Debye", ray_orders=[2], radius=RADIUS, m_sphere=N_SPHERE,
+                              n_medium=N_MEDIUM, impulse=_pulse())
+    request.debye_comparison = comparison
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.setting == setting
+    assert "untick" in result.reason

@@ -29,6 +29,7 @@
 #include "control/method_caption.h"
 #include "control/engine_front.h"
 #include "control/services.h"
+#include "engine/debye_comparison.h"
 #include "engine/impulse.h"
 #include "graph/picture_commands.h"
 #include "graph/shown_curves.h"
@@ -56,6 +57,9 @@
 #include "mainwindow/controls/view_menu.h"
 #include "mainwindow/controls/cboBright.h"
 #include "mainwindow/controls/cboGraph.h"
+#include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/cmdOverPlot.h"
@@ -1814,11 +1818,14 @@ EfficiencyArrays efficiencyArraysOf(const engine::EfficiencyImpulse& e)
 // The choice typed into a settings value with no window and its request by `requestOf`, held
 // against the request the window handed (whose range boxes hold the time range here, which the run
 // does not read); nothing where they differ.
-std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, const engine::RunRequest& handed)
+std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, const engine::RunRequest& handed,
+                                                    const std::function<void(settings::WindowValues&)>& more = {})
 {
     settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
     typed.window.angle = "0";
     typed.window.method = c.method;
+    if (more)
+        more(typed.window);
     if (c.index) {
         typed.window.sphereIndex = settings::SphereIndex::Fixed;
         typed.window.refractReal = c.index;
@@ -1845,6 +1852,40 @@ std::optional<engine::RequestOf> expectTheRequestOf(const EfficiencyChoice& c, c
     return built;
 }
 
+// The choice's pulse typed into the pulse dialog that choosing the graph next opens, and OK.
+void answerThePulseDialog(const ImpulseChoice& c)
+{
+    tk::uiScript().expectDialog("dlogImpulse", [&c](QWidget& d) {
+        fillPulse(static_cast<dlogImpulse&>(d), c);
+        static_cast<dlogImpulse&>(d).OKButton.userClick();
+    });
+}
+
+// The choice's drop typed in the main window: its radius, and its index where it has one.
+void typeTheDrop(Form1& w, const EfficiencyChoice& c)
+{
+    txtRadius(w).userType(c.pulse.radius);
+    if (c.index) {
+        mnuRI_Fixed1(w).userClick();
+        txtRefractReal(w).userType(c.index);
+        txtRefractImag(w).userType("0.01");
+        txtRefractMedium(w).userType("1");
+    }
+}
+
+// New plot, the response's window closed as it shows; with `ownRoad`, on the window's own road (a
+// look-up of its own standing in the models' place).
+void newPlotOfTheResponse(Form1& w, bool ownRoad = false)
+{
+    auto& lookUp = control::services().RefRel;
+    const auto models = lookUp;
+    if (ownRoad)
+        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
+    tk::uiScript().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
+    cmdNewPlot(w).userClick();
+    lookUp = models;
+}
+
 } // namespace
 
 // New plot of the efficiencies' response hands the engine the request `requestOf` makes of the
@@ -1863,26 +1904,16 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
     for (const EfficiencyChoice& c : kEfficiencyChoices) {
         SCOPED_TRACE(std::string(c.pulse.shape) + " N " + c.pulse.fft);
         if (first) {
-            script().expectDialog("dlogImpulse", [&c](QWidget& d) {
-                fillPulse(static_cast<dlogImpulse&>(d), c.pulse);
-                static_cast<dlogImpulse&>(d).OKButton.userClick();
-            });
+            answerThePulseDialog(c.pulse);
             choose("Qext/Qsca/Qabs impulse response");
         } else {
             fillPulse(dialog(), c.pulse);
         }
         first = false;
         chooseMethod(c.method);
-        txtRadius(w).userType(c.pulse.radius);
-        if (c.index) {
-            mnuRI_Fixed1(w).userClick();
-            txtRefractReal(w).userType(c.index);
-            txtRefractImag(w).userType("0.01");
-            txtRefractMedium(w).userType("1");
-        }
+        typeTheDrop(w, c);
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
+        newPlotOfTheResponse(w);
         ASSERT_TRUE(script().pending().isEmpty());
         ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
 
@@ -1900,13 +1931,8 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
         const double kept = w.Qext;
 
         // The window's own road: the same bits.
-        auto& lookUp = control::services().RefRel;
-        const auto models = lookUp;
-        lookUp = [models](Form1& v, double lambda) { return models(v, lambda); };
         handed.clear();
-        script().expectDialog("ImpulsePlot", [](QWidget& d) { d.hide(); });
-        cmdNewPlot(w).userClick();
-        lookUp = models;
+        newPlotOfTheResponse(w, true);
         EXPECT_TRUE(handed.empty()) << "the window's own road";
         const EfficiencyArrays own = efficiencyArraysOf(w, e.bandFirst, e.bandLast);
         EXPECT_TRUE(own.extRe == engines.extRe && own.extIm == engines.extIm) << "extinction's spectrum";
@@ -1947,6 +1973,86 @@ TEST_F(ImpulseWindow, ARayMethodsResponseOfADropThatAbsorbsIsRefusedBeforeItRuns
     EXPECT_TRUE(script().pending().isEmpty()) << "no such message";
     EXPECT_TRUE(handed.empty()) << "a run on the engine";
     EXPECT_TRUE(efficiencyArraysOf(w, w.FirstPointIndex, w.LastPointIndex) == shown) << "the response on show changed";
+}
+
+// The efficiencies' response by the Debye series' ray orders (alone, or less their rays, whose
+// efficiencies are the orders' own): New plot hands the engine the request `requestOf` makes of the
+// same choices typed into a settings value with no window, the window keeps the engine's spectra and
+// responses of that request bit for bit and shows them, and its own road (a look-up of its own
+// standing in the models' place) gives the same bits and leaves the last sample's efficiencies alike.
+// Compared with the Mie series or with geometrical optics the response would be the other method's
+// own under the comparison's name: New plot refuses it in the words of the graphs of efficiencies,
+// hands the engine nothing and shows no response.
+TEST_F(ImpulseWindow, DebyeEfficienciesResponseIsTheEnginesAndTheWindowsOwnRoadsAndRefusesAComparison)
+{
+    Form1& w = *f;
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    std::vector<engine::RunRequest> handed;
+    control::setEngineRequestHook([&](const engine::RunRequest& r) { handed.push_back(r); });
+    const struct {
+        const EfficiencyChoice& choice;
+        const char* rays;
+        bool lessRays;
+    } cases[] = {{kEfficiencyChoices[0], "2", true}, {kEfficiencyChoices[4], "-2", false}};
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice.pulse.shape) + " rays " + c.rays + (c.lessRays ? " less their rays" : ""));
+        if (first) {
+            answerThePulseDialog(c.choice.pulse);
+            choose("Qext/Qsca/Qabs impulse response");
+            chooseMethod("Debye");
+        } else {
+            fillPulse(dialog(), c.choice.pulse);
+        }
+        first = false;
+        cboRays(w).userType(c.rays);
+        mnuSWsub(w).setChecked(c.lessRays);
+        typeTheDrop(w, c.choice);
+        handed.clear();
+        newPlotOfTheResponse(w);
+        ASSERT_TRUE(script().pending().isEmpty());
+        ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
+
+        const std::optional<engine::RequestOf> built =
+            expectTheRequestOf(c.choice, handed.front(), [&c](settings::WindowValues& v) {
+                v.method = "Debye";
+                v.rays = c.rays;
+                v.surfaceWaveSubtraction = c.lessRays;
+            });
+        ASSERT_TRUE(built);
+        const engine::RunResult run = engine::run(*built->request);
+        ASSERT_TRUE(run.complete()) << run.reason;
+        const engine::EfficiencyImpulse& e = run.efficiencyImpulse;
+        ASSERT_EQ(w.FirstPointIndex, e.bandFirst);
+        ASSERT_EQ(w.LastPointIndex, e.bandLast);
+        const EfficiencyArrays engines = efficiencyArraysOf(e);
+        EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window keeps the engine's";
+        const std::vector<double> kept{w.Qext, w.Qsca, w.Qback, w.Asymmetry};
+        EXPECT_EQ(w.Qext, run.efficiencies.qext) << "the last sample's orders' efficiencies";
+
+        handed.clear();
+        newPlotOfTheResponse(w, true);
+        EXPECT_TRUE(handed.empty()) << "the window's own road";
+        EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == engines) << "the window's own road";
+        EXPECT_EQ((std::vector<double>{w.Qext, w.Qsca, w.Qback, w.Asymmetry}), kept) << "the window's own road";
+    }
+    mnuSWsub(w).setChecked(false);
+
+    for (tk::MenuItem* comparison : {&mnuMieDebye(w), &mnuGODebye(w)}) {
+        SCOPED_TRACE(comparison->caption().toStdString());
+        comparison->userClick();
+        ASSERT_TRUE(comparison->checked());
+        handed.clear();
+        const std::size_t shown = script().shown().size();
+        script().expectMessage("Input error", QString(engine::kScanComparisonReason), tk::Ok);
+        cmdNewPlot(w).userClick();
+        EXPECT_TRUE(script().pending().isEmpty()) << "the refusal was shown";
+        EXPECT_EQ(script().shown().size(), shown + 1) << "no response shown";
+        EXPECT_TRUE(handed.empty());
+        comparison->userClick();
+    }
+    control::setEngineRequestHook({});
 }
 
 // Stop while the efficiencies' response computes, a New plot (stopped while the engine computes it)
