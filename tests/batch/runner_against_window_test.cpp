@@ -1134,3 +1134,26 @@ TEST_F(RunnerAgainstWindow, TheBeamsIntensitiesRecordedUnderEitherConvergenceMap
 }
 
 } // namespace runner_window
+
+namespace runner_window {
+
+// The beam's convergence maps ticked in the menus on the maps over two parameters in a beam: both
+// front ends run them on the engine and write the same records, by the Mie series and by the Debye
+// series' orders under the central beam. Each map.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersInABeamUnderEitherConvergenceMap)
+{
+    const std::vector<std::string> items{"Gaussian", "Gaussian y0, -2", "Gaussian w0, 6", "Map: RI v. size x",
+                                         "xmin, 2", "xmax, 8", "Angle, 140", "run", "Map: real RI v. imag RI",
+                                         "run", "Map: RI v. size x", "Debye", "P, 2", "Central beam", "run"};
+    for (const bool anglesByM : {true, false}) {
+        SCOPED_TRACE(anglesByM ? "Angle v M" : "L v M");
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(
+            items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
+            [anglesByM](settings::Settings& s) {
+                (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
+            });
+    }
+}
+
+} // namespace runner_window
