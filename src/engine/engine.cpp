@@ -380,8 +380,7 @@ bool beamMap(const RunRequest& r)
 bool beamCellMap(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
-    return r.light.illumination == kinds::Illumination::Gaussian && (r.method == Method::Mie || debyeSumsAlone(r)) &&
-           r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
+    return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
            kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
                kinds::ParticleCells::FixedAngle;
 }

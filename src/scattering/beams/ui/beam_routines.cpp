@@ -652,7 +652,8 @@ bool KeepEngineBeamMaps(Form1& f, const engine::RunResult& result)
         return false;
     f.Lmax = result.beam->lmax;
     f.Mmax = result.beam->mmax;
-    Records records = makeRecords(f, f.Lmax, f.Mmax, maps.rows, f.CalcMethod == Method::Mie);
+    // (Which amplitude the terms record is the engine's: the records are its, taken whole.)
+    Records records = makeRecords(f, f.Lmax, f.Mmax, maps.rows, false);
     if (records.rows != maps.rows || records.columns != maps.columns)
         return false;
     records.record = maps.record;
