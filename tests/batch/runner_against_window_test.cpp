@@ -194,6 +194,17 @@ protected:
                                                     << runnerRecords.substr(0, 700);
     }
 
+    // `items` run with the beam's convergence map "Angle v M" (or "L v M") ticked in the menus.
+    void compareUnderConvergenceMap(const std::vector<std::string>& items, bool anglesByM)
+    {
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(
+            items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
+            [anglesByM](settings::Settings& s) {
+                (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
+            });
+    }
+
     fs::path dir_;
 };
 
@@ -1124,12 +1135,7 @@ TEST_F(RunnerAgainstWindow, TheBeamsIntensitiesRecordedUnderEitherConvergenceMap
             for (std::size_t i = beam.size(); i < items.size(); ++i)
                 shown += " " + items[i];
             SCOPED_TRACE(shown);
-            fs::remove(dir_ / "window.mut");
-            compareFromMenus(
-                items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
-                [anglesByM](settings::Settings& s) {
-                    (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
-                });
+            compareUnderConvergenceMap(items, anglesByM);
         }
 }
 
@@ -1147,12 +1153,7 @@ TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersInABeamUnderEitherConvergenc
                                          "run", "Map: RI v. size x", "Debye", "P, 2", "Central beam", "run"};
     for (const bool anglesByM : {true, false}) {
         SCOPED_TRACE(anglesByM ? "Angle v M" : "L v M");
-        fs::remove(dir_ / "window.mut");
-        compareFromMenus(
-            items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
-            [anglesByM](settings::Settings& s) {
-                (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
-            });
+        compareUnderConvergenceMap(items, anglesByM);
     }
 }
 

@@ -1089,6 +1089,35 @@ TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksOnceWhetherToRunLong)
     }
 }
 
+// The Debye series compared with the Mie series keeps a map over two parameters in a beam on the
+// window's own road, cell after cell: its beam's warning is asked once for the map there too, and
+// the map is drawn whole.
+TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
+{
+    const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
+                     .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
+    // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
+    script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+    typeTheMap(c);
+    ASSERT_TRUE(script().pending().isEmpty());
+    // "Mie - Debye" ticked in the hidden menu (the expert mode shows it).
+    if (!mnuHidden(*f).visible())
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    mnuMieDebye(*f).userClick();
+    ASSERT_TRUE(mnuMieDebye(*f).checked());
+    mnuDataVisible(*f).setChecked(false);
+    int warnings = 0;
+    script().expectDialog("dlogGaussianBeam", [this, &warnings](QWidget&) {
+        ++warnings;
+        f->dialog<dlogGaussianBeam>().OKButton.userClick();
+    });
+    EXPECT_FALSE(newPlotRequest()) << "the map of the Debye series compared in a beam handed to the engine";
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(painted_.size(), 3u);
+}
+
 // The beam's convergence maps ticked on a map over two parameters in a beam: the window hands the
 // engine the request of its value, asks the beam's warning once for the map, paints every cell the
 // engine's and keeps the engine's records of the last cell (with its limits), which the Replot that
