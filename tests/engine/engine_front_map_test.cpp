@@ -1203,6 +1203,19 @@ TEST_F(EngineFrontMaps, TheBeamsConvergenceMapsOnAMapOverTwoParametersAreTheEngi
                     ASSERT_EQ((*kept[k])(n, m), maps.record[static_cast<std::size_t>(k)][static_cast<std::size_t>(n) * maps.columns + m])
                         << "record " << k << " row " << n << " m " << m;
         }
+        // The Replot that ends the map drew the records (its panels' arrays hold them, in single
+        // precision), "Angle v M"'s one row labelled with the map's angle.
+        const Array2<float>* drawn[3] = {&f->LeeComp1Perp, &f->LeeComp1Para, &f->BeamMapThird};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(drawn[k]->upper1(), maps.rows - 1) << "panel " << k;
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    ASSERT_EQ((*drawn[k])(n, m), static_cast<float>((*kept[k])(n, m))) << "panel " << k;
+        }
+        if (c.map.anglesMap) {
+            EXPECT_EQ(f->XMin, std::stod(c.map.angle));
+            EXPECT_EQ(f->XMax, std::stod(c.map.angle));
+        }
     }
 }
 
