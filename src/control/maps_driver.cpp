@@ -1568,6 +1568,12 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
         s.RunState = kRunStop;
         return false;
     }
+    // The beam's convergence maps: the last cell's records, which the Replot that ends the map draws
+    // in its place; the one row of "Angle v M" is the cells' angle.
+    if (r.complete() && KeepEngineBeamMaps(f, r)) {
+        s.XStep = 90.0 / (c.angleCount - 1);
+        s.XMin = s.XMax = (c.angleIndex - 1) * s.XStep;
+    }
     if (!r.complete())
         s.RunState = kRunStop;
     return r.complete();

@@ -122,7 +122,8 @@ bool mapPasses(const Light::Beam& b, RunResult& out);
 beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits& limits, std::int32_t angleRows);
 
 // "L v M" sums the one angle of the angle box alone, on the grid from 0 degrees (the run's origin
-// then 0): its index as the grid's first and last computed.
+// then 0): its index as the grid's first and last computed. (A cell of a map over two parameters
+// computes that angle alone already: its grid is left as it is.)
 void oneMapAngle(const RunRequest& r, AngleGrid& g);
 
 } // namespace engine::beam_parts

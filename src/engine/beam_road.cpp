@@ -221,6 +221,10 @@ beams::BeamMapRecords mapRecords(const Light::Beam& b, const beams::SeriesLimits
 
 void oneMapAngle(const RunRequest& r, AngleGrid& g)
 {
+    // A cell of a map over two parameters sums its map's one angle, which the same angle box gives:
+    // its grid already holds that angle alone (the x range's step is the cells' count, no angle step).
+    if (kinds::isTwoParameterMap(kinds::rowOf(r.graph).family))
+        return;
     g.firstComputed = g.lastComputed =
         std::clamp(clampedInt32(r.light.beam.mapAngle / r.angles.step + 1), 1, 2 * g.angleCount - 1);
 }

@@ -10,8 +10,9 @@
 // the maps of the intensities at one angle take each cell's sphere through the beam's sums at that
 // angle, on the grid from 0 degrees, as the window's cells do: the Mie series', or the Debye
 // series' orders' as the beam's angle graph of one drop sums them (under the central beam the
-// orders' rays added at the map's angle). The maps of efficiencies are refused before: the beam's
-// sums form none.
+// orders' rays added at the map's angle). With one of the beam's convergence maps ticked every cell
+// records its sums at that angle, and the map keeps its last cell's records. The maps of
+// efficiencies are refused before: the beam's sums form none.
 #include "engine/roads.h"
 #include "engine/cell_grid.h"
 #include "engine/map_series.h"
@@ -316,6 +317,13 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     if (cells > 0) {
         out.efficiencies = m.efficiencies.back();
         m.lastCell = control::qMapCellInput(grid, layout, m.parameter.back(), m.cells - 1);
+        // The beam's convergence maps: the last cell's records, with the limits of its sums, as the
+        // angle graph of that cell's drop records them.
+        if (beam && r.light.beam.map != Light::Beam::Map::None) {
+            RunResult& last = refusals.back();
+            out.beamMaps = std::move(last.beamMaps);
+            out.beam = std::move(last.beam);
+        }
     }
     progress.fraction(1);
     return out;

@@ -373,13 +373,15 @@ bool beamMap(const RunRequest& r)
            mapRoadGraph(r.graph) && mapWavelengthsHeld(r) && !r.light.white() && r.distribution.samples.empty();
 }
 
-// A map over two parameters of the intensities at one angle in a Gaussian beam, without the beam's
-// convergence maps: each cell's sphere the beam's sums at that angle, the Mie series' or the Debye
-// series' ray orders' (the maps of efficiencies are refused, beamGraphRefused).
+// A map over two parameters of the intensities at one angle in a Gaussian beam: each cell's sphere
+// the beam's sums at that angle, the Mie series' or the Debye series' ray orders' (the maps of
+// efficiencies are refused, beamGraphRefused); with either of the beam's convergence maps each
+// cell's sums recorded at that angle (the angle box is the map's and "L v M"'s), the last cell's
+// records the result's.
 bool beamCellMap(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
-    return r.light.illumination == kinds::Illumination::Gaussian && r.light.beam.map == Light::Beam::Map::None &&
+    return gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
            kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
                kinds::ParticleCells::FixedAngle;
 }
@@ -614,11 +616,11 @@ bool covers(const RunRequest& r)
                angleRoadGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records; "Angle v M"
-    // of an angle map's columns too.)
+    // of an angle map's columns too, and either map of the cells of a map over two parameters.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
         return (gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
                 r.distribution.samples.empty() && angleRoadGraph(r.graph)) ||
-               beamMap(r);
+               beamMap(r) || beamCellMap(r);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
@@ -628,9 +630,8 @@ bool covers(const RunRequest& r)
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
-        const bool cells = (mie || debyeSumsAlone(r)) && beamCellMap(r);
         // (A comparison on a graph of a series' terms is refused as in a plane wave.)
-        return (oneDrop && (angles || terms || cells)) || beamScan(r) || beamMap(r) || scanRefusesComparison(r);
+        return (oneDrop && (angles || terms || beamCellMap(r))) || beamScan(r) || beamMap(r) || scanRefusesComparison(r);
     }
     if (debyeImpulseInAPlaneWave(r))
         return true;

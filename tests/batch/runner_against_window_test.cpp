@@ -197,6 +197,17 @@ protected:
                                                     << runnerRecords.substr(0, 700);
     }
 
+    // `items` run with the beam's convergence map "Angle v M" (or "L v M") ticked in the menus.
+    void compareUnderConvergenceMap(const std::vector<std::string>& items, bool anglesByM)
+    {
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(
+            items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
+            [anglesByM](settings::Settings& s) {
+                (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
+            });
+    }
+
     fs::path dir_;
 };
 
@@ -1193,13 +1204,26 @@ TEST_F(RunnerAgainstWindow, TheBeamsIntensitiesRecordedUnderEitherConvergenceMap
             for (std::size_t i = beam.size(); i < items.size(); ++i)
                 shown += " " + items[i];
             SCOPED_TRACE(shown);
-            fs::remove(dir_ / "window.mut");
-            compareFromMenus(
-                items, [anglesByM](Form1& f) { (anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true); },
-                [anglesByM](settings::Settings& s) {
-                    (anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
-                });
+            compareUnderConvergenceMap(items, anglesByM);
         }
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The beam's convergence maps ticked in the menus on the maps over two parameters in a beam: both
+// front ends run them on the engine and write the same records, by the Mie series and by the Debye
+// series' orders under the central beam. Each map.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersInABeamUnderEitherConvergenceMap)
+{
+    const std::vector<std::string> items{"Gaussian", "Gaussian y0, -2", "Gaussian w0, 6", "Map: RI v. size x",
+                                         "xmin, 2", "xmax, 8", "Angle, 140", "run", "Map: real RI v. imag RI",
+                                         "run", "Map: RI v. size x", "Debye", "P, 2", "Central beam", "run"};
+    for (const bool anglesByM : {true, false}) {
+        SCOPED_TRACE(anglesByM ? "Angle v M" : "L v M");
+        compareUnderConvergenceMap(items, anglesByM);
+    }
 }
 
 } // namespace runner_window

@@ -678,8 +678,7 @@ TEST(BeamCellMap, TheDebyeOrdersStopKeepsNothingOrTheCompleteColumns)
 
 // What the beam's Debye series refuses at a cell refuses the map in the words of the angle graph of
 // that cell's drop: a cell past the term limit before any cell is summed, naming the first such
-// cell in column order; no ray order chosen. The convergence maps on these maps are left to the
-// window.
+// cell in column order; no ray order chosen.
 TEST(BeamCellMap, TheDebyeOrdersRefusalsAreThoseOfTheCellsDrop)
 {
     RunRequest big = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {2});
@@ -701,10 +700,160 @@ TEST(BeamCellMap, TheDebyeOrdersRefusalsAreThoseOfTheCellsDrop)
     ASSERT_EQ(noRays.outcome, Outcome::Refused);
     EXPECT_EQ(noRays.reason, "No rays selected");
     EXPECT_EQ(noRays.setting, "rays");
+}
 
-    RunRequest maps = debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {2});
-    maps.light.beam.map = engine::Light::Beam::Map::Ratios;
-    EXPECT_FALSE(engine::covers(maps));
+// ---- The beam's convergence maps ticked on the maps over two parameters.
+
+using BeamMapKind = engine::Light::Beam::Map;
+
+// The map `r` with the beam's convergence map `kind` ticked: "L v M" at the map's angle (the one
+// angle box gives both), recording the terms of S1.
+RunRequest withConvergenceMap(RunRequest r, BeamMapKind kind)
+{
+    r.light.beam.map = kind;
+    r.light.beam.mapAngle = r.cells.angle;
+    r.light.beam.mapAmplitude = 1;
+    return r;
+}
+
+double recordAt(const RunResult::BeamMaps& m, int k, std::int32_t row, std::int32_t column)
+{
+    return m.record[static_cast<std::size_t>(k)][static_cast<std::size_t>(row) * m.columns + column];
+}
+
+// Each cell is still its drop's angle graph in the beam (with the same map ticked), read at the
+// map's angle; the records the map keeps are those of its last cell's drop alone at that angle
+// (its row of "Angle v M"), within rounding (the radius and the size parameter pass through each
+// other). By the Mie series and by the Debye series' orders, under the central beam too.
+TEST(BeamCellMap, TheConvergenceMapsKeepTheLastCellsDropsRecords)
+{
+    struct MapCase {
+        const char* what;
+        RunRequest map;
+    };
+    const MapCase cases[] = {
+        {"Mie, L v M over index and size", withConvergenceMap(beamCellMap(Graph::MapIndexSize), BeamMapKind::Terms)},
+        {"Mie, Angle v M over both indices in a medium",
+         withConvergenceMap(beamCellMap(Graph::MapRealImaginary, 1.2), BeamMapKind::Ratios)},
+        {"Debye orders 1 and 2, Angle v M over index and size",
+         withConvergenceMap(debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}), BeamMapKind::Ratios)},
+        {"Debye's rainbow under the central beam, L v M over index and size",
+         withConvergenceMap(debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {2}, true), BeamMapKind::Terms)},
+        {"Debye orders 0 to 2 under the central beam, Angle v M over both indices",
+         withConvergenceMap(debyeOrdersOf(beamCellMap(Graph::MapRealImaginary), {0, 1, 2}, true), BeamMapKind::Ratios)},
+    };
+    for (const MapCase& c : cases) {
+        expectEachCellItsDropsAngleGraph(c.map, c.what);
+        const RunResult map = engine::run(c.map);
+        ASSERT_TRUE(map.complete()) << c.what << ": " << map.reason;
+        const engine::CellMapCells& m = map.cellMap;
+        const double step = 90.0 / (m.angleCount - 1);
+        const RunResult drop = engine::run(cellDropByHand(c.map, m.columns - 1, m.cells - 1, step));
+        ASSERT_TRUE(drop.complete()) << c.what << ": " << drop.reason;
+        const RunResult::BeamMaps &kept = map.beamMaps, &alone = drop.beamMaps;
+        ASSERT_TRUE(map.beam && drop.beam) << c.what;
+        EXPECT_EQ(map.beam->lmax, drop.beam->lmax) << c.what;
+        EXPECT_EQ(map.beam->mmax, drop.beam->mmax) << c.what;
+        ASSERT_EQ(kept.columns, alone.columns) << c.what;
+        ASSERT_EQ(kept.columns, map.beam->mmax + 1) << c.what;
+        // "L v M": a row per partial wave; "Angle v M": the map's angle and the empty rows after
+        // it, the drop's row of that angle its row angleIndex - firstComputed.
+        const bool terms = c.map.light.beam.map == BeamMapKind::Terms;
+        const std::int32_t rows = terms ? kept.rows : 1;
+        const std::int32_t dropRow = terms ? 0 : m.angleIndex - drop.angles.firstComputed;
+        if (terms)
+            ASSERT_EQ(kept.rows, alone.rows) << c.what;
+        else
+            ASSERT_EQ(kept.rows, c.map.method == Method::Mie ? 3 : 2) << c.what;
+        double largest = 0, written = 0;
+        for (int k = 0; k < 3; ++k)
+            for (std::int32_t n = 0; n < rows; ++n)
+                for (std::int32_t col = 0; col < kept.columns; ++col)
+                    largest = std::max(largest, std::abs(recordAt(alone, k, dropRow + n, col)));
+        ASSERT_GT(largest, 0) << c.what;
+        for (int k = 0; k < 3; ++k)
+            for (std::int32_t n = 0; n < kept.rows; ++n)
+                for (std::int32_t col = 0; col < kept.columns; ++col) {
+                    const double v = recordAt(kept, k, n, col);
+                    written = std::max(written, std::abs(v));
+                    if (n >= rows) {
+                        EXPECT_EQ(v, 0) << c.what << ": a row past the map's angle written";
+                        continue;
+                    }
+                    EXPECT_NEAR(v, recordAt(alone, k, dropRow + n, col), 1e-9 * largest)
+                        << c.what << " record " << k << " row " << n << " m " << col;
+                }
+        EXPECT_GT(written, 0) << c.what;
+    }
+}
+
+// "L v M" of the last cell against the beam's partial sums, formed here from runs of that cell's
+// drop alone on an angle graph with the series' limits typed: summed to the partial wave n with the
+// azimuthal order 0 alone, S1 at the map's angle less the same sum to n - 1 is the term (n, 0),
+// whose modulus the record of m = 0 holds.
+TEST(BeamCellMap, LvMHoldsTheDifferencesOfTheBeamsPartialSums)
+{
+    const RunRequest r = withConvergenceMap(beamCellMap(Graph::MapIndexSize), BeamMapKind::Terms);
+    const RunResult map = engine::run(r);
+    ASSERT_TRUE(map.complete()) << map.reason;
+    const engine::CellMapCells& m = map.cellMap;
+    const double step = 90.0 / (m.angleCount - 1);
+    RunRequest drop = cellDropByHand(r, m.columns - 1, m.cells - 1, step);
+    drop.light.beam.map = BeamMapKind::None;
+    ASSERT_TRUE(map.beam);
+    const std::int32_t lmax = map.beam->lmax;
+    ASSERT_GT(lmax, 10);
+    std::vector<std::complex<double>> partial{0};
+    for (std::int32_t n = 1; n <= lmax; ++n) {
+        drop.light.beam.limits = engine::Light::BeamDialogs::Limits{n, 0, 70, 1000};
+        const RunResult upTo = engine::run(drop);
+        ASSERT_TRUE(upTo.complete()) << "n=" << n << ": " << upTo.reason;
+        partial.push_back(upTo.angles.s1[static_cast<std::size_t>(m.angleIndex)]);
+    }
+    double largest = 0;
+    for (std::int32_t n = 1; n <= lmax; ++n)
+        largest = std::max(largest, std::abs(partial[static_cast<std::size_t>(n)] - partial[static_cast<std::size_t>(n) - 1]));
+    ASSERT_GT(largest, 0);
+    EXPECT_EQ(recordAt(map.beamMaps, 0, 0, 0), 0);
+    for (std::int32_t n = 1; n <= lmax; ++n) {
+        const double term = std::abs(partial[static_cast<std::size_t>(n)] - partial[static_cast<std::size_t>(n) - 1]);
+        EXPECT_NEAR(recordAt(map.beamMaps, 0, n, 0), term, 1e-9 * largest) << "n=" << n;
+    }
+}
+
+// The map's cells and records are the same bits on one thread and on eight; Stop before the
+// columns keeps no cell and no record, Stop within the middle column on one thread the first column
+// and no record (the last cell's were never made).
+TEST(BeamCellMap, TheConvergenceMapsSameBitsOnAnyThreadCountAndStop)
+{
+    for (RunRequest r : {withConvergenceMap(beamCellMap(Graph::MapIndexSize), BeamMapKind::Ratios),
+                         withConvergenceMap(debyeOrdersOf(beamCellMap(Graph::MapIndexSize), {1, 2}, true),
+                                            BeamMapKind::Terms)}) {
+        const std::string what(kinds::rowOf(r.method).name);
+        r.threads = 1;
+        StopAtPoll counted(-1);
+        const RunResult one = engine::run(r, counted);
+        ASSERT_TRUE(one.complete()) << what << ": " << one.reason;
+        ASSERT_GT(one.beamMaps.rows, 0) << what;
+        r.threads = 8;
+        const RunResult eight = engine::run(r);
+        ASSERT_TRUE(eight.complete()) << what << ": " << eight.reason;
+        EXPECT_EQ(eight.cellMap.s1, one.cellMap.s1) << what;
+        EXPECT_EQ(eight.cellMap.s2, one.cellMap.s2) << what;
+        EXPECT_TRUE(eight.beamMaps == one.beamMaps) << what;
+        StopAfter before(0);
+        const RunResult none = engine::run(r, before);
+        EXPECT_EQ(none.outcome, Outcome::Stopped) << what;
+        EXPECT_EQ(none.cellMap.complete, 0) << what;
+        EXPECT_EQ(none.beamMaps.rows, 0) << what;
+        r.threads = 1;
+        StopAtPoll half(counted.asked() / 2);
+        const RunResult stopped = engine::run(r, half);
+        ASSERT_EQ(stopped.outcome, Outcome::Stopped) << what;
+        EXPECT_EQ(stopped.cellMap.complete, 1) << what;
+        EXPECT_EQ(stopped.beamMaps.rows, 0) << what;
+        EXPECT_FALSE(stopped.beam) << what;
+    }
 }
 
 } // namespace beam_map

@@ -1071,45 +1071,160 @@ TEST_F(EngineFrontMaps, TheDebyeOrdersMapOverBothIndicesInABeamIsTheEnginesAndTh
 // whole map again at every cell, asking the question mid-map, once a cell).
 TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksOnceWhetherToRunLong)
 {
-    const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "4", .step = "2", .f9min = "1.3",
-                     .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "2",
-                     .beam = std::array<std::string, 4>{"0", "0", "0", "4"}};
-    script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
-    typeTheMap(c);
-    ASSERT_TRUE(script().pending().isEmpty());
-    // A hundred seconds a term: the nine small cells of this map (some 150 terms) would be hours.
-    control::SeriesCosts slow;
-    slow.mieTerm = slow.mieTermAngle = slow.debyeTerm = slow.debyeTermOrderAngle = slow.beamModelSecond = 100;
-    fixSeriesCosts(slow);
-    script().expectMessage("Long calculation !", tk::Yes);
-    const std::size_t before = script().shown().size();
-    const std::optional<engine::RunRequest> handed = newPlotRequest();
-    fixSeriesCosts(std::nullopt);
-    EXPECT_EQ(script().shown().size(), before + 1);
-    EXPECT_TRUE(handed);
-    EXPECT_EQ(painted_.size(), 3u);
+    // Plainly, and with the beam's convergence map "Angle v M" ticked.
+    for (const bool anglesMap : {false, true}) {
+        SCOPED_TRACE(anglesMap ? "Angle v M ticked" : "no convergence map");
+        const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "4", .step = "2", .f9min = "1.3",
+                         .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "2",
+                         .beam = std::array<std::string, 4>{"0", "0", "0", "4"}, .anglesMap = anglesMap};
+        // (The map chosen again keeps the Debye series, whose setting in the beam opens no dialog.)
+        if (!anglesMap)
+            script().expectDialog("dlogGaussianBeam",
+                                  [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        typeTheMap(c);
+        ASSERT_TRUE(script().pending().isEmpty());
+        // A hundred seconds a term: the nine small cells of this map (some 150 terms) would be hours.
+        control::SeriesCosts slow;
+        slow.mieTerm = slow.mieTermAngle = slow.debyeTerm = slow.debyeTermOrderAngle = slow.beamModelSecond = 100;
+        fixSeriesCosts(slow);
+        script().expectMessage("Long calculation !", tk::Yes);
+        const std::size_t before = script().shown().size();
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        fixSeriesCosts(std::nullopt);
+        EXPECT_EQ(script().shown().size(), before + 1);
+        EXPECT_TRUE(handed);
+        EXPECT_EQ(painted_.size(), 3u);
+    }
 }
 
-// The beam's convergence maps ticked keep the map on the window's own road, cell after cell: its
-// beam's warning is asked once for the map there too, and the map is drawn whole.
+// The Debye series compared with the Mie series keeps a map over two parameters in a beam on the
+// window's own road, cell after cell: its beam's warning is asked once for the map there too, and
+// the map is drawn whole.
 TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
 {
     const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
                      .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
-                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}, .anglesMap = true};
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
     // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
     script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
     typeTheMap(c);
     ASSERT_TRUE(script().pending().isEmpty());
+    // "Mie - Debye" ticked in the hidden menu (the expert mode shows it).
+    if (!mnuHidden(*f).visible())
+        for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+            tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    mnuMieDebye(*f).userClick();
+    ASSERT_TRUE(mnuMieDebye(*f).checked());
     mnuDataVisible(*f).setChecked(false);
     int warnings = 0;
     script().expectDialog("dlogGaussianBeam", [this, &warnings](QWidget&) {
         ++warnings;
         f->dialog<dlogGaussianBeam>().OKButton.userClick();
     });
-    EXPECT_FALSE(newPlotRequest()) << "the map with the beam's convergence maps handed to the engine";
+    EXPECT_FALSE(newPlotRequest()) << "the map of the Debye series compared in a beam handed to the engine";
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(painted_.size(), 3u);
+}
+
+// The beam's convergence maps ticked on a map over two parameters in a beam: the window hands the
+// engine the request of its value, asks the beam's warning once for the map, paints every cell the
+// engine's and keeps the engine's records of the last cell (with its limits), which the Replot that
+// ends the map draws. The engine's run is of the value's request, built with no window. (The
+// window's own cells summed "L v M" at the angle box over the step box, a count of cells here, not
+// at the map's angle, and under the central beam added the rays on a grid from the columns' range.)
+TEST_F(EngineFrontMaps, TheBeamsConvergenceMapsOnAMapOverTwoParametersAreTheEngines)
+{
+    struct MapCase {
+        const char* what;
+        AngleMap map;
+        bool warns, methodSetInTheBeam;
+    };
+    const MapCase cases[] = {
+        {"Mie, Angle v M over index and size, a beam that warns",
+         {.graph = "Map: RI v. size x", .xmin = "2", .xmax = "10", .step = "4", .f9min = "1.3", .f9max = "1.4",
+          .f9step = "2", .f9fixed = "0", .angle = "140", .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"},
+          .anglesMap = true},
+         true, false},
+        {"Mie, L v M over both indices in a medium",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.1", .step = "10", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "8", .angle = "137.5", .medium = "1.1",
+          .beam = std::array<std::string, 4>{"0", "-2", "0", "6"}, .termsMap = true},
+         false, false},
+        {"Debye's rainbow under the central beam, Angle v M",
+         {.graph = "Map: RI v. size x", .xmin = "20", .xmax = "30", .step = "2", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "2",
+          .beam = std::array<std::string, 4>{"0", "-2", "0", "12"}, .central = true, .anglesMap = true},
+         false, true},
+        {"Debye orders 0 to 2 under the central beam, L v M",
+         {.graph = "Map: RI v. size x", .xmin = "20", .xmax = "30", .step = "10", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "-2",
+          .beam = std::array<std::string, 4>{"0", "-2", "0", "12"}, .central = true, .termsMap = true},
+         false, false},  // (the map chosen again keeps the Debye series: no dialog)
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
+        if (c.methodSetInTheBeam)
+            script().expectDialog("dlogGaussianBeam",
+                                  [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        // "L v M" hides the x range (the cells') and writes 10 into its step: ticked after the range
+        // is typed, as a user reaches such a map.
+        AngleMap typed = c.map;
+        typed.termsMap = false;
+        typeTheMap(typed);
+        if (c.map.termsMap)
+            mnuMieGConv(*f).click();
+        ASSERT_TRUE(script().pending().isEmpty());
+        mnuDataVisible(*f).setChecked(false);
+        int warnings = 0;
+        if (c.warns)
+            script().expectDialog("dlogGaussianBeam", [this, &warnings](QWidget&) {
+                ++warnings;
+                f->dialog<dlogGaussianBeam>().OKButton.userClick();
+            });
+        const std::optional<engine::RunRequest> handed = newPlotRequest();
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("; ").toStdString();
+        EXPECT_EQ(warnings, c.warns ? 1 : 0);
+        const engine::RequestOf built = engine::requestOf(valueOf(c.map), typedIndices(c.map));
+        ASSERT_TRUE(built.request) << built.reason;
+        EXPECT_TRUE(engine::covers(*built.request));
+        EXPECT_TRUE(handed) << "the window handed the engine nothing";
+        if (handed)
+            EXPECT_EQ(*handed, *built.request) << "window:\n"
+                                               << engine::describe(*handed) << "built:\n"
+                                               << engine::describe(*built.request);
+        const engine::RunResult run = engine::run(*built.request);
+        ASSERT_TRUE(run.complete()) << run.reason;
+        expectEveryCellPainted(run.cellMap);
+        // The records the window keeps, and the limits that size them.
+        const engine::RunResult::BeamMaps& maps = run.beamMaps;
+        ASSERT_GT(maps.rows, 0);
+        ASSERT_TRUE(run.beam);
+        EXPECT_EQ(f->Lmax, run.beam->lmax);
+        EXPECT_EQ(f->Mmax, run.beam->mmax);
+        const Array2<double>* kept[3] = {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(kept[k]->upper1(), maps.rows - 1) << "record " << k;
+            ASSERT_EQ(kept[k]->upper2(), maps.columns - 1) << "record " << k;
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    ASSERT_EQ((*kept[k])(n, m), maps.record[static_cast<std::size_t>(k)][static_cast<std::size_t>(n) * maps.columns + m])
+                        << "record " << k << " row " << n << " m " << m;
+        }
+        // The Replot that ends the map drew the records (its panels' arrays hold them, in single
+        // precision), "Angle v M"'s one row labelled with the map's angle.
+        const Array2<float>* drawn[3] = {&f->LeeComp1Perp, &f->LeeComp1Para, &f->BeamMapThird};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(drawn[k]->upper1(), maps.rows - 1) << "panel " << k;
+            for (std::int32_t n = 0; n < maps.rows; ++n)
+                for (std::int32_t m = 0; m < maps.columns; ++m)
+                    ASSERT_EQ((*drawn[k])(n, m), static_cast<float>((*kept[k])(n, m))) << "panel " << k;
+        }
+        if (c.map.anglesMap) {
+            EXPECT_EQ(f->XMin, std::stod(c.map.angle));
+            EXPECT_EQ(f->XMax, std::stod(c.map.angle));
+        }
+    }
 }
 
 } // namespace

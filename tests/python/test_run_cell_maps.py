@@ -187,3 +187,43 @@ def test_every_debye_order_summed_in_a_beam_is_the_mie_series_map():
     mie = _beam_cell_map("Mie", columns, rows, limits=(60, 12, 70, 1000))
     debye = _beam_cell_map("Debye", columns, rows, limits=(60, 12, 70, 1000), ray_orders=list(range(81)))
     assert debye.values == pytest.approx(mie.values, rel=5e-6)
+
+
+@pytest.mark.parametrize("method,kind", [("Mie", "Angle v M"), ("Mie", "L v M"), ("Debye", "Angle v M"),
+                                         ("Debye", "L v M")])
+def test_the_beam_s_convergence_maps_of_a_map_are_its_last_cell_s_drop_s(method, kind):
+    # The map keeps the records of its last cell: those of that drop alone on an angle graph in the
+    # same beam with the same map ticked (its radius from its size parameter), at the map's angle,
+    # the row of 140 degrees on its grid of 10 for "Angle v M" (and the last cell there its drop's).
+    options = {"ray_orders": [1, 2]} if method == "Debye" else {}
+
+    def beam():
+        b = arcolux.Beam(**BEAM)
+        b.map = kind
+        b.map_angle = 140.0
+        return b
+
+    request = arcolux.request("Map: RI v. size x", method=method, wavelength=0.65, n_medium=1.0, beam=beam(),
+                              map=arcolux.MapRange(min=1.3, max=1.4, steps=2, fixed=0.001),
+                              cells=arcolux.CellRange(min=4, max=10, steps=3, angle=140), **options)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    c, maps = result.cell_map, result.beam["maps"]
+    x, m = c.size_parameter[-1, -1], c.relative_index[-1, -1]
+    drop = arcolux.run(arcolux.request(method=method, wavelength=0.65, m_sphere=m, radius=x * 0.65 / (2 * math.pi),
+                                       angles=(0, 180, 10), beam=beam(), **options))
+    assert drop.outcome == "complete", drop.reason
+    alone = drop.beam["maps"]
+    assert maps.shape[2] == alone.shape[2] == result.beam["mmax"] + 1
+    scale = np.abs(alone).max()
+    assert scale > 0
+    if kind == "L v M":
+        assert maps.shape == alone.shape
+        assert np.all(np.abs(maps - alone) <= 1e-9 * scale)
+    else:
+        assert maps.shape[1] == (3 if method == "Mie" else 2)
+        assert np.all(np.abs(maps[:, 0, :] - alone[:, 14, :]) <= 1e-9 * scale)
+        assert not maps[:, 1:, :].any()
+        at = int(np.searchsorted(drop.curves[0].x, 140.0))
+        assert c.values[-1, -1, 0] == pytest.approx(drop.curves[0].y[at], rel=1e-9)

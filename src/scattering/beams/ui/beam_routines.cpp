@@ -645,6 +645,22 @@ std::optional<engine::Light::BeamDialogs> BeamColumnChecks(Form1& f, double x, d
     return requestBeam(f, pass);
 }
 
+bool KeepEngineBeamMaps(Form1& f, const engine::RunResult& result)
+{
+    const engine::RunResult::BeamMaps& maps = result.beamMaps;
+    if (maps.rows <= 0 || !result.beam)
+        return false;
+    f.Lmax = result.beam->lmax;
+    f.Mmax = result.beam->mmax;
+    // (Which amplitude the terms record is the engine's: the records are its, taken whole.)
+    Records records = makeRecords(f, f.Lmax, f.Mmax, maps.rows, false);
+    if (records.rows != maps.rows || records.columns != maps.columns)
+        return false;
+    records.record = maps.record;
+    keepRecords(f, records);
+    return true;
+}
+
 void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 {
     const beams::BeamValues b = beams::ReadBeam(beamTexts(f));

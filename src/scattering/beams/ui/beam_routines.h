@@ -60,6 +60,11 @@ bool DebyeGaussianOnEngine(Form1& f, double x, double mRe, double mIm, std::int3
 // map's columns are all taken through them before any is summed.
 std::optional<engine::Light::BeamDialogs> BeamColumnChecks(Form1& f, double x, double mRe, double mIm);
 
+// The beam's convergence maps of a run the engine summed without the routines above (the last cell
+// of a map over two parameters): its records and the limits that size them kept as the window's
+// own sums keep them, for the Replot that draws them. False where the result holds none.
+bool KeepEngineBeamMaps(Form1& f, const engine::RunResult& result);
+
 // The beam's centre, width and tilt from the beam dialog for the duration estimate, and
 // whether the user fixed its orders.
 void BeamDurationDetails(Form1& f, control::DurationInputs& in);
