@@ -660,7 +660,21 @@ ScriptState::CheckSays ScriptState::checksSay() const
     // band of the index's formula or table, before the step, as New plot judges it.
     in.lambdaMin = side_.pulseLambdaMin;
     in.lambdaMax = side_.pulseLambdaMax;
-    if (speaks(input_rules::wavelengthAxis) || speaks(input_rules::stepPositive))
+    // Before it, the wavelength box (or the band of several wavelengths) against the index's
+    // formula, then after it the tables over the run's band: refused before any index is looked
+    // up, in the formula's words, where the look-up would find none or one the formula does not
+    // vouch for. The band of a data file is known to the window alone, which judges its runs.
+    const bool dataFile = w.sphereIndex == settings::SphereIndex::File || w.mediumIndex == settings::MediumIndex::File;
+    in.dialogs = &settings_;
+    if (side_.wavelengthCount >= 2 || kinds::isAgainstWavelength(in.type, in.subtype)) {
+        const input_rules::Band band = input_rules::runBandOf(in);
+        in.lambdaMin = band.lo;
+        in.lambdaMax = band.hi;
+    }
+    if (!dataFile && speaks(input_rules::indexSources))
+        return says;
+    if (speaks(input_rules::wavelengthAxis) || (!dataFile && speaks(input_rules::indexTables)) ||
+        speaks(input_rules::stepPositive))
         return says;
     // A method without absorption asks whether to drop the index's imaginary part: the batch's
     // answer is No, and the run is refused.
