@@ -93,6 +93,17 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
     return file + ":" + std::to_string(runLine) + ": " + reason + run;
 }
 
+// The wavelength box gives no index on a map or an impulse response, whose wavelength no check
+// of the window's judges before the run (it judges a curve's): the window's road refuses the run
+// in the engine's words, and so is it refused here. (The map over the medium's index is the
+// window's: its checks meet a range of the medium's index that the box's change left there.)
+bool indexRefusedAlike(const ScriptState& s, const engine::RequestOf& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(s.side().graph).family;
+    return r.setting == "lambda" && s.side().graph != kinds::Graph::MapAngleMediumIndex &&
+           (kinds::isMap(family) || kinds::isImpulseResponse(family));
+}
+
 } // namespace
 
 namespace {
@@ -136,6 +147,8 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         if (profileRefusal(s, r, {}, 0) || (!r.request && r.setting == "rays"))
             return true;
         // (The warnings that go with an index are said on the run's line, and the run computed.)
+        if (!r.request && indexRefusedAlike(s, r))
+            return true;
         if (!r.request) {
             why = whose + " run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;

@@ -592,6 +592,37 @@ TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
     }
 }
 
+// A wavelength box beyond the water formula on the graphs whose wavelength no check of the
+// window's judges before the run (the maps, the Lee diagram over radius, the impulse response):
+// the run finds no index there, and both front ends refuse it in the same words on its line; the
+// run after it, at a wavelength within the formula, is computed alike. None of these scripts
+// needs the window.
+TEST_F(RefusedAlike, AnIndexUndefinedAtTheWavelengthAlike)
+{
+    const std::vector<std::string> graphs[] = {
+        {"Map: angle v. imaginary RI"}, {"Map: angle v. radius"}, {"Map: angle v. wavelength"},
+        {"Map: Q v. RI & size x"}, {"Map: RI v. size x"}, {"Map: Q v. Imag RI & size x"},
+        {"Map: Q v. Real RI & Imag RI"}, {"Map: real RI v. imag RI"}, {"Impulse response"},
+        {"Debye", "P, 2", "Map: angle v. radius"}, {"Debye", "P, 2", "Impulse response"},
+    };
+    for (const std::vector<std::string>& graph : graphs) {
+        SCOPED_TRACE(graph.back());
+        std::vector<std::string> items = graph;
+        for (const char* item : {"Wavelength, 50", "run", "Wavelength, 0.5", "run"})
+            items.push_back(item);
+        const BothRan b = runBoth("undefined", items);
+        const std::string refused = std::to_string(graph.size() + 3);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        const std::vector<std::string> said = runLines(b.runnerErr, b.file);
+        EXPECT_EQ(said.size(), 1u) << b.runnerErr;
+        EXPECT_EQ(said.empty() ? std::string::npos : said[0].rfind(b.file + ":" + refused + ": ", 0), 0u) << b.runnerErr;
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
 } // namespace
 
 namespace {
