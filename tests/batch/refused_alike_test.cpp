@@ -1009,6 +1009,12 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         // The step typed is an input changed: no redraw, nothing said.
         {"entry step", {"Qext/Qsca/Qabs v. radius", "run", "xstep, -1", "Asymmetry g v. radius", "xstep, 1", "run"}, 0,
          {}},
+        // The map over wavelength after an impulse response finds the response's time axis in
+        // its boxes: its steps refused at the redraw and at the run, the map after it computed.
+        {"second parameter", {"Impulse response", "run", "Map: angle v. wavelength", "run", "Map: angle v. radius", "run"},
+         1,
+         {"arcolux: Input error: Number of steps must be 1 or more",
+          "arcolux: 1 of 3 runs did not complete: the records of those runs are missing"}},
         // An input changed since the run (the radius typed): no redraw; the run is refused.
         {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
          {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},
