@@ -100,7 +100,7 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
 bool indexRefusedAlike(const ScriptState& s, const engine::RequestOf& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(s.side().graph).family;
-    return r.setting == "lambda" && s.side().graph != kinds::Graph::MapAngleMediumIndex &&
+    return r.setting == "lambda" && kinds::indexAxisOf(s.side().graph) != kinds::IndexAxis::Medium &&
            (kinds::isMap(family) || kinds::isImpulseResponse(family));
 }
 
