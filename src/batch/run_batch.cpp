@@ -93,6 +93,17 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
     return file + ":" + std::to_string(runLine) + ": " + reason + run;
 }
 
+// The wavelength box gives no index on a map or an impulse response, whose wavelength no check
+// of the window's judges before the run (it judges a curve's): the window's road refuses the run
+// in the engine's words, and so is it refused here. (The map over the medium's index is the
+// window's: its checks meet a range of the medium's index that the box's change left there.)
+bool indexRefusedAlike(const ScriptState& s, const engine::RequestOf& r)
+{
+    const kinds::GraphFamily family = kinds::rowOf(s.side().graph).family;
+    return r.setting == "lambda" && kinds::indexAxisOf(s.side().graph) != kinds::IndexAxis::Medium &&
+           (kinds::isMap(family) || kinds::isImpulseResponse(family));
+}
+
 } // namespace
 
 namespace {
@@ -117,8 +128,8 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // (the light turned back to the plane wave), an imaginary part typed below 0, a graph of
         // efficiencies without a method that computes them (the method set to Mie), or a box the
         // window's New plot refuses: the run is refused here, naming the keyword that wrote the box.
-        if (s.pulseRefusal() || s.beamMethodRefusal() || s.imaginaryPartRefusal() || s.graphMethodRefusal() ||
-            s.judgeEntries())
+        if (s.pulseRefusal() || s.beamMethodRefusal() || s.imaginaryPartRefusal() || s.secondParameterRefusal() ||
+            s.graphMethodRefusal() || s.judgeEntries())
             return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
         // unless the window does more than refuse it; a warning is said, and the run computed.
@@ -136,6 +147,8 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         if (profileRefusal(s, r, {}, 0) || (!r.request && r.setting == "rays"))
             return true;
         // (The warnings that go with an index are said on the run's line, and the run computed.)
+        if (!r.request && indexRefusedAlike(s, r))
+            return true;
         if (!r.request) {
             why = whose + " run " + std::to_string(run + 1) + " has a refractive index the window reports on";
             return false;
@@ -241,13 +254,16 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
         say(where + note);
     // The window's first checks of a run: an impulse response without a pulse refused, before
     // anything is corrected; a shaped beam for a method or graph without its sums refused, the
-    // light turned back to the plane wave; an imaginary part below 0 refused, the box set to 0; a graph of
-    // efficiencies without a method that computes them refused, the method set to Mie.
+    // light turned back to the plane wave; an imaginary part below 0 refused, the box set to 0; the
+    // second parameter of a map or an impulse response refused; a graph of efficiencies without a
+    // method that computes them refused, the method set to Mie.
     std::optional<std::string> refusal = s.pulseRefusal();
     if (!refusal)
         refusal = s.beamMethodRefusal();
     if (!refusal)
         refusal = s.imaginaryPartRefusal();
+    if (!refusal)
+        refusal = s.secondParameterRefusal();
     if (!refusal)
         refusal = s.graphMethodRefusal();
     if (!refusal)

@@ -64,6 +64,8 @@ public:
             s_.lambdaChanged();
         if (v.polarisation != before.polarisation)
             s_.polarisationWritten();
+        if (v.bright != before.bright)
+            s_.colourScaleWritten();
     }
     settings::ValuesAside& aside() override { return s_.side_.aside; }
     kinds::Method method() const override { return s_.side_.method; }
@@ -487,11 +489,30 @@ std::optional<std::string> ScriptState::imaginaryPartRefusal()
     return writer->second.keyword + " at line " + std::to_string(writer->second.line) + " gives " + given + why;
 }
 
+input_rules::Inputs ScriptState::ruleInputs() const
+{
+    return {settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph), side_.method,
+            static_cast<std::int16_t>(side_.wavelengthCount)};
+}
+
 std::optional<input_rules::Refusal> ScriptState::graphMethodVerdict() const
 {
-    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
-                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    const input_rules::Inputs in = ruleInputs();
     return input_rules::efficiencyGraphMethods(in);
+}
+
+std::optional<input_rules::Refusal> ScriptState::secondParameterVerdict() const
+{
+    const input_rules::Inputs in = ruleInputs();
+    if (const input_rules::Verdict v = input_rules::secondParameterRange(in))
+        return v;
+    return input_rules::secondParameterSteps(in);
+}
+
+std::optional<std::string> ScriptState::secondParameterRefusal() const
+{
+    const auto v = secondParameterVerdict();
+    return v ? std::optional<std::string>(input_rules::terminalLine(v->prompt)) : std::nullopt;
 }
 
 std::optional<std::string> ScriptState::graphMethodRefusal()
@@ -507,8 +528,7 @@ std::optional<std::string> ScriptState::graphMethodRefusal()
 
 std::optional<std::string> ScriptState::beamMethodRefusal()
 {
-    const input_rules::Inputs in{settings_.window, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph),
-                                 side_.method, static_cast<std::int16_t>(side_.wavelengthCount)};
+    const input_rules::Inputs in = ruleInputs();
     if (input_rules::layeredSphereMap(in) || input_rules::coatedGraph(in))
         return std::nullopt;
     const input_rules::Verdict v = input_rules::beamMethods(in);
@@ -537,7 +557,20 @@ void ScriptState::polarisationWritten()
     redrawing_ = false;
 }
 
-// The window's Replot of the graph on show, as the polarisation list starts it: New plot's input
+void ScriptState::colourScaleWritten()
+{
+    const settings::WindowValues& w = settings_.window;
+    const bool image = kinds::isPictureFamily(kinds::rowOf(side_.graph).family) || w.gaussianConvergenceLM ||
+                       w.gaussianConvergenceAngle;
+    if (redrawing_ || side_.inputsChanged || textValue(w.bright) < 0 || !image)
+        return;
+    redrawing_ = true;
+    redrawChecks();
+    redrawing_ = false;
+}
+
+// The window's Replot of the graph on show, as the polarisation list starts it (or the brightness
+// list, on a colour image): New plot's input
 // checks on the settings as they stand (a graph just chosen with the range and the method of the
 // graph before it), their messages said outside any run, their corrections kept for the runs
 // after it (a method without efficiencies set to Mie). A check that refuses ends the redraw there,
@@ -557,6 +590,12 @@ void ScriptState::redrawChecks()
         return;
     if (w.gaussianConvergenceLM || w.gaussianConvergenceAngle || refractive::imaginaryPartRefused(textValue(w.refractImag)))
         return inTheWindow();
+    // The second parameter's checks come first and end the redraw (a map chosen after an impulse
+    // response finds the response's time axis in its boxes).
+    if (const auto v = secondParameterVerdict()) {
+        notes_.push_back(asideLine(v->title, v->prompt));
+        return;
+    }
     if (const auto v = graphMethodVerdict()) {
         notes_.push_back(asideLine(v->title, v->prompt));
         chooseMethod("Mie");
@@ -623,8 +662,7 @@ std::optional<std::string> ScriptState::fixedAngleRefusal(const input_rules::Inp
 ScriptState::CheckSays ScriptState::checksSay() const
 {
     const settings::WindowValues& w = settings_.window;
-    input_rules::Inputs in{w, kinds::rowOf(side_.graph).family, kinds::variantOf(side_.graph), side_.method,
-                           static_cast<std::int16_t>(side_.wavelengthCount)};
+    input_rules::Inputs in = ruleInputs();
     // The x range and the amplitude limits as New plot reads them from their boxes; a limit
     // that reads "Automatic" is not read.
     in.xMin = textValue(w.xmin);
@@ -660,7 +698,21 @@ ScriptState::CheckSays ScriptState::checksSay() const
     // band of the index's formula or table, before the step, as New plot judges it.
     in.lambdaMin = side_.pulseLambdaMin;
     in.lambdaMax = side_.pulseLambdaMax;
-    if (speaks(input_rules::wavelengthAxis) || speaks(input_rules::stepPositive))
+    // Before it, the wavelength box (or the band of several wavelengths) against the index's
+    // formula, then after it the tables over the run's band: refused before any index is looked
+    // up, in the formula's words, where the look-up would find none or one the formula does not
+    // vouch for. The band of a data file is known to the window alone, which judges its runs.
+    const bool dataFile = w.sphereIndex == settings::SphereIndex::File || w.mediumIndex == settings::MediumIndex::File;
+    in.dialogs = &settings_;
+    if (side_.wavelengthCount >= 2 || kinds::isAgainstWavelength(in.type, in.subtype)) {
+        const input_rules::Band band = input_rules::runBandOf(in);
+        in.lambdaMin = band.lo;
+        in.lambdaMax = band.hi;
+    }
+    if (!dataFile && speaks(input_rules::indexSources))
+        return says;
+    if (speaks(input_rules::wavelengthAxis) || (!dataFile && speaks(input_rules::indexTables)) ||
+        speaks(input_rules::stepPositive))
         return says;
     // A method without absorption asks whether to drop the index's imaginary part: the batch's
     // answer is No, and the run is refused.

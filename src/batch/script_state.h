@@ -108,6 +108,11 @@ public:
     // run refuses and the box takes 0 in its place (refractive::imaginaryPartRefused); the
     // refusal names the keyword that typed it, its line and the value.
     std::optional<std::string> imaginaryPartRefusal();
+    // Then the second parameter of the maps and the impulse response (its range, its steps, the
+    // cells of a map over two parameters), as the window's check judges it before the number
+    // boxes: its refusal in the window's words (a map chosen after an impulse response finds the
+    // response's time axis in its boxes).
+    std::optional<std::string> secondParameterRefusal() const;
     // Then a graph of efficiencies with a method that computes none: the run is refused and the
     // method list set to Mie, as the window's check sets it, so the runs after it compute.
     std::optional<std::string> graphMethodRefusal();
@@ -201,12 +206,20 @@ private:
     // A polarisation written: the window's list redraws the graph on show at once where
     // settings::polarisationRedraws says so, checking the inputs as they stand.
     void polarisationWritten();
+    // The colour scale written (a graph after the impulse response gives the user's back): the
+    // window's brightness list redraws a colour image on show at once, no input changed since its
+    // run, checking the inputs as they stand.
+    void colourScaleWritten();
     void redrawChecks();
     // The number boxes as New plot's entry check reads them, and judged so (their texts tidied):
     // the first entry refused.
     input_rules::Inputs entryInputs() const;
     std::optional<input_rules::RefusedEntry> judgeBoxes();
+    // The inputs of the window's rules as the settings and the choices stand (the window's own
+    // state beside them left at the rules' defaults).
+    input_rules::Inputs ruleInputs() const;
     std::optional<input_rules::Refusal> graphMethodVerdict() const;
+    std::optional<input_rules::Refusal> secondParameterVerdict() const;
     void lookUpForTheBoxes(double lambda);
     void nameCoatedRecursion(const engine::RunRequest& request, std::size_t at);
     // What the run of a coated or an inhomogeneous sphere of one wavelength leaves: the caption,

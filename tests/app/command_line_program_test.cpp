@@ -144,7 +144,7 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     fs::create_directories(dir_ / "win");
     write("radius.min",
           program::kBatchHeader +
-              "Mie\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
+              "Lee diagram: radius\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
     // (Its second run is refused there: the water's formula gives no index at 50 um.)
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
     EXPECT_EQ(windowed.status, 1) << windowed.err;
@@ -187,7 +187,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
     write("list/c.min", program::kBatchHeader +
-                            "Mie\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
+                            "Lee diagram: radius\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;

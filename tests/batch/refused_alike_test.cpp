@@ -549,23 +549,33 @@ std::string batchSaid(const std::string& err)
 }
 
 // A graph against wavelength whose x range reaches beyond the band of the water's formula (the
-// asymmetry and the albedo over their default 10 nm to 10 um): the window refuses the run with the
-// formula's band before it looks any index up, and so does the runner, in the same words; a range
-// within the band after it computes. Both front ends say the same lines, end alike and write the
-// same records.
+// asymmetry and the albedo over their default 10 nm to 10 um), or a wavelength box beyond it (typed
+// or stepped, on the curves and the maps): the window refuses the run with the formula's band before
+// it looks any index up, and so does the runner, in the same words; a range or a wavelength within
+// the band after it computes. Both front ends say the same lines, end alike and write the same
+// records; none of these scripts needs the window.
 TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
 {
     const std::string iapws = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
                               "Advanced -> Refractive index -> Sphere -> Water)";
+    const std::string box = "IAPWS values for refractive index of water are valid only for the 0.2 - 2 \u00b5m band";
     const struct {
         const char* name;
         std::vector<std::string> items;
         std::vector<int> refused;  // the lines of the runs refused
+        const std::string& said;
     } cases[] = {
-        {"asymmetry", {"Asymmetry g v. wavelength", "run", "xmin, 300", "run", "xmax, 1500", "run"}, {3, 5}},
-        {"albedo", {"Albedo v. wavelength", "run", "xmax, 1500", "xmin, 400", "run"}, {3}},
-        {"efficiencies", {"Qext/Qsca/Qabs v. wavelength", "xmax, 3000", "run", "xmax, 900", "run"}, {4}},
-        {"intensity", {"Intensity v. wavelength", "xmin, 100", "run", "xmin, 400", "run"}, {4}},
+        {"asymmetry", {"Asymmetry g v. wavelength", "run", "xmin, 300", "run", "xmax, 1500", "run"}, {3, 5}, iapws},
+        {"albedo", {"Albedo v. wavelength", "run", "xmax, 1500", "xmin, 400", "run"}, {3}, iapws},
+        {"efficiencies", {"Qext/Qsca/Qabs v. wavelength", "xmax, 3000", "run", "xmax, 900", "run"}, {4}, iapws},
+        {"intensity", {"Intensity v. wavelength", "xmin, 100", "run", "xmin, 400", "run"}, {4}, iapws},
+        {"typed", {"run", "Wavelength, 50", "run", "Wavelength, 0.5", "run"}, {4}, box},
+        {"stepped", {"Step, Wavelength, 1.5, 3.5, 1", "run"}, {3}, box},
+        {"debye", {"Debye", "P, 2", "Wavelength, 50", "run", "Wavelength, 0.5", "run"}, {5}, box},
+        {"distribution", {"Disperse", "Wavelength, 50", "run", "Wavelength, 0.5", "run"}, {4}, box},
+        {"radius", {"Intensity v. radius", "Wavelength, 50", "run", "Wavelength, 0.5", "run"}, {4}, box},
+        {"cross sections", {"Cext/Csca/Cabs v. radius", "Wavelength, 0.1", "run", "Wavelength, 0.5", "run"}, {4}, box},
+        {"convergence", {"Convergence", "Wavelength, 50", "run", "Wavelength, 0.5", "run"}, {4}, box},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -575,8 +585,39 @@ TEST_F(RefusedAlike, ARangeBeyondTheWaterFormulaAlike)
         EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
         std::vector<std::string> said;
         for (const int line : c.refused)
-            said.push_back(b.file + ":" + std::to_string(line) + ": " + iapws);
+            said.push_back(b.file + ":" + std::to_string(line) + ": " + c.said);
         EXPECT_EQ(runLines(b.runnerErr, b.file), said);
+        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+// A wavelength box beyond the water formula on the graphs whose wavelength no check of the
+// window's judges before the run (the maps, the Lee diagram over radius, the impulse response):
+// the run finds no index there, and both front ends refuse it in the same words on its line; the
+// run after it, at a wavelength within the formula, is computed alike. None of these scripts
+// needs the window.
+TEST_F(RefusedAlike, AnIndexUndefinedAtTheWavelengthAlike)
+{
+    const std::vector<std::string> graphs[] = {
+        {"Map: angle v. imaginary RI"}, {"Map: angle v. radius"}, {"Map: angle v. wavelength"},
+        {"Map: Q v. RI & size x"}, {"Map: RI v. size x"}, {"Map: Q v. Imag RI & size x"},
+        {"Map: Q v. Real RI & Imag RI"}, {"Map: real RI v. imag RI"}, {"Impulse response"},
+        {"Debye", "P, 2", "Map: angle v. radius"}, {"Debye", "P, 2", "Impulse response"},
+    };
+    for (const std::vector<std::string>& graph : graphs) {
+        SCOPED_TRACE(graph.back());
+        std::vector<std::string> items = graph;
+        for (const char* item : {"Wavelength, 50", "run", "Wavelength, 0.5", "run"})
+            items.push_back(item);
+        const BothRan b = runBoth("undefined", items);
+        const std::string refused = std::to_string(graph.size() + 3);
+        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
+        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        const std::vector<std::string> said = runLines(b.runnerErr, b.file);
+        EXPECT_EQ(said.size(), 1u) << b.runnerErr;
+        EXPECT_EQ(said.empty() ? std::string::npos : said[0].rfind(b.file + ":" + refused + ": ", 0), 0u) << b.runnerErr;
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
@@ -968,6 +1009,12 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
         // The step typed is an input changed: no redraw, nothing said.
         {"entry step", {"Qext/Qsca/Qabs v. radius", "run", "xstep, -1", "Asymmetry g v. radius", "xstep, 1", "run"}, 0,
          {}},
+        // The map over wavelength after an impulse response finds the response's time axis in
+        // its boxes: its steps refused at the redraw and at the run, the map after it computed.
+        {"second parameter", {"Impulse response", "run", "Map: angle v. wavelength", "run", "Map: angle v. radius", "run"},
+         1,
+         {"arcolux: Input error: Number of steps must be 1 or more",
+          "arcolux: 1 of 3 runs did not complete: the records of those runs are missing"}},
         // An input changed since the run (the radius typed): no redraw; the run is refused.
         {"changed", {"Qext/Qsca/Qabs v. radius", "run", "Airy", "Radius, 3", "Asymmetry g v. radius", "run"}, 1,
          {"arcolux: 1 of 2 runs did not complete: the records of those runs are missing"}},

@@ -754,7 +754,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"Mie", "run", "Wavelength, 50", "run"});
+    write("window.min", {"Lee diagram: radius", "run", "Wavelength, 50", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -970,8 +970,9 @@ TEST(BatchWithoutWindow, RefusesAMethodTheGraphHasNoRoutineForInTheWindowsWords)
 namespace {
 
 // A run whose sphere's index is undefined at its wavelength (the water formula's range passed) is
-// refused on one line: the window's message, whose lines break at carriage returns, joined by
-// blanks, as a terminal shows a line.
+// refused on one line: the engine's message, whose lines break at carriage returns, joined by
+// blanks, as a terminal shows a line. (An angle map: no check of the window's judges its
+// wavelength box first, as it judges a curve's, tests/batch/refused_alike_test.cpp.)
 TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
 {
     const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 1.9 um. Change the wavelength box, "
@@ -981,11 +982,12 @@ TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
         const char* wavelength;
         std::string said;
     } cases[] = {
-        {"50", "3: The refractive index of the sphere is undefined at the wavelength 50" + range},
-        {"0.01", "3: The refractive index of the sphere is undefined at the wavelength 0.01" + range},
+        {"50", "4: The refractive index of the sphere is undefined at the wavelength 50" + range},
+        {"0.01", "4: The refractive index of the sphere is undefined at the wavelength 0.01" + range},
     };
     for (const auto& c : cases) {
-        const Ran ran = runScript("undefined", {std::string("Wavelength, ") + c.wavelength, "run"});
+        const Ran ran =
+            runScript("undefined", {"Map: angle v. radius", std::string("Wavelength, ") + c.wavelength, "run"});
         EXPECT_EQ(ran.err.find('\r'), std::string::npos) << ran.err;
         EXPECT_EQ(runLinesOf(ran), std::vector<std::string>{c.said}) << ran.err;
         EXPECT_TRUE(ran.records.empty());
