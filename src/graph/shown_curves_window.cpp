@@ -223,8 +223,10 @@ std::vector<ShownCurve> withValues(std::vector<ShownCurve> curves, const std::ve
             continue;
         const std::vector<double>& values = *resultValues(*r, c.column, c.series);
         const auto first = static_cast<std::size_t>(c.firstIndex);
-        if (c.firstIndex < 0 || first + c.x.size() > values.size())
+        if (c.firstIndex < 0 || first + c.x.size() > values.size()) {
+            c.x.clear();  // (never so: the column was checked against this result as the curve was kept)
             continue;
+        }
         c.y.assign(values.begin() + static_cast<std::ptrdiff_t>(first),
                    values.begin() + static_cast<std::ptrdiff_t>(first + c.x.size()));
         c.column = ShownColumn::None;
@@ -372,11 +374,15 @@ void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::ve
         c.column = columnDrawn(f, c.drawing, c.series, points, *first);
         c.firstIndex = *first;
     }
+    // The values a result holds are read there: the curve keeps only where they lie.
+    const bool values = c.column == ShownColumn::None;
     c.x.reserve(points.size());
-    c.y.reserve(points.size());
+    if (values)
+        c.y.reserve(points.size());
     for (const graph::DataPoint& p : points) {
         c.x.push_back(p.x);
-        c.y.push_back(p.y);
+        if (values)
+            c.y.push_back(p.y);
     }
     // In the order of the columns: by drawing, then perpendicular, parallel, the third (a
     // display draws its first curve last, to lie on top).
@@ -415,7 +421,8 @@ void beginRedrawOfShownGraph(Form1& f, bool replot)
         return;
     f.ShownRedrawReplot = replot;
     f.RedrawAxes = f.ShownAxes;
-    f.RedrawCurves = f.ShownCurves;
+    // (With their values: the redraw lays them out and fits "Automatic" to them.)
+    f.RedrawCurves = shownCurvesRead(f);
     f.RedrawAside = f.ShownAside;
     f.RedrawSources = f.ShownSources;
     f.RedrawLowerAxes = f.ShownLowerAxes;

@@ -225,7 +225,7 @@ protected:
                                const Overplotted& g = kOverplottedAngles)
     {
         std::vector<int> seen(results.size(), 0);
-        for (const ShownCurve& c : f->ShownCurves) {
+        for (const ShownCurve& c : shownCurvesRead(*f)) {
             ASSERT_GE(c.drawing, 0) << what;
             ASSERT_LT(static_cast<std::size_t>(c.drawing), results.size()) << what;
             if (c.series != 1 && c.series != 2)
@@ -325,6 +325,9 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
     expectCurvesOfResults(results, "as the runs drew them", g);
     graphShown(name + "_drawn");
 
+    // (The curves keep their values beside them, as the drawings of a graph that hold no result
+    // keep theirs.)
+    f->ShownCurves = shownCurvesRead(*f);
     std::vector<std::shared_ptr<const engine::RunResult>> held;
     for (ShownSource& s : f->ShownSources)
         held.push_back(std::exchange(s.result, nullptr));
@@ -484,7 +487,7 @@ TEST_F(ReplotOfOverplots, AFileDrawnOverARunShowsTheFilesNumbersOverANarrowerRan
     replotShowingNoRun();
     const double step = std::stod(g.step);
     int fileCurves = 0;
-    for (const ShownCurve& c : f->ShownCurves) {
+    for (const ShownCurve& c : shownCurvesRead(*f)) {
         ASSERT_FALSE(c.x.empty()) << c.name;
         EXPECT_NEAR(c.x.front(), std::stod(g.shownMin), 1e-9) << c.name << " of drawing " << c.drawing;
         EXPECT_NEAR(c.x.back(), std::stod(g.shownMax), 1e-9) << c.name << " of drawing " << c.drawing;
@@ -565,7 +568,7 @@ TEST_F(ReplotOfOverplots, TwoDrawingsReplottedWithAnOptionAreTheirRunsDrawnWithI
             o.choose(*f, g);
             expectCurvesOfResults(results, o.name, g);
             if (std::string(o.name) == "red_line")
-                for (const ShownCurve& c : f->ShownCurves)
+                for (const ShownCurve& c : shownCurvesRead(*f))
                     if (c.series == 1)
                         EXPECT_EQ(c.colour == tk::RGB(255, 0, 0), c.drawing == 0)
                             << c.name << " of drawing " << c.drawing;
@@ -631,6 +634,7 @@ TEST_F(ReplotOfOverplots, AFineGridIsHeldOnceByEachDrawing)
             results += doublesOf(*s.result);
             grids += doublesOf(s.result->angles);
         }
+        // (What the curves keep beside the results: their x; their values are read from the results.)
         const std::size_t drawn = doublesOf(f->ShownCurves);
         std::printf("%s: results %zu doubles (grids %zu), points drawn %zu, in all %zu\n", when.c_str(), results,
                     grids, drawn, results + drawn);

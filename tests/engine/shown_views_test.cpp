@@ -368,8 +368,11 @@ protected:
         const Views before = views();
         setCurvesReadFromResults(true);
         const std::vector<std::optional<engine::RunRequest>> handed = draw(g);
-        for (const ShownCurve& c : f->ShownCurves)
+        // A curve whose values its drawing's result holds keeps none of its own.
+        for (const ShownCurve& c : f->ShownCurves) {
             EXPECT_EQ(c.column != ShownColumn::None, g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
+            EXPECT_EQ(c.y.empty(), g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
+        }
         const Views now = views();
         EXPECT_EQ(now.copied, before.copied) << g.name;
         EXPECT_EQ(now.maximaRead, before.maximaRead) << g.name;
