@@ -1,9 +1,10 @@
 #pragma once
 // What the graph on the window shows, kept as values so that it can be read back: the frame of
 // the axes graph last drawn, the curves drawn into it since (each the computed points it went
-// through, in the graph's units) and what each drawing of curves was computed from. The
-// readout, the list of maxima, the copy as text and the legends of overplotted curves read
-// these; the graph drawing writes them (graph/shown_curves_window.h).
+// through, in the graph's units; their values, where the drawing's result holds them, read
+// there) and what each drawing of curves was computed from. The readout, the list of maxima, the
+// copy as text and the legends of overplotted curves read these; the graph drawing writes them
+// (graph/shown_curves_window.h).
 
 #include <array>
 #include <cstdint>
