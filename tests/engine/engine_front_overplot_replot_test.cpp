@@ -145,29 +145,8 @@ protected:
     // The same choices as a settings value, with no window.
     static settings::Settings valueOf(const std::string& lambda, const Overplotted& g = kOverplottedAngles)
     {
-        settings::Settings s;
-        s.window.graph = g.graph;
-        s.window.angle = g.angle;
-        s.window.method = "Mie";
-        s.window.sphereIndex = settings::SphereIndex::Fixed;
-        s.window.refractReal = "1.333";
-        s.window.refractImag = g.imag;
-        s.window.refractMedium = "1";
-        putSphereAndRange(s, g.radius, lambda, g.xmin, g.xmax, g.step);
-        s.window.logSteps = false;
-        if (g.drops == Drops::Distribution) {
-            s.window.sizes = settings::Sizes::Disperse;
-            s.window.distribution = "Normal";
-            s.window.deviation = "10";
-            s.window.sizeCount = "5";
-        }
-        if (g.light == Light::BeamBelow) {
-            s.window.illumination = kinds::Illumination::Gaussian;
-            s.beam = {"0", "-4", "0", "6", "90", 0};
-        }
-        s.window.ampPhase = g.panels == Panels::AmplitudeAndPhase;
-        s.window.intPol = g.panels == Panels::IntensityAndPolarisation;
-        return s;
+        return valueOfMieGraph({g.graph, g.radius, lambda, g.xmin, g.xmax, g.step, g.angle, g.imag, g.drops, g.light,
+                                g.panels});
     }
 
     QImage graphShown(const std::string& picture)

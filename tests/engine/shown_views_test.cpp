@@ -22,7 +22,6 @@
 #include "graph/shown_curves.h"
 #include "graph/shown_curves_window.h"
 #include "mainwindow/controls/cboPol.h"
-#include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/edit_menu.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtAngle.h"
@@ -145,25 +144,8 @@ protected:
 
     static settings::Settings valueOf(const ShownGraph& g, const std::string& lambda)
     {
-        settings::Settings s;
-        s.window.graph = g.graph;
-        s.window.angle = g.angle;
-        s.window.method = "Mie";
-        s.window.sphereIndex = settings::SphereIndex::Fixed;
-        s.window.refractReal = "1.333";
-        s.window.refractImag = g.imag;
-        s.window.refractMedium = "1";
-        putSphereAndRange(s, g.radius, lambda, g.xmin, g.xmax, g.step);
-        s.window.logSteps = false;
-        if (g.drops == Drops::Distribution) {
-            s.window.sizes = settings::Sizes::Disperse;
-            s.window.distribution = "Normal";
-            s.window.deviation = "10";
-            s.window.sizeCount = "5";
-        }
-        s.window.ampPhase = g.panels == Panels::AmplitudeAndPhase;
-        s.window.intPol = g.panels == Panels::IntensityAndPolarisation;
-        return s;
+        return valueOfMieGraph({g.graph, g.radius, lambda, g.xmin, g.xmax, g.step, g.angle, g.imag, g.drops,
+                                Light::PlaneWave, g.panels});
     }
 
     // New plot of the graph and an Overplot at each further wavelength: the requests handed.
