@@ -31,7 +31,7 @@ std::vector<std::pair<std::string, std::vector<graph::Maximum>>> shownMaxima(con
     const std::vector<std::string> legends = shownLegends(f);
     const int pixels = std::max(1, static_cast<int>((a.right - a.left) / 15));
     const bool angles = kinds::isAngleGraph(a.graphType) && !f.values().fft && a.xName == "Angle";
-    for (const ShownCurve& c : f.ShownCurves) {
+    for (const ShownCurve& c : shownCurvesRead(f)) {
         const auto k = static_cast<std::size_t>(c.drawing);
         // An angle graph of a drop is read with its fine ripple smoothed out, whatever the zoom.
         const double ripple =

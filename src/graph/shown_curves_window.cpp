@@ -1,9 +1,13 @@
 #include "graph/shown_curves_window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <span>
 
+#include "engine/result.h"
 #include "files/export/column_names.h"
 #include "graph/dlogAverage.h"
 #include "graph/shown_curves.h"
@@ -11,7 +15,6 @@
 #include "mainwindow/run_numbers.h"
 #include "platform/core/numbers.h"
 #include "platform/colour.h"
-#include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
 
 using kinds::GraphFamily;
@@ -153,9 +156,93 @@ tk::Colour drawingColour(const Form1& f, int drawing)
 
 }  // namespace
 
+namespace {
+
+bool curvesReadFromResults = true;
+
+// The values of a result's column for the curve of a series (1 to 3), by point index.
+const std::vector<double>* resultValues(const engine::RunResult& r, ShownColumn column, int series)
+{
+    const auto pick = [series](const std::vector<double>& perp, const std::vector<double>& para,
+                               const std::vector<double>& third) {
+        return series == 1 ? &perp : series == 2 ? &para : &third;
+    };
+    switch (column) {
+    case ShownColumn::Intensities: return pick(r.angles.perp, r.angles.para, r.angles.unpol);
+    case ShownColumn::AngleCurves: return pick(r.angles.curvePerp, r.angles.curvePara, r.angles.curveUnpol);
+    case ShownColumn::ScanFirst: return pick(r.scan.perp, r.scan.para, r.scan.unpol);
+    case ShownColumn::ScanSecond: return pick(r.scan.plotPerp, r.scan.plotPara, r.scan.plotUnpol);
+    case ShownColumn::None: break;
+    }
+    return nullptr;
+}
+
+const engine::RunResult* resultOfDrawing(const std::vector<ShownSource>& sources, std::int32_t drawing)
+{
+    if (drawing < 0 || static_cast<std::size_t>(drawing) >= sources.size())
+        return nullptr;
+    return sources[static_cast<std::size_t>(drawing)].result.get();
+}
+
+// Whether the points' values are those of `values` from point index `first` on, bit for bit.
+bool valuesFrom(std::span<const graph::DataPoint> points, std::int32_t first, const std::vector<double>& values)
+{
+    if (first < 0 || points.empty() || static_cast<std::size_t>(first) + points.size() > values.size())
+        return false;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (std::bit_cast<std::uint64_t>(points[k].y) !=
+            std::bit_cast<std::uint64_t>(values[static_cast<std::size_t>(first) + k]))
+            return false;
+    return true;
+}
+
+// The column of the drawing's result the curve of `series` was drawn from, points first, first + 1,
+// ... of it: None where the display changed the values (averaged, smoothed over the sun's disc,
+// transformed) or the drawing holds no result.
+ShownColumn columnDrawn(const Form1& f, std::int32_t drawing, int series, std::span<const graph::DataPoint> points,
+                        std::int32_t first)
+{
+    const engine::RunResult* r = resultOfDrawing(f.ShownSources, drawing);
+    if (!curvesReadFromResults || !r || series < 1 || series > 3)
+        return ShownColumn::None;
+    const bool angles = kinds::isAngleGraph(f.GraphType);
+    const ShownColumn angleColumns[] = {ShownColumn::Intensities, ShownColumn::AngleCurves};
+    const ShownColumn scanColumns[] = {ShownColumn::ScanFirst, ShownColumn::ScanSecond};
+    for (ShownColumn c : angles ? angleColumns : scanColumns)
+        if (valuesFrom(points, first, *resultValues(*r, c, series)))
+            return c;
+    return ShownColumn::None;
+}
+
+// The curves with their values: those drawn from a result read there.
+std::vector<ShownCurve> withValues(std::vector<ShownCurve> curves, const std::vector<ShownSource>& sources)
+{
+    for (ShownCurve& c : curves) {
+        const engine::RunResult* r = resultOfDrawing(sources, c.drawing);
+        if (c.column == ShownColumn::None || !r)
+            continue;
+        const std::vector<double>& values = *resultValues(*r, c.column, c.series);
+        const auto first = static_cast<std::size_t>(c.firstIndex);
+        if (c.firstIndex < 0 || first + c.x.size() > values.size()) {
+            c.x.clear();  // (never so: the column was checked against this result as the curve was kept)
+            continue;
+        }
+        c.y.assign(values.begin() + static_cast<std::ptrdiff_t>(first),
+                   values.begin() + static_cast<std::ptrdiff_t>(first + c.x.size()));
+        c.column = ShownColumn::None;
+    }
+    return curves;
+}
+
+} // namespace
+
+void setCurvesReadFromResults(bool read) { curvesReadFromResults = read; }
+
+std::vector<ShownCurve> shownCurvesRead(const Form1& f) { return withValues(f.ShownCurves, f.ShownSources); }
+
 std::vector<ShownCurve> shownCurvesToCopy(const Form1& f)
 {
-    std::vector<ShownCurve> all = f.ShownCurves;
+    std::vector<ShownCurve> all = shownCurvesRead(f);
     all.insert(all.end(), f.ShownPanels.begin(), f.ShownPanels.end());
     return all;
 }
@@ -267,9 +354,10 @@ std::vector<ShownCurve>* shownCurvesDrawnNow(Form1& f)
 }
 
 // Keeps a curve drawn now through `points` (with the colour drawn at each, or none), as the
-// column of `series` (0: of the curve component).
+// column of `series` (0: of the curve component); the curve of the main graph drawn with values
+// of its drawing's result, points `first`, first + 1, ... of a column, with that column.
 void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::vector<tk::Colour> colours,
-                     tk::Colour colour, int series, int lineStyle)
+                     tk::Colour colour, int series, int lineStyle, std::optional<std::int32_t> first = {})
 {
     std::vector<ShownCurve>* into = shownCurvesDrawnNow(f);
     if (!into)
@@ -282,11 +370,19 @@ void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::ve
     c.colour = colours.empty() ? colour : colours.front();
     c.colours = std::move(colours);
     c.lineStyle = static_cast<std::int16_t>(lineStyle);
+    if (first && into == &f.ShownCurves && c.colours.empty()) {
+        c.column = columnDrawn(f, c.drawing, c.series, points, *first);
+        c.firstIndex = *first;
+    }
+    // The values a result holds are read there: the curve keeps only where they lie.
+    const bool values = c.column == ShownColumn::None;
     c.x.reserve(points.size());
-    c.y.reserve(points.size());
+    if (values)
+        c.y.reserve(points.size());
     for (const graph::DataPoint& p : points) {
         c.x.push_back(p.x);
-        c.y.push_back(p.y);
+        if (values)
+            c.y.push_back(p.y);
     }
     // In the order of the columns: by drawing, then perpendicular, parallel, the third (a
     // display draws its first curve last, to lie on top).
@@ -300,7 +396,7 @@ void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::ve
 
 void keepShownCurve(Form1& f, const graph::SeriesLayout& layout, int series, tk::Colour colour, int lineStyle)
 {
-    keepShownPoints(f, layout.points, {}, colour, series, lineStyle);
+    keepShownPoints(f, layout.points, {}, colour, series, lineStyle, clampedInt32(layout.first));
 }
 
 void keepShownColourCurve(Form1& f, std::vector<graph::DataPoint> points, std::vector<tk::Colour> colours,
@@ -325,7 +421,8 @@ void beginRedrawOfShownGraph(Form1& f, bool replot)
         return;
     f.ShownRedrawReplot = replot;
     f.RedrawAxes = f.ShownAxes;
-    f.RedrawCurves = f.ShownCurves;
+    // (With their values: the redraw lays them out and fits "Automatic" to them.)
+    f.RedrawCurves = shownCurvesRead(f);
     f.RedrawAside = f.ShownAside;
     f.RedrawSources = f.ShownSources;
     f.RedrawLowerAxes = f.ShownLowerAxes;

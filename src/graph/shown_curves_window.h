@@ -68,6 +68,15 @@ bool smoothedOverTheSun(const Form1& f);
 // then those of its further panels (the scattering matrix's ratios).
 std::vector<ShownCurve> shownCurvesToCopy(const Form1& f);
 
+// The main graph's curves on show with their values: a curve drawn with its drawing's result's
+// values as the result holds them (ShownCurve::column) reads them there, any other its own.
+std::vector<ShownCurve> shownCurvesRead(const Form1& f);
+
+// Whether a curve drawn with its result's values reads them there (true, the program's way) or
+// keeps them beside it as any other curve: a check sets it false to see the views as the kept
+// points alone give them.
+void setCurvesReadFromResults(bool read);
+
 // True while the graph on show holds more than one drawing of curves (New plot, then Overplot
 // or Overplot from file).
 bool overplotsOnShow(const Form1& f);

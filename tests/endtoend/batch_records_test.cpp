@@ -113,9 +113,9 @@ TEST_F(BatchRecords, EachRecordReadsBackAsItsRunComputedIt)
         EXPECT_EQ(cboStep(*f).text(), "0.5");
         expectSameColumns(shownColumns(), run);
         // What is drawn is the record: the curves on show hold its values.
-        ASSERT_FALSE(f->ShownCurves.empty());
-        EXPECT_EQ(f->ShownCurves.front().x.front(), 10);
-        EXPECT_EQ(f->ShownCurves.front().x.back(), 20);
+        ASSERT_FALSE(shownCurvesRead(*f).empty());
+        EXPECT_EQ(shownCurvesRead(*f).front().x.front(), 10);
+        EXPECT_EQ(shownCurvesRead(*f).front().x.back(), 20);
     }
     f->surface().save(picturePath("batch_record_read.png"));
 }
@@ -199,7 +199,7 @@ TEST_F(BatchRecords, ARecordReadUnderTheSunIsDrawnAsTheFileHoldsIt)
     read(QString::fromStdString(output.string()), [&] { choose({0}); });
     ASSERT_EQ(f->values().lightSource, settings::LightSource::Sun) << "the choice stays";
     bool perpendicular = false;
-    for (const ShownCurve& c : f->ShownCurves) {
+    for (const ShownCurve& c : shownCurvesRead(*f)) {
         if (c.series != 1)
             continue;
         perpendicular = true;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "graph/shown_curves_window.h"
 #include "engine/engine.h"
 #include "files/result_file.h"
 #include "files/ui/result_file_window.h"
@@ -224,8 +225,8 @@ protected:
         typeRange(min, max, GetParam().drop.step);
         cmdNewPlot(*f).userClick();
         EXPECT_TRUE(f->values().lightSource == settings::LightSource::Sun);
-        EXPECT_FALSE(f->ShownCurves.empty());
-        return f->ShownCurves.empty() ? ShownCurve{} : f->ShownCurves.front();
+        EXPECT_FALSE(shownCurvesRead(*f).empty());
+        return shownCurvesRead(*f).empty() ? ShownCurve{} : shownCurvesRead(*f).front();
     }
 };
 

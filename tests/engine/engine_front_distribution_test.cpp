@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "graph/shown_curves_window.h"
 #include "distributions/ui/distributions.h"
 #include "distributions/ui/dlogDistOption.h"
 #include "distributions/ui/dlogMultiModal.h"
@@ -378,7 +379,7 @@ TEST_F(EngineFrontDistribution, AnOverplotIsTheRunOfItsChoicesOverTheAxesUnderne
 TEST_F(EngineFrontDistribution, StopDuringAnOverplotKeepsTheGraphUnderneath)
 {
     ASSERT_TRUE(runInTheWindow({.count = "50", .size = "30", .step = "0.1"}));
-    const std::vector<ShownCurve> under = f->ShownCurves;
+    const std::vector<ShownCurve> under = shownCurvesRead(*f);
     const ShownFrame axes = f->ShownAxes;
     ASSERT_FALSE(under.empty());
     txtRadius(*f).userType("40");
@@ -400,9 +401,9 @@ TEST_F(EngineFrontDistribution, StopDuringAnOverplotKeepsTheGraphUnderneath)
     EXPECT_FALSE(control::engineRunning());
     EXPECT_TRUE(cmdNewPlot(*f).enabled());
     EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax);
-    ASSERT_EQ(f->ShownCurves.size(), under.size()) << "a drawing added or the graph underneath lost";
+    ASSERT_EQ(shownCurvesRead(*f).size(), under.size()) << "a drawing added or the graph underneath lost";
     for (std::size_t i = 0; i < under.size(); ++i)
-        EXPECT_TRUE(f->ShownCurves[i].x == under[i].x && f->ShownCurves[i].y == under[i].y) << under[i].name;
+        EXPECT_TRUE(shownCurvesRead(*f)[i].x == under[i].x && shownCurvesRead(*f)[i].y == under[i].y) << under[i].name;
 }
 
 // What New plot refuses over a size distribution at one wavelength: the Heiligenschein, which forms
@@ -470,7 +471,7 @@ TEST_F(EngineFrontDistribution, IntensityAndPhaseIsNotTickedOverADistribution)
 {
     ASSERT_TRUE(runInTheWindow({.size = "5", .step = "1", .clear = true}).has_value());
     ASSERT_EQ(f->InputsChanged, 0);
-    const std::size_t curves = f->ShownCurves.size();
+    const std::size_t curves = shownCurvesRead(*f).size();
     script().expectMessage("Option not available",
                            "Intensity + Phase is calculated for monodisperse droplets: the mean over a size "
                            "distribution adds intensities, which have no phase. Calculate with \"Mono\", or "
@@ -480,7 +481,7 @@ TEST_F(EngineFrontDistribution, IntensityAndPhaseIsNotTickedOverADistribution)
     EXPECT_FALSE(mnuAmpPhase(*f).checked());
     EXPECT_FALSE(f->values().ampPhase);
     EXPECT_TRUE(f->ShownLowerCurves.empty());
-    EXPECT_EQ(f->ShownCurves.size(), curves);
+    EXPECT_EQ(shownCurvesRead(*f).size(), curves);
 }
 
 } // namespace

@@ -145,29 +145,8 @@ protected:
     // The same choices as a settings value, with no window.
     static settings::Settings valueOf(const std::string& lambda, const Overplotted& g = kOverplottedAngles)
     {
-        settings::Settings s;
-        s.window.graph = g.graph;
-        s.window.angle = g.angle;
-        s.window.method = "Mie";
-        s.window.sphereIndex = settings::SphereIndex::Fixed;
-        s.window.refractReal = "1.333";
-        s.window.refractImag = g.imag;
-        s.window.refractMedium = "1";
-        putSphereAndRange(s, g.radius, lambda, g.xmin, g.xmax, g.step);
-        s.window.logSteps = false;
-        if (g.drops == Drops::Distribution) {
-            s.window.sizes = settings::Sizes::Disperse;
-            s.window.distribution = "Normal";
-            s.window.deviation = "10";
-            s.window.sizeCount = "5";
-        }
-        if (g.light == Light::BeamBelow) {
-            s.window.illumination = kinds::Illumination::Gaussian;
-            s.beam = {"0", "-4", "0", "6", "90", 0};
-        }
-        s.window.ampPhase = g.panels == Panels::AmplitudeAndPhase;
-        s.window.intPol = g.panels == Panels::IntensityAndPolarisation;
-        return s;
+        return valueOfMieGraph({g.graph, g.radius, lambda, g.xmin, g.xmax, g.step, g.angle, g.imag, g.drops, g.light,
+                                g.panels});
     }
 
     QImage graphShown(const std::string& picture)
@@ -225,7 +204,7 @@ protected:
                                const Overplotted& g = kOverplottedAngles)
     {
         std::vector<int> seen(results.size(), 0);
-        for (const ShownCurve& c : f->ShownCurves) {
+        for (const ShownCurve& c : shownCurvesRead(*f)) {
             ASSERT_GE(c.drawing, 0) << what;
             ASSERT_LT(static_cast<std::size_t>(c.drawing), results.size()) << what;
             if (c.series != 1 && c.series != 2)
@@ -325,6 +304,9 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
     expectCurvesOfResults(results, "as the runs drew them", g);
     graphShown(name + "_drawn");
 
+    // (The curves keep their values beside them, as the drawings of a graph that hold no result
+    // keep theirs.)
+    f->ShownCurves = shownCurvesRead(*f);
     std::vector<std::shared_ptr<const engine::RunResult>> held;
     for (ShownSource& s : f->ShownSources)
         held.push_back(std::exchange(s.result, nullptr));
@@ -484,7 +466,7 @@ TEST_F(ReplotOfOverplots, AFileDrawnOverARunShowsTheFilesNumbersOverANarrowerRan
     replotShowingNoRun();
     const double step = std::stod(g.step);
     int fileCurves = 0;
-    for (const ShownCurve& c : f->ShownCurves) {
+    for (const ShownCurve& c : shownCurvesRead(*f)) {
         ASSERT_FALSE(c.x.empty()) << c.name;
         EXPECT_NEAR(c.x.front(), std::stod(g.shownMin), 1e-9) << c.name << " of drawing " << c.drawing;
         EXPECT_NEAR(c.x.back(), std::stod(g.shownMax), 1e-9) << c.name << " of drawing " << c.drawing;
@@ -565,7 +547,7 @@ TEST_F(ReplotOfOverplots, TwoDrawingsReplottedWithAnOptionAreTheirRunsDrawnWithI
             o.choose(*f, g);
             expectCurvesOfResults(results, o.name, g);
             if (std::string(o.name) == "red_line")
-                for (const ShownCurve& c : f->ShownCurves)
+                for (const ShownCurve& c : shownCurvesRead(*f))
                     if (c.series == 1)
                         EXPECT_EQ(c.colour == tk::RGB(255, 0, 0), c.drawing == 0)
                             << c.name << " of drawing " << c.drawing;
@@ -631,6 +613,7 @@ TEST_F(ReplotOfOverplots, AFineGridIsHeldOnceByEachDrawing)
             results += doublesOf(*s.result);
             grids += doublesOf(s.result->angles);
         }
+        // (What the curves keep beside the results: their x; their values are read from the results.)
         const std::size_t drawn = doublesOf(f->ShownCurves);
         std::printf("%s: results %zu doubles (grids %zu), points drawn %zu, in all %zu\n", when.c_str(), results,
                     grids, drawn, results + drawn);

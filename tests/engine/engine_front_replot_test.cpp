@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include "graph/shown_curves_window.h"
 #include "files/result_file.h"
 #include "files/ui/result_file_window.h"
 #include "front_window.h"
@@ -150,8 +151,8 @@ protected:
         const double shownMin = std::stod(c.shownMin), shownMax = std::stod(c.shownMax);
         const double step = std::stod(c.step);
         const bool angles = !r.angles.perp.empty();
-        ASSERT_FALSE(f->ShownCurves.empty()) << c.name;
-        for (const ShownCurve& k : f->ShownCurves) {
+        ASSERT_FALSE(shownCurvesRead(*f).empty()) << c.name;
+        for (const ShownCurve& k : shownCurvesRead(*f)) {
             ASSERT_FALSE(k.x.empty()) << c.name << " " << k.name;
             EXPECT_NEAR(k.x.front(), shownMin, 1e-9 * shownMax) << c.name << " " << k.name;
             EXPECT_NEAR(k.x.back(), shownMax, 1e-9 * shownMax) << c.name << " " << k.name;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph/shown_curves_window.h"
 #include "control/angle_graphs.h"
 #include "control/engine_front.h"
 #include "distributions/sample_set.h"
@@ -287,21 +288,21 @@ protected:
     std::int32_t lastDrawing() const
     {
         std::int32_t last = 0;
-        for (const ShownCurve& c : f->ShownCurves)
+        for (const ShownCurve& c : shownCurvesRead(*f))
             last = std::max(last, c.drawing);
         return last;
     }
 
     // The curves of the drawings after `drawing` (an overplot's), each from the axes' first value to
     // their last: those curves.
-    std::vector<const ShownCurve*> curvesOverTheAxes(std::int32_t drawing, const ShownFrame& axes,
-                                                     const std::string& what) const
+    std::vector<ShownCurve> curvesOverTheAxes(std::int32_t drawing, const ShownFrame& axes,
+                                              const std::string& what) const
     {
-        std::vector<const ShownCurve*> over;
-        for (const ShownCurve& c : f->ShownCurves) {
+        std::vector<ShownCurve> over;
+        for (const ShownCurve& c : shownCurvesRead(*f)) {
             if (c.drawing <= drawing || c.x.empty())
                 continue;
-            over.push_back(&c);
+            over.push_back(c);
             EXPECT_NEAR(c.x.front(), axes.xMin, 1e-9 * axes.xMax) << what << ", " << c.name;
             EXPECT_NEAR(c.x.back(), axes.xMax, 1e-9 * axes.xMax) << what << ", " << c.name;
         }
@@ -345,7 +346,7 @@ protected:
                                                const std::string& what)
     {
         const ShownFrame axes = f->ShownAxes;
-        const std::vector<ShownCurve> under = f->ShownCurves;
+        const std::vector<ShownCurve> under = shownCurvesRead(*f);
         ASSERT_FALSE(under.empty()) << what << ": no graph underneath";
         const std::int32_t drawing = lastDrawing();
         typeOver();
@@ -374,14 +375,15 @@ protected:
         EXPECT_TRUE(f->ShownAxes.xMin == axes.xMin && f->ShownAxes.xMax == axes.xMax) << what << ": other axes";
         EXPECT_TRUE(f->ShownAxes.yMin == axes.yMin && f->ShownAxes.yMax == axes.yMax) << what << ": other limits";
         std::size_t kept = 0;
-        for (const ShownCurve& c : f->ShownCurves)
+        for (const ShownCurve& c : shownCurvesRead(*f))
             if (c.drawing <= drawing) {
                 EXPECT_TRUE(kept < under.size() && c.x == under[kept].x && c.y == under[kept].y)
                     << what << ": the curve underneath " << c.name << " changed";
                 ++kept;
             }
         EXPECT_EQ(kept, under.size()) << what << ": the curves underneath lost";
-        for (const ShownCurve* c : curvesOverTheAxes(drawing, axes, what)) {
+        for (const ShownCurve& over : curvesOverTheAxes(drawing, axes, what)) {
+            const ShownCurve* c = &over;
             for (const ShownCurve& u : under)
                 if (u.component == c->component)
                     EXPECT_NE(u.colour, c->colour) << what << ", " << c->name << ": the colour of the curve underneath";

@@ -48,6 +48,41 @@ protected:
         mnuAmpPhase(*f).setChecked(panels == Panels::AmplitudeAndPhase);
         mnuIntPol(*f).setChecked(panels == Panels::IntensityAndPolarisation);
     }
+
+    // The Mie series' graph of a sphere of index 1.333 + `imag` i in a medium of index 1, its drops,
+    // light and panels, as a settings value with no window (the beam 4 um below the drop's centre).
+    struct MieGraph {
+        std::string graph, radius, lambda, xmin, xmax, step, angle, imag;
+        Drops drops = Drops::One;
+        Light light = Light::PlaneWave;
+        Panels panels = Panels::One;
+    };
+    static settings::Settings valueOfMieGraph(const MieGraph& g)
+    {
+        settings::Settings s;
+        s.window.graph = g.graph;
+        s.window.angle = g.angle;
+        s.window.method = "Mie";
+        s.window.sphereIndex = settings::SphereIndex::Fixed;
+        s.window.refractReal = "1.333";
+        s.window.refractImag = g.imag;
+        s.window.refractMedium = "1";
+        putSphereAndRange(s, g.radius, g.lambda, g.xmin, g.xmax, g.step);
+        s.window.logSteps = false;
+        if (g.drops == Drops::Distribution) {
+            s.window.sizes = settings::Sizes::Disperse;
+            s.window.distribution = "Normal";
+            s.window.deviation = "10";
+            s.window.sizeCount = "5";
+        }
+        if (g.light == Light::BeamBelow) {
+            s.window.illumination = kinds::Illumination::Gaussian;
+            s.beam = {"0", "-4", "0", "6", "90", 0};
+        }
+        s.window.ampPhase = g.panels == Panels::AmplitudeAndPhase;
+        s.window.intPol = g.panels == Panels::IntensityAndPolarisation;
+        return s;
+    }
 };
 
 } // namespace replotcheck

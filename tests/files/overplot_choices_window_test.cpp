@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/shown_curves_window.h"
 #include "control/engine_front.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
@@ -215,7 +216,7 @@ TEST_F(OverplotChoices, AFileDrawnOverTheGraphLeavesTheUsersChoices)
         // Replot draws both drawings again, from the graph on show.
         cmdReplot(*f).userClick();
         EXPECT_EQ(f->ShownSources.size(), 2u);
-        EXPECT_EQ(f->ShownCurves.back().drawing, 1);
+        EXPECT_EQ(shownCurvesRead(*f).back().drawing, 1);
 
         // Overplot and New plot compute the user's choice: the engine's run of the value typed
         // with no window.

@@ -44,7 +44,7 @@ std::string bytesOf(const fs::path& p)
 // ending CR LF, the micro sign in the code page.
 std::string tableAsWritten(Form1& f)
 {
-    const std::string table = graph::curvesTable(f.ShownAxes, f.ShownCurves, shownLegends(f));
+    const std::string table = graph::curvesTable(f.ShownAxes, shownCurvesRead(f), shownLegends(f));
     std::string crlf;
     for (std::size_t k = 0; k < table.size(); ++k) {
         if (table[k] == '\r')

@@ -291,7 +291,7 @@ TEST_F(GraphReadings, OverplotsHaveColoursOfTheirOwnAndALegendOfWhatDiffers)
     EXPECT_EQ(shownLegends(*f), (std::vector<std::string>{"r = 100 \xC2\xB5m", "r = 300 \xC2\xB5m"}));
     // The curves of the overplot are drawn in a colour of their own.
     std::map<int, std::set<std::uint32_t>> colours;
-    for (const ShownCurve& c : f->ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(*f))
         colours[c.drawing].insert(c.colour);
     ASSERT_EQ(colours.size(), 2u);
     for (std::uint32_t c : colours[1])
@@ -403,7 +403,7 @@ TEST_F(GraphReadings, AfterReplotEachDrawingKeepsItsOwnColour)
     cmdOverPlot(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 2u);
     std::map<int, std::uint32_t> before;
-    for (const ShownCurve& c : f->ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(*f))
         if (c.series == 1)
             before[c.drawing] = c.colour;
     ASSERT_EQ(before.size(), 2u);
@@ -411,7 +411,7 @@ TEST_F(GraphReadings, AfterReplotEachDrawingKeepsItsOwnColour)
     optLinear(*f).userClick();
     cmdReplot(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 2u);
-    for (const ShownCurve& c : f->ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(*f))
         if (c.series == 1)
             EXPECT_EQ(c.colour, before[c.drawing]) << "drawing " << c.drawing;
 }
@@ -430,7 +430,7 @@ TEST_F(GraphReadings, OverplotsKeepTheStripsColoursAndEveryCurvesValueInTheReado
 
     // The strip's sample lines lie at 3100 twips, between 1000 and 15000 twips.
     std::uint32_t perpendicular = 0;
-    for (const ShownCurve& c : f->ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(*f))
         if (c.drawing == 0 && c.series == 1)
             perpendicular = c.colour;
     const QRgb first = qRgb(perpendicular & 0xFF, (perpendicular >> 8) & 0xFF, (perpendicular >> 16) & 0xFF);

@@ -154,7 +154,7 @@ TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
     drawThreeWavelengths("overplots");
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
-    const std::vector<ShownCurve> before = f->ShownCurves;
+    const std::vector<ShownCurve> before = shownCurvesRead(*f);
     ASSERT_GE(before.size(), 3u);
     for (const ShownCurve& c : before)
         EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing << " before a resize";
@@ -163,9 +163,9 @@ TEST_F(GraphRefit, AResizeKeepsEveryOverplottedCurveAndTheLegend)
         SCOPED_TRACE(step);
         ASSERT_TRUE(curvesOnShow(*f));
         EXPECT_EQ(shownLegends(*f), legends);
-        ASSERT_EQ(f->ShownCurves.size(), before.size());
+        ASSERT_EQ(shownCurvesRead(*f).size(), before.size());
         for (std::size_t k = 0; k < before.size(); ++k) {
-            const ShownCurve& c = f->ShownCurves[k];
+            const ShownCurve c = shownCurvesRead(*f)[k];
             EXPECT_EQ(c.drawing, before[k].drawing);
             EXPECT_EQ(c.colour, before[k].colour);
             EXPECT_EQ(c.y, before[k].y);
@@ -205,8 +205,8 @@ TEST_F(GraphRefit, TheSpecialSizeKeepsEveryDrawingAndTheLegend)
     drawThreeWavelengths("special");
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
-    const std::set<int> drawings = refitDrawingsOf(f->ShownCurves);
-    const std::size_t curves = f->ShownCurves.size();
+    const std::set<int> drawings = refitDrawingsOf(shownCurvesRead(*f));
+    const std::size_t curves = shownCurvesRead(*f).size();
     // The white background it takes keeps them on its own too.
     mnuWhite(*f).userClick();
     ASSERT_EQ(f->ShownSources.size(), 3u) << "a white background";
@@ -221,9 +221,9 @@ TEST_F(GraphRefit, TheSpecialSizeKeepsEveryDrawingAndTheLegend)
     f->surface().save(picturePath("graph_refit_special.png"));
     EXPECT_EQ(f->ShownSources.size(), 3u);
     EXPECT_EQ(shownLegends(*f), legends);
-    EXPECT_EQ(refitDrawingsOf(f->ShownCurves), drawings);
-    EXPECT_EQ(f->ShownCurves.size(), curves);
-    for (const ShownCurve& c : f->ShownCurves)
+    EXPECT_EQ(refitDrawingsOf(shownCurvesRead(*f)), drawings);
+    EXPECT_EQ(shownCurvesRead(*f).size(), curves);
+    for (const ShownCurve& c : shownCurvesRead(*f))
         EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
     EXPECT_EQ(f->PlotRight, 13150);
 }
@@ -282,13 +282,13 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
         k.draw(*f);
         ASSERT_EQ(f->ShownSources.size(), 2u);
         const std::vector<std::string> legends = shownLegends(*f);
-        const std::vector<ShownCurve> before = k.lowerPanel ? f->ShownLowerCurves : f->ShownCurves;
+        const std::vector<ShownCurve> before = k.lowerPanel ? f->ShownLowerCurves : shownCurvesRead(*f);
         ASSERT_EQ(refitDrawingsOf(before), (std::set<int>{0, 1}));
         const auto expectAll = [&](const std::string& step) {
             SCOPED_TRACE(step);
             ASSERT_TRUE(curvesOnShow(*f));
             EXPECT_EQ(shownLegends(*f), legends);
-            const std::vector<ShownCurve>& now = k.lowerPanel ? f->ShownLowerCurves : f->ShownCurves;
+            const std::vector<ShownCurve>& now = k.lowerPanel ? f->ShownLowerCurves : shownCurvesRead(*f);
             ASSERT_EQ(now.size(), before.size());
             for (std::size_t i = 0; i < before.size(); ++i) {
                 EXPECT_EQ(now[i].drawing, before[i].drawing);
@@ -328,7 +328,7 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
     drawThreeWavelengths("replot_overplots");
     ASSERT_EQ(f->ShownSources.size(), 3u);
     const std::vector<std::string> legends = shownLegends(*f);
-    const std::vector<ShownCurve> drawn = f->ShownCurves;
+    const std::vector<ShownCurve> drawn = shownCurvesRead(*f);
 
     // Every drawing's curves of the series `series` (all: 0) within x0 .. x1, each where the
     // axes put it, with the legend.
@@ -336,12 +336,12 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
         SCOPED_TRACE(step);
         ASSERT_TRUE(curvesOnShow(*f));
         EXPECT_EQ(shownLegends(*f), legends);
-        EXPECT_EQ(refitDrawingsOf(f->ShownCurves), (std::set<int>{0, 1, 2}));
+        EXPECT_EQ(refitDrawingsOf(shownCurvesRead(*f)), (std::set<int>{0, 1, 2}));
         std::size_t expected = 0;
         for (const ShownCurve& c : drawn)
             expected += series == 0 || c.series == series;
-        EXPECT_EQ(f->ShownCurves.size(), expected);
-        for (const ShownCurve& c : f->ShownCurves) {
+        EXPECT_EQ(shownCurvesRead(*f).size(), expected);
+        for (const ShownCurve& c : shownCurvesRead(*f)) {
             if (series != 0) {
                 EXPECT_EQ(c.series, series) << c.name;
             }
@@ -387,7 +387,7 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
     showPolarisation("Both");
     EXPECT_TRUE(script().shown().empty()) << script().shown().front().prompt.toStdString();
     expectEveryDrawing("both_again", 0, 136, 144);
-    EXPECT_EQ(f->ShownCurves.size(), drawn.size());
+    EXPECT_EQ(shownCurvesRead(*f).size(), drawn.size());
     EXPECT_EQ(f->ShownSources.size(), 3u);
     showPolarisation("Perpendicular");
     expectEveryDrawing("perpendicular", 1, 136, 144);
@@ -395,7 +395,7 @@ TEST_F(GraphRefit, ReplotAndTheDisplayOptionsDrawEveryCurveOnShow)
     mnuRedLine(*f).userClick();
     cmdReplot(*f).userClick();
     expectEveryDrawing("red", 1, 136, 144);
-    for (const ShownCurve& c : f->ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(*f))
         if (c.drawing == 0)
             EXPECT_EQ(c.colour, tk::RGB(255, 0, 0));
         else
@@ -434,8 +434,8 @@ TEST_F(GraphRefit, AWhiteLightFileOverplottedLiesOnTheGraphsAxes)
     ASSERT_EQ(f->ShownSources.size(), 2u);
     EXPECT_EQ(f->ShownAxes.yMin, axes.yMin);
     EXPECT_EQ(f->ShownAxes.yMax, axes.yMax);
-    EXPECT_EQ(refitDrawingsOf(f->ShownCurves), (std::set<int>{0, 1}));
-    for (const ShownCurve& c : f->ShownCurves)
+    EXPECT_EQ(refitDrawingsOf(shownCurvesRead(*f)), (std::set<int>{0, 1}));
+    for (const ShownCurve& c : shownCurvesRead(*f))
         EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
     f->surface().save(picturePath("graph_white_over_white.png"));
 }
@@ -601,7 +601,7 @@ TEST_F(GraphRefit, EveryRedrawKeepsEachDrawingInTheColourOfItsOwnLight)
             const std::set<std::uint32_t> own = {drawn.at({key.first, 1}), drawn.at({key.first, 2})};
             EXPECT_TRUE(own.contains(colour)) << "drawing " << key.first << " column " << key.second;
         }
-        for (const ShownCurve& c : f->ShownCurves)
+        for (const ShownCurve& c : shownCurvesRead(*f))
             EXPECT_GT(shareDrawn(c), 0.3) << c.name << " of drawing " << c.drawing;
         if (change.looksOtherwise)
             EXPECT_NE(f->surface().image(), before) << "drawn again";

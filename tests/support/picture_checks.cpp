@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "graph/shown_curves_window.h"
 #include "graph/axis_layout.h"
 #include "graph/shown_curves.h"
 #include "mainwindow/form1.h"
@@ -161,7 +162,7 @@ std::optional<double> curvePixelOffset(Form1& f, const ShownCurve& curve, double
 CurvesOnAxes curvesOnAxes(Form1& f, const std::vector<double>& xs)
 {
     CurvesOnAxes out;
-    for (const ShownCurve& c : f.ShownCurves)
+    for (const ShownCurve& c : shownCurvesRead(f))
         for (double x : xs) {
             const auto offset = curvePixelOffset(f, c, x);
             if (!offset)

@@ -1,9 +1,10 @@
 #pragma once
 // What the graph on the window shows, kept as values so that it can be read back: the frame of
 // the axes graph last drawn, the curves drawn into it since (each the computed points it went
-// through, in the graph's units) and what each drawing of curves was computed from. The
-// readout, the list of maxima, the copy as text and the legends of overplotted curves read
-// these; the graph drawing writes them (graph/shown_curves_window.h).
+// through, in the graph's units; their values, where the drawing's result holds them, read
+// there) and what each drawing of curves was computed from. The readout, the list of maxima, the
+// copy as text and the legends of overplotted curves read these; the graph drawing writes them
+// (graph/shown_curves_window.h).
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,16 @@ struct ShownFrame {
     std::int16_t panels = 0;  // 0 one panel, 1 Intensity + Phase, 2 Intensity + Polarisation
 };
 
+// Where the result of a drawing (ShownSource::result) holds the values of one of its curves, by
+// the curve's series (perpendicular, parallel, the third).
+enum class ShownColumn : std::int8_t {
+    None,         // the curve keeps its values itself
+    Intensities,  // an angle graph's intensities (or moduli)
+    AngleCurves,  // an angle graph's curves of its variant (the phase function, ...)
+    ScanFirst,    // a scan's first set of columns (intensities, Q, C, g, the albedo)
+    ScanSecond,   // a scan's second set (the power graph's powers, a size distribution's means)
+};
+
 // One curve on show: its name (the column it stands for), the drawing it belongs to (0 the
 // first, then each overplot in turn), and the points it went through in x order. The curves are
 // kept by drawing, then by column.
@@ -50,6 +61,12 @@ struct ShownCurve {
     // each point, beside x and y; empty for a curve of one colour.
     std::vector<std::uint32_t> colours;
     std::int16_t lineStyle = 0;   // 0 solid, 1 dash, 2 dot
+    // A curve drawn with the values its drawing's result holds, unchanged (not averaged, not
+    // smoothed over the sun's disc, not transformed): their column there, and the point index of
+    // its first point (point k is point firstIndex + k of the column). Its values are read from
+    // the result (shownCurvesRead), not kept in y.
+    ShownColumn column = ShownColumn::None;
+    std::int32_t firstIndex = 0;
 };
 
 // What a drawing of curves was computed from, as the window showed it then: the texts that name

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "graph/shown_curves_window.h"
 #include "support/unit_texts.h"
 #include "control/commands.h"
 #include "files/ui/text_export_window.h"
@@ -379,7 +380,7 @@ TEST_F(AbsorbingCoatedWindow, ReadingDrawsTheThreeEfficienciesAsNewPlotDid)
     cmdNewPlot(*f).userClick();
     const auto names = [this] {
         std::vector<std::string> n;
-        for (const ShownCurve& c : f->ShownCurves)
+        for (const ShownCurve& c : shownCurvesRead(*f))
             n.push_back(c.name);
         return n;
     };

@@ -1,0 +1,384 @@
+// The views of the graph on show (Copy curves, the maxima's table, the readout under the mouse)
+// read each drawing's values from its run's result: on a table of graphs (angle graphs, a variant,
+// scans, size distributions, overplotted drawings, the two-panel displays, the scattering
+// matrix's panels) their texts are those the kept points alone gave, bit for bit, and their
+// numbers those of the engine's run of a request built with no window, formatted here.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/dlogMaxima.h"
+#include "graph/shown_curves.h"
+#include "graph/shown_curves_window.h"
+#include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/mnuRI_Fixed1.h"
+#include "mainwindow/controls/txtAngle.h"
+#include "mainwindow/controls/txtLambda.h"
+#include "mainwindow/controls/txtRefractImag.h"
+#include "mainwindow/controls/txtRefractMedium.h"
+#include "mainwindow/controls/txtRefractReal.h"
+#include "replot_choices.h"
+
+namespace {
+
+using replotcheck::Drops;
+using replotcheck::Light;
+using replotcheck::Panels;
+
+// The wavelengths of the drawings: New plot at the first, an Overplot at each further one.
+const std::vector<std::string> kLambdas = {"0.5", "0.6", "0.4"};
+
+// A graph on show: its choices, how many drawings it holds and whether each of its curves is
+// drawn with its result's values unchanged (false: a graph whose drawings hold no result).
+struct ShownGraph {
+    const char* name;
+    std::string graph, radius, xmin, xmax, step, angle, imag;
+    Drops drops = Drops::One;
+    Panels panels = Panels::One;
+    std::size_t drawings = 1;
+    bool fromResults = true;
+};
+
+const ShownGraph kGraphs[] = {
+    {"angles", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0"},
+    {"phase_function", "Phase function", "3", "0", "180", "0.5", "0", "0.001"},
+    {"intensity_v_radius", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0"},
+    {"q_v_radius", "Qext/Qsca/Qabs v. radius", "10", "0.5", "3", "0.01", "0", "0.01"},
+    {"distribution_angles", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::Distribution},
+    {"distribution_v_radius", "Intensity v. radius", "10", "5", "6", "0.05", "140", "0", Drops::Distribution},
+    {"overplotted_angles", "Intensity v. scattering angle", "10", "130", "145", "0.05", "0", "0", Drops::One,
+     Panels::One, 3},
+    {"overplotted_q", "Qext/Qsca/Qabs v. radius", "10", "0.5", "3", "0.02", "0", "0.01", Drops::One, Panels::One, 3},
+    {"amplitude_and_phase", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
+     Panels::AmplitudeAndPhase, 2},
+    {"intensity_and_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
+     Panels::IntensityAndPolarisation},
+    {"scattering_matrix", "Scattering matrix", "10", "0", "180", "1", "0", "0", Drops::One, Panels::One, 1, false},
+};
+
+// What the views show: the curves copied, the maxima's tables (as read, and every local maximum)
+// and the readout at a few places of the graph.
+struct Views {
+    std::string copied, maximaRead, maximaEvery;
+    std::vector<std::string> readouts;
+};
+
+// Each line of a text, without the CR LF between lines.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find("\r\n", from);
+        out.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 2;
+    }
+    return out;
+}
+
+std::vector<std::string> split(const std::string& s, const std::string& by)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t at = s.find(by); at != std::string::npos; at = s.find(by, from)) {
+        out.push_back(s.substr(from, at - from));
+        from = at + by.size();
+    }
+    out.push_back(s.substr(from));
+    return out;
+}
+
+std::string fifteenDigits(double v)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", v);
+    return buffer;
+}
+
+// A value written to `digits` significant digits holds it to within half a unit of the last.
+void expectDigits(double shown, double want, int digits, const std::string& what)
+{
+    EXPECT_LE(std::abs(shown - want), 0.50000001 * std::pow(10.0, 1 - digits) * std::abs(want) + 1e-300)
+        << what << ": " << shown << " against " << want << " to " << digits << " digits";
+}
+void expectSixDigits(double shown, double want, const std::string& what) { expectDigits(shown, want, 6, what); }
+
+// The significant digits a number is written with ("0.001250" 4, "3.24155E+07" 6).
+int significantDigits(const std::string& number)
+{
+    std::string mantissa = number.substr(0, number.find_first_of("Ee"));
+    int digits = 0;
+    bool leading = true;
+    for (char c : mantissa) {
+        if (c < '0' || c > '9')
+            continue;
+        if (leading && c == '0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+class ShownViews : public replotcheck::ReplotWindow {
+protected:
+    void TearDown() override
+    {
+        setCurvesReadFromResults(true);
+        replotcheck::ReplotWindow::TearDown();
+    }
+
+    static settings::Settings valueOf(const ShownGraph& g, const std::string& lambda)
+    {
+        return valueOfMieGraph({g.graph, g.radius, lambda, g.xmin, g.xmax, g.step, g.angle, g.imag, g.drops,
+                                Light::PlaneWave, g.panels});
+    }
+
+    // New plot of the graph and an Overplot at each further wavelength: the requests handed.
+    std::vector<std::optional<engine::RunRequest>> draw(const ShownGraph& g)
+    {
+        chooseGraphOf(g.graph, g.drops, Light::PlaneWave, g.panels);
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType(QString::fromStdString(g.imag));
+        txtRefractMedium(*f).userType("1");
+        typeSphereAndRange(g.radius, kLambdas[0], g.xmin, g.xmax, g.step);
+        txtAngle(*f).userType(QString::fromStdString(g.angle));
+        if (g.fromResults)
+            pick(cboPol(*f), "All 3");
+        std::vector<std::optional<engine::RunRequest>> handed{newPlotRequestShowingNoMessage(g.name)};
+        for (std::size_t k = 1; k < g.drawings; ++k) {
+            txtLambda(*f).userType(QString::fromStdString(kLambdas[k]));
+            handed.push_back(overplotRequest());
+        }
+        EXPECT_EQ(f->ShownSources.size(), g.drawings) << g.name;
+        EXPECT_TRUE(curvesOnShow(*f)) << g.name;
+        return handed;
+    }
+
+    void moveMouse(double x, double y)
+    {
+        const QPointF at(x / 15, y / 15);
+        QMouseEvent move(QEvent::MouseMove, at, f->surface().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&f->surface(), &move);
+    }
+
+    std::string maximaCopied(bool every)
+    {
+        std::string copied;
+        script().expectDialog("dlogMaxima", [&](QWidget&) {
+            dlogMaxima& d = f->dialog<dlogMaxima>();
+            if ((d.chkEvery.value() == 1) != every)
+                d.chkEvery.userClick();
+            QGuiApplication::clipboard()->clear();
+            d.cmdCopy.userClick();
+            copied = QGuiApplication::clipboard()->text().toStdString();
+            d.cmdClose.userClick();
+        });
+        mnuMaxima(*f).userClick();
+        return copied;
+    }
+
+    // The views of the graph on show, as the user reaches them.
+    Views views()
+    {
+        Views v;
+        QGuiApplication::clipboard()->clear();
+        mnuCopyCurves(*f).userClick();
+        v.copied = QGuiApplication::clipboard()->text().toStdString();
+        v.maximaRead = maximaCopied(false);
+        v.maximaEvery = maximaCopied(true);
+        const ShownFrame& a = f->ShownAxes;
+        for (double share : {0.03, 0.31, 0.5, 0.77, 0.97}) {
+            moveMouse(a.left + share * (a.right - a.left), (a.top + a.bottom) / 2);
+            v.readouts.push_back(f->statusBar()->currentMessage().toStdString());
+        }
+        return v;
+    }
+
+    // The engine's curve of a title in the views ("Perpendicular", "Qext (0.6 um)"): the
+    // drawing's result's curve of that legend.
+    const engine::Curve* curveOfTitle(const std::vector<engine::RunResult>& results, const std::string& title,
+                                      const std::string& what)
+    {
+        const std::vector<std::string> legends = shownLegends(*f);
+        for (std::size_t d = 0; d < results.size(); ++d)
+            for (const engine::Curve& c : results[d].curves) {
+                const bool plain = legends.size() < 2 || legends[d].empty();
+                if (title == (plain ? c.legend : c.legend + " (" + legends[d] + ")"))
+                    return &c;
+            }
+        ADD_FAILURE() << what << ": no curve of the results is " << title;
+        return nullptr;
+    }
+
+    // The copy as text: every row of every column the engine's value at the row's x, as this test
+    // writes it; every point of each curve there.
+    void expectCopiedResults(const std::string& copied, const std::vector<engine::RunResult>& results,
+                             const std::string& what)
+    {
+        const std::vector<std::string> lines = linesOf(copied);
+        std::size_t columns = 0;
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::vector<std::string> header = split(lines[at], "\t");
+            ASSERT_EQ(header.front(), f->ShownAxes.xName) << what;
+            std::vector<const engine::Curve*> curves;
+            for (std::size_t k = 1; k < header.size(); ++k) {
+                curves.push_back(curveOfTitle(results, header[k], what));
+                ASSERT_TRUE(curves.back()) << what;
+            }
+            columns += curves.size();
+            std::size_t rows = 0;
+            for (++at; at < lines.size() && !lines[at].empty(); ++at, ++rows) {
+                const std::vector<std::string> row = split(lines[at], "\t");
+                ASSERT_EQ(row.size(), header.size()) << what << ": " << lines[at];
+                const double x = std::stod(row[0]);
+                for (std::size_t k = 0; k < curves.size(); ++k) {
+                    const engine::Curve& c = *curves[k];
+                    ASSERT_LT(rows, c.x.size()) << what << ": " << header[k + 1];
+                    EXPECT_NEAR(x, c.x[rows], 1e-9 * std::max(1.0, std::abs(x))) << what << ": " << header[k + 1];
+                    EXPECT_EQ(row[k + 1], fifteenDigits(c.y[rows])) << what << ": " << header[k + 1] << " at " << x;
+                }
+            }
+            for (const engine::Curve* c : curves)
+                EXPECT_EQ(rows, c->x.size()) << what << ": the points of " << c->legend;
+            while (at < lines.size() && lines[at].empty())
+                ++at;
+        }
+        // The main graph's curves: three a drawing, those of the upper panel.
+        EXPECT_EQ(columns, 3 * results.size()) << what;
+    }
+
+    // Every local maximum listed is one of the engine's curve within the axes, and each of them is
+    // listed: a point above the one before it and not below the one after it.
+    void expectEveryMaximumOfResults(const std::string& table, const std::vector<engine::RunResult>& results,
+                                     const std::string& what)
+    {
+        std::map<const engine::Curve*, std::vector<std::pair<double, double>>> listed;
+        const std::vector<std::string> lines = linesOf(table);
+        ASSERT_FALSE(lines.empty()) << what;
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            if (lines[k].empty())
+                continue;
+            const std::vector<std::string> cells = split(lines[k], "\t");
+            ASSERT_EQ(cells.size(), 6u) << what << ": " << lines[k];
+            const engine::Curve* c = curveOfTitle(results, cells[0], what);
+            ASSERT_TRUE(c) << what;
+            listed[c].emplace_back(std::stod(cells[1]), std::stod(cells[2]));
+        }
+        const ShownFrame& a = f->ShownAxes;
+        for (const engine::RunResult& r : results)
+            for (const engine::Curve& c : r.curves) {
+                std::vector<std::pair<double, double>> want;
+                for (std::size_t k = 1; k + 1 < c.y.size(); ++k)
+                    if (c.y[k] > c.y[k - 1] && c.y[k] >= c.y[k + 1] && c.x[k] >= a.xMin - 1e-9 && c.x[k] <= a.xMax + 1e-9)
+                        want.emplace_back(c.x[k], c.y[k]);
+                const std::vector<std::pair<double, double>>& got = listed[&c];
+                if (c.legend.rfind("Phase", 0) == 0 || c.legend.rfind("Degree", 0) == 0)
+                    continue;  // the lower panel is not read
+                ASSERT_EQ(got.size(), want.size()) << what << ": the maxima of " << c.legend;
+                for (std::size_t k = 0; k < want.size(); ++k) {
+                    expectSixDigits(got[k].first, want[k].first, what + ": " + c.legend + "'s maximum's x");
+                    expectSixDigits(got[k].second, want[k].second, what + ": " + c.legend + "'s maximum");
+                }
+            }
+    }
+
+    // Each value of the readout is the engine's at the computed point nearest the x it shows, in
+    // the order of the curves on show.
+    void expectReadoutOfResults(const std::string& line, const std::vector<engine::RunResult>& results,
+                                const std::string& what)
+    {
+        ASSERT_EQ(line.rfind(f->ShownAxes.xName + " ", 0), 0u) << what << ": " << line;
+        std::vector<std::string> values;
+        const std::vector<std::string> groups = split(line, "  |  ");
+        if (groups.size() == 1) {
+            const std::vector<std::string> parts = split(line, "   ");
+            values.assign(parts.begin() + 1, parts.end());
+        } else {
+            for (std::size_t k = 1; k < groups.size(); ++k) {
+                const std::size_t colon = groups[k].find(": ");
+                for (const std::string& v : split(colon == std::string::npos ? groups[k] : groups[k].substr(colon + 2), ", "))
+                    values.push_back(v);
+            }
+        }
+        const std::string head = split(groups.front(), "   ").front();
+        const double x = std::stod(head.substr(head.rfind(' ') + 1));
+        // The values are written to as many digits as the status line has room for, the same for
+        // every one of them (a trailing zero left out).
+        int digits = 0;
+        for (const std::string& v : values)
+            digits = std::max(digits, significantDigits(v.substr(v.rfind(' ') + 1)));
+        ASSERT_GE(digits, 3) << what << ": " << line;
+        std::size_t k = 0;
+        for (const engine::RunResult& r : results)
+            for (std::size_t c = 0; c < 3 && c < r.curves.size(); ++c, ++k) {
+                ASSERT_LT(k, values.size()) << what << ": " << line;
+                const engine::Curve& curve = r.curves[c];
+                std::size_t nearest = 0;
+                for (std::size_t i = 1; i < curve.x.size(); ++i)
+                    if (std::abs(curve.x[i] - x) < std::abs(curve.x[nearest] - x))
+                        nearest = i;
+                const double shown = std::stod(values[k].substr(values[k].rfind(' ') + 1));
+                expectDigits(shown, curve.y[nearest], digits, what + ": " + curve.legend + " in " + line);
+            }
+        EXPECT_EQ(k, values.size()) << what << ": " << line;
+    }
+
+    // The graph drawn with the views reading the kept points alone, then drawn again with them
+    // reading the results: the same texts; these the engine's values.
+    void expectViewsOfResults(const ShownGraph& g)
+    {
+        SCOPED_TRACE(g.name);
+        setCurvesReadFromResults(false);
+        draw(g);
+        const Views before = views();
+        setCurvesReadFromResults(true);
+        const std::vector<std::optional<engine::RunRequest>> handed = draw(g);
+        // A curve whose values its drawing's result holds keeps none of its own.
+        for (const ShownCurve& c : f->ShownCurves) {
+            EXPECT_EQ(c.column != ShownColumn::None, g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
+            EXPECT_EQ(c.y.empty(), g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
+        }
+        const Views now = views();
+        EXPECT_EQ(now.copied, before.copied) << g.name;
+        EXPECT_EQ(now.maximaRead, before.maximaRead) << g.name;
+        EXPECT_EQ(now.maximaEvery, before.maximaEvery) << g.name;
+        EXPECT_EQ(now.readouts, before.readouts) << g.name;
+        if (!g.fromResults)
+            return;
+        std::vector<engine::RunResult> results;
+        for (std::size_t k = 0; k < handed.size(); ++k) {
+            const std::optional<engine::RunResult> r = sameRequestRun(handed[k], valueOf(g, kLambdas[k]), g.name);
+            ASSERT_TRUE(r) << g.name;
+            results.push_back(*r);
+        }
+        expectCopiedResults(now.copied, results, g.name);
+        expectEveryMaximumOfResults(now.maximaEvery, results, g.name);
+        for (const std::string& line : now.readouts)
+            expectReadoutOfResults(line, results, g.name);
+    }
+};
+
+} // namespace
+
+TEST_F(ShownViews, TheViewsReadEachDrawingsResultAsTheKeptPointsGaveIt)
+{
+    for (const ShownGraph& g : kGraphs)
+        expectViewsOfResults(g);
+}
