@@ -596,8 +596,8 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
         return std::nullopt;
     // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
     // window's own road, which looks each column's indices up there. (What the index models say at
-    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; a
-    // medium refused at a column of a sphere of layers is the engine's refusal at that column.)
+    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; an
+    // index, or a coated sphere's medium, refused at a column is the engine's refusal there.)
     const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
     if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
@@ -925,12 +925,16 @@ std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 // edited beam on to the columns after it; the series-limits dialog; the checks before its sums),
 // in column order before any column is summed, as the plane wave's map forms every column's
 // series input first: each column's beam as read there, or nothing once a column's steps stop
-// the run.
-std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h)
+// the run. A map refused at a column (its indices there) reads those before it; the columns from
+// it on, which are not summed, keep the request's beam.
+std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h,
+                                                                          const engine::RunRequest& request)
 {
     auto& s = st(f);
     std::vector<engine::Light::BeamDialogs> beams;
-    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+    const std::int32_t end =
+        request.map.refused ? std::min(s.StepIndexFirst + request.map.refused->column, s.StepCount3 + 1) : s.StepCount3 + 1;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex < end; ++s.StepIndex) {
         if (!h.parameter(f))
             return std::nullopt;
         MapStepValues v = pointOf(s);
@@ -942,6 +946,7 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
             return std::nullopt;
         beams.push_back(*beam);
     }
+    beams.resize(static_cast<std::size_t>(std::max(s.StepCount3 - s.StepIndexFirst + 1, 0)), request.light.beam);
     return beams;
 }
 
@@ -953,7 +958,7 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
 bool beamImpulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
 {
     auto& s = st(f);
-    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h, request);
     if (!beams || beams->empty()) {
         s.RunState = kRunStop;
         return false;
@@ -990,7 +995,7 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     if (!request.light.shaped())
         sayLightIndexWarnings(request);
     if (request.light.shaped()) {
-        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h, request);
         if (!beams || beams->empty()) {
             s.RunState = kRunStop;
             return false;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "layered_map_window.h"
+#include "painted_map_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"

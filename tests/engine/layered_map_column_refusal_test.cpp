@@ -15,6 +15,7 @@
 
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "kept_map_columns.h"
 
 namespace layered_map_column_refusal {
 
@@ -107,20 +108,7 @@ TEST(LayeredMapColumnRefusal, TheColumnsBeforeTheRefusedOneAreTheMapOfTheirWavel
             EXPECT_FALSE(before.request->map.refused) << on;
             const RunResult whole = engine::run(*before.request);
             ASSERT_TRUE(whole.complete()) << on << ": " << whole.reason;
-            const engine::MapColumns &kept = out.map, &alone = whole.map;
-            ASSERT_EQ(alone.columns, c.refused) << on;
-            ASSERT_EQ(kept.rows(), alone.rows()) << on;
-            for (std::int32_t i = 0; i < c.refused; ++i) {
-                const auto k = static_cast<std::size_t>(i);
-                ASSERT_EQ(kept.parameter[k], alone.parameter[k]) << on << " column " << i;
-                ASSERT_EQ(kept.spheres[k].refractMedium, alone.spheres[k].refractMedium) << on << " column " << i;
-                EXPECT_EQ(kept.efficiencies[k].qsca, alone.efficiencies[k].qsca) << on << " column " << i;
-                for (std::int32_t j = kept.firstComputed; j <= kept.lastComputed; ++j) {
-                    ASSERT_EQ(kept.s1[kept.at(i, j)], alone.s1[alone.at(i, j)]) << on << " column " << i << ", " << j;
-                    ASSERT_EQ(kept.s2[kept.at(i, j)], alone.s2[alone.at(i, j)]) << on << " column " << i << ", " << j;
-                    ASSERT_EQ(kept.perp[kept.at(i, j)], alone.perp[alone.at(i, j)]) << on << " column " << i;
-                }
-            }
+            expectKeptColumns(out.map, whole.map, c.refused, on);
         }
     }
 }

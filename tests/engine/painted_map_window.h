@@ -1,7 +1,8 @@
 #pragma once
-// The real window of the front-end checks of a sphere of layers' angle maps: every column the
-// window paints recorded as it is painted (its step, the cells of row 1 of the white-light tables
-// and the amplitudes), to be held against an engine's map.
+// The real window of the front-end checks of the angle maps: every column the window paints
+// recorded as it is painted (its step, the cells of row 1 of the white-light tables and the
+// amplitudes), to be held against an engine's map. `Window` is the fixture it extends (a sphere of
+// layers' window chooses its layers as the user does).
 #include <gtest/gtest.h>
 
 #include <complex>
@@ -11,9 +12,11 @@
 
 #include "control/services.h"
 #include "engine/result.h"
+#include "front_window.h"
 #include "layered_front_window.h"
 
-class LayeredMapWindow : public LayeredFrontWindow {
+template <class Window>
+class PaintedMapWindow : public Window {
 protected:
     struct Painted {
         std::int32_t step = 0;
@@ -23,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        LayeredFrontWindow::SetUp();
+        Window::SetUp();
         auto& svc = control::services();
         paint_ = svc.PlotBow;
         svc.PlotBow = [this](Form1& w) {
@@ -41,7 +44,7 @@ protected:
     void TearDown() override
     {
         control::resetServices();
-        LayeredFrontWindow::TearDown();
+        Window::TearDown();
     }
 
     // One column painted for each of the map's, in step order, each holding the map's amplitudes,
@@ -68,3 +71,6 @@ protected:
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
 };
+
+using LayeredMapWindow = PaintedMapWindow<LayeredFrontWindow>;
+using MapWindow = PaintedMapWindow<FrontWindow>;
