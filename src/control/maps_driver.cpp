@@ -1365,7 +1365,13 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
         for (std::int32_t j = 0; j < m.cells; ++j) {
             putCell(s, qMapCellInput(m.grid, layout, column, j));
             s.FirstCalcIndex = s.LastCalcIndex = m.angle;
-            runScatteringRoutine(f, m.angle, m.angle);
+            // At one angle the Debye series compared with another method is the reference less the
+            // orders there, as an angle map's column is; a map of efficiencies has no amplitude to
+            // subtract.
+            if (m.kind == QMapKind::FixedAngle)
+                stepColumn(f, m.angle, m.angle);
+            else
+                runScatteringRoutine(f, m.angle, m.angle);
             if (s.RunState == kRunStop)
                 return false;
             const std::complex<double> s1(s.AmplitudeS1(0, m.angle), s.AmplitudeS1(1, m.angle));
@@ -1505,7 +1511,7 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     auto& s = st(f);
     // The plane wave's Mie series: the window's term counts as its last cell sets them, and its
     // caption. In a beam, the beam's steps once for the map; their beam goes with the request.
-    const bool mie = !engine::debyeSumsAlone(request) && !request.light.shaped();
+    const bool mie = kinds::planeWaveOnWorkers(request.method) && !request.light.shaped();
     if (mie && !lastCellWithinLimit(f, m))
         return false;
     engine::RunRequest cellsRequest = request;
@@ -1627,7 +1633,9 @@ bool cellMap(Form1& f)
 
     s.RefractMedium = m.grid.mediumIndex;
     HeldCaption caption(f);
-    if (const auto request = mapRequestOnEngine(f))
+    // (Both comparisons ticked at once take the Mie series' efficiencies with geometrical optics'
+    // amplitudes, which no request says: the window's own cells.)
+    if (const auto request = bothComparisonsTicked(f) ? std::nullopt : mapRequestOnEngine(f))
         return cellsOnEngine(f, m, *request);
     if (!seriesOnWorkers(f))
         return cellsOnWindowThread(f, m);

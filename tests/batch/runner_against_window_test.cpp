@@ -303,6 +303,22 @@ TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
     }
 }
 
+// The maps over two parameters at one angle of the Debye series' orders compared with the Mie series
+// or with geometrical optics, or less their rays, ticked in the menus: the runner computes each
+// (none is left to the window) and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfTheComparedOrdersOrLessTheirRaysFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye",   "P, 2",      "Map: RI v. size x", "xmin, 10",
+                                         "xmax, 30", "xstep, 4", "Angle, 150",        "run",
+                                         "Map: real RI v. imag RI", "P, -3", "xmin, 0.001", "xmax, 0.01",
+                                         "xstep, 3", "Angle, 30", "run"};
+    for (const DebyeTick& c : kDebyeTicks) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner);
+    }
+}
+
 // The sun's disc as the light source, unweighted ("Inverse Wavelength" unticked: a record weighted
 // over the sun's disc is the window's to write), chosen in the window's menus and in the runner's
 // value.
