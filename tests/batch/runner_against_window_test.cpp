@@ -308,10 +308,10 @@ TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
 // (none is left to the window) and writes the window's records.
 TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfTheComparedOrdersOrLessTheirRaysFromTheMenus)
 {
-    const std::vector<std::string> items{"Debye",   "P, 2",      "Map: RI v. size x", "xmin, 10",
-                                         "xmax, 30", "xstep, 4", "Angle, 150",        "run",
-                                         "Map: real RI v. imag RI", "P, -3", "xmin, 0.001", "xmax, 0.01",
-                                         "xstep, 3", "Angle, 30", "run"};
+    // (The maps' defaults choose the Mie series: the Debye series is chosen after each map.)
+    const std::vector<std::string> items{"Map: RI v. size x", "Debye", "P, 2", "xmin, 10", "xmax, 30", "xstep, 4",
+                                         "Angle, 150", "run", "Map: real RI v. imag RI", "Debye", "P, -3",
+                                         "xmin, 0.001", "xmax, 0.01", "xstep, 3", "Angle, 30", "run"};
     for (const DebyeTick& c : kDebyeTicks) {
         SCOPED_TRACE(c.what);
         fs::remove(dir_ / "window.mut");
