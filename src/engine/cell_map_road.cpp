@@ -59,6 +59,9 @@ Series gridCell(const RunRequest& one, double x, std::complex<double> m, std::in
     g.firstComputed = g.lastComputed = angle;
     const Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, cell)
                                            : methodColumnOnWorker(one, x, m, g, control, cell);
+    // (A plane wave's cell past the term limit names the cells' range, as the other cells do.)
+    if (done == Series::Refused && !one.light.shaped() && cell.setting == "radius")
+        cell.setting = "xmax";
     if (done == Series::Complete) {
         const auto at = static_cast<std::size_t>(angle);
         s1 = at < g.s1.size() ? g.s1[at] : std::complex<double>();
@@ -284,12 +287,8 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
                                        m.s2[at])
                             : planeWaveCell(r, kind, c0.sizeParameter, index, m.angleCount, m.angleIndex, control,
                                             {m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast}, why);
-                    if (done == Series::Refused) {
+                    if (done == Series::Refused)
                         state[static_cast<std::size_t>(c)] = -1 - j;
-                        // (A cell past the term limit names the cells' range, as the others do.)
-                        if (compared && why.setting == "radius")
-                            why.setting = "xmax";
-                    }
                     if (done != Series::Complete)
                         return;
                     // The cell holds the intensities at the angle: the beam's sums form no

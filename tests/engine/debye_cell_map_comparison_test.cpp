@@ -176,6 +176,21 @@ TEST(DebyeCellMapComparison, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColu
     }
 }
 
+// A cell past the series' term limit refuses the map in the words of the maps' other cells, naming
+// the cells' range, the cell and the columns before it kept.
+TEST(DebyeCellMapComparison, ACellPastTheTermLimitIsRefusedNamingTheCellsRange)
+{
+    for (const How how : {How::Mie, How::Rays, How::LessRays}) {
+        const RunResult r =
+            engine::run(comparedCells(Graph::MapIndexSize, 1.3, 1.5, 2, 0, 10, 1e6, 4, 140, 2, 2, how));
+        ASSERT_EQ(r.outcome, Outcome::Refused);
+        EXPECT_EQ(r.reason, "Reduce radius or increase wavelength");
+        EXPECT_EQ(r.setting, "xmax");
+        EXPECT_EQ(r.cellMap.refusedColumn, 0);
+        EXPECT_GT(r.cellMap.refusedCell, 0);
+    }
+}
+
 // The maps of efficiencies have no amplitude to subtract: the comparison is not taken there, nor
 // in a Gaussian beam.
 TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngleInAPlaneWave)
