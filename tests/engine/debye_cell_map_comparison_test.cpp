@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_map_threads.h"
 #include "debye_request.h"
 #include "engine/cell_grid.h"
 #include "engine/engine.h"
@@ -152,28 +153,9 @@ TEST(DebyeCellMapComparison, EachCellOfTheOrdersLessTheirRaysIsItsDropsOrdersLes
 
 TEST(DebyeCellMapComparison, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
-    for (const How how : {How::Mie, How::Rays, How::LessRays}) {
-        RunRequest q = comparedCells(Graph::MapIndexSize, 1.3, 1.5, 6, 0, 20, 60, 5, 140, 0, 2, how);
-        q.threads = 1;
-        const RunResult one = engine::run(q);
-        ASSERT_TRUE(one.complete()) << one.reason;
-        q.threads = 8;
-        const RunResult many = engine::run(q);
-        ASSERT_TRUE(many.complete()) << many.reason;
-        ASSERT_EQ(many.cellMap.values.size(), one.cellMap.values.size());
-        for (std::size_t k = 0; k < one.cellMap.values.size(); ++k) {
-            ASSERT_EQ(many.cellMap.s1[k], one.cellMap.s1[k]) << "cell " << k;
-            ASSERT_EQ(many.cellMap.values[k].second, one.cellMap.values[k].second) << "cell " << k;
-        }
-        q.threads = 1;
-        StopAfter stop(3);
-        const RunResult stopped = engine::run(q, stop);
-        ASSERT_EQ(stopped.outcome, Outcome::Stopped);
-        EXPECT_EQ(stopped.cellMap.complete, 3);
-        for (std::int32_t i = 0; i < stopped.cellMap.complete; ++i)
-            for (std::int32_t j = 0; j < stopped.cellMap.cells; ++j)
-                ASSERT_EQ(stopped.cellMap.s1[stopped.cellMap.at(i, j)], one.cellMap.s1[one.cellMap.at(i, j)]);
-    }
+    for (const How how : {How::Mie, How::Rays, How::LessRays})
+        expectTheSameCellsOnAnyThreadCountAndStop(
+            comparedCells(Graph::MapIndexSize, 1.3, 1.5, 6, 0, 20, 60, 5, 140, 0, 2, how));
 }
 
 // A cell past the series' term limit refuses the map in the words of the maps' other cells, naming

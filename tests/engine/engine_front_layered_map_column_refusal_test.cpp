@@ -50,16 +50,7 @@ protected:
         choose("Map: angle v. wavelength");
         chooseLayeredSphere(Layers{});
         script().expectDialog(f->dialog<dlogRI_User2>().objectName(), [this](QWidget&) {
-            auto& d = f->dialog<dlogRI_User2>();
-            d.txtRI_lambda1_1.userType("0.5");
-            d.txtRI_lambda1_2.userType("0.75");
-            d.txtRI_lambda1_3.userType("1");
-            d.txtRI_lambda1_4.userType("1.25");
-            d.txtRI_1_1.userType("1.5");
-            d.txtRI_1_2.userType("0.125");
-            d.txtRI_1_3.userType("0.125");
-            d.txtRI_1_4.userType("1.5");
-            d.OKButton.userClick();
+            typeUserTable(f->dialog<dlogRI_User2>(), {"0.5", "0.75", "1", "1.25"}, {"1.5", "0.125", "0.125", "1.5"});
         });
         mnuRI_User2(*f).userClick();
         txtLambda(*f).userType("0.55");

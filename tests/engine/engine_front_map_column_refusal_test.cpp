@@ -45,16 +45,7 @@ protected:
         choose("Map: angle v. wavelength");
         chooseMethod(QString::fromStdString(method));
         script().expectDialog(f->dialog<dlogRI_User1>().objectName(), [this](QWidget&) {
-            auto& d = f->dialog<dlogRI_User1>();
-            d.txtRI_lambda1_1.userType("0.5");
-            d.txtRI_lambda1_2.userType("0.75");
-            d.txtRI_lambda1_3.userType("1");
-            d.txtRI_lambda1_4.userType("1.25");
-            d.txtRI_1_1.userType("15");
-            d.txtRI_1_2.userType("1.25");
-            d.txtRI_1_3.userType("1.25");
-            d.txtRI_1_4.userType("15");
-            d.OKButton.userClick();
+            typeUserTable(f->dialog<dlogRI_User1>(), {"0.5", "0.75", "1", "1.25"}, {"15", "1.25", "1.25", "15"});
         });
         mnuRI_User1(*f).userClick();
         txtLambda(*f).userType("0.55");

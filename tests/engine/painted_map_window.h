@@ -5,6 +5,7 @@
 // layers' window chooses its layers as the user does).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <complex>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/result.h"
 #include "front_window.h"
 #include "layered_front_window.h"
+#include "refractive/ui/refractive_dialogs.h"
 
 template <class Window>
 class PaintedMapWindow : public Window {
@@ -74,3 +76,17 @@ protected:
 
 using LayeredMapWindow = PaintedMapWindow<LayeredFrontWindow>;
 using MapWindow = PaintedMapWindow<FrontWindow>;
+
+// A user's table typed into its dialog (the sphere's or the medium's) as the user types it, the
+// four wavelengths then the four indices, and OK clicked.
+template <class Dialog>
+void typeUserTable(Dialog& d, const std::array<const char*, 4>& wavelengths, const std::array<const char*, 4>& indices)
+{
+    tk::TextBox* const boxes[] = {&d.txtRI_lambda1_1, &d.txtRI_lambda1_2, &d.txtRI_lambda1_3, &d.txtRI_lambda1_4,
+                                  &d.txtRI_1_1,       &d.txtRI_1_2,       &d.txtRI_1_3,       &d.txtRI_1_4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        boxes[k]->userType(wavelengths[k]);
+        boxes[k + 4]->userType(indices[k]);
+    }
+    d.OKButton.userClick();
+}
