@@ -82,17 +82,7 @@ protected:
     // columns before it drawn; the request handed to the engine.
     std::optional<engine::RunRequest> newPlotRefusedAtTheFourthColumn(const std::string& what)
     {
-        painted_.clear();
-        const std::size_t before = script().shown().size();
-        std::size_t drawnWhenSaid = 0;
-        script().expectMessage("Refractive index error", tk::Ok, [this, &drawnWhenSaid] { drawnWhenSaid = painted_.size(); });
-        std::optional<engine::RunRequest> handed = newPlotRequest();
-        const auto& shown = script().shown();
-        EXPECT_EQ(shown.size(), before + 1) << what << ": the messages";
-        if (shown.size() == before + 1)
-            EXPECT_EQ(shown.back().prompt.toStdString(), kRefusal) << what;
-        EXPECT_EQ(drawnWhenSaid, 3U) << what << ": the columns drawn when the refusal was said";
-        return handed;
+        return newPlotRefused(kRefusal, 3, what);
     }
 
     // The columns painted, each bit for bit the engine's map of the three wavelengths before the

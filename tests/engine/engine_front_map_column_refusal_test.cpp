@@ -75,21 +75,9 @@ protected:
         return engine::requestOf(s, data);
     }
 
-    // New plot pressed: the refusal said once, in the words and title expected, with `drawn`
-    // columns drawn then; the request handed to the engine.
     std::optional<engine::RunRequest> newPlotRefusedAtTheFourthColumn(std::size_t drawn, const std::string& what)
     {
-        painted_.clear();
-        const std::size_t before = script().shown().size();
-        std::size_t drawnWhenSaid = 0;
-        script().expectMessage("Refractive index error", tk::Ok, [this, &drawnWhenSaid] { drawnWhenSaid = painted_.size(); });
-        std::optional<engine::RunRequest> handed = newPlotRequest();
-        const auto& shown = script().shown();
-        EXPECT_EQ(shown.size(), before + 1) << what << ": the messages";
-        if (shown.size() == before + 1)
-            EXPECT_EQ(shown.back().prompt.toStdString(), kRefusal) << what;
-        EXPECT_EQ(drawnWhenSaid, drawn) << what << ": the columns drawn when the refusal was said";
-        return handed;
+        return newPlotRefused(kRefusal, drawn, what);
     }
 };
 

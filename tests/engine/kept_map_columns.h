@@ -40,6 +40,25 @@ inline void expectKeptColumns(const engine::MapColumns& kept, const engine::MapC
 // cubic is 0.171875 t^2 - 0.046875, below 0 for |t| < 0.5222 (0.8097 .. 0.9403 um): -0.046875 at
 // 0.875 um, -0.04 at 0.85 and 0.9 um, 1.5 at 0.5 and 1.25 um, 0.640625 at 0.625 um, 0.125 at 0.75
 // and 1 um.
+inline const refractive::UserTable kDipsTable{{0.5f, 0.75f, 1.0f, 1.25f}, {1.5f, 0.125f, 0.125f, 1.5f}};
+
+// The settings of the map by `method` from `lo` to `hi` nm in `steps` intervals at the wavelength
+// box's 0.55 um over 0 .. 180 degrees in steps of 1.
+inline settings::Settings wavelengthMapSettings(const char* method, const char* lo, const char* hi, const char* steps)
+{
+    settings::Settings s;
+    s.window.method = method;
+    s.window.graph = "Map: angle v. wavelength";
+    s.window.lambda = "0.55";
+    s.window.xmin = "0";
+    s.window.xmax = "180";
+    s.window.step = "1";
+    s.window.f9min = lo;
+    s.window.f9max = hi;
+    s.window.f9step = steps;
+    return s;
+}
+
 struct RefusedColumnCase {
     const char *lo, *hi, *steps;
     std::int32_t refused;  // the first column below 0; -1: none

@@ -26,19 +26,10 @@ const std::string kTail = " there.\rChange the table of the dialog \"User define
 // 0.02 i, in a coating to 0.6 um of 1.33) in the medium of the table.
 engine::RequestOf coatedMapIn(const char* lo, const char* hi, const char* steps)
 {
-    settings::Settings s;
-    s.window.method = "Coated sphere";
-    s.window.graph = "Map: angle v. wavelength";
-    s.window.lambda = "0.55";
-    s.window.xmin = "0";
-    s.window.xmax = "180";
-    s.window.step = "1";
-    s.window.f9min = lo;
-    s.window.f9max = hi;
-    s.window.f9step = steps;
+    settings::Settings s = wavelengthMapSettings("Coated sphere", lo, hi, steps);
     s.window.mediumIndex = settings::MediumIndex::User;
     engine::IndexData data;
-    data.mediumUser = {{0.5f, 0.75f, 1.0f, 1.25f}, {1.5f, 0.125f, 0.125f, 1.5f}};
+    data.mediumUser = kDipsTable;
     data.coated.coreRadius = "0.3";
     data.coated.overallRadius = "0.6";
     data.coated.core.real = "1.6";

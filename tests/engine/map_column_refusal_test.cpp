@@ -19,8 +19,6 @@ using engine::Outcome;
 using engine::RunRequest;
 using engine::RunResult;
 
-const refractive::UserTable kDips{{0.5f, 0.75f, 1.0f, 1.25f}, {1.5f, 0.125f, 0.125f, 1.5f}};
-
 const std::string kSphereTail = " there.\rChange the table of the dialog \"User defined\" (the menu Advanced > "
                                 "Refractive index > Sphere), or the map's range of wavelengths (its first and last "
                                 "value).";
@@ -40,27 +38,18 @@ struct Way {
 // (or the medium's) comes from the table.
 engine::RequestOf mapIn(const Way& way, const char* lo, const char* hi, const char* steps)
 {
-    settings::Settings s;
-    s.window.method = way.method;
-    s.window.graph = "Map: angle v. wavelength";
-    s.window.lambda = "0.55";
+    settings::Settings s = wavelengthMapSettings(way.method, lo, hi, steps);
     s.window.angle = "0.6";
-    s.window.xmin = "0";
-    s.window.xmax = "180";
-    s.window.step = "1";
-    s.window.f9min = lo;
-    s.window.f9max = hi;
-    s.window.f9step = steps;
     engine::IndexData data;
     if (way.mediumTable) {
         s.window.mediumIndex = settings::MediumIndex::User;
         s.window.sphereIndex = settings::SphereIndex::Fixed;
         s.window.refractReal = "1.5";
         s.window.refractImag = "0";
-        data.mediumUser = kDips;
+        data.mediumUser = kDipsTable;
     } else {
         s.window.sphereIndex = settings::SphereIndex::User;
-        data.sphereUser = kDips;
+        data.sphereUser = kDipsTable;
     }
     if (way.beam) {
         s.window.illumination = kinds::Illumination::Gaussian;
@@ -99,7 +88,7 @@ TEST(MapColumnRefusal, NothingPastTheRefusedColumnIsFormed)
     s.window.f9step = "4";
     s.window.sphereIndex = settings::SphereIndex::User;
     engine::IndexData data;
-    data.sphereUser = kDips;
+    data.sphereUser = kDipsTable;
     const engine::RequestOf made = engine::requestOf(s, data);
     ASSERT_TRUE(made.request) << made.reason;
     ASSERT_TRUE(made.request->map.refused);

@@ -8,6 +8,7 @@
 #include <array>
 #include <complex>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,25 @@ protected:
                 }
             }
         }
+    }
+
+    // New plot pressed: `refusal` said once in a box titled "Refractive index error", with `drawn`
+    // columns painted by then; the request handed to the engine.
+    std::optional<engine::RunRequest> newPlotRefused(const std::string& refusal, std::size_t drawn,
+                                                     const std::string& what)
+    {
+        painted_.clear();
+        const std::size_t before = this->script().shown().size();
+        std::size_t drawnWhenSaid = 0;
+        this->script().expectMessage("Refractive index error", tk::Ok,
+                                     [this, &drawnWhenSaid] { drawnWhenSaid = painted_.size(); });
+        std::optional<engine::RunRequest> handed = this->newPlotRequest();
+        const auto& shown = this->script().shown();
+        EXPECT_EQ(shown.size(), before + 1) << what << ": the messages";
+        if (shown.size() == before + 1)
+            EXPECT_EQ(shown.back().prompt.toStdString(), refusal) << what;
+        EXPECT_EQ(drawnWhenSaid, drawn) << what << ": the columns drawn when the refusal was said";
+        return handed;
     }
 
     std::vector<Painted> painted_;
