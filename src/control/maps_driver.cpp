@@ -588,8 +588,8 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
         return std::nullopt;
     // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
     // window's own road, which looks each column's indices up there. (What the index models say at
-    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; a
-    // medium refused at a column of a sphere of layers is the engine's refusal at that column.)
+    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; an
+    // index, or a coated sphere's medium, refused at a column is the engine's refusal there.)
     const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
     if (alongWavelength && !lookUpIsRefRel())
         return std::nullopt;
@@ -916,12 +916,16 @@ std::optional<engine::RunRequest> methodMapRequestOnEngine(Form1& f)
 // edited beam on to the columns after it; the series-limits dialog; the checks before its sums),
 // in column order before any column is summed, as the plane wave's map forms every column's
 // series input first: each column's beam as read there, or nothing once a column's steps stop
-// the run.
-std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h)
+// the run. A map refused at a column (its indices there) reads those before it; the columns from
+// it on, which are not summed, keep the request's beam.
+std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& f, const StepHooks& h,
+                                                                          const engine::RunRequest& request)
 {
     auto& s = st(f);
     std::vector<engine::Light::BeamDialogs> beams;
-    for (s.StepIndex = s.StepIndexFirst; s.StepIndex <= s.StepCount3; ++s.StepIndex) {
+    const std::int32_t end =
+        request.map.refused ? std::min(s.StepIndexFirst + request.map.refused->column, s.StepCount3 + 1) : s.StepCount3 + 1;
+    for (s.StepIndex = s.StepIndexFirst; s.StepIndex < end; ++s.StepIndex) {
         if (!h.parameter(f))
             return std::nullopt;
         MapStepValues v = pointOf(s);
@@ -933,6 +937,7 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
             return std::nullopt;
         beams.push_back(*beam);
     }
+    beams.resize(static_cast<std::size_t>(std::max(s.StepCount3 - s.StepIndexFirst + 1, 0)), request.light.beam);
     return beams;
 }
 
@@ -944,7 +949,7 @@ std::optional<std::vector<engine::Light::BeamDialogs>> beamsOfTheColumns(Form1& 
 bool beamImpulseOnEngine(Form1& f, const StepHooks& h, const PreparedSteps& p, const engine::RunRequest& request)
 {
     auto& s = st(f);
-    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+    std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h, request);
     if (!beams || beams->empty()) {
         s.RunState = kRunStop;
         return false;
@@ -981,7 +986,7 @@ bool methodColumnsOnEngine(Form1& f, const StepHooks& h, const engine::RunReques
     if (!request.light.shaped())
         sayLightIndexWarnings(request);
     if (request.light.shaped()) {
-        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h);
+        std::optional<std::vector<engine::Light::BeamDialogs>> beams = beamsOfTheColumns(f, h, request);
         if (!beams || beams->empty()) {
             s.RunState = kRunStop;
             return false;
@@ -1351,7 +1356,13 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
         for (std::int32_t j = 0; j < m.cells; ++j) {
             putCell(s, qMapCellInput(m.grid, layout, column, j));
             s.FirstCalcIndex = s.LastCalcIndex = m.angle;
-            runScatteringRoutine(f, m.angle, m.angle);
+            // At one angle the Debye series compared with another method is the reference less the
+            // orders there, as an angle map's column is; a map of efficiencies has no amplitude to
+            // subtract.
+            if (m.kind == QMapKind::FixedAngle)
+                stepColumn(f, m.angle, m.angle);
+            else
+                runScatteringRoutine(f, m.angle, m.angle);
             if (s.RunState == kRunStop)
                 return false;
             const std::complex<double> s1(s.AmplitudeS1(0, m.angle), s.AmplitudeS1(1, m.angle));
@@ -1491,7 +1502,7 @@ bool cellsOnEngine(Form1& f, const CellMap& m, const engine::RunRequest& request
     auto& s = st(f);
     // The plane wave's Mie series: the window's term counts as its last cell sets them, and its
     // caption. In a beam, the beam's steps once for the map; their beam goes with the request.
-    const bool mie = !engine::debyeSumsAlone(request) && !request.light.shaped();
+    const bool mie = kinds::planeWaveOnWorkers(request.method) && !request.light.shaped();
     if (mie && !lastCellWithinLimit(f, m))
         return false;
     engine::RunRequest cellsRequest = request;
@@ -1619,7 +1630,9 @@ bool cellMap(Form1& f)
 
     s.RefractMedium = m.grid.mediumIndex;
     HeldCaption caption(f);
-    if (const auto request = mapRequestOnEngine(f))
+    // (Both comparisons ticked at once take the Mie series' efficiencies with geometrical optics'
+    // amplitudes, which no request says: the window's own cells.)
+    if (const auto request = bothComparisonsTicked(f) ? std::nullopt : mapRequestOnEngine(f))
         return cellsOnEngine(f, m, *request);
     if (!seriesOnWorkers(f))
         return cellsOnWindowThread(f, m);

@@ -45,18 +45,24 @@ Axis cellColumnAxisOf(const RunRequest& r)
     return {"Refractive index of sphere", ""};
 }
 
-// A cell's sphere of size parameter x and relative index m in the request's Gaussian beam: its
-// amplitudes at the map's one angle (grid index `angle` of `angleCount` angles to 90 degrees), on
-// the worker that runs its column. Refused (the reason in `cell`) where the beam's steps refuse
+// A cell's sphere of size parameter x and relative index m through the sums of an angle graph of
+// that drop at the map's one angle (grid index `angle` of `angleCount` angles to 90 degrees), on the
+// worker that runs its column: in the request's Gaussian beam its beam's sums, in a plane wave the
+// Debye series' orders compared with the Mie series or with geometrical optics (the reference less
+// the orders), or the orders less their rays. Refused (the reason in `cell`) where the sums refuse
 // the sphere; Stopped.
-Series beamCell(const RunRequest& one, double x, std::complex<double> m, std::int32_t angleCount, std::int32_t angle,
+Series gridCell(const RunRequest& one, double x, std::complex<double> m, std::int32_t angleCount, std::int32_t angle,
                 parallel::JobControl& control, RunResult& cell, std::complex<double>& s1, std::complex<double>& s2)
 {
     AngleGrid g;
     g.angleCount = angleCount;
     g.anglePoints = 2.0 * angleCount - 1;
     g.firstComputed = g.lastComputed = angle;
-    const Series done = beamSampleAmplitudes(one, x, m, g, control, cell);
+    const Series done = one.light.shaped() ? beamSampleAmplitudes(one, x, m, g, control, cell)
+                                           : methodColumnOnWorker(one, x, m, g, control, cell);
+    // (A plane wave's cell past the term limit names the cells' range, as the other cells do.)
+    if (done == Series::Refused && !one.light.shaped() && cell.setting == "radius")
+        cell.setting = "xmax";
     if (done == Series::Complete) {
         const auto at = static_cast<std::size_t>(angle);
         s1 = at < g.s1.size() ? g.s1[at] : std::complex<double>();
@@ -255,11 +261,13 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     // refusal (its first cell that cannot be summed) is kept with its words; so is the first cell
     // of each column whose Debye orders pass 1.
     const bool beam = r.light.shaped();
+    // The orders compared with another method, or less their rays, at the map's one angle.
+    const bool compared = cellComparesDebye(r);
     RunRequest one = r;
     one.threads = 1;
     std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
     std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
-    progress.stage(debyeSumsAlone(r) ? "Debye series" : "Mie series");
+    progress.stage(debyeSumsAlone(r) || compared ? "Debye series" : "Mie series");
     const bool stopped =
         parallel::runJobs(
             m.columns,
@@ -275,17 +283,25 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
                     const std::size_t at = m.at(c, j);
                     std::optional<OrderPastTheSphere> cellPast;
                     const Series done =
-                        beam ? beamCell(one, c0.sizeParameter, index, m.angleCount, m.angleIndex, control, why, m.s1[at],
-                                        m.s2[at])
-                             : planeWaveCell(r, kind, c0.sizeParameter, index, m.angleCount, m.angleIndex, control,
-                                             {m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast}, why);
+                        beam || compared
+                            ? gridCell(one, c0.sizeParameter, index, m.angleCount, m.angleIndex, control, why, m.s1[at],
+                                       m.s2[at])
+                            : planeWaveCell(r, kind, c0.sizeParameter, index, m.angleCount, m.angleIndex, control,
+                                            {m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast}, why);
                     if (done == Series::Refused)
                         state[static_cast<std::size_t>(c)] = -1 - j;
                     if (done != Series::Complete)
                         return;
-                    // The beam's sums form no efficiencies: the cell holds the intensities alone.
-                    if (beam)
+                    // The cell holds the intensities at the angle: the beam's sums form no
+                    // efficiencies; a comparison's are the reference's, the orders less their
+                    // rays the orders'.
+                    if (beam || compared)
                         m.values[at] = control::qMapCell(kind, 0, 0, 0, c0.sizeParameter, m.s1[at], m.s2[at]);
+                    if (compared) {
+                        m.efficiencies[at] = why.efficiencies;
+                        cellPast = why.series.pastTheSphere;
+                        why = {};
+                    }
                     if (cellPast && !past[static_cast<std::size_t>(c)])
                         past[static_cast<std::size_t>(c)] = cellPast;
                 }

@@ -50,6 +50,15 @@ bool scanRefusesComparison(const RunRequest& r)
     return debyeCompared(r) && scanRefusesDebyeComparison(kinds::rowOf(r.graph).family);
 }
 
+bool cellComparesDebye(const RunRequest& r)
+{
+    const kinds::GraphRow& row = kinds::rowOf(r.graph);
+    return (debyeCompared(r) || debyeLessRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
+           kinds::isTwoParameterMap(row.family) &&
+           kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
+               kinds::ParticleCells::FixedAngle;
+}
+
 namespace {
 
 // The reference's amplitudes minus the orders' at each computed angle both hold.

@@ -666,10 +666,11 @@ bool covers(const RunRequest& r)
         return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
     // The maps over two parameters: Mie or the Debye series' ray orders alone, plane wave (their
-    // cells give the spheres).
+    // cells give the spheres); at one angle the orders also compared with another method or less
+    // their rays.
     if (cellMapRoadGraph(r.graph))
-        return (r.method == Method::Mie || debyeSumsAlone(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
-               r.light.wavelengths.size() == 1;
+        return (r.method == Method::Mie || debyeSumsAlone(r) || cellComparesDebye(r)) &&
+               r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =

@@ -126,11 +126,10 @@ bool layersOf(const settings::Settings& s, const IndexData& data, RunRequest& r,
             medium.push_back(m.medium);
             continue;
         }
-        MapRange::RefusedColumn refusal{
-            static_cast<std::int32_t>(medium.size()),
-            m.messages.empty() ? "The refractive index of the medium cannot be found at this wavelength"
-                               : m.messages.back().prompt,
-            m.messages.empty() ? "Refractive index error" : m.messages.back().title, columns ? "f9min" : "lambda"};
+        MapRange::RefusedColumn refusal =
+            refusedColumnOf(m, static_cast<std::int32_t>(medium.size()),
+                            "The refractive index of the medium cannot be found at this wavelength",
+                            columns ? "f9min" : "lambda");
         if (!columns) {
             out.reason = std::move(refusal.reason);
             out.title = std::move(refusal.title);

@@ -1,6 +1,7 @@
 // The angle maps' part of a request: the second axis from the map's boxes.
 #include "engine/request_of.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "control/map_steps.h"
@@ -88,22 +89,40 @@ bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunReq
     // index is the one the column before computed with.
     refractive::IndexSources sources = indexSourcesOf(s, data, 1);
     sources.wavelengthFrom = refractive::WavelengthFrom::MapRange;
+    const std::vector<double> columns = wavelengthsOfMap(r.map);
+    if (const auto bad = std::find_if(columns.begin(), columns.end(),
+                                      [](double lambda) { return !(lambda > 0) || !std::isfinite(lambda); });
+        bad != columns.end()) {
+        out.reason = "The wavelength must be a number greater than 0";
+        out.title = "Input error";
+        out.setting = "f9min";
+        return false;
+    }
+    const ComplexIndex boxes = r.sphere.index.front();
+    const double boxMedium = r.sphere.medium.front();
     r.light.wavelengths.clear();
     r.sphere.index.clear();
     r.sphere.medium.clear();
-    for (const double lambda : wavelengthsOfMap(r.map)) {
-        if (!(lambda > 0) || !std::isfinite(lambda)) {
-            out.reason = "The wavelength must be a number greater than 0";
-            out.title = "Input error";
-            out.setting = "f9min";
-            return false;
-        }
+    for (const double lambda : columns) {
         const refractive::IndexOutcome looked = refractive::evaluate_indices(sources, lambda);
-        keepIndexWarnings(looked, static_cast<std::int32_t>(r.light.wavelengths.size()), r);
+        const auto column = static_cast<std::int32_t>(r.light.wavelengths.size());
         if (!looked.values) {
-            refuseIndex(looked, "f9min", out);
-            return false;
+            // A column whose indices are refused ends the map there: the columns before it are
+            // computed, and what the look-up said before its refusal is said with their warnings.
+            refractive::IndexOutcome before = looked;
+            if (!before.messages.empty())
+                before.messages.pop_back();
+            keepIndexWarnings(before, column, r);
+            r.map.refused = refusedColumnOf(looked, column, "The refractive index cannot be found at this wavelength",
+                                            "f9min");
+            // (The columns from it on are not computed: they hold the last indices found, or the
+            // boxes'.)
+            r.light.wavelengths = columns;
+            r.sphere.index.resize(columns.size(), r.sphere.index.empty() ? boxes : r.sphere.index.back());
+            r.sphere.medium.resize(columns.size(), r.sphere.medium.empty() ? boxMedium : r.sphere.medium.back());
+            return true;
         }
+        keepIndexWarnings(looked, column, r);
         const refractive::IndexOutcome::Values& v = *looked.values;
         // The column computes with the sphere's index as found and the medium's as its box shows it.
         const double medium = asBoxShowsIt(v.medium);

@@ -189,11 +189,11 @@ private:
     std::atomic<std::int64_t> left_;
 };
 
-// Every column's checks in the beam, a job a column (none after a column refused): true where all
-// pass; otherwise the first refused in column order, or a stop, in `refusal`. The shapes the
+// The checks in the beam of columns 0 .. computed - 1, a job a column (none after a column
+// refused): true where all pass; otherwise the first refused in column order, or a stop, in `refusal`. The shapes the
 // checks form are offered to `kept`.
-bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progress, RunResult& refusal,
-                     KeptColumnShapes& kept)
+bool beamColumnsPass(const RunRequest& r, const MapColumns& m, std::int32_t computed, Progress& progress,
+                     RunResult& refusal, KeptColumnShapes& kept)
 {
     if (!r.map.beams.empty() && r.map.beams.size() != m.spheres.size()) {
         refusal = refused(std::move(refusal), "The beams are not those of the map's columns", "Input error", "beam");
@@ -204,7 +204,7 @@ bool beamColumnsPass(const RunRequest& r, const MapColumns& m, Progress& progres
     std::int32_t first = m.columns;
     const bool stopped =
         parallel::runJobs(
-            m.columns,
+            computed,
             [&](std::int32_t c, parallel::JobControl& control) {
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
@@ -289,15 +289,18 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
 
     m.spheres = mapColumnSpheres(r);
     m.columns = static_cast<std::int32_t>(m.spheres.size());
+    // A column whose indices were refused ends the map there: the columns before it are computed,
+    // and nothing of those from it on is formed or checked.
+    const std::int32_t computed = r.map.refused ? std::clamp(r.map.refused->column, 0, m.columns) : m.columns;
     // The Debye series' orders and the ray methods sum each column as the angle graph sums its
     // sphere; the Mie series' inputs are formed first, where a column past the term limit refuses
     // the map before any is summed.
     // (In a Gaussian beam each column is the beam's run of its sphere, as a method's column.)
     const bool mie = r.method == kinds::Method::Mie && !r.light.shaped();
     std::vector<MieSeriesInput> inputs;
-    inputs.reserve(m.spheres.size());
-    for (const control::MapStepValues& v : mie ? m.spheres : std::vector<control::MapStepValues>{}) {
-        const std::optional<MieSeriesInput> in = columnSeries(r, v, m);
+    inputs.reserve(static_cast<std::size_t>(computed));
+    for (std::int32_t c = 0; mie && c < computed; ++c) {
+        const std::optional<MieSeriesInput> in = columnSeries(r, m.spheres[static_cast<std::size_t>(c)], m);
         if (!in)
             return refused(std::move(out), "Reduce radius or increase wavelength", "Error in BHMIE sub-routine",
                            "radius");
@@ -307,7 +310,7 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // is summed, as the Mie series' inputs do in a plane wave: a column refused leaves nothing
     // half-done.
     KeptColumnShapes kept(r.light.shaped() ? m.spheres.size() : 0);
-    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, progress, refusal, kept))
+    if (RunResult refusal; r.light.shaped() && !beamColumnsPass(r, m, computed, progress, refusal, kept))
         return refusal.outcome == Outcome::Refused ? refused(std::move(out), refusal.reason, refusal.title, refusal.setting)
                                                    : stoppedBeforeItsColumns(std::move(out));
     m.parameter.resize(m.spheres.size());
@@ -322,8 +325,6 @@ RunResult mapRoad(const RunRequest& r, Progress& progress)
     // handed to the progress as they come, for a front end to take in while the run goes on.
     std::vector<std::atomic<std::uint8_t>> whole(m.spheres.size());
     std::int32_t wholeFromFirst = 0;
-    // A column whose indices were refused ends the map there: the columns before it are computed.
-    const std::int32_t computed = r.map.refused ? std::clamp(r.map.refused->column, 0, m.columns) : m.columns;
     const bool growsWithSize =
         r.method == kinds::Method::Debye || kinds::isLayeredSphere(r.method) || r.light.shaped();
     CostedParts columnsDone(columnCosts(m, inputs, growsWithSize, computed));

@@ -428,12 +428,20 @@ void lightWarningsAtTheBox(const settings::Settings& s, const IndexData& data, d
 
 } // namespace
 
+MapRange::RefusedColumn refusedColumnOf(const refractive::IndexOutcome& looked, std::int32_t column,
+                                        const char* otherwise, const char* setting)
+{
+    return {column, looked.messages.empty() ? otherwise : looked.messages.back().prompt,
+            looked.messages.empty() ? "Refractive index error" : looked.messages.back().title, setting};
+}
+
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out)
 {
-    out.reason = looked.messages.empty() ? "The refractive index cannot be found at this wavelength"
-                                         : looked.messages.back().prompt;
-    out.title = looked.messages.empty() ? "Refractive index error" : looked.messages.back().title;
-    out.setting = setting;
+    MapRange::RefusedColumn why =
+        refusedColumnOf(looked, 0, "The refractive index cannot be found at this wavelength", setting);
+    out.reason = std::move(why.reason);
+    out.title = std::move(why.title);
+    out.setting = std::move(why.setting);
 }
 
 RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable)

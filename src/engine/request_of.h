@@ -71,6 +71,11 @@ refractive::WavelengthFrom wavelengthsFrom(kinds::Graph graph, bool white);
 // own where the look-up said nothing; `setting` is the setting it concerns.
 void refuseIndex(const refractive::IndexOutcome& looked, const char* setting, RequestOf& out);
 
+// The same refusal at column `column` of a map, whose columns before it are computed (a message of
+// our own `otherwise` where the look-up said nothing).
+MapRange::RefusedColumn refusedColumnOf(const refractive::IndexOutcome& looked, std::int32_t column,
+                                        const char* otherwise, const char* setting);
+
 // The most wavelengths white light takes.
 inline constexpr std::int32_t kMostWavelengths = 2000;
 
@@ -137,8 +142,9 @@ std::vector<double> wavelengthsOfMap(const MapRange& map);
 // The map against wavelength: the columns' wavelengths (`light.wavelengths`) with the sphere's
 // index and the medium's at each, looked up column after column as the window's boxes pass them
 // on (the sphere's as found, the medium's and the next column's boxes as the boxes show them).
-// False, with the reason in `out` (setting "f9min"), where a column's index has no value. Other
-// requests are left as they are.
+// The first column whose index has no value is `map.refused` (the columns before it are computed);
+// false, with the reason in `out` (setting "f9min"), where a column's wavelength is not above 0.
+// Other requests are left as they are.
 bool mapWavelengthsOf(const settings::Settings& s, const IndexData& data, RunRequest& r, RequestOf& out);
 
 // The two-angle contour: its dialog's bands and ranges (`s.twoAngle`) into `r.contour`. False, with

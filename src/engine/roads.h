@@ -318,5 +318,9 @@ Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<doubl
 bool scanComparesDebye(const RunRequest& r);
 // Whether a scan refuses the comparison: the graphs of efficiencies, g and albedo.
 bool scanRefusesComparison(const RunRequest& r);
+// Whether a map over two parameters at one angle (RI v. size x, real RI v. imag RI) sums the Debye
+// series' orders compared with another method, or less their rays, in a plane wave: each cell the
+// angle graph's sums of its drop at that angle.
+bool cellComparesDebye(const RunRequest& r);
 
 } // namespace engine

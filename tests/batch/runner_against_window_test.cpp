@@ -354,6 +354,22 @@ TEST_F(RunnerAgainstWindow, TheAngleMapsOfTheComparedOrdersFromTheMenus)
     }
 }
 
+// The maps over two parameters at one angle of the Debye series' orders compared with the Mie series
+// or with geometrical optics, or less their rays, ticked in the menus: the runner computes each
+// (none is left to the window) and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfTheComparedOrdersOrLessTheirRaysFromTheMenus)
+{
+    // (The maps' defaults choose the Mie series: the Debye series is chosen after each map.)
+    const std::vector<std::string> items{"Map: RI v. size x", "Debye", "P, 2", "xmin, 10", "xmax, 30", "xstep, 4",
+                                         "Angle, 150", "run", "Map: real RI v. imag RI", "Debye", "P, -3",
+                                         "xmin, 0.001", "xmax, 0.01", "xstep, 3", "Angle, 30", "run"};
+    for (const DebyeTick& c : kDebyeTicks) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner);
+    }
+}
+
 // Both comparisons ticked on the angle graphs (the bow, and the orders 0 .. 3 over 0 .. 180 degrees)
 // and the intensity against radius: the runner's records (method line, efficiencies, intensities)
 // are the window's.

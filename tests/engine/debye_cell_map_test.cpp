@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_map_threads.h"
 #include "debye_request.h"
 #include "engine/cell_grid.h"
 #include "engine/engine.h"
@@ -136,29 +137,8 @@ TEST(DebyeCellMap, OrdersEfficienciesAreThoseOfEachDropAlone)
 
 TEST(DebyeCellMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
-    for (const Graph g : {Graph::MapQIndexSize, Graph::MapIndexSize}) {
-        RunRequest q = debyeOf(cells(g, 1.3, 1.5, 6, 0.01, 2, 30, 6, 140), 0, 3);
-        q.threads = 1;
-        const RunResult one = engine::run(q);
-        ASSERT_TRUE(one.complete()) << one.reason;
-        q.threads = 8;
-        const RunResult many = engine::run(q);
-        ASSERT_TRUE(many.complete()) << many.reason;
-        ASSERT_EQ(many.cellMap.values.size(), one.cellMap.values.size());
-        for (std::size_t k = 0; k < one.cellMap.values.size(); ++k) {
-            ASSERT_EQ(many.cellMap.values[k].first, one.cellMap.values[k].first) << "cell " << k;
-            ASSERT_EQ(many.cellMap.values[k].second, one.cellMap.values[k].second) << "cell " << k;
-        }
-        q.threads = 1;
-        StopAfter stop(3);
-        const RunResult stopped = engine::run(q, stop);
-        ASSERT_EQ(stopped.outcome, Outcome::Stopped);
-        EXPECT_EQ(stopped.cellMap.complete, 3);
-        for (std::int32_t i = 0; i < stopped.cellMap.complete; ++i)
-            for (std::int32_t j = 0; j < stopped.cellMap.cells; ++j)
-                ASSERT_EQ(stopped.cellMap.values[stopped.cellMap.at(i, j)].first,
-                          one.cellMap.values[one.cellMap.at(i, j)].first);
-    }
+    for (const Graph g : {Graph::MapQIndexSize, Graph::MapIndexSize})
+        expectTheSameCellsOnAnyThreadCountAndStop(debyeOf(cells(g, 1.3, 1.5, 6, 0.01, 2, 30, 6, 140), 0, 3));
 }
 
 // What the window's Debye routine says at a cell, the map says in its words, naming the cell.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "layered_map_window.h"
+#include "painted_map_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtF9_max.h"
 #include "mainwindow/controls/txtF9_min.h"
@@ -50,16 +50,7 @@ protected:
         choose("Map: angle v. wavelength");
         chooseLayeredSphere(Layers{});
         script().expectDialog(f->dialog<dlogRI_User2>().objectName(), [this](QWidget&) {
-            auto& d = f->dialog<dlogRI_User2>();
-            d.txtRI_lambda1_1.userType("0.5");
-            d.txtRI_lambda1_2.userType("0.75");
-            d.txtRI_lambda1_3.userType("1");
-            d.txtRI_lambda1_4.userType("1.25");
-            d.txtRI_1_1.userType("1.5");
-            d.txtRI_1_2.userType("0.125");
-            d.txtRI_1_3.userType("0.125");
-            d.txtRI_1_4.userType("1.5");
-            d.OKButton.userClick();
+            typeUserTable(f->dialog<dlogRI_User2>(), {"0.5", "0.75", "1", "1.25"}, {"1.5", "0.125", "0.125", "1.5"});
         });
         mnuRI_User2(*f).userClick();
         txtLambda(*f).userType("0.55");
@@ -91,17 +82,7 @@ protected:
     // columns before it drawn; the request handed to the engine.
     std::optional<engine::RunRequest> newPlotRefusedAtTheFourthColumn(const std::string& what)
     {
-        painted_.clear();
-        const std::size_t before = script().shown().size();
-        std::size_t drawnWhenSaid = 0;
-        script().expectMessage("Refractive index error", tk::Ok, [this, &drawnWhenSaid] { drawnWhenSaid = painted_.size(); });
-        std::optional<engine::RunRequest> handed = newPlotRequest();
-        const auto& shown = script().shown();
-        EXPECT_EQ(shown.size(), before + 1) << what << ": the messages";
-        if (shown.size() == before + 1)
-            EXPECT_EQ(shown.back().prompt.toStdString(), kRefusal) << what;
-        EXPECT_EQ(drawnWhenSaid, 3U) << what << ": the columns drawn when the refusal was said";
-        return handed;
+        return newPlotRefused(kRefusal, 3, what);
     }
 
     // The columns painted, each bit for bit the engine's map of the three wavelengths before the

@@ -13,7 +13,7 @@
 
 #include "control/services.h"
 #include "engine/engine.h"
-#include "layered_map_window.h"
+#include "painted_map_window.h"
 #include "mainwindow/controls/index_menu.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtF9_max.h"

@@ -26,6 +26,7 @@
 #include "mainwindow/controls/cmdNewPlot.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/index_menu.h"
+#include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuPlaneWave.h"
@@ -71,6 +72,7 @@ struct AngleMap {
     // ("GO-Debye"), ticked in the hidden menu (none where empty); "both" as a value set apart from
     // the menus may hold them.
     std::string comparison = "";
+    bool lessRays = false;  // the Debye series' orders less their rays ("Surface wave subtraction")
     // A Gaussian beam chosen, its dialog's waist centre x0, y0, z0 and half-width w0 as typed.
     std::optional<std::array<std::string, 4>> beam{};
     bool central = false;  // the Debye series' central beam ticked (in a beam)
@@ -132,8 +134,11 @@ protected:
         chooseMethod(QString::fromStdString(c.method));
         if (!c.rays.empty())
             cboRays(*f).userType(QString::fromStdString(c.rays));
+        // (The maps over two parameters ask no partial waves' dialog before their cells.)
         if (!c.comparison.empty())
-            tickComparison(c.comparison);
+            tickComparison(c.comparison,
+                           !kinds::isTwoParameterMap(kinds::rowOf(*kinds::graphOfText(c.graph)).family));
+        mnuSWsub(*f).setChecked(c.lessRays);
         if (c.beam)
             chooseTheBeam((*c.beam)[0], (*c.beam)[1], (*c.beam)[2], (*c.beam)[3]);
         if (mnuCentralBeam(*f).checked() != c.central)
@@ -186,6 +191,7 @@ protected:
             w.rays = c.rays;
         w.mieDebye = c.comparison == "Mie - Debye" || c.comparison == "both";
         w.goDebye = c.comparison == "GO-Debye" || c.comparison == "both";
+        w.surfaceWaveSubtraction = c.lessRays;
         w.sizeUnit = settings::SizeUnit::Radius;
         w.radius = c.radius;
         w.lambda = c.lambda;
@@ -398,8 +404,9 @@ protected:
     }
 
     // The comparison ticked alone in the hidden menu (the expert mode shows it), and the partial
-    // waves' dialog the hidden menu's Debye runs ask first answered with the whole series.
-    void tickComparison(const std::string& comparison)
+    // waves' dialog the hidden menu's Debye runs ask first (where `asksPartialWaves`) answered with
+    // the whole series.
+    void tickComparison(const std::string& comparison, bool asksPartialWaves = true)
     {
         if (!mnuHidden(*f).visible())
             for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
@@ -412,7 +419,8 @@ protected:
         // (Each item unticks the other: both only as a value holds them.)
         if (comparison == "both")
             mnuMieDebye(*f).setChecked(true);
-        script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
+        if (asksPartialWaves)
+            script().expectDialog("dlogPartial", [this](QWidget&) { f->dialog<dlogPartial>().OKButton.userClick(); });
     }
 
     // Every cell of the engine's map painted by the window, column after column, bit for bit.
@@ -967,6 +975,56 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
                 EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
                 EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
             }
+        }
+    }
+}
+
+// The maps over two parameters at one angle by the Debye series' orders compared with the Mie series
+// or with geometrical optics, and less their rays: the request of the value, every cell painted the
+// engine's; and compared with the Mie series the window's own routines on the cells of the last
+// column (the orders' routine, the reference's pass, the reference less the orders), the steps its
+// own cells take, give the engine's amplitudes there, bit for bit.
+TEST_F(EngineFrontMaps, ComparedMapsOverTwoParametersAtOneAngleAreTheEnginesAndTheRoutines)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Mie - Debye, the rainbow at 138 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "10", .xmax = "40", .step = "6", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "2", .comparison = "Mie - Debye"}},
+        {"GO-Debye, the orders 0 .. 3 over real and imaginary index at 30 degrees",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.01", .step = "3", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "15", .angle = "30", .method = "Debye", .rays = "-3",
+          .comparison = "GO-Debye"}},
+        {"the rainbow's order less its rays at 150 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "100", .xmax = "300", .step = "4", .f9min = "1.33", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "150", .method = "Debye", .rays = "2", .lessRays = true}},
+    };
+    for (const auto& [what, c] : maps) {
+        expectSameCellMap(c, what);
+        const engine::RequestOf made = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(made.request) << what << ": " << made.reason;
+        EXPECT_TRUE(engine::covers(*made.request)) << what;
+        // (Called here, outside a run, the window's ray routines and its subtraction of the rays do
+        // not give the cells its run gives; the cells it paints are the engine's, above.)
+        if (c.comparison != "Mie - Debye")
+            continue;
+        const engine::RunResult run = engine::run(*made.request);
+        ASSERT_TRUE(run.complete()) << what << ": " << run.reason;
+        const engine::CellMapCells& m = run.cellMap;
+        const std::int32_t angle = m.angleIndex;
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const control::QMapCellInput drop = engine::cellSphereOf(run.request, m.parameter.back(), j);
+            f->SizeParameter = drop.sizeParameter;
+            f->RelIndexRe = drop.relIndexRe;
+            f->RelIndexIm = drop.relIndexIm;
+            f->FirstCalcIndex = f->LastCalcIndex = angle;
+            control::runScatteringRoutine(*f, angle, angle);
+            control::debyeReferencePass(*f, angle, angle);
+            control::subtractDebyeOrders(*f, angle, angle);
+            const std::size_t at = m.at(m.columns - 1, j);
+            EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
+                << what << " cell " << j;
+            EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
+                << what << " cell " << j;
         }
     }
 }

@@ -929,6 +929,16 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
         Settings s;
         c.choose(s);
         const engine::RequestOf got = engine::requestOf(s, {});
+        // A map's column is refused in its request, the columns before it computed (here none).
+        if (c.setting == "f9min") {
+            ASSERT_TRUE(got.request && got.request->map.refused) << c.what << ": " << got.reason;
+            const engine::MapRange::RefusedColumn& at = *got.request->map.refused;
+            EXPECT_EQ(at.column, 0) << c.what;
+            EXPECT_EQ(at.reason, c.reason) << c.what;
+            EXPECT_EQ(at.title, "Refractive index error") << c.what;
+            EXPECT_EQ(at.setting, c.setting) << c.what;
+            continue;
+        }
         EXPECT_FALSE(got.request) << c.what;
         EXPECT_EQ(got.reason, c.reason) << c.what;
         EXPECT_EQ(got.title, "Refractive index error") << c.what;

@@ -227,3 +227,34 @@ def test_the_beam_s_convergence_maps_of_a_map_are_its_last_cell_s_drop_s(method,
         assert not maps[:, 1:, :].any()
         at = int(np.searchsorted(drop.curves[0].x, 140.0))
         assert c.values[-1, -1, 0] == pytest.approx(drop.curves[0].y[at], rel=1e-9)
+
+
+@pytest.mark.parametrize("comparison", ["mie", "geometrical optics", "less the rays"])
+def test_a_compared_map_at_one_angle_is_the_reference_less_the_orders_of_each_sphere(comparison):
+    # The first rainbow's order at 150 degrees compared with the Mie series or with Young's modified
+    # ray sums of the same order, or less its rays (within the two ray kernels' rounding): each cell
+    # from the module's own calls for its sphere alone.
+    columns = arcolux.MapRange(min=1.33, max=1.36, steps=3, fixed=0.0)
+    rows = arcolux.CellRange(min=30, max=90, steps=3, angle=150)
+    request = arcolux.request("Map: RI v. size x", method="Debye", ray_orders=[2], map=columns, cells=rows,
+                              n_medium=1.0)
+    if comparison == "less the rays":
+        request.subtract_geometrical_optics = True
+    else:
+        request.debye_comparison = comparison
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    c = result.cell_map
+    orders = arcolux.debye_amplitudes(c.relative_index, c.size_parameter, [150.0], [2])
+    if comparison == "mie":
+        reference = arcolux.amplitudes(c.relative_index, c.size_parameter, [150.0])
+    else:
+        reference = arcolux.ray_optics_amplitudes(c.relative_index, c.size_parameter, [150.0], [2],
+                                                  method="young_mod")
+    sign = -1 if comparison == "less the rays" else 1
+    want = sign * (reference.s1[..., 0] - orders.s1[..., 0])
+    scale = np.abs(reference.s1[..., 0]) + np.abs(orders.s1[..., 0])
+    tolerance = 1e-5 if comparison == "less the rays" else 1e-9
+    assert np.all(np.abs(c.s1 - want) <= tolerance * scale)
+    assert c.values[..., 0] == pytest.approx(np.abs(c.s1) ** 2, rel=1e-12)

@@ -1,19 +1,25 @@
 #pragma once
-// The real window of the front-end checks of a sphere of layers' angle maps: every column the
-// window paints recorded as it is painted (its step, the cells of row 1 of the white-light tables
-// and the amplitudes), to be held against an engine's map.
+// The real window of the front-end checks of the angle maps: every column the window paints
+// recorded as it is painted (its step, the cells of row 1 of the white-light tables and the
+// amplitudes), to be held against an engine's map. `Window` is the fixture it extends (a sphere of
+// layers' window chooses its layers as the user does).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <complex>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "control/services.h"
 #include "engine/result.h"
+#include "front_window.h"
 #include "layered_front_window.h"
+#include "refractive/ui/refractive_dialogs.h"
 
-class LayeredMapWindow : public LayeredFrontWindow {
+template <class Window>
+class PaintedMapWindow : public Window {
 protected:
     struct Painted {
         std::int32_t step = 0;
@@ -23,7 +29,7 @@ protected:
 
     void SetUp() override
     {
-        LayeredFrontWindow::SetUp();
+        Window::SetUp();
         auto& svc = control::services();
         paint_ = svc.PlotBow;
         svc.PlotBow = [this](Form1& w) {
@@ -41,7 +47,7 @@ protected:
     void TearDown() override
     {
         control::resetServices();
-        LayeredFrontWindow::TearDown();
+        Window::TearDown();
     }
 
     // One column painted for each of the map's, in step order, each holding the map's amplitudes,
@@ -65,6 +71,42 @@ protected:
         }
     }
 
+    // New plot pressed: `refusal` said once in a box titled "Refractive index error", with `drawn`
+    // columns painted by then; the request handed to the engine.
+    std::optional<engine::RunRequest> newPlotRefused(const std::string& refusal, std::size_t drawn,
+                                                     const std::string& what)
+    {
+        painted_.clear();
+        const std::size_t before = this->script().shown().size();
+        std::size_t drawnWhenSaid = 0;
+        this->script().expectMessage("Refractive index error", tk::Ok,
+                                     [this, &drawnWhenSaid] { drawnWhenSaid = painted_.size(); });
+        std::optional<engine::RunRequest> handed = this->newPlotRequest();
+        const auto& shown = this->script().shown();
+        EXPECT_EQ(shown.size(), before + 1) << what << ": the messages";
+        if (shown.size() == before + 1)
+            EXPECT_EQ(shown.back().prompt.toStdString(), refusal) << what;
+        EXPECT_EQ(drawnWhenSaid, drawn) << what << ": the columns drawn when the refusal was said";
+        return handed;
+    }
+
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
 };
+
+using LayeredMapWindow = PaintedMapWindow<LayeredFrontWindow>;
+using MapWindow = PaintedMapWindow<FrontWindow>;
+
+// A user's table typed into its dialog (the sphere's or the medium's) as the user types it, the
+// four wavelengths then the four indices, and OK clicked.
+template <class Dialog>
+void typeUserTable(Dialog& d, const std::array<const char*, 4>& wavelengths, const std::array<const char*, 4>& indices)
+{
+    tk::TextBox* const boxes[] = {&d.txtRI_lambda1_1, &d.txtRI_lambda1_2, &d.txtRI_lambda1_3, &d.txtRI_lambda1_4,
+                                  &d.txtRI_1_1,       &d.txtRI_1_2,       &d.txtRI_1_3,       &d.txtRI_1_4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        boxes[k]->userType(wavelengths[k]);
+        boxes[k + 4]->userType(indices[k]);
+    }
+    d.OKButton.userClick();
+}
