@@ -1630,9 +1630,7 @@ bool cellMap(Form1& f)
 
     s.RefractMedium = m.grid.mediumIndex;
     HeldCaption caption(f);
-    // (Both comparisons ticked at once take the Mie series' efficiencies with geometrical optics'
-    // amplitudes, which no request says: the window's own cells.)
-    if (const auto request = bothComparisonsTicked(f) ? std::nullopt : mapRequestOnEngine(f))
+    if (const auto request = mapRequestOnEngine(f))
         return cellsOnEngine(f, m, *request);
     if (!seriesOnWorkers(f))
         return cellsOnWindowThread(f, m);
