@@ -205,7 +205,7 @@ EXCEPTIONS = [
     # names it once, where a row would hold a routine of one method only.
     ('control/method_dispatch.cpp', 'runScatteringRoutine|rayRoutineOnEngine',
      "the table of each method's own routine, and of each ray method's around the engine's run"),
-    ('engine/engine.cpp', 'covers|scanLeftToWindow|angleRoadGraph|run|runRoad|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method (and of the scans it leaves to the window), and its dispatch to them"),
+    ('engine/engine.cpp', 'covers|angleRoadGraph|run|runRoad|gaussianBeamSeries', "the engine's table of the roads it has, by graph and method, and its dispatch to them"),
     ('engine/white_light_road.cpp', 'whiteLightCovers|raysUnderWhiteLight|ownRunAtEachWavelength',
      "white light's road of its own, by graph and method"),
     ('engine/white_light_road.cpp', 'stageOf', "each series' own stage of progress"),

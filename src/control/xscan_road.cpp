@@ -538,8 +538,7 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
         !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);
-    // (The cases the engine leaves to the window's own points are named by the engine.)
-    if (!r || !r->request || engine::scanLeftToWindow(*r->request))
+    if (!r || !r->request)
         return std::nullopt;
     if (run.sizes == settings::Sizes::Disperse && r->request->distribution.samples.empty())
         return std::nullopt;

@@ -575,16 +575,6 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
 
 } // namespace
 
-bool scanLeftToWindow(const RunRequest& r)
-{
-    const kinds::GraphFamily family = kinds::rowOf(r.graph).family;
-    const bool efficiencyImpulse = kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse;
-    const bool scanned = kinds::isXScan(family) && kinds::scannedOf(r.graph) != kinds::Scanned::None;
-    if ((!scanned && !efficiencyImpulse) || refusedWhateverTheNumbers(r))
-        return false;
-    return false;
-}
-
 bool covers(const RunRequest& r)
 {
     if (refusedWhateverTheNumbers(r))

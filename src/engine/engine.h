@@ -18,11 +18,6 @@ RunResult run(const RunRequest& request);
 // has). A front end hands the engine what it covers; the rest is refused by run().
 bool covers(const RunRequest& request);
 
-// The scans against an x quantity whose points the window's own loop computes, the only ones
-// covers() declines: the Debye series' efficiencies' response in time, and the Debye series
-// compared with another method in a Gaussian beam. The window runs its own points for these and hands the engine every other scan.
-bool scanLeftToWindow(const RunRequest& request);
-
 // The reason run() gives a request it does not cover (the title "Option not available", the
 // setting "method"): the window computes those on its own roads, which a front end without a
 // window can say in its own words.

@@ -96,7 +96,6 @@ TEST(DebyeBeamScanComparison, EachPointIsTheReferenceInTheBeamLessTheOrdersInThe
         SCOPED_TRACE(with == DebyeComparison::Mie ? "Mie - Debye" : "GO-Debye");
         const RunRequest radius = comparedScan(Graph::IntensityRadius, with, 2, 3, 0.25);
         ASSERT_TRUE(engine::covers(radius));
-        ASSERT_FALSE(engine::scanLeftToWindow(radius));
         expectEachPointTheDifference(radius, engine::run(radius), 5, [](std::int32_t i) {
             return DropAt{2 + (i - 1) * 0.25, 0.65, {1.5, 0.001}, 1.333};
         });
@@ -139,7 +138,6 @@ TEST(DebyeBeamScanComparison, TheConvergenceGraphRefusesTheComparisonInTheBeam)
 {
     const RunRequest r = comparedScan(Graph::Convergence, DebyeComparison::Mie, 1, 100, 1);
     EXPECT_TRUE(engine::covers(r));
-    EXPECT_FALSE(engine::scanLeftToWindow(r));
     const RunResult refused = engine::run(r);
     EXPECT_EQ(refused.outcome, Outcome::Refused);
     EXPECT_EQ(refused.reason, engine::kScanComparisonReason);

@@ -70,7 +70,6 @@ RunRequest requestOf(const Choice& c)
 RunResult completeRun(const RunRequest& r)
 {
     EXPECT_TRUE(engine::covers(r)) << engine::describe(r);
-    EXPECT_FALSE(engine::scanLeftToWindow(r));
     RunResult result = engine::run(r);
     EXPECT_TRUE(result.complete()) << result.reason;
     return result;
@@ -216,7 +215,6 @@ TEST(DebyeEfficiencyImpulse, AComparisonIsRefusedAsOnTheOtherGraphsOfEfficiencie
         SCOPED_TRACE(setting);
         const RunRequest r = requestOf(c);
         EXPECT_TRUE(engine::covers(r));
-        EXPECT_FALSE(engine::scanLeftToWindow(r));
         const RunResult refused = engine::run(r);
         EXPECT_EQ(refused.outcome, Outcome::Refused);
         EXPECT_EQ(refused.reason, engine::kScanComparisonReason);

@@ -1,8 +1,7 @@
-// What the window still computes on its own roads, over random settings values built with no
-// window: every request of the two-angle contour, of white light on the angle graphs and of a Lee
-// diagram is the engine's, and every request of a scan against an x quantity is either the engine's
-// or one of the cases scanLeftToWindow names (never both), so that a case is neither lost when the
-// window's own points are pruned nor computed twice.
+// What the window once computed on its own roads, over random settings values built with no
+// window: every request of the two-angle contour, of white light on the angle graphs, of a Lee
+// diagram and of a scan against an x quantity is the engine's, so that no case is lost when the
+// window's own points are pruned.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -98,27 +97,37 @@ TEST(LeftToWindow, EveryContourIsTheEngines)
         EXPECT_GT(made, kSeeds / 2);
 }
 
-TEST(LeftToWindow, EveryScanIsTheEnginesOrANamedCaseOfTheWindows)
+TEST(LeftToWindow, EveryScanIsTheEngines)
 {
     const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
         return kinds::isXScan(kinds::rowOf(g).family) && g != kinds::Graph::DebyeAnalysis;
     });
     ASSERT_GT(graphs.size(), 20u);
-    unsigned made = 0, left = 0;
+    unsigned made = 0, matrix = 0, rayEfficiencies = 0, debyeResponse = 0, comparedInABeam = 0;
     forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
         const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
         if (!r.request)
             return;
+        const engine::RunRequest& q = *r.request;
         ++made;
-        const bool covered = engine::covers(*r.request), window = engine::scanLeftToWindow(*r.request);
-        left += window ? 1 : 0;
-        EXPECT_NE(covered, window) << (covered ? "both the engine's and the window's" : "nobody's") << "\n"
-                                   << engine::describe(*r.request);
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const kinds::GraphFamily family = kinds::rowOf(q.graph).family;
+        const bool debye = q.method == kinds::Method::Debye;
+        matrix += kinds::curvesOf(q.graph) == kinds::Curves::Matrix ? 1 : 0;
+        rayEfficiencies += !debye && q.method != kinds::Method::Mie && !kinds::intensityAtFixedAngle(family) ? 1 : 0;
+        debyeResponse += debye && kinds::efficiencyOf(q.graph) == kinds::Efficiency::Impulse ? 1 : 0;
+        comparedInABeam += debye && q.debye.comparison != engine::DebyeComparison::None &&
+                                   q.light.illumination == kinds::Illumination::Gaussian
+                               ? 1
+                               : 0;
     });
     if (!::testing::Test::HasFailure())
         EXPECT_GT(made, kSeeds / 2);
-    // The window's cases are met, so that the walk would see one lost.
-    EXPECT_GT(left, 0u);
+    // The cases the window's own points once computed are met, so that the walk would see one lost.
+    EXPECT_GT(matrix, 0u);
+    EXPECT_GT(rayEfficiencies, 0u);
+    EXPECT_GT(debyeResponse, 0u);
+    EXPECT_GT(comparedInABeam, 0u);
 }
 
 // The contour's spheres are its dialog's, lit by the wavelength box's plane wave: a beam, a size
