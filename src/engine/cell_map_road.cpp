@@ -218,6 +218,25 @@ control::MapSeries cellMapSeriesOf(const RunRequest& r)
     return s;
 }
 
+namespace {
+
+// The map's last cell: its efficiencies and sphere, and under the beam's convergence maps its
+// records with the limits of its sums (`last`, its run), as the angle graph of that cell's drop
+// records them.
+void keepTheLastCell(const RunRequest& r, const control::QMapGrid& grid, const control::QMapLayout& layout,
+                     RunResult& last, RunResult& out)
+{
+    CellMapCells& m = out.cellMap;
+    out.efficiencies = m.efficiencies.back();
+    m.lastCell = control::qMapCellInput(grid, layout, m.parameter.back(), m.cells - 1);
+    if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None) {
+        out.beamMaps = std::move(last.beamMaps);
+        out.beam = std::move(last.beam);
+    }
+}
+
+} // namespace
+
 RunResult cellMapRoad(const RunRequest& r, Progress& progress)
 {
     RunResult out;
@@ -330,17 +349,8 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
         out.reason = "The calculation was stopped";
         return out;
     }
-    if (cells > 0) {
-        out.efficiencies = m.efficiencies.back();
-        m.lastCell = control::qMapCellInput(grid, layout, m.parameter.back(), m.cells - 1);
-        // The beam's convergence maps: the last cell's records, with the limits of its sums, as the
-        // angle graph of that cell's drop records them.
-        if (beam && r.light.beam.map != Light::Beam::Map::None) {
-            RunResult& last = refusals.back();
-            out.beamMaps = std::move(last.beamMaps);
-            out.beam = std::move(last.beam);
-        }
-    }
+    if (cells > 0)
+        keepTheLastCell(r, grid, layout, refusals.back(), out);
     progress.fraction(1);
     return out;
 }
