@@ -400,10 +400,13 @@ TEST(EfficiencyImpulseRoad, RefusalsNameTheirSetting)
     RunRequest mapsBand = efficiencyRequest();
     mapsBand.impulse.n = 512;
     EXPECT_EQ(engine::run(mapsBand).outcome, Outcome::Refused);
-    // A ray or approximation method forms its intensity at the fixed angle alone: the window's.
+    // A ray or approximation method that forms no efficiencies is refused in the rule's words.
     RunRequest rays = efficiencyRequest();
     rays.method = kinds::Method::Airy;
-    EXPECT_FALSE(engine::covers(rays));
+    EXPECT_TRUE(engine::covers(rays));
+    const RunResult airy = engine::run(rays);
+    EXPECT_EQ(airy.outcome, Outcome::Refused);
+    EXPECT_EQ(airy.setting, "method") << airy.reason;
 }
 
 } // namespace
