@@ -79,6 +79,9 @@ struct ScanColumns {
     // The second set: the degree of polarisation of the intensities (perp), the power graph's
     // powers (W).
     std::vector<double> plotPerp, plotPara, plotUnpol;
+    // The intensity graphs against size with the phases asked for: the phases (degrees) of S1, S2
+    // and (S1 + S2) / 2 at the fixed angle, the lower panel of "Intensity + Phase"; else empty.
+    std::vector<double> phasePerp, phasePara, phaseUnpol;
     // The intensity graphs: S1 and S2 at the fixed angle (against the size parameter, per unit of
     // cross-section).
     std::vector<std::complex<double>> s1, s2;

@@ -330,12 +330,19 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
     if (!kinds::intensityAtFixedAngle(codes.family) || !kinds::isAgainstSize(codes.family, codes.variant) || power)
         return;
     if (r.curves.phases) {
+        for (auto* v : {&c.phasePerp, &c.phasePara, &c.phaseUnpol})
+            v->assign(c.x.size(), 0.0);
+        for (std::int32_t i = c.first; i <= c.complete; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const control::AngleValues v = control::angleValues(c.s1[k], c.s2[k], false, true);
+            c.phasePerp[k] = v.perp2;
+            c.phasePara[k] = v.para2;
+            c.phaseUnpol[k] = v.unpol2;
+        }
         const char* names[] = {"Phase of S1", "Phase of S2", "Phase of (S1 + S2) / 2"};
+        const std::vector<double>* phases[] = {&c.phasePerp, &c.phasePara, &c.phaseUnpol};
         for (int k = 0; k < 3; ++k)
-            curve(names[k], [&](std::size_t i) {
-                const control::AngleValues v = control::angleValues(c.s1[i], c.s2[i], false, true);
-                return k == 0 ? v.perp2 : k == 1 ? v.para2 : v.unpol2;
-            });
+            curve(names[k], [&](std::size_t i) { return (*phases[k])[i]; });
     } else if (r.curves.polarisation) {
         curve("Degree of polarisation", [&](std::size_t i) { return c.plotPerp[i]; });
     }

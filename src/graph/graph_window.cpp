@@ -652,7 +652,7 @@ void shownGraphLimits(Form1& f)
     }
     f.RedrawCurves = replottedCurves(f, f.RedrawCurves, &f.RedrawAside);
     // "Automatic" fits every curve the graph shows, not only the last calculation's.
-    const std::optional<graph::Extremes> e = graph::curvesExtremes(f.RedrawCurves);
+    const std::optional<graph::Extremes> e = graph::curvesExtremes(curvesWithValues(f.RedrawCurves, f.RedrawSources));
     if (automatic(f.values().ymax)) {
         f.DataMax = e ? e->max : f.DataMax;
         GridYmax(f, f.DataMax, f.YMax);
@@ -771,6 +771,7 @@ void drawKeptCurvesInto(Form1& f, const ShownFrame& a, std::vector<ShownCurve> c
     s.logY = a.logY;
     graph::CurveStyle style = curveStyle(f);
     const PlotRect r{a.left, a.right, a.top, a.bottom};
+    curves = curvesWithValues(std::move(curves), f.RedrawSources);
     // Each drawing's first column last, to lie on top, as the display drew them.
     std::stable_sort(curves.begin(), curves.end(), [](const ShownCurve& p, const ShownCurve& q) {
         return p.drawing != q.drawing ? p.drawing < q.drawing : p.series > q.series;

@@ -575,18 +575,26 @@ std::vector<ShownCurve> curvesWithin(std::vector<ShownCurve> curves, double xMin
 {
     const double slack = 1e-9 * std::max({1.0, std::abs(xMin), std::abs(xMax)});
     for (ShownCurve& c : curves) {
-        std::size_t kept = 0;
+        // A curve that reads its values from a result keeps none: it keeps where the first point
+        // left lies in its column (its points lie in x order, so those left follow one another).
+        const bool values = c.column == ShownColumn::None;
+        std::size_t kept = 0, from = c.x.size();
         for (std::size_t k = 0; k < c.x.size(); ++k) {
             if (!(c.x[k] >= xMin - slack && c.x[k] <= xMax + slack))
                 continue;
+            from = std::min(from, k);
             c.x[kept] = c.x[k];
-            c.y[kept] = c.y[k];
+            if (values)
+                c.y[kept] = c.y[k];
             if (k < c.colours.size())
                 c.colours[kept] = c.colours[k];
             ++kept;
         }
         c.x.resize(kept);
-        c.y.resize(kept);
+        if (values)
+            c.y.resize(kept);
+        else if (kept > 0)
+            c.firstIndex += static_cast<std::int32_t>(from);
         if (!c.colours.empty())
             c.colours.resize(kept);
     }

@@ -104,7 +104,8 @@ std::string curvesTable(const ShownFrame& frame, const std::vector<ShownCurve>& 
                         const std::vector<std::string>& legends);
 
 // The curves cut to their points with x within xMin .. xMax (a rounding's width beyond them
-// counts as within); a curve of white light keeps the colour of each point it keeps.
+// counts as within); a curve of white light keeps the colour of each point it keeps, one that
+// reads its values from a result the point index of the first it keeps.
 std::vector<ShownCurve> curvesWithin(std::vector<ShownCurve> curves, double xMin, double xMax);
 
 // The largest and smallest finite value of the curves, or nothing for curves without one.

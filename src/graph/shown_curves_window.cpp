@@ -172,6 +172,9 @@ const std::vector<double>* resultValues(const engine::RunResult& r, ShownColumn 
     case ShownColumn::AngleCurves: return pick(r.angles.curvePerp, r.angles.curvePara, r.angles.curveUnpol);
     case ShownColumn::ScanFirst: return pick(r.scan.perp, r.scan.para, r.scan.unpol);
     case ShownColumn::ScanSecond: return pick(r.scan.plotPerp, r.scan.plotPara, r.scan.plotUnpol);
+    case ShownColumn::ScanPhases: return pick(r.scan.phasePerp, r.scan.phasePara, r.scan.phaseUnpol);
+    case ShownColumn::AnglePolarisation: return &r.angles.curvePerp;
+    case ShownColumn::ScanPolarisation: return &r.scan.plotPerp;
     case ShownColumn::None: break;
     }
     return nullptr;
@@ -196,26 +199,29 @@ bool valuesFrom(std::span<const graph::DataPoint> points, std::int32_t first, co
     return true;
 }
 
-// The column of the drawing's result the curve of `series` was drawn from, points first, first + 1,
+// The column of the drawing's result the curve of `series` was drawn from (in the main graph, or
+// in the lower panel of two: the phases or the degree of polarisation), points first, first + 1,
 // ... of it: None where the display changed the values (averaged, smoothed over the sun's disc,
 // transformed) or the drawing holds no result.
 ShownColumn columnDrawn(const Form1& f, std::int32_t drawing, int series, std::span<const graph::DataPoint> points,
-                        std::int32_t first)
+                        std::int32_t first, bool lowerPanel)
 {
     const engine::RunResult* r = resultOfDrawing(f.ShownSources, drawing);
     if (!curvesReadFromResults || !r || series < 1 || series > 3)
         return ShownColumn::None;
     const bool angles = kinds::isAngleGraph(f.GraphType);
-    const ShownColumn angleColumns[] = {ShownColumn::Intensities, ShownColumn::AngleCurves};
-    const ShownColumn scanColumns[] = {ShownColumn::ScanFirst, ShownColumn::ScanSecond};
-    for (ShownColumn c : angles ? angleColumns : scanColumns)
+    using C = ShownColumn;
+    static constexpr C kMain[2][2] = {{C::ScanFirst, C::ScanSecond}, {C::Intensities, C::AngleCurves}};
+    static constexpr C kLower[2][2] = {{C::ScanPhases, C::ScanPolarisation}, {C::AngleCurves, C::AnglePolarisation}};
+    for (ShownColumn c : (lowerPanel ? kLower : kMain)[angles ? 1 : 0])
         if (valuesFrom(points, first, *resultValues(*r, c, series)))
             return c;
     return ShownColumn::None;
 }
 
-// The curves with their values: those drawn from a result read there.
-std::vector<ShownCurve> withValues(std::vector<ShownCurve> curves, const std::vector<ShownSource>& sources)
+} // namespace
+
+std::vector<ShownCurve> curvesWithValues(std::vector<ShownCurve> curves, const std::vector<ShownSource>& sources)
 {
     for (ShownCurve& c : curves) {
         const engine::RunResult* r = resultOfDrawing(sources, c.drawing);
@@ -234,11 +240,9 @@ std::vector<ShownCurve> withValues(std::vector<ShownCurve> curves, const std::ve
     return curves;
 }
 
-} // namespace
-
 void setCurvesReadFromResults(bool read) { curvesReadFromResults = read; }
 
-std::vector<ShownCurve> shownCurvesRead(const Form1& f) { return withValues(f.ShownCurves, f.ShownSources); }
+std::vector<ShownCurve> shownCurvesRead(const Form1& f) { return curvesWithValues(f.ShownCurves, f.ShownSources); }
 
 std::vector<ShownCurve> shownCurvesToCopy(const Form1& f)
 {
@@ -370,8 +374,9 @@ void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::ve
     c.colour = colours.empty() ? colour : colours.front();
     c.colours = std::move(colours);
     c.lineStyle = static_cast<std::int16_t>(lineStyle);
-    if (first && into == &f.ShownCurves && c.colours.empty()) {
-        c.column = columnDrawn(f, c.drawing, c.series, points, *first);
+    const bool lowerPanel = into == &f.ShownLowerCurves;
+    if (first && (into == &f.ShownCurves || lowerPanel) && c.colours.empty()) {
+        c.column = columnDrawn(f, c.drawing, c.series, points, *first, lowerPanel);
         c.firstIndex = *first;
     }
     // The values a result holds are read there: the curve keeps only where they lie.
@@ -421,8 +426,9 @@ void beginRedrawOfShownGraph(Form1& f, bool replot)
         return;
     f.ShownRedrawReplot = replot;
     f.RedrawAxes = f.ShownAxes;
-    // (With their values: the redraw lays them out and fits "Automatic" to them.)
-    f.RedrawCurves = shownCurvesRead(f);
+    // (Those drawn from their results still read their values there as the redraw lays them out
+    // and fits "Automatic" to them, and keep none after it.)
+    f.RedrawCurves = f.ShownCurves;
     f.RedrawAside = f.ShownAside;
     f.RedrawSources = f.ShownSources;
     f.RedrawLowerAxes = f.ShownLowerAxes;

@@ -68,8 +68,12 @@ bool smoothedOverTheSun(const Form1& f);
 // then those of its further panels (the scattering matrix's ratios).
 std::vector<ShownCurve> shownCurvesToCopy(const Form1& f);
 
-// The main graph's curves on show with their values: a curve drawn with its drawing's result's
-// values as the result holds them (ShownCurve::column) reads them there, any other its own.
+// Curves with their values: a curve drawn with its drawing's result's values as the result holds
+// them (ShownCurve::column) reads them there (the result of its drawing among `sources`), any
+// other has its own.
+std::vector<ShownCurve> curvesWithValues(std::vector<ShownCurve> curves, const std::vector<ShownSource>& sources);
+
+// The main graph's curves on show with their values (curvesWithValues).
 std::vector<ShownCurve> shownCurvesRead(const Form1& f);
 
 // Whether a curve drawn with its result's values reads them there (true, the program's way) or

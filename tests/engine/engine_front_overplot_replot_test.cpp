@@ -244,7 +244,7 @@ protected:
                                     Panels panels)
     {
         std::vector<int> seen(results.size(), 0);
-        for (const ShownCurve& c : f->ShownLowerCurves) {
+        for (const ShownCurve& c : curvesWithValues(f->ShownLowerCurves, f->ShownSources)) {
             ASSERT_GE(c.drawing, 0) << what;
             ASSERT_LT(static_cast<std::size_t>(c.drawing), results.size()) << what;
             const engine::RunResult& r = results[static_cast<std::size_t>(c.drawing)];
@@ -307,6 +307,7 @@ void ReplotOfOverplots::expectEveryDrawingFromItsResult(const Overplotted& g)
     // (The curves keep their values beside them, as the drawings of a graph that hold no result
     // keep theirs.)
     f->ShownCurves = shownCurvesRead(*f);
+    f->ShownLowerCurves = curvesWithValues(f->ShownLowerCurves, f->ShownSources);
     std::vector<std::shared_ptr<const engine::RunResult>> held;
     for (ShownSource& s : f->ShownSources)
         held.push_back(std::exchange(s.result, nullptr));

@@ -2,17 +2,22 @@
 // read each drawing's values from its run's result: on a table of graphs (angle graphs, a variant,
 // scans, size distributions, overplotted drawings, the two-panel displays, the scattering
 // matrix's panels) their texts are those the kept points alone gave, bit for bit, and their
-// numbers those of the engine's run of a request built with no window, formatted here.
+// numbers those of the engine's run of a request built with no window, formatted here. The
+// lower panel of the two-panel displays reads its curves there too: their values the engine's,
+// and the surface painted, at New plot, at another graph size and by Replot over a narrower
+// range, the same pixels as the kept points gave.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QImage>
 #include <QStatusBar>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,14 +27,21 @@
 #include "graph/shown_curves.h"
 #include "graph/shown_curves_window.h"
 #include "mainwindow/controls/cboPol.h"
+#include "mainwindow/controls/cboStep.h"
+#include "mainwindow/controls/cmdReplot.h"
 #include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/graph_size_menu.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtAngle.h"
 #include "mainwindow/controls/txtLambda.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "mainwindow/controls/txtRefractReal.h"
+#include "mainwindow/controls/txtXmax.h"
+#include "mainwindow/controls/txtXmin.h"
 #include "replot_choices.h"
+#include "support/picture_checks.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -168,6 +180,109 @@ protected:
         EXPECT_EQ(f->ShownSources.size(), g.drawings) << g.name;
         EXPECT_TRUE(curvesOnShow(*f)) << g.name;
         return handed;
+    }
+
+    // The surface as painted, saved for a person to look at as `name`.png.
+    QImage painted(const std::string& name)
+    {
+        f->surface().save(picturePath(QString::fromStdString(name + ".png")));
+        return f->surface().image().copy();
+    }
+
+    // What the graph on show paints and holds in a window just started, at each step the lower
+    // panel is drawn in: New plot and an Overplot of another wavelength (at another step, the
+    // drawings not on one grid, a Replot draws them from what they hold), another graph size, and
+    // Replot over a narrower range. The requests handed at New plot and Overplot.
+    struct Steps {
+        std::vector<QImage> pictures;
+        std::vector<Views> views;
+        std::vector<std::optional<engine::RunRequest>> handed;
+    };
+    Steps drawLowerPanel(const ShownGraph& g, const std::string& pol, const std::string& overplotStep,
+                         const std::string& narrowMin, const std::string& narrowMax, const std::string& name,
+                         const std::function<void(const std::string&,
+                                                  const std::vector<std::optional<engine::RunRequest>>&)>& atEachStep)
+    {
+        Steps out;
+        f.reset();
+        f = startedWindow(1024, 768);
+        chooseGraphOf(g.graph, g.drops, Light::PlaneWave, g.panels);
+        mnuRI_Fixed1(*f).userClick();
+        txtRefractReal(*f).userType("1.333");
+        txtRefractImag(*f).userType(QString::fromStdString(g.imag));
+        txtRefractMedium(*f).userType("1");
+        typeSphereAndRange(g.radius, kLambdas[0], g.xmin, g.xmax, g.step);
+        txtAngle(*f).userType(QString::fromStdString(g.angle));
+        pick(cboPol(*f), QString::fromStdString(pol));
+        const auto step = [&](const std::string& what) {
+            EXPECT_TRUE(script().shown().empty()) << g.name << " " << what << ": a message";
+            out.pictures.push_back(painted(name + "_" + what));
+            out.views.push_back(views());
+            atEachStep(what, out.handed);
+        };
+        out.handed.push_back(newPlotRequestShowingNoMessage(g.name));
+        txtLambda(*f).userType(QString::fromStdString(kLambdas[1]));
+        cboStep(*f).userType(QString::fromStdString(overplotStep));
+        out.handed.push_back(overplotRequest());
+        EXPECT_EQ(f->ShownSources.size(), 2u) << g.name;
+        step("drawn");
+        mnuLarge(*f).userClick();
+        step("large");
+        txtXmin(*f).userType(QString::fromStdString(narrowMin));
+        txtXmax(*f).userType(QString::fromStdString(narrowMax));
+        EXPECT_TRUE(cmdReplot(*f).visible() && cmdReplot(*f).enabled()) << g.name << ": Replot not offered";
+        cmdReplot(*f).userClick();
+        step("narrower");
+        return out;
+    }
+
+    // Every curve of the lower panel holds, point by point, the engine's curve of its drawing's
+    // result of its legend (the phase of its polarisation, or the degree of polarisation), bit for
+    // bit, over every point of that curve within the panel's axes. Each drawing's curves are
+    // counted in `seen`.
+    void expectLowerCurvesOfResults(const std::vector<engine::RunResult>& results, Panels panels,
+                                    const std::string& what, std::vector<int>& seen)
+    {
+        const std::vector<ShownCurve> lower = curvesWithValues(f->ShownLowerCurves, f->ShownSources);
+        seen.resize(results.size());
+        for (const ShownCurve& c : lower) {
+            ASSERT_GE(c.drawing, 0) << what;
+            ASSERT_LT(static_cast<std::size_t>(c.drawing), results.size()) << what;
+            const char* phases[] = {"Phase of S1", "Phase of S2", "Phase of (S1 + S2) / 2"};
+            const std::string legend = panels == Panels::IntensityAndPolarisation
+                                           ? std::string("Degree of polarisation")
+                                           : phases[std::clamp<int>(c.series, 1, 3) - 1];
+            const engine::RunResult& r = results[static_cast<std::size_t>(c.drawing)];
+            const auto e = std::find_if(r.curves.begin(), r.curves.end(),
+                                        [&](const engine::Curve& k) { return k.legend == legend; });
+            ASSERT_NE(e, r.curves.end()) << what << ": no curve " << legend;
+            ++seen[static_cast<std::size_t>(c.drawing)];
+            const ShownFrame& a = f->ShownLowerAxes;
+            const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
+            std::vector<std::size_t> within;
+            for (std::size_t i = 0; i < e->x.size(); ++i)
+                if (e->x[i] >= a.xMin - slack && e->x[i] <= a.xMax + slack)
+                    within.push_back(i);
+            ASSERT_EQ(c.x.size(), within.size()) << what << ": the points of " << c.name << " of drawing " << c.drawing;
+            ASSERT_EQ(c.y.size(), c.x.size()) << what << ": " << c.name;
+            for (std::size_t k = 0; k < within.size(); ++k) {
+                ASSERT_NEAR(c.x[k], e->x[within[k]], slack) << what << ": " << c.name;
+                ASSERT_EQ(c.y[k], e->y[within[k]]) << what << ": " << legend << " of drawing " << c.drawing
+                                                    << " at " << c.x[k];
+            }
+        }
+    }
+
+    // Whether every curve of both panels reads its values from its drawing's result (true) or
+    // keeps them itself; none holds both.
+    void expectCurvesRead(bool read, const std::string& what)
+    {
+        for (const auto* curves : {&f->ShownCurves, &f->ShownLowerCurves})
+            for (const ShownCurve& c : *curves) {
+                const std::string lower = curves == &f->ShownLowerCurves ? " (lower panel)" : "";
+                EXPECT_EQ(c.column != ShownColumn::None, read) << what << ": " << c.name << lower << " of drawing " << c.drawing;
+                EXPECT_EQ(c.y.empty(), read) << what << ": " << c.name << lower << " of drawing " << c.drawing;
+            }
     }
 
     void moveMouse(double x, double y)
@@ -381,4 +496,73 @@ TEST_F(ShownViews, TheViewsReadEachDrawingsResultAsTheKeptPointsGaveIt)
 {
     for (const ShownGraph& g : kGraphs)
         expectViewsOfResults(g);
+}
+
+// The lower panel of the two panels, of an angle graph and of a scan against size, the phases of
+// every polarisation and the degree of polarisation drawn as the curve of a polarisation other
+// than the first: its curves read their values from their drawings' results at every step, the
+// values the engine's of a request built with no window, and the surface painted and the views
+// bit for bit what the kept points gave.
+TEST_F(ShownViews, TheLowerPanelReadsEachDrawingsResultAsTheKeptPointsPaintedIt)
+{
+    struct LowerGraph {
+        ShownGraph g;
+        std::string pol, overplotStep, narrowMin, narrowMax;
+    };
+    const LowerGraph cases[] = {
+        {{"angles_phase", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
+          Panels::AmplitudeAndPhase, 2},
+         "All 3", "0.2", "130", "150"},
+        {{"angles_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
+          Panels::IntensityAndPolarisation, 2},
+         "Parallel", "0.2", "130", "150"},
+        {{"radius_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
+          Panels::AmplitudeAndPhase, 2},
+         "All 3", "0.02", "5.2", "5.8"},
+        // (On one grid: New plot draws a scan's intensities alone, Replot both panels from each
+        // drawing's result.)
+        {{"radius_polarisation", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
+          Panels::IntensityAndPolarisation, 2},
+         "Unpolarised", "0.01", "5.2", "5.8"},
+    };
+    for (const LowerGraph& k : cases) {
+        const ShownGraph& g = k.g;
+        SCOPED_TRACE(g.name);
+        setCurvesReadFromResults(false);
+        const Steps before = drawLowerPanel(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
+                                            std::string("shown_lower_kept_") + g.name,
+                                            [&](const std::string& what, const auto&) { expectCurvesRead(false, what); });
+        setCurvesReadFromResults(true);
+        // The engine's runs of the two drawings' requests, built with no window.
+        std::vector<engine::RunResult> results;
+        std::vector<int> seen;
+        const auto atEachStep = [&](const std::string& what, const std::vector<std::optional<engine::RunRequest>>& handed) {
+            expectCurvesRead(true, what);
+            if (results.empty()) {
+                ShownGraph over = g;
+                over.step = k.overplotStep;
+                for (const auto& [request, value] : {std::pair{handed[0], valueOf(g, kLambdas[0])},
+                                                     std::pair{handed[1], valueOf(over, kLambdas[1])}}) {
+                    settings::Settings v = value;
+                    v.window.polarisation = k.pol;
+                    const std::optional<engine::RunResult> r = sameRequestRun(request, v, g.name);
+                    ASSERT_TRUE(r) << g.name;
+                    results.push_back(*r);
+                }
+            }
+            expectLowerCurvesOfResults(results, g.panels, std::string(g.name) + " " + what, seen);
+        };
+        const Steps now = drawLowerPanel(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
+                                         std::string("shown_lower_read_") + g.name, atEachStep);
+        ASSERT_EQ(seen.size(), 2u);
+        for (std::size_t d = 0; d < seen.size(); ++d)
+            EXPECT_GT(seen[d], 0) << "no curve of drawing " << d << " in the lower panel";
+        ASSERT_EQ(now.pictures.size(), before.pictures.size());
+        for (std::size_t i = 0; i < now.pictures.size(); ++i) {
+            EXPECT_EQ(picturecheck::differentPixels(now.pictures[i], before.pictures[i]), 0) << "step " << i;
+            EXPECT_EQ(now.views[i].copied, before.views[i].copied) << "step " << i;
+            EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
+            EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
+        }
+    }
 }

@@ -282,13 +282,16 @@ TEST_F(GraphRefit, AResizeKeepsTheLowerPanelAndWhiteLightOfEveryDrawing)
         k.draw(*f);
         ASSERT_EQ(f->ShownSources.size(), 2u);
         const std::vector<std::string> legends = shownLegends(*f);
-        const std::vector<ShownCurve> before = k.lowerPanel ? f->ShownLowerCurves : shownCurvesRead(*f);
+        const auto curvesNow = [&] {
+            return k.lowerPanel ? curvesWithValues(f->ShownLowerCurves, f->ShownSources) : shownCurvesRead(*f);
+        };
+        const std::vector<ShownCurve> before = curvesNow();
         ASSERT_EQ(refitDrawingsOf(before), (std::set<int>{0, 1}));
         const auto expectAll = [&](const std::string& step) {
             SCOPED_TRACE(step);
             ASSERT_TRUE(curvesOnShow(*f));
             EXPECT_EQ(shownLegends(*f), legends);
-            const std::vector<ShownCurve>& now = k.lowerPanel ? f->ShownLowerCurves : shownCurvesRead(*f);
+            const std::vector<ShownCurve> now = curvesNow();
             ASSERT_EQ(now.size(), before.size());
             for (std::size_t i = 0; i < before.size(); ++i) {
                 EXPECT_EQ(now[i].drawing, before[i].drawing);

@@ -42,9 +42,15 @@ struct ShownFrame {
 enum class ShownColumn : std::int8_t {
     None,         // the curve keeps its values itself
     Intensities,  // an angle graph's intensities (or moduli)
-    AngleCurves,  // an angle graph's curves of its variant (the phase function, ...)
+    AngleCurves,  // an angle graph's curves of its variant (the phase function, ...) or its phases
     ScanFirst,    // a scan's first set of columns (intensities, Q, C, g, the albedo)
     ScanSecond,   // a scan's second set (the power graph's powers, a size distribution's means)
+    ScanPhases,   // a scan's phases of S1, S2 and (S1 + S2) / 2
+    // The degree of polarisation, drawn as the curve of the one polarisation shown: an angle
+    // graph's (the first of its curves) and a scan's (the first of its second set), whatever the
+    // curve's series.
+    AnglePolarisation,
+    ScanPolarisation,
 };
 
 // One curve on show: its name (the column it stands for), the drawing it belongs to (0 the
@@ -62,9 +68,10 @@ struct ShownCurve {
     std::vector<std::uint32_t> colours;
     std::int16_t lineStyle = 0;   // 0 solid, 1 dash, 2 dot
     // A curve drawn with the values its drawing's result holds, unchanged (not averaged, not
-    // smoothed over the sun's disc, not transformed): their column there, and the point index of
-    // its first point (point k is point firstIndex + k of the column). Its values are read from
-    // the result (shownCurvesRead), not kept in y.
+    // smoothed over the sun's disc, not transformed), in the main graph or the lower panel: their
+    // column there, and the point index of its first point (point k is point firstIndex + k of
+    // the column). Its values are read from the result (curvesWithValues), not kept in y: y is
+    // empty, and stays so when the curve is drawn again or cut to a narrower range.
     ShownColumn column = ShownColumn::None;
     std::int32_t firstIndex = 0;
 };
