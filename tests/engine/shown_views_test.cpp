@@ -160,8 +160,9 @@ protected:
                                 Light::PlaneWave, g.panels});
     }
 
-    // New plot of the graph and an Overplot at each further wavelength: the requests handed.
-    std::vector<std::optional<engine::RunRequest>> draw(const ShownGraph& g)
+    // The graph chosen and its sphere, range and angle typed at the first wavelength, as the user
+    // does.
+    void typeGraph(const ShownGraph& g)
     {
         chooseGraphOf(g.graph, g.drops, Light::PlaneWave, g.panels);
         mnuRI_Fixed1(*f).userClick();
@@ -170,6 +171,12 @@ protected:
         txtRefractMedium(*f).userType("1");
         typeSphereAndRange(g.radius, kLambdas[0], g.xmin, g.xmax, g.step);
         txtAngle(*f).userType(QString::fromStdString(g.angle));
+    }
+
+    // New plot of the graph and an Overplot at each further wavelength: the requests handed.
+    std::vector<std::optional<engine::RunRequest>> draw(const ShownGraph& g)
+    {
+        typeGraph(g);
         if (g.fromResults)
             pick(cboPol(*f), "All 3");
         std::vector<std::optional<engine::RunRequest>> handed{newPlotRequestShowingNoMessage(g.name)};
@@ -206,13 +213,7 @@ protected:
         Steps out;
         f.reset();
         f = startedWindow(1024, 768);
-        chooseGraphOf(g.graph, g.drops, Light::PlaneWave, g.panels);
-        mnuRI_Fixed1(*f).userClick();
-        txtRefractReal(*f).userType("1.333");
-        txtRefractImag(*f).userType(QString::fromStdString(g.imag));
-        txtRefractMedium(*f).userType("1");
-        typeSphereAndRange(g.radius, kLambdas[0], g.xmin, g.xmax, g.step);
-        txtAngle(*f).userType(QString::fromStdString(g.angle));
+        typeGraph(g);
         pick(cboPol(*f), QString::fromStdString(pol));
         const auto step = [&](const std::string& what) {
             EXPECT_TRUE(script().shown().empty()) << g.name << " " << what << ": a message";
