@@ -984,6 +984,9 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
             } else {
                 EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
                 EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
+                // (The maps here draw Qext and Qsca.)
+                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
             }
         }
     }

@@ -231,7 +231,20 @@ TEST(LeftToWindow, EveryMapOverTwoParametersByTheSeriesInAPlaneWaveIsTheEngines)
     ASSERT_GE(graphs.size(), 5u);
     unsigned made = 0, lessRays = 0, compared = 0;
     forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
-        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        // Small maps of each kind's quantities, so that the runs below are short.
+        settings::Settings s = randomSettings(random, graphs);
+        settings::WindowValues& w = s.window;
+        const kinds::Graph graph = *kinds::graphOfText(w.graph);
+        const bool overIndices = kinds::imaginaryIndexInRows(kinds::rowOf(graph).family);
+        const bool overImaginary = kinds::xAxisOf(graph) == kinds::XTitle::ImaginaryIndex;
+        w.f9min = overImaginary ? "0" : typedNumber(random, 1.2, 1.4, 2);
+        w.f9max = overImaginary ? typedNumber(random, 0.01, 0.1, 3) : typedNumber(random, 1.45, 1.6, 2);
+        w.f9step = "2";
+        w.f9fixed = overIndices ? typedNumber(random, 2, 8, 1) : (overImaginary ? "1.33" : "0.01");
+        w.xmin = overIndices ? "0.001" : typedNumber(random, 1, 3, 1);
+        w.xmax = overIndices ? "0.05" : typedNumber(random, 4, 8, 1);
+        w.step = "3";
+        const engine::RequestOf r = engine::requestOf(s, {});
         if (!r.request)
             return;
         const engine::RunRequest& q = *r.request;
@@ -246,12 +259,16 @@ TEST(LeftToWindow, EveryMapOverTwoParametersByTheSeriesInAPlaneWaveIsTheEngines)
         if (q.method != kinds::Method::Debye || !efficiencies)
             return;
         lessRays += q.debye.subtractGeometricOptics && q.debye.comparison == engine::DebyeComparison::None ? 1 : 0;
-        if (q.debye.comparison == engine::DebyeComparison::None)
-            return;
-        ++compared;
         const engine::RunResult out = engine::run(q);
+        if (q.debye.comparison == engine::DebyeComparison::None) {
+            EXPECT_TRUE(out.complete()) << engine::describe(q) << out.reason;
+            return;
+        }
+        ++compared;
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << engine::describe(q);
-        EXPECT_EQ(out.title, "Input error") << engine::describe(q);
+        EXPECT_EQ(out.reason, "The Debye series is compared with the Mie series or with geometrical optics on the "
+                              "intensity and the scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph")
+            << engine::describe(q);
         EXPECT_TRUE(out.cellMap.values.empty()) << engine::describe(q);
     });
     if (!::testing::Test::HasFailure())
