@@ -292,7 +292,7 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     one.threads = 1;
     std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
     std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
-    progress.stage(r.method == kinds::Method::Debye ? "Debye series" : "Mie series");
+    progress.stage(debyeSumsAlone(r) || debyeLessRays(r) || compared ? "Debye series" : "Mie series");
     const bool stopped =
         parallel::runJobs(
             m.columns,

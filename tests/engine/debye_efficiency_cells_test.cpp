@@ -9,10 +9,10 @@
 
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <string>
 
 #include "cell_map_threads.h"
+#include "debye_cells.h"
 #include "debye_request.h"
 #include "engine/cell_grid.h"
 #include "engine/engine.h"
@@ -31,14 +31,7 @@ using kinds::Graph;
 RunRequest lessRaysCells(Graph graph, double min, double max, std::int32_t steps, double fixed, double cellMin,
                          double cellMax, double cellSteps, double angle = 0)
 {
-    RunRequest r;
-    r.graph = graph;
-    r.light.wavelengths = {1};
-    r.sphere.index = {{1.33, 0}};
-    r.sphere.medium = {1};
-    r.map = {min, max, steps, fixed};
-    r.cells = {cellMin, cellMax, cellSteps, false, angle};
-    r = debyeOf(r, 0, 2);
+    RunRequest r = debyeOf(mieCells(graph, min, max, steps, fixed, cellMin, cellMax, cellSteps, angle), 0, 2);
     r.debye.subtractGeometricOptics = true;
     return r;
 }
@@ -77,13 +70,9 @@ TEST(DebyeEfficiencyCells, LessTheirRaysEachCellHoldsTheEfficienciesOfItsDropsOr
                 const control::QMapCellInput drop = engine::cellSphereOf(r.request, m.parameter[static_cast<std::size_t>(i)], j);
                 const std::complex<double> index(drop.relIndexRe, drop.relIndexIm);
                 // The optical theorem of the orders' angle graph of the drop (with nothing taken away).
-                RunRequest one = debyeOf(scanRequest(Graph::IntensityAngle, index, 0, 0, 0), 0, 2);
-                one.sphere.radius = drop.sizeParameter / (2 * std::numbers::pi);
-                one.angles = {0, 10, 1};
-                const RunResult angle = completedRun(one);
-                const double xs = angle.series.sizeParameter;
+                double xs = 0;
+                const double qext = ordersForwardQext(index, drop.sizeParameter, 0, 2, xs);
                 ASSERT_NEAR(xs, drop.sizeParameter, 1e-12 * drop.sizeParameter);
-                const double qext = 4 / (xs * xs) * angle.angles.s1[1].real();
                 const RunResult q = dropScan(Graph::QSize, drop.sizeParameter, index);
                 const RunResult g = dropScan(Graph::AsymmetrySize, drop.sizeParameter, index);
                 const auto at = static_cast<std::size_t>(q.scan.first);

@@ -290,6 +290,23 @@ protected:
         EXPECT_EQ(f->RelIndexIm, m.lastCell.relIndexIm) << what;
     }
 
+    // New plot refuses the map in a message box of `title` saying `words`, hands the engine nothing
+    // and paints no column; the engine answers the request of the same value with those words.
+    void expectRefusedAtNewPlot(const AngleMap& c, const QString& title, const QString& words, const std::string& what)
+    {
+        typeTheMap(c);
+        script().expectMessage(title, words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << what << ": a request handed to the engine";
+        EXPECT_TRUE(script().pending().isEmpty()) << what << ": the refusal not shown";
+        EXPECT_TRUE(painted_.empty()) << what << ": " << painted_.size() << " columns painted";
+        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        const engine::RunResult run = engine::run(*built.request);
+        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(run.reason), words) << what;
+        EXPECT_EQ(QString::fromStdString(run.title), title) << what;
+    }
+
     // New plot pressed: "engine" added to `said` when the window hands the engine its request, which
     // `handed` keeps; every box and dialog the test expected shown by then.
     void newPlotSaying(std::vector<std::string>& said, std::optional<engine::RunRequest>& handed)
@@ -590,18 +607,8 @@ TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefus
          {.graph = "Map: angle v. imaginary RI", .xmin = "135", .xmax = "145", .step = "0.05", .f9min = "0",
           .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "100", .method = "Airy", .rays = "2"}},
     };
-    for (const auto& [words, c] : maps) {
-        typeTheMap(c);
-        script().expectMessage("Real refractive index", QString::fromUtf8(words), tk::Ok);
-        EXPECT_FALSE(newPlotRequest()) << words << ": a request handed to the engine";
-        EXPECT_TRUE(script().pending().isEmpty()) << words << ": the refusal not shown";
-        EXPECT_TRUE(painted_.empty()) << words << ": " << painted_.size() << " columns painted";
-        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
-        ASSERT_TRUE(built.request) << words << ": " << built.reason;
-        const engine::RunResult run = engine::run(*built.request);
-        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << words;
-        EXPECT_EQ(run.reason, words);
-    }
+    for (const auto& [words, c] : maps)
+        expectRefusedAtNewPlot(c, "Real refractive index", QString::fromUtf8(words), words);
 }
 
 // Against wavelength, a ray method's columns each at their own indices; where a look-up stands in
@@ -1016,19 +1023,8 @@ TEST_F(EngineFrontMaps, ComparedMapsOfEfficienciesAreRefusedAtNewPlotInTheWordsO
          {.graph = "Map: Q v. Real RI & Imag RI", .xmin = "0.001", .xmax = "0.05", .step = "4", .f9min = "1.3",
           .f9max = "1.5", .f9step = "2", .f9fixed = "12", .method = "Debye", .rays = "2", .comparison = "GO-Debye"}},
     };
-    for (const auto& [what, c] : maps) {
-        typeTheMap(c);
-        script().expectMessage("Input error", words, tk::Ok);
-        EXPECT_FALSE(newPlotRequest()) << what << ": a request handed to the engine";
-        EXPECT_TRUE(script().pending().isEmpty()) << what << ": the refusal not shown";
-        EXPECT_TRUE(painted_.empty()) << what << ": " << painted_.size() << " columns painted";
-        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
-        ASSERT_TRUE(built.request) << what << ": " << built.reason;
-        const engine::RunResult run = engine::run(*built.request);
-        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << what;
-        EXPECT_EQ(QString::fromStdString(run.reason), words) << what;
-        EXPECT_EQ(run.title, "Input error") << what;
-    }
+    for (const auto& [what, c] : maps)
+        expectRefusedAtNewPlot(c, "Input error", words, what);
 }
 
 // The maps over two parameters at one angle by the Debye series' orders compared with the Mie series
