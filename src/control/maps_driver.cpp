@@ -28,6 +28,7 @@
 #include "control/run_refusals.h"
 #include "control/term_limit.h"
 #include "control/xscan_road.h"
+#include "engine/debye_comparison.h"
 #include "engine/roads.h"
 #include "colour/colour_cells.h"
 #include "colour/ui/colour_strips.h"
@@ -1356,13 +1357,9 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
         for (std::int32_t j = 0; j < m.cells; ++j) {
             putCell(s, qMapCellInput(m.grid, layout, column, j));
             s.FirstCalcIndex = s.LastCalcIndex = m.angle;
-            // At one angle the Debye series compared with another method is the reference less the
-            // orders there, as an angle map's column is; a map of efficiencies has no amplitude to
-            // subtract.
-            if (m.kind == QMapKind::FixedAngle)
-                stepColumn(f, m.angle, m.angle);
-            else
-                runScatteringRoutine(f, m.angle, m.angle);
+            // The Debye series compared with another method is the reference less the orders at the
+            // map's angle, as an angle map's column is (a map of efficiencies refuses it at New plot).
+            stepColumn(f, m.angle, m.angle);
             if (s.RunState == kRunStop)
                 return false;
             const std::complex<double> s1(s.AmplitudeS1(0, m.angle), s.AmplitudeS1(1, m.angle));
@@ -1650,6 +1647,13 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
         isTwoParameterMap(s.GraphType) ? kinds::rowOf(m).scanPoint : kinds::rowOf(m).angleMapColumn;
     if (!dispatched || !methodHasRoutine(m))
         return refuse(QString::fromStdString(settings::methodUnavailableText(m)));
+    // A map of efficiencies has no amplitude to take the Debye orders' from: refused as the graphs of
+    // efficiencies refuse it (its cells once held the orders' efficiencies under the comparison's name).
+    const std::optional<kinds::Graph> graph = kinds::graphOrFirst(s.GraphType, s.GraphSubtype);
+    if (isTwoParameterMap(s.GraphType) && comparesDebyeWithReference(f) && graph &&
+        engine::refusesDebyeComparison(*graph))
+        return Refusal{QString::fromStdString(engine::kScanComparisonReason),
+                       QString::fromStdString(engine::kScanComparisonTitle)};
     const auto& impulse = services().impulseMapHooks;
     if (kinds::isImpulseResponse(s.GraphType) && impulse.refusal)
         return impulse.refusal(f);

@@ -6,7 +6,10 @@
 // have always had, summed on the workers a column a job: each job writes its own cells, so the map
 // is the same bits for any thread count. By the Debye series a cell of the maps of efficiencies
 // holds those of the light its orders scatter (as the graphs of efficiencies show them: over every
-// order the Mie series' own), a cell at one angle the orders' amplitudes there. In a Gaussian beam
+// order the Mie series' own; less their rays the same, as the graphs of efficiencies hold them: the
+// rays form no efficiencies to take away), a cell at one angle the orders' amplitudes there; compared
+// with another method the maps of efficiencies are refused, as the graphs of efficiencies refuse it
+// (no amplitude to subtract). In a Gaussian beam
 // the maps of the intensities at one angle take each cell's sphere through the beam's sums at that
 // angle, on the grid from 0 degrees, as the window's cells do: the Mie series', or the Debye
 // series' orders' as the beam's angle graph of one drop sums them (under the central beam the
@@ -246,6 +249,9 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     const control::QMapLayout layout = control::qMapLayoutOf(grid);
     out.y = layout.sizeRows ? Axis{"Size parameter", ""} : Axis{"Imaginary refractive index", ""};
     CellMapCells& m = out.cellMap;
+    // (Before any cell, as the window refuses it at New plot.)
+    if (refusesComparison(r))
+        return comparisonRefused(std::move(out));
     // The columns are lo + (hi - lo) i / steps: no steps would give columns of no value.
     if (r.map.steps < 1)
         return refused(std::move(out), "The number of steps must be 1 or more", "Input error", "f9step");
@@ -286,7 +292,7 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     one.threads = 1;
     std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
     std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
-    progress.stage(debyeSumsAlone(r) || compared ? "Debye series" : "Mie series");
+    progress.stage(debyeSumsAlone(r) || debyeLessRays(r) || compared ? "Debye series" : "Mie series");
     const bool stopped =
         parallel::runJobs(
             m.columns,

@@ -45,9 +45,12 @@ bool scanComparesDebye(const RunRequest& r)
     return debyeCompared(r) && (kinds::intensityAtFixedAngle(family) || kinds::integratesOverAngles(family));
 }
 
-bool scanRefusesComparison(const RunRequest& r)
+bool refusesComparison(const RunRequest& r) { return debyeCompared(r) && refusesDebyeComparison(r.graph); }
+
+RunResult comparisonRefused(RunResult out)
 {
-    return debyeCompared(r) && scanRefusesDebyeComparison(kinds::rowOf(r.graph).family);
+    const char* ticked = out.request.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye";
+    return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle, ticked);
 }
 
 bool cellComparesDebye(const RunRequest& r)

@@ -621,7 +621,7 @@ bool covers(const RunRequest& r)
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
         // (A comparison on a graph of a series' terms is refused as in a plane wave.)
-        return (oneDrop && (angles || terms || beamCellMap(r))) || beamScan(r) || beamMap(r) || scanRefusesComparison(r);
+        return (oneDrop && (angles || terms || beamCellMap(r))) || beamScan(r) || beamMap(r) || refusesComparison(r);
     }
     if (debyeImpulseInAPlaneWave(r))
         return true;
@@ -635,7 +635,7 @@ bool covers(const RunRequest& r)
     // method that forms efficiencies, in a plane wave, the band's frequency samples its points; a
     // comparison refused as on the other graphs of efficiencies.
     if (kinds::efficiencyOf(r.graph) == kinds::Efficiency::Impulse)
-        return (r.method == Method::Mie || scanRays(r) || scanDebye(r) || scanRefusesComparison(r)) &&
+        return (r.method == Method::Mie || scanRays(r) || scanDebye(r) || refusesComparison(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && !r.light.white() &&
                r.distribution.samples.empty() && r.layers.radii.empty();
     // White light of one sphere or of a size distribution.
@@ -655,17 +655,18 @@ bool covers(const RunRequest& r)
     if (mapRoadGraph(r.graph))
         return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
-    // The maps over two parameters: Mie or the Debye series' ray orders alone, plane wave (their
-    // cells give the spheres); at one angle the orders also compared with another method or less
-    // their rays.
+    // The maps over two parameters: Mie or the Debye series' ray orders alone or less their rays,
+    // plane wave (their cells give the spheres); at one angle the orders also compared with another
+    // method; the maps of efficiencies refuse a comparison as the graphs of efficiencies do.
     if (cellMapRoadGraph(r.graph))
-        return (r.method == Method::Mie || debyeSumsAlone(r) || cellComparesDebye(r)) &&
+        return (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r) || cellComparesDebye(r) ||
+                refusesComparison(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.
         const bool wavelengths =
             r.light.wavelengths.size() == 1 || kinds::scannedOf(r.graph) == kinds::Scanned::Wavelength;
-        return (r.method == Method::Mie || scanDebye(r) || scanComparesDebye(r) || scanRefusesComparison(r) ||
+        return (r.method == Method::Mie || scanDebye(r) || scanComparesDebye(r) || refusesComparison(r) ||
                 scanRays(r) || coatedConvergenceGraph(r) || coatedScan(r)) &&
                r.light.illumination == kinds::Illumination::PlaneWave && wavelengths;
     }

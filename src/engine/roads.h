@@ -316,8 +316,11 @@ Series debyeLessRaysAmplitudes(const RunRequest& r, double x, std::complex<doubl
 // optics: the intensity at the fixed angle and the scattered power, each point the reference
 // minus the orders over the point's window.
 bool scanComparesDebye(const RunRequest& r);
-// Whether a scan refuses the comparison: the graphs of efficiencies, g and albedo.
-bool scanRefusesComparison(const RunRequest& r);
+// Whether the request's graph refuses the comparison: the graphs of efficiencies, g and albedo,
+// the convergence graph, and the maps over two parameters of efficiencies.
+bool refusesComparison(const RunRequest& r);
+// Such a request refused (`out` holding it), in the same words on every graph.
+RunResult comparisonRefused(RunResult out);
 // Whether a map over two parameters at one angle (RI v. size x, real RI v. imag RI) sums the Debye
 // series' orders compared with another method, or less their rays, in a plane wave: each cell the
 // angle graph's sums of its drop at that angle.

@@ -1228,9 +1228,8 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
     out.x = xAxisOf(kinds::scannedOf(r.graph));
     out.y = legendsOf(r, codes).y;
     // (Before anything of the points, as the window refuses it before its head.)
-    if (scanRefusesComparison(r))
-        return refused(std::move(out), kScanComparisonReason, kScanComparisonTitle,
-                       r.debye.comparison == DebyeComparison::GeometricOptics ? "goDebye" : "mieDebye");
+    if (refusesComparison(r))
+        return comparisonRefused(std::move(out));
 
     control::ScanPoints points = control::scanPoints(gt, codes.variant, r.scan.min, r.scan.max, r.scan.step,
                                                      r.scan.logarithmic, r.scan.min, r.scan.max);

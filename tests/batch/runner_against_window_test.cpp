@@ -370,6 +370,41 @@ TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfTheComparedOrdersOrLessThe
     }
 }
 
+// The maps over two parameters of efficiencies by the Debye series' orders less their rays, ticked
+// in the menus: the runner computes each (the orders' efficiencies) and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfEfficienciesOfTheOrdersLessTheirRaysFromTheMenus)
+{
+    // (The maps' defaults choose the Mie series: the Debye series is chosen after each map.)
+    compareFromMenus({"Map: Q v. RI & size x", "Debye", "P, -2", "xstep, 5", "run", "Map: Q v. Imag RI & size x",
+                      "Debye", "P, 2", "run"},
+                     kDebyeTicks[2].window, kDebyeTicks[2].runner);
+}
+
+// Compared with the Mie series or with geometrical optics (ticked in the menus), a map of
+// efficiencies is refused in both front ends (the window says its message at the run) with no record,
+// and the map at one angle after it is computed alike.
+TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersOfEfficienciesOfTheComparedOrdersAreRefusedFromTheMenus)
+{
+    const std::string bytes = scriptText({"Map: Q v. RI & size x", "Debye", "P, 2", "xstep, 5", "run",
+                                          "Map: RI v. size x", "Debye", "P, 2", "xmin, 10", "xmax, 30", "xstep, 4",
+                                          "Angle, 150", "run"});
+    const fs::path file = dir_ / "s.min";
+    std::ofstream(file, std::ios::binary) << bytes;
+    FixedDateClock date("01-01-2000 00:00:00");
+    ScopedClock clock(date);
+    for (std::size_t k : {0u, 1u}) {
+        const DebyeTick& c = kDebyeTicks[k];
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        const std::string windowRecords = window(file, 0, 0, {"message: Input error"}, c.window);
+        const std::string runnerRecords = runnerFromMenus(bytes, c.runner, 1);
+        EXPECT_FALSE(windowRecords.empty());
+        EXPECT_TRUE(windowRecords == runnerRecords) << "window:\n"
+                                                    << windowRecords.substr(0, 700) << "\nrunner:\n"
+                                                    << runnerRecords.substr(0, 700);
+    }
+}
+
 // Both comparisons ticked on the angle graphs (the bow, and the orders 0 .. 3 over 0 .. 180 degrees)
 // and the intensity against radius: the runner's records (method line, efficiencies, intensities)
 // are the window's.

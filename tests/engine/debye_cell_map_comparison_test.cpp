@@ -173,11 +173,13 @@ TEST(DebyeCellMapComparison, ACellPastTheTermLimitIsRefusedNamingTheCellsRange)
     }
 }
 
-// The maps of efficiencies have no amplitude to subtract: the comparison is not taken there, nor
-// in a Gaussian beam.
+// The maps of efficiencies have no amplitude to subtract: the comparison is refused there (covered,
+// and refused before any cell: DebyeEfficiencyCells); in a Gaussian beam it is not taken.
 TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngleInAPlaneWave)
 {
-    EXPECT_FALSE(engine::covers(comparedCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 0, 0, 2, How::Mie)));
+    const RunRequest efficiencies = comparedCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 0, 0, 2, How::Mie);
+    EXPECT_TRUE(engine::covers(efficiencies));
+    EXPECT_EQ(engine::run(efficiencies).outcome, engine::Outcome::Refused);
     RunRequest beam = comparedCells(Graph::MapIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 140, 0, 2, How::Mie);
     beam.light.illumination = kinds::Illumination::Gaussian;
     beam.light.beam.w0 = 10;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cell_map_threads.h"
+#include "debye_cells.h"
 #include "debye_request.h"
 #include "engine/cell_grid.h"
 #include "engine/engine.h"
@@ -28,22 +29,6 @@ using engine::RunRequest;
 using engine::RunResult;
 using kinds::Graph;
 
-// A map whose columns step from `min` to `max` in `steps` intervals with `fixed` held, its cells
-// over `cellMin` .. `cellMax` in `cellSteps`, by the Mie series at the wavelength 1 um.
-RunRequest cells(Graph graph, double min, double max, std::int32_t steps, double fixed, double cellMin, double cellMax,
-                 double cellSteps, double angle = 0)
-{
-    RunRequest r;
-    r.graph = graph;
-    r.method = kinds::Method::Mie;
-    r.light.wavelengths = {1};
-    r.sphere.index = {{1.33, 0}};
-    r.sphere.medium = {1};
-    r.map = {min, max, steps, fixed};
-    r.cells = {cellMin, cellMax, cellSteps, false, angle};
-    return r;
-}
-
 // Every order of absorbing spheres (past 120 the orders carry nothing the doubles hold) on each
 // kind of map: every cell the Mie series' cell, to the digits the two series share (about 1e-9 of
 // the forward amplitude, 1e-5 of the intensity far from it).
@@ -55,14 +40,14 @@ TEST(DebyeCellMap, EveryOrderSummedIsTheMieSeriesMap)
         double tolerance;
     };
     const Case cases[] = {
-        {"Q over index and size", cells(Graph::MapQIndexSize, 1.3, 1.6, 3, 0.05, 10, 30, 6), 2e-6},
-        {"reduced Q over index and size", cells(Graph::MapQ1IndexSize, 1.3, 1.6, 2, 0.05, 10, 30, 5), 2e-6},
-        {"Q over imaginary index and size", cells(Graph::MapQImaginarySize, 0.04, 0.08, 3, 1.4, 10, 25, 5), 2e-6},
-        {"Q over real and imaginary index", cells(Graph::MapQRealImaginary, 1.2, 1.8, 3, 15, 0.04, 0.08, 4), 2e-6},
-        {"intensities over index and size at 140 degrees", cells(Graph::MapIndexSize, 1.3, 1.5, 2, 0.05, 10, 30, 5, 140),
+        {"Q over index and size", mieCells(Graph::MapQIndexSize, 1.3, 1.6, 3, 0.05, 10, 30, 6), 2e-6},
+        {"reduced Q over index and size", mieCells(Graph::MapQ1IndexSize, 1.3, 1.6, 2, 0.05, 10, 30, 5), 2e-6},
+        {"Q over imaginary index and size", mieCells(Graph::MapQImaginarySize, 0.04, 0.08, 3, 1.4, 10, 25, 5), 2e-6},
+        {"Q over real and imaginary index", mieCells(Graph::MapQRealImaginary, 1.2, 1.8, 3, 15, 0.04, 0.08, 4), 2e-6},
+        {"intensities over index and size at 140 degrees", mieCells(Graph::MapIndexSize, 1.3, 1.5, 2, 0.05, 10, 30, 5, 140),
          2e-5},
         {"intensities over real and imaginary index at 20 degrees",
-         cells(Graph::MapRealImaginary, 1.3, 1.5, 2, 15, 0.04, 0.08, 4, 20), 2e-5},
+         mieCells(Graph::MapRealImaginary, 1.3, 1.5, 2, 15, 0.04, 0.08, 4, 20), 2e-5},
     };
     for (const Case& c : cases) {
         const RunResult mie = engine::run(c.map);
@@ -89,7 +74,7 @@ TEST(DebyeCellMap, EveryOrderSummedIsTheMieSeriesMap)
 // cell's size and index, the map's medium) at that angle.
 TEST(DebyeCellMap, OneOrderAtOneAngleIsEachDropsAngleGraphThere)
 {
-    const RunResult r = engine::run(debyeOf(cells(Graph::MapIndexSize, 1.32, 1.34, 2, 0, 20, 60, 4, 138), 2, 2));
+    const RunResult r = engine::run(debyeOf(mieCells(Graph::MapIndexSize, 1.32, 1.34, 2, 0, 20, 60, 4, 138), 2, 2));
     ASSERT_TRUE(r.complete()) << r.reason;
     const engine::CellMapCells& m = r.cellMap;
     for (std::int32_t i = 0; i < m.columns; ++i)
@@ -112,19 +97,15 @@ TEST(DebyeCellMap, OneOrderAtOneAngleIsEachDropsAngleGraphThere)
 // the optical theorem's of its drop's angle graph, its Qsca the efficiencies' scan of its drop.
 TEST(DebyeCellMap, OrdersEfficienciesAreThoseOfEachDropAlone)
 {
-    const RunResult r = engine::run(debyeOf(cells(Graph::MapQIndexSize, 1.33, 1.5, 1, 0.01, 4, 16, 2), 0, 2));
+    const RunResult r = engine::run(debyeOf(mieCells(Graph::MapQIndexSize, 1.33, 1.5, 1, 0.01, 4, 16, 2), 0, 2));
     ASSERT_TRUE(r.complete()) << r.reason;
     const engine::CellMapCells& m = r.cellMap;
     for (std::int32_t i = 0; i < m.columns; ++i)
         for (std::int32_t j = 0; j < m.cells; ++j) {
             const control::QMapCellInput drop = engine::cellSphereOf(r.request, m.parameter[static_cast<std::size_t>(i)], j);
             const std::complex<double> index(drop.relIndexRe, drop.relIndexIm);
-            RunRequest one = debyeOf(scanRequest(Graph::IntensityAngle, index, 0, 0, 0), 0, 2);
-            one.sphere.radius = drop.sizeParameter / (2 * std::numbers::pi);
-            one.angles = {0, 10, 1};
-            const RunResult angle = completedRun(one);
-            const double x = angle.series.sizeParameter;
-            const double qext = 4 / (x * x) * angle.angles.s1[1].real();
+            double x = 0;
+            const double qext = ordersForwardQext(index, drop.sizeParameter, 0, 2, x);
             const RunResult scan = completedRun(debyeOf(scanRequest(Graph::QSize, index, x, x, 1), 0, 2));
             ASSERT_EQ(scan.scan.first, scan.scan.last);
             const double qsca = scan.scan.para[static_cast<std::size_t>(scan.scan.first)];
@@ -138,7 +119,7 @@ TEST(DebyeCellMap, OrdersEfficienciesAreThoseOfEachDropAlone)
 TEST(DebyeCellMap, SameBitsOnAnyThreadCountAndStopKeepsTheCompleteColumns)
 {
     for (const Graph g : {Graph::MapQIndexSize, Graph::MapIndexSize})
-        expectTheSameCellsOnAnyThreadCountAndStop(debyeOf(cells(g, 1.3, 1.5, 6, 0.01, 2, 30, 6, 140), 0, 3));
+        expectTheSameCellsOnAnyThreadCountAndStop(debyeOf(mieCells(g, 1.3, 1.5, 6, 0.01, 2, 30, 6, 140), 0, 3));
 }
 
 // What the window's Debye routine says at a cell, the map says in its words, naming the cell.
@@ -150,14 +131,14 @@ TEST(DebyeCellMap, RefusalsInTheWindowsWords)
         const char *reason, *title, *setting;
         std::int32_t column, cell;
     };
-    RunRequest none = debyeOf(cells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 2, 10, 2), 0, 2);
+    RunRequest none = debyeOf(mieCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 2, 10, 2), 0, 2);
     std::fill(none.debye.orders.begin(), none.debye.orders.end(), std::int16_t{0});
     const Case cases[] = {
-        {"a cell past the term limit", debyeOf(cells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 1, 1e6, 6), 0, 2),
+        {"a cell past the term limit", debyeOf(mieCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 1, 1e6, 6), 0, 2),
          "Reduce radius or increase wavelength", "Error", "xmax", 0, 0},
         {"no order chosen", none, "No rays selected", "Error", "rays", 0, 0},
         // The second column's drops absorb so strongly that the internal orders have no sum.
-        {"absorption too strong", debyeOf(cells(Graph::MapQImaginarySize, 0, 30, 1, 1.5, 40, 60, 2), 0, 3),
+        {"absorption too strong", debyeOf(mieCells(Graph::MapQImaginarySize, 0, 30, 1, 1.5, 40, 60, 2), 0, 3),
          "Absorption too strong for the Debye series: select the order 0 alone", "Error", "rays", 1, 0},
     };
     for (const Case& c : cases) {
@@ -178,8 +159,8 @@ TEST(DebyeCellMap, APartialWavePastTheSphereIsToldForTheFirstSuchCell)
 {
     for (const Graph g : {Graph::MapQImaginarySize, Graph::MapIndexSize}) {
         const RunRequest q = g == Graph::MapIndexSize
-                                 ? debyeOf(cells(g, 1.3, 1.5, 2, 0.2, 10, 25, 3, 140), 0, 60)
-                                 : debyeOf(cells(g, 0.05, 0.2, 3, 1.4, 10, 25, 3), 0, 60);
+                                 ? debyeOf(mieCells(g, 1.3, 1.5, 2, 0.2, 10, 25, 3, 140), 0, 60)
+                                 : debyeOf(mieCells(g, 0.05, 0.2, 3, 1.4, 10, 25, 3), 0, 60);
         const RunResult r = engine::run(q);
         ASSERT_TRUE(r.complete()) << r.reason;
         std::optional<OrderPastTheSphere> first;

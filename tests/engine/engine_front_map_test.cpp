@@ -290,6 +290,23 @@ protected:
         EXPECT_EQ(f->RelIndexIm, m.lastCell.relIndexIm) << what;
     }
 
+    // New plot refuses the map in a message box of `title` saying `words`, hands the engine nothing
+    // and paints no column; the engine answers the request of the same value with those words.
+    void expectRefusedAtNewPlot(const AngleMap& c, const QString& title, const QString& words, const std::string& what)
+    {
+        typeTheMap(c);
+        script().expectMessage(title, words, tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << what << ": a request handed to the engine";
+        EXPECT_TRUE(script().pending().isEmpty()) << what << ": the refusal not shown";
+        EXPECT_TRUE(painted_.empty()) << what << ": " << painted_.size() << " columns painted";
+        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(built.request) << what << ": " << built.reason;
+        const engine::RunResult run = engine::run(*built.request);
+        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << what;
+        EXPECT_EQ(QString::fromStdString(run.reason), words) << what;
+        EXPECT_EQ(QString::fromStdString(run.title), title) << what;
+    }
+
     // New plot pressed: "engine" added to `said` when the window hands the engine its request, which
     // `handed` keeps; every box and dialog the test expected shown by then.
     void newPlotSaying(std::vector<std::string>& said, std::optional<engine::RunRequest>& handed)
@@ -590,18 +607,8 @@ TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefus
          {.graph = "Map: angle v. imaginary RI", .xmin = "135", .xmax = "145", .step = "0.05", .f9min = "0",
           .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "100", .method = "Airy", .rays = "2"}},
     };
-    for (const auto& [words, c] : maps) {
-        typeTheMap(c);
-        script().expectMessage("Real refractive index", QString::fromUtf8(words), tk::Ok);
-        EXPECT_FALSE(newPlotRequest()) << words << ": a request handed to the engine";
-        EXPECT_TRUE(script().pending().isEmpty()) << words << ": the refusal not shown";
-        EXPECT_TRUE(painted_.empty()) << words << ": " << painted_.size() << " columns painted";
-        const engine::RequestOf built = engine::requestOf(valueOf(c), typedIndices(c));
-        ASSERT_TRUE(built.request) << words << ": " << built.reason;
-        const engine::RunResult run = engine::run(*built.request);
-        EXPECT_EQ(run.outcome, engine::Outcome::Refused) << words;
-        EXPECT_EQ(run.reason, words);
-    }
+    for (const auto& [words, c] : maps)
+        expectRefusedAtNewPlot(c, "Real refractive index", QString::fromUtf8(words), words);
 }
 
 // Against wavelength, a ray method's columns each at their own indices; where a look-up stands in
@@ -948,6 +955,16 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
         {"the rainbow at 138 degrees over index and size",
          {.graph = "Map: RI v. size x", .xmin = "10", .xmax = "40", .step = "6", .f9min = "1.32", .f9max = "1.34",
           .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "2"}},
+        // Less their rays a cell of efficiencies is the orders' (the rays form none to take away).
+        {"Q over index and size, orders 0 to 2 less their rays",
+         {.graph = "Map: Q v. RI & size x", .xmin = "2", .xmax = "30", .step = "6", .f9min = "1.3", .f9max = "1.5",
+          .f9step = "3", .f9fixed = "0.01", .method = "Debye", .rays = "-2", .lessRays = true}},
+        {"Q over imaginary index and size, clear and absorbing drops, orders 0 to 3 less their rays",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "3", .xmax = "25", .step = "5", .f9min = "0",
+          .f9max = "0.04", .f9step = "2", .f9fixed = "1.4", .method = "Debye", .rays = "-3", .lessRays = true}},
+        {"Q over real and imaginary index, the rainbow less its rays",
+         {.graph = "Map: Q v. Real RI & Imag RI", .xmin = "0.001", .xmax = "0.05", .step = "4", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "12", .method = "Debye", .rays = "2", .lessRays = true}},
     };
     for (const auto& [what, c] : maps) {
         expectSameCellMap(c, what);
@@ -974,9 +991,40 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
             } else {
                 EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
                 EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
+                // (The maps here draw Qext and Qsca.)
+                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
             }
         }
     }
+}
+
+// The maps over two parameters of efficiencies by the Debye series compared with the Mie series or
+// with geometrical optics have no amplitude to subtract: New plot refuses them in the words of the
+// graphs of efficiencies (and of the engine's answer to a window-less request), hands the engine
+// nothing and paints no column. (The window's own cells once held the orders' efficiencies under the
+// comparison's name.)
+TEST_F(EngineFrontMaps, ComparedMapsOfEfficienciesAreRefusedAtNewPlotInTheWordsOfTheGraphsOfEfficiencies)
+{
+    const QString words = "The Debye series is compared with the Mie series or with geometrical optics on the "
+                          "intensity and the scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph";
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Mie - Debye, Q over index and size",
+         {.graph = "Map: Q v. RI & size x", .xmin = "2", .xmax = "30", .step = "6", .f9min = "1.3", .f9max = "1.5",
+          .f9step = "3", .f9fixed = "0.01", .method = "Debye", .rays = "-3", .comparison = "Mie - Debye"}},
+        {"GO-Debye, Q over index and size",
+         {.graph = "Map: Q v. RI & size x", .xmin = "2", .xmax = "30", .step = "6", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "3", .f9fixed = "0", .method = "Debye", .rays = "2", .comparison = "GO-Debye"}},
+        {"Mie - Debye, Q over imaginary index and size",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "2", .xmax = "20", .step = "5", .f9min = "0",
+          .f9max = "0.05", .f9step = "2", .f9fixed = "1.33", .method = "Debye", .rays = "-2",
+          .comparison = "Mie - Debye"}},
+        {"GO-Debye, Q over real and imaginary index",
+         {.graph = "Map: Q v. Real RI & Imag RI", .xmin = "0.001", .xmax = "0.05", .step = "4", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "12", .method = "Debye", .rays = "2", .comparison = "GO-Debye"}},
+    };
+    for (const auto& [what, c] : maps)
+        expectRefusedAtNewPlot(c, "Input error", words, what);
 }
 
 // The maps over two parameters at one angle by the Debye series' orders compared with the Mie series

@@ -1,7 +1,7 @@
 // What the window once computed on its own roads, over random settings values built with no
 // window: every request of the two-angle contour, of white light on the angle graphs, of a Lee
-// diagram and of a scan against an x quantity is the engine's, so that no case is lost when the
-// window's own points are pruned.
+// diagram, of a scan against an x quantity and of a map over two parameters by the series in a
+// plane wave is the engine's, so that no case is lost when the window's own points are pruned.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -218,6 +218,63 @@ TEST(LeftToWindow, EveryWhiteLightAndLeeDiagramIsTheEngines)
     EXPECT_GT(otherCurves, 0u);
     EXPECT_GT(lessRaysOverSizes, 0u);
     EXPECT_GT(leeDebye, 0u);
+}
+
+// Every map over two parameters by the Mie series or the Debye series in a plane wave is the engine's:
+// the orders alone, compared with another method or less their rays. Those the window's own cells
+// once computed are met: the maps of efficiencies by the orders less their rays, and compared with
+// another method, which the engine refuses in the words of the graphs of efficiencies.
+TEST(LeftToWindow, EveryMapOverTwoParametersByTheSeriesInAPlaneWaveIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs =
+        listedGraphs([](kinds::Graph g) { return kinds::isTwoParameterMap(kinds::rowOf(g).family); });
+    ASSERT_GE(graphs.size(), 5u);
+    unsigned made = 0, lessRays = 0, compared = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        // Small maps of each kind's quantities, so that the runs below are short.
+        settings::Settings s = randomSettings(random, graphs);
+        settings::WindowValues& w = s.window;
+        const kinds::Graph graph = *kinds::graphOfText(w.graph);
+        const bool overIndices = kinds::imaginaryIndexInRows(kinds::rowOf(graph).family);
+        const bool overImaginary = kinds::xAxisOf(graph) == kinds::XTitle::ImaginaryIndex;
+        w.f9min = overImaginary ? "0" : typedNumber(random, 1.2, 1.4, 2);
+        w.f9max = overImaginary ? typedNumber(random, 0.01, 0.1, 3) : typedNumber(random, 1.45, 1.6, 2);
+        w.f9step = "2";
+        w.f9fixed = overIndices ? typedNumber(random, 2, 8, 1) : (overImaginary ? "1.33" : "0.01");
+        w.xmin = overIndices ? "0.001" : typedNumber(random, 1, 3, 1);
+        w.xmax = overIndices ? "0.05" : typedNumber(random, 4, 8, 1);
+        w.step = "3";
+        const engine::RequestOf r = engine::requestOf(s, {});
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        const bool series = q.method == kinds::Method::Mie || q.method == kinds::Method::Debye;
+        if (!series || q.light.illumination != kinds::Illumination::PlaneWave)
+            return;
+        ++made;
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const kinds::GraphRow& row = kinds::rowOf(q.graph);
+        const bool efficiencies = kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) !=
+                                  kinds::ParticleCells::FixedAngle;
+        if (q.method != kinds::Method::Debye || !efficiencies)
+            return;
+        lessRays += q.debye.subtractGeometricOptics && q.debye.comparison == engine::DebyeComparison::None ? 1 : 0;
+        const engine::RunResult out = engine::run(q);
+        if (q.debye.comparison == engine::DebyeComparison::None) {
+            EXPECT_TRUE(out.complete()) << engine::describe(q) << out.reason;
+            return;
+        }
+        ++compared;
+        EXPECT_EQ(out.outcome, engine::Outcome::Refused) << engine::describe(q);
+        EXPECT_EQ(out.reason, "The Debye series is compared with the Mie series or with geometrical optics on the "
+                              "intensity and the scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph")
+            << engine::describe(q);
+        EXPECT_TRUE(out.cellMap.values.empty()) << engine::describe(q);
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 40);
+    EXPECT_GT(lessRays, 0u);
+    EXPECT_GT(compared, 0u);
 }
 
 } // namespace

@@ -258,3 +258,50 @@ def test_a_compared_map_at_one_angle_is_the_reference_less_the_orders_of_each_sp
     tolerance = 1e-5 if comparison == "less the rays" else 1e-9
     assert np.all(np.abs(c.s1 - want) <= tolerance * scale)
     assert c.values[..., 0] == pytest.approx(np.abs(c.s1) ** 2, rel=1e-12)
+
+
+def _simpson_over_the_sphere(theta_deg, f):
+    """Simpson's rule of f(theta) sin(theta) over 0 .. 180 degrees on an even grid of an odd count."""
+    t = np.radians(theta_deg)
+    h = t[1] - t[0]
+    w = np.ones_like(t)
+    w[1:-1:2] = 4
+    w[2:-1:2] = 2
+    return h / 3 * np.sum(w * f * np.sin(t), axis=-1)
+
+
+def test_the_orders_less_their_rays_on_a_map_of_efficiencies_hold_the_orders_efficiencies():
+    # The rays form no efficiencies to take away: each cell's Qext is the optical theorem's of the
+    # module's orders 0 .. 2 of its sphere alone, its Qsca their light summed over the sphere.
+    columns = arcolux.MapRange(min=1.33, max=1.5, steps=2, fixed=0.01)
+    rows = arcolux.CellRange(min=2, max=8, steps=3)
+    request = arcolux.request("Map: Q v. RI & size x", method="Debye", ray_orders=[0, 1, 2], map=columns,
+                              cells=rows, n_medium=1.0)
+    request.subtract_geometrical_optics = True
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    c = result.cell_map
+    theta = np.linspace(0.0, 180.0, 3601)
+    a = arcolux.debye_amplitudes(c.relative_index, c.size_parameter, theta, [0, 1, 2])
+    x = c.size_parameter
+    qext = 4 / x ** 2 * a.s1[..., 0].real
+    qsca = _simpson_over_the_sphere(theta, np.abs(a.s1) ** 2 + np.abs(a.s2) ** 2) / x ** 2
+    assert c.values[..., 0] == pytest.approx(qext, rel=1e-9)
+    assert c.values[..., 1] == pytest.approx(qsca, rel=1e-7)
+
+
+@pytest.mark.parametrize("graph", ["Map: Q v. RI & size x", "Map: Q1 v. RI and size x", "Map: Q v. Imag RI & size x",
+                                   "Map: Q v. Real RI & Imag RI"])
+@pytest.mark.parametrize("comparison", ["mie", "geometrical optics"])
+def test_a_map_of_efficiencies_refuses_the_comparison_in_the_words_of_the_graphs_of_efficiencies(graph, comparison):
+    # A cell of efficiencies has no amplitude to take the orders from.
+    request = arcolux.request(graph, method="Debye", ray_orders=[2], map=arcolux.MapRange(min=1.3, max=1.5, steps=2, fixed=0.01),
+                              cells=arcolux.CellRange(0.01, 8, 3))
+    request.debye_comparison = comparison
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.reason == ("The Debye series is compared with the Mie series or with geometrical optics on the "
+                             "intensity and the scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph")
+    assert result.setting == ("mieDebye" if comparison == "mie" else "goDebye")

@@ -25,14 +25,14 @@ def _later(request, **fields):
 # quantity, on the convergence graph and over a size distribution run now:
 # tests/python/test_run_debye_less_rays.py.)
 # (The Debye series' orders compared with another method on a map over two parameters at one angle
-# run now: tests/python/test_run_cell_maps.py.)
+# run now, and on a map of efficiencies they are refused in the words of the graphs of
+# efficiencies: tests/python/test_run_cell_maps.py.)
 WINDOW_ROADS = [
-    ("the Debye series' orders compared with the Mie series on a map of efficiencies over two parameters",
-     lambda: _later(arcolux.request("Map: Q v. RI & size x", method="Debye", ray_orders=[2], n_medium=1.0,
-                                    map=arcolux.MapRange(min=1.32, max=1.34, steps=2, fixed=0.0),
-                                    cells=arcolux.CellRange(min=10, max=40, steps=6)),
-                    debye_comparison="mie"),
-     "by the method 'Debye'"),
+    ("Young's ray sums on a map over two parameters at one angle",
+     lambda: arcolux.request("Map: RI v. size x", method="Young", ray_orders=[2], n_medium=1.0,
+                             map=arcolux.MapRange(min=1.32, max=1.34, steps=2, fixed=0.0),
+                             cells=arcolux.CellRange(min=10, max=40, steps=6, angle=140)),
+     "by the method 'Young'"),
 ]
 
 
