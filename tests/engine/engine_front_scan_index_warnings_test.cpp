@@ -3,7 +3,7 @@
 // that range. The window hands the scan to the engine and says each warning point's warning before
 // the run, in point order, and nothing again as the last point is set up afterwards; the window's
 // own loop (a look-up of the test's in RefRel's place keeps the scan there) says the same boxes in
-// the same order and keeps the same bits.
+// the same order and, on the intensity and the power, keeps the same bits.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -26,7 +26,7 @@ const QString kBeyond = "Wavelength is beyond the specified limits for\rthe Sell
 const QString kBeyondTitle = "Refractive index calculations";
 
 // What the window keeps of a scan: the columns the graph and the exports read, and what the last
-// point leaves (its efficiencies and size parameter).
+// point leaves (its efficiencies, size parameter and the index box's real part).
 struct Kept {
     std::vector<double> columns;
     bool operator==(const Kept&) const = default;
