@@ -521,9 +521,11 @@ bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
 
 // A scan whose graph, method and light the engine computes: its request (over the axes on show for
 // an overplot of another range). Nothing where the window's own road computes the scan, point by
-// point: an overplot read from a file, several wavelengths, a distribution whose drops are not the
-// request's, a look-up standing in RefRel's place. (The efficiencies' response in time is the run of
-// its pulse's band whatever axes it is overplotted on: its window draws it on the time axis on show.)
+// point: an overplot read from a file, a distribution whose drops are not the request's, a look-up
+// standing in RefRel's place. (A count of wavelengths a result file left in the greyed list is no
+// light of the scan's: its points are at the wavelength box's, or the axis', as the request's. The
+// efficiencies' response in time is the run of its pulse's band whatever axes it is overplotted
+// on: its window draws it on the time axis on show.)
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
@@ -534,8 +536,7 @@ std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
     const bool rangeOfTheBoxes = x.min == textValue(run.xmin) && x.max == textValue(run.xmax);
     // (A size distribution is the engine's where its samples are the request's.)
     const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
-    if (s.OverplotFromFile == 1 || s.WavelengthCount != 1 ||
-        !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
+    if (s.OverplotFromFile == 1 || !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
     std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);
     if (!r || !r->request)
@@ -552,8 +553,6 @@ std::optional<engine::RunRequest> scanEngineRequest(Form1& f)
     if (!r)
         return std::nullopt;
     const engine::RunRequest& q = *r->request;
-    if (!r->request->indexWarnings.empty() && kinds::scannedOf(q.graph) == kinds::Scanned::Wavelength)
-        return std::nullopt;
     // The points the head counted are the request's.
     const kinds::GraphRow& row = kinds::rowOf(q.graph);
     const ScanPoints points = scanPoints(row.family, row.variant.value_or(kinds::kFirstVariant), q.scan.min,
@@ -815,6 +814,11 @@ bool scanOnEngine(Form1& f, Scan& scan)
     const std::optional<engine::RunRequest> request = scanEngineRequest(f);
     if (!request)
         return false;
+    // What the index models say at the points' wavelengths, in point order, as the window's own loop
+    // said it at each point's look-up; the last point's look-up on the window thread afterwards
+    // says nothing again.
+    sayLightIndexWarnings(*request);
+    const IndexWarningsSaid said;
     if (request->light.shaped() && !request->distribution.samples.empty()) {
         beamDistributionScanOnEngine(f, scan, *request);
         return true;

@@ -19,6 +19,7 @@
 #include "front_window.h"
 #include "control/services.h"
 #include "mainwindow/controls/cboRays.h"
+#include "mainwindow/controls/cboWave.h"
 #include "mainwindow/controls/hidden_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
@@ -194,9 +195,12 @@ protected:
     {
         // What the window keeps is the engine's result of that request, every point of it.
         const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what);
-        if (!run)
-            return;
-        const engine::RunResult& r = *run;
+        if (run)
+            expectTheWindowHolds(*run, c, what);
+    }
+
+    void expectTheWindowHolds(const engine::RunResult& r, const Scan& c, const std::string& what)
+    {
         const engine::ScanColumns& k = r.scan;
         ASSERT_EQ(f->FirstPointIndex, k.first) << what;
         ASSERT_EQ(f->LastPointIndex, k.last) << what;
@@ -1201,5 +1205,74 @@ TEST_F(EngineFrontScans, ARayMethodsScanOfEfficienciesItDoesNotFormIsRefusedBefo
         }
         if (c.method == "Young mod")
             f->surface().save(picturePath("young_mod_water_efficiencies.png"));
+    }
+}
+
+// A count of wavelengths left in the greyed list (a result file of a scan can hold one; choosing a
+// scan writes "1"): the scan is of the wavelength box's light alone, or of the axis' wavelengths,
+// as with one wavelength. The window hands the engine the request of the same choices typed into a
+// settings value with "1" and no window, keeps the engine's result of it, and keeps the bits of its
+// own loop, on one thread and on four.
+TEST_F(EngineFrontScans, ACountOfWavelengthsLeftInTheListScansTheOneWavelengthsPoints)
+{
+    const std::pair<const char*, Scan> scans[] = {
+        {"intensity v. radius",
+         {.graph = "Intensity v. radius", .xmin = "5", .xmax = "6", .step = "0.02", .angle = "140"}},
+        {"Q v. size parameter, absorbing",
+         {.graph = "Qext/Qsca/Qabs v. size x", .xmin = "1", .xmax = "30", .step = "0.5", .lambda = "0.5",
+          .index = std::pair{"1.5", "0.01"}}},
+        {"the Debye series' primary bow v. refractive index",
+         {.graph = "Intensity v. refractive index", .xmin = "1.3", .xmax = "1.4", .step = "0.002", .angle = "138",
+          .radius = "5", .index = std::pair{"1.33", "0"}, .method = "Debye", .rays = "2"}},
+        {"intensity v. wavelength",
+         {.graph = "Intensity v. wavelength", .xmin = "400", .xmax = "700", .step = "10", .angle = "142"}},
+        {"power v. radius",
+         {.graph = "Scattered power v. radius", .xmin = "1", .xmax = "2", .step = "0.05", .f9min = "90",
+          .f9max = "180", .f9step = "0.5"}},
+    };
+    for (const auto& [what, c] : scans) {
+        std::optional<WindowColumns> first;
+        for (const char* count : {"3", "RGB", "Low"}) {
+            for (const char* threads : {"1", "4"}) {
+                const std::string trace = std::string(what) + ", " + count + ", threads " + threads;
+                SCOPED_TRACE(trace);
+                setenv("ARCOLUX_THREADS", threads, 1);
+                setUpInTheWindow(c, first.has_value());
+                // (As a result file's read leaves it: the list is greyed on the scans.)
+                cboWave(*f).setText(count);
+                const std::optional<engine::RunRequest> handed = newPlotRequestShowingNoMessage(trace);
+                ASSERT_NE(f->WavelengthCount, 1) << "the count did not reach the run";
+                // (Several wavelengths tick "Inverse Wavelength", as the list's handler does.)
+                settings::Settings one = valueOf(c);
+                one.window.inverseWavelength = true;
+                settings::Settings several = one;
+                several.window.wavelengths = count;
+                const engine::RequestOf asked = engine::requestOf(several, {});
+                ASSERT_TRUE(asked.request) << asked.reason;
+                // The one wavelength's request, its results that of the same choices with one wavelength.
+                const std::optional<engine::RunResult> run = sameRequestRun(handed, one, trace);
+                ASSERT_TRUE(run);
+                EXPECT_EQ(*asked.request, run->request);
+                expectTheWindowHolds(*run, c, trace);
+                const WindowColumns onEngine = columnsOf(*f);
+                // (The same bits whatever the count and the threads.)
+                if (!first)
+                    first = onEngine;
+                EXPECT_TRUE(onEngine == *first) << "other bits than with 3 wavelengths on one thread";
+                auto& lookUp = control::services().RefRel;
+                const auto models = lookUp;
+                lookUp = [models](Form1& w, double lambda) { return models(w, lambda); };
+                setUpInTheWindow(c, true);
+                cboWave(*f).setText(count);
+                const std::optional<engine::RunRequest> own = newPlotRequestShowingNoMessage(trace);
+                lookUp = models;
+                EXPECT_FALSE(own) << "the window's own road handed the engine a run";
+                // (On the graphs of efficiencies the window's own loop and the engine differ in the
+                // last bits with one wavelength too.)
+                if (c.intensity() || c.power())
+                    EXPECT_TRUE(columnsOf(*f) == onEngine) << "the window's own road gives other bits";
+                unsetenv("ARCOLUX_THREADS");
+            }
+        }
     }
 }

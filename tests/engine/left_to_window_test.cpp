@@ -1,9 +1,12 @@
 // What the window once computed on its own roads, over random settings values built with no
 // window: every request of the two-angle contour, of white light on the angle graphs, of a Lee
-// diagram, of a scan against an x quantity and of a map over two parameters by the series in a
-// plane wave is the engine's, so that no case is lost when the window's own points are pruned.
+// diagram, of a scan against an x quantity (with a count of wavelengths left in the list, or where
+// the index models warn at the points of a scan over wavelength) and of a map over two parameters by
+// the series in a plane wave is the engine's, so that no case is lost when the window's own points
+// are pruned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,6 +78,14 @@ settings::Settings randomSettings(std::mt19937& random, const std::vector<kinds:
         w.step = "0.05";
         break;
     }
+    // Now and then a glass whose formula holds over part of the light alone (its model warns at the
+    // wavelengths beyond), drawn last so that the draws before are those of every seed.
+    if (std::uniform_int_distribution<int>(0, 5)(random) == 0) {
+        w.sphereIndex = settings::SphereIndex::Sellmeier;
+        w.mediumIndex = settings::MediumIndex::Vacuum;
+        s.sellmeier.lambdaMin = "0.45";
+        s.sellmeier.lambdaMax = "0.6";
+    }
     return s;
 }
 
@@ -104,13 +115,29 @@ TEST(LeftToWindow, EveryScanIsTheEngines)
     });
     ASSERT_GT(graphs.size(), 20u);
     unsigned made = 0, matrix = 0, rayEfficiencies = 0, debyeResponse = 0, comparedInABeam = 0;
+    unsigned severalWavelengths = 0, warnedAlongWavelength = 0;
     forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
-        const engine::RequestOf r = engine::requestOf(randomSettings(random, graphs), {});
+        const settings::Settings s = randomSettings(random, graphs);
+        const engine::RequestOf r = engine::requestOf(s, {});
         if (!r.request)
             return;
         const engine::RunRequest& q = *r.request;
         ++made;
         EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        // A count of wavelengths is no light of a scan's: its request is that of one wavelength.
+        if (s.window.wavelengths != "1") {
+            ++severalWavelengths;
+            settings::Settings one = s;
+            one.window.wavelengths = "1";
+            const engine::RequestOf alone = engine::requestOf(one, {});
+            EXPECT_TRUE(alone.request && *alone.request == q) << s.window.wavelengths << "\n" << engine::describe(q);
+        }
+        // The index models' warnings at the points of a scan over wavelength go with the request.
+        const auto atAPoint = [](const engine::IndexWarning& w) { return w.at >= 0; };
+        if (std::any_of(q.indexWarnings.begin(), q.indexWarnings.end(), atAPoint)) {
+            EXPECT_EQ(kinds::scannedOf(q.graph), kinds::Scanned::Wavelength) << engine::describe(q);
+            ++warnedAlongWavelength;
+        }
         const kinds::GraphFamily family = kinds::rowOf(q.graph).family;
         const bool debye = q.method == kinds::Method::Debye;
         matrix += kinds::curvesOf(q.graph) == kinds::Curves::Matrix ? 1 : 0;
@@ -128,6 +155,8 @@ TEST(LeftToWindow, EveryScanIsTheEngines)
     EXPECT_GT(rayEfficiencies, 0u);
     EXPECT_GT(debyeResponse, 0u);
     EXPECT_GT(comparedInABeam, 0u);
+    EXPECT_GT(severalWavelengths, kSeeds / 4);
+    EXPECT_GT(warnedAlongWavelength, 0u);
 }
 
 // The contour's spheres are its dialog's, lit by the wavelength box's plane wave: a beam, a size
