@@ -118,7 +118,8 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
         // The index of the diagram's step, the same at every wavelength (a water source would
         // give every column the index of water), and the imaginary part of its box, each taken
         // relative to the medium once (the run's relative imaginary part may already be).
-        s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
+        const LeeRange range{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio};
+        s.RelIndexRe = leeStepIndex(range, s.StepIndex) / s.RefractMedium;
         s.RelIndexIm = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     } else if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The coated sphere takes its layers' indices from its own materials.
