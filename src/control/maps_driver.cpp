@@ -211,7 +211,7 @@ private:
 template <class Compute, class Draw>
 bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& draw)
 {
-    return orderedJobsOnWorkers(f, count, compute, draw);
+    return orderedJobsOnWorkers(st(f).RunState, count, compute, draw);
 }
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and

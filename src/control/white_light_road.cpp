@@ -316,7 +316,7 @@ public:
             results_[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));
             return true;
         };
-        return orderedJobsOnWorkers(f, size(), series, ready);
+        return orderedJobsOnWorkers(st(f).RunState, size(), series, ready);
     }
 
     // Series k's amplitudes and efficiencies into the window over the angle window; its memory
