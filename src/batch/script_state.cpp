@@ -794,9 +794,7 @@ void ScriptState::ran(const engine::RunRequest& request)
             lookUpForTheBoxes(request.light.wavelengths.back());
         // The Lee diagram against the index leaves its last step's index in the real part's box.
         if (kinds::isLeeDiagram(family) && kinds::axesOf(side_.graph).x == kinds::XTitle::RefractiveIndex) {
-            const settings::WindowValues& v = settings_.window;
-            const control::LeeRange range =
-                control::leeRangeOf(textValue(v.radius), textValue(v.rmax), textValue(v.rstep));
+            const control::LeeRange range = control::leeRangeOf(settings_.window);
             settings_.window.refractReal = plainText(control::leeStepIndex(range, control::leeLastStep(range)));
         }
     } else if (kinds::isMap(family)) {

@@ -632,10 +632,12 @@ void layOutMapPanels(Form1& f)
 void leeStepValues(Form1& f, std::int32_t k)
 {
     auto& s = st(f);
+    const LeeRange range{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio};
     if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::Radius) {
-        s.Radius = leeStepRadius(LeeRange{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio}, k);
+        s.Radius = leeStepRadius(range, k);
     } else if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex) {
-        s.RefractReal = leeStepIndex(f, k);
+        // The step's own index, even where the sphere's source (water) sets another.
+        s.RefractReal = leeStepIndex(range, k);
         f.boundValues().change(&settings::WindowValues::refractReal, plainText(s.RefractReal));
         // The step's index is the run's from here on.
         takeRunIndices(f);
@@ -804,7 +806,7 @@ void runPictureGraph(Form1& f, ImpulseMapAside& map, CompleteGraphAside& angleMa
     surface(f).cls();
     s.InputsChanged = 1;
     if (kinds::isLeeDiagram(gt)) {
-        const LeeRange lee = leeRangeOf(f);
+        const LeeRange lee = leeRangeOf(f.run());
         s.MapParamMin = lee.min;
         s.MapParamMax = lee.max;
         if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex)

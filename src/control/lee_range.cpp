@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "settings/settings.h"
 
 namespace control {
 
@@ -14,6 +15,11 @@ LeeRange leeRangeOf(double min, double max, double steps)
     r.steps = static_cast<float>(steps);
     r.ratio = static_cast<float>(std::pow(static_cast<double>(r.max) / r.min, 1.0 / r.steps));
     return r;
+}
+
+LeeRange leeRangeOf(const settings::WindowValues& boxes)
+{
+    return leeRangeOf(textValue(boxes.radius), textValue(boxes.rmax), textValue(boxes.rstep));
 }
 
 std::int32_t leeLastStep(const LeeRange& r)

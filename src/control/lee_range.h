@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace settings {
+struct WindowValues;
+}
+
 namespace control {
 
 // The first and last radius (um) or index, the number of steps and the ratio of consecutive
@@ -14,6 +18,9 @@ struct LeeRange {
 };
 // The range of the boxes' values: the ratio (max / min)^(1 / steps) in single precision.
 LeeRange leeRangeOf(double min, double max, double steps);
+// The range of a diagram's boxes: the radius box as typed (whatever its unit says), the largest
+// radius (or index) and the step count.
+LeeRange leeRangeOf(const settings::WindowValues& boxes);
 // The last step (the steps run 0 .. last): the count rounded to a whole number, 0 where it is none.
 std::int32_t leeLastStep(const LeeRange& r);
 // The radius (um) and the index of step k.

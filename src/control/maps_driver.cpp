@@ -212,7 +212,7 @@ private:
 template <class Compute, class Draw>
 bool columnsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Draw&& draw)
 {
-    return orderedJobsOnWorkers(f, count, compute, draw);
+    return orderedJobsOnWorkers(st(f).RunState, count, compute, draw);
 }
 
 // The plane-wave Mie series runs on the worker threads; the other methods, the shaped beams and
@@ -1375,20 +1375,6 @@ bool cellsOnWindowThread(Form1& f, const CellMap& m)
     return true;
 }
 
-// A run of a column's cells as one job on a worker: their values and what the window keeps of
-// the run's last cell, or the run's first cell whose series would pass the term limit.
-struct CellRun {
-    std::vector<QMapCell> cells;
-    std::vector<double> qsca;
-    double qext = 0, qback = 0, g = 0;
-    std::int32_t refusedCell = -1;
-};
-
-// The runs a column's cells are cut into, each a job: the large cells of a column cost far more
-// than its small ones, and jobs of about equal length leave no worker with a long last job while
-// the others wait.
-constexpr std::int32_t kCellRunsPerColumn = 4;
-
 // The window's term counts left as the last cell's input sets them, before the cells run off the
 // window thread; false (the term-limit message said) when that cell's series is beyond the limit.
 bool lastCellWithinLimit(Form1& f, const CellMap& m)
@@ -1399,95 +1385,6 @@ bool lastCellWithinLimit(Form1& f, const CellMap& m)
     return PlaneWaveMieInput(f, last.sizeParameter, last.relIndexRe, last.relIndexIm, st(f).AngleCount, m.angle,
                              m.angle)
         .has_value();
-}
-
-bool cellsOnWorkers(Form1& f, const CellMap& m)
-{
-    auto& s = st(f);
-    // The cells' series inputs are formed on the workers, each by its job (a cell refused there is
-    // refused when its column's turn comes).
-    if (!lastCellWithinLimit(f, m))
-        return false;
-    const QMapLayout layout = qMapLayoutOf(m.grid);
-    const std::int32_t nang = s.AngleCount;
-    const bool divideBySize = f.values().size;
-    showMethodCaption(f, "Mie (plane wave)");
-
-    // Every column is cut alike, by the costs of the middle column's cells.
-    std::vector<double> cost(static_cast<std::size_t>(m.cells));
-    const double middle = m.columnValue(m.columns / 2);
-    for (std::int32_t j = 0; j < m.cells; ++j)
-        cost[static_cast<std::size_t>(j)] = qMapCellCost(qMapCellInput(m.grid, layout, middle, j));
-    const std::vector<std::int32_t> starts = balancedCellRuns(cost, kCellRunsPerColumn);
-    const auto runs = static_cast<std::int32_t>(starts.size()) - 1;
-
-    // Job k is run k % runs of column k / runs.
-    std::vector<CellRun> results(static_cast<std::size_t>(m.columns) * static_cast<std::size_t>(runs));
-    std::vector<QMapCell> cells;
-    std::vector<double> qsca;
-    auto draw = [&](std::int32_t k) {
-        if (s.RunState == kRunStop)
-            return false;
-        if (k % runs != runs - 1)
-            return true; // the column is drawn with its last run
-        const std::int32_t i = k / runs;
-        const auto runsOfColumn = results.begin() + static_cast<std::ptrdiff_t>(k - runs + 1);
-        cells.clear();
-        qsca.clear();
-        for (std::int32_t r = 0; r < runs; ++r) {
-            const CellRun& run = runsOfColumn[r];
-            if (run.refusedCell >= 0) {
-                // The term-limit message of the cell's own input, on the window thread.
-                const QMapCellInput c = qMapCellInput(m.grid, layout, m.columnValue(i), run.refusedCell);
-                PlaneWaveMieInput(f, c.sizeParameter, c.relIndexRe, c.relIndexIm, nang, m.angle, m.angle);
-                s.RunState = kRunStop;
-                return false;
-            }
-            cells.insert(cells.end(), run.cells.begin(), run.cells.end());
-            qsca.insert(qsca.end(), run.qsca.begin(), run.qsca.end());
-        }
-        beginCellColumn(f, m, i);
-        putCell(s, qMapCellInput(m.grid, layout, m.columnValue(i), m.cells - 1));
-        const CellRun& lastRun = runsOfColumn[runs - 1];
-        s.Qext = lastRun.qext;
-        s.Qsca = qsca.empty() ? 0 : qsca.back();
-        s.Qback = lastRun.qback;
-        s.Asymmetry = lastRun.g;
-        drawCellColumn(f, m.kind, cells, qsca);
-        for (std::int32_t r = 0; r < runs; ++r)
-            runsOfColumn[r] = CellRun{};
-        return s.RunState != kRunStop;
-    };
-    auto compute = [&](std::int32_t k, parallel::JobControl& control) {
-        CellRun& out = results[static_cast<std::size_t>(k)];
-        const double column = m.columnValue(k / runs);
-        const std::int32_t from = starts[static_cast<std::size_t>(k % runs)];
-        const std::int32_t to = starts[static_cast<std::size_t>(k % runs) + 1];
-        out.cells.reserve(static_cast<std::size_t>(to - from));
-        out.qsca.reserve(static_cast<std::size_t>(to - from));
-        for (std::int32_t j = from; j < to; ++j) {
-            // A cell is one short series: Stop is answered between cells.
-            if (control.stopRequested())
-                return false;
-            const QMapCellInput c = qMapCellInput(m.grid, layout, column, j);
-            const auto in = planeWaveWindowInput(c.sizeParameter, {c.relIndexRe, c.relIndexIm}, nang, m.angle,
-                                                 m.angle, divideBySize);
-            if (!in) {
-                out.refusedCell = j;
-                return true;
-            }
-            const MieSeriesResult r = SumMieSeries(*in);
-            const std::complex<double> s1 = r.s1.empty() ? std::complex<double>() : r.s1.front();
-            const std::complex<double> s2 = r.s2.empty() ? std::complex<double>() : r.s2.front();
-            out.cells.push_back(qMapCell(m.kind, r.qext, r.qsca, r.g, in->x, s1, s2));
-            out.qsca.push_back(r.qsca);
-            out.qext = r.qext;
-            out.qback = r.qback;
-            out.g = r.g;
-        }
-        return true;
-    };
-    return columnsOnWorkers(f, m.columns * runs, compute, draw);
 }
 
 // The cells summed on the engine, off the window thread, while the window shows how many columns
@@ -1629,9 +1526,7 @@ bool cellMap(Form1& f)
     HeldCaption caption(f);
     if (const auto request = mapRequestOnEngine(f))
         return cellsOnEngine(f, m, *request);
-    if (!seriesOnWorkers(f))
-        return cellsOnWindowThread(f, m);
-    return cellsOnWorkers(f, m);
+    return cellsOnWindowThread(f, m);
 }
 
 } // namespace

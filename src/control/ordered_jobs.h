@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "control/form_access.h"
+#include "mainwindow/state/control_state.h"
 #include "parallel/ui/run_jobs.h"
 
 namespace control {
@@ -46,10 +46,10 @@ private:
 
 // Jobs 0 .. count - 1 computed on the worker threads (`compute(i, control)` returns whether job i
 // is whole) and taken on the window thread in job order (`take(i)` returns false to take no
-// further job). Stop (RunState 4) ends the workers at their next term. True when every job was
-// taken.
+// further job). Stop (the run's state `runState` at kRunStop) ends the workers at their next term.
+// True when every job was taken.
 template <class Compute, class Take>
-bool orderedJobsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Take&& take)
+bool orderedJobsOnWorkers(const std::int16_t& runState, std::int32_t count, Compute&& compute, Take&& take)
 {
     OrderedJobs jobs(count);
     const parallel::JobsResult run = parallel::runJobs(
@@ -58,10 +58,10 @@ bool orderedJobsOnWorkers(Form1& f, std::int32_t count, Compute&& compute, Take&
             if (compute(i, control))
                 jobs.markDone(i);
         },
-        {[&f] { return st(f).RunState == kRunStop; }, [&](std::int32_t, std::int32_t) { jobs.takeReady(take); }});
+        {[&runState] { return runState == kRunStop; }, [&](std::int32_t, std::int32_t) { jobs.takeReady(take); }});
     if (!run.stopped)
         jobs.takeReady(take);
-    return !run.stopped && st(f).RunState != kRunStop && jobs.taken() == count;
+    return !run.stopped && runState != kRunStop && jobs.taken() == count;
 }
 
 } // namespace control

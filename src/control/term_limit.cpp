@@ -170,7 +170,7 @@ void forEachAngleRoadSphere(Form1& f, const RunStart& start, const IndexSource& 
     const std::vector<double> wavelengths =
         s.WavelengthCount == 1 ? std::vector<double>{start.point.wavelength} : runWavelengths(f);
     if (kinds::isLeeDiagram(s.GraphType)) {
-        const LeeRange lee = leeRangeOf(f);
+        const LeeRange lee = leeRangeOf(f.run());
         const auto last = clampedInt32(lee.steps);
         if (kinds::xAxisOf(s.graphKind()) == kinds::XTitle::RefractiveIndex) {
             const double radius = runValue(f, &settings::WindowValues::angle);

@@ -118,7 +118,8 @@ bool wavelengthValues(Form1& f, std::int32_t j, const IndexSource* quiet = nullp
         // The index of the diagram's step, the same at every wavelength (a water source would
         // give every column the index of water), and the imaginary part of its box, each taken
         // relative to the medium once (the run's relative imaginary part may already be).
-        s.RelIndexRe = leeStepIndex(f, s.StepIndex) / s.RefractMedium;
+        const LeeRange range{s.MapParamMin, s.MapParamMax, s.MapParamSteps, s.LogStepRatio};
+        s.RelIndexRe = leeStepIndex(range, s.StepIndex) / s.RefractMedium;
         s.RelIndexIm = runValue(f, &settings::WindowValues::refractImag) / s.RefractMedium;
     } else if (kinds::hasCoreAndMantle(s.CalcMethod)) {
         // The coated sphere takes its layers' indices from its own materials.
@@ -315,7 +316,7 @@ public:
             results_[static_cast<std::size_t>(k)] = workerSeriesOf(std::move(r));
             return true;
         };
-        return orderedJobsOnWorkers(f, size(), series, ready);
+        return orderedJobsOnWorkers(st(f).RunState, size(), series, ready);
     }
 
     // Series k's amplitudes and efficiencies into the window over the angle window; its memory

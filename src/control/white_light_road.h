@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "control/lee_steps.h"
+#include "control/lee_range.h"
 #include "control/services.h"
 
 class Form1;

@@ -18,8 +18,7 @@ bool leeOf(const settings::Settings& s, const IndexData& data, RunRequest& r, Re
     if (!kinds::isLeeDiagram(kinds::rowOf(r.graph).family))
         return true;
     const settings::WindowValues& w = s.window;
-    // The boxes as the diagram reads them: the radius box as typed (whatever its unit says).
-    const control::LeeRange range = control::leeRangeOf(textValue(w.radius), textValue(w.rmax), textValue(w.rstep));
+    const control::LeeRange range = control::leeRangeOf(w);
     r.lee = {range.min, range.max, range.steps};
     const bool againstIndex = kinds::xAxisOf(r.graph) == kinds::XTitle::RefractiveIndex;
     // Against index the drop's radius is the angle box's; against radius the first step's.

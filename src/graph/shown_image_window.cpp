@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control/lee_steps.h"
+#include "control/lee_range.h"
 #include "graph/map_axes.h"
 #include "mainwindow/form1.h"
 #include "settings/kinds_rows.h"

@@ -306,4 +306,34 @@ TEST(LeftToWindow, EveryMapOverTwoParametersByTheSeriesInAPlaneWaveIsTheEngines)
     EXPECT_GT(compared, 0u);
 }
 
+// The maps over two parameters by the Mie series under any light but a Gaussian beam (whose cells
+// the window once summed on the workers when the engine did not take them): every request is the
+// engine's, whatever the count of wavelengths, the sizes or the comparisons a graph before left
+// chosen; a top-hat beam is refused by the engine in the window's words.
+TEST(LeftToWindow, EveryMieMapOverTwoParametersOffTheGaussianBeamIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs =
+        listedGraphs([](kinds::Graph g) { return kinds::isTwoParameterMap(kinds::rowOf(g).family); });
+    ASSERT_GT(graphs.size(), 3u);
+    unsigned made = 0, topHat = 0, severalWavelengths = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        settings::Settings s = randomSettings(random, graphs);
+        s.window.method = "Mie";
+        s.window.illumination =
+            pick(random, std::vector{kinds::Illumination::PlaneWave, kinds::Illumination::TopHat});
+        const engine::RequestOf r = engine::requestOf(s, {});
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        ++made;
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        topHat += q.light.illumination == kinds::Illumination::TopHat ? 1 : 0;
+        severalWavelengths += s.window.wavelengths != "1" ? 1 : 0;
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+    EXPECT_GT(topHat, 0u);
+    EXPECT_GT(severalWavelengths, 0u);
+}
+
 } // namespace

@@ -32,6 +32,7 @@
 #include "platform/core/numbers.h"
 #include "mainwindow/run_numbers.h"
 #include "platform/events.h"
+#include "platform/messages.h"
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "colour/ui/colour_window.h"
-#include "control/lee_steps.h"
+#include "control/lee_range.h"
 #include "control/xscan_points.h"
 #include "distributions/samples.h"
 #include "distributions/ui/dlogMultiModal.h"
