@@ -736,6 +736,14 @@ ScriptState::CheckSays ScriptState::checksSay() const
     return says;
 }
 
+std::optional<std::string> ScriptState::uncoveredBoxRefusal() const
+{
+    if (!kinds::isLeeDiagram(kinds::rowOf(side_.graph).family))
+        return std::nullopt;
+    const auto why = engine::uncoveredBoxWavelength(settings_, indexData());
+    return why ? std::optional<std::string>(input_rules::terminalLine(*why)) : std::nullopt;
+}
+
 // The caption the layout gives a main window's box, as a refusal names it; empty for a box
 // whose caption the layout does not give.
 std::string ScriptState::captionOf(input_rules::Field field) const

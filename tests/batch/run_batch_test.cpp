@@ -754,7 +754,8 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"Lee diagram: radius", "run", "Wavelength, 50", "run"});
+    // (The coated sphere over a size distribution is the window's.)
+    write("window.min", {"Coated sphere", "run", "Disperse", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -763,7 +764,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's runs too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 has a refractive index the window reports on");
+              "the listed window.min's run 4 asks for Intensity v. scattering angle/Coated sphere, which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
@@ -975,7 +976,7 @@ namespace {
 // wavelength box first, as it judges a curve's, tests/batch/refused_alike_test.cpp.)
 TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
 {
-    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 1.9 um. Change the wavelength box, "
+    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 2 um. Change the wavelength box, "
                               "or choose another source of the sphere's index in the menu Advanced > Refractive index > "
                               "Sphere.";
     const struct {
