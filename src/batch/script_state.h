@@ -11,9 +11,9 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
-// run whose redraw does more than check: a box its checks correct, a dialog, a beam's convergence
-// map) leave the state marked, and a script that uses them runs in the window.
+// settings value (a graph chosen after a run whose redraw does more than check: a box its checks
+// correct, a dialog, a beam's convergence map) leave the state marked, and a script that uses them
+// runs in the window.
 #include <map>
 #include <optional>
 #include <string>

@@ -222,6 +222,59 @@ TEST(BatchWithoutWindow, TakesEveryMethodAScriptCanName)
     }
 }
 
+// Whether a script of the one line `item` is read (no refusal of its keyword).
+bool readAsKeyword(const std::string& item)
+{
+    TextFileReader in = TextFileReader::fromBytes(scriptText({item}));
+    return std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
+}
+
+// The methods whose number of points stands in the angle box (Huygens, Aperture) take steps of the
+// window's that the runner does not follow; no keyword names one, among every entry the window's
+// method list offers.
+TEST(BatchWithoutWindow, NoKeywordNamesAMethodThatCountsPointsInTheAngleBox)
+{
+    int named = 0;
+    for (const kinds::MethodEntry& e : kinds::methodEntries()) {
+        const std::string name(e.name);
+        if (!readAsKeyword(name))
+            continue;
+        ++named;
+        EXPECT_FALSE(kinds::rowOf(e.kind.method).pointsInAngleBox) << name;
+    }
+    EXPECT_GE(named, 10);
+}
+
+// Every graph a script can name, among all the program knows, chosen after every other (and after
+// a run of each, a Lee diagram's white light among them, which a graph after it gives back): the
+// runner follows each choice, so no script reaches several wavelengths off a Lee diagram or a
+// graph's defaults that are the window's own steps.
+TEST(BatchWithoutWindow, FollowsEveryGraphChosenAfterEveryOther)
+{
+    std::vector<std::string> graphs;
+    for (const kinds::GraphRow& row : kinds::graphRows())
+        if (const std::string text(row.text); readAsKeyword(text)) {
+            graphs.push_back(text);
+            // (The scattering-volume graphs are read from files: no script computes one.)
+            EXPECT_FALSE(kinds::isVolume(row.family)) << text;
+        }
+    EXPECT_GE(graphs.size(), 40u);
+    for (const std::string& first : graphs)
+        for (const bool ran : {false, true})
+            for (const std::string& then : graphs) {
+                batch::ScriptState s;
+                s.perform(scriptOf({first}).items.front());
+                if (ran)
+                    if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); r.request)
+                        s.ran(*r.request);
+                s.perform(scriptOf({then}).items.front());
+                EXPECT_EQ(s.windowOnly(), "") << first << (ran ? ", run, " : ", ") << then;
+                const bool lee = then.rfind("Lee diagram", 0) == 0;
+                if (!lee)
+                    EXPECT_EQ(s.settings().window.wavelengths, "1") << first << (ran ? ", run, " : ", ") << then;
+            }
+}
+
 TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
 {
     const fs::path dir = scratchPath("batchnoqt");
