@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,6 +275,24 @@ TEST(BatchWithoutWindow, FollowsEveryGraphChosenAfterEveryOther)
                 if (!lee)
                     EXPECT_EQ(s.settings().window.wavelengths, "1") << first << (ran ? ", run, " : ", ") << then;
             }
+}
+
+// Every family of graphs the window's lists offer has a graph a script names, the scattering-volume
+// graphs apart (read from files, computed by no run).
+TEST(BatchWithoutWindow, AScriptNamesAGraphOfEveryFamilyTheWindowOffers)
+{
+    std::map<kinds::GraphFamily, std::string> offered;  // each family's first graph in the lists
+    std::set<kinds::GraphFamily> named;
+    for (const auto list : {kinds::startupGraphs(), kinds::expertGraphs()})
+        for (const kinds::Graph g : list)
+            if (!kinds::isVolume(kinds::rowOf(g).family))
+                offered.emplace(kinds::rowOf(g).family, kinds::rowOf(g).text);
+    for (const kinds::GraphRow& row : kinds::graphRows())
+        if (readAsKeyword(std::string(row.text)))
+            named.insert(row.family);
+    EXPECT_GE(offered.size(), 19u);
+    for (const auto& [family, first] : offered)
+        EXPECT_TRUE(named.count(family)) << "no keyword names a graph of the family of \"" << first << "\"";
 }
 
 TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
