@@ -26,7 +26,6 @@
 #include "control/run_refusals.h"
 #include "control/services.h"
 #include "control/white_light_road.h"
-#include "control/engine_front.h"
 #include "distributions/ui/distributions.h"
 #include "graph/map_axes_window.h"
 #include "platform/colour.h"
@@ -742,12 +741,10 @@ PreRun checkBeforeRun(Form1& f)
     // diagram's white light) the run is refused with the look-up's words, never without a word. A
     // mark the source chosen since no longer bears out is taken away.
     if (txtLambda(f).backColor() == tk::kRed && s.InputError != 1) {
-        if (const auto why = uncoveredBoxWavelength(f)) {
-            tk::MsgBox(qs(*why), tk::OkOnly, refractive::kIndexErrorTitle);
+        if (wavelengthBoxRefused(f))
             s.InputError = 1;
-        } else {
+        else
             txtLambda(f).setBackColor(tk::kWhite);
-        }
     }
     if (s.InputError == 1) {
         s.InputError = 0;
