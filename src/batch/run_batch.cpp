@@ -93,15 +93,13 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
     return file + ":" + std::to_string(runLine) + ": " + reason + run;
 }
 
-// The wavelength box gives no index on a map or an impulse response, whose wavelength no check
-// of the window's judges before the run (it judges a curve's): the window's road refuses the run
-// in the engine's words, and so is it refused here. (The map over the medium's index is the
-// window's: its checks meet a range of the medium's index that the box's change left there.)
+// The wavelength box gives no index on a map (the map over the medium's index too) or an impulse
+// response, whose wavelength no check of the window's judges before the run (it judges a
+// curve's): the window's road refuses the run in the engine's words, and so is it refused here.
 bool indexRefusedAlike(const ScriptState& s, const engine::RequestOf& r)
 {
     const kinds::GraphFamily family = kinds::rowOf(s.side().graph).family;
-    return r.setting == "lambda" && kinds::indexAxisOf(s.side().graph) != kinds::IndexAxis::Medium &&
-           (kinds::isMap(family) || kinds::isImpulseResponse(family));
+    return r.setting == "lambda" && (kinds::isMap(family) || kinds::isImpulseResponse(family));
 }
 
 } // namespace
@@ -140,6 +138,8 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
                   *says.refusal + "\"";
             return false;
         }
+        if (s.uncoveredBoxRefusal())
+            return true;
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
         // The inhomogeneous sphere's dialog holds layers it cannot form, or the ray-order box an
         // order the selection refuses: the run is refused here, with the keyword that wrote the
@@ -274,6 +274,8 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
             say(where + warning.text);
         refusal = says.refusal;
     }
+    if (!refusal)
+        refusal = s.uncoveredBoxRefusal();
     if (refusal) {
         say(where + *refusal);
         return std::nullopt;

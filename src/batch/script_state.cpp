@@ -152,9 +152,9 @@ public:
             if (kinds::efficiencyOf(c.now.graph) == kinds::Efficiency::Impulse)
                 s_.acceptEfficiencyPulse();
             return;
-        // The defaults of the other families are the window's own steps (graph_defaults.cpp):
-        // their runs go to the window.
-        default: s_.windowOnly_ = std::string(kinds::rowOf(c.now.graph).text);
+        // The scattering-volume graphs, read from files, are named by no keyword
+        // (FollowsEveryGraphChosenAfterEveryOther): nothing else is left.
+        default: return;
         }
     }
 
@@ -255,13 +255,9 @@ void ScriptState::perform(const BatchItem& item)
     act(item);
     for (const BatchItem* again : written_.performed(item, side_.graph))
         act(*again);
+    // (Several wavelengths come from a Lee diagram's defaults alone, which every graph chosen after
+    // it gives back: no script reaches them on another graph, FollowsEveryGraphChosenAfterEveryOther.)
     layOut();
-    // Several wavelengths (the white light a Lee diagram's defaults give) are followed on the
-    // Lee diagrams alone.
-    const std::string& waves = settings_.window.wavelengths;
-    const bool several = textValue(waves) > 1 || colour::isNamedWavelengthChoice(waves);
-    if (several && !kinds::isLeeDiagram(kinds::rowOf(side_.graph).family) && windowOnly_.empty())
-        windowOnly_ = "several wavelengths";
 }
 
 void ScriptState::layOut()
@@ -736,6 +732,14 @@ ScriptState::CheckSays ScriptState::checksSay() const
     return says;
 }
 
+std::optional<std::string> ScriptState::uncoveredBoxRefusal() const
+{
+    if (!kinds::isLeeDiagram(kinds::rowOf(side_.graph).family))
+        return std::nullopt;
+    const auto why = engine::uncoveredBoxWavelength(settings_, indexData());
+    return why ? std::optional<std::string>(input_rules::terminalLine(*why)) : std::nullopt;
+}
+
 // The caption the layout gives a main window's box, as a refusal names it; empty for a box
 // whose caption the layout does not give.
 std::string ScriptState::captionOf(input_rules::Field field) const
@@ -1176,9 +1180,8 @@ void ScriptState::chooseMethod(const std::string& name)
     if (!row.addsDiffraction)
         settings_.rayOrders.diffraction = 0;
     // A batch's coated sphere takes its layers as the keywords typed them, with no dialog: the
-    // size box and the index boxes stay as they are.
-    if (row.pointsInAngleBox)
-        windowOnly_ = windowOnly_.empty() ? std::string(row.name) : windowOnly_;
+    // size box and the index boxes stay as they are. (No keyword names a method whose points stand
+    // in the angle box: NoKeywordNamesAMethodThatCountsPointsInTheAngleBox.)
     // The illumination: a method of plane waves only turns a beam back to the plane wave; a
     // method of waves keeps a Gaussian beam, else takes the plane wave again.
     const bool beamless = w.illumination == kinds::Illumination::PlaneWave && !w.multipleBeams && !w.centralBeam;

@@ -11,9 +11,9 @@
 // parameter. It starts as the program starts (the window's start values, no settings file read).
 //
 // Not every keyword is a transition here: those whose window steps have no counterpart in the
-// settings value (several wavelengths on another graph than a Lee diagram, a graph chosen after a
-// run whose redraw does more than check: a box its checks correct, a dialog, a beam's convergence
-// map) leave the state marked, and a script that uses them runs in the window.
+// settings value (a graph chosen after a run whose redraw does more than check: a box its checks
+// correct, a dialog, a beam's convergence map) leave the state marked, and a script that uses them
+// runs in the window.
 #include <map>
 #include <optional>
 #include <string>
@@ -157,6 +157,11 @@ public:
         bool windowActs = false;
     };
     CheckSays checksSay() const;
+    // After those, on a Lee diagram (whose checks judge no box of one wavelength): a wavelength box
+    // its sphere's source gives no index at, which the window marked red as it was typed, refuses
+    // the run in the look-up's words (engine::uncoveredBoxWavelength), as the window's New plot
+    // refuses it.
+    std::optional<std::string> uncoveredBoxRefusal() const;
     // A method without absorption and a sphere's index with an imaginary part: the window's
     // question (drop the water's imaginary part, or set the typed one to 0?) or its message,
     // which a batch answers No, refusing the run.

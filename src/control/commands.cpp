@@ -738,8 +738,16 @@ PreRun checkBeforeRun(Form1& f)
         return PreRun::Refused;
     // The run reads the inputs as they stand now, whatever is typed while it runs.
     f.takeRunValues();
-    if (txtLambda(f).backColor() == tk::kRed)
-        s.InputError = 1;
+    // The wavelength box marked red as it was typed: its sphere's source gives no index there. The
+    // checks say so for a curve of one wavelength; where they judge no box of one wavelength (a Lee
+    // diagram's white light) the run is refused with the look-up's words, never without a word. A
+    // mark the source chosen since no longer bears out is taken away.
+    if (txtLambda(f).backColor() == tk::kRed && s.InputError != 1) {
+        if (wavelengthBoxRefused(f))
+            s.InputError = 1;
+        else
+            txtLambda(f).setBackColor(tk::kWhite);
+    }
     if (s.InputError == 1) {
         s.InputError = 0;
         return PreRun::Refused;

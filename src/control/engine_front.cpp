@@ -65,6 +65,13 @@ std::optional<std::string> exactText(double v)
 
 engine::RequestOf runRequestOf(Form1& f) { return requestOfWindow(f, f.run()); }
 
+std::optional<std::string> uncoveredBoxWavelength(Form1& f)
+{
+    settings::Settings s = settingsOf(f);
+    s.window = f.run();
+    return engine::uncoveredBoxWavelength(s, indexDataOf(f));
+}
+
 engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values)
 {
     return requestOfWindow(f, values);

@@ -20,6 +20,9 @@ engine::RequestOf runRequestOf(Form1& f);
 // The request of the window's dialogs and index data with the main window's values `values` (those
 // a run about to start would take, for a check before it).
 engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values);
+// Why the run New plot took cannot take its wavelength box, where the sphere's source gives no
+// index there (engine::uncoveredBoxWavelength); nothing where it gives one.
+std::optional<std::string> uncoveredBoxWavelength(Form1& f);
 // The same over another x range than the boxes' (an overplot's: the axes of the graph underneath),
 // its boxes' texts those that read back as xMin and xMax; nothing where no text does.
 std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -1156,6 +1157,14 @@ void whiteLightTotals(Form1& f)
         }
     }
     s.AngleIndex = s.LastCalcIndex + 1;
+}
+
+bool wavelengthBoxRefused(Form1& f)
+{
+    const std::optional<std::string> why = uncoveredBoxWavelength(f);
+    if (why)
+        tk::MsgBox(qs(*why), tk::OkOnly, refractive::kIndexErrorTitle);
+    return why.has_value();
 }
 
 } // namespace control

@@ -30,6 +30,11 @@ bool takeWhiteLightResult(Form1& f, const engine::RunResult& r);
 // colour (PlotN) and the automatic maxima of every displayed angle.
 void whiteLightTotals(Form1& f);
 
+// A run whose wavelength box its sphere's source does not cover (marked red as it was typed), which
+// the checks let through where they judge no box of one wavelength (a Lee diagram's white light):
+// true where it is refused, its reason said in the index look-up's words.
+bool wavelengthBoxRefused(Form1& f);
+
 // Whether the later steps of a Lee diagram can have their series computed ahead on the workers:
 // the plane-wave Mie series of monodisperse drops, as the wavelengths of one step have them.
 bool leeStepsCanRunAhead(const Form1& f);

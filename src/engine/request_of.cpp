@@ -310,10 +310,18 @@ rays::SurfacePaths surfaceWavePathsOf(const settings::WindowValues& w)
 bool sphereSourceCovers(settings::SphereIndex source, double wavelength)
 {
     using settings::SphereIndex;
-    if (source == SphereIndex::IAPWS && (wavelength < 0.2 || wavelength > 1.9))
+    if (source == SphereIndex::IAPWS && (wavelength < 0.2 || wavelength > 2))
         return false;
     const bool metal = source == SphereIndex::Gold || source == SphereIndex::Silver || source == SphereIndex::Copper;
     return !(metal && (wavelength < 0.188 || wavelength > 1.934));
+}
+
+std::optional<std::string> uncoveredBoxWavelength(const settings::Settings& s, const IndexData& data)
+{
+    const double lambda = textValue(s.window.lambda);
+    if (sphereSourceCovers(s.window.sphereIndex, lambda))
+        return std::nullopt;
+    return refractive::undefinedSphereIndex(indexSourcesOf(s, data, 1), lambda);
 }
 
 refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount)

@@ -35,8 +35,14 @@ struct IndexData {
 };
 
 // Whether the sphere's source has its index at a wavelength (um) typed in the box: water by the
-// formula from 0.2 to 1.9 um, the metals' tables from 0.188 to 1.934 um, the others everywhere.
+// formula from 0.2 to 2 um (the band its check names, edges included), the metals' tables from
+// 0.188 to 1.934 um, the others everywhere.
 bool sphereSourceCovers(settings::SphereIndex source, double wavelength);
+
+// Why a run cannot take the wavelength box where its sphere's source gives no index there
+// (`sphereSourceCovers`): the index look-up's words, which name the source, its band and what to
+// change. Nothing where the source covers the box.
+std::optional<std::string> uncoveredBoxWavelength(const settings::Settings& s, const IndexData& data);
 
 // The index sources the settings choose, with the built-in water tables.
 refractive::IndexSources indexSourcesOf(const settings::Settings& s, const IndexData& data, int wavelengthCount);

@@ -69,7 +69,7 @@ SphereStory sphereStory(const IndexSources& src)
     if (s.vacuum || s.airTemperature)
         return {"the formula of the source chosen gives no finite index there", elsewhere};
     if (s.iapws)
-        return {"the formula of water (IAPWS) holds from 0.2 to 1.9 um", elsewhere};
+        return {"the formula of water (IAPWS) holds from 0.2 to 2 um", elsewhere};
     if (s.kayeLaby)
         return {"the formula of water (Kaye + Laby) gives an index of 0 there", elsewhere};
     const struct {

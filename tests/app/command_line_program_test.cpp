@@ -142,15 +142,12 @@ TEST_F(CommandLineProgram, ABatchWithoutAWindowWritesWhatTheWindowsBatchFileWrit
     const std::string way = "arcolux: radii.min: runs without a window: the engine computes every run\n";
     EXPECT_EQ(whole.err.substr(0, way.size()), way) << whole.err;
     fs::create_directories(dir_ / "win");
-    write("radius.min",
-          program::kBatchHeader +
-              "Lee diagram: radius\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
-    // (Its second run is refused there: the water's formula gives no index at 50 um.)
+    // (The coated sphere over a size distribution is the window's.)
+    write("radius.min", program::kBatchHeader + "Coated sphere\r\nrun\r\nDisperse\r\nrun\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("radius.min"), "--output", path("win")});
-    EXPECT_EQ(windowed.status, 1) << windowed.err;
-    const std::string why =
-        "arcolux: radius.min: runs in the window: the script's run 2 has a refractive index the window "
-        "reports on\n";
+    EXPECT_EQ(windowed.status, 0) << windowed.err;
+    const std::string why = "arcolux: radius.min: runs in the window: the script's run 2 asks for Intensity v. "
+                            "scattering angle/Coated sphere, which runs in the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 
     // Three parts side by side, one of them on one thread, joined in any order.
@@ -186,8 +183,7 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     fs::create_directories(dir_ / "list");
     write("list/a.min", program::kBatchHeader + "Mie\r\nRadius, 2\r\nrun\r\nStop\r\n");
     write("list/b.min", program::kBatchHeader + "Step, Radius, 3, 4, 1\r\nrun\r\nStop\r\n");
-    write("list/c.min", program::kBatchHeader +
-                            "Lee diagram: radius\r\nrun\r\nWavelength, 50\r\nrun\r\nStop\r\n");
+    write("list/c.min", program::kBatchHeader + "Coated sphere\r\nrun\r\nDisperse\r\nrun\r\nStop\r\n");
     write("list/ab.min", program::kBatchHeader + "FileNames\r\na.min\r\nb.min\r\nStop\r\n");
     const Finished engine = run({"--batch", path("list/ab.min")});
     EXPECT_EQ(engine.status, 0) << engine.err;
@@ -199,8 +195,8 @@ TEST_F(CommandLineProgram, AListOfBatchFilesRunsWithoutAWindowWhereItsFilesDo)
     write("list/ca.min", program::kBatchHeader + "FileNames\r\nc.min\r\na.min\r\nStop\r\n");
     const Finished windowed = run({"--batch", path("list/ca.min"), "--force"});
     const std::string why =
-        "arcolux: ca.min: runs in the window: the listed c.min's run 2 has a refractive index the "
-        "window reports on\n";
+        "arcolux: ca.min: runs in the window: the listed c.min's run 2 asks for Intensity v. scattering "
+        "angle/Coated sphere, which runs in the window\n";
     EXPECT_EQ(windowed.err.substr(0, why.size()), why) << windowed.err;
 }
 

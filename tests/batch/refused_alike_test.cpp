@@ -604,6 +604,9 @@ TEST_F(RefusedAlike, AnIndexUndefinedAtTheWavelengthAlike)
         {"Map: Q v. RI & size x"}, {"Map: RI v. size x"}, {"Map: Q v. Imag RI & size x"},
         {"Map: Q v. Real RI & Imag RI"}, {"Map: real RI v. imag RI"}, {"Impulse response"},
         {"Debye", "P, 2", "Map: angle v. radius"}, {"Debye", "P, 2", "Impulse response"},
+        // The map over the medium's index (its drop's radius in the angle box), and the Lee diagram
+        // over radius, whose white light no check of one wavelength judges.
+        {"Map: angle v. RI of medium", "Angle, 10"}, {"Lee diagram: radius"},
     };
     for (const std::vector<std::string>& graph : graphs) {
         SCOPED_TRACE(graph.back());
@@ -618,7 +621,46 @@ TEST_F(RefusedAlike, AnIndexUndefinedAtTheWavelengthAlike)
         const std::vector<std::string> said = runLines(b.runnerErr, b.file);
         EXPECT_EQ(said.size(), 1u) << b.runnerErr;
         EXPECT_EQ(said.empty() ? std::string::npos : said[0].rfind(b.file + ":" + refused + ": ", 0), 0u) << b.runnerErr;
+        // The window says the same on the run's line: a refusal is never without a word.
+        EXPECT_EQ(runLines(b.windowErr, b.file), said) << b.windowErr;
         EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos);
+        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+    }
+}
+
+// A Lee diagram's white light has no check of one wavelength judge its wavelength box, which its
+// sphere's source may not cover (typed beyond the water formula's band of 0.2 to 2 um, before the
+// graph was chosen or after, or stepped past it). Both front ends refuse that run in the index
+// look-up's words on its line, and compute the runs after it; the band's edge itself computes.
+TEST_F(RefusedAlike, ALeeDiagramsWavelengthBoxBeyondItsSourceAlike)
+{
+    const auto said = [](const char* wavelength) {
+        return std::string("The refractive index of the sphere is undefined at the wavelength ") + wavelength +
+               " um: the formula of water (IAPWS) holds from 0.2 to 2 um. Change the wavelength box, or choose another "
+               "source of the sphere's index in the menu Advanced > Refractive index > Sphere.";
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> refused;  // after "FILE:"
+        std::size_t records;
+    } cases[] = {
+        {"typed after", {"Lee diagram: radius", "Wavelength, 2.5", "run", "Wavelength, 0.5", "run"}, {"4: " + said("2.5")}, 1},
+        {"typed before", {"Wavelength, 50", "Lee diagram: radius", "run", "Wavelength, 0.6", "run"}, {"4: " + said("50")}, 1},
+        {"after a run", {"Lee diagram: radius", "run", "Wavelength, 0.1", "run", "Wavelength, 2", "run"},
+         {"5: " + said("0.1")}, 2},
+        {"stepped", {"Lee diagram: radius", "Step, Wavelength, 1.5, 2.5, 0.5", "run"}, {"4: " + said("2.5")}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothRan b = runBoth("lee", c.items);
+        expectRefusedAlike(b, c.refused, c.refused);
+        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
+        std::size_t records = 0;
+        for (std::size_t at = b.windowRecords.find("Graph type:"); at != std::string::npos;
+             at = b.windowRecords.find("Graph type:", at + 1))
+            ++records;
+        EXPECT_EQ(records, c.records);
         EXPECT_TRUE(b.runnerRecords == b.windowRecords);
     }
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +222,77 @@ TEST(BatchWithoutWindow, TakesEveryMethodAScriptCanName)
         const bool named = std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
         EXPECT_EQ(batch::recordHeldAgainstWindow(m), named) << name;
     }
+}
+
+// Whether a script of the one line `item` is read (no refusal of its keyword).
+bool readAsKeyword(const std::string& item)
+{
+    TextFileReader in = TextFileReader::fromBytes(scriptText({item}));
+    return std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
+}
+
+// The methods whose number of points stands in the angle box (Huygens, Aperture) take steps of the
+// window's that the runner does not follow; no keyword names one, among every entry the window's
+// method list offers.
+TEST(BatchWithoutWindow, NoKeywordNamesAMethodThatCountsPointsInTheAngleBox)
+{
+    int named = 0;
+    for (const kinds::MethodEntry& e : kinds::methodEntries()) {
+        const std::string name(e.name);
+        if (!readAsKeyword(name))
+            continue;
+        ++named;
+        EXPECT_FALSE(kinds::rowOf(e.kind.method).pointsInAngleBox) << name;
+    }
+    EXPECT_GE(named, 10);
+}
+
+// Every graph a script can name, among all the program knows, chosen after every other (and after
+// a run of each, a Lee diagram's white light among them, which a graph after it gives back): the
+// runner follows each choice, so no script reaches several wavelengths off a Lee diagram or a
+// graph's defaults that are the window's own steps.
+TEST(BatchWithoutWindow, FollowsEveryGraphChosenAfterEveryOther)
+{
+    std::vector<std::string> graphs;
+    for (const kinds::GraphRow& row : kinds::graphRows())
+        if (const std::string text(row.text); readAsKeyword(text)) {
+            graphs.push_back(text);
+            // (The scattering-volume graphs are read from files: no script computes one.)
+            EXPECT_FALSE(kinds::isVolume(row.family)) << text;
+        }
+    EXPECT_GE(graphs.size(), 40u);
+    for (const std::string& first : graphs)
+        for (const bool ran : {false, true})
+            for (const std::string& then : graphs) {
+                batch::ScriptState s;
+                s.perform(scriptOf({first}).items.front());
+                if (ran)
+                    if (const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData()); r.request)
+                        s.ran(*r.request);
+                s.perform(scriptOf({then}).items.front());
+                EXPECT_EQ(s.windowOnly(), "") << first << (ran ? ", run, " : ", ") << then;
+                const bool lee = then.rfind("Lee diagram", 0) == 0;
+                if (!lee)
+                    EXPECT_EQ(s.settings().window.wavelengths, "1") << first << (ran ? ", run, " : ", ") << then;
+            }
+}
+
+// Every family of graphs the window's lists offer has a graph a script names, the scattering-volume
+// graphs apart (read from files, computed by no run).
+TEST(BatchWithoutWindow, AScriptNamesAGraphOfEveryFamilyTheWindowOffers)
+{
+    std::map<kinds::GraphFamily, std::string> offered;  // each family's first graph in the lists
+    std::set<kinds::GraphFamily> named;
+    for (const auto list : {kinds::startupGraphs(), kinds::expertGraphs()})
+        for (const kinds::Graph g : list)
+            if (!kinds::isVolume(kinds::rowOf(g).family))
+                offered.emplace(kinds::rowOf(g).family, kinds::rowOf(g).text);
+    for (const kinds::GraphRow& row : kinds::graphRows())
+        if (readAsKeyword(std::string(row.text)))
+            named.insert(row.family);
+    EXPECT_GE(offered.size(), 19u);
+    for (const auto& [family, first] : offered)
+        EXPECT_TRUE(named.count(family)) << "no keyword names a graph of the family of \"" << first << "\"";
 }
 
 TEST(BatchWithoutWindow, RunsInAProcessWithoutQt)
@@ -754,7 +827,8 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     };
     write("a.min", {"Step, Radius, 1, 3, 1", "run"});
     write("b.min", {"Debye", "P, 2", "run"});
-    write("window.min", {"Lee diagram: radius", "run", "Wavelength, 50", "run"});
+    // (The coated sphere over a size distribution is the window's.)
+    write("window.min", {"Coated sphere", "run", "Disperse", "run"});
     // The beam chosen in one file is the next file's beam: its angle map by Young mod's ray sums
     // under the beam's profile is refused by the engine in the window's words, so the list runs
     // without the window.
@@ -763,7 +837,7 @@ TEST(BatchWithoutWindow, JudgesAListByItsFilesInTurn)
     EXPECT_EQ(list({"a.min", "b.min", "a.min"}), std::nullopt);
     // (The step of a.min steps window.min's runs too: its second is the fourth.)
     EXPECT_EQ(list({"a.min", "window.min"}),
-              "the listed window.min's run 4 has a refractive index the window reports on");
+              "the listed window.min's run 4 asks for Intensity v. scattering angle/Coated sphere, which runs in the window");
     EXPECT_EQ(list({"map.min"}), std::nullopt);
     EXPECT_EQ(list({"beam.min", "map.min"}), std::nullopt);
     EXPECT_EQ(list({"a.min", "missing.min"}), std::nullopt);
@@ -975,7 +1049,7 @@ namespace {
 // wavelength box first, as it judges a curve's, tests/batch/refused_alike_test.cpp.)
 TEST(BatchWithoutWindow, RefusesAnIndexUndefinedAtTheWavelengthOnOneLine)
 {
-    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 1.9 um. Change the wavelength box, "
+    const std::string range = " um: the formula of water (IAPWS) holds from 0.2 to 2 um. Change the wavelength box, "
                               "or choose another source of the sphere's index in the menu Advanced > Refractive index > "
                               "Sphere.";
     const struct {

@@ -455,6 +455,15 @@ TEST_F(RunnerAgainstWindow, MieAngleGraphsOverRadiusWavelengthAndDiameter)
              "Diameter, 12", "run"});
 }
 
+// The water formula's band runs to 2 um, its edge included: a wavelength stepped to it (from 1.5
+// in one step, or from 1.7 in steps of 0.1, whose sum in single precision the box rounds to 2) is
+// computed as a typed one is, in both front ends.
+TEST_F(RunnerAgainstWindow, TheWaterFormulasBandToItsEdge)
+{
+    compare({"Step, Wavelength, 1.5, 2, 0.5", "run", "Step, Wavelength, 1.7, 2, 0.1", "run", "Wavelength, 1.95", "run",
+             "Wavelength, 2", "run"});
+}
+
 TEST_F(RunnerAgainstWindow, DebyeSeriesOverRayOrdersWithTypedIndices)
 {
     compare({"Debye", "P, 2", "RIreal, 1.5", "RIimag, 0.001", "RImedium, 1.2", "Radius, 3", "xmin, 130", "xmax, 150",

@@ -919,9 +919,9 @@ TEST(RequestOf, AWavelengthTheSphereSourceLacksIsRefusedNamingWhatToChange)
          head + "0.1 um:\rthe table of copper covers 0.187878 to 1.93749 um.\rChange the map's range of wavelengths "
                 "(its first and last value)" + menu,
          "f9min"},
-        {"water by its formula on the power graph beyond 1.9 um",
-         [](Settings& s) { againstWavelength(s, "Scattered power v. wavelength", "1000", "2000", "500", "3.5"); },
-         head + "2 um:\rthe formula of water (IAPWS) holds from 0.2 to 1.9 um.\rChange the range of the x axis (its "
+        {"water by its formula on the power graph beyond 2 um",
+         [](Settings& s) { againstWavelength(s, "Scattered power v. wavelength", "1000", "2500", "500", "3.5"); },
+         head + "2.5 um:\rthe formula of water (IAPWS) holds from 0.2 to 2 um.\rChange the range of the x axis (its "
                 "minimum and maximum)" + menu,
          "xmin"},
     };

@@ -700,7 +700,7 @@ TEST_F(BatchRun, RowsAgainstWavelengthCarryTheIndexAndLeaveTheWindowAlone)
     // The first row the formula leaves without an index, named with the boxes of its wavelengths.
     script().expectMessage("Refractive index error",
                            "The refractive index of the sphere is undefined at the wavelength 3.2 um:\rthe formula of "
-                           "water (IAPWS) holds from 0.2 to 1.9 um.\rChange the range of the x axis (its minimum and "
+                           "water (IAPWS) holds from 0.2 to 2 um.\rChange the range of the x axis (its minimum and "
                            "maximum), or choose another source of the sphere's index in the menu Advanced > "
                            "Refractive index > Sphere.",
                            tk::Ok);

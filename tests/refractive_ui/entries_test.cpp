@@ -33,6 +33,8 @@ TEST_F(IndexEntries, WavelengthOutsideTheChosenTableTurnsRedAndChangesNothing)
     } cases[] = {
         {"IAPWS", &Form1Controls::mnuRI_IAPWS, "2.5", false},   {"IAPWS", &Form1Controls::mnuRI_IAPWS, "1.9", true},
         {"IAPWS", &Form1Controls::mnuRI_IAPWS, "0.2", true},    {"IAPWS", &Form1Controls::mnuRI_IAPWS, "0.19", false},
+        // The formula's band as its check names it, 0.2 - 2 um: its edge is inside.
+        {"IAPWS", &Form1Controls::mnuRI_IAPWS, "2", true},      {"IAPWS", &Form1Controls::mnuRI_IAPWS, "2.01", false},
         {"gold", &Form1Controls::mnuRI_Au, "0.15", false},      {"gold", &Form1Controls::mnuRI_Au, "0.188", true},
         {"gold", &Form1Controls::mnuRI_Au, "1.934", true},      {"silver", &Form1Controls::mnuRI_Ag, "1.95", false},
         {"copper", &Form1Controls::mnuRI_Cu, "0.187", false},   {"vacuum", &Form1Controls::mnuRI_Vacuum1, "2.5", true},

@@ -60,7 +60,7 @@ void mnuRI_File2_Click(Form1& f);
 // model. A wavelength outside the range of the checked water formula or metal table turns
 // the box red and changes nothing else.
 void txtLambda_change(Form1& f);
-// Whether the sphere's source has a value at w micrometres (water by its formula from 0.2 to 1.9,
+// Whether the sphere's source has a value at w micrometres (water by its formula from 0.2 to 2,
 // the metals from 0.188 to 1.934).
 bool sphereSourceCovers(const Form1& f, double w);
 // The indices at w as a wavelength typed in the box has them looked up (the index boxes show
