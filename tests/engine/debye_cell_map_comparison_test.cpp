@@ -173,14 +173,17 @@ TEST(DebyeCellMapComparison, ACellPastTheTermLimitIsRefusedNamingTheCellsRange)
     }
 }
 
-// The maps of efficiencies have no amplitude to subtract: the comparison is not taken there, nor
-// in a Gaussian beam.
-TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngleInAPlaneWave)
+// The maps of efficiencies have no amplitude to subtract: the comparison is not taken there. In a
+// Gaussian beam it is (tests/engine/debye_beam_comparison_test.cpp), but not with the beam's
+// convergence maps, which would record one series' sums under the other's name.
+TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngle)
 {
     EXPECT_FALSE(engine::covers(comparedCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 0, 0, 2, How::Mie)));
     RunRequest beam = comparedCells(Graph::MapIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 140, 0, 2, How::Mie);
     beam.light.illumination = kinds::Illumination::Gaussian;
     beam.light.beam.w0 = 10;
+    EXPECT_TRUE(engine::covers(beam));
+    beam.light.beam.map = engine::Light::Beam::Map::Ratios;
     EXPECT_FALSE(engine::covers(beam));
 }
 
