@@ -18,6 +18,8 @@
 #include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/txtRadius.h"
 #include "platform/keys.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
