@@ -13,8 +13,10 @@
 // the maps of the intensities at one angle take each cell's sphere through the beam's sums at that
 // angle, on the grid from 0 degrees, as the window's cells do: the Mie series', or the Debye
 // series' orders' as the beam's angle graph of one drop sums them (under the central beam the
-// orders' rays added at the map's angle). With one of the beam's convergence maps ticked every cell
-// records its sums at that angle, and the map keeps its last cell's records. The maps of
+// orders' rays added at the map's angle), or the orders compared with the Mie series or with
+// geometrical optics, the reference's beam sums less the orders'. With one of the beam's
+// convergence maps ticked every cell records its sums at that angle, and the map keeps its last
+// cell's records. The maps of
 // efficiencies are refused before: the beam's sums form none.
 #include "engine/roads.h"
 #include "engine/cell_grid.h"

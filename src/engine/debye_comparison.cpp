@@ -56,8 +56,13 @@ RunResult comparisonRefused(RunResult out)
 bool cellComparesDebye(const RunRequest& r)
 {
     const kinds::GraphRow& row = kinds::rowOf(r.graph);
-    return (debyeCompared(r) || debyeLessRays(r)) && r.light.illumination == kinds::Illumination::PlaneWave &&
-           kinds::isTwoParameterMap(row.family) &&
+    // In a Gaussian beam each cell is the reference's beam sums less the orders' at the map's angle
+    // (the orders less their rays are refused there, and the beam's convergence maps would record
+    // one series' sums under the other's name).
+    const bool light = r.light.illumination == kinds::Illumination::PlaneWave ||
+                       (r.light.illumination == kinds::Illumination::Gaussian && debyeCompared(r) &&
+                        r.light.beam.map == Light::Beam::Map::None);
+    return (debyeCompared(r) || debyeLessRays(r)) && light && kinds::isTwoParameterMap(row.family) &&
            kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
                kinds::ParticleCells::FixedAngle;
 }

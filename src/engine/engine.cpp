@@ -614,14 +614,17 @@ bool covers(const RunRequest& r)
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();
-        // (The Debye series' orders less their rays: the beam's sums less Young mod's under it.)
+        // (The Debye series' orders less their rays: the beam's sums less Young mod's under it;
+        // compared with another method, its beam's sums less the orders'.)
         const bool mie = r.method == Method::Mie;
-        const bool angles = angleRoadGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r));
+        const bool angles =
+            angleRoadGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r) || debyeCompared(r));
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
         // (A comparison on a graph of a series' terms is refused as in a plane wave.)
-        return (oneDrop && (angles || terms || beamCellMap(r))) || beamScan(r) || beamMap(r) || refusesComparison(r);
+        return (oneDrop && (angles || terms || beamCellMap(r) || cellComparesDebye(r))) || beamScan(r) || beamMap(r) ||
+               refusesComparison(r);
     }
     if (debyeImpulseInAPlaneWave(r))
         return true;

@@ -322,8 +322,9 @@ bool refusesComparison(const RunRequest& r);
 // Such a request refused (`out` holding it), in the same words on every graph.
 RunResult comparisonRefused(RunResult out);
 // Whether a map over two parameters at one angle (RI v. size x, real RI v. imag RI) sums the Debye
-// series' orders compared with another method, or less their rays, in a plane wave: each cell the
-// angle graph's sums of its drop at that angle.
+// series' orders compared with another method, or less their rays, in a plane wave, or compared in a
+// Gaussian beam without its convergence maps: each cell the angle graph's sums of its drop at that
+// angle (in the beam the beam's sums of the reference less those of the orders).
 bool cellComparesDebye(const RunRequest& r);
 
 } // namespace engine

@@ -340,6 +340,22 @@ TEST_F(RunnerAgainstWindow, TheComparedOrdersInAGaussianBeamOnTheScansFromTheMen
     }
 }
 
+// The orders compared with the Mie series or with geometrical optics in a Gaussian beam, on the
+// angle graph of one drop and on the map over two parameters at one angle, ticked in the menus: the
+// runner computes each run and writes the window's records.
+TEST_F(RunnerAgainstWindow, TheComparedOrdersInAGaussianBeamOnTheAngleGraphAndTheCellsFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Radius, 2", "Gaussian y0, -1.5", "Gaussian w0, 5",
+                                         "Gaussian", "xmin, 120", "xmax, 170", "run", "P, -2", "run",
+                                         "Map: RI v. size x", "Debye", "P, 2", "xmin, 10", "xmax, 30", "xstep, 4",
+                                         "Angle, 138", "run"};
+    for (const DebyeTick& c : {kDebyeTicks[0], kDebyeTicks[1]}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(items, c.window, c.runner);
+    }
+}
+
 // The angle maps of the Debye series' orders compared with the Mie series or with geometrical optics
 // (or both ticked), ticked in the menus: the runner's records (the method line naming the
 // comparison) are the window's.

@@ -174,8 +174,10 @@ TEST(DebyeCellMapComparison, ACellPastTheTermLimitIsRefusedNamingTheCellsRange)
 }
 
 // The maps of efficiencies have no amplitude to subtract: the comparison is refused there (covered,
-// and refused before any cell: DebyeEfficiencyCells); in a Gaussian beam it is not taken.
-TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngleInAPlaneWave)
+// and refused before any cell: DebyeEfficiencyCells). In a Gaussian beam the maps at one angle are
+// taken (tests/engine/debye_beam_comparison_test.cpp), but not with the beam's convergence maps,
+// which would record one series' sums under the other's name.
+TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngle)
 {
     const RunRequest efficiencies = comparedCells(Graph::MapQIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 0, 0, 2, How::Mie);
     EXPECT_TRUE(engine::covers(efficiencies));
@@ -183,6 +185,8 @@ TEST(DebyeCellMapComparison, CoversTheMapsAtOneAngleInAPlaneWave)
     RunRequest beam = comparedCells(Graph::MapIndexSize, 1.3, 1.5, 2, 0, 20, 60, 4, 140, 0, 2, How::Mie);
     beam.light.illumination = kinds::Illumination::Gaussian;
     beam.light.beam.w0 = 10;
+    EXPECT_TRUE(engine::covers(beam));
+    beam.light.beam.map = engine::Light::Beam::Map::Ratios;
     EXPECT_FALSE(engine::covers(beam));
 }
 

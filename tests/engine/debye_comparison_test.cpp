@@ -184,7 +184,7 @@ TEST(DebyeComparison, StopInEitherRunLeavesNoDifference)
     }
 }
 
-TEST(DebyeComparison, TheEngineTakesThePlaneWaveAngleGraphsOfOneSphere)
+TEST(DebyeComparison, TheEngineTakesTheAngleGraphsOfOneSphere)
 {
     const RunRequest bow = debyeOf(comparedAngles(100, {1.333, 0}, 130, 145, 0.02), 2, 2);
     RunRequest conjugate = compared(bow, DebyeComparison::GeometricOptics);
@@ -194,6 +194,8 @@ TEST(DebyeComparison, TheEngineTakesThePlaneWaveAngleGraphsOfOneSphere)
     RunRequest beam = compared(bow, DebyeComparison::Mie);
     beam.light.illumination = kinds::Illumination::Gaussian;
     beam.light.beam.w0 = 5;
+    RunRequest beamMaps = beam;
+    beamMaps.light.beam.map = engine::Light::Beam::Map::Ratios;
     struct Case {
         const char* what;
         RunRequest request;
@@ -204,7 +206,8 @@ TEST(DebyeComparison, TheEngineTakesThePlaneWaveAngleGraphsOfOneSphere)
         {"with geometrical optics", compared(bow, DebyeComparison::GeometricOptics), true},
         {"with geometrical optics under the central beam", conjugate, true},
         {"and geometrical optics subtracted", subtracted, false},
-        {"in a Gaussian beam", beam, false},
+        {"in a Gaussian beam", beam, true},
+        {"in a Gaussian beam with its convergence maps", beamMaps, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::covers(c.request), c.covered) << c.what;

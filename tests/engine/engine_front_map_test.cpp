@@ -1077,6 +1077,71 @@ TEST_F(EngineFrontMaps, ComparedMapsOverTwoParametersAtOneAngleAreTheEnginesAndT
     }
 }
 
+// The maps over two parameters at one angle in a Gaussian beam by the Debye series' orders compared
+// with the Mie series or with geometrical optics: the request of the value, every cell painted the
+// engine's run of the value (the window's own cells compared with geometrical optics painted the
+// orders' intensities alone under the comparison's name); and, compared with the Mie series, every
+// cell painted is the Mie series' beam map less the orders' beam map, each a run built with no
+// window and their difference formed here.
+TEST_F(EngineFrontMaps, ComparedMapsOverTwoParametersInABeamPaintTheReferenceLessTheOrders)
+{
+    const std::array<std::string, 4> below{"0", "-2", "0", "6"};
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Mie - Debye, the rainbow at 138 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "10", .xmax = "30", .step = "4", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "138", .method = "Debye", .rays = "2", .comparison = "Mie - Debye",
+          .beam = below}},
+        {"GO-Debye, the orders 0 .. 2 over real and imaginary index at 140 degrees",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.01", .step = "3", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "15", .angle = "140", .method = "Debye", .rays = "-2",
+          .comparison = "GO-Debye", .beam = below}},
+    };
+    for (const auto& [what, c] : maps) {
+        SCOPED_TRACE(what);
+        // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does
+        // (where the map's defaults turned the method to the Mie series); the series-limits dialog is
+        // not asked for.
+        if (f->values().method != c.method)
+            script().expectDialog("dlogGaussianBeam",
+                                  [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
+        mnuDataVisible(*f).setChecked(false);
+        expectSameCellMap(c, what);
+        // Every cell painted is the engine's run of the value, whatever road the window took.
+        const engine::RequestOf value = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(value.request) << value.reason;
+        const engine::RunResult run = engine::run(*value.request);
+        ASSERT_TRUE(run.complete()) << run.reason;
+        expectEveryCellPainted(run.cellMap);
+        if (c.comparison != "Mie - Debye")
+            continue;
+        settings::Settings orders = valueOf(c);
+        orders.window.mieDebye = false;
+        settings::Settings mie = orders;
+        mie.window.method = "Mie";
+        const auto runOf = [&c](const settings::Settings& s) {
+            const engine::RequestOf made = engine::requestOf(s, typedIndices(c));
+            EXPECT_TRUE(made.request && engine::covers(*made.request)) << made.reason;
+            return made.request ? engine::run(*made.request) : engine::RunResult{};
+        };
+        const engine::RunResult o = runOf(orders), m = runOf(mie);
+        ASSERT_TRUE(o.complete() && m.complete()) << o.reason << m.reason;
+        ASSERT_EQ(static_cast<std::int32_t>(painted_.size()), o.cellMap.columns);
+        for (std::int32_t i = 0; i < o.cellMap.columns; ++i)
+            for (std::int32_t j = 0; j < o.cellMap.cells; ++j) {
+                const std::size_t at = o.cellMap.at(i, j);
+                const double perp = std::norm(m.cellMap.s1[at] - o.cellMap.s1[at]);
+                const double para = std::norm(m.cellMap.s2[at] - o.cellMap.s2[at]);
+                const Painted& p = painted_[static_cast<std::size_t>(i)];
+                ASSERT_EQ(static_cast<std::int32_t>(p.perp.size()), o.cellMap.cells);
+                EXPECT_NEAR(p.perp[static_cast<std::size_t>(j)], perp, 1e-12 * perp) << "column " << i << " cell " << j;
+                EXPECT_NEAR(p.para[static_cast<std::size_t>(j)], para, 1e-12 * para) << "column " << i << " cell " << j;
+                // (The run's amplitudes, whose sign the intensities painted lose.)
+                const std::complex<double> s1 = m.cellMap.s1[at] - o.cellMap.s1[at];
+                EXPECT_LT(std::abs(run.cellMap.s1[at] - s1), 1e-12 * std::abs(s1)) << "column " << i << " cell " << j;
+            }
+    }
+}
+
 // A map over two parameters in a Gaussian beam asks the beam's questions once for the map, not once
 // a cell: the beam's warning (the beam, the wavelength and the radius box are every cell's) and the
 // series-limits dialog, at the map's largest drop. Closed as they stand, the request handed is the
@@ -1203,14 +1268,14 @@ TEST_F(EngineFrontMaps, TheDebyeOrdersMapInABeamAsksOnceWhetherToRunLong)
     }
 }
 
-// The Debye series compared with the Mie series keeps a map over two parameters in a beam on the
-// window's own road, cell after cell: its beam's warning is asked once for the map there too, and
-// the map is drawn whole.
+// The Debye series compared with the Mie series under the beam's convergence map "Angle v M" keeps
+// a map over two parameters in a beam on the window's own road, cell after cell: its beam's warning
+// is asked once for the map there too, and the map is drawn whole.
 TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
 {
     const AngleMap c{.graph = "Map: RI v. size x", .xmin = "2", .xmax = "6", .step = "4", .f9min = "1.3",
                      .f9max = "1.4", .f9step = "2", .f9fixed = "0", .angle = "140", .method = "Debye", .rays = "-2",
-                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}};
+                     .beam = std::array<std::string, 4>{"0", "0", "0", "0.5"}, .anglesMap = true};
     // The Debye series set while the beam is chosen opens the beam's dialog, as choosing it does.
     script().expectDialog("dlogGaussianBeam", [this](QWidget&) { f->dialog<dlogGaussianBeam>().OKButton.userClick(); });
     typeTheMap(c);
@@ -1227,7 +1292,7 @@ TEST_F(EngineFrontMaps, TheWindowsOwnCellsInABeamAskOnceForTheMap)
         ++warnings;
         f->dialog<dlogGaussianBeam>().OKButton.userClick();
     });
-    EXPECT_FALSE(newPlotRequest()) << "the map of the Debye series compared in a beam handed to the engine";
+    EXPECT_FALSE(newPlotRequest()) << "the map of the Debye series compared under the beam's maps handed to the engine";
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(painted_.size(), 3u);
 }

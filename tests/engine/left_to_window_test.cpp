@@ -336,4 +336,48 @@ TEST(LeftToWindow, EveryMieMapOverTwoParametersOffTheGaussianBeamIsTheEngines)
     EXPECT_GT(severalWavelengths, 0u);
 }
 
+// Every request of the Debye series compared with the Mie series or with geometrical optics in a
+// Gaussian beam, on the angle graphs of the intensities (the scattering matrix against angle is
+// the window's for every method) and on the maps over two parameters at one angle, with every
+// other choice left at random (the beam's convergence maps unticked), is the engine's: computed or
+// refused in the window's words, none left to the window's own steps. The window's own steps once
+// computed one drop's angle graphs and cells; those are met.
+TEST(LeftToWindow, EveryComparisonInAGaussianBeamIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
+        const kinds::GraphRow& row = kinds::rowOf(g);
+        const kinds::Curves c = kinds::curvesOf(g);
+        const bool intensities = c == kinds::Curves::Intensity || c == kinds::Curves::PhaseFunction ||
+                                 c == kinds::Curves::Irradiance || c == kinds::Curves::CrossSection ||
+                                 c == kinds::Curves::Cumulative;
+        return (row.family == kinds::GraphFamily::Angle && intensities) ||
+               (kinds::isTwoParameterMap(row.family) &&
+                kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
+                    kinds::ParticleCells::FixedAngle);
+    });
+    unsigned made = 0, oneDropAngles = 0, cells = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        settings::Settings s = randomSettings(random, graphs);
+        s.window.method = "Debye";
+        s.window.illumination = kinds::Illumination::Gaussian;
+        const bool go = std::bernoulli_distribution(0.5)(random);
+        s.window.mieDebye = !go;
+        s.window.goDebye = go;
+        s.window.surfaceWaveSubtraction = false;
+        const engine::RequestOf r = engine::requestOf(s, {});
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        ++made;
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const bool oneDrop = q.light.wavelengths.size() == 1 && !q.light.white() && q.distribution.samples.empty();
+        oneDropAngles += oneDrop && kinds::rowOf(q.graph).family == kinds::GraphFamily::Angle ? 1 : 0;
+        cells += kinds::isTwoParameterMap(kinds::rowOf(q.graph).family) ? 1 : 0;
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+    EXPECT_GT(oneDropAngles, 0u);
+    EXPECT_GT(cells, 0u);
+}
+
 } // namespace
