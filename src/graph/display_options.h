@@ -9,6 +9,8 @@
 // them when it gets there), but none of them redraws, unlocks a control or touches the run's
 // flags: the running calculation owns the window until it ends.
 
+#include "graph/text_layout.h"
+
 class Form1;
 
 // ---- Follow-ups shared by the handlers.
@@ -105,6 +107,8 @@ void PolarLabel(Form1& f);
 // The printed results: efficiencies, stage times of a beam calculation and the line under the
 // graph.
 void VisibleData(Form1& f);
+// What VisibleData prints them from: the window's run and its options as they stand.
+graph::PrintedValuesInputs printedValuesInputs(Form1& f);
 // The logo in each panel of a map.
 void LogoLee(Form1& f);
 

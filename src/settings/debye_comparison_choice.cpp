@@ -11,4 +11,9 @@ DebyeComparison debyeComparisonOf(const WindowValues& w)
     return w.mieDebye ? DebyeComparison::Mie : DebyeComparison::None;
 }
 
+bool angleRunLeavesBackscatterUnformed(kinds::Method method, DebyeComparison comparison)
+{
+    return method == kinds::Method::Debye && comparison != DebyeComparison::Mie;
+}
+
 } // namespace settings
