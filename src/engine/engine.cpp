@@ -477,6 +477,16 @@ std::optional<settings::DistributionRefusal> distributionPhaseRefused(const RunR
                                               r.curves.phases && kinds::offersAmplitudes(r.graph));
 }
 
+// The phase function over a size distribution by any method but the Mie series: the window's New
+// plot refuses it (the graph is the Mie series' alone), and the engine answers with the same words.
+// (One drop's phase function by the other methods stays the engine's to form.)
+std::optional<settings::MethodRoutineRefusal> distributionPhaseFunctionRefused(const RunRequest& r)
+{
+    if (r.distribution.samples.empty())
+        return std::nullopt;
+    return settings::phaseFunctionMethodRefusal(r.method, r.graph);
+}
+
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
@@ -568,7 +578,7 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
-        distributionMethodRefused(r))
+        distributionMethodRefused(r) || distributionPhaseFunctionRefused(r))
         return true;
     return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph);
 }
@@ -723,6 +733,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = distributionMethodRefused(request))
         return refused(std::move(out), why->text, why->title, "method");
+    if (const auto why = distributionPhaseFunctionRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);

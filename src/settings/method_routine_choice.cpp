@@ -48,6 +48,13 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
     return MethodRoutineRefusal{methodUnavailableText(method), "Option not available", "method"};
 }
 
+std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph)
+{
+    if (method == kinds::Method::Mie || kinds::curvesOf(graph) != kinds::Curves::PhaseFunction)
+        return std::nullopt;
+    return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
+}
+
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
 {
     const kinds::MethodRow& row = kinds::rowOf(method);
