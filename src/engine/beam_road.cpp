@@ -196,13 +196,6 @@ bool mapPasses(const Light::Beam& b, RunResult& out)
                       "Input error", "angle");
         return false;
     }
-    if (b.mapAmplitude == 0) {
-        out = refused(std::move(out),
-                      "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
-                      "Parallel or Both as the polarisation.",
-                      "Input error", "polarisation");
-        return false;
-    }
     return true;
 }
 

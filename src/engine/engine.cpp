@@ -494,6 +494,14 @@ std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& 
                                          kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
 }
 
+// "L v M" in a Gaussian beam recording no amplitude (the Mie series' with the polarisation
+// Unpolarised or All 3): refused before any sum, in the window's words.
+std::optional<settings::BeamGraphRefusal> termsMapAmplitudeRefused(const RunRequest& r)
+{
+    return settings::termsMapAmplitudeRefusal(r.light.illumination, r.light.beam.map == Light::Beam::Map::Terms,
+                                              r.light.beam.mapAmplitude);
+}
+
 // The beam's convergence maps ticked for the impulse response: the engine answers with the
 // window's refusal.
 std::optional<settings::BeamGraphRefusal> beamImpulseMapRefused(const RunRequest& r)
@@ -572,7 +580,8 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r) ||
+        termsMapAmplitudeRefused(r))
         return true;
     if (whiteLightGraphRefused(r) || whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
@@ -712,6 +721,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = beamImpulseMapRefused(request))
         return refused(std::move(out), why->text, why->title, "map");
+    if (const auto why = termsMapAmplitudeRefused(request))
+        return refused(std::move(out), why->text, why->title, "polarisation");
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = whiteLightBeamRefused(request))
