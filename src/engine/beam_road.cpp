@@ -335,7 +335,7 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     }
     out.beam = RunResult::BeamFacts{.lmax = p.limits.lmax, .mmax = p.limits.mmax, .mmax1 = p.limits.mmax1,
                                     .jmax1 = p.limits.jmax1, .jmaxFirstPass = p.shape.jmaxFirstPass,
-                                    .jmax = p.shape.jmax, .s = p.s};
+                                    .jmax = p.shape.jmax, .s = p.s, .an2 = {}, .bn2 = {}};
     out.series.nStop = p.lmaxChosen;
     out.series.efficiencies = false;  // the sums under a beam form none
 
