@@ -1,5 +1,6 @@
 #include "settings/debye_comparison_choice.h"
 
+#include "settings/kinds_rows.h"
 #include "settings/settings.h"
 
 namespace settings {
@@ -13,7 +14,9 @@ DebyeComparison debyeComparisonOf(const WindowValues& w)
 
 bool angleRunLeavesBackscatterUnformed(kinds::Method method, DebyeComparison comparison)
 {
-    return method == kinds::Method::Debye && comparison != DebyeComparison::Mie;
+    // (The sphere's series of ray orders is the Debye series.)
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    return row.sphereSeries && row.rayOrders && comparison != DebyeComparison::Mie;
 }
 
 } // namespace settings

@@ -50,7 +50,9 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
 
 std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph)
 {
-    if (method == kinds::Method::Mie || kinds::curvesOf(graph) != kinds::Curves::PhaseFunction)
+    // (The sphere's whole series, not by ray orders, is the Mie series.)
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    if ((row.sphereSeries && !row.rayOrders) || kinds::curvesOf(graph) != kinds::Curves::PhaseFunction)
         return std::nullopt;
     return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
 }

@@ -19,6 +19,7 @@
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
 #include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cmdNewPlot.h"
 #include "numeric/elementary.h"
 #include "platform/keys.h"
 #include "scattering/mie/ui/dlog_partial.h"
