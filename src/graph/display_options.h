@@ -9,9 +9,10 @@
 // them when it gets there), but none of them redraws, unlocks a control or touches the run's
 // flags: the running calculation owns the window until it ends.
 
-#include "graph/text_layout.h"
-
 class Form1;
+namespace graph {
+struct PrintedValuesInputs;
+}
 
 // ---- Follow-ups shared by the handlers.
 // Replot enabled, visible and the Enter-key button, without drawing.

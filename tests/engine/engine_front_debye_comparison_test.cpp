@@ -11,6 +11,7 @@
 
 #include "control/method_caption.h"
 #include "graph/display_options.h"
+#include "graph/text_layout.h"
 #include "control/method_dispatch.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
