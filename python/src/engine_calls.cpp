@@ -22,6 +22,7 @@
 #include "platform/core/numbers.h"
 #include "scattering/mie/debye_functions.h"
 #include "scattering/rays/angle_window.h"
+#include "settings/debye_comparison_choice.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 #include "settings/settings_file.h"
@@ -131,8 +132,12 @@ py::dict runRequest(const engine::RunRequest& request)
         q["qext"] = r.efficiencies.qext;
         q["qsca"] = r.efficiencies.qsca;
         q["qabs"] = r.efficiencies.qabs;
-        q["qback"] = r.efficiencies.qback;
-        q["g"] = r.efficiencies.g;
+        // (The Debye series' angle graphs but compared with the Mie series form no Qback or g.)
+        if (!kinds::isAngleGraph(kinds::rowOf(r.request.graph).family) ||
+            !settings::angleRunLeavesBackscatterUnformed(r.request.method, r.request.debye.comparison)) {
+            q["qback"] = r.efficiencies.qback;
+            q["g"] = r.efficiencies.g;
+        }
     }
     d["efficiencies"] = q;
     d["size_parameter"] = r.series.sizeParameter;

@@ -196,13 +196,6 @@ bool mapPasses(const Light::Beam& b, RunResult& out)
                       "Input error", "angle");
         return false;
     }
-    if (b.mapAmplitude == 0) {
-        out = refused(std::move(out),
-                      "The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
-                      "Parallel or Both as the polarisation.",
-                      "Input error", "polarisation");
-        return false;
-    }
     return true;
 }
 
@@ -340,8 +333,9 @@ Series beamAmplitudes(const RunRequest& r, double x, std::complex<double> m, Ang
     } else if (const Series checked = mieBeamShape(r, x, m, out, progress, p); checked != Series::Complete) {
         return checked;
     }
-    out.beam = RunResult::BeamFacts{p.limits.lmax, p.limits.mmax, p.limits.mmax1, p.limits.jmax1,
-                                    p.shape.jmaxFirstPass, p.shape.jmax, p.s};
+    out.beam = RunResult::BeamFacts{.lmax = p.limits.lmax, .mmax = p.limits.mmax, .mmax1 = p.limits.mmax1,
+                                    .jmax1 = p.limits.jmax1, .jmaxFirstPass = p.shape.jmaxFirstPass,
+                                    .jmax = p.shape.jmax, .s = p.s, .an2 = {}, .bn2 = {}};
     out.series.nStop = p.lmaxChosen;
     out.series.efficiencies = false;  // the sums under a beam form none
 

@@ -477,11 +477,29 @@ std::optional<settings::DistributionRefusal> distributionPhaseRefused(const RunR
                                               r.curves.phases && kinds::offersAmplitudes(r.graph));
 }
 
+// The phase function over a size distribution by any method but the Mie series: the window's New
+// plot refuses it (the graph is the Mie series' alone), and the engine answers with the same words.
+// (One drop's phase function by the other methods stays the engine's to form.)
+std::optional<settings::MethodRoutineRefusal> distributionPhaseFunctionRefused(const RunRequest& r)
+{
+    if (r.distribution.samples.empty())
+        return std::nullopt;
+    return settings::phaseFunctionMethodRefusal(r.method, r.graph);
+}
+
 // "L v M" on an angle map in a Gaussian beam: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamTermsMapRefused(const RunRequest& r)
 {
     return settings::beamTermsMapRefusal(r.light.illumination, kinds::isSphereSeries(r.method),
                                          kinds::rowOf(r.graph).family, r.light.beam.map == Light::Beam::Map::Terms);
+}
+
+// "L v M" in a Gaussian beam recording no amplitude (the Mie series' with the polarisation
+// Unpolarised or All 3): refused before any sum, in the window's words.
+std::optional<settings::BeamGraphRefusal> termsMapAmplitudeRefused(const RunRequest& r)
+{
+    return settings::termsMapAmplitudeRefusal(r.light.illumination, r.light.beam.map == Light::Beam::Map::Terms,
+                                              r.light.beam.mapAmplitude);
 }
 
 // The beam's convergence maps ticked for the impulse response: the engine answers with the
@@ -562,13 +580,14 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         return true;
     if (settings::layeredMapRefusal(r.method, r.graph) || settings::coatedGraphRefusal(r.method, r.graph))
         return true;
-    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r))
+    if (beamGraphRefused(r) || beamTermsMapRefused(r) || beamLessRaysRefused(r) || beamImpulseMapRefused(r) ||
+        termsMapAmplitudeRefused(r))
         return true;
     if (whiteLightGraphRefused(r) || whiteLightMethodRefused(r) || whiteLightBeamRefused(r))
         return true;
     if (distributionComparisonRefused(r) || leeDistributionRefused(r) || distributionGraphRefused(r) ||
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
-        distributionMethodRefused(r))
+        distributionMethodRefused(r) || distributionPhaseFunctionRefused(r))
         return true;
     return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph);
 }
@@ -706,6 +725,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "map");
     if (const auto why = beamImpulseMapRefused(request))
         return refused(std::move(out), why->text, why->title, "map");
+    if (const auto why = termsMapAmplitudeRefused(request))
+        return refused(std::move(out), why->text, why->title, "polarisation");
     if (const auto why = whiteLightMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     if (const auto why = whiteLightBeamRefused(request))
@@ -727,6 +748,8 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, "distribution");
     if (const auto why = distributionMethodRefused(request))
         return refused(std::move(out), why->text, why->title, "method");
+    if (const auto why = distributionPhaseFunctionRefused(request))
+        return refused(std::move(out), why->text, why->title, why->setting);
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);

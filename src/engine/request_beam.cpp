@@ -4,6 +4,7 @@
 
 #include "platform/core/numbers.h"
 #include "scattering/beams/beam_rules.h"
+#include "settings/beam_choice.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ void mapsOf(const settings::WindowValues& w, Light::Beam& beam)
     beam.map = Light::Beam::mapOf(w.gaussianConvergenceLM, w.gaussianConvergenceAngle);
     const bool s1 = w.polarisation == "Perpendicular" || w.polarisation == "Both";
     if (beam.map == Map::Terms && w.method == "Mie")
-        beam.mapAmplitude = s1 ? 1 : w.polarisation == "Parallel" ? 2 : 0;
+        beam.mapAmplitude = settings::termsMapAmplitude(w.polarisation);
     else if (beam.map == Map::Ratios)
         beam.mapAmplitude = s1 ? 1 : 2;
     if (beam.map == Map::Terms)

@@ -1271,7 +1271,7 @@ RunResult scanRoad(const RunRequest& r, Progress& progress)
         }
         const std::int32_t nang = power ? p.angleCount : grid->angleCount;
         const PointAngles a = control::pointAngles(gt, p, power ? p.firstAngle : grid->fixedAngleIndex);
-        Point q{static_cast<double>(i), p, a, {}, 0, std::nullopt, std::nullopt};
+        Point q{.i = static_cast<double>(i), .inputs = p, .angles = a};
         if (const std::optional<SeriesRefusal> why = seriesOf(r, p, nang, a, i == points.last, q)) {
             out.scan.lastPoint = p;
             return refused(std::move(out), why->reason, why->title, why->setting);

@@ -10,6 +10,9 @@
 // flags: the running calculation owns the window until it ends.
 
 class Form1;
+namespace graph {
+struct PrintedValuesInputs;
+}
 
 // ---- Follow-ups shared by the handlers.
 // Replot enabled, visible and the Enter-key button, without drawing.
@@ -105,6 +108,8 @@ void PolarLabel(Form1& f);
 // The printed results: efficiencies, stage times of a beam calculation and the line under the
 // graph.
 void VisibleData(Form1& f);
+// What VisibleData prints them from: the window's run and its options as they stand.
+graph::PrintedValuesInputs printedValuesInputs(Form1& f);
 // The logo in each panel of a map.
 void LogoLee(Form1& f);
 

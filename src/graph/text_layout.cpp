@@ -115,9 +115,11 @@ PrintedValues printedValues(const PrintedValuesInputs& in)
             p.lines.push_back({12000, 600, "Qsca = " + NumberText(in.qsca, 6)});
             p.lines.push_back({12000, 800, "Qext = " + NumberText(in.qext, 6)});
             p.lines.push_back({12000, 1000, "Qabs = " + NumberText(std::abs(in.qsca - in.qext), 6)});
-            p.lines.push_back({12000, 1200, "Qback = " + NumberText(in.qback, 6)});
-            p.lines.push_back({12000, 1400, "Qradar = " + NumberText(mie::radarEfficiency(in.qback), 6)});
-            p.lines.push_back({12000, 1600, "g = " + NumberText(in.asymmetry, 6)});
+            if (in.backscatterFormed) {
+                p.lines.push_back({12000, 1200, "Qback = " + NumberText(in.qback, 6)});
+                p.lines.push_back({12000, 1400, "Qradar = " + NumberText(mie::radarEfficiency(in.qback), 6)});
+                p.lines.push_back({12000, 1600, "g = " + NumberText(in.asymmetry, 6)});
+            }
             if (kinds::curvesOf(kinds::graphOf(in.graphType, static_cast<std::int16_t>(in.graphSubtype))) == kinds::Curves::Irradiance) {
                 p.lines.push_back({12000, 1800, "Scattered power = " + NumberText(in.scatteredPower, 6) + " W"});
                 p.lines.push_back(

@@ -71,6 +71,9 @@ struct PrintedValuesInputs {
     bool disperse = false, sizeSpecial = false, polar = false, dataVisible = false;
     bool planeWave = true, gaussian = false, expert = false;
     double qsca = 0, qext = 0, qback = 0, asymmetry = 0;
+    // Whether the run formed Qback and g (settings::angleRunLeavesBackscatterUnformed): where it formed
+    // none, their lines (and Qradar's) are left out rather than showing a number of no run of this drop.
+    bool backscatterFormed = true;
     double scatteredPower = 0, backscatteredPower = 0;
     double timerStart = 0, timerBessel = 0, timerBeamCoeffs = 0, timerRiccati = 0, timerScattering = 0;
     double forwardIntensity = 0, backwardIntensity = 0;  // |S1|^2 at 0 and 180 degrees

@@ -11,6 +11,7 @@
 #include "mainwindow/controls/mnuHidden.h"
 #include "mainwindow/controls/progress_controls.h"
 #include "platform/text_conversion.h"
+#include "settings/debye_comparison_choice.h"
 #include "settings/kind_traits.h"
 
 
@@ -118,7 +119,7 @@ void PolarLabel(Form1& f)
     c.setFontBold(false);
 }
 
-void VisibleData(Form1& f)
+graph::PrintedValuesInputs printedValuesInputs(Form1& f)
 {
     graph::PrintedValuesInputs in;
     in.screenWidthPx = f.ScreenWidthPx;
@@ -136,6 +137,8 @@ void VisibleData(Form1& f)
     in.qext = f.Qext;
     in.qback = f.Qback;
     in.asymmetry = f.Asymmetry;
+    in.backscatterFormed = !settings::angleRunLeavesBackscatterUnformed(
+        f.CalcMethod, settings::debyeComparisonOf(f.ranWith().settings.window));
     in.scatteredPower = f.ScatteredPower;
     in.backscatteredPower = f.BackscatteredPower;
     in.timerStart = f.TimerStart;
@@ -149,7 +152,12 @@ void VisibleData(Form1& f)
     in.plotLeft = f.PlotLeft;
     in.plotRight = f.PlotRight;
     in.plotBottom = f.PlotBottom;
-    const graph::PrintedValues p = graph::printedValues(in);
+    return in;
+}
+
+void VisibleData(Form1& f)
+{
+    const graph::PrintedValues p = graph::printedValues(printedValuesInputs(f));
     if (!p.shown)
         return;
     tk::Canvas& c = f.surface();

@@ -26,6 +26,7 @@
 #include "settings/kinds_rows.h"
 #include "settings/axial_angle_choice.h"
 #include "settings/layered_map_choice.h"
+#include "settings/method_routine_choice.h"
 #include "settings/white_light_choice.h"
 
 namespace input_rules {
@@ -861,8 +862,8 @@ Verdict angleGraphVariants(const Inputs& in)
     if (!kinds::anglesAlongX(in.type))
         return std::nullopt;
     const auto graph = graphOf(in);
-    if (in.method != Method::Mie && kinds::curvesOf(graph) == kinds::Curves::PhaseFunction)
-        return refusal("This graph type is available only for Mie calculations", {Field::Graph}, "Error");
+    if (const auto why = graph ? settings::phaseFunctionMethodRefusal(in.method, *graph) : std::nullopt)
+        return refusal(why->text, {Field::Graph}, why->title);
     if (const auto why = graph ? settings::distributionMatrixRefusal(disperse(in), *graph) : std::nullopt)
         return refusal(why->text, {}, why->title);
     if (const auto why = graph ? settings::whiteLightGraphRefusal(*graph, in.count > 1) : std::nullopt)

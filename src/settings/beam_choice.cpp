@@ -97,6 +97,23 @@ std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, b
                           "or tick \"Angle v M\"");
 }
 
+std::int16_t termsMapAmplitude(std::string_view polarisation)
+{
+    if (polarisation == "Perpendicular" || polarisation == "Both")
+        return 1;
+    return polarisation == "Parallel" ? 2 : 0;
+}
+
+std::optional<BeamGraphRefusal> termsMapAmplitudeRefusal(kinds::Illumination light, bool termsMap,
+                                                         std::int16_t amplitude)
+{
+    if (light != kinds::Illumination::Gaussian || !termsMap || amplitude != 0)
+        return std::nullopt;
+    return BeamGraphRefusal{"The convergence map \"L v M\" shows the terms of one amplitude: choose Perpendicular, "
+                            "Parallel or Both as the polarisation.",
+                            "Input error"};
+}
+
 std::optional<BeamGraphRefusal> beamImpulseMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                       kinds::GraphFamily family, bool beamMaps)
 {

@@ -4,6 +4,7 @@
 // script's keyword take this one step. Qt-free.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "settings/kinds.h"
 #include "settings/settings.h"
@@ -58,6 +59,18 @@ std::optional<BeamGraphRefusal> gaussianBeamMethodRefusal(kinds::Method method, 
 // column's drop beside a whole map.
 std::optional<BeamGraphRefusal> beamTermsMapRefusal(kinds::Illumination light, bool sphereSeries,
                                                     kinds::GraphFamily family, bool termsMap);
+
+// The amplitude whose terms the Mie series' "L v M" records in a Gaussian beam: 1 (S1) for the
+// polarisation Perpendicular or Both, 2 (S2) for Parallel, 0 for any other (Unpolarised, All 3),
+// which leaves the map nothing of one amplitude to record.
+std::int16_t termsMapAmplitude(std::string_view polarisation);
+
+// "L v M" ticked (without "Angle v M") in a Gaussian beam recording no amplitude (`amplitude` 0: the
+// Mie series' `termsMapAmplitude` of such a polarisation; the Debye series' maps record S1): the
+// map would be empty. Refused before the run in these words, the same at New plot and in a run
+// without a window.
+std::optional<BeamGraphRefusal> termsMapAmplitudeRefusal(kinds::Illumination light, bool termsMap,
+                                                         std::int16_t amplitude);
 
 // "L v M" or "Angle v M" ticked for the impulse response in a Gaussian beam by the Mie or the Debye
 // series (`sphereSeries`): the maps record the terms of one drop's sums at one wavelength, where the

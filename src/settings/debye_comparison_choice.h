@@ -5,6 +5,8 @@
 // one comparison from here.
 #include <cstdint>
 
+#include "settings/kinds.h"
+
 namespace settings {
 
 struct WindowValues;
@@ -21,5 +23,14 @@ enum class DebyeComparison : std::int8_t {
 // else of the run (the method line, the efficiencies, the term limit) follows that one
 // comparison rather than taking the Mie series' part of it.
 DebyeComparison debyeComparisonOf(const WindowValues& w);
+
+// Whether a run of the Debye series on a graph against scattering angle leaves the drop's
+// backscattering efficiency and asymmetry parameter unformed. Its angle sums form neither (the
+// orders' efficiencies are formed on the graphs of efficiencies alone), whether alone, less their
+// rays or compared with geometrical optics, which forms neither either; compared with the Mie
+// series the run takes that series' own. Where a run forms them not, Qback, Qradar and g are not
+// shown: a number left from the run before would be read as this run's, and the 0 such a run holds
+// is no drop's value.
+bool angleRunLeavesBackscatterUnformed(kinds::Method method, DebyeComparison comparison);
 
 } // namespace settings

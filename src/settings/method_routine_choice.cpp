@@ -48,6 +48,15 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
     return MethodRoutineRefusal{methodUnavailableText(method), "Option not available", "method"};
 }
 
+std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph)
+{
+    // (The sphere's whole series, not by ray orders, is the Mie series.)
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    if ((row.sphereSeries && !row.rayOrders) || kinds::curvesOf(graph) != kinds::Curves::PhaseFunction)
+        return std::nullopt;
+    return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
+}
+
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
 {
     const kinds::MethodRow& row = kinds::rowOf(method);

@@ -25,6 +25,11 @@ struct MethodRoutineRefusal {
 };
 std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, kinds::Graph graph);
 
+// The phase function by any method but the Mie series: the window offers the graph for the Mie
+// series alone and New plot refuses it in these words (the graph box marked); a run without a
+// window whose request carries a size distribution's samples is refused in the same words.
+std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph);
+
 // A map against the imaginary index by a method that takes a real index alone: every column but
 // one at 0 holds a complex index, so the map can never be drawn. It is refused before the run, in
 // the words the method's refusal of a complex index uses.

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <optional>
 
 #include "control/commands.h"
+#include "control/engine_front.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "distributions/samples.h"
@@ -150,10 +152,15 @@ TEST_F(PolydisperseRoad, NoSpreadGivesTheSingleSize)
 
 TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
 {
-    // One thread: the samples in turn on the window thread, the events pumped at every term.
+    // One thread: the samples in turn on the engine's thread, while the window thread pumps its
+    // events at its own pace and walks its counters through every sample the run has begun. How many
+    // pumps pass before the run sees the Stop is the clock's (on a loaded machine, many): what is
+    // fixed is that the window walks no sample past the one it stopped at and keeps nothing.
     ScopedThreads one("1");
     normal("50", "10");
     int pumps = 0, stoppedAt = 0, lastSample = 0;
+    std::optional<engine::Outcome> outcome;
+    control::setEngineResultHook([&](engine::RunResult& r) { outcome = r.outcome; });
     tk::setDoEventsHook([&] {
         ++pumps;
         lastSample = std::max(lastSample, static_cast<int>(f->SampleIndex));
@@ -175,8 +182,11 @@ TEST_F(PolydisperseRoad, StopBetweenSamplesComputesNoFurtherSample)
     EXPECT_EQ(f->AmplitudeS1(0, 100), s1);
     EXPECT_EQ(f->Qext, qext);
     EXPECT_EQ(f->SizeParameter, x);
-    EXPECT_LE(pumps, stoppedAt + 2);  // the third sample was not started
-    EXPECT_EQ(lastSample, 3);
+    control::setEngineResultHook({});
+    // The run ended once it had seen the Stop (or had summed every sample before it could).
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_NE(*outcome, engine::Outcome::Refused);
+    EXPECT_EQ(lastSample, 3);  // the window walked no sample past the third
     // The radius of the sample under way is progress: it goes with the stop, as the other
     // progress texts do.
     EXPECT_FALSE(lblRadiusDisp(*f).visible());

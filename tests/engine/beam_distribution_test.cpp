@@ -76,7 +76,8 @@ std::vector<T> window(const std::vector<T>& v, const engine::AngleGrid& g)
     return w;
 }
 
-// A distribution of one drop of weight 1 is that drop under the same beam, on each angle graph: its
+// A distribution of one drop of weight 1 is that drop under the same beam, on each angle graph (the
+// phase function by the Mie series alone, as the window offers it over a distribution): its
 // intensities and amplitudes over the drop's window, what the beam's run keeps of its limits, and
 // the curves shown. (A distribution's phase function is normed over the grid's window as the
 // window's loop forms it, the drop's as the drop's road does: its curve is the drop's times a
@@ -89,6 +90,13 @@ TEST(BeamDistribution, OneDropIsThatDropUnderTheBeam)
             const RunRequest single = drop(c, g);
             const RunRequest one = withSamples(single, {{c.radius, 1}}, 1);
             ASSERT_TRUE(engine::covers(one)) << what;
+            // The window offers the phase function for the Mie series alone: a size distribution's
+            // by another method is refused in its words.
+            if (g == Graph::PhaseFunction && c.method != Method::Mie) {
+                window_refusal::expectRefused(one, "This graph type is available only for Mie calculations", "graph",
+                                              what, "Error");
+                continue;
+            }
             const RunResult a = engine::run(single), b = engine::run(one);
             ASSERT_TRUE(a.complete()) << what << ": " << a.reason;
             ASSERT_TRUE(b.complete()) << what << ": " << b.reason;

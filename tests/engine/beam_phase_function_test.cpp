@@ -46,7 +46,8 @@ void expectSameAt(const engine::Curve& part, const engine::Curve& whole, double 
     EXPECT_GT(compared, 70) << what;
 }
 
-// Each beam case for one drop and for three drops about its size.
+// Each beam case for one drop and, by the Mie series (the window offers a size distribution's
+// phase function for that series alone), for three drops about its size.
 struct Case {
     BeamCase beam;
     bool samples;
@@ -58,7 +59,8 @@ std::vector<Case> cases()
     std::vector<Case> all;
     for (const BeamCase& c : kCases)
         for (const bool samples : {false, true})
-            all.push_back({c, samples, std::string(c.what) + (samples ? ", three drops" : "")});
+            if (!samples || c.method == Method::Mie)
+                all.push_back({c, samples, std::string(c.what) + (samples ? ", three drops" : "")});
     return all;
 }
 
@@ -66,6 +68,21 @@ RunRequest requestOf(const Case& c)
 {
     const RunRequest one = over(drop(c.beam.method, c.beam.light, Graph::PhaseFunction, c.beam.radius), 0, 180);
     return c.samples ? overSamples(one, c.beam.radius) : one;
+}
+
+// Three drops by another method than the Mie series: refused in the words of the window's check.
+TEST(BeamPhaseFunction, ThreeDropsByAnotherMethodAreRefusedInTheWindowsWords)
+{
+    int refused = 0;
+    for (const BeamCase& c : kCases) {
+        if (c.method == Method::Mie)
+            continue;
+        const RunResult r = engine::run(requestOf({c, true, c.what}));
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused) << c.what;
+        EXPECT_EQ(r.reason, "This graph type is available only for Mie calculations") << c.what;
+        ++refused;
+    }
+    EXPECT_GT(refused, 0);
 }
 
 // 20 .. 60 degrees shows the values of 0 .. 180 degrees at those angles, with the same norm.

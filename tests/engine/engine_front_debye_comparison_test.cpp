@@ -5,10 +5,13 @@
 // the same window, against the engine's difference bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "control/method_caption.h"
+#include "graph/display_options.h"
+#include "graph/text_layout.h"
 #include "control/method_dispatch.h"
 #include "front_window.h"
 #include "mainwindow/controls/cboRays.h"
@@ -16,6 +19,9 @@
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuRadius.h"
+#include "mainwindow/controls/view_menu.h"
+#include "mainwindow/controls/cmdNewPlot.h"
+#include "numeric/elementary.h"
 #include "platform/keys.h"
 #include "scattering/mie/ui/dlog_partial.h"
 
@@ -160,3 +166,58 @@ TEST_F(EngineFrontDebyeComparison, BothTickedShowWhatGODebyeAloneShows)
 }
 
 } // namespace
+
+// What the window prints beside an angle graph of the last run, line by line.
+std::vector<std::string> printedLines(Form1& f)
+{
+    std::vector<std::string> lines;
+    for (const graph::PrintedLine& line : graph::printedValues(printedValuesInputs(f)).lines)
+        lines.push_back(line.text);
+    return lines;
+}
+
+bool printsA(const std::vector<std::string>& lines, const std::string& head)
+{
+    return std::ranges::any_of(lines, [&head](const std::string& l) { return l.starts_with(head); });
+}
+
+// Qback, Qradar and g printed beside the graph are the run's. A run of the Mie series forms them;
+// the Debye series' orders compared with geometrical optics form neither, and nothing of them is
+// printed (the numbers of the Mie run before were printed as this run's); compared with the Mie
+// series the run prints that series' own.
+TEST_F(EngineFrontDebyeComparison, PrintsNoBackscatterOrAsymmetryTheRunDidNotForm)
+{
+    if (!mnuDataVisible(*f).checked())
+        mnuDataVisible(*f).userClick();
+    ASSERT_TRUE(f->values().dataVisible);
+    const Compared go{"GO-Debye, p = 2", true, "Intensity v. scattering angle", "2", "20", "130", "145", "0.02"};
+    Compared mie = go;
+    mie.what = "Mie - Debye, p = 2";
+    mie.geometricOptics = false;
+    for (const Compared* c : std::initializer_list<const Compared*>{&go, &mie}) {
+        // A run of the Mie series first, which prints the drop's own.
+        chooseMethod("Mie");
+        cmdNewPlot(*f).userClick();
+        ASSERT_EQ(f->CalcMethod, kinds::Method::Mie) << c->what;
+        const std::vector<std::string> before = printedLines(*f);
+        ASSERT_TRUE(printsA(before, "Qback = ")) << c->what;
+        ASSERT_TRUE(printsA(before, "g = ")) << c->what;
+
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(*c), valueOf(*c), c->what);
+        ASSERT_TRUE(run) << c->what;
+        const std::vector<std::string> lines = printedLines(*f);
+        EXPECT_TRUE(printsA(lines, "Qext = ")) << c->what;
+        if (c->geometricOptics) {
+            for (const char* head : {"Qback = ", "Qradar = ", "g = "})
+                EXPECT_FALSE(printsA(lines, head)) << c->what << ": " << head;
+        } else {
+            // The Mie series' own, which the comparison's result holds.
+            const engine::Efficiencies& e = run->efficiencies;
+            ASSERT_GT(e.qback, 0) << c->what;
+            EXPECT_TRUE(printsA(lines, "Qback = " + NumberText(e.qback, 6))) << c->what;
+            EXPECT_TRUE(printsA(lines, "g = " + NumberText(e.g, 6))) << c->what;
+        }
+        mnuMieDebye(*f).setChecked(false);
+        mnuGODebye(*f).setChecked(false);
+    }
+}

@@ -58,6 +58,15 @@ TEST(PlaneWavePhaseFunction, APartOfTheRangeShowsTheWholeRangesValues)
             const std::string what = std::string(c.what) + (samples ? ", three drops" : "");
             const RunResult whole = engine::run(planeWave(c, samples));
             const RunResult part = engine::run(over(planeWave(c, samples), 20, 60));
+            // The window offers a size distribution's phase function for the Mie series alone: by
+            // another method it is refused in the window's words.
+            if (samples && c.method != Method::Mie) {
+                for (const RunResult* r : {&whole, &part}) {
+                    EXPECT_EQ(r->outcome, engine::Outcome::Refused) << what;
+                    EXPECT_EQ(r->reason, "This graph type is available only for Mie calculations") << what;
+                }
+                continue;
+            }
             ASSERT_TRUE(whole.complete()) << what << ": " << whole.reason;
             ASSERT_TRUE(part.complete()) << what << ": " << part.reason;
             // The whole range's run forms its norm from its own points, in one pass.

@@ -58,12 +58,15 @@ void expectClose(const std::vector<double>& got, const std::vector<double>& want
         EXPECT_NEAR(got[j], want[j], 1e-13 * std::abs(want[j]) + 1e-15 * top) << what << " J=" << j;
 }
 
+const std::string kPhaseFunctionWords = "This graph type is available only for Mie calculations";
+
 struct MethodCase {
     Method method;
     double radius, min, max, step;
 };
 
-// Every method's distribution of one drop is that drop's angle graph, on each angle graph: its
+// Every method's distribution of one drop is that drop's angle graph, on each angle graph but the
+// phase function (the Mie series' alone over a distribution, as the window offers it): its
 // intensities, curves, amplitudes, efficiencies (where it forms them) and traced rays.
 TEST(RayDistribution, OneDropIsThatDropsAngleGraph)
 {
@@ -80,6 +83,13 @@ TEST(RayDistribution, OneDropIsThatDropsAngleGraph)
             const std::string what = std::string(kinds::rowOf(m.method).name) + ", " + std::string(kinds::rowOf(g).text);
             const RunRequest single = rayDrop(m.method, g, m.radius, m.min, m.max, m.step);
             ASSERT_TRUE(engine::covers(asDistribution(single))) << what;
+            // The window offers the phase function for the Mie series alone: a size distribution's
+            // by another method is refused in its words (one drop's stays the engine's to form).
+            if (g == Graph::PhaseFunction) {
+                EXPECT_TRUE(engine::run(single).complete()) << what;
+                window_refusal::expectRefused(asDistribution(single), kPhaseFunctionWords, "graph", what, "Error");
+                continue;
+            }
             const RunResult a = engine::run(single), b = engine::run(asDistribution(single));
             ASSERT_TRUE(a.complete()) << what << ": " << a.reason;
             ASSERT_TRUE(b.complete()) << what << ": " << b.reason;

@@ -39,7 +39,7 @@ TEST(TopHatRefusal, EveryMethodButYoungModIsRefusedInTheWindowsWords)
         {"Mie, a size distribution's phase function", "Mie", "Phase function", true, kMethodWords},
         {"Debye's orders, a size distribution", "Debye", "CPDF", true, kMethodWords},
         {"Young mod against radius", "Young mod", "Intensity v. radius", false, kAxisWords},
-        {"Young mod, a size distribution", "Young mod", "Phase function", true, ""},
+        {"Young mod, a size distribution", "Young mod", "CPDF", true, ""},
         {"Young mod, one drop", "Young mod", "Intensity v. scattering angle", false, ""},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mainwindow/input_rules.h"
+#include "settings/kinds_rows.h"
 
 using namespace input_rules;
 using kinds::GraphFamily;
@@ -275,6 +276,31 @@ TEST(InputRules, MethodLimits)
            {"ray optics, expert",
             [](auto& w, auto& in) { graph(in, GraphFamily::EfficiencyRadius), in.method = Method::Airy, w.expert = true; },
             ""}});
+}
+
+// The phase function is the Mie series' alone, of one drop or a size distribution: every other
+// method of the list gets New plot's words, the graph box marked.
+TEST(InputRules, ThePhaseFunctionByEveryMethodButMie)
+{
+    std::vector<Case> cases;
+    for (const kinds::MethodRow& row : kinds::methodRows()) {
+        if (row.name.empty())
+            continue;
+        for (const bool disperse : {false, true}) {
+            const Method method = row.method;
+            cases.push_back({std::string(row.name) + (disperse ? ", a size distribution" : ", one drop"),
+                             [method, disperse](auto& w, auto& in) {
+                                 graph(in, GraphFamily::Angle, 2), in.method = method;
+                                 if (disperse)
+                                     w.sizes = settings::Sizes::Disperse;
+                             },
+                             method == Method::Mie ? "" : "This graph type is available only for Mie calculations",
+                             {Field::Graph},
+                             "Error"});
+        }
+    }
+    ASSERT_EQ(cases.size(), 34u);  // the seventeen methods of the list, each twice
+    check(angleGraphVariants, cases);
 }
 
 TEST(InputRules, GraphVariantsAndViewOptions)

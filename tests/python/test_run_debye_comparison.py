@@ -48,6 +48,16 @@ def test_the_efficiencies_are_the_mie_series():
     q = arcolux.efficiencies(result.relative_index, result.size_parameter)
     assert result.efficiencies["qext"] == pytest.approx(q.qext, rel=1e-12)
     assert result.efficiencies["g"] == pytest.approx(q.g, rel=1e-12)
+    assert result.efficiencies["qback"] == pytest.approx(q.qback, rel=1e-10)
+
+
+@pytest.mark.parametrize("comparison", ["geometrical optics", "none"])
+def test_a_run_that_forms_no_qback_or_g_gives_none(comparison):
+    # Geometrical optics forms neither, nor do the orders alone on an angle graph: no number of
+    # no drop stands for them (the window prints none either).
+    result = _compared(comparison, [2])
+    assert "qback" not in result.efficiencies
+    assert "g" not in result.efficiencies
 
 
 def test_an_unknown_comparison_is_refused_by_name():

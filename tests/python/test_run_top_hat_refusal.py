@@ -22,7 +22,7 @@ def hat(request, **beam):
 @pytest.mark.parametrize("spread", [False, True], ids=["one drop", "a size distribution"])
 def test_the_series_under_a_top_hat_is_refused_in_the_window_s_words(method, extra, spread):
     sizes = {"distribution": DROPS} if spread else {"radius": 20}
-    request = arcolux.request("Phase function", method=method, wavelength=0.65, m_sphere=1.333, angles=(20, 60, 0.5),
+    request = arcolux.request("CPDF", method=method, wavelength=0.65, m_sphere=1.333, angles=(20, 60, 0.5),
                               **sizes, **extra)
     plane = arcolux.run(request)
     assert plane.outcome == "complete", plane.reason
@@ -36,7 +36,7 @@ def test_the_series_under_a_top_hat_is_refused_in_the_window_s_words(method, ext
 
 
 def test_young_mod_under_the_same_hat_is_computed_on_angle_graphs_alone():
-    request = hat(arcolux.request("Phase function", method="Young mod", wavelength=0.65, m_sphere=1.333,
+    request = hat(arcolux.request("CPDF", method="Young mod", wavelength=0.65, m_sphere=1.333,
                                   angles=(120, 150, 0.5), ray_orders=[1, 2], distribution=DROPS), w0=8.0, y0=-6.0)
     result = arcolux.run(request)
     assert result.outcome == "complete", result.reason

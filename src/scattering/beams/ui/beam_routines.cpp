@@ -690,13 +690,13 @@ std::optional<control::Refusal> beamRunRefusal(Form1& f)
         if (!(angle >= 0 && angle <= 180))
             return control::Refusal{QStringLiteral("The angle of the convergence map must lie from 0 to 180 degrees."),
                                     QStringLiteral("Input error")};
-        // The map records the terms of one amplitude of the Mie sums: S1 for Perpendicular and
-        // Both, S2 for Parallel. Any other choice would leave it empty.
-        const QString pol = QString::fromStdString(runInputs(f).polarisation);
-        if (f.CalcMethod == Method::Mie && pol != "Perpendicular" && pol != "Both" && pol != "Parallel")
-            return control::Refusal{QStringLiteral("The convergence map \"L v M\" shows the terms of one amplitude: "
-                                                   "choose Perpendicular, Parallel or Both as the polarisation."),
-                                    QStringLiteral("Input error")};
+        // The Mie series' map records the terms of the amplitude of the polarisation chosen.
+        const auto why = f.CalcMethod != Method::Mie
+                             ? std::nullopt
+                             : settings::termsMapAmplitudeRefusal(f.values().illumination, true,
+                                                                  settings::termsMapAmplitude(runInputs(f).polarisation));
+        if (why)
+            return control::Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     }
     return std::nullopt;
 }

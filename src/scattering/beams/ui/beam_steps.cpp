@@ -22,6 +22,7 @@
 #include "scattering/beams/ui/dlogMmax.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/mnuHidden.h"
+#include "settings/beam_choice.h"
 
 namespace beam_steps {
 
@@ -345,7 +346,7 @@ Records makeRecords(Form1& f, std::int32_t lmax, std::int32_t mmax, std::int32_t
     r.ratioAmplitude = s1 ? 1 : 2;
     // Both checked: the records take the shape of "Angle v M", and no single term is kept.
     r.terms = terms && !ratios;
-    r.termAmplitude = !mieRule ? 1 : s1 ? 1 : pol == "Parallel" ? 2 : 0;
+    r.termAmplitude = !mieRule ? 1 : settings::termsMapAmplitude(pol.toStdString());
     r.rows = ratios ? angleRows : lmax + 1;
     r.columns = mmax + 1;
     for (auto& v : r.record)
