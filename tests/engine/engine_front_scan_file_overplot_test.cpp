@@ -254,8 +254,8 @@ TEST_F(ScanFileOverplot, TheIntensityAgainstWavelengthOverTheFilesAxesIsTheRunOf
 
 TEST_F(ScanFileOverplot, TheIntensityAgainstIndexOverTheFilesAxesIsTheRunOfItsValues) { expectEveryRoad(kFileScans[3]); }
 
-// Stop pressed as the overplot begins: the run handed to the engine ends at its first term, the
-// window's run ends stopped, and the file's graph underneath stays as it was drawn.
+// Stop pressed as the overplot begins: the run handed to the engine ends there, incomplete, and the
+// file's graph underneath stays as it was drawn, its columns and curves.
 TEST_F(ScanFileOverplot, StopAsTheOverplotBeginsKeepsTheFilesGraph)
 {
     const FileScan c = kFileScans[0];
@@ -275,11 +275,15 @@ TEST_F(ScanFileOverplot, StopAsTheOverplotBeginsKeepsTheFilesGraph)
             cmdStop(*f).userClick();
         }
     });
+    std::optional<bool> complete;
+    control::setEngineResultHook([&complete](engine::RunResult& r) { complete = r.complete(); });
     script().expectMessage("Calculation in progress!", tk::Yes);
     const std::optional<engine::RunRequest> handed = overplotRequest();
     tk::setDoEventsHook({});
+    control::setEngineResultHook({});
     EXPECT_TRUE(handed) << "the overplot handed the engine nothing";
     EXPECT_TRUE(pressed);
+    EXPECT_EQ(complete, std::optional<bool>(false)) << "the engine's run went on past Stop";
     EXPECT_FALSE(f->CalculationRunning);
     EXPECT_TRUE(columns() == underneath) << "the stopped overplot wrote over the file's columns";
     EXPECT_EQ(f->ShownCurves.size(), curves) << "the stopped overplot drew";
