@@ -177,7 +177,9 @@ struct FileScanColumns {
 // curves are formed from as the window draws. (A result file keeps no graph of the scattered power.)
 FileScanColumns engineScanColumnsAsKept(const engine::ScanColumns& k)
 {
-    FileScanColumns c{k.first, k.last};
+    FileScanColumns c;
+    c.first = k.first;
+    c.last = k.last;
     for (std::int32_t i = k.first; i <= k.last; ++i) {
         const auto n = static_cast<std::size_t>(i);
         c.perp.push_back(k.perp[n]);
@@ -210,7 +212,9 @@ protected:
     // The window's columns over the points of its axes, as engineScanColumnsAsKept takes the engine's.
     FileScanColumns columns() const
     {
-        FileScanColumns c{f->FirstPointIndex, f->LastPointIndex};
+        FileScanColumns c;
+        c.first = f->FirstPointIndex;
+        c.last = f->LastPointIndex;
         for (std::int32_t i = c.first; i <= c.last; ++i) {
             c.perp.push_back(f->IntensityPerp[i]);
             c.para.push_back(f->IntensityPara[i]);
