@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/random_cases.h"
@@ -172,25 +173,24 @@ TEST(LeftToWindow, AnOverplotOverTheAxesOnShowIsTheEngines)
             return;
         EXPECT_TRUE(engine::covers(*over.request)) << "nobody's\n" << engine::describe(*over.request);
         engine::RunRequest expected = *boxes.request;
-        if (scan) {
-            ++scans;
-            EXPECT_EQ(over.request->scan.min, axes.min);
-            EXPECT_EQ(over.request->scan.max, axes.max);
-            EXPECT_EQ(over.request->scan.step, boxes.request->scan.step);
-            expected.scan.min = axes.min;
-            expected.scan.max = axes.max;
-        } else {
-            ++angles;
-            EXPECT_EQ(over.request->angles.min, axes.min);
-            EXPECT_EQ(over.request->angles.max, axes.max);
-            EXPECT_EQ(over.request->angles.step, boxes.request->angles.step);
-            expected.angles.min = axes.min;
-            expected.angles.max = axes.max;
-        }
+        // The points' range and step: the scan's, or the angles'.
+        const auto points = [scan](engine::RunRequest& q) {
+            return scan ? std::tie(q.scan.min, q.scan.max, q.scan.step) : std::tie(q.angles.min, q.angles.max, q.angles.step);
+        };
+        ++(scan ? scans : angles);
+        engine::RunRequest got = *over.request;
+        const auto [from, to, step] = points(got);
+        EXPECT_EQ(from, axes.min);
+        EXPECT_EQ(to, axes.max);
+        EXPECT_EQ(step, std::get<2>(points(expected)));
+        std::get<0>(points(expected)) = axes.min;
+        std::get<1>(points(expected)) = axes.max;
         // (Against wavelength the light is the axes' first point's, against the index the sphere's.)
         const kinds::Scanned scanned = kinds::scannedOf(expected.graph);
-        if (scanned != kinds::Scanned::Wavelength && scanned != kinds::Scanned::RefractiveIndex)
-            EXPECT_EQ(*over.request, expected) << engine::describe(*over.request) << "expected:\n" << engine::describe(expected);
+        if (scanned != kinds::Scanned::Wavelength && scanned != kinds::Scanned::RefractiveIndex) {
+            EXPECT_EQ(*over.request, expected)
+                << engine::describe(*over.request) << "expected:\n" << engine::describe(expected);
+        }
         if (s.window.sizes == settings::Sizes::Monodisperse) {
             settings::Settings none = s;
             none.window.sizes = settings::Sizes::None;
