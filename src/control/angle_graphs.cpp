@@ -205,20 +205,15 @@ bool diffractionAsChosen(Form1& f, const engine::RunRequest& request)
 
 std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::AngleRange& shown)
 {
-    const auto& s = st(f);
     // (The engine says which illuminations and which of the beam's convergence maps it covers.) An
-    // overplot over a graph that came from a file is no other: the file's axes are those underneath.
-    engine::RequestOf r = runRequestOf(f);
+    // overplot is computed over the axes of the graph underneath, computed or read from a result
+    // file (a beam's grid, too, begins at their least angle), whatever the range boxes hold since.
+    engine::RequestOf r =
+        st(f).RunState == kRunOverplot ? runRequestOver(f, {shown.min, shown.max}) : runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
     if (!diffractionAsChosen(f, *r.request))
         return std::nullopt;
-    // An overplot is computed over the axes of the graph underneath (a beam's grid, too, begins at
-    // their least angle), whatever the range boxes hold since.
-    if (s.RunState == kRunOverplot) {
-        r.request->angles.min = shown.min;
-        r.request->angles.max = shown.max;
-    }
     return std::move(r.request);
 }
 

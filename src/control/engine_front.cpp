@@ -1,7 +1,6 @@
 #include "control/engine_front.h"
 
 #include <chrono>
-#include <cstdio>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -36,29 +35,27 @@ void setEngineResultHook(std::function<void(engine::RunResult&)> hook) { resultH
 
 namespace {
 
-engine::RequestOf requestOfWindow(Form1& f, const settings::WindowValues& run)
+// The settings value and index data of a run of the window with the main window's values `run`.
+struct WindowRequestInputs {
+    settings::Settings settings;
+    engine::IndexData data;
+};
+WindowRequestInputs inputsOfWindow(Form1& f, const settings::WindowValues& run)
 {
-    settings::Settings s = settingsOf(f);
-    s.window = run;
-    engine::IndexData data = indexDataOf(f);
+    WindowRequestInputs in{settingsOf(f), indexDataOf(f)};
+    in.settings.window = run;
     // The coated sphere's layers as its dialog holds them, and the Sellmeier materials they may name.
     if (kinds::hasCoreAndMantle(st(f).CalcMethod)) {
-        data.coated = f.dialog<dlogCoatedSphere>().values();
-        data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
+        in.data.coated = f.dialog<dlogCoatedSphere>().values();
+        in.data.layerSellmeier = f.dialog<dlogCoatedSphere>().sellmeierMaterials();
     }
-    return engine::requestOf(s, data, sizeTableOf(f));
+    return in;
 }
 
-// The shortest text of v that a box reads back as v itself, or nothing.
-std::optional<std::string> exactText(double v)
+engine::RequestOf requestOfWindow(Form1& f, const settings::WindowValues& run)
 {
-    for (int digits = 15; digits <= 17; ++digits) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
-        if (textValue(buffer) == v)
-            return std::string(buffer);
-    }
-    return std::nullopt;
+    const WindowRequestInputs in = inputsOfWindow(f, run);
+    return engine::requestOf(in.settings, in.data, sizeTableOf(f));
 }
 
 } // namespace
@@ -77,15 +74,10 @@ engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values
     return requestOfWindow(f, values);
 }
 
-std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax)
+engine::RequestOf runRequestOver(Form1& f, engine::AxesShown axes)
 {
-    const std::optional<std::string> least = exactText(xMin), greatest = exactText(xMax);
-    if (!least || !greatest)
-        return std::nullopt;
-    settings::WindowValues run = f.run();
-    run.xmin = *least;
-    run.xmax = *greatest;
-    return requestOfWindow(f, run);
+    const WindowRequestInputs in = inputsOfWindow(f, f.run());
+    return engine::requestOver(in.settings, in.data, sizeTableOf(f), axes);
 }
 
 void sayLightIndexWarnings(const engine::RunRequest& request, std::int32_t times)

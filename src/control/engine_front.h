@@ -20,12 +20,12 @@ engine::RequestOf runRequestOf(Form1& f);
 // The request of the window's dialogs and index data with the main window's values `values` (those
 // a run about to start would take, for a check before it).
 engine::RequestOf requestOfValues(Form1& f, const settings::WindowValues& values);
+// The same over the axes of the graph on show (an overplot's, computed or read from a result file):
+// `engine::requestOver` of the run's settings value.
+engine::RequestOf runRequestOver(Form1& f, engine::AxesShown axes);
 // Why the run New plot took cannot take its wavelength box, where the sphere's source gives no
 // index there (engine::uncoveredBoxWavelength); nothing where it gives one.
 std::optional<std::string> uncoveredBoxWavelength(Form1& f);
-// The same over another x range than the boxes' (an overplot's: the axes of the graph underneath),
-// its boxes' texts those that read back as xMin and xMax; nothing where no text does.
-std::optional<engine::RequestOf> runRequestOver(Form1& f, double xMin, double xMax);
 
 // The warnings the index models gave at the light's wavelengths (a map's columns, white light's
 // wavelengths), each in its message box in wavelength order, those of a wavelength `times` over in

@@ -317,7 +317,7 @@ RunJudgement judgeRun(Form1& f, const IndexSource& indices)
         forEachAngleRoadSphere(f, *start, indices, judge);
         break;
     case Road::XScan:
-        if (f.values().sizes == settings::Sizes::Monodisperse)
+        if (f.values().sizes != settings::Sizes::Disperse)
             forEachScanPoint(f, start->point, start->boxes, indices, judge);
         else
             forEachScanPoint(f, start->point, start->boxes, indices, judgeLargestSample);

@@ -80,16 +80,18 @@ double impulseSamplingFactor(Form1& f)
     return std::max<std::int32_t>(1, clampedInt32(lambda0 / 0.3 / 4 / s.SampleIntervalFs));
 }
 
-// The x range a run's points cover: the boxes' for New plot; an overplot's the axes of the graph
-// underneath, which it is drawn on, whatever the boxes hold since (its points counted from those
-// boxes and laid from the axes' least value would stop short of the axes or run past them).
-struct PointsRange {
-    double min = 0, max = 0;
-};
+// An overplot's points are those of the axes of the graph underneath, which it is drawn on, computed
+// or read from a result file, whatever the boxes hold since (its points counted from those boxes
+// and laid from the axes' least value would stop short of the axes or run past them); the
+// efficiencies' response in time is the run of its pulse's band whatever axes are on show.
+bool overTheAxesOnShow(const WindowState& s) { return s.RunState == kRunOverplot && !impulseOfEfficiencies(s); }
+
+// The x range a run's points cover: the boxes' for New plot; an overplot's the axes on show.
+using PointsRange = engine::AxesShown;
 PointsRange pointsRange(Form1& f)
 {
     const auto& s = st(f);
-    if (s.RunState == kRunOverplot && s.OverplotFromFile != 1 && !impulseOfEfficiencies(s))
+    if (overTheAxesOnShow(s))
         return {s.XMin, s.XMax};
     const settings::WindowValues& run = runInputs(f);
     return {textValue(run.xmin), textValue(run.xmax)};
@@ -241,7 +243,7 @@ void dispatchPoint(Form1& f, std::int32_t first, std::int32_t last)
 {
     auto& s = st(f);
     beamWindowOfThePoint(f, first, last);
-    if (f.values().sizes != settings::Sizes::Monodisperse) {
+    if (f.values().sizes == settings::Sizes::Disperse) {
         services().DispCalc(f);
     } else {
         if (kinds::hasCoreAndMantle(s.CalcMethod))
@@ -407,7 +409,7 @@ std::optional<Refusal> xScanRefusal(Form1& f)
     const auto& s = st(f);
     const auto& svc = services();
     auto refuse = [](const QString& prompt) { return std::optional<Refusal>(Refusal{prompt}); };
-    if (f.values().sizes != settings::Sizes::Monodisperse) {
+    if (f.values().sizes == settings::Sizes::Disperse) {
         if (svc.DispCalcRefuses) {
             if (auto refusal = svc.DispCalcRefuses(f))
                 return refusal;
@@ -519,29 +521,20 @@ bool engineIllumination(const WindowState& s, const settings::WindowValues& run)
              kinds::integratesOverAngles(s.GraphType)));
 }
 
-// A scan whose graph, method and light the engine computes: its request (over the axes on show for
-// an overplot of another range). Nothing where the window's own road computes the scan, point by
-// point: an overplot read from a file, a distribution whose drops are not the request's, a look-up
-// standing in RefRel's place. (A count of wavelengths a result file left in the greyed list is no
-// light of the scan's: its points are at the wavelength box's, or the axis', as the request's. The
-// efficiencies' response in time is the run of its pulse's band whatever axes it is overplotted
+// A scan whose graph, method and light the engine computes: its request (an overplot's over the axes
+// on show, `pointsRange`). Nothing where the window's own road computes the scan, point by point: a
+// look-up standing in RefRel's place. (A count of wavelengths a result file left in the greyed list
+// is no light of the scan's: its points are at the wavelength box's, or the axis', as the request's.
+// The efficiencies' response in time is the run of its pulse's band whatever axes it is overplotted
 // on: its window draws it on the time axis on show.)
 std::optional<engine::RequestOf> coveredScanRequest(Form1& f)
 {
     const auto& s = st(f);
     const settings::WindowValues& run = runInputs(f);
-    // An overplot keeps the axes of the graph underneath: its points are those of that range
-    // (pointsRange), whatever the boxes hold since.
-    const PointsRange x = pointsRange(f);
-    const bool rangeOfTheBoxes = x.min == textValue(run.xmin) && x.max == textValue(run.xmax);
-    // (A size distribution is the engine's where its samples are the request's.)
-    const bool drops = run.sizes == settings::Sizes::Monodisperse || run.sizes == settings::Sizes::Disperse;
-    if (s.OverplotFromFile == 1 || !drops || !engineIllumination(s, run) || !lookUpIsRefRel())
+    if (!engineIllumination(s, run) || !lookUpIsRefRel())
         return std::nullopt;
-    std::optional<engine::RequestOf> r = rangeOfTheBoxes ? runRequestOf(f) : runRequestOver(f, x.min, x.max);
-    if (!r || !r->request)
-        return std::nullopt;
-    if (run.sizes == settings::Sizes::Disperse && r->request->distribution.samples.empty())
+    std::optional<engine::RequestOf> r = overTheAxesOnShow(s) ? runRequestOver(f, pointsRange(f)) : runRequestOf(f);
+    if (!r->request)
         return std::nullopt;
     return r;
 }

@@ -124,6 +124,18 @@ void beamOf(const settings::Settings& s, RunRequest& r);
 
 RequestOf requestOf(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable = {});
 
+// The x range of the axes a graph on show is drawn on (degrees, or the scan's quantity in the unit of
+// its range boxes).
+struct AxesShown {
+    double min = 0, max = 0;
+};
+// The request of an overplot: `requestOf` of `s` with the x range of the axes on show in place of
+// the range boxes' (the step and every other box as typed), whether the graph underneath was
+// computed or read from a result file: its points are those of the axes it is drawn on (engine/
+// request_over.cpp). Refused (setting "xmin") where a limit has no text that reads back as itself.
+RequestOf requestOver(const settings::Settings& s, const IndexData& data, const distributions::SizeTable& sizeTable,
+                      AxesShown axes);
+
 // The samples of the settings' size distribution (sizes "Disperse"), for a run whose sphere has
 // the radius `radius` (um); the problem where they give none.
 distributions::SampleSetOf distributionOf(const settings::Settings& s, double radius,

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/random_cases.h"
 #include "engine/engine.h"
 #include "engine/request_of.h"
+#include "platform/core/numbers.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 
@@ -157,6 +159,80 @@ TEST(LeftToWindow, EveryScanIsTheEngines)
     EXPECT_GT(comparedInABeam, 0u);
     EXPECT_GT(severalWavelengths, kSeeds / 4);
     EXPECT_GT(warnedAlongWavelength, 0u);
+}
+
+// An overplot over the axes on show, whether the graph underneath was computed or read from a result
+// file, is the engine's wherever New plot of the same value is: over random settings of the graphs
+// against angle and against an x quantity and random axes about the boxes' range, `requestOver`
+// gives a covered request whose points run over the axes, bit for bit, at the step typed, and whose
+// every other part is New plot's; over the boxes' own range it is New plot's request. A value with
+// neither one size nor a distribution chosen is one drop, as "Monodisperse" is.
+TEST(LeftToWindow, AnOverplotOverTheAxesOnShowIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
+        const kinds::GraphFamily family = kinds::rowOf(g).family;
+        return (kinds::isXScan(family) && g != kinds::Graph::DebyeAnalysis) ||
+               (kinds::isAngleGraph(family) && kinds::curvesOf(g) != kinds::Curves::Contour);
+    });
+    unsigned made = 0, angles = 0, scans = 0, noSizes = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds / 3, [&](std::mt19937& random) {
+        settings::Settings s = randomSettings(random, graphs);
+        const bool scan = kinds::scannedOf(*kinds::graphOfText(s.window.graph)) != kinds::Scanned::None;
+        if (!scan) {
+            s.window.xmin = typedNumber(random, 0, 60, 1);
+            s.window.xmax = typedNumber(random, 100, 180, 1);
+            s.window.step = "0.5";
+        }
+        const double least = textValue(s.window.xmin), greatest = textValue(s.window.xmax);
+        const engine::RequestOf boxes = engine::requestOf(s, {});
+        if (!boxes.request || !engine::covers(*boxes.request))
+            return;
+        ++made;
+        const engine::RequestOf same = engine::requestOver(s, {}, {}, {least, greatest});
+        ASSERT_TRUE(same.request) << same.reason;
+        EXPECT_EQ(*same.request, *boxes.request) << "over the boxes' own range\n" << engine::describe(*boxes.request);
+        // Axes about the boxes' range, with limits no box was typed with.
+        const double span = greatest - least;
+        const engine::AxesShown axes{least + std::uniform_real_distribution<double>(-0.1, 0.4)(random) * span,
+                                     greatest - std::uniform_real_distribution<double>(-0.1, 0.4)(random) * span};
+        if (!scan && (axes.min < 0 || axes.max > 180))
+            return;
+        const engine::RequestOf over = engine::requestOver(s, {}, {}, axes);
+        if (!over.request)
+            return;
+        EXPECT_TRUE(engine::covers(*over.request)) << "nobody's\n" << engine::describe(*over.request);
+        engine::RunRequest expected = *boxes.request;
+        // The points' range and step: the scan's, or the angles'.
+        const auto points = [scan](engine::RunRequest& q) {
+            return scan ? std::tie(q.scan.min, q.scan.max, q.scan.step) : std::tie(q.angles.min, q.angles.max, q.angles.step);
+        };
+        ++(scan ? scans : angles);
+        engine::RunRequest got = *over.request;
+        const auto [from, to, step] = points(got);
+        EXPECT_EQ(from, axes.min);
+        EXPECT_EQ(to, axes.max);
+        EXPECT_EQ(step, std::get<2>(points(expected)));
+        std::get<0>(points(expected)) = axes.min;
+        std::get<1>(points(expected)) = axes.max;
+        // (Against wavelength the light is the axes' first point's, against the index the sphere's.)
+        const kinds::Scanned scanned = kinds::scannedOf(expected.graph);
+        if (scanned != kinds::Scanned::Wavelength && scanned != kinds::Scanned::RefractiveIndex) {
+            EXPECT_EQ(*over.request, expected)
+                << engine::describe(*over.request) << "expected:\n" << engine::describe(expected);
+        }
+        if (s.window.sizes == settings::Sizes::Monodisperse) {
+            settings::Settings none = s;
+            none.window.sizes = settings::Sizes::None;
+            const engine::RequestOf neither = engine::requestOver(none, {}, {}, axes);
+            ++noSizes;
+            ASSERT_TRUE(neither.request) << neither.reason;
+            EXPECT_EQ(*neither.request, *over.request) << "neither size chosen";
+        }
+    });
+    EXPECT_GT(made, kSeeds / 10);
+    EXPECT_GT(angles, 0u);
+    EXPECT_GT(scans, 0u);
+    EXPECT_GT(noSizes, 0u);
 }
 
 // The contour's spheres are its dialog's, lit by the wavelength box's plane wave: a beam, a size
