@@ -3,6 +3,7 @@
 // window as the user chooses it: the tests of the index models' warnings beyond that range.
 
 #include "mainwindow/controls/index_menu.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/controls/mnuRI_Fixed2.h"
 #include "mainwindow/controls/txtRefractMedium.h"
 #include "platform/messages.h"
