@@ -9,9 +9,11 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <string>
 
 #include "angle_request.h"
 #include "engine/engine.h"
+#include "matrix_elements.h"
 
 namespace {
 
@@ -52,18 +54,8 @@ TEST(AngleMatrix, TheCurvesAreTheElementsOfTheIntensitysAmplitudesAndASpheresMat
         }
         const std::size_t first = static_cast<std::size_t>(std::max(intensity.angles.firstPoint, 1));
         for (std::size_t i = 0; i < points; ++i) {
-            const std::complex<double> s1 = intensity.angles.s1[first + i], s2 = intensity.angles.s2[first + i];
-            const double a = std::norm(s1), b = std::norm(s2);
-            const double s11 = (a + b) / 2, s12 = (b - a) / 2;
-            const double s33 = (s1 * std::conj(s2)).real(), s34 = (s2 * std::conj(s1)).imag();
-            ASSERT_GT(s11, 0);
-            const double at = r.curves[0].x[i];
-            EXPECT_NEAR(r.curves[0].y[i], s11, 1e-12 * s11) << "S11 at " << at;
-            EXPECT_NEAR(r.curves[1].y[i], s12 / s11, 1e-12) << "S12/S11 at " << at;
-            EXPECT_NEAR(r.curves[2].y[i], s33 / s11, 1e-12) << "S33/S11 at " << at;
-            EXPECT_NEAR(r.curves[3].y[i], s34 / s11, 1e-12) << "S34/S11 at " << at;
-            const double p12 = r.curves[1].y[i], p33 = r.curves[2].y[i], p34 = r.curves[3].y[i];
-            EXPECT_NEAR(p12 * p12 + p33 * p33 + p34 * p34, 1, 1e-12) << "a sphere's matrix at " << at;
+            expectMatrixOfAmplitudes(r.curves, i, intensity.angles.s1[first + i], intensity.angles.s2[first + i],
+                                     1e-12, std::to_string(r.curves[0].x[i]) + " degrees");
         }
     }
 }
