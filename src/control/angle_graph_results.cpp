@@ -221,7 +221,11 @@ void takeAngleAmplitudes(Form1& f, const engine::RunResult& r)
 void showAngleResult(Form1& f, const engine::RunResult& r)
 {
     takeAngleResult(f, r);
-    displayAngleGraph(f);
+    // The matrix's panels are formed from the run's amplitudes, which the series' steps took in.
+    if (kinds::curvesOf(st(f).graphKind()) == Curves::Matrix)
+        services().Mueller(f);
+    else
+        displayAngleGraph(f);
 }
 
 void angleGraphResults(Form1& f)

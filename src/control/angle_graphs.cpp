@@ -16,6 +16,7 @@
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/white_light_road.h"
+#include "control/xscan_road.h"
 #include "distributions/ui/distributions.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
@@ -213,6 +214,10 @@ std::optional<engine::RunRequest> angleEngineRequest(Form1& f, const engine::Ang
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
     if (!diffractionAsChosen(f, *r.request))
+        return std::nullopt;
+    // A look-up of the indices of its own in RefRel's place (a test's) keeps the matrix's panels on
+    // the window's own routine, as it keeps a scan there.
+    if (kinds::curvesOf(r.request->graph) == kinds::Curves::Matrix && !lookUpIsRefRel())
         return std::nullopt;
     return std::move(r.request);
 }

@@ -9,6 +9,7 @@
 #include "colour/sun_disc.h"
 #include "control/angle_results.h"
 #include "engine/beam_whole_sphere.h"
+#include "engine/matrix_curves.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"
 #include "settings/kinds_rows.h"
@@ -136,6 +137,16 @@ void shownCurves(const RunRequest& r, RunResult& out)
         }
         out.curves.push_back(std::move(c));
     };
+    if (kinds::curvesOf(r.graph) == Curves::Matrix) {
+        // The panels' four elements at each angle, from the amplitudes there.
+        for (std::size_t k = 0; k < kMatrixLegends.size(); ++k) {
+            std::vector<double> element(g.s1.size(), 0.0);
+            for (std::size_t j = 0; j < element.size() && j < g.s2.size(); ++j)
+                element[j] = matrixElementsOf(g.s1[j], g.s2[j])[k];
+            curve(kMatrixLegends[k], element);
+        }
+        return;
+    }
     if (variant) {
         curve("Perpendicular", g.curvePerp);
         curve("Parallel", g.curvePara);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/roads.h"
+#include "engine/matrix_curves.h"
 #include "engine/ray_efficiencies.h"
 #include "engine/scan_distribution.h"
 #include "settings/beam_choice.h"
@@ -258,6 +259,7 @@ Axis axisOfAngleGraph(const RunRequest& r)
     case Curves::Irradiance: return {"Irradiance", "W/m2"};
     case Curves::CrossSection: return {"Differential cross section", "m2/sr"};
     case Curves::Cumulative: return {"Cumulative distribution", ""};
+    case Curves::Matrix: return kMatrixAxis;
     default: return {r.curves.amplitude ? "Amplitude" : "Intensity", ""};
     }
 }
@@ -694,8 +696,11 @@ bool covers(const RunRequest& r)
     }
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r);
     const bool model = r.method == Method::Heiligenschein;
-    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1 &&
-           angleRoadGraph(r.graph);
+    const bool oneDrop = r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1;
+    // The scattering matrix of one sphere by the Mie series: its panels' elements from the amplitudes.
+    if (r.graph == kinds::Graph::ScatteringMatrix)
+        return oneDrop && r.method == Method::Mie;
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && oneDrop && angleRoadGraph(r.graph);
 }
 
 namespace {

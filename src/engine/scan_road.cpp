@@ -3,6 +3,7 @@
 // in point order, their series on the workers, then each point's values on the graph in point
 // order again.
 #include "engine/roads.h"
+#include "engine/matrix_curves.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,7 +37,6 @@
 #include "scattering/mie/efficiencies.h"
 #include "scattering/mie/mie_series.h"
 #include "scattering/mie/series_length.h"
-#include "scattering/models/scattering_matrix.h"
 #include "settings/kinds_rows.h"
 #include "timedomain/efficiency_impulse.h"
 #include "timedomain/impulse_pulse.h"
@@ -279,7 +279,7 @@ Legends legendsOf(const RunRequest& r, GraphCodes codes)
     if (kinds::integratesOverAngles(codes.family))
         return {{"Power", "W"}, {polarisations, polarisations + 3}};
     if (kinds::curvesOf(r.graph) == kinds::Curves::Matrix)
-        return {{"Scattering matrix", ""}, {"S11", "S12/S11", "S33/S11", "S34/S11"}};
+        return {kMatrixAxis, {kMatrixLegends.begin(), kMatrixLegends.end()}};
     if (const auto q = kinds::dropQuantityOf(codes.family); q != kinds::DropQuantity::None)
         return q == kinds::DropQuantity::Albedo ? Legends{{"Albedo", ""}, {"Albedo"}}
                                                 : Legends{{"Asymmetry parameter", ""}, {"Asymmetry parameter g"}};
@@ -317,12 +317,7 @@ void scanCurves(const RunRequest& r, GraphCodes codes, RunResult& out)
         // The four elements the matrix's panels show, from each point's amplitudes at the fixed angle
         // by the kernel the window's panels are formed with.
         for (std::size_t k = 0; k < legends.names.size(); ++k)
-            curve(legends.names[k], [&](std::size_t i) {
-                const models::MatrixElements e =
-                    models::matrixElements(c.s1[i].real(), c.s1[i].imag(), c.s2[i].real(), c.s2[i].imag());
-                const double elements[] = {e.s11, e.s12, e.s33, e.s34};
-                return elements[k];
-            });
+            curve(legends.names[k], [&](std::size_t i) { return matrixElementsOf(c.s1[i], c.s2[i])[k]; });
         return;
     }
     for (std::size_t k = 0; k < legends.names.size(); ++k)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "matrix_elements.h"
 #include "scan_request.h"
 #include "stop_after.h"
 
@@ -97,17 +98,8 @@ TEST(ScanMatrix, EachPointIsTheMatrixOfItsDropsAngleGraphAtTheFixedAngle)
         EXPECT_EQ(r.x.title, "Wavelength");
         for (std::size_t k = 0; k < points; ++k) {
             const auto [s1, s2] = dropAlone(c.request, k);
-            const double a = std::norm(s1), b = std::norm(s2);
-            const double s11 = (a + b) / 2, s12 = (b - a) / 2;
-            const double s33 = (s1 * std::conj(s2)).real(), s34 = (s2 * std::conj(s1)).imag();
-            ASSERT_GT(s11, 0);
             EXPECT_NEAR(r.curves[0].x[k], c.request.light.wavelengths[k] * 1000, 1e-9) << k;
-            EXPECT_NEAR(r.curves[0].y[k], s11, 1e-9 * s11) << "S11 at point " << k;
-            EXPECT_NEAR(r.curves[1].y[k], s12 / s11, 1e-9) << "S12/S11 at point " << k;
-            EXPECT_NEAR(r.curves[2].y[k], s33 / s11, 1e-9) << "S33/S11 at point " << k;
-            EXPECT_NEAR(r.curves[3].y[k], s34 / s11, 1e-9) << "S34/S11 at point " << k;
-            const double p12 = r.curves[1].y[k], p33 = r.curves[2].y[k], p34 = r.curves[3].y[k];
-            EXPECT_NEAR(p12 * p12 + p33 * p33 + p34 * p34, 1, 1e-12) << "a sphere's matrix at point " << k;
+            expectMatrixOfAmplitudes(r.curves, k, s1, s2, 1e-9, "point " + std::to_string(k));
         }
     }
 }

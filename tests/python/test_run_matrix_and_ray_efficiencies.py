@@ -1,7 +1,8 @@
 """arcolux.run of the scattering matrix against wavelength and of a ray or approximation method's
 efficiencies, albedo and scattered power against an x quantity, each against another path of the
 module or a closed form: the matrix of each point's drop by `scattering_matrix` (the Mie series'
-kernel call); the disc's extinction of 2 and Rayleigh's Q = 8/3 x^4 K^2 and power over the sphere;
+kernel call); the matrix against angle formed here from the sphere's `amplitudes`, and a small
+sphere's against Rayleigh's S12/S11 = -sin^2 / (1 + cos^2); the disc's extinction of 2 and Rayleigh's Q = 8/3 x^4 K^2 and power over the sphere;
 the ray sums' Qext against the angle graph's run of each point's drop alone; the refusals of what
 a ray method forms no value of, in the window's words written out here."""
 import numpy as np
@@ -24,6 +25,37 @@ def test_the_matrix_against_wavelength_is_the_matrix_of_each_point_s_drop():
     matrix = arcolux.scattering_matrix(m, x, np.array([angle]), normalised=True)
     for curve, element in zip(result.curves, matrix):
         assert np.allclose(curve.y, element[:, 0], rtol=1e-9, atol=1e-12), curve.legend
+
+
+@pytest.mark.parametrize("radius, m, angles", [(5.0, 1.333, (0, 180, 0.5)), (2.0, 1.5 + 0.02j, (30, 150, 0.25))])
+def test_the_matrix_against_angle_is_formed_from_the_sphere_s_amplitudes(radius, m, angles):
+    request = arcolux.request("Scattering matrix", radius=radius, m_sphere=m, wavelength=0.6, angles=angles)
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    assert [c.legend for c in result.curves] == ["S11", "S12/S11", "S33/S11", "S34/S11"]
+    theta = result.curves[0].x
+    assert theta[0] == angles[0] and theta[-1] == angles[1]
+    x = arcolux.size_parameter(radius, 0.6, 1.0)
+    a = arcolux.amplitudes(m, x, np.linspace(0, 180, int(round(180 / angles[2])) + 1))
+    first = int(round(angles[0] / angles[2]))
+    s1, s2 = a.s1[first:first + len(theta)], a.s2[first:first + len(theta)]
+    s11 = (abs(s1) ** 2 + abs(s2) ** 2) / 2
+    elements = [s11, (abs(s2) ** 2 - abs(s1) ** 2) / 2 / s11, (s1 * np.conj(s2)).real / s11,
+                (s2 * np.conj(s1)).imag / s11]
+    for curve, element in zip(result.curves, elements):
+        assert np.allclose(curve.y, element, rtol=1e-12, atol=1e-12), curve.legend
+    s12, s33, s34 = (c.y for c in result.curves[1:])
+    assert np.allclose(s12 ** 2 + s33 ** 2 + s34 ** 2, 1, rtol=0, atol=1e-12)
+
+
+def test_a_small_sphere_s_matrix_is_rayleigh_s():
+    result = arcolux.run(arcolux.request("Scattering matrix", radius=1e-4, m_sphere=1.5, wavelength=0.6,
+                                         angles=(0, 180, 1)))
+    assert result.outcome == "complete", result.reason
+    theta = np.radians(result.curves[1].x)
+    assert np.allclose(result.curves[1].y, -np.sin(theta) ** 2 / (1 + np.cos(theta) ** 2), rtol=0, atol=1e-6)
+    assert np.allclose(result.curves[2].y, 2 * np.cos(theta) / (1 + np.cos(theta) ** 2), rtol=0, atol=1e-6)
 
 
 def test_the_disc_s_extinction_is_two_and_rayleigh_s_its_closed_form():

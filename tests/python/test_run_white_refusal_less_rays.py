@@ -22,10 +22,9 @@ def test_white_light_on_a_graph_other_than_the_intensity_is_refused_in_the_windo
     assert (result.outcome, result.setting) == ("refused", "wavelengths")
     assert result.reason == "This graph type is available only for single wavelength calculations"
     assert result.curves == []
-    # At one wavelength the graph is computed (the scattering matrix in the window alone).
-    if graph != "Scattering matrix":
-        one = arcolux.request(graph, method="Mie", radius=10, m_sphere=1.333, angles=(130, 150, 0.5), wavelength=0.55)
-        assert arcolux.run(one).outcome == "complete"
+    # At one wavelength the graph is computed.
+    one = arcolux.request(graph, method="Mie", radius=10, m_sphere=1.333, angles=(130, 150, 0.5), wavelength=0.55)
+    assert arcolux.run(one).outcome == "complete"
 
 
 def _orders_less_rays(m, x, theta, orders):

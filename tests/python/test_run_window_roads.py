@@ -133,7 +133,7 @@ def test_a_distribution_on_the_scattered_power_is_refused_in_the_window_s_words(
 # What the window refuses over a size distribution at one wavelength (the Heiligenschein, which forms
 # no drop of it; the scattering matrix, one drop's elements): run answers in the window's words,
 # written out here (the window's own New plot says the same:
-# tests/engine/engine_front_distribution_test.cpp), and the Heiligenschein of one drop is computed.
+# tests/engine/engine_front_distribution_test.cpp), and each of one drop is computed.
 @pytest.mark.parametrize("graph, method, words, setting", [
     ("Intensity v. scattering angle", "Heiligenschein",
      "Heiligenschein calculations are not available for size distributions.", "method"),
@@ -150,9 +150,8 @@ def test_what_the_window_refuses_over_a_distribution_is_refused_in_its_words(gra
     assert (result.outcome, result.setting) == ("refused", setting)
     assert result.reason == words
     assert result.curves == []
-    # (The scattering matrix of one drop is a road of the window's alone.)
-    if graph != "Scattering matrix":
-        assert arcolux.run(drops(radius=5.0)).outcome == "complete"
+    # The same request of one drop is computed.
+    assert arcolux.run(drops(radius=5.0)).outcome == "complete"
 
 
 # A Gaussian beam with a method it takes no sums of (the surface waves, the other ray methods), and
