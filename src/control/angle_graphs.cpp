@@ -16,7 +16,6 @@
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/white_light_road.h"
-#include "control/xscan_road.h"
 #include "distributions/ui/distributions.h"
 #include "numeric/constants.h"
 #include "numeric/sphere_size.h"

@@ -10,6 +10,7 @@
 
 #include "control/commands.h"
 #include "control/form_access.h"
+#include "control/services.h"
 #include "distributions/ui/distributions.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/window_values.h"
@@ -78,6 +79,13 @@ engine::RequestOf runRequestOver(Form1& f, engine::AxesShown axes)
 {
     const WindowRequestInputs in = inputsOfWindow(f, f.run());
     return engine::requestOver(in.settings, in.data, sizeTableOf(f), axes);
+}
+
+bool lookUpIsRefRel()
+{
+    using LookUp = std::optional<double> (*)(Form1&, double);
+    const LookUp* refRel = services().RefRel.target<LookUp>();
+    return refRel != nullptr && *refRel == &::RefRel;
 }
 
 void sayLightIndexWarnings(const engine::RunRequest& request, std::int32_t times)

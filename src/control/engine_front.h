@@ -27,6 +27,10 @@ engine::RequestOf runRequestOver(Form1& f, engine::AxesShown axes);
 // index there (engine::uncoveredBoxWavelength); nothing where it gives one.
 std::optional<std::string> uncoveredBoxWavelength(Form1& f);
 
+// Whether the window looks the indices up through RefRel itself (no look-up of its own, a test's,
+// stands in its place).
+bool lookUpIsRefRel();
+
 // The warnings the index models gave at the light's wavelengths (a map's columns, white light's
 // wavelengths), each in its message box in wavelength order, those of a wavelength `times` over in
 // a row: what the window's own loop says at its look-ups, said before the engine's run (the box's

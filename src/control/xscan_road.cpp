@@ -376,13 +376,6 @@ void pointResults(Form1& f, std::int32_t first, std::int32_t last, PowerWindow& 
 
 } // namespace
 
-bool lookUpIsRefRel()
-{
-    using LookUp = std::optional<double> (*)(Form1&, double);
-    const LookUp* refRel = services().RefRel.target<LookUp>();
-    return refRel != nullptr && *refRel == &::RefRel;
-}
-
 IndexSource quietIndicesAtWavelength(Form1& f)
 {
     return quietPointIndices(f, [&f](IndexLookup how, double wavelength) { return indicesAt(f, how, wavelength); });

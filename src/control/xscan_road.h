@@ -56,10 +56,6 @@ void forEachScanPoint(Form1& f, XScanPoint start, PointIndices boxes, const Inde
 // says it. For the series that the workers compute ahead of the window.
 IndexSource quietIndicesAtWavelength(Form1& f);
 
-// Whether the window looks the indices up through RefRel itself (no look-up of its own, a test's,
-// stands in its place).
-bool lookUpIsRefRel();
-
 // The scan's graph from the stored points, as the run drew it (the set of curves the graph
 // shows, the two panels of "Intensity + Phase"), for the road and for Replot.
 void displayXScan(Form1& f);
