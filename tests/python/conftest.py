@@ -56,3 +56,25 @@ def run_batch():
         assert done.returncode == 0, done.stderr
         return folder / (name + ".mut")
     return run
+
+
+@pytest.fixture(scope="session")
+def reference_less_orders():
+    """The Debye orders compared with another method as the module's own kernel calls give it at a
+    result's angles: the perpendicular and parallel intensities of the reference's amplitudes (the
+    Mie series', or Young mod's rays of the same orders) less the orders' summed amplitudes, and
+    the orders' intensities alone, for a scale."""
+    import arcolux
+    import numpy as np
+
+    def difference(result, comparison, orders):
+        theta = result.curves[0].x
+        x, m = result.size_parameter, result.relative_index
+        if comparison == "mie":
+            reference = arcolux.amplitudes(m, x, theta)
+        else:
+            reference = arcolux.ray_optics_amplitudes(m, x, theta, orders, method="young_mod")
+        summed = arcolux.debye_amplitudes(m, x, theta, orders)
+        return (np.abs(reference.s1 - summed.s1) ** 2, np.abs(reference.s2 - summed.s2) ** 2,
+                np.abs(summed.s1) ** 2)
+    return difference

@@ -21,20 +21,12 @@ def _angles(comparison, beam, orders=(2,)):
 
 
 @pytest.mark.parametrize("comparison, orders", [("mie", [2]), ("mie", [0, 1, 2]), ("geometrical optics", [1, 2])])
-def test_a_very_wide_beam_gives_the_plane_wave_s_difference(comparison, orders):
+def test_a_very_wide_beam_gives_the_plane_wave_s_difference(comparison, orders, reference_less_orders):
     result = _angles(comparison, arcolux.Beam(w0=65000.0), orders)
-    theta = result.curves[0].x
-    x, m = result.size_parameter, result.relative_index
-    if comparison == "mie":
-        reference = arcolux.amplitudes(m, x, theta)
-    else:
-        reference = arcolux.ray_optics_amplitudes(m, x, theta, orders, method="young_mod")
-    summed = arcolux.debye_amplitudes(m, x, theta, orders)
-    perp = np.abs(reference.s1 - summed.s1) ** 2
-    para = np.abs(reference.s2 - summed.s2) ** 2
+    perp, para, alone = reference_less_orders(result, comparison, orders)
     # (The beam's departure from the plane wave, s^2 ~ 1e-12 here, and the sums' rounding; the
     # orders' intensities themselves are some 10^3 times the difference's smallest.)
-    whole = (np.abs(summed.s1) ** 2).max()
+    whole = alone.max()
     assert perp.max() > 1e-3 * whole
     assert np.all(np.abs(result.curves[0].y - perp) <= 1e-6 * whole)
     assert np.all(np.abs(result.curves[1].y - para) <= 1e-6 * whole)

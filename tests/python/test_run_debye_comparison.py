@@ -21,17 +21,9 @@ def _compared(comparison, orders, radius=20, angles=(130, 150, 0.1), m_sphere=1.
 
 @pytest.mark.parametrize("comparison, orders", [("mie", [2]), ("mie", [0, 1, 2]), ("geometrical optics", [2]),
                                                 ("geometrical optics", [1, 2, 3])])
-def test_the_curves_are_the_reference_less_the_orders(comparison, orders):
+def test_the_curves_are_the_reference_less_the_orders(comparison, orders, reference_less_orders):
     result = _compared(comparison, orders)
-    theta = result.curves[0].x
-    x, m = result.size_parameter, result.relative_index
-    if comparison == "mie":
-        reference = arcolux.amplitudes(m, x, theta)
-    else:
-        reference = arcolux.ray_optics_amplitudes(m, x, theta, orders, method="young_mod")
-    summed = arcolux.debye_amplitudes(m, x, theta, orders)
-    perp = np.abs(reference.s1 - summed.s1) ** 2
-    para = np.abs(reference.s2 - summed.s2) ** 2
+    perp, para, _ = reference_less_orders(result, comparison, orders)
     assert perp.max() > 0
     assert np.all(np.abs(result.curves[0].y - perp) <= 1e-9 * perp.max())
     assert np.all(np.abs(result.curves[1].y - para) <= 1e-9 * para.max())
