@@ -987,6 +987,13 @@ void displaySecondSet(Form1& f)
     services().Display(f, s.PlotPerp, s.PlotPara, s.PlotUnpol);
 }
 
+// Whether the graph shows two panels: the intensities above, their phases or degree of
+// polarisation below.
+bool twoPanelsShown(Form1& f)
+{
+    return (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
+}
+
 // The one set of curves the graph shows: the second for size distributions and the power.
 void displayOneSet(Form1& f)
 {
@@ -1017,7 +1024,7 @@ bool takeScanResult(Form1& f, const engine::RunResult& r)
 bool takeDrawingResult(Form1& f, const engine::RunResult& r)
 {
     auto& s = st(f);
-    const bool panels = (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
+    const bool panels = twoPanelsShown(f);
     if (kinds::isAngleGraph(s.GraphType)) {
         // (The result's curves hold the lower panel of the two panels; Replot of one drawing
         // forms it from the amplitudes again.)
@@ -1049,9 +1056,10 @@ void displayXScan(Form1& f)
             displayOneSet(f);
         return;
     }
-    if (f.values().sizes == settings::Sizes::Disperse || kinds::integratesOverAngles(s.GraphType) || !f.values().ampPhase)
+    if (f.values().sizes == settings::Sizes::Disperse || kinds::integratesOverAngles(s.GraphType) || !twoPanelsShown(f))
         return displayOneSet(f);
-    if (xscanIntensityOverSize(s))
+    // (The degree of polarisation of the lower panel is the engine's, taken in with the columns.)
+    if (xscanIntensityOverSize(s) && f.values().ampPhase)
         phasesOfStoredAmplitudes(s);
     drawTwoPanels(f);
 }
@@ -1066,8 +1074,7 @@ void replotXScan(Form1& f)
     if (f.values().sizes == settings::Sizes::Disperse)
         return displayXScan(f);
     if (xscanIntensityOverSize(s)) {
-        const bool panels = (f.values().ampPhase || f.values().intPol) && !f.values().polarPlot;
-        if (!panels) {
+        if (!twoPanelsShown(f)) {
             if (f.values().fft)
                 svc.FFTcalc(f);
             else

@@ -520,8 +520,7 @@ TEST_F(ShownViews, TheLowerPanelReadsEachDrawingsResultAsTheKeptPointsPaintedIt)
         {{"radius_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
           Panels::AmplitudeAndPhase, 2},
          "All 3", "0.02", "5.2", "5.8"},
-        // (On one grid: New plot draws a scan's intensities alone, Replot both panels from each
-        // drawing's result.)
+        // (On one grid: Replot draws both panels from each drawing's result.)
         {{"radius_polarisation", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
           Panels::IntensityAndPolarisation, 2},
          "Unpolarised", "0.01", "5.2", "5.8"},
@@ -565,5 +564,55 @@ TEST_F(ShownViews, TheLowerPanelReadsEachDrawingsResultAsTheKeptPointsPaintedIt)
             EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
             EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
         }
+    }
+}
+
+// New plot of a two-panel display draws both panels, as any redraw of it does: the lower panel's
+// curves are the engine's of a request built with no window (every polarisation's phase, or the
+// degree of polarisation), and the surface painted is, pixel for pixel, the one another graph size
+// and back paints.
+TEST_F(ShownViews, NewPlotDrawsBothPanelsAsARedrawDoes)
+{
+    const ShownGraph cases[] = {
+        {"new_plot_radius_polarisation", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
+         Panels::IntensityAndPolarisation},
+        {"new_plot_radius_phase", "Intensity v. radius", "10", "5", "6", "0.01", "140", "0", Drops::One,
+         Panels::AmplitudeAndPhase},
+        {"new_plot_angles_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0",
+         Drops::One, Panels::IntensityAndPolarisation},
+        {"new_plot_angles_phase", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
+         Panels::AmplitudeAndPhase},
+    };
+    for (const ShownGraph& g : cases) {
+        SCOPED_TRACE(g.name);
+        f.reset();
+        f = startedWindow(1024, 768);
+        typeGraph(g);
+        pick(cboPol(*f), "All 3");
+        const std::optional<engine::RunRequest> handed = newPlotRequestShowingNoMessage(g.name);
+        const QImage drawn = painted(std::string(g.name) + "_drawn");
+        EXPECT_TRUE(f->ShownLowerAxes.axes) << "no lower panel";
+        const std::optional<engine::RunResult> r = sameRequestRun(handed, valueOf(g, kLambdas[0]), g.name);
+        ASSERT_TRUE(r);
+        std::vector<int> seen;
+        expectLowerCurvesOfResults({*r}, g.panels, "New plot", seen);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], g.panels == Panels::AmplitudeAndPhase ? 3 : 1) << "the lower panel's curves";
+        expectCurvesRead(true, "New plot");
+
+        // Another graph size, and back to the one New plot drew at.
+        tk::MenuItem* sizes[] = {&mnuVLarge(*f), &mnuLarge(*f), &mnuMedium(*f), &mnuSmall(*f)};
+        const auto at = std::find_if(std::begin(sizes), std::end(sizes), [](tk::MenuItem* m) { return m->checked(); });
+        ASSERT_NE(at, std::end(sizes)) << "no graph size ticked";
+        tk::MenuItem& other = *at == &mnuLarge(*f) ? mnuMedium(*f) : mnuLarge(*f);
+        other.userClick();
+        (*at)->userClick();
+        EXPECT_TRUE(script().shown().empty()) << "a message";
+        const QImage redrawn = painted(std::string(g.name) + "_redrawn");
+        EXPECT_EQ(picturecheck::differentPixels(drawn, redrawn), 0);
+        seen.clear();
+        expectLowerCurvesOfResults({*r}, g.panels, "redrawn", seen);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], g.panels == Panels::AmplitudeAndPhase ? 3 : 1) << "the lower panel's curves redrawn";
     }
 }
