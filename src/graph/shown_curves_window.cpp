@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/matrix_curves.h"
 #include "engine/result.h"
 #include "files/export/column_names.h"
 #include "graph/dlogAverage.h"
@@ -160,7 +161,8 @@ namespace {
 
 bool curvesReadFromResults = true;
 
-// The values of a result's column for the curve of a series (1 to 3), by point index.
+// The values of a result's column for the curve of a series (1 to 3), by point index; none for the
+// matrix's elements, which are formed point by point (matrixElement).
 const std::vector<double>* resultValues(const engine::RunResult& r, ShownColumn column, int series)
 {
     const auto pick = [series](const std::vector<double>& perp, const std::vector<double>& para,
@@ -175,9 +177,49 @@ const std::vector<double>* resultValues(const engine::RunResult& r, ShownColumn 
     case ShownColumn::ScanPhases: return pick(r.scan.phasePerp, r.scan.phasePara, r.scan.phaseUnpol);
     case ShownColumn::AnglePolarisation: return &r.angles.curvePerp;
     case ShownColumn::ScanPolarisation: return &r.scan.plotPerp;
-    case ShownColumn::None: break;
+    default: break;
     }
     return nullptr;
+}
+
+// The matrix's element of a column (0 S11, 1 S12/S11, 2 S33/S11, 3 S34/S11, in the order of the
+// engine's legends); none for another column.
+std::optional<std::size_t> matrixElement(ShownColumn column)
+{
+    switch (column) {
+    case ShownColumn::MatrixS11: return 0;
+    case ShownColumn::MatrixS12: return 1;
+    case ShownColumn::MatrixS33: return 2;
+    case ShownColumn::MatrixS34: return 3;
+    default: return std::nullopt;
+    }
+}
+
+// The values of points first .. first + count - 1 of a result's column for the curve of a series:
+// the matrix's elements formed from the amplitudes where the result holds them, an angle graph's
+// by angle index, a scan's by point; none where the column holds no such points.
+std::optional<std::vector<double>> columnValues(const engine::RunResult& r, ShownColumn column, int series,
+                                                std::int32_t first, std::size_t count)
+{
+    if (first < 0)
+        return std::nullopt;
+    const auto from = static_cast<std::size_t>(first);
+    if (const std::optional<std::size_t> element = matrixElement(column)) {
+        const bool angles = kinds::isAngleGraph(kinds::rowOf(r.request.graph).family);
+        const auto& s1 = angles ? r.angles.s1 : r.scan.s1;
+        const auto& s2 = angles ? r.angles.s2 : r.scan.s2;
+        if (from + count > std::min(s1.size(), s2.size()))
+            return std::nullopt;
+        std::vector<double> out(count);
+        for (std::size_t k = 0; k < count; ++k)
+            out[k] = engine::matrixElementsOf(s1[from + k], s2[from + k])[*element];
+        return out;
+    }
+    const std::vector<double>* values = resultValues(r, column, series);
+    if (!values || from + count > values->size())
+        return std::nullopt;
+    return std::vector<double>(values->begin() + static_cast<std::ptrdiff_t>(from),
+                               values->begin() + static_cast<std::ptrdiff_t>(from + count));
 }
 
 const engine::RunResult* resultOfDrawing(const std::vector<ShownSource>& sources, std::int32_t drawing)
@@ -187,34 +229,46 @@ const engine::RunResult* resultOfDrawing(const std::vector<ShownSource>& sources
     return sources[static_cast<std::size_t>(drawing)].result.get();
 }
 
-// Whether the points' values are those of `values` from point index `first` on, bit for bit.
-bool valuesFrom(std::span<const graph::DataPoint> points, std::int32_t first, const std::vector<double>& values)
+// Whether the points' values are those of the column from point index `first` on, bit for bit.
+bool valuesFrom(std::span<const graph::DataPoint> points, const engine::RunResult& r, ShownColumn column, int series,
+                std::int32_t first)
 {
-    if (first < 0 || points.empty() || static_cast<std::size_t>(first) + points.size() > values.size())
+    if (points.empty())
+        return false;
+    const std::optional<std::vector<double>> values = columnValues(r, column, series, first, points.size());
+    if (!values)
         return false;
     for (std::size_t k = 0; k < points.size(); ++k)
-        if (std::bit_cast<std::uint64_t>(points[k].y) !=
-            std::bit_cast<std::uint64_t>(values[static_cast<std::size_t>(first) + k]))
+        if (std::bit_cast<std::uint64_t>(points[k].y) != std::bit_cast<std::uint64_t>((*values)[k]))
             return false;
     return true;
 }
 
-// The column of the drawing's result the curve of `series` was drawn from (in the main graph, or
-// in the lower panel of two: the phases or the degree of polarisation), points first, first + 1,
-// ... of it: None where the display changed the values (averaged, smoothed over the sun's disc,
-// transformed) or the drawing holds no result.
+// The column of the drawing's result the curve of `series` was drawn from (in the main graph, in
+// the lower panel of two: the phases or the degree of polarisation, or in the panel of the
+// scattering matrix's element `panel`), points first, first + 1, ... of it: None where the
+// display changed the values (averaged, smoothed over the sun's disc, transformed) or the drawing
+// holds no result.
 ShownColumn columnDrawn(const Form1& f, std::int32_t drawing, int series, std::span<const graph::DataPoint> points,
-                        std::int32_t first, bool lowerPanel)
+                        std::int32_t first, bool lowerPanel, const std::string& panel)
 {
     const engine::RunResult* r = resultOfDrawing(f.ShownSources, drawing);
     if (!curvesReadFromResults || !r || series < 1 || series > 3)
         return ShownColumn::None;
-    const bool angles = kinds::isAngleGraph(f.GraphType);
     using C = ShownColumn;
+    if (!panel.empty()) {
+        static constexpr C kMatrix[] = {C::MatrixS11, C::MatrixS12, C::MatrixS33, C::MatrixS34};
+        const auto* at = std::find(engine::kMatrixLegends.begin(), engine::kMatrixLegends.end(), panel);
+        if (at == engine::kMatrixLegends.end())
+            return C::None;
+        const C c = kMatrix[at - engine::kMatrixLegends.begin()];
+        return valuesFrom(points, *r, c, series, first) ? c : C::None;
+    }
+    const bool angles = kinds::isAngleGraph(f.GraphType);
     static constexpr C kMain[2][2] = {{C::ScanFirst, C::ScanSecond}, {C::Intensities, C::AngleCurves}};
     static constexpr C kLower[2][2] = {{C::ScanPhases, C::ScanPolarisation}, {C::AngleCurves, C::AnglePolarisation}};
     for (ShownColumn c : (lowerPanel ? kLower : kMain)[angles ? 1 : 0])
-        if (valuesFrom(points, first, *resultValues(*r, c, series)))
+        if (valuesFrom(points, *r, c, series, first))
             return c;
     return ShownColumn::None;
 }
@@ -227,14 +281,12 @@ std::vector<ShownCurve> curvesWithValues(std::vector<ShownCurve> curves, const s
         const engine::RunResult* r = resultOfDrawing(sources, c.drawing);
         if (c.column == ShownColumn::None || !r)
             continue;
-        const std::vector<double>& values = *resultValues(*r, c.column, c.series);
-        const auto first = static_cast<std::size_t>(c.firstIndex);
-        if (c.firstIndex < 0 || first + c.x.size() > values.size()) {
+        std::optional<std::vector<double>> values = columnValues(*r, c.column, c.series, c.firstIndex, c.x.size());
+        if (!values) {
             c.x.clear();  // (never so: the column was checked against this result as the curve was kept)
             continue;
         }
-        c.y.assign(values.begin() + static_cast<std::ptrdiff_t>(first),
-                   values.begin() + static_cast<std::ptrdiff_t>(first + c.x.size()));
+        c.y = std::move(*values);
         c.column = ShownColumn::None;
     }
     return curves;
@@ -247,7 +299,8 @@ std::vector<ShownCurve> shownCurvesRead(const Form1& f) { return curvesWithValue
 std::vector<ShownCurve> shownCurvesToCopy(const Form1& f)
 {
     std::vector<ShownCurve> all = shownCurvesRead(f);
-    all.insert(all.end(), f.ShownPanels.begin(), f.ShownPanels.end());
+    const std::vector<ShownCurve> panels = curvesWithValues(f.ShownPanels, f.ShownSources);
+    all.insert(all.end(), panels.begin(), panels.end());
     return all;
 }
 
@@ -358,8 +411,8 @@ std::vector<ShownCurve>* shownCurvesDrawnNow(Form1& f)
 }
 
 // Keeps a curve drawn now through `points` (with the colour drawn at each, or none), as the
-// column of `series` (0: of the curve component); the curve of the main graph drawn with values
-// of its drawing's result, points `first`, first + 1, ... of a column, with that column.
+// column of `series` (0: of the curve component); a curve of one colour drawn with values of its
+// drawing's result, points `first`, first + 1, ... of a column, with that column.
 void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::vector<tk::Colour> colours,
                      tk::Colour colour, int series, int lineStyle, std::optional<std::int32_t> first = {})
 {
@@ -375,8 +428,8 @@ void keepShownPoints(Form1& f, std::span<const graph::DataPoint> points, std::ve
     c.colours = std::move(colours);
     c.lineStyle = static_cast<std::int16_t>(lineStyle);
     const bool lowerPanel = into == &f.ShownLowerCurves;
-    if (first && (into == &f.ShownCurves || lowerPanel) && c.colours.empty()) {
-        c.column = columnDrawn(f, c.drawing, c.series, points, *first, lowerPanel);
+    if (first && c.colours.empty()) {
+        c.column = columnDrawn(f, c.drawing, c.series, points, *first, lowerPanel, f.ShownPanelName);
         c.firstIndex = *first;
     }
     // The values a result holds are read there: the curve keeps only where they lie.

@@ -3,9 +3,9 @@
 // scans, size distributions, overplotted drawings, the two-panel displays, the scattering
 // matrix's panels) their texts are those the kept points alone gave, bit for bit, and their
 // numbers those of the engine's run of a request built with no window, formatted here. The
-// lower panel of the two-panel displays reads its curves there too: their values the engine's,
-// and the surface painted, at New plot, at another graph size and by Replot over a narrower
-// range, the same pixels as the kept points gave.
+// lower panel of the two-panel displays and the scattering matrix's panels read their curves there
+// too: their values the engine's, and the surface painted, at New plot, at another graph size and
+// by Replot over a narrower range, the same pixels as the kept points gave.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -52,8 +52,9 @@ using replotcheck::Panels;
 // The wavelengths of the drawings: New plot at the first, an Overplot at each further one.
 const std::vector<std::string> kLambdas = {"0.5", "0.6", "0.4"};
 
-// A graph on show: its choices, how many drawings it holds and whether each of its curves is
-// drawn with its result's values unchanged (false: a graph whose drawings hold no result).
+// A graph on show: its choices, how many drawings it holds, whether each of its curves is drawn
+// with its result's values unchanged (false: a graph whose drawings hold no result) and how many
+// curves a drawing copies (the main graph's and those of its further panels).
 struct ShownGraph {
     const char* name;
     std::string graph, radius, xmin, xmax, step, angle, imag;
@@ -61,6 +62,7 @@ struct ShownGraph {
     Panels panels = Panels::One;
     std::size_t drawings = 1;
     bool fromResults = true;
+    std::size_t curves = 3;
 };
 
 const ShownGraph kGraphs[] = {
@@ -77,7 +79,9 @@ const ShownGraph kGraphs[] = {
      Panels::AmplitudeAndPhase, 2},
     {"intensity_and_polarisation", "Intensity v. scattering angle", "10", "120", "160", "0.1", "0", "0", Drops::One,
      Panels::IntensityAndPolarisation},
-    {"scattering_matrix", "Scattering matrix", "10", "0", "180", "1", "0", "0", Drops::One, Panels::One, 1, false},
+    {"scattering_matrix", "Scattering matrix", "10", "0", "180", "1", "0", "0", Drops::One, Panels::One, 1, true, 4},
+    {"matrix_v_wavelength", "Scattering matrix: wavelength", "10", "400", "700", "5", "60", "0.001", Drops::One,
+     Panels::One, 1, true, 4},
 };
 
 // What the views show: the curves copied, the maxima's tables (as read, and every local maximum)
@@ -196,10 +200,10 @@ protected:
         return f->surface().image().copy();
     }
 
-    // What the graph on show paints and holds in a window just started, at each step the lower
-    // panel is drawn in: New plot and an Overplot of another wavelength (at another step, the
-    // drawings not on one grid, a Replot draws them from what they hold), another graph size, and
-    // Replot over a narrower range. The requests handed at New plot and Overplot.
+    // What the graph on show paints and holds in a window just started, at each step its panels
+    // are drawn in: New plot and an Overplot of another wavelength (at another step, the drawings
+    // not on one grid, a Replot draws them from what they hold; none for an empty step), another
+    // graph size, and Replot over a narrower range. The requests handed at New plot and Overplot.
     struct Steps {
         std::vector<QImage> pictures;
         std::vector<Views> views;
@@ -222,10 +226,12 @@ protected:
             atEachStep(what, out.handed);
         };
         out.handed.push_back(newPlotRequestShowingNoMessage(g.name));
-        txtLambda(*f).userType(QString::fromStdString(kLambdas[1]));
-        cboStep(*f).userType(QString::fromStdString(overplotStep));
-        out.handed.push_back(overplotRequest());
-        EXPECT_EQ(f->ShownSources.size(), 2u) << g.name;
+        if (!overplotStep.empty()) {
+            txtLambda(*f).userType(QString::fromStdString(kLambdas[1]));
+            cboStep(*f).userType(QString::fromStdString(overplotStep));
+            out.handed.push_back(overplotRequest());
+        }
+        EXPECT_EQ(f->ShownSources.size(), out.handed.size()) << g.name;
         step("drawn");
         mnuLarge(*f).userClick();
         step("large");
@@ -274,13 +280,15 @@ protected:
         }
     }
 
-    // Whether every curve of both panels reads its values from its drawing's result (true) or
+    // Whether every curve of every panel reads its values from its drawing's result (true) or
     // keeps them itself; none holds both.
     void expectCurvesRead(bool read, const std::string& what)
     {
-        for (const auto* curves : {&f->ShownCurves, &f->ShownLowerCurves})
+        for (const auto* curves : {&f->ShownCurves, &f->ShownLowerCurves, &f->ShownPanels})
             for (const ShownCurve& c : *curves) {
-                const std::string lower = curves == &f->ShownLowerCurves ? " (lower panel)" : "";
+                const std::string lower = curves == &f->ShownLowerCurves ? " (lower panel)"
+                                          : curves == &f->ShownPanels    ? " (a further panel)"
+                                                                         : "";
                 EXPECT_EQ(c.column != ShownColumn::None, read) << what << ": " << c.name << lower << " of drawing " << c.drawing;
                 EXPECT_EQ(c.y.empty(), read) << what << ": " << c.name << lower << " of drawing " << c.drawing;
             }
@@ -344,10 +352,19 @@ protected:
     }
 
     // The copy as text: every row of every column the engine's value at the row's x, as this test
-    // writes it; every point of each curve there.
+    // writes it; every point of each curve within the axes there.
     void expectCopiedResults(const std::string& copied, const std::vector<engine::RunResult>& results,
-                             const std::string& what)
+                             std::size_t curvesADrawing, const std::string& what)
     {
+        const ShownFrame& a = f->ShownAxes;
+        const double slack = 1e-9 * std::max({1.0, std::abs(a.xMin), std::abs(a.xMax)});
+        const auto within = [&](const engine::Curve& c) {
+            std::vector<std::size_t> out;
+            for (std::size_t i = 0; i < c.x.size(); ++i)
+                if (c.x[i] >= a.xMin - slack && c.x[i] <= a.xMax + slack)
+                    out.push_back(i);
+            return out;
+        };
         const std::vector<std::string> lines = linesOf(copied);
         std::size_t columns = 0;
         for (std::size_t at = 0; at < lines.size();) {
@@ -366,18 +383,20 @@ protected:
                 const double x = std::stod(row[0]);
                 for (std::size_t k = 0; k < curves.size(); ++k) {
                     const engine::Curve& c = *curves[k];
-                    ASSERT_LT(rows, c.x.size()) << what << ": " << header[k + 1];
-                    EXPECT_NEAR(x, c.x[rows], 1e-9 * std::max(1.0, std::abs(x))) << what << ": " << header[k + 1];
-                    EXPECT_EQ(row[k + 1], fifteenDigits(c.y[rows])) << what << ": " << header[k + 1] << " at " << x;
+                    const std::vector<std::size_t> in = within(c);
+                    ASSERT_LT(rows, in.size()) << what << ": " << header[k + 1];
+                    const std::size_t i = in[rows];
+                    EXPECT_NEAR(x, c.x[i], 1e-9 * std::max(1.0, std::abs(x))) << what << ": " << header[k + 1];
+                    EXPECT_EQ(row[k + 1], fifteenDigits(c.y[i])) << what << ": " << header[k + 1] << " at " << x;
                 }
             }
             for (const engine::Curve* c : curves)
-                EXPECT_EQ(rows, c->x.size()) << what << ": the points of " << c->legend;
+                EXPECT_EQ(rows, within(*c).size()) << what << ": the points of " << c->legend;
             while (at < lines.size() && lines[at].empty())
                 ++at;
         }
-        // The main graph's curves: three a drawing, those of the upper panel.
-        EXPECT_EQ(columns, 3 * results.size()) << what;
+        // Every drawing's curves: the main graph's (those of the upper panel) and its further panels'.
+        EXPECT_EQ(columns, curvesADrawing * results.size()) << what;
     }
 
     // Every local maximum listed is one of the engine's curve within the axes, and each of them is
@@ -405,8 +424,9 @@ protected:
                     if (c.y[k] > c.y[k - 1] && c.y[k] >= c.y[k + 1] && c.x[k] >= a.xMin - 1e-9 && c.x[k] <= a.xMax + 1e-9)
                         want.emplace_back(c.x[k], c.y[k]);
                 const std::vector<std::pair<double, double>>& got = listed[&c];
-                if (c.legend.rfind("Phase", 0) == 0 || c.legend.rfind("Degree", 0) == 0)
-                    continue;  // the lower panel is not read
+                if (c.legend.rfind("Phase", 0) == 0 || c.legend.rfind("Degree", 0) == 0 ||
+                    c.legend.find("/S11") != std::string::npos)
+                    continue;  // the lower panel and the matrix's further panels are not read
                 ASSERT_EQ(got.size(), want.size()) << what << ": the maxima of " << c.legend;
                 for (std::size_t k = 0; k < want.size(); ++k) {
                     expectSixDigits(got[k].first, want[k].first, what + ": " + c.legend + "'s maximum's x");
@@ -418,7 +438,7 @@ protected:
     // Each value of the readout is the engine's at the computed point nearest the x it shows, in
     // the order of the curves on show.
     void expectReadoutOfResults(const std::string& line, const std::vector<engine::RunResult>& results,
-                                const std::string& what)
+                                std::size_t curvesADrawing, const std::string& what)
     {
         ASSERT_EQ(line.rfind(f->ShownAxes.xName + " ", 0), 0u) << what << ": " << line;
         std::vector<std::string> values;
@@ -443,7 +463,7 @@ protected:
         ASSERT_GE(digits, 3) << what << ": " << line;
         std::size_t k = 0;
         for (const engine::RunResult& r : results)
-            for (std::size_t c = 0; c < 3 && c < r.curves.size(); ++c, ++k) {
+            for (std::size_t c = 0; c < curvesADrawing && c < r.curves.size(); ++c, ++k) {
                 ASSERT_LT(k, values.size()) << what << ": " << line;
                 const engine::Curve& curve = r.curves[c];
                 std::size_t nearest = 0;
@@ -467,10 +487,7 @@ protected:
         setCurvesReadFromResults(true);
         const std::vector<std::optional<engine::RunRequest>> handed = draw(g);
         // A curve whose values its drawing's result holds keeps none of its own.
-        for (const ShownCurve& c : f->ShownCurves) {
-            EXPECT_EQ(c.column != ShownColumn::None, g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
-            EXPECT_EQ(c.y.empty(), g.fromResults) << g.name << ": " << c.name << " of drawing " << c.drawing;
-        }
+        expectCurvesRead(g.fromResults, g.name);
         const Views now = views();
         EXPECT_EQ(now.copied, before.copied) << g.name;
         EXPECT_EQ(now.maximaRead, before.maximaRead) << g.name;
@@ -484,10 +501,10 @@ protected:
             ASSERT_TRUE(r) << g.name;
             results.push_back(*r);
         }
-        expectCopiedResults(now.copied, results, g.name);
+        expectCopiedResults(now.copied, results, g.curves, g.name);
         expectEveryMaximumOfResults(now.maximaEvery, results, g.name);
         for (const std::string& line : now.readouts)
-            expectReadoutOfResults(line, results, g.name);
+            expectReadoutOfResults(line, results, g.curves, g.name);
     }
 };
 
@@ -614,5 +631,56 @@ TEST_F(ShownViews, NewPlotDrawsBothPanelsAsARedrawDoes)
         expectLowerCurvesOfResults({*r}, g.panels, "redrawn", seen);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0], g.panels == Panels::AmplitudeAndPhase ? 3 : 1) << "the lower panel's curves redrawn";
+    }
+}
+
+// The scattering matrix's panels, over angle and against wavelength, at New plot, another graph
+// size and Replot over a narrower range: every panel's curve reads its values from the drawing's
+// result, the copy is the engine's of a request built with no window, and the surface painted and
+// the views are, bit for bit, what the kept points gave.
+TEST_F(ShownViews, TheMatrixPanelsReadTheirDrawingsResultAsTheKeptPointsPaintedThem)
+{
+    struct MatrixGraph {
+        ShownGraph g;
+        std::string narrowMin, narrowMax;
+    };
+    const MatrixGraph cases[] = {
+        {{"matrix_angles", "Scattering matrix", "10", "0", "180", "0.5", "0", "0", Drops::One, Panels::One, 1, true,
+          4},
+         "60", "150"},
+        {{"matrix_wavelength", "Scattering matrix: wavelength", "10", "400", "700", "5", "60", "0.001", Drops::One,
+          Panels::One, 1, true, 4},
+         "450", "600"},
+    };
+    for (const MatrixGraph& k : cases) {
+        const ShownGraph& g = k.g;
+        SCOPED_TRACE(g.name);
+        setCurvesReadFromResults(false);
+        const Steps before = drawLowerPanel(g, "All 3", "", k.narrowMin, k.narrowMax,
+                                            std::string("shown_matrix_kept_") + g.name,
+                                            [&](const std::string& what, const auto&) { expectCurvesRead(false, what); });
+        setCurvesReadFromResults(true);
+        std::optional<engine::RunResult> result;
+        const auto atEachStep = [&](const std::string& what, const std::vector<std::optional<engine::RunRequest>>& handed) {
+            expectCurvesRead(true, what);
+            EXPECT_EQ(f->ShownPanels.size(), 3u) << what;
+            if (!result)
+                result = sameRequestRun(handed[0], valueOf(g, kLambdas[0]), g.name);
+            ASSERT_TRUE(result) << what;
+            QGuiApplication::clipboard()->clear();
+            mnuCopyCurves(*f).userClick();
+            expectCopiedResults(QGuiApplication::clipboard()->text().toStdString(), {*result}, g.curves,
+                                std::string(g.name) + " " + what);
+        };
+        const Steps now = drawLowerPanel(g, "All 3", "", k.narrowMin, k.narrowMax,
+                                         std::string("shown_matrix_read_") + g.name, atEachStep);
+        ASSERT_EQ(now.pictures.size(), before.pictures.size());
+        for (std::size_t i = 0; i < now.pictures.size(); ++i) {
+            EXPECT_EQ(picturecheck::differentPixels(now.pictures[i], before.pictures[i]), 0) << "step " << i;
+            EXPECT_EQ(now.views[i].copied, before.views[i].copied) << "step " << i;
+            EXPECT_EQ(now.views[i].maximaRead, before.views[i].maximaRead) << "step " << i;
+            EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
+            EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
+        }
     }
 }

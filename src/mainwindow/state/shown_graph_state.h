@@ -51,6 +51,13 @@ enum class ShownColumn : std::int8_t {
     // curve's series.
     AnglePolarisation,
     ScanPolarisation,
+    // The scattering matrix's elements S11, S12/S11, S33/S11 and S34/S11, one panel each, formed
+    // from the amplitudes S1 and S2 the result holds at each point (over angle or along a scan),
+    // whatever the curve's series.
+    MatrixS11,
+    MatrixS12,
+    MatrixS33,
+    MatrixS34,
 };
 
 // One curve on show: its name (the column it stands for), the drawing it belongs to (0 the
@@ -68,10 +75,11 @@ struct ShownCurve {
     std::vector<std::uint32_t> colours;
     std::int16_t lineStyle = 0;   // 0 solid, 1 dash, 2 dot
     // A curve drawn with the values its drawing's result holds, unchanged (not averaged, not
-    // smoothed over the sun's disc, not transformed), in the main graph or the lower panel: their
-    // column there, and the point index of its first point (point k is point firstIndex + k of
-    // the column). Its values are read from the result (curvesWithValues), not kept in y: y is
-    // empty, and stays so when the curve is drawn again or cut to a narrower range.
+    // smoothed over the sun's disc, not transformed), in the main graph, the lower panel or a
+    // panel of the scattering matrix: their column there, and the point index of its first point
+    // (point k is point firstIndex + k of the column). Its values are read from the result
+    // (curvesWithValues), not kept in y: y is empty, and stays so when the curve is drawn again or
+    // cut to a narrower range.
     ShownColumn column = ShownColumn::None;
     std::int32_t firstIndex = 0;
 };
@@ -120,7 +128,8 @@ struct ShownGraphState {
     std::vector<ShownCurve> ShownAside;
     // The curves of a graph's further panels, each in a frame of its own (the ratios of the
     // scattering matrix beside S11): not drawn again with the main graph's, but copied (Copy
-    // curves, the table saved) and read out beside them.
+    // curves, the table saved) and read out beside them, their values read from their drawing's
+    // result as the main graph's are.
     std::vector<ShownCurve> ShownPanels;
     // The name of the panel being drawn (its curve's name), while a graph of such panels draws.
     std::string ShownPanelName;
