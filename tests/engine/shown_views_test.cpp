@@ -209,7 +209,7 @@ protected:
         std::vector<Views> views;
         std::vector<std::optional<engine::RunRequest>> handed;
     };
-    Steps drawLowerPanel(const ShownGraph& g, const std::string& pol, const std::string& overplotStep,
+    Steps drawSteps(const ShownGraph& g, const std::string& pol, const std::string& overplotStep,
                          const std::string& narrowMin, const std::string& narrowMax, const std::string& name,
                          const std::function<void(const std::string&,
                                                   const std::vector<std::optional<engine::RunRequest>>&)>& atEachStep)
@@ -241,6 +241,19 @@ protected:
         cmdReplot(*f).userClick();
         step("narrower");
         return out;
+    }
+
+    // The steps painted and read the same, pixel for pixel and text for text.
+    static void expectSameSteps(const Steps& now, const Steps& before)
+    {
+        ASSERT_EQ(now.pictures.size(), before.pictures.size());
+        for (std::size_t i = 0; i < now.pictures.size(); ++i) {
+            EXPECT_EQ(picturecheck::differentPixels(now.pictures[i], before.pictures[i]), 0) << "step " << i;
+            EXPECT_EQ(now.views[i].copied, before.views[i].copied) << "step " << i;
+            EXPECT_EQ(now.views[i].maximaRead, before.views[i].maximaRead) << "step " << i;
+            EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
+            EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
+        }
     }
 
     // Every curve of the lower panel holds, point by point, the engine's curve of its drawing's
@@ -546,7 +559,7 @@ TEST_F(ShownViews, TheLowerPanelReadsEachDrawingsResultAsTheKeptPointsPaintedIt)
         const ShownGraph& g = k.g;
         SCOPED_TRACE(g.name);
         setCurvesReadFromResults(false);
-        const Steps before = drawLowerPanel(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
+        const Steps before = drawSteps(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
                                             std::string("shown_lower_kept_") + g.name,
                                             [&](const std::string& what, const auto&) { expectCurvesRead(false, what); });
         setCurvesReadFromResults(true);
@@ -569,18 +582,12 @@ TEST_F(ShownViews, TheLowerPanelReadsEachDrawingsResultAsTheKeptPointsPaintedIt)
             }
             expectLowerCurvesOfResults(results, g.panels, std::string(g.name) + " " + what, seen);
         };
-        const Steps now = drawLowerPanel(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
+        const Steps now = drawSteps(g, k.pol, k.overplotStep, k.narrowMin, k.narrowMax,
                                          std::string("shown_lower_read_") + g.name, atEachStep);
         ASSERT_EQ(seen.size(), 2u);
         for (std::size_t d = 0; d < seen.size(); ++d)
             EXPECT_GT(seen[d], 0) << "no curve of drawing " << d << " in the lower panel";
-        ASSERT_EQ(now.pictures.size(), before.pictures.size());
-        for (std::size_t i = 0; i < now.pictures.size(); ++i) {
-            EXPECT_EQ(picturecheck::differentPixels(now.pictures[i], before.pictures[i]), 0) << "step " << i;
-            EXPECT_EQ(now.views[i].copied, before.views[i].copied) << "step " << i;
-            EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
-            EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
-        }
+        expectSameSteps(now, before);
     }
 }
 
@@ -656,7 +663,7 @@ TEST_F(ShownViews, TheMatrixPanelsReadTheirDrawingsResultAsTheKeptPointsPaintedT
         const ShownGraph& g = k.g;
         SCOPED_TRACE(g.name);
         setCurvesReadFromResults(false);
-        const Steps before = drawLowerPanel(g, "All 3", "", k.narrowMin, k.narrowMax,
+        const Steps before = drawSteps(g, "All 3", "", k.narrowMin, k.narrowMax,
                                             std::string("shown_matrix_kept_") + g.name,
                                             [&](const std::string& what, const auto&) { expectCurvesRead(false, what); });
         setCurvesReadFromResults(true);
@@ -672,15 +679,8 @@ TEST_F(ShownViews, TheMatrixPanelsReadTheirDrawingsResultAsTheKeptPointsPaintedT
             expectCopiedResults(QGuiApplication::clipboard()->text().toStdString(), {*result}, g.curves,
                                 std::string(g.name) + " " + what);
         };
-        const Steps now = drawLowerPanel(g, "All 3", "", k.narrowMin, k.narrowMax,
+        const Steps now = drawSteps(g, "All 3", "", k.narrowMin, k.narrowMax,
                                          std::string("shown_matrix_read_") + g.name, atEachStep);
-        ASSERT_EQ(now.pictures.size(), before.pictures.size());
-        for (std::size_t i = 0; i < now.pictures.size(); ++i) {
-            EXPECT_EQ(picturecheck::differentPixels(now.pictures[i], before.pictures[i]), 0) << "step " << i;
-            EXPECT_EQ(now.views[i].copied, before.views[i].copied) << "step " << i;
-            EXPECT_EQ(now.views[i].maximaRead, before.views[i].maximaRead) << "step " << i;
-            EXPECT_EQ(now.views[i].maximaEvery, before.views[i].maximaEvery) << "step " << i;
-            EXPECT_EQ(now.views[i].readouts, before.views[i].readouts) << "step " << i;
-        }
+        expectSameSteps(now, before);
     }
 }
