@@ -51,12 +51,4 @@ bool refusedBeforeRun(Form1& f)
     return true;
 }
 
-QString boxCaption(const tk::Label& label)
-{
-    QString caption = label.caption().trimmed();
-    while (caption.endsWith(':'))
-        caption.chop(1);
-    return caption;
-}
-
 } // namespace control

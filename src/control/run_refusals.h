@@ -19,9 +19,6 @@
 #include "settings/kinds.h"
 
 class Form1;
-namespace tk {
-class Label;
-}
 
 namespace control {
 
@@ -32,8 +29,5 @@ std::optional<Refusal> runRefusal(Form1& f);
 // The same judgement with its message: true when the run is refused (the message shown).
 // The caller then starts nothing.
 bool refusedBeforeRun(Form1& f);
-
-// The caption of the label beside a box, without its colon: how a refusal names the box it marks.
-QString boxCaption(const tk::Label& label);
 
 } // namespace control

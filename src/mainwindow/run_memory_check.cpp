@@ -10,7 +10,7 @@
 
 #include "control/commands.h"
 #include "control/maps_driver.h"
-#include "control/run_refusals.h"
+#include "mainwindow/layout.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/range_controls.h"
@@ -76,7 +76,7 @@ std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, control::RunSiz
 {
     using control::RunSize;
     const auto ask = [&](const tk::Label& label, tk::Control& box) {
-        return std::pair{control::boxCaption(label) + ": " + tk::qs(control::memoryAskText(size, value)), &box};
+        return std::pair{layout::boxCaption(label) + ": " + tk::qs(control::memoryAskText(size, value)), &box};
     };
     switch (size) {
     case RunSize::AngleStep:
