@@ -47,7 +47,7 @@
 #include "scattering/mie/debye_series.h"
 #include "scattering/mie/series_length.h"
 #include "graph/dlogIncident.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "mainwindow/controls/cboGraph.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"

@@ -55,7 +55,7 @@ INPUT_LAYER = [
     r"files/ui/result_file_save\.cpp",     # and written to one
     r"files/ui/batch_run\.cpp",            # a batch script's keywords
     r"graph/display_connections\.cpp",     # the handlers tied to the controls
-    r"control/window_lock\.cpp",           # the lock of the inputs during a run
+    r"mainwindow/window_lock\.cpp",        # the lock of the inputs during a run
 ]
 # Handlers of the window's own choices outside the files above (menus, dialogs' OK): they change
 # settings, as the user does, and are not counted with the calculations below.

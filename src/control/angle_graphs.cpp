@@ -9,10 +9,10 @@
 
 #include "control/angle_results.h"
 #include "control/commands.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/white_light_road.h"

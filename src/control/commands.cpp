@@ -18,7 +18,7 @@
 #include "mainwindow/run_display.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/source_captions.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "platform/core/numbers.h"
 #include "platform/core/clock.h"
 #include "platform/core/memory_limits.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"

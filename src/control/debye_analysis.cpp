@@ -7,7 +7,6 @@
 #include "control/engine_front.h"
 #include "control/form_access.h"
 #include "graph/dot_plot_window.h"
-#include "scattering/mie/debye_functions.h"
 #include "scattering/mie/ui/dlogDebyeSeq.h"
 #include "scattering/mie/ui/series_routines.h"
 #include "mainwindow/run_numbers.h"
@@ -85,23 +84,16 @@ std::optional<Refusal> debyeAnalysisRefusal(Form1& f)
     auto& d = f.dialog<dlogDebyeSeq>();
     for (tk::TextBox* box : {&d.txtN2, &d.txtRIimag})
         box->setBackColor(tk::kWhite);
-    auto refuse = [](tk::Control& box, const QString& prompt) {
-        box.setBackColor(tk::kRed);
-        return std::optional<Refusal>(Refusal{prompt, QStringLiteral("Input error")});
-    };
     const settings::DebyeAnalysisValues& v = d.values();
-    if (const auto problem = debyeHighestOrderProblem(textValue(v.highestOrder)))
-        return refuse(d.txtN2, qs(*problem));
-    const double x = runRadius(f);
-    if (!(x > 0))
-        return refuse(txtRadius(f), QStringLiteral("The size parameter x must be > 0"));
-    const double im = textValue(v.indexImag);
-    if (im < 0)
-        return refuse(d.txtRIimag, QStringLiteral("The imaginary part of the refractive index must not be negative"));
-    if (MxBeyondDoubleRange({x * textValue(v.indexReal), x * im}))
-        return refuse(d.txtRIimag, QStringLiteral("Absorption too strong for the Debye series: reduce x times the "
-                                                  "imaginary part of the refractive index below 700"));
-    return std::nullopt;
+    const auto problem = debyeAnalysisProblem(textValue(v.highestOrder), runRadius(f),
+                                              {textValue(v.indexReal), textValue(v.indexImag)});
+    if (!problem)
+        return std::nullopt;
+    tk::Control& box = problem->input == DebyeAnalysisInput::HighestOrder    ? static_cast<tk::Control&>(d.txtN2)
+                       : problem->input == DebyeAnalysisInput::SizeParameter ? static_cast<tk::Control&>(txtRadius(f))
+                                                                             : d.txtRIimag;
+    box.setBackColor(tk::kRed);
+    return Refusal{qs(problem->text), QStringLiteral("Input error")};
 }
 
 RoadEnd debyeAnalysisRoad(Form1& f)

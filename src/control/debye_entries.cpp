@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/numbers.h"
+#include "scattering/mie/debye_functions.h"
 #include "scattering/mie/ray_order_limits.h"
 
 namespace control {
@@ -15,6 +17,22 @@ std::optional<std::string> debyeHighestOrderProblem(double n2)
     if (n2 >= 0 && n2 <= mie::kRayOrderLimit)
         return std::nullopt;
     return "The highest Debye order must lie between 0 and " + std::to_string(mie::kRayOrderLimit);
+}
+
+std::optional<DebyeAnalysisProblem> debyeAnalysisProblem(double n2, double x, std::complex<double> m)
+{
+    if (auto problem = debyeHighestOrderProblem(n2))
+        return DebyeAnalysisProblem{std::move(*problem), DebyeAnalysisInput::HighestOrder};
+    if (!(x > 0))
+        return DebyeAnalysisProblem{"The size parameter x must be > 0", DebyeAnalysisInput::SizeParameter};
+    if (m.imag() < 0)
+        return DebyeAnalysisProblem{"The imaginary part of the refractive index must not be negative",
+                                    DebyeAnalysisInput::IndexImag};
+    if (MxBeyondDoubleRange({x * m.real(), x * m.imag()}))
+        return DebyeAnalysisProblem{"Absorption too strong for the Debye series: reduce x times the imaginary part "
+                                    "of the refractive index below 700",
+                                    DebyeAnalysisInput::IndexImag};
+    return std::nullopt;
 }
 
 ModulusRange debyeModulusRange(EntryParts s1, EntryParts s2, double n2)

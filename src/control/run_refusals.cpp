@@ -2,6 +2,7 @@
 
 #include "control/form_access.h"
 #include "control/term_limit.h"
+#include "mainwindow/run_memory_check.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "scattering/beams/ui/beam_routines.h"
@@ -33,10 +34,10 @@ std::optional<Refusal> runRefusal(Form1& f)
     if (auto refusal = roadRule())
         return refusal;
     // What the road would meet inside its run: a series beyond the term limit, or more memory
-    // than the process may take.
+    // than the process may take (mainwindow/run_memory_check.h).
     if (auto series = seriesTooLong(f))
         return series;
-    return memoryRefusal(f);
+    return runMemoryRefusal(f);
 }
 
 bool refusedBeforeRun(Form1& f)
@@ -48,14 +49,6 @@ bool refusedBeforeRun(Form1& f)
         refusal->marks->setBackColor(tk::kRed);
     tk::MsgBox(refusal->prompt, tk::OkOnly, refusal->title);
     return true;
-}
-
-QString boxCaption(const tk::Label& label)
-{
-    QString caption = label.caption().trimmed();
-    while (caption.endsWith(':'))
-        caption.chop(1);
-    return caption;
 }
 
 } // namespace control

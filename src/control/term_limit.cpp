@@ -8,7 +8,7 @@
 #include "colour/ui/wavelengths.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
-#include "control/run_refusals.h"
+#include "control/road_of.h"
 #include "control/white_light_road.h"
 #include "control/xscan_road.h"
 #include "distributions/ui/distributions.h"
@@ -19,6 +19,7 @@
 #include "scattering/layered/ui/coated_sphere_routine.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/mie/ui/series_routines.h"
+#include "mainwindow/layout.h"
 #include "mainwindow/run_numbers.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -377,13 +378,13 @@ std::optional<Refusal> seriesTooLong(Form1& f)
             const double mid = std::sqrt(lo * hi);
             (judgeRun(f, withMedium(indices, mid)).refusal ? hi : lo) = mid;
         }
-        refusal->prompt += "\r" + boxCaption(Label14(f)) + ": enter at most " + qs(limitText(lo)) +
+        refusal->prompt += "\r" + layout::boxCaption(Label14(f)) + ": enter at most " + qs(limitText(lo)) +
                            " for this drop and wavelength.";
         refusal->marks = &txtRefractMedium(f);
         return refusal;
     }
     const double box = runRadius(f);
-    refusal->prompt += "\r" + boxCaption(Label7(f)) + ": enter at most " +
+    refusal->prompt += "\r" + layout::boxCaption(Label7(f)) + ": enter at most " +
                        qs(limitText(box * run.largestX / run.refusedX)) +
                        " at these wavelengths and refractive indices.";
     refusal->marks = &txtRadius(f);

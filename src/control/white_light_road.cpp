@@ -20,7 +20,7 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/scan_point_state.h"
-#include "control/held_progress.h"
+#include "mainwindow/held_progress.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
 #include "control/method_dispatch.h"

@@ -15,7 +15,7 @@
 #include "control/commands.h"
 #include "control/engine_front.h"
 #include "control/form_access.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/method_dispatch.h"
 #include "control/run_refusals.h"
 #include "control/scan_point_state.h"

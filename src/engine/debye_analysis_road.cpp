@@ -25,18 +25,11 @@ namespace {
 std::optional<std::pair<std::string, std::string>> analysisProblem(const DebyeAnalysisRange& a, double x,
                                                                    std::complex<double> m)
 {
-    if (const auto problem = control::debyeHighestOrderProblem(a.highest))
-        return std::pair{*problem, std::string("debyeAnalysis")};
-    if (!(x > 0))
-        return std::pair{std::string("The size parameter x must be > 0"), std::string("radius")};
-    if (m.imag() < 0)
-        return std::pair{std::string("The imaginary part of the refractive index must not be negative"),
-                         std::string("debyeAnalysis")};
-    if (MxBeyondDoubleRange({x * m.real(), x * m.imag()}))
-        return std::pair{std::string("Absorption too strong for the Debye series: reduce x times the imaginary part "
-                                     "of the refractive index below 700"),
-                         std::string("debyeAnalysis")};
-    return std::nullopt;
+    auto problem = control::debyeAnalysisProblem(a.highest, x, m);
+    if (!problem)
+        return std::nullopt;
+    const bool radius = problem->input == control::DebyeAnalysisInput::SizeParameter;
+    return std::pair{std::move(problem->text), std::string(radius ? "radius" : "debyeAnalysis")};
 }
 
 // The entries into the result with the range of moduli the plot's limits come from, and the

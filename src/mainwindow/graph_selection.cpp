@@ -17,7 +17,7 @@
 #include "settings/layout_of.h"
 #include "graph/display_options.h"
 #include "graph/dlogIncident.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "platform/messages.h"
 #include "refractive/ui/refractive_menus.h"
 #include "scattering/beams/ui/beam_steps.h"

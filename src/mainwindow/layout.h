@@ -74,4 +74,13 @@ inline void closeButton(tk::CommandButton& x, QWidget& dialog, QWidget* in, doub
         x.onClick = [&dialog] { dialog.hide(); };
 }
 
+// The caption of the label beside a box, without its colon: how a message names the box it marks.
+inline QString boxCaption(const tk::Label& label)
+{
+    QString caption = label.caption().trimmed();
+    while (caption.endsWith(':'))
+        caption.chop(1);
+    return caption;
+}
+
 } // namespace layout

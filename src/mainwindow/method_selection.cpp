@@ -22,7 +22,7 @@
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/models/ui/dlogBurgeroid.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "settings/kinds_rows.h"
 #include "mainwindow/controls/cboType.h"
 

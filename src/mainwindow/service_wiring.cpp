@@ -10,7 +10,7 @@
 #include "control/commands.h"
 #include "control/contour_road.h"
 #include "control/debye_analysis.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "control/form_access.h"
 #include "control/maps_driver.h"
 #include "control/services.h"

@@ -2,7 +2,7 @@
 
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogDistOption.h"
 #include "distributions/ui/dlogMultiModal.h"

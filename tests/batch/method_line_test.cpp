@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "batch/run_batch.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/core/clock.h"

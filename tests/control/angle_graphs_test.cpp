@@ -14,7 +14,7 @@
 
 #include "control/angle_graphs.h"
 #include "control/commands.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "control/services.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/form1.h"
@@ -31,7 +31,7 @@
 #include "support/accept_inputs.h"
 #include "support/scratch.h"
 #include "support/ui_test.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "control/commands.h"
-#include "control/held_progress.h"
+#include "mainwindow/held_progress.h"
 #include "control/series_costs_here.h"
 #include "control/services.h"
 #include "files/ui/text_export_window.h"

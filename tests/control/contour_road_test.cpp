@@ -13,7 +13,7 @@
 #include <QImage>
 
 #include "control/commands.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "control/engine_front.h"
 #include "control/services.h"
 #include "graph/dlogIncident.h"

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "support/ui_test.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/source_captions.h"
 #include "support/kind_codes.h"
 #include "mainwindow/controls/cboType.h"

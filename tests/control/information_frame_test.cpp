@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "control/commands.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "mainwindow/controls/cboStep.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "control/commands.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "control/engine_front.h"
 #include "control/series_costs_here.h"
 #include "parallel/jobs.h"

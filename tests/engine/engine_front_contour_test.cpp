@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "front_window.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "graph/display_options.h"
 #include "graph/text_layout.h"
 #include "control/method_dispatch.h"

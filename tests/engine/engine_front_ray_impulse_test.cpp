@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/services.h"
 #include "engine/engine.h"
 #include "impulse_front_window.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "arcolux_paths.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/window_values.h"

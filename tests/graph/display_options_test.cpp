@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "control/commands.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/services.h"
 #include "graph/display_options.h"
 #include "graph/dlogAverage.h"

@@ -20,7 +20,7 @@
 
 #include "colour/ui/band_dialog.h"
 #include "colour/ui/light_source_dialogs.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "distributions/ui/dlogDistDisplay.h"
 #include "distributions/ui/dlogMultiModal.h"
 #include "graph/dlogAverage.h"

@@ -21,7 +21,7 @@
 #include "settings/kind_traits.h"
 #include "settings/settings.h"
 #include "timedomain/ui/dlogImpulse.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 
 namespace graph_defaults_table {
 

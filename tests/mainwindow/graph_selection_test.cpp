@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "control/dlogTwoAngle.h"
-#include "control/method_caption.h"
+#include "mainwindow/dlogTwoAngle.h"
+#include "mainwindow/method_caption.h"
 #include "graph/dlogIncident.h"
 #include "timedomain/ui/dlogImpulse.h"
 #include "mainwindow/graph_type_expectations.h"

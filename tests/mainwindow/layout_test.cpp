@@ -4,7 +4,7 @@
 // fits its control; nothing drawn lies under a button or box; every dialog answers Enter and
 // Escape; every menu item and button has its handler. Pictures of the window are left beside the
 // test program (layout_*.png).
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // steps, the logarithmic-steps item afterwards, the two-angle contour graph and the image size.
 #include <gtest/gtest.h>
 
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/selection_fixture.h"
 #include "refractive/relative_index.h"

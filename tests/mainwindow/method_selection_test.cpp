@@ -2,7 +2,7 @@
 // to the method.
 #include <gtest/gtest.h>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"

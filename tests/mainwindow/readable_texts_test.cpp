@@ -6,7 +6,7 @@
 // dark on its white graph, the convergence map's boxes with their captions, the histogram's
 // caption of a size file inside its picture, and the Lee diagram's range boxes clear of their
 // captions and of the distribution list. Grabs are left beside the test program (texts_*.png).
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "arcolux_paths.h"
 #include <gtest/gtest.h>
 

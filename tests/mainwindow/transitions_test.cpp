@@ -40,7 +40,7 @@
 #include "mainwindow/controls/optMono.h"
 #include "mainwindow/controls/txtRadius.h"
 #include "mainwindow/form1_controls.h"
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/main_window_fixture.h"

@@ -26,7 +26,7 @@
 #include <QSet>
 
 #include "control/commands.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/engine_front.h"
 #include "control/services.h"
 #include "engine/debye_comparison.h"

@@ -41,7 +41,7 @@
 #include "settings/distribution_choice.h"
 #include "settings/kinds_rows.h"
 #include "settings/method_routine_choice.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/run_display.h"
 
 using kinds::GraphFamily;

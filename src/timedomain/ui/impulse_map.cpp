@@ -12,9 +12,9 @@
 #include "control/form_access.h"
 #include "control/maps_driver.h"
 #include "control/run_memory.h"
-#include "control/run_refusals.h"
 #include "engine/result.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/run_memory_check.h"
 #include "mainwindow/selection_services.h"
 #include "parallel/ui/run_jobs.h"
 #include "platform/core/memory_limits.h"
@@ -305,7 +305,7 @@ std::optional<control::Refusal> memoryRefusal(Form1& f)
         return k && k->needed <= given;
     });
     const auto ask =
-        step ? control::memorySizeAsk(f, control::RunSize::AngleStep, control::angleStepTakenAsQuoted(*step))
+        step ? memorySizeAsk(f, control::RunSize::AngleStep, control::angleStepTakenAsQuoted(*step))
              : std::nullopt;
     if (ask) {
         r.marks = ask->second;

@@ -5,7 +5,7 @@
 
 #include "mainwindow/run_numbers.h"
 #include "control/commands.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "engine/result.h"
 #include "numeric/complex_arithmetic.h"

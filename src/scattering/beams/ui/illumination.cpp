@@ -1,7 +1,7 @@
 #include "platform/core/numbers.h"
 #include "scattering/beams/ui/illumination.h"
 
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/command_offer.h"
 #include "platform/controls.h"

@@ -18,7 +18,7 @@
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "settings/kind_traits.h"
 #include "timedomain/ui/dlogTimePlot.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/run_numbers.h"
 
 using kinds::GraphFamily;

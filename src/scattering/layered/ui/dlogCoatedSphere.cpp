@@ -10,7 +10,7 @@
 #include <variant>
 #include <optional>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/run_state.h"
 #include "files/ui/file_dialog.h"
 #include "mainwindow/form1.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "control/commands.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "platform/events.h"
 #include "platform/messages.h"

@@ -1,6 +1,6 @@
 #include "scattering/mie/ui/debye_options.h"
 
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/hidden_graphs_menu.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "control/calculation_caption.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/form1.h"
 #include "platform/colour.h"
 #include "platform/core/numbers.h"

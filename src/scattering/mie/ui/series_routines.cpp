@@ -19,7 +19,7 @@
 #include "scattering/mie/series_length.h"
 #include "scattering/mie/ui/dlog_partial.h"
 #include "scattering/mie/ui/series_seams.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "settings/kind_traits.h"
 #include "settings/kinds_rows.h"
 

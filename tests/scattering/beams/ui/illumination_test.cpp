@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "control/commands.h"
 #include "control/services.h"
 #include "mainwindow/form1.h"

@@ -5,10 +5,10 @@
 #include <complex>
 #include <vector>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "../coated_fixtures.h"
 #include "control/commands.h"
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/main_window_fixture.h"
 #include "platform/events.h"
 #include "scattering/layered/coated_sphere.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "support/unit_texts.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/main_window_fixture.h"
 #include "mainwindow/selection_lists.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"

@@ -2,7 +2,7 @@
 // "Debye analysis".
 #include <gtest/gtest.h>
 
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/form1.h"
 #include "platform/environment.h"
 #include "scattering/mie/ui/debye_options.h"

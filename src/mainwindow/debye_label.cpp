@@ -1,11 +1,11 @@
-#include "control/debye_label.h"
+#include "mainwindow/debye_label.h"
 #include "mainwindow/source_captions.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "control/calculation_caption.h"
-#include "control/form_access.h"
+#include "mainwindow/form1.h"
 #include "scattering/beams/ui/beam_steps.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
@@ -13,17 +13,16 @@
 #include "scattering/models/ui/dlogHeiligenschein.h"
 #include "scattering/mie/ui/dlogP.h"
 #include "scattering/mie/ui/dlog_partial.h"
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 #include "mainwindow/controls/lblRI_Medium.h"
 #include "mainwindow/controls/lblSphere.h"
-
-using namespace control;
+#include "platform/text_conversion.h"
 
 namespace {
 
-CaptionInputs captionInputs(Form1& f)
+control::CaptionInputs captionInputs(Form1& f)
 {
-    auto& s = st(f);
+    const WindowState& s = f;
     // The dialogs' values as the dialogs hold them (each made here if it was not yet).
     settings::Settings values;
     values.window = f.values();
@@ -32,7 +31,7 @@ CaptionInputs captionInputs(Form1& f)
     values.partialWaves = f.dialog<dlogPartial>().values();
     values.heiligenschein = f.dialog<dlogHeiligenschein>().values();
     values.inhomogeneous = f.dialog<dlogInhomSphere>().values();
-    CaptionInputs in = captionInputsOf(values, s.CalcMethod);
+    control::CaptionInputs in = control::captionInputsOf(values, s.CalcMethod);
     in.lmax = s.Lmax;
     in.mmax = s.Mmax;
     in.mmax1 = s.Mmax1;
@@ -62,28 +61,28 @@ CaptionInputs captionInputs(Form1& f)
 
 void DebyeLabel(Form1& f)
 {
-    auto& s = st(f);
+    WindowState& s = f;
     beam_steps::ClearForwardNote(f);
-    const CaptionInputs in = captionInputs(f);
-    RayOrders orders;
+    const control::CaptionInputs in = captionInputs(f);
+    control::RayOrders orders;
     orders.flags.assign(s.RayOrderFlags.begin(), s.RayOrderFlags.end());
     orders.count = s.RayOrderCount;
     orders.max = s.RayOrderMax;
-    const Caption c = composeCaption(in, orders);
+    const control::Caption c = control::composeCaption(in, orders);
 
     s.RayOrderFlags.redim(static_cast<std::int32_t>(orders.flags.size()) - 1);
     std::copy(orders.flags.begin(), orders.flags.end(), s.RayOrderFlags.begin());
     s.RayOrderCount = orders.count;
     s.RayOrderMax = orders.max;
     if (c.title)
-        setTitleCaption(f, qs(*c.title));
+        setTitleCaption(f, tk::qs(*c.title));
     if (c.label)
-        setMethodCaption(f, qs(*c.label));
+        setMethodCaption(f, tk::qs(*c.label));
     // The profile's rows describe the sphere of the graph on show: its run or its result file
     // names them, not a choice made before that run.
     if (c.sphereText && !captionsWait(f)) {
         lblSphere(f).setForeColor(tk::kBlack);
         lblRI_Medium(f).setForeColor(tk::kBlack);
-        nameProfile(f, qs(*c.sphereText), qs(*c.mediumText));
+        nameProfile(f, tk::qs(*c.sphereText), tk::qs(*c.mediumText));
     }
 }

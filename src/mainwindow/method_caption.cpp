@@ -1,8 +1,7 @@
-#include "control/method_caption.h"
+#include "mainwindow/method_caption.h"
 
 #include <utility>
 
-#include "control/form_access.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/source_captions.h"
 #include "mainwindow/controls/lblDebyeRays.h"
@@ -10,26 +9,26 @@
 void setMethodCaption(Form1& f, const QString& caption)
 {
     if (captionsWait(f))
-        control::st(f).WaitingMethodCaption = caption.toStdString();
+        f.WaitingMethodCaption = caption.toStdString();
     else
         showMethodCaption(f, caption);
 }
 
 void showMethodCaption(Form1& f, const QString& caption)
 {
-    control::st(f).WaitingMethodCaption.reset();
+    f.WaitingMethodCaption.reset();
     nameInformationRow(f, InformationRow::Method, caption);
 }
 
 QString nextMethodCaption(Form1& f)
 {
-    const auto& next = control::st(f).WaitingMethodCaption;
+    const auto& next = f.WaitingMethodCaption;
     return next ? QString::fromStdString(*next) : lblDebyeRays(f).caption();
 }
 
 void setTitleCaption(Form1& f, const QString& title)
 {
-    auto& s = control::st(f);
+    WindowState& s = f;
     if (captionsWait(f)) {
         s.WaitingTitle = title.toStdString();
         return;
@@ -40,13 +39,13 @@ void setTitleCaption(Form1& f, const QString& title)
 
 QString nextTitleCaption(Form1& f)
 {
-    const auto& next = control::st(f).WaitingTitle;
+    const auto& next = f.WaitingTitle;
     return next ? QString::fromStdString(*next) : f.windowTitle();
 }
 
 void showWaitingCaptions(Form1& f)
 {
-    auto& s = control::st(f);
+    WindowState& s = f;
     if (const auto title = std::exchange(s.WaitingTitle, std::nullopt))
         f.setWindowTitle(QString::fromStdString(*title));
     if (const auto method = std::exchange(s.WaitingMethodCaption, std::nullopt))
@@ -56,7 +55,7 @@ void showWaitingCaptions(Form1& f)
 
 void dropWaitingCaptions(Form1& f)
 {
-    auto& s = control::st(f);
+    WindowState& s = f;
     s.WaitingMethodCaption.reset();
     s.WaitingTitle.reset();
     s.WaitingWattsRow.reset();

@@ -1,14 +1,17 @@
 // The run of the window's settings against the memory this process may use, before anything is
-// sized: the estimate is control/run_memory.h's, the room platform/core/memory_limits.h's.
+// sized: the estimate is control/run_memory.h's, the room platform/core/memory_limits.h's. Here the
+// window's part: what the estimate is made from, read from the window's state and boxes, and the
+// boxes a refusal names and marks.
+#include "mainwindow/run_memory_check.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "control/commands.h"
 #include "control/maps_driver.h"
-#include "control/form_access.h"
-#include "control/run_memory.h"
-#include "control/run_refusals.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/range_controls.h"
 #include "mainwindow/controls/second_range_controls.h"
@@ -19,9 +22,8 @@
 #include "parallel/job_control.h"
 #include "platform/core/memory_limits.h"
 #include "platform/environment.h"
+#include "platform/text_conversion.h"
 #include "settings/kind_traits.h"
-
-namespace control {
 
 namespace {
 
@@ -31,9 +33,9 @@ double heldBytes(const Arrays&... arrays)
     return ((static_cast<double>(arrays.capacity()) * sizeof(arrays.data()[0])) + ...);
 }
 
-HeldArrayBytes heldArrays(const WindowState& s)
+control::HeldArrayBytes heldArrays(const WindowState& s)
 {
-    HeldArrayBytes h;
+    control::HeldArrayBytes h;
     h.perPoint = heldBytes(s.XValues, s.IntensityPerp, s.IntensityPara, s.IntensityUnpol, s.PlotPerp, s.PlotPara,
                            s.PlotUnpol);
     h.angular = heldBytes(s.AngleCos, s.AngularPi, s.AngularPi0, s.AngularPi1, s.AngularTau);
@@ -50,30 +52,31 @@ HeldArrayBytes heldArrays(const WindowState& s)
     return h;
 }
 
-RunMemoryInputs runMemoryInputs(Form1& f)
+control::RunMemoryInputs runMemoryInputs(Form1& f)
 {
-    const auto& s = st(f);
-    RunMemoryInputs in;
+    const WindowState& s = f;
+    control::RunMemoryInputs in;
     in.sizing = resultArraySizingInputs(f);
     in.held = heldArrays(s);
     in.threads = parallel::threadCount();
     const bool disperse = f.values().sizes == settings::Sizes::Disperse;
     const double samples = disperse ? runValue(f, &settings::WindowValues::sizeCount) : 1.0;
     // A Lee diagram's steps run ahead on the workers; the window takes each as it comes.
-    in.seriesAtOnce = seriesAtOnceOf(s.WavelengthCount, samples, kinds::isLeeDiagram(s.GraphType), in.threads);
+    in.seriesAtOnce = control::seriesAtOnceOf(s.WavelengthCount, samples, kinds::isLeeDiagram(s.GraphType), in.threads);
     in.bandFirst = s.TimeIndexFirst;
     in.bandLast = s.TimeIndexLast;
-    in.impulseOnEngine = kinds::isImpulseResponse(s.GraphType) && impulseResponseOnEngine(f);
+    in.impulseOnEngine = kinds::isImpulseResponse(s.GraphType) && control::impulseResponseOnEngine(f);
     // A panel is at most a third of the window wide; the drawing keeps a cell per pixel column.
     in.drawnColumns = static_cast<std::int64_t>(tk::windowWidth(f) / tk::kTwipsPerPixel / 3) + 2;
     return in;
 }
 
 // What the refusal asks of a size that fits, and the box that holds it.
-std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, double value)
+std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, control::RunSize size, double value)
 {
+    using control::RunSize;
     const auto ask = [&](const tk::Label& label, tk::Control& box) {
-        return std::pair{boxCaption(label) + ": " + qs(memoryAskText(size, value)), &box};
+        return std::pair{layout::boxCaption(label) + ": " + tk::qs(control::memoryAskText(size, value)), &box};
     };
     switch (size) {
     case RunSize::AngleStep:
@@ -89,26 +92,26 @@ std::optional<std::pair<QString, tk::Control*>> askFor(Form1& f, RunSize size, d
 
 } // namespace
 
-std::optional<std::pair<QString, tk::Control*>> memorySizeAsk(Form1& f, RunSize size, double value)
+std::optional<std::pair<QString, tk::Control*>> memorySizeAsk(Form1& f, control::RunSize size, double value)
 {
     return askFor(f, size, value);
 }
 
-std::optional<Refusal> memoryRefusal(Form1& f)
+std::optional<control::Refusal> runMemoryRefusal(Form1& f)
 {
-    const auto& s = st(f);
+    const WindowState& s = f;
     if (s.CalculationRunning || s.LoadingFile != 0)
         return std::nullopt;
-    const RunMemoryInputs in = runMemoryInputs(f);
+    const control::RunMemoryInputs in = runMemoryInputs(f);
     const auto room = memory_limits::roomLeftHere(in.held.total());
     if (!room)
         return std::nullopt;
-    const auto shortfall = memoryShortfall(in, *room);
+    const auto shortfall = control::memoryShortfall(in, *room);
     if (!shortfall)
         return std::nullopt;
-    Refusal r;
+    control::Refusal r;
     r.title = "Not enough memory";
-    r.prompt = qs(memoryNeedText(*shortfall));
+    r.prompt = tk::qs(control::memoryNeedText(*shortfall));
     // The box of the main size is named and marked; the other size that would do alone follows.
     std::vector<std::pair<QString, tk::Control*>> asks;
     for (const auto& [size, value] : shortfall->fits)
@@ -124,5 +127,3 @@ std::optional<Refusal> memoryRefusal(Form1& f)
         r.prompt += "\rOr " + asks.back().first + ".";
     return r;
 }
-
-} // namespace control

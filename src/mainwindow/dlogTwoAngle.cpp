@@ -1,4 +1,4 @@
-#include "control/dlogTwoAngle.h"
+#include "mainwindow/dlogTwoAngle.h"
 
 #include "mainwindow/form1.h"
 #include "mainwindow/layout.h"

@@ -4,20 +4,19 @@
 
 #include <utility>
 
-#include "control/form_access.h"
-#include "control/held_progress.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/held_progress.h"
 #include "mainwindow/controls/progress_controls.h"
-
-using namespace control;
+#include "platform/text_conversion.h"
 
 namespace {
 
 // The step of the progress display that the window's counters give now; s.ProgressPercent
 // moves with it.
-ProgressStep progressNow(Form1& f)
+control::ProgressStep progressNow(Form1& f)
 {
-    auto& s = st(f);
-    ProgressCounters c;
+    WindowState& s = f;
+    control::ProgressCounters c;
     c.graphType = s.GraphType;
     c.calcMethod = s.CalcMethod;
     c.sizeDistribution = f.values().sizes == settings::Sizes::Disperse;
@@ -35,18 +34,18 @@ ProgressStep progressNow(Form1& f)
     c.wavelengthCount = s.WavelengthCount;
     c.previousPercent = s.ProgressPercent;
     c.shownPercent = s.ProgressShown;
-    const ProgressStep p = progressStep(c);
+    const control::ProgressStep p = control::progressStep(c);
     if (p.computed)
         s.ProgressPercent = p.percent;
     return p;
 }
 
-void drawProgress(Form1& f, const ProgressStep& p)
+void drawProgress(Form1& f, const control::ProgressStep& p)
 {
-    auto& canvas = surface(f);
-    canvas.setForeColor(kProgressBarColour);
-    txtProgress(f).setText(qs(p.text));
-    canvas.fillBox(kProgressBarLeft, kProgressBarTop, p.barRight, kProgressBarBottom);
+    auto& canvas = f.surface();
+    canvas.setForeColor(control::kProgressBarColour);
+    txtProgress(f).setText(tk::qs(p.text));
+    canvas.fillBox(control::kProgressBarLeft, control::kProgressBarTop, p.barRight, control::kProgressBarBottom);
     canvas.setForeColor(tk::kBlack);
 }
 
@@ -54,19 +53,19 @@ void drawProgress(Form1& f, const ProgressStep& p)
 
 void Progress(Form1& f)
 {
-    const ProgressStep p = progressNow(f);
+    const control::ProgressStep p = progressNow(f);
     if (!p.computed || !p.redraw)
         return;
     drawProgress(f, p);
-    st(f).ProgressShown = p.shown;
+    f.ProgressShown = p.shown;
 }
 
 void HeldProgress::step(Form1& f)
 {
-    ProgressStep p = progressNow(f);
+    control::ProgressStep p = progressNow(f);
     if (!p.computed || !p.redraw)
         return;
-    st(f).ProgressShown = p.shown;
+    f.ProgressShown = p.shown;
     held_ = std::move(p);
 }
 

@@ -2,7 +2,7 @@
 // commands are disabled, so that Stop is the one command that acts on a run. Unlocking gives the
 // controls back as the window's one layout step lays them out for the choices.
 #include "control/commands.h"
-#include "control/form_access.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/apply_layout.h"
 #include "mainwindow/command_offer.h"
 #include "mainwindow/run_display.h"
@@ -30,10 +30,6 @@
 #include "mainwindow/controls/txtXmax.h"
 #include "mainwindow/controls/txtXmin.h"
 
-using kinds::GraphFamily;
-
-using namespace control;
-
 void LockON(Form1& f)
 {
     tk::setMousePointer(tk::MousePointer::Hourglass);
@@ -46,7 +42,7 @@ void LockON(Form1& f)
 
 void LockOFF(Form1& f)
 {
-    const auto& s = st(f);
+    const WindowState& s = f;
     auto colour = [](tk::Colour colour, std::initializer_list<tk::Control*> controls) {
         for (tk::Control* c : controls)
             c->setBackColor(colour);
