@@ -116,6 +116,14 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         // The convergence graph by a method without a series is refused here, as the window refuses it.
         {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
          std::nullopt},
+        // Too many points of a graph against a variable, refused once the checks after it have
+        // spoken; an index the look-up cannot give at the run's wavelength, refused in its words.
+        {{"Intensity v. refractive index", "xmin, 1.1", "xmax, 1.5", "xstep, 0.00001", "run"}, std::nullopt},
+        {{"Map: angle v. RI of sphere", "Wavelength, 3000", "Scattered power v. wavelength", "run"}, std::nullopt},
+        // The impulse response's pulse formed about the carrier before, with none about the one
+        // typed since: the window computes the pulse its dialog formed.
+        {{"RIreal, 1.5", "RIimag, 0", "Impulse response", "Wavelength, 50", "run"},
+         "the script's run 1 asks for an impulse response's pulse formed about another carrier, which runs in the window"},
     };
     expectReasons(cases);
 }
@@ -206,14 +214,6 @@ TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
         {{"RIimag, 0", "Young mod", "Top hat", "run", "Mie", "run"}, std::nullopt},
         {{"Top hat", "run"}, std::nullopt},
         {{"Debye", "Top hat", "run"}, std::nullopt},
-        // Too many points of a graph against a variable, refused once the checks after it have
-        // spoken; an index the look-up cannot give at the run's wavelength, refused in its words.
-        {{"Intensity v. refractive index", "xmin, 1.1", "xmax, 1.5", "xstep, 0.00001", "run"}, std::nullopt},
-        {{"Map: angle v. RI of sphere", "Wavelength, 3000", "Scattered power v. wavelength", "run"}, std::nullopt},
-        // The impulse response's pulse formed about the carrier before, with none about the one
-        // typed since: the window computes the pulse its dialog formed.
-        {{"RIreal, 1.5", "RIimag, 0", "Impulse response", "Wavelength, 50", "run"},
-         "the script's run 1 asks for an impulse response's pulse formed about another carrier, which runs in the window"},
     };
     expectReasons(cases);
 }
