@@ -220,15 +220,18 @@ TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
 
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.
 // Every method a script can name has its records held against the window's (the scripts of
-// tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to.
+// tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to but
+// those chosen in the window's list before its Batch file there
+// (`RunnerAgainstWindow.TheListsOtherMethodsChosenBeforeTheBatch`).
 TEST(BatchWithoutWindow, TakesEveryMethodAScriptCanName)
 {
+    const std::set<kinds::Method> chosenInTheList{kinds::Method::YoungAiry, kinds::Method::SurfaceWave};
     for (std::int16_t code = kinds::codeOf(kinds::Method::Mie); code <= kinds::codeOf(kinds::Method::Inhomogeneous); ++code) {
         const kinds::Method m = *kinds::methodOfCode(code);
         const std::string name(kinds::rowOf(m).name);
         TextFileReader in = TextFileReader::fromBytes(scriptText({name}));
         const bool named = std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
-        EXPECT_EQ(batch::recordHeldAgainstWindow(m), named) << name;
+        EXPECT_EQ(batch::recordHeldAgainstWindow(m), named || chosenInTheList.contains(m)) << name;
     }
 }
 
