@@ -1114,16 +1114,7 @@ TEST_F(RefusedAlike, ARefusalThatWaitsAndAQuietLookUpAlike)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BothRan b = runBoth(c.name, c.items);
-        EXPECT_EQ(b.windowStatus, 1) << b.windowErr;
-        EXPECT_EQ(b.runnerStatus, b.windowStatus) << b.runnerErr;
-        EXPECT_EQ(batchSaid(b.runnerErr), batchSaid(b.windowErr));
-        std::vector<std::string> said;
-        for (const std::string& l : c.said)
-            said.push_back(b.file + ":" + l);
-        EXPECT_EQ(runLines(b.runnerErr, b.file), said) << b.runnerErr;
-        EXPECT_NE(b.windowRecords.find("Graph type:"), std::string::npos) << b.windowErr;
-        EXPECT_TRUE(b.runnerRecords == b.windowRecords);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
     }
 }
 
