@@ -135,6 +135,8 @@ bool recordHeldAgainstWindow(kinds::Method m)
     case M::Descartes:
     case M::Young:
     case M::YoungMod:
+    case M::YoungAiry:
+    case M::SurfaceWave:
     case M::CoatedSphere:
     case M::Inhomogeneous:
         return true;

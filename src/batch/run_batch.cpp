@@ -93,15 +93,6 @@ std::optional<std::string> profileRefusal(const ScriptState& s, const engine::Re
     return file + ":" + std::to_string(runLine) + ": " + reason + run;
 }
 
-// The wavelength box gives no index on a map (the map over the medium's index too) or an impulse
-// response, whose wavelength no check of the window's judges before the run (it judges a
-// curve's): the window's road refuses the run in the engine's words, and so is it refused here.
-bool indexRefusedAlike(const ScriptState& s, const engine::RequestOf& r)
-{
-    const kinds::GraphFamily family = kinds::rowOf(s.side().graph).family;
-    return r.setting == "lambda" && (kinds::isMap(family) || kinds::isImpulseResponse(family));
-}
-
 } // namespace
 
 namespace {
@@ -126,7 +117,7 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         // (the light turned back to the plane wave), an imaginary part typed below 0, a graph of
         // efficiencies without a method that computes them (the method set to Mie), or a box the
         // window's New plot refuses: the run is refused here, naming the keyword that wrote the box.
-        if (s.pulseRefusal() || s.beamMethodRefusal() || s.imaginaryPartRefusal() || s.secondParameterRefusal() ||
+        if (s.pulseRefusal() || s.layeredGraphRefusal() || s.beamMethodRefusal() || s.imaginaryPartRefusal() || s.secondParameterRefusal() ||
             s.graphMethodRefusal() || s.judgeEntries())
             return true;
         // The window's later checks: a run they refuse is refused here with the window's words,
@@ -141,18 +132,20 @@ std::optional<std::string> reasonOfRuns(ScriptState& s, const files::BatchScript
         if (s.uncoveredBoxRefusal())
             return true;
         const engine::RequestOf r = engine::requestOf(s.settings(), s.indexData());
-        // The inhomogeneous sphere's dialog holds layers it cannot form, or the ray-order box an
-        // order the selection refuses: the run is refused here, with the keyword that wrote the
-        // layers, or in the selection's words.
-        if (profileRefusal(s, r, {}, 0) || (!r.request && r.setting == "rays"))
-            return true;
-        // (The warnings that go with an index are said on the run's line, and the run computed.)
-        if (!r.request && indexRefusedAlike(s, r))
-            return true;
-        if (!r.request) {
-            why = whose + " run " + std::to_string(run + 1) + " has a refractive index the window reports on";
+        // A request the settings cannot form is refused here in the window's words: layers the
+        // inhomogeneous sphere's dialog cannot form (naming the keyword that wrote them), an order
+        // the ray-order selection refuses, an index the look-up cannot give at the run's
+        // wavelength (the warnings that go with an index are said on the run's line, and the run
+        // computed).
+        // (The impulse response's pulse formed before its carrier was typed anew, about which no
+        // pulse has a band: the window computes the pulse its dialog formed, which a request of
+        // the box's carrier does not hold.)
+        if (!r.request && r.setting == "impulse") {
+            why = runAsked(whose, run, "an impulse response's pulse formed about another carrier");
             return false;
         }
+        if (!r.request)
+            return true;
         // A beam the window's steps before its sums cannot take is refused here with their words;
         // their warnings are said and the run computed.
         if (beamStepsSay(s, *r.request).refusal)
@@ -253,11 +246,14 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
     for (const std::string& note : s.takeRunNotes())
         say(where + note);
     // The window's first checks of a run: an impulse response without a pulse refused, before
-    // anything is corrected; a shaped beam for a method or graph without its sums refused, the
+    // anything is corrected; a coated or an inhomogeneous sphere on a graph it has no calculation
+    // for refused; a shaped beam for a method or graph without its sums refused, the
     // light turned back to the plane wave; an imaginary part below 0 refused, the box set to 0; the
     // second parameter of a map or an impulse response refused; a graph of efficiencies without a
     // method that computes them refused, the method set to Mie.
     std::optional<std::string> refusal = s.pulseRefusal();
+    if (!refusal)
+        refusal = s.layeredGraphRefusal();
     if (!refusal)
         refusal = s.beamMethodRefusal();
     if (!refusal)
@@ -270,9 +266,10 @@ std::optional<engine::RunRequest> checkedRequest(ScriptState& s, const std::stri
         refusal = s.judgeEntries();
     if (!refusal) {
         const ScriptState::CheckSays says = s.checksSay();
-        for (const ScriptState::CheckSays::Message& warning : says.warnings)
-            say(where + warning.text);
-        refusal = says.refusal;
+        for (const ScriptState::CheckSays::Message& m : says.said)
+            say(where + m.text);
+        if (says.refusal)
+            return std::nullopt;
     }
     if (!refusal)
         refusal = s.uncoveredBoxRefusal();

@@ -75,14 +75,14 @@ public:
         v.sphereIndex = settings::SphereIndex::IAPWS;
         s_.side_.sphereTyped = false;
         s_.side_.sphereMaterial = refractive::kSphereNames.water;
-        s_.lookUpIndices();
+        s_.lambdaChanged();
     }
     void vacuumMedium() override
     {
         s_.settings_.window.mediumIndex = settings::MediumIndex::Vacuum;
         s_.side_.mediumTyped = false;
         s_.side_.mediumName = refractive::kMediumNames.vacuum;
-        s_.lookUpIndices();
+        s_.lambdaChanged();
     }
     void fixedSphereIndex() override
     {
@@ -522,6 +522,15 @@ std::optional<std::string> ScriptState::graphMethodRefusal()
     return input_rules::terminalLine(v->prompt);
 }
 
+std::optional<std::string> ScriptState::layeredGraphRefusal() const
+{
+    const input_rules::Inputs in = ruleInputs();
+    input_rules::Verdict v = input_rules::layeredSphereMap(in);
+    if (!v)
+        v = input_rules::coatedGraph(in);
+    return v ? std::optional<std::string>(input_rules::terminalLine(v->prompt)) : std::nullopt;
+}
+
 std::optional<std::string> ScriptState::beamMethodRefusal()
 {
     const input_rules::Inputs in = ruleInputs();
@@ -615,10 +624,8 @@ void ScriptState::redrawChecks()
     const CheckSays says = checksSay();
     if (says.windowActs)
         return inTheWindow();
-    for (const CheckSays::Message& m : says.warnings)
+    for (const CheckSays::Message& m : says.said)
         notes_.push_back(asideLine(m.title, m.text));
-    if (says.refusal)
-        notes_.push_back(asideLine(says.refusalTitle, *says.refusal));
 }
 
 std::string ScriptState::boxNamed(input_rules::Field field) const
@@ -680,15 +687,21 @@ ScriptState::CheckSays ScriptState::checksSay() const
             return false;
         // The pulse dialog that a pulse's band beyond an index's band opens, its carrier marked,
         // changes no value: the run is refused, here as there.
-        says.windowActs = rule == corrects || v->severity != input_rules::Severity::Refuse ||
+        const bool later = v->severity == input_rules::Severity::RefuseLater;
+        says.windowActs = says.windowActs || rule == corrects ||
+                          (v->severity != input_rules::Severity::Refuse && !later) ||
                           (v->opens != input_rules::Opens::Nothing && v->opens != input_rules::Opens::PulseDialog);
         const std::string caption = v->marks.empty() ? std::string() : captionOf(v->marks.front());
         says.refusal = input_rules::terminalLine(v->marks.empty() ? v->prompt : input_rules::withAcceptance(v->prompt, caption, v->accepts));
         says.refusalTitle = v->title;
+        says.said.push_back({says.refusalTitle, *says.refusal});
         // A box whose caption the layout does not give is named by the window alone.
         if (!v->accepts.empty() && caption.empty())
             says.windowActs = true;
-        return true;
+        // A refusal that waits for the checks after it (too many points of a graph against a
+        // variable): they still speak, their warnings said after it, and the run is refused
+        // when they are over.
+        return !later;
     };
     // The x range of a graph against wavelength (an impulse response's pulse band) beyond the
     // band of the index's formula or table, before the step, as New plot judges it.
@@ -714,6 +727,7 @@ ScriptState::CheckSays ScriptState::checksSay() const
     // answer is No, and the run is refused.
     if ((says.refusal = realIndexQuestion())) {
         says.refusalTitle = input_rules::kRealIndexTitle;
+        says.said.push_back({says.refusalTitle, *says.refusal});
         return says;
     }
     // The ray methods' own settings: an Airy order below 2 or without a rainbow, a diffraction
@@ -725,7 +739,7 @@ ScriptState::CheckSays ScriptState::checksSay() const
             return says;
     // A warning only: the run is computed, and the checks after it still speak.
     if (const input_rules::Verdict v = input_rules::rayleighWarning(in))
-        says.warnings.push_back({v->title, input_rules::terminalLine(v->prompt)});
+        says.said.push_back({v->title, input_rules::terminalLine(v->prompt)});
     for (const Rule rule : {Rule{input_rules::angleRange}, corrects, Rule{input_rules::amplitudeLimits}})
         if (speaks(rule))
             return says;
@@ -1017,8 +1031,10 @@ void ScriptState::typeLayerIndex(int layer, bool imaginary, const std::string& t
     side_.coated = layered::withTypedLayerIndex(side_.coated, layer, imaginary, text);
 }
 
-// The wavelength box changed: the indices are looked up at the new wavelength, unless the
-// sphere's source gives none there (the box turns red) or several wavelengths are computed.
+// The wavelength box changed, or a source of the indices was chosen (the window's menus
+// recompute through the box's change): the indices are looked up at the box's wavelength, unless
+// the sphere's source gives none there (the box turns red, and nothing is said) or several
+// wavelengths are computed.
 void ScriptState::lambdaChanged()
 {
     const double w = textValue(settings_.window.lambda);
@@ -1317,7 +1333,7 @@ void ScriptState::profileSources(kinds::Method previous)
             side_.mediumName = s.mediumName;
             side_.sphereTyped = s.sphereTyped;
             side_.mediumTyped = s.mediumTyped;
-            lookUpIndices();
+            lambdaChanged();
             return;
         }
         if (g.sphereFixedAgain)

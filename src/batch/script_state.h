@@ -116,6 +116,11 @@ public:
     // Then a graph of efficiencies with a method that computes none: the run is refused and the
     // method list set to Mie, as the window's check sets it, so the runs after it compute.
     std::optional<std::string> graphMethodRefusal();
+    // Right after the pulse, the window's first checks: a coated or an inhomogeneous sphere on a
+    // graph it has no calculation for (a map, the efficiencies' impulse response ...) refuses the
+    // run in the window's words, before any request is formed (a pulse left without a band by
+    // its cut-off says so when the request is formed, after this).
+    std::optional<std::string> layeredGraphRefusal() const;
     // Before those, after the pulse: a shaped beam for a method or a graph that does not take it
     // (a top hat for another method than Young mod, or off a graph against scattering angle; a
     // Gaussian beam for a method without its sums). The run is refused in the window's words and
@@ -143,15 +148,17 @@ public:
     // against a variable, the Rayleigh approximation's warning, the angle range, the amplitude
     // limits), in New plot's order: the warnings said before the first that refuses, and what
     // that one says, as the window's terminal line says it (the prompt's lines joined, a box
-    // named by its caption). `windowActs` where the window does more than refuse the run (a
-    // correction of a box, a dialog, a refusal that waits for the checks after it): the script
-    // runs there.
+    // named by its caption); a refusal that waits for the checks after it (too many points of a
+    // graph against a variable) is said, then theirs. `windowActs` where the window does more
+    // than refuse the run (a correction of a box, a dialog): the script runs there.
     struct CheckSays {
         // A message as the window's box has it: its title and its terminal line.
         struct Message {
             std::string title, text;
         };
-        std::vector<Message> warnings;  // said; the run goes on
+        // Every message in the window's order: the warnings, the refusal among them (the last,
+        // unless it waits for the checks after it).
+        std::vector<Message> said;
         std::optional<std::string> refusal;
         std::string refusalTitle;  // of the refusal's message box (or question)
         bool windowActs = false;

@@ -1074,3 +1074,48 @@ TEST_F(RefusedAlike, AGraphChosenAfterARunIsCheckedAlike)
 }
 
 } // namespace
+
+namespace {
+
+// Checks of a run that the window judges, then goes on judging before it refuses the run, and
+// a look-up of the indices that the window makes with no word. Both front ends say the same lines
+// in the same order, end alike and write the same records; none of these scripts needs the window.
+TEST_F(RefusedAlike, ARefusalThatWaitsAndAQuietLookUpAlike)
+{
+    const std::string tooFine = "Increase the step size or reduce the maximum/minimum range";
+    const std::string undefined = "The refractive index of the sphere is undefined at the wavelength 3000 um: the "
+                                  "formula of water (IAPWS) holds from 0.2 to 2 um. Change the wavelength box, or choose "
+                                  "another source of the sphere's index in the menu Advanced > Refractive index > "
+                                  "Sphere.";
+    const struct {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> said;  // the run lines, after "FILE:"
+    } cases[] = {
+        // Too many points of a graph against a variable: refused once the checks after it have
+        // spoken; the next run, a coarser step, computes.
+        {"fine", {"Intensity v. refractive index", "xmin, 1.1", "xmax, 1.5", "xstep, 0.00001", "run", "xstep, 0.01", "run"},
+         {"6: " + tooFine}},
+        {"fine radius", {"Gaussian w0, 2", "Monodisperse", "Central beam", "Intensity v. refractive index", "diameter, 2",
+                         "Particle radius, 10", "run", "gaussian z0, 2", "xmax, 3000", "run", "run"},
+         {"11: " + tooFine, "12: " + tooFine}},
+        // The map over the sphere's index gives the sphere's source back to the water's formula when
+        // another graph is chosen: a wavelength box beyond its band turns red there, with no word,
+        // and the run is refused in the look-up's words on its line.
+        {"given back", {"Map: angle v. RI of sphere", "Wavelength, 3000", "Scattered power v. wavelength", "run",
+                        "Wavelength, 0.5", "Intensity v. radius", "run"},
+         {"5: " + undefined}},
+        // A coated sphere on a graph it has no calculation for is refused before its pulse, left
+        // with no band by its carrier, refuses it; the method changed, the next run computes.
+        {"coated pulse", {"Wavelength, 100", "Coated sphere", "Qext/Qsca/Qabs impulse response", "run", "Mie",
+                          "Wavelength, 0.65", "Qext/Qsca/Qabs v. radius", "run"},
+         {"5: Cut-off of -30dB is too low for this pulse shape",
+          "5: Coated sphere calculations are not available for graph type Qext/Qsca/Qabs impulse response"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefusedSaying(runBoth(c.name, c.items), c.said);
+    }
+}
+
+} // namespace

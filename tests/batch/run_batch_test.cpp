@@ -116,6 +116,14 @@ TEST(BatchWithoutWindow, TakesTheScriptsWhoseEveryRunTheEngineComputes)
         // The convergence graph by a method without a series is refused here, as the window refuses it.
         {{"Convergence", "Diffraction", "run", "Descartes", "run", "Young", "run", "Young mod", "run", "Mie", "run"},
          std::nullopt},
+        // Too many points of a graph against a variable, refused once the checks after it have
+        // spoken; an index the look-up cannot give at the run's wavelength, refused in its words.
+        {{"Intensity v. refractive index", "xmin, 1.1", "xmax, 1.5", "xstep, 0.00001", "run"}, std::nullopt},
+        {{"Map: angle v. RI of sphere", "Wavelength, 3000", "Scattered power v. wavelength", "run"}, std::nullopt},
+        // The impulse response's pulse formed about the carrier before, with none about the one
+        // typed since: the window computes the pulse its dialog formed.
+        {{"RIreal, 1.5", "RIimag, 0", "Impulse response", "Wavelength, 50", "run"},
+         "the script's run 1 asks for an impulse response's pulse formed about another carrier, which runs in the window"},
     };
     expectReasons(cases);
 }
@@ -212,15 +220,18 @@ TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
 
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.
 // Every method a script can name has its records held against the window's (the scripts of
-// tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to.
+// tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to but
+// those chosen in the window's list before its Batch file there
+// (`RunnerAgainstWindow.TheListsOtherMethodsChosenBeforeTheBatch`).
 TEST(BatchWithoutWindow, TakesEveryMethodAScriptCanName)
 {
+    const std::set<kinds::Method> chosenInTheList{kinds::Method::YoungAiry, kinds::Method::SurfaceWave};
     for (std::int16_t code = kinds::codeOf(kinds::Method::Mie); code <= kinds::codeOf(kinds::Method::Inhomogeneous); ++code) {
         const kinds::Method m = *kinds::methodOfCode(code);
         const std::string name(kinds::rowOf(m).name);
         TextFileReader in = TextFileReader::fromBytes(scriptText({name}));
         const bool named = std::holds_alternative<files::BatchScript>(files::readBatchScript(in, files::BatchHeader::Required));
-        EXPECT_EQ(batch::recordHeldAgainstWindow(m), named) << name;
+        EXPECT_EQ(batch::recordHeldAgainstWindow(m), named || chosenInTheList.contains(m)) << name;
     }
 }
 

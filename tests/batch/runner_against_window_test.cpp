@@ -26,6 +26,7 @@
 #include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/keyed_menu.h"
 #include "mainwindow/controls/mnuMieDebye.h"
+#include "mainwindow/controls/cboType.h"
 #include "mainwindow/controls/mnuInvWavelength.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
@@ -138,13 +139,16 @@ protected:
     // The runner's records of the script of `bytes` from a state whose menus hold `chosen`'s
     // changes (a start no keyword reaches): each run checked, computed and recorded as the runner
     // does it; `refusals` runs the engine refuses, as the runner does, with no record.
+    // `method`: an entry of the method list chosen before the script, as the list chooses it.
     std::string runnerFromMenus(const std::string& bytes, const std::function<void(settings::Settings&)>& chosen,
-                                int refusals = 0)
+                                int refusals = 0, const std::string& method = {})
     {
         batch::ScriptState s;
         settings::Settings menus = s.settings();
         chosen(menus);
         s.chooseInMenus(menus);
+        if (!method.empty())
+            s.perform({files::BatchKeyword::Method, method});
         const fs::path file = dir_ / "runner" / "menus.mut";
         {
             TextFileWriter out(file.string());
@@ -182,7 +186,7 @@ protected:
     // `inOrder` the further dialogs its runs show, as `window` takes them.
     void compareFromMenus(const std::vector<std::string>& items, const std::function<void(Form1&)>& windowMenus,
                           const std::function<void(settings::Settings&)>& runnerMenus, int pulseDialogs = 0,
-                          const std::vector<QString>& inOrder = {})
+                          const std::vector<QString>& inOrder = {}, const std::string& method = {})
     {
         const std::string bytes = scriptText(items);
         const fs::path file = dir_ / "s.min";
@@ -190,7 +194,7 @@ protected:
         FixedDateClock date("01-01-2000 00:00:00");
         ScopedClock clock(date);
         const std::string windowRecords = window(file, 0, pulseDialogs, inOrder, windowMenus);
-        const std::string runnerRecords = runnerFromMenus(bytes, runnerMenus);
+        const std::string runnerRecords = runnerFromMenus(bytes, runnerMenus, 0, method);
         EXPECT_FALSE(windowRecords.empty());
         EXPECT_TRUE(windowRecords == runnerRecords) << "window:\n"
                                                     << windowRecords.substr(0, 700) << "\nrunner:\n"
@@ -1299,6 +1303,29 @@ TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersInABeamUnderEitherConvergenc
     for (const bool anglesByM : {true, false}) {
         SCOPED_TRACE(anglesByM ? "Angle v M" : "L v M");
         compareUnderConvergenceMap(items, anglesByM);
+    }
+}
+
+} // namespace runner_window
+
+namespace runner_window {
+
+// The methods of the window's list that no keyword names, chosen in the list before the batch:
+// the runner's records from a state whose method the same entry chose are the window's Batch
+// file's, byte for byte, on the angle graph (the orders of the ray-order box) and on a scan.
+TEST_F(RunnerAgainstWindow, TheListsOtherMethodsChosenBeforeTheBatch)
+{
+    for (const char* method : {"Young + Airy", "Surface wave"}) {
+        SCOPED_TRACE(method);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus({"P, 2", "Radius, 20", "xmin, 130", "xmax, 150", "run", "Radius, 50", "run",
+                          "Intensity v. radius", "xmin, 20", "xmax, 21", "xstep, 0.05", "Angle, 140", "run"},
+                         [method](Form1& f) { cboType(f).userSelect(cboType(f).items().indexOf(method)); },
+                         [](settings::Settings&) {}, 0, {}, method);
+        // The window computed by the method chosen: its records name it.
+        EXPECT_NE(bytesOf(dir_ / "window.mut").find(std::string("Calculation Method:         ") + method),
+                  std::string::npos)
+            << bytesOf(dir_ / "window.mut").substr(0, 400);
     }
 }
 
