@@ -587,15 +587,11 @@ std::optional<engine::RunRequest> mapRequestOnEngine(Form1& f)
     engine::RequestOf r = runRequestOf(f);
     if (!r.request || !engine::covers(*r.request))
         return std::nullopt;
-    // Against wavelength a look-up of a test's standing in RefRel's place keeps the map on the
-    // window's own road, which looks each column's indices up there. (What the index models say at
-    // the columns is the request's, said before the engine's run: `sayLightIndexWarnings`; an
-    // index, or a coated sphere's medium, refused at a column is the engine's refusal there.)
-    const bool alongWavelength = kinds::axesOf(r.request->graph).x == kinds::XTitle::Wavelength;
-    if (alongWavelength && !lookUpIsRefRel())
-        return std::nullopt;
-    // So does such a look-up for a sphere of layers, which looks its layers up at each column, as
-    // the scans' points do.
+    // (Against wavelength what the index models say at the columns is the request's, said before
+    // the engine's run: `sayLightIndexWarnings`; an index, or a coated sphere's medium, refused at a
+    // column is the engine's refusal there.) A look-up of a test's standing in RefRel's place keeps
+    // a sphere of layers on the window's own road, which looks its layers up at each column, as the
+    // scans' points do.
     if (kinds::isLayeredSphere(r.request->method) && !lookUpIsRefRel())
         return std::nullopt;
     return std::move(r.request);

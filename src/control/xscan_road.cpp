@@ -841,20 +841,24 @@ bool scanOnEngine(Form1& f, Scan& scan)
 // band the pulse dialog set up and the responses: the window keeps the spectra where its exports
 // read them and the responses where its impulse-response window draws them, and the last sample is
 // set up on the window thread once more, as after its own road. A stopped run keeps nothing (part
-// of a band is no spectrum). False when the engine does not compute it: the window's own road
-// then does, under the same conditions as the other scans, or where the request's band is not the
-// one the dialog set up or the index models have something to say in it.
+// of a band is no spectrum). What the index models say at the samples' wavelengths is said before
+// the run, in sample order, as the window's own road said each at its sample's look-up; the last
+// sample's look-up afterwards says nothing again. False when the engine does not compute it: the
+// window's own road then does, under the same conditions as the other scans, or where the request's
+// band is not the one the dialog set up.
 bool efficiencyImpulseOnEngine(Form1& f, Scan& scan)
 {
     auto& s = st(f);
     const std::optional<engine::RequestOf> r = coveredScanRequest(f);
-    if (!r || !r->request->indexWarnings.empty())
+    if (!r)
         return false;
     const engine::RunRequest& request = *r->request;
     const engine::PulseSpectrum pulse = engine::pulseSpectrum(request.impulse);
     if (request.impulse.n != s.FFTPoints || pulse.band.first != s.FirstPointIndex ||
         pulse.band.last != s.LastPointIndex)
         return false;
+    sayLightIndexWarnings(request);
+    const IndexWarningsSaid said;
     const engine::RunResult result = runOnEngine(f, request);
     if (result.outcome == engine::Outcome::Refused)
         tk::MsgBox(qs(result.reason), tk::OkOnly, qs(result.title));

@@ -976,6 +976,32 @@ TEST(BatchWithoutWindow, JudgesTheSellmeierRangeOfALeeDiagramAtTheWavelengthsOfI
     }
 }
 
+// The efficiencies' response in time of BK7 with the pulse about 1.6 um: the samples of its band
+// past 2.5 um are beyond the glass's range. The batch says the range's warning once for each such
+// sample on the run's line, each sample has the formula's index, and the engine computes the run.
+TEST(BatchWithoutWindow, SaysTheSellmeierRangeAtEachSampleOfTheEfficienciesResponseBeyondItAndComputes)
+{
+    batch::ScriptState s;
+    const Checked checked = checkRun(s, {"Wavelength, 1.6", "Radius, 1", "Qext/Qsca/Qabs impulse response"});
+    ASSERT_TRUE(checked.request);
+    const engine::RunRequest& r = *checked.request;
+    ASSERT_EQ(r.sphere.index.size(), r.light.wavelengths.size());
+    std::size_t past = 0;
+    for (std::size_t i = 0; i < r.light.wavelengths.size(); ++i) {
+        past += r.light.wavelengths[i] > 2.5;
+        EXPECT_NEAR(r.sphere.index[i].n, bk7Index(r.light.wavelengths[i]), 5e-8) << i;
+    }
+    ASSERT_GT(past, 0u);
+    ASSERT_LT(past, r.light.wavelengths.size());
+    EXPECT_EQ(checked.said.size(), past);
+    for (const std::string& line : checked.said)
+        EXPECT_EQ(line.rfind("s.min:9: " + kBeyondRange, 0), 0u) << line;
+    EXPECT_TRUE(engine::covers(r));
+    const engine::RunResult run = engine::run(r);
+    ASSERT_TRUE(run.complete()) << run.reason;
+    EXPECT_FALSE(run.efficiencyImpulse.extinction.empty());
+}
+
 // A script's run lines ("FILE:LINE: ..."), the line and the words after the file's name.
 std::vector<std::string> runLinesOf(const Ran& ran)
 {

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "control/commands.h"
+#include "engine/engine.h"
 #include "control/engine_front.h"
 #include "control/services.h"
 #include "control/xscan_points.h"
@@ -383,23 +385,47 @@ TEST_F(XScanRoad, PowerGraphComparesMieAndDebyeAtEveryAngleOfItsWindow)
     EXPECT_TRUE(closeTo(w.IntensityPara[350], unpol[350] * 2 - perp[350], 1e-9));
 }
 
+// A glass by its Sellmeier formula (Schott BK7, its range widened to 20 um so that it warns of
+// nothing here) has no real index just below its formula's pole at 10.18 um, where n^2 < 0: a scan
+// from 9 to 10.1 um reaches wavelengths without an index. The run is refused before it starts with
+// the words the engine gives a request of the same choices built with no window, nothing is handed
+// to the engine, and the graph on show is kept.
 TEST_F(XScanRoad, AWavelengthWithoutAnIndexEndsTheScan)
 {
     Form1& w = *f;
     choose("Intensity v. wavelength");
-    // The models give no index from the 100th wavelength on: their message, and the run stops.
-    int lookups = 0;
-    control::services().RefRel = [&](Form1& g, double lambda) -> std::optional<double> {
-        if (++lookups < 100)
-            return RefRel(g, lambda);
-        g.RunState = 4;
-        return std::nullopt;
-    };
+    range("9000", "10100", "100");
+    auto& d = w.dialog<dlogRI_Formula>();
+    settings::SellmeierValues v;
+    v.lambdaMin = "0.3";
+    v.lambdaMax = "20";
+    d.bound.restore(v);
+    script().expectDialog("dlogRI_Formula", [&d](QWidget&) { d.OKButton.userClick(); });
+    mnuRI_Formula(w).userClick();
+    ASSERT_TRUE(script().pending().isEmpty());
+
+    settings::Settings s;
+    s.window.graph = "Intensity v. wavelength";
+    s.window.xmin = "9000";
+    s.window.xmax = "10100";
+    s.window.step = "100";
+    s.window.sphereIndex = settings::SphereIndex::Sellmeier;
+    s.sellmeier = v;
+    engine::IndexData data;
+    data.sphereMaterial = "Schott BK7";
+    const engine::RequestOf built = engine::requestOf(s, data);
+    ASSERT_FALSE(built.request) << "the request of the same choices was not refused";
+    ASSERT_NE(built.reason.find("no real refractive index"), std::string::npos) << built.reason;
+
+    std::optional<engine::RunRequest> handed;
+    control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
     const QImage shown = plotArea();
+    script().expectMessage(QString::fromStdString(built.title), QString::fromStdString(built.reason), tk::Ok);
     cmdNewPlot(*f).userClick();
-    EXPECT_EQ(lookups, 100);  // no wavelength after it was looked up
+    control::setEngineRequestHook({});
+    EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("\n").toStdString();
+    EXPECT_FALSE(handed) << "a run was handed to the engine";
     EXPECT_FALSE(w.CalculationRunning);
-    EXPECT_NE(w.RunState, 4);
     EXPECT_TRUE(plotArea() == shown) << "the graph on show is kept";
     EXPECT_FALSE(w.ResultsComplete) << "the arrays hold no result to save";
 }
@@ -617,32 +643,37 @@ TEST_F(XScanRoad, PointsAreTheSameBitsOnOneThreadAndOnFour)
     EXPECT_EQ(std::memcmp(&w.IntensityPerp[201], &onWindowThread, sizeof(double)), 0);
 }
 
-// The points the workers compute take their indices from the models without writing them to the
-// boxes; they are the indices the window's own look-up (RefRel at every point) gives, bit for bit,
-// and the boxes end on those of the last point either way.
-TEST_F(XScanRoad, PointsOnTheWorkersHaveTheIndicesOfTheWindowsLookUp)
+// The points of a scan over wavelength take their indices from the models without writing them to
+// the boxes at every point: the engine is handed at every point the indices the window's own look-up
+// (RefRel) gives there, bit for bit, and the boxes end on those of the last point, as that look-up
+// leaves them.
+TEST_F(XScanRoad, PointsHaveTheIndicesOfTheWindowsLookUp)
 {
     Form1& w = *f;
     choose("Intensity v. wavelength");
     range("400", "700", "1");
-    std::int32_t lookups = 0;
-    control::services().RefRel = [&lookups](Form1& g, double lambda) {
-        ++lookups;
-        return RefRel(g, lambda);
+    std::optional<engine::RunRequest> handed;
+    control::setEngineRequestHook([&handed](const engine::RunRequest& r) { handed = r; });
+    newPlot();
+    control::setEngineRequestHook({});
+    ASSERT_TRUE(handed) << "the scan was not handed to the engine";
+    const auto boxes = [&w] {
+        return txtRefractReal(w).text() + " " + txtRefractImag(w).text() + " " + txtRefractMedium(w).text();
     };
-    newPlot();
-    EXPECT_GE(lookups, w.LastPointIndex) << "a look-up in RefRel's place is asked at every point";
-    const ScanArrays everyPoint(w);
-    const QString boxes = txtRefractReal(w).text();
-    const double lastIndex = w.RelIndexRe;
-
-    control::resetServices();
-    newPlot();
-    const ScanArrays quiet(w);
-    ASSERT_EQ(quiet.values.size(), everyPoint.values.size());
-    EXPECT_EQ(std::memcmp(quiet.values.data(), everyPoint.values.data(), quiet.values.size() * sizeof(double)), 0);
-    EXPECT_EQ(txtRefractReal(w).text(), boxes);
-    EXPECT_EQ(w.RelIndexRe, lastIndex);
+    const auto indices = [&w] {
+        return std::vector<double>{w.RelIndexRe, w.RelIndexIm, w.RefractReal, w.RefractImag, w.RefractMedium};
+    };
+    const QString runBoxes = boxes();
+    const std::vector<double> runIndices = indices();
+    ASSERT_EQ(handed->light.wavelengths.size(), 301u);
+    ASSERT_EQ(handed->sphere.index.size(), 301u);
+    for (std::size_t k = 0; k < 301; ++k) {
+        ASSERT_TRUE(RefRel(w, handed->light.wavelengths[k])) << k;
+        ASSERT_EQ(handed->sphere.index[k], (engine::ComplexIndex{w.RefractReal, w.RefractImag})) << k;
+        ASSERT_EQ(handed->sphere.medium[k], w.RefractMedium) << k;
+    }
+    EXPECT_EQ(boxes(), runBoxes);
+    EXPECT_EQ(indices(), runIndices);
 }
 
 // ---- Display.

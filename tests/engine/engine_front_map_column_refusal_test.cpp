@@ -6,10 +6,7 @@
 // same choices typed into a settings value with no window, draws the three columns before the
 // refused one, each bit for bit the engine's map of those three wavelengths alone (a request built
 // with no window), and then says the refusal, naming the wavelength and the map's range; by the
-// Mie series, the Debye series' orders and an approximation method (diffraction). The window's own road (a look-up of its
-// own standing in the models' place keeps the map there) says the same words, the ray orders' and
-// the ray method's after the same columns; the Mie series' forms every column's series before
-// the first is summed, so it draws none.
+// Mie series, the Debye series' orders and an approximation method (diffraction).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -85,8 +82,7 @@ TEST_F(MapColumnRefusalFront, TheColumnsBeforeTheRefusedOneAreDrawnThenTheRefusa
 {
     const struct {
         const char* method;
-        std::size_t ownRoadDrew;  // the columns the window's own road draws before the refusal
-    } methods[] = {{"Debye", 3}, {"Diffraction", 3}, {"Mie", 0}};
+    } methods[] = {{"Debye"}, {"Diffraction"}, {"Mie"}};
     for (const auto& m : methods) {
         const std::string what = m.method;
         chooseTheMap(m.method);
@@ -106,13 +102,6 @@ TEST_F(MapColumnRefusalFront, TheColumnsBeforeTheRefusedOneAreDrawnThenTheRefusa
                                            << engine::describe(*built.request);
         expectPaintedMap(alone.map, false, what + " on the engine");
         EXPECT_EQ(f->MapColumnsKept, 3) << what;
-
-        // The window's own road: the same words, after the same columns where it draws any.
-        const std::optional<engine::RunRequest> own = onTheWindowsOwnRoad(
-            [&] { return newPlotRefusedAtTheFourthColumn(m.ownRoadDrew, what + " on the window's own road"); });
-        EXPECT_FALSE(own) << what << ": the window's own road handed the engine its map";
-        if (m.ownRoadDrew > 0)
-            expectPaintedMap(alone.map, false, what + " on the window's own road");
     }
 }
 

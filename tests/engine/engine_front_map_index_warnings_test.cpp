@@ -2,10 +2,11 @@
 // material fitted from 0.3 to 2.5 um, mapped from 250 to 350 nm. The window hands such a map to the
 // engine and says each column's warning as its own road says it (one message box per column below
 // the material's range, every one before the first column is drawn, none again once the map is
-// done), and paints the columns of its own road, bit for bit. The index at each column is held to
-// the material's published formula, written out here.
+// done), and paints the engine's columns of that request, bit for bit. The index at each column is
+// held to the material's published formula, written out here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <optional>
@@ -73,7 +74,7 @@ protected:
     }
 
     // New plot, each warning expected in its turn: the columns painted when each was shown, and
-    // the request handed to the engine (none on the window's own road).
+    // the request handed to the engine.
     std::optional<engine::RunRequest> runExpecting(int warnings, std::vector<std::size_t>& paintedAtWarning)
     {
         painted_.clear();
@@ -111,9 +112,9 @@ protected:
 
 // Each column outside 300 .. 2500 nm warns once (250 .. 290 nm; 2600 .. 3000 nm, the last column
 // among them), before any column is drawn; the columns within it do not, and nothing is said again
-// once the map is done. The window's own road (a look-up of the test's in RefRel's place keeps it
-// there) says the same and paints the same bits.
-TEST_F(MapIndexWarnings, EachColumnBeyondTheMaterialsRangeIsWarnedOfAsTheWindowsOwnRoadWarns)
+// once the map is done. The request's indices are the material's formula at each column, and the
+// columns painted are the engine's run of that request, bit for bit.
+TEST_F(MapIndexWarnings, EachColumnBeyondTheMaterialsRangeIsWarnedOfBeforeTheEnginesRun)
 {
     const struct {
         const char* first;
@@ -151,18 +152,18 @@ TEST_F(MapIndexWarnings, EachColumnBeyondTheMaterialsRangeIsWarnedOfAsTheWindows
             ASSERT_TRUE(result.complete()) << result.reason;
             EXPECT_EQ(result.indexWarnings, handed->indexWarnings);
 
-            // The window's own road.
-            auto& svc = control::services();
-            const auto refRel = svc.RefRel;
-            svc.RefRel = [refRel](Form1& w, double lambda) { return refRel(w, lambda); };
-            atWarning.clear();
-            const std::optional<engine::RunRequest> own = runExpecting(5, atWarning);
-            svc.RefRel = refRel;
-            EXPECT_FALSE(own) << "the window's own road handed the engine its map";
-            ASSERT_EQ(painted_.size(), onEngine.size());
-            for (std::size_t i = 0; i < painted_.size(); ++i) {
-                ASSERT_EQ(painted_[i].s1, onEngine[i].s1) << "column " << i;
-                ASSERT_EQ(painted_[i].s2, onEngine[i].s2) << "column " << i;
+            // Every column painted is the engine's run of that request, bit for bit.
+            const engine::MapColumns& m = result.map;
+            ASSERT_EQ(m.columns, 11);
+            for (std::int32_t i = 0; i < m.columns; ++i) {
+                const Painted& column = onEngine[static_cast<std::size_t>(i)];
+                ASSERT_EQ(column.s1.size(), static_cast<std::size_t>(f->LastCalcIndex - f->FirstCalcIndex + 1));
+                for (std::int32_t j = std::max(f->FirstCalcIndex, m.firstComputed);
+                     j <= std::min(f->LastCalcIndex, m.lastComputed); ++j) {
+                    const auto k = static_cast<std::size_t>(j - f->FirstCalcIndex);
+                    ASSERT_EQ(column.s1[k], m.s1[m.at(i, j)]) << "column " << i << " angle index " << j;
+                    ASSERT_EQ(column.s2[k], m.s2[m.at(i, j)]) << "column " << i << " angle index " << j;
+                }
             }
         }
 }

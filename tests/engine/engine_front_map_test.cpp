@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <complex>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@
 #include "platform/keys.h"
 #include "refractive/relative_index.h"
 #include "refractive/ui/refractive_dialogs.h"
+#include "refractive/ui/refrel.h"
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/beams/ui/dlogMmax.h"
 #include "control/series_costs_here.h"
@@ -366,18 +368,20 @@ protected:
         EXPECT_EQ(txtRefractReal(*f).text().toStdString(), refractive::index_box_text(last.refractReal)) << what;
         EXPECT_EQ(txtRefractMedium(*f).text().toStdString(), refractive::index_box_text(last.refractMedium)) << what;
 
-        // The window's own road (a look-up standing in RefRel's place keeps the map there), which
-        // writes each column's indices to the boxes and reads them back: the same amplitudes.
-        auto& svc = control::services();
-        const auto refRel = svc.RefRel;
-        svc.RefRel = [refRel](Form1& w, double lambda) { return refRel(w, lambda); };
-        const std::optional<engine::RunRequest> handed = runInTheWindow(c);
-        svc.RefRel = refRel;
-        EXPECT_FALSE(handed) << what << ": the window's own road handed the engine its map";
-        expectPaintedAmplitudes(m, what + ", the window's own road");
-        EXPECT_EQ(f->Wavelength, last.wavelength) << what;
-        if (c.method == "Mie")
-            EXPECT_EQ(f->TermCount, run->series.termCount) << what;
+        // Each column's indices are those the window's own look-up gives at its wavelength (which
+        // writes them to the boxes: the window's state is not looked at after this): the sphere's
+        // index, and the medium as its box then reads (a medium's model gives more digits than the
+        // box keeps; the relative index follows from those within the box's rounding).
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-7 * std::fabs(b); };
+        for (std::size_t i = 0; i < m.spheres.size(); ++i) {
+            const control::MapStepValues& column = m.spheres[i];
+            const std::optional<double> relativeRe = RefRel(*f, column.wavelength);
+            ASSERT_TRUE(relativeRe) << what << " column " << i;
+            EXPECT_EQ(f->RefractReal, column.refractReal) << what << " column " << i;
+            EXPECT_EQ(txtRefractMedium(*f).text().toDouble(), column.refractMedium) << what << " column " << i;
+            EXPECT_TRUE(near(*relativeRe, column.relIndexRe)) << what << " column " << i;
+            EXPECT_TRUE(near(f->RelRefractImag, column.relIndexIm)) << what << " column " << i;
+        }
     }
     std::vector<Painted> painted_;
     std::function<void(Form1&)> paint_;
@@ -611,8 +615,8 @@ TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefus
         expectRefusedAtNewPlot(c, "Real refractive index", QString::fromUtf8(words), words);
 }
 
-// Against wavelength, a ray method's columns each at their own indices; where a look-up stands in
-// RefRel's place the window's own steps draw the map: the same amplitudes.
+// Against wavelength, a ray method's columns each at their own indices, those the window's own
+// look-up gives at each column's wavelength.
 TEST_F(EngineFrontMaps, ARayMethodAgainstWavelengthAsksForTheRunOfItsValue)
 {
     const std::pair<const char*, AngleMap> maps[] = {

@@ -81,7 +81,8 @@ void plantText(tk::TextBox& box, const char* text)
 }
 
 // Plants texts in boxes once the run has taken its value: at the run's first look-up of the
-// indices, before it reads its sphere. The look-up itself is the program's.
+// indices, before the window builds the request it hands the engine (the angle graph's and the
+// map's alike). The look-up itself is the program's.
 class PlantedInTheRun {
 public:
     explicit PlantedInTheRun(std::vector<std::pair<tk::TextBox*, const char*>> boxes)

@@ -25,6 +25,7 @@
 #include <QStyleOptionFrame>
 #include <QSet>
 
+#include "../engine/fitted_glass.h"
 #include "control/commands.h"
 #include "mainwindow/method_caption.h"
 #include "control/engine_front.h"
@@ -1943,6 +1944,88 @@ TEST_F(ImpulseWindow, EfficienciesResponseHandsTheEngineTheRequestOfTheSameChoic
             mnuRI_Fixed1(w).userClick();
     }
     control::setEngineRequestHook({});
+}
+
+// The efficiencies' response of a glass by its Sellmeier formula fitted from 0.3 to 2.5 um, the
+// pulse about 2.4 um: the band's samples past 2.5 um are beyond the glass's range. New plot hands
+// the engine the request `requestOf` makes of the same choices typed into a settings value with no
+// window, says the range's warning once for each such sample, in sample order, all before the run
+// and none after it, and keeps the engine's spectra and responses of that request, bit for bit.
+TEST_F(ImpulseWindow, EfficienciesResponseWithIndexWarningsInTheBandIsTheEnginesWarningsSaidOnceBeforeIt)
+{
+    Form1& w = *f;
+    const QString title = "Refractive index calculations";
+    const QString beyond = "Wavelength is beyond the specified limits for\rthe Sellmeier equation for Schott BK7";
+    const EfficiencyChoice c{{"1024", "20", "1", "Gaussian", "-30", false, "1", "", "", "", false}, nullptr};
+    for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key);
+    // The pulse about 2.4 um, which the dialog puts in the wavelength box.
+    script().expectDialog("dlogImpulse", [&c](QWidget& d) {
+        auto& pulse = static_cast<dlogImpulse&>(d);
+        fillPulse(pulse, c.pulse);
+        pulse.txtWavelength.userType("2.4");
+        pulse.OKButton.userClick();
+    });
+    choose("Qext/Qsca/Qabs impulse response");
+    chooseFittedGlassInAVacuum(w);
+    txtRadius(w).userType(c.pulse.radius);
+    ASSERT_TRUE(script().pending().isEmpty());
+    ASSERT_EQ(txtLambda(w).text(), "2.4");
+
+    // The same choices with no window: the glass's warnings at the band's samples past its range.
+    settings::Settings typed = typedPulse("Qext/Qsca/Qabs impulse response", c.pulse);
+    typed.window.angle = "0";
+    typed.window.lambda = typed.impulse.wavelength = "2.4";
+    typed.window.sphereIndex = settings::SphereIndex::Sellmeier;
+    typed.sellmeier.lambdaMin = "0.3";
+    typed.sellmeier.lambdaMax = "2.5";
+    typed.window.refractMedium = "1";
+    engine::IndexData d;
+    d.sphereMaterial = "Schott BK7";
+    d.previousMedium = 1;
+    d.mediumTyped = true;
+    const engine::RequestOf built = engine::requestOf(typed, d);
+    ASSERT_TRUE(built.request) << built.reason;
+    const engine::RunRequest& r = *built.request;
+    std::vector<std::int32_t> past;
+    for (std::size_t k = 0; k < r.light.wavelengths.size(); ++k)
+        if (r.light.wavelengths[k] > 2.5)
+            past.push_back(static_cast<std::int32_t>(k));
+    ASSERT_GT(past.size(), 1u);
+    ASSERT_LT(past.size(), r.light.wavelengths.size());
+    std::vector<std::int32_t> warnedAt;
+    for (const engine::IndexWarning& warning : r.indexWarnings) {
+        EXPECT_EQ(QString::fromStdString(warning.prompt), beyond);
+        warnedAt.push_back(warning.at);
+    }
+    EXPECT_EQ(warnedAt, past) << "the request's warnings are not those of the samples past the range";
+
+    std::vector<engine::RunRequest> handed;
+    std::size_t saidBeforeTheRun = 0;
+    control::setEngineRequestHook([&](const engine::RunRequest& q) {
+        handed.push_back(q);
+        saidBeforeTheRun = script().shown().size();
+    });
+    script().clear();
+    for (std::size_t i = 0; i < past.size(); ++i)
+        script().expectMessage(title, beyond, tk::Ok);
+    newPlotOfTheResponse(w);
+    control::setEngineRequestHook({});
+    EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join("\n").toStdString();
+    EXPECT_EQ(script().shown().size(), past.size()) << "boxes said";
+    EXPECT_EQ(saidBeforeTheRun, past.size()) << "the warnings were not all said before the run";
+    ASSERT_EQ(handed.size(), 1u) << "one run on the engine";
+    // (The range boxes hold the band's range here, which the run does not read.)
+    engine::RunRequest fromWindow = handed.front();
+    fromWindow.scan = r.scan;
+    EXPECT_TRUE(fromWindow == r) << "window:\n" << engine::describe(handed.front()) << "built:\n" << engine::describe(r);
+
+    const engine::RunResult run = engine::run(r);
+    ASSERT_TRUE(run.complete()) << run.reason;
+    const engine::EfficiencyImpulse& e = run.efficiencyImpulse;
+    ASSERT_EQ(w.FirstPointIndex, e.bandFirst);
+    ASSERT_EQ(w.LastPointIndex, e.bandLast);
+    EXPECT_TRUE(efficiencyArraysOf(w, e.bandFirst, e.bandLast) == efficiencyArraysOf(e)) << "the window keeps the engine's";
 }
 
 // A ray method's response of a drop that absorbs at the band's samples (more than its rays take into
