@@ -289,13 +289,21 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int3
                          run);
     } else if (f.values().illumination == kinds::Illumination::Gaussian) {
         // The Mie series' beam steps (the beam read and checked for its own series), its sums the
-        // reference's run under the beam the orders' steps handed the engine.
+        // reference's run under the beam the orders' steps handed the engine. With the beam's
+        // convergence maps ticked the maps are the orders' (below): the steps take the reference's
+        // sums without its records.
         s.CalcMethod = Method::Mie;
         std::int32_t from = first, to = last;
+        engine::RunResult unmapped;
+        const engine::RunResult* sums = reference;
+        if (reference->beamMaps.rows > 0) {
+            unmapped = *reference;
+            unmapped.beamMaps = {};
+            sums = &unmapped;
+        }
         ran = MIE_GaussianOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1,
-                                   s.PartialS2, from, to, [reference](const engine::Light::BeamDialogs&) {
-                                       return reference;
-                                   });
+                                   s.PartialS2, from, to,
+                                   [sums](const engine::Light::BeamDialogs&) { return sums; });
     } else {
         s.CalcMethod = Method::Mie;
         ran = BHMIEOnEngine(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.PartialS1, s.PartialS2,
@@ -305,6 +313,10 @@ bool debyeReferenceOnEngine(Form1& f, const engine::RunResult& result, std::int3
     showMethodCaption(f, compared);
     if (!ran || !reference->complete())
         return false;
+    // The beam's convergence maps of a comparison are the orders' records, which the orders' steps
+    // drew: drawn again over what the reference's steps listed, their limits the orders'.
+    if (result.beamMaps.rows > 0)
+        DrawEngineBeamMaps(f, result);
     const auto held = static_cast<std::int32_t>(result.angles.s1.size()) - 1;
     for (std::int32_t j = first; j <= std::min(last, held); ++j) {
         const std::complex<double> d1 = result.angles.s1[j], d2 = result.angles.s2[j];

@@ -39,13 +39,14 @@ struct ContourSums {
     double factor = 0;
 };
 
-// The Mie series of the current sphere and its four band powers into element (i, j); false
-// when the run was stopped.
+// The Mie series of the current sphere in the wavelength box's plane wave (whatever the light
+// chosen for other graphs, as the engine's spheres are) and its four band powers into element
+// (i, j); false when the run was stopped.
 bool sphere(Form1& f, const ContourSums& sums, std::int32_t i, std::int32_t j)
 {
     auto& s = st(f);
     s.SizeParameter = s.Radius * kTwoPi / s.Wavelength * s.RefractMedium;
-    BHMIE(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
+    BHMIEPlaneWave(f, s.SizeParameter, s.RelIndexRe, s.RelIndexIm, s.AngleCount, s.AmplitudeS1, s.AmplitudeS2, s.Qext,
           s.Qsca, s.Qback, s.Asymmetry, s.FirstCalcIndex, s.LastCalcIndex);
     if (s.RunState == kRunStop)
         return false;

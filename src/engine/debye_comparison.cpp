@@ -102,6 +102,13 @@ Series ordersRun(const RunRequest& r, double x, std::complex<double> m, AngleGri
     out.debyeSeries = orders->debyeSeries;
     out.efficiencies = orders->efficiencies;
     out.beam = orders->beam;
+    // The beam's convergence maps are the orders' records, beside the limits `beam` holds; "L v M"
+    // sums the map's one angle, the reference's too.
+    out.beamMaps = orders->beamMaps;
+    if (r.light.shaped() && r.light.beam.map == Light::Beam::Map::Terms) {
+        g.firstComputed = ordersGrid.firstComputed;
+        g.lastComputed = ordersGrid.lastComputed;
+    }
     g.s1 = ordersGrid.s1;
     g.s2 = ordersGrid.s2;
     orders->angles = std::move(ordersGrid);

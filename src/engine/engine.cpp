@@ -388,6 +388,22 @@ bool beamCellMap(const RunRequest& r)
                kinds::ParticleCells::FixedAngle;
 }
 
+// The Debye series' orders compared with the Mie series or with geometrical optics on one drop's
+// angle graphs in a Gaussian beam with either of the beam's convergence maps: the curves the
+// reference's beam sums less the orders', as without the maps; the maps the orders' records. (The
+// maps record how one series' partial sums converge: the orders' are the series this method sums,
+// with the limits the result's `beam` holds; the Mie series' sums have limits of their own and
+// geometrical optics no terms, and the difference is no series summed term by term.) "L v M" sums
+// the map's one angle on the grid from 0 degrees, as the Mie series' sums do too; geometrical
+// optics' rays follow the graph's axis, so "GO-Debye" with "L v M" is left to the window.
+bool beamComparisonMaps(const RunRequest& r)
+{
+    const bool terms = r.light.beam.map == Light::Beam::Map::Terms;
+    return r.light.illumination == kinds::Illumination::Gaussian && debyeCompared(r) &&
+           !(terms && r.debye.comparison == DebyeComparison::GeometricOptics) && r.light.wavelengths.size() == 1 &&
+           !r.light.white() && r.distribution.samples.empty() && angleRoadGraph(r.graph);
+}
+
 bool coatedConvergenceGraph(const RunRequest& r)
 {
     return kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && coatedSeries(r) && r.light.wavelengths.size() == 1;
@@ -627,11 +643,12 @@ bool covers(const RunRequest& r)
                angleRoadGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records; "Angle v M"
-    // of an angle map's columns too, and either map of the cells of a map over two parameters.)
+    // of an angle map's columns too, either map of the cells of a map over two parameters, and the
+    // orders' records where one drop's orders are compared with another method.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
         return (gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
                 r.distribution.samples.empty() && angleRoadGraph(r.graph)) ||
-               beamMap(r) || beamCellMap(r);
+               beamMap(r) || beamCellMap(r) || beamComparisonMaps(r);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
                              !r.light.white() && r.distribution.samples.empty();

@@ -360,6 +360,36 @@ TEST_F(RunnerAgainstWindow, TheComparedOrdersInAGaussianBeamOnTheAngleGraphAndTh
     }
 }
 
+// The same on the angle graph with the beam's convergence map ticked in the menus too: the window
+// draws the orders' map instead of the graph, and its record holds the comparison's difference (its
+// own road once recorded the orders' intensities alone there), as the runner's record of the same
+// run does. ("GO-Debye" with "L v M" stays the window's.)
+TEST_F(RunnerAgainstWindow, TheComparedOrdersInAGaussianBeamUnderEitherConvergenceMapFromTheMenus)
+{
+    const std::vector<std::string> items{"Debye", "P, 2", "Radius, 2", "Gaussian y0, -1.5", "Gaussian w0, 5",
+                                         "Gaussian", "xmin, 120", "xmax, 170", "Angle, 140", "run", "P, -2", "run"};
+    struct Case {
+        const char* what;
+        const DebyeTick& tick;
+        bool anglesByM;
+    };
+    for (const Case& c : {Case{"Mie - Debye, Angle v M", kDebyeTicks[0], true}, Case{"Mie - Debye, L v M", kDebyeTicks[0], false},
+                          Case{"GO-Debye, Angle v M", kDebyeTicks[1], true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "window.mut");
+        compareFromMenus(
+            items,
+            [&c](Form1& f) {
+                c.tick.window(f);
+                (c.anglesByM ? mnuMieGConv2(f) : mnuMieGConv(f)).setChecked(true);
+            },
+            [&c](settings::Settings& s) {
+                c.tick.runner(s);
+                (c.anglesByM ? s.window.gaussianConvergenceAngle : s.window.gaussianConvergenceLM) = true;
+            });
+    }
+}
+
 // The angle maps of the Debye series' orders compared with the Mie series or with geometrical optics
 // (or both ticked), ticked in the menus: the runner's records (the method line naming the
 // comparison) are the window's.

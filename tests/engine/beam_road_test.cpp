@@ -175,13 +175,13 @@ TEST(BeamRoad, Refusals)
     debye.method = kinds::Method::Debye;
     debye.debye.orders = {0, 1};
     debye.debye.highestOrder = 1;
-    // (A comparison under a beam with its convergence maps is the window's: the maps would record
-    // one series' sums under the other's name.)
-    debye.debye.comparison = engine::DebyeComparison::Mie;
-    debye.light.beam.map = engine::Light::Beam::Map::Ratios;
+    // (Geometrical optics compared under a beam with "L v M" is the window's: the orders' one angle
+    // is on the grid from 0 degrees, the rays on the graph's axis.)
+    debye.debye.comparison = engine::DebyeComparison::GeometricOptics;
+    debye.light.beam.map = engine::Light::Beam::Map::Terms;
     for (const Refusal& c : {Refusal{"no half-width", noWidth, "beam"}, Refusal{"past the term limit", tooLarge, "radius"},
                              Refusal{"a top hat", topHat, "illumination"},
-                             Refusal{"the Debye series compared in a beam with its convergence maps", debye, "method"}}) {
+                             Refusal{"GO-Debye in a beam with \"L v M\"", debye, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

@@ -3,7 +3,7 @@
 // and each cell against two runs of its drop built here, the beam's run of the orders alone and the
 // beam's run of the reference alone (the Mie series, or Young's modified ray sums of the same
 // orders under the same beam), whose difference is formed here; the same bits on one thread and on
-// four; Stop; what `covers` takes.
+// four; Stop; what `covers` takes; with the beam's convergence maps ticked, the maps the orders'.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +70,40 @@ Method referenceOf(const RunRequest& r)
     return r.debye.comparison == DebyeComparison::Mie ? Method::Mie : Method::YoungMod;
 }
 
+using Map = engine::Light::Beam::Map;
+
+// comparedInBeam with the map `map` ticked ("L v M" at 140 degrees recording S1).
+RunRequest mapped(RunRequest r, Map map)
+{
+    r.light.beam.map = map;
+    r.light.beam.mapAmplitude = 1;
+    r.light.beam.mapAngle = 140;
+    return r;
+}
+
+// The compared run of `r` and the runs of its drop alone under the same beam (the orders, the
+// reference): at each angle the compared run computed, the reference less the orders, over the
+// orders' own window; neither run alone at more than `differing` angles.
+struct ThreeRuns {
+    RunResult compared, orders, reference;
+};
+void expectTheReferenceLessTheOrders(const RunRequest& r, std::int32_t differing, ThreeRuns& t)
+{
+    t = {completedRun(r), completedRun(aloneBy(r, Method::Debye)), completedRun(aloneBy(r, referenceOf(r)))};
+    const engine::AngleGrid& a = t.compared.angles;
+    ASSERT_EQ(a.firstComputed, t.orders.angles.firstComputed);
+    ASSERT_EQ(a.lastComputed, t.orders.angles.lastComputed);
+    std::int32_t differ = 0;
+    for (std::int32_t j = a.firstComputed; j <= a.lastComputed; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        ASSERT_EQ(a.s1[k], t.reference.angles.s1[k] - t.orders.angles.s1[k]) << "j=" << j;
+        ASSERT_EQ(a.s2[k], t.reference.angles.s2[k] - t.orders.angles.s2[k]) << "j=" << j;
+        differ += a.s1[k] != t.reference.angles.s1[k] && a.s1[k] != t.orders.angles.s1[k] ? 1 : 0;
+    }
+    // (Neither run alone is the graph.)
+    EXPECT_GT(differ, differing);
+}
+
 // ---- The angle graphs of one drop.
 
 TEST(DebyeBeamComparison, EachAngleIsTheReferenceInTheBeamLessTheOrdersInTheBeam)
@@ -96,22 +130,13 @@ TEST(DebyeBeamComparison, EachAngleIsTheReferenceInTheBeamLessTheOrdersInTheBeam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(engine::covers(c.r)) << engine::describe(c.r);
-        const RunResult compared = completedRun(c.r);
-        const RunResult orders = completedRun(aloneBy(c.r, Method::Debye));
-        const RunResult reference = completedRun(aloneBy(c.r, referenceOf(c.r)));
+        ThreeRuns t;
+        expectTheReferenceLessTheOrders(c.r, 150, t);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const RunResult& compared = t.compared;
         const engine::AngleGrid& a = compared.angles;
-        ASSERT_EQ(a.firstComputed, orders.angles.firstComputed);
-        ASSERT_EQ(a.lastComputed, orders.angles.lastComputed);
         ASSERT_GT(a.lastComputed - a.firstComputed, 150);
-        std::int32_t differ = 0;
-        for (std::int32_t j = a.firstComputed; j <= a.lastComputed; ++j) {
-            const auto k = static_cast<std::size_t>(j);
-            ASSERT_EQ(a.s1[k], reference.angles.s1[k] - orders.angles.s1[k]) << "j=" << j;
-            ASSERT_EQ(a.s2[k], reference.angles.s2[k] - orders.angles.s2[k]) << "j=" << j;
-            differ += a.s1[k] != reference.angles.s1[k] && a.s1[k] != orders.angles.s1[k] ? 1 : 0;
-        }
-        // (Neither run alone is the graph.)
-        EXPECT_GT(differ, 150);
         // The curves are drawn from the difference: the first curve's points, |S1|^2 over the
         // angles shown (the phase function over its norm, the difference's own).
         ASSERT_FALSE(compared.curves.empty());
@@ -125,10 +150,18 @@ TEST(DebyeBeamComparison, EachAngleIsTheReferenceInTheBeamLessTheOrdersInTheBeam
     }
 }
 
+// (With the beam's maps ticked, their records too.)
 TEST(DebyeBeamComparison, TheAngleGraphsBitsOnOneAndFourThreadsAndStop)
 {
-    for (const DebyeComparison with : {DebyeComparison::Mie, DebyeComparison::GeometricOptics}) {
-        RunRequest r = comparedInBeam(with, 0, 3);
+    struct Case {
+        RunRequest r;
+        int stopAfter;
+    };
+    for (Case c : {Case{comparedInBeam(DebyeComparison::Mie, 0, 3), 2},
+                   Case{comparedInBeam(DebyeComparison::GeometricOptics, 0, 3), 2},
+                   Case{mapped(comparedInBeam(DebyeComparison::Mie, 0, 3), Map::Ratios), 1},
+                   Case{mapped(comparedInBeam(DebyeComparison::Mie, 0, 3), Map::Terms), 1}}) {
+        RunRequest& r = c.r;
         r.threads = 1;
         const RunResult one = completedRun(r);
         r.threads = 4;
@@ -136,8 +169,9 @@ TEST(DebyeBeamComparison, TheAngleGraphsBitsOnOneAndFourThreadsAndStop)
         EXPECT_EQ(one.angles.s1, four.angles.s1);
         EXPECT_EQ(one.angles.s2, four.angles.s2);
         EXPECT_EQ(one.curves, four.curves);
+        EXPECT_EQ(one.beamMaps, four.beamMaps);
         r.threads = 1;
-        StopAfter stop(2);
+        StopAfter stop(c.stopAfter);
         const RunResult stopped = engine::run(r, stop);
         EXPECT_EQ(stopped.outcome, Outcome::Stopped);
         EXPECT_TRUE(stopped.curves.empty());
@@ -221,14 +255,77 @@ TEST(DebyeBeamComparison, TheCellsBitsOnAnyThreadCountAndStopKeepsTheCompleteCol
     expectTheSameCellsOnAnyThreadCountAndStop(go);
 }
 
-// With the beam's convergence maps ticked the cells and the angle graph would record one series'
-// sums under the other's name: the engine leaves those runs to the window.
-TEST(DebyeBeamComparison, TheBeamsConvergenceMapsWithAComparisonAreNotTaken)
+// ---- The beam's convergence maps ticked.
+
+// The curves are the comparison's difference as without the maps: each angle the reference's beam
+// sums less the orders', both runs of the drop alone with the same map ticked; the maps are the
+// records of the orders' run (the series the Debye series sums, whose limits the result's `beam`
+// holds), not the reference's; with "Angle v M" every angle is the difference without the maps to
+// rounding (the orders are summed a set each where their terms are recorded).
+TEST(DebyeBeamComparison, WithTheBeamsMapsTheCurvesAreTheDifferenceAndTheMapsTheOrdersRecords)
 {
-    for (RunRequest r : {comparedInBeam(DebyeComparison::Mie, 1, 2), comparedCells(DebyeComparison::Mie)}) {
-        r.light.beam.map = engine::Light::Beam::Map::Ratios;
-        EXPECT_FALSE(engine::covers(r)) << engine::describe(r);
+    struct Case {
+        const char* what;
+        RunRequest r;
+    };
+    RunRequest multiple = mapped(comparedInBeam(DebyeComparison::Mie, 1, 2), Map::Ratios);
+    multiple.light.beam.multiple = true;
+    RunRequest central = mapped(comparedInBeam(DebyeComparison::GeometricOptics, 2, 2), Map::Ratios);
+    central.light.beam.central = true;
+    central.rays.conjugate = true;
+    const Case cases[] = {
+        {"Mie - Debye, Angle v M", mapped(comparedInBeam(DebyeComparison::Mie, 0, 2), Map::Ratios)},
+        {"Mie - Debye, L v M", mapped(comparedInBeam(DebyeComparison::Mie, 1, 3), Map::Terms)},
+        {"GO-Debye, Angle v M", mapped(comparedInBeam(DebyeComparison::GeometricOptics, 0, 2), Map::Ratios)},
+        {"Mie - Debye in multiple beams, Angle v M", multiple},
+        {"GO-Debye under the central beam, Angle v M", central},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine::covers(c.r)) << engine::describe(c.r);
+        const bool terms = c.r.light.beam.map == Map::Terms;
+        ThreeRuns t;
+        expectTheReferenceLessTheOrders(c.r, terms ? 0 : 150, t);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const RunResult &compared = t.compared, &orders = t.orders, &reference = t.reference;
+        const engine::AngleGrid& a = compared.angles;
+        // ("L v M" sums the map's one angle, on the grid from 0 degrees.)
+        if (terms)
+            ASSERT_EQ(a.firstComputed, 140 / 0.25 + 1);
+        else
+            ASSERT_GT(a.lastComputed - a.firstComputed, 150);
+        ASSERT_GT(orders.beamMaps.rows, 1);
+        EXPECT_EQ(compared.beamMaps, orders.beamMaps);
+        EXPECT_NE(compared.beamMaps, reference.beamMaps);
+        ASSERT_TRUE(compared.beam && orders.beam);
+        EXPECT_EQ(compared.beam->lmax, orders.beam->lmax);
+        EXPECT_EQ(compared.beam->mmax, orders.beam->mmax);
+        EXPECT_EQ(compared.beamMaps.rows, terms ? orders.beam->lmax + 1 : a.lastComputed - a.firstComputed + 2);
+        EXPECT_EQ(compared.beamMaps.columns, orders.beam->mmax + 1);
+        if (terms)
+            continue;
+        RunRequest without = c.r;
+        without.light.beam.map = Map::None;
+        const RunResult plain = completedRun(without);
+        ASSERT_EQ(plain.angles.firstComputed, a.firstComputed);
+        for (std::int32_t j = a.firstComputed; j <= a.lastComputed; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            const double scale = 1e-10 * (std::abs(reference.angles.s1[k]) + std::abs(orders.angles.s1[k]));
+            ASSERT_LT(std::abs(a.s1[k] - plain.angles.s1[k]), scale) << "j=" << j;
+        }
+        ASSERT_EQ(compared.curves.size(), plain.curves.size());
     }
+}
+
+// What stays the window's with the beam's maps ticked: "GO-Debye" with "L v M" (the orders' one
+// angle is on the grid from 0 degrees, geometrical optics' rays on the graph's axis) and the cells of
+// a map over two parameters.
+TEST(DebyeBeamComparison, TheBeamsMapsLeftToTheWindowWithAComparison)
+{
+    for (RunRequest r : {mapped(comparedInBeam(DebyeComparison::GeometricOptics, 1, 2), Map::Terms),
+                         mapped(comparedCells(DebyeComparison::Mie), Map::Ratios)})
+        EXPECT_FALSE(engine::covers(r)) << engine::describe(r);
 }
 
 } // namespace debye_beam_comparison

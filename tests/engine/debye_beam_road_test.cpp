@@ -161,12 +161,12 @@ TEST(DebyeBeamRoad, Refusals)
     tooLarge.light.beam.w0 = 100000;
     engine::RunRequest compared = debyeBeam(0.65, 3, {1.33, 0}, 1, 1);
     compared.light.beam.w0 = 20;
-    // (A comparison under a beam with its convergence maps is the window's.)
-    compared.debye.comparison = engine::DebyeComparison::Mie;
-    compared.light.beam.map = engine::Light::Beam::Map::Ratios;
+    // (Geometrical optics compared under a beam with "L v M" is the window's.)
+    compared.debye.comparison = engine::DebyeComparison::GeometricOptics;
+    compared.light.beam.map = engine::Light::Beam::Map::Terms;
     for (const Refusal& c : {Refusal{"no rays", noRays, "rays"}, Refusal{"no half-width", noWidth, "beam"},
                              Refusal{"past the term limit", tooLarge, "radius"},
-                             Refusal{"the comparison with the Mie series and the beam's maps", compared, "method"}}) {
+                             Refusal{"the comparison with geometrical optics and \"L v M\"", compared, "method"}}) {
         const engine::RunResult out = engine::run(c.request);
         EXPECT_EQ(out.outcome, engine::Outcome::Refused) << c.what;
         EXPECT_EQ(out.setting, c.setting) << c.what << ": " << out.reason;

@@ -196,6 +196,9 @@ TEST(DebyeComparison, TheEngineTakesTheAngleGraphsOfOneSphere)
     beam.light.beam.w0 = 5;
     RunRequest beamMaps = beam;
     beamMaps.light.beam.map = engine::Light::Beam::Map::Ratios;
+    RunRequest raysTermsMap = compared(bow, DebyeComparison::GeometricOptics);
+    raysTermsMap.light = beam.light;
+    raysTermsMap.light.beam.map = engine::Light::Beam::Map::Terms;
     struct Case {
         const char* what;
         RunRequest request;
@@ -207,7 +210,8 @@ TEST(DebyeComparison, TheEngineTakesTheAngleGraphsOfOneSphere)
         {"with geometrical optics under the central beam", conjugate, true},
         {"and geometrical optics subtracted", subtracted, false},
         {"in a Gaussian beam", beam, true},
-        {"in a Gaussian beam with its convergence maps", beamMaps, false},
+        {"in a Gaussian beam with its convergence maps", beamMaps, true},
+        {"with geometrical optics in a Gaussian beam with \"L v M\"", raysTermsMap, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::covers(c.request), c.covered) << c.what;

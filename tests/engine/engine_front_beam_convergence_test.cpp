@@ -18,7 +18,9 @@
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/cboStep.h"
 #include "mainwindow/controls/cmdNewPlot.h"
+#include "mainwindow/controls/hidden_graphs_menu.h"
 #include "mainwindow/controls/mnuCentralBeam.h"
+#include "mainwindow/controls/mnuMieDebye.h"
 #include "mainwindow/controls/mnuMieGConv.h"
 #include "mainwindow/controls/mnuMieGConv2.h"
 #include "mainwindow/controls/mnuMultBeams.h"
@@ -174,6 +176,9 @@ struct MapCase {
     // "L v M" ticked too, as a settings file may leave both (the menus never do).
     bool both = false;
     bool central = false;  // the Debye series' central beam, its diffraction term ticked too
+    // The Debye series' orders compared: 1 with the Mie series ("Mie - Debye"), 2 with geometrical
+    // optics ("GO-Debye").
+    int compared = 0;
 };
 
 class EngineFrontBeamMaps : public FrontWindow {
@@ -193,6 +198,9 @@ protected:
             mnuCentralBeam(*f).click();
         if (c.central)
             f->dialog<dlogP>().chkDiffraction.setValue(1);
+        for (auto [item, ticked] : {std::pair{&mnuMieDebye(*f), c.compared == 1}, {&mnuGODebye(*f), c.compared == 2}})
+            if (item->checked() != ticked)
+                item->click();
         txtRadius(*f).userType("3");
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType("0");
@@ -225,6 +233,8 @@ protected:
             w.rays = c.rays;
         w.multipleBeams = c.multiple;
         w.centralBeam = c.central;
+        w.mieDebye = c.compared == 1;
+        w.goDebye = c.compared == 2;
         s.rayOrders.diffraction = c.central ? 1 : 0;
         w.illumination = kinds::Illumination::Gaussian;
         s.beam = {"1", "-3", "0", "4", "90", 0};
@@ -364,6 +374,63 @@ TEST_F(EngineFrontBeamMaps, TheDebyeSeriesMapsUnderTheCentralBeamAreTheBeamsOwn)
         }
     }
     f->surface().save(picturePath("beam_map_debye_central_beam.png"));
+}
+
+// The Debye series' orders compared with the Mie series or geometrical optics, the beam's maps
+// ticked: the maps are the orders' records (the series the method sums, whose limits the run's
+// `beam` holds), those of the engine's run of the orders alone built with no window and those the
+// window's own passes leave, bit for bit, painted as that run's maps are; the window's amplitudes,
+// which a batch's record and a saved file read, the comparison's difference, the engine's.
+TEST_F(EngineFrontBeamMaps, ComparedOrdersMapTheOrdersAndHoldTheDifference)
+{
+    const std::pair<MapCase, std::string> cases[] = {
+        {{.method = "Debye", .rays = "2", .compared = 1}, "Mie - Debye, order 2, L v M"},
+        {{.terms = false, .polarisation = "Parallel", .angle = "0", .method = "Debye", .rays = "-2", .compared = 1},
+         "Mie - Debye, orders 0 to 2, Angle v M"},
+        {{.terms = false, .angle = "0", .method = "Debye", .rays = "-2", .multiple = true, .compared = 2},
+         "GO-Debye, orders 0 to 2, Angle v M, multiple beams"},
+    };
+    for (const auto& [c, what] : cases) {
+        SCOPED_TRACE(what);
+        engine::IndexData data;
+        data.sphereTyped = true;
+        data.mediumTyped = true;
+        const std::optional<engine::RunResult> run = sameRequestRun(runInTheWindow(c), valueOf(c), what, data);
+        ASSERT_TRUE(run);
+        ASSERT_TRUE(run->debyeOrders && run->debyeReference);
+        expectTheRecords(run->beamMaps, what);
+        expectSameAmplitudes(f->AmplitudeS1, f->AmplitudeS2, *run, what + ", the window's amplitudes");
+        const QImage painted = f->surface().image();
+
+        // The orders alone, the same request without the comparison: their records.
+        engine::RunRequest alone = run->request;
+        alone.debye.comparison = engine::DebyeComparison::None;
+        const engine::RunResult orders = engine::run(alone);
+        ASSERT_TRUE(orders.complete()) << orders.reason;
+        EXPECT_EQ(run->beamMaps, orders.beamMaps);
+        std::int32_t differ = 0;
+        for (std::int32_t j = run->angles.firstComputed; j <= run->angles.lastComputed; ++j)
+            differ += run->angles.s1[j] != orders.angles.s1[j] ? 1 : 0;
+        EXPECT_GT(differ, 0) << "the amplitudes are the orders' alone";
+
+        // The window's own passes of the orders over the same sphere, as they ran before the engine
+        // took the comparison: the same records.
+        Array2<double> s1, s2;
+        double qext = 0, qsca = 0, qback = 0, g = 0;
+        std::int32_t nang = f->AngleCount, first = f->FirstCalcIndex, last = f->LastCalcIndex;
+        for (auto* a : {&f->MieGConvTerm1, &f->MieGConvTerm2, &f->MieGConvTerm3})
+            a->redim(1, 1);
+        DebyeGaussian(*f, f->SizeParameter, f->RelIndexRe, f->RelIndexIm, nang, s1, s2, qext, qsca, qback, g, first,
+                      last);
+        expectTheRecords(run->beamMaps, what + ", own road");
+
+        // The orders alone in the window paint the same maps.
+        MapCase uncompared = c;
+        uncompared.compared = 0;
+        ASSERT_TRUE(sameRequestRun(runInTheWindow(uncompared), valueOf(uncompared), what + ", alone", data));
+        EXPECT_TRUE(f->surface().image() == painted) << "the maps painted are not the orders' alone";
+    }
+    f->surface().save(picturePath("beam_map_debye_compared.png"));
 }
 
 // The convergence graph shows the terms of a series: a method of rays or an approximation sums

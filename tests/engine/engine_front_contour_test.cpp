@@ -199,6 +199,37 @@ TEST_F(EngineFrontContour, NamedChoicesAskForTheRunOfTheirValue)
     expectSameContour(wide, "the bows in a typed medium");
 }
 
+// A Gaussian beam chosen on another graph before: the contour's spheres are the box's plane wave's
+// all the same, its tables, last sphere and painted curves those of the plane wave chosen. (The
+// window summed its last sphere again through the beam's routine, which wrote that sphere's powers
+// under the beam over the engine's last entry, left the plane wave's efficiencies unwritten and
+// listed the beam's values on the graph.)
+TEST_F(EngineFrontContour, UnderAGaussianBeamTheContourIsTheBoxsPlaneWave)
+{
+    const Contour c;
+    runInTheWindow(c);
+    const std::vector<double> planeTables = tablesOf(*f);
+    const double planeQsca = f->Qsca;
+    const QImage plane = f->surface().image();
+
+    // (The drop of start-up's graph is well inside the beam: its dialog warns of nothing.)
+    chooseTheBeam("1", "-2", "0", "6");
+    ASSERT_EQ(f->values().illumination, kinds::Illumination::Gaussian);
+    const std::optional<engine::RunRequest> handed = runInTheWindow(c);
+    ASSERT_EQ(f->values().illumination, kinds::Illumination::Gaussian) << "the beam is not the one on show";
+    settings::Settings shown = shownValueOf(c);
+    shown.window.illumination = kinds::Illumination::Gaussian;
+    shown.beam = {"1", "-2", "0", "6", "90", 0};
+    const std::optional<engine::RunResult> run = sameRequestRun(handed, shown, "under a beam", typedMedium(c));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(tablesOf(*f), tablesOf(run->contour.constantRadius));
+    EXPECT_EQ(f->MapValueMax, run->contour.largest);
+    EXPECT_EQ(f->Qsca, run->efficiencies.qsca);
+    EXPECT_EQ(tablesOf(*f), planeTables);
+    EXPECT_EQ(f->Qsca, planeQsca);
+    EXPECT_TRUE(f->surface().image() == plane) << "the graph painted under the beam is not the plane wave's";
+}
+
 // An overplot of other choices (another wavelength and medium) is drawn into the square frame
 // underneath, with its scale. Its tables and curves are those the window's own road drew, sphere by
 // sphere on the window thread (tests/fixtures/control/contour_overplot.txt, written by this test's

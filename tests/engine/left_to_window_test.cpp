@@ -415,9 +415,10 @@ TEST(LeftToWindow, EveryMieMapOverTwoParametersOffTheGaussianBeamIsTheEngines)
 // Every request of the Debye series compared with the Mie series or with geometrical optics in a
 // Gaussian beam, on the angle graphs of the intensities (the scattering matrix against angle is
 // the window's for every method) and on the maps over two parameters at one angle, with every
-// other choice left at random (the beam's convergence maps unticked), is the engine's: computed or
+// other choice left at random (the beam's convergence maps too), is the engine's: computed or
 // refused in the window's words, none left to the window's own steps. The window's own steps once
-// computed one drop's angle graphs and cells; those are met.
+// computed one drop's angle graphs and cells; those are met, and one drop's angle graphs with the
+// maps ticked. (With the maps ticked the cells, and "GO-Debye" with "L v M", stay the window's.)
 TEST(LeftToWindow, EveryComparisonInAGaussianBeamIsTheEngines)
 {
     const std::vector<kinds::Graph> graphs = listedGraphs([](kinds::Graph g) {
@@ -431,7 +432,7 @@ TEST(LeftToWindow, EveryComparisonInAGaussianBeamIsTheEngines)
                 kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==
                     kinds::ParticleCells::FixedAngle);
     });
-    unsigned made = 0, oneDropAngles = 0, cells = 0;
+    unsigned made = 0, oneDropAngles = 0, cells = 0, mappedAngles = 0;
     forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
         settings::Settings s = randomSettings(random, graphs);
         s.window.method = "Debye";
@@ -440,19 +441,30 @@ TEST(LeftToWindow, EveryComparisonInAGaussianBeamIsTheEngines)
         s.window.mieDebye = !go;
         s.window.goDebye = go;
         s.window.surfaceWaveSubtraction = false;
+        // None, "L v M", "Angle v M" or both (as a settings file may hold them).
+        const int maps = std::uniform_int_distribution<int>(0, 3)(random);
+        s.window.gaussianConvergenceLM = maps == 1 || maps == 3;
+        s.window.gaussianConvergenceAngle = maps >= 2;
         const engine::RequestOf r = engine::requestOf(s, {});
         if (!r.request)
             return;
         const engine::RunRequest& q = *r.request;
+        const bool mapped = q.light.beam.map != engine::Light::Beam::Map::None;
+        const bool cell = kinds::isTwoParameterMap(kinds::rowOf(q.graph).family);
+        if (mapped && (cell || (go && q.light.beam.map == engine::Light::Beam::Map::Terms)))
+            return;
         ++made;
         EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
         const bool oneDrop = q.light.wavelengths.size() == 1 && !q.light.white() && q.distribution.samples.empty();
-        oneDropAngles += oneDrop && kinds::rowOf(q.graph).family == kinds::GraphFamily::Angle ? 1 : 0;
-        cells += kinds::isTwoParameterMap(kinds::rowOf(q.graph).family) ? 1 : 0;
+        const bool angles = oneDrop && kinds::rowOf(q.graph).family == kinds::GraphFamily::Angle;
+        oneDropAngles += angles ? 1 : 0;
+        mappedAngles += angles && mapped ? 1 : 0;
+        cells += cell ? 1 : 0;
     });
     if (!::testing::Test::HasFailure())
         EXPECT_GT(made, kSeeds / 2);
     EXPECT_GT(oneDropAngles, 0u);
+    EXPECT_GT(mappedAngles, 0u);
     EXPECT_GT(cells, 0u);
 }
 

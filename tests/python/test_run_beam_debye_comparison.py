@@ -64,3 +64,25 @@ def test_each_cell_of_a_compared_map_in_a_beam_is_the_reference_s_map_less_the_o
     assert np.all(np.abs(compared.s1 - want) <= 1e-12 * scale)
     assert np.all(np.abs(compared.s2 - (mie.s2 - orders.s2)) <= 1e-12 * (np.abs(mie.s2) + np.abs(orders.s2)))
     assert compared.values[..., 0] == pytest.approx(np.abs(compared.s1) ** 2, rel=1e-12)
+
+
+@pytest.mark.parametrize("comparison, kind", [("mie", "Angle v M"), ("mie", "L v M"), ("geometrical optics", "Angle v M")])
+def test_with_the_beam_s_maps_the_maps_are_the_orders_and_the_curves_the_difference(comparison, kind):
+    # The maps record how the orders' series converges: those of the orders' own run; the curves
+    # are the comparison's difference as without the maps ("L v M" sums the map's one angle alone).
+    def beam(kind):
+        b = arcolux.Beam(w0=5.0, y0=-4.0)
+        b.map = kind
+        b.map_angle = 140.0
+        return b
+
+    compared = _angles(comparison, beam(kind), (1, 2))
+    orders = _angles("none", beam(kind), (1, 2))
+    assert np.array_equal(compared.beam["maps"], orders.beam["maps"])
+    assert compared.beam["lmax"] == orders.beam["lmax"] and compared.beam["mmax"] == orders.beam["mmax"]
+    if kind == "L v M":
+        return
+    plain = _angles(comparison, beam("none"), (1, 2))
+    whole = np.abs(plain.curves[0].y).max()
+    assert np.all(np.abs(compared.curves[0].y - plain.curves[0].y) <= 1e-9 * whole)
+    assert not np.allclose(compared.curves[0].y, orders.curves[0].y, rtol=1e-3, atol=0)

@@ -661,6 +661,14 @@ bool KeepEngineBeamMaps(Form1& f, const engine::RunResult& result)
     return true;
 }
 
+bool DrawEngineBeamMaps(Form1& f, const engine::RunResult& result)
+{
+    if (!KeepEngineBeamMaps(f, result))
+        return false;
+    drawMaps(f);
+    return true;
+}
+
 void BeamDurationDetails(Form1& f, control::DurationInputs& in)
 {
     const beams::BeamValues b = beams::ReadBeam(beamTexts(f));

@@ -65,6 +65,10 @@ std::optional<engine::Light::BeamDialogs> BeamColumnChecks(Form1& f, double x, d
 // own sums keep them, for the Replot that draws them. False where the result holds none.
 bool KeepEngineBeamMaps(Form1& f, const engine::RunResult& result);
 
+// The same records kept and drawn in the graph's place (the Debye series' orders compared with
+// another method: their maps again after the reference's steps). False where the result holds none.
+bool DrawEngineBeamMaps(Form1& f, const engine::RunResult& result);
+
 // The beam's centre, width and tilt from the beam dialog for the duration estimate, and
 // whether the user fixed its orders.
 void BeamDurationDetails(Form1& f, control::DurationInputs& in);

@@ -255,6 +255,13 @@ void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array
         MIE_Gaussian(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
         return;
     }
+    BHMIEPlaneWave(f, x, mRe, mIm, NANG, S1, S2, Qext, Qsca, Qback, g, Jmin, Jmax);
+}
+
+void BHMIEPlaneWave(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                    std::int32_t Jmax)
+{
     const std::optional<MieSeriesInput> in = BeginBHMIE(f, x, mRe, mIm, NANG, S1, S2, Jmin, Jmax);
     if (!in)
         return;

@@ -35,6 +35,11 @@ bool MxWithinTermLimit(double x, double mRe, double mIm);
 void BHMIE(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
            Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
            std::int32_t Jmax);
+// BHMIE in a plane wave whatever the light chosen (the two-angle contour's spheres are lit by the
+// wavelength box's plane wave).
+void BHMIEPlaneWave(Form1& f, double x, double mRe, double mIm, std::int32_t& NANG, Array2<double>& S1,
+                    Array2<double>& S2, double& Qext, double& Qsca, double& Qback, double& g, std::int32_t Jmin,
+                    std::int32_t Jmax);
 // BHMIE with the series computed elsewhere: the window's steps before the terms, then `run` (the
 // engine's run of the same series, or null when none was made), then the steps after. False when
 // the run stopped before the series or `run` gave nothing.
