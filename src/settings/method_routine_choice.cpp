@@ -57,6 +57,17 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
     return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
 }
 
+std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph)
+{
+    if (graph != kinds::Graph::ScatteringMatrix || (method != kinds::Method::Descartes && method != kinds::Method::Heiligenschein))
+        return std::nullopt;
+    return MethodRoutineRefusal{std::string(kinds::rowOf(method).name) +
+                                    " forms intensities without phases, and the scattering matrix's S33 and S34 need "
+                                    "the phase between S1 and S2: choose a method that forms amplitudes (Mie, Debye, "
+                                    "Young, Young mod ...) for this graph",
+                                "Error", "method"};
+}
+
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
 {
     const kinds::MethodRow& row = kinds::rowOf(method);
