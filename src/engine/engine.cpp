@@ -580,6 +580,14 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightGraphRefused(const Ru
 
 namespace {
 
+// The scattering matrix of a run that forms intensities without phases (Descartes, the
+// Heiligenschein, the Debye series' central beam in a Gaussian beam): the window's words.
+std::optional<settings::MethodRoutineRefusal> matrixMethodRefused(const RunRequest& r)
+{
+    return settings::matrixMethodRefusal(r.method, r.graph,
+                                         r.light.illumination == kinds::Illumination::Gaussian && r.light.beam.central);
+}
+
 // A choice the run refuses in the window's words whatever the numbers (the light for the method or
 // graph, a sphere of layers off its graphs, a size distribution where its drops are not averaged, a
 // method without a routine for the graph): the engine answers it, as the window's check does.
@@ -599,7 +607,7 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         distributionMethodRefused(r) || distributionPhaseFunctionRefused(r))
         return true;
     return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph) ||
-           settings::matrixMethodRefusal(r.method, r.graph);
+           matrixMethodRefused(r);
 }
 
 } // namespace
@@ -766,7 +774,7 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
         return refused(std::move(out), why->text, why->title, why->setting);
     // The scattering matrix by a method that forms no phases, before anything is summed.
-    if (const auto why = settings::matrixMethodRefusal(request.method, request.graph))
+    if (const auto why = matrixMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     // A map against the imaginary index by a method of a real index, before any column is summed.
     if (const auto why = settings::realIndexMapRefusal(request.method, request.graph))

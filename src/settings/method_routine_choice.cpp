@@ -57,9 +57,17 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
     return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
 }
 
-std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph)
+std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
+                                                        bool centralBeamRays)
 {
-    if (graph != kinds::Graph::ScatteringMatrix || (method != kinds::Method::Descartes && method != kinds::Method::Heiligenschein))
+    if (graph != kinds::Graph::ScatteringMatrix)
+        return std::nullopt;
+    if (centralBeamRays && method == kinds::Method::Debye)
+        return MethodRoutineRefusal{"The central beam adds its rays to the Gaussian beam's sums as intensities, "
+                                    "without phases, and the scattering matrix's S33 and S34 need the phase between "
+                                    "S1 and S2: untick \"Central beam\" (Advanced, Illumination) for this graph",
+                                    "Error", "centralBeam"};
+    if (method != kinds::Method::Descartes && method != kinds::Method::Heiligenschein)
         return std::nullopt;
     return MethodRoutineRefusal{std::string(kinds::rowOf(method).name) +
                                     " forms intensities without phases, and the scattering matrix's S33 and S34 need "

@@ -2,8 +2,9 @@
 // wave and under a shaped beam: a settings value typed with no window, its request, and the four
 // curves against the elements formed here (matrix_elements.h) from the amplitudes of a separate run
 // of the intensity of the same value; the identity of a sphere's matrix; the same bits on 1 and 4
-// threads. The methods that form intensities without phases are refused in the words written out
-// here, and their intensity is computed.
+// threads. The methods that form intensities without phases (and the Debye series' central beam,
+// whose rays are added so) are refused in the words written out here, and their intensity is
+// computed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,23 +136,39 @@ TEST(AngleMatrixMethods, TheSameBitsOnOneAndFourThreads)
 
 TEST(AngleMatrixMethods, AMethodOfIntensitiesWithoutPhasesIsRefused)
 {
-    const Case cases[] = {{"Descartes", "Descartes"}, {"the Heiligenschein", "Heiligenschein", Illumination::PlaneWave, "20"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const RunRequest matrix = requestOf(c, "Scattering matrix");
+    const std::string amplitudes = " forms intensities without phases, and the scattering matrix's S33 and S34 need "
+                                   "the phase between S1 and S2: choose a method that forms amplitudes (Mie, Debye, "
+                                   "Young, Young mod ...) for this graph";
+    struct Refused {
+        Case c;
+        std::string words, setting;
+    };
+    const Refused cases[] = {
+        {{"Descartes", "Descartes"}, "Descartes" + amplitudes, "method"},
+        {{"the Heiligenschein", "Heiligenschein", Illumination::PlaneWave, "20"}, "Heiligenschein" + amplitudes, "method"},
+        {{"the Debye series' central beam", "Debye", Illumination::Gaussian, "3", 0, true},
+         "The central beam adds its rays to the Gaussian beam's sums as intensities, without phases, and the "
+         "scattering matrix's S33 and S34 need the phase between S1 and S2: untick \"Central beam\" (Advanced, "
+         "Illumination) for this graph",
+         "centralBeam"},
+    };
+    for (const Refused& e : cases) {
+        SCOPED_TRACE(e.c.what);
+        const RunRequest matrix = requestOf(e.c, "Scattering matrix");
         EXPECT_TRUE(engine::covers(matrix));
         const RunResult r = engine::run(matrix);
         EXPECT_EQ(r.outcome, engine::Outcome::Refused);
-        EXPECT_EQ(r.reason, std::string(c.method) +
-                                " forms intensities without phases, and the scattering matrix's S33 and S34 need the "
-                                "phase between S1 and S2: choose a method that forms amplitudes (Mie, Debye, Young, "
-                                "Young mod ...) for this graph");
+        EXPECT_EQ(r.reason, e.words);
         EXPECT_EQ(r.title, "Error");
-        EXPECT_EQ(r.setting, "method");
+        EXPECT_EQ(r.setting, e.setting);
         EXPECT_TRUE(r.curves.empty());
-        const RunResult intensity = engine::run(requestOf(c, "Intensity v. scattering angle"));
+        const RunResult intensity = engine::run(requestOf(e.c, "Intensity v. scattering angle"));
         EXPECT_TRUE(intensity.complete()) << intensity.reason;
     }
+    // The central beam of Young mod's own rays keeps their phases.
+    const RunResult young = engine::run(requestOf({"Young mod", "Young mod", Illumination::Gaussian, "3", 0, true},
+                                                  "Scattering matrix"));
+    EXPECT_TRUE(young.complete()) << young.reason;
 }
 
 } // namespace

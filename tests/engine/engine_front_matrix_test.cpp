@@ -2,7 +2,7 @@
 // series and the ray methods in a plane wave and by the series in a Gaussian beam: the request New
 // plot hands the engine against `requestOf` of the same choices, the four panels' elements and the
 // curves Copy curves gives against the engine's run of that request, and the same bits (panels and
-// copy) as the window's own road. A method of intensities without phases is refused at New plot.
+// copy) as the window's own road. A run of intensities without phases is refused at New plot.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -17,6 +17,7 @@
 
 #include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -174,18 +175,37 @@ TEST_F(EngineFrontMatrix, ThePanelsAndTheCopyAreTheEnginesAndTheOldRoadsBits)
     }
 }
 
-TEST_F(EngineFrontMatrix, DescartesIsRefusedAtNewPlotInTheEnginesWords)
+// Descartes' ray sums, and the Debye series' central beam in a Gaussian beam, whose rays are added
+// as intensities: New plot shows the engine's refusal of the same choices typed with no window and
+// hands it nothing.
+TEST_F(EngineFrontMatrix, IntensitiesWithoutPhasesAreRefusedAtNewPlotInTheEnginesWords)
 {
-    const MatrixChoice c{"Descartes", "20", "0.6", "0", "180", "1", "0", "Descartes"};
-    const engine::RequestOf built = engine::requestOf(valueOf(c), {});
-    ASSERT_TRUE(built.request) << built.reason;
-    const engine::RunResult refused = engine::run(*built.request);
-    ASSERT_EQ(refused.outcome, engine::Outcome::Refused);
-    chooseGraphOf("Scattering matrix", Drops::One, Light::PlaneWave, Panels::One);
-    chooseMethod("Descartes");
-    typeSphereAndRange(c.radius, c.lambda, c.xmin, c.xmax, c.step);
-    script().expectMessage(QString::fromStdString(refused.title), QString::fromStdString(refused.reason), tk::Ok);
-    EXPECT_FALSE(newPlotRequest()) << "the window handed the engine a run";
+    struct Refused {
+        MatrixChoice c;
+        bool central;
+    };
+    const Refused cases[] = {
+        {{"Descartes", "20", "0.6", "0", "180", "1", "0", "Descartes"}, false},
+        {{"the Debye series' central beam", "3", "0.6", "20", "160", "0.5", "0", "Debye", Light::BeamBelow}, true},
+    };
+    for (const Refused& e : cases) {
+        SCOPED_TRACE(e.c.what);
+        settings::Settings value = valueOf(e.c);
+        value.window.centralBeam = e.central;
+        const engine::RequestOf built = engine::requestOf(value, {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult refused = engine::run(*built.request);
+        ASSERT_EQ(refused.outcome, engine::Outcome::Refused);
+        chooseGraphOf("Scattering matrix", Drops::One, Light::PlaneWave, Panels::One);
+        chooseMethod(QString::fromStdString(e.c.method));
+        if (e.c.light == Light::BeamBelow)
+            chooseTheBeam("0", "-4", "0", "6");
+        if (mnuCentralBeam(*f).checked() != e.central)
+            mnuCentralBeam(*f).click();
+        typeSphereAndRange(e.c.radius, e.c.lambda, e.c.xmin, e.c.xmax, e.c.step);
+        script().expectMessage(QString::fromStdString(refused.title), QString::fromStdString(refused.reason), tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << "the window handed the engine a run";
+    }
 }
 
 } // namespace
