@@ -47,7 +47,7 @@ bool angleRoadGraph(kinds::Graph g)
 // the scattering matrix, whose four elements it forms from the same amplitudes.
 bool oneDropAngleGraph(kinds::Graph g)
 {
-    return angleRoadGraph(g) || g == kinds::Graph::ScatteringMatrix;
+    return angleRoadGraph(g) || (kinds::curvesOf(g) == Curves::Matrix && kinds::isAngleGraph(kinds::rowOf(g).family));
 }
 
 // The graphs against an x quantity the scan road draws, a sphere at each point.

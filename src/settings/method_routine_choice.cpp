@@ -60,16 +60,19 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
 std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
                                                         bool centralBeamRays)
 {
-    if (graph != kinds::Graph::ScatteringMatrix)
+    // (The matrix against angle: against wavelength each point's amplitudes are a scan's.)
+    if (kinds::curvesOf(graph) != kinds::Curves::Matrix || !kinds::isAngleGraph(kinds::rowOf(graph).family))
         return std::nullopt;
-    if (centralBeamRays && method == kinds::Method::Debye)
+    // (The sphere's series of ray orders, the Debye series, is the one whose central beam adds rays.)
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    if (centralBeamRays && row.sphereSeries && row.rayOrders)
         return MethodRoutineRefusal{"The central beam adds its rays to the Gaussian beam's sums as intensities, "
                                     "without phases, and the scattering matrix's S33 and S34 need the phase between "
                                     "S1 and S2: untick \"Central beam\" (Advanced, Illumination) for this graph",
                                     "Error", "centralBeam"};
-    if (method != kinds::Method::Descartes && method != kinds::Method::Heiligenschein)
+    if (!row.intensitiesAlone)
         return std::nullopt;
-    return MethodRoutineRefusal{std::string(kinds::rowOf(method).name) +
+    return MethodRoutineRefusal{std::string(row.name) +
                                     " forms intensities without phases, and the scattering matrix's S33 and S34 need "
                                     "the phase between S1 and S2: choose a method that forms amplitudes (Mie, Debye, "
                                     "Young, Young mod ...) for this graph",
