@@ -43,6 +43,13 @@ bool angleRoadGraph(kinds::Graph g)
     }
 }
 
+// The angle graphs of one drop at one wavelength the angle road draws: those of the intensities, and
+// the scattering matrix, whose four elements it forms from the same amplitudes.
+bool oneDropAngleGraph(kinds::Graph g)
+{
+    return angleRoadGraph(g) || (kinds::curvesOf(g) == Curves::Matrix && kinds::isAngleGraph(kinds::rowOf(g).family));
+}
+
 // The graphs against an x quantity the scan road draws, a sphere at each point.
 bool scanRoadGraph(kinds::Graph g)
 {
@@ -401,7 +408,7 @@ bool beamComparisonMaps(const RunRequest& r)
     const bool terms = r.light.beam.map == Light::Beam::Map::Terms;
     return r.light.illumination == kinds::Illumination::Gaussian && debyeCompared(r) &&
            !(terms && r.debye.comparison == DebyeComparison::GeometricOptics) && r.light.wavelengths.size() == 1 &&
-           !r.light.white() && r.distribution.samples.empty() && angleRoadGraph(r.graph);
+           !r.light.white() && r.distribution.samples.empty() && oneDropAngleGraph(r.graph);
 }
 
 bool coatedConvergenceGraph(const RunRequest& r)
@@ -551,7 +558,7 @@ std::optional<settings::BeamGraphRefusal> beamMethodRefused(const RunRequest& r)
 // without the beam's convergence maps: the engine answers with the window's refusal.
 std::optional<settings::BeamGraphRefusal> beamLessRaysRefused(const RunRequest& r)
 {
-    const bool oneDropAngles = angleRoadGraph(r.graph) && r.distribution.samples.empty() &&
+    const bool oneDropAngles = oneDropAngleGraph(r.graph) && r.distribution.samples.empty() &&
                                r.light.wavelengths.size() == 1 && !r.light.white();
     return settings::beamLessRaysRefusal(r.light.illumination, r.method, r.debye.subtractGeometricOptics,
                                          oneDropAngles, r.light.beam.map != Light::Beam::Map::None);
@@ -589,6 +596,14 @@ std::optional<settings::WhiteLightMethodRefusal> whiteLightGraphRefused(const Ru
 
 namespace {
 
+// The scattering matrix of a run that forms intensities without phases (Descartes, the
+// Heiligenschein, the Debye series' central beam in a Gaussian beam): the window's words.
+std::optional<settings::MethodRoutineRefusal> matrixMethodRefused(const RunRequest& r)
+{
+    return settings::matrixMethodRefusal(r.method, r.graph,
+                                         r.light.illumination == kinds::Illumination::Gaussian && r.light.beam.central);
+}
+
 // A choice the run refuses in the window's words whatever the numbers (the light for the method or
 // graph, a sphere of layers off its graphs, a size distribution where its drops are not averaged, a
 // method without a routine for the graph): the engine answers it, as the window's check does.
@@ -607,7 +622,8 @@ bool refusedWhateverTheNumbers(const RunRequest& r)
         beamMapDistributionRefused(r) || distributionMatrixRefused(r) || distributionPhaseRefused(r) ||
         distributionMethodRefused(r) || distributionPhaseFunctionRefused(r))
         return true;
-    return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph);
+    return settings::methodRoutineRefusal(r.method, r.graph) || settings::realIndexMapRefusal(r.method, r.graph) ||
+           matrixMethodRefused(r);
 }
 
 } // namespace
@@ -640,14 +656,14 @@ bool covers(const RunRequest& r)
     // rays and the diffraction term added to the amplitudes; the convergence graph its orders' terms).
     if (r.light.shaped() && beamRaySums(r))
         return r.light.wavelengths.size() == 1 && !r.light.white() && r.distribution.samples.empty() &&
-               angleRoadGraph(r.graph);
+               oneDropAngleGraph(r.graph);
     // (The beam's convergence maps record the beam's sums of the angle graphs: the Mie series', or
     // the Debye series' ray orders', the central beam's rays added after the records; "Angle v M"
     // of an angle map's columns too, either map of the cells of a map over two parameters, and the
     // orders' records where one drop's orders are compared with another method.)
     if (r.light.shaped() && r.light.beam.map != Light::Beam::Map::None)
         return (gaussianBeamSeries(r) && r.light.wavelengths.size() == 1 && !r.light.white() &&
-                r.distribution.samples.empty() && angleRoadGraph(r.graph)) ||
+                r.distribution.samples.empty() && oneDropAngleGraph(r.graph)) ||
                beamMap(r) || beamCellMap(r) || beamComparisonMaps(r);
     if (r.light.shaped()) {
         const bool oneDrop = r.light.illumination == kinds::Illumination::Gaussian && r.light.wavelengths.size() == 1 &&
@@ -656,7 +672,7 @@ bool covers(const RunRequest& r)
         // compared with another method, its beam's sums less the orders'.)
         const bool mie = r.method == Method::Mie;
         const bool angles =
-            angleRoadGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r) || debyeCompared(r));
+            oneDropAngleGraph(r.graph) && (mie || debyeSumsAlone(r) || debyeLessRays(r) || debyeCompared(r));
         // (Under the central beam the convergence graph follows the beam's orders' terms: its rays,
         // added at the point's angle, have none.)
         const bool terms = kinds::scansSeriesTerms(kinds::rowOf(r.graph).family) && (mie || debyeSumsAlone(r));
@@ -714,10 +730,9 @@ bool covers(const RunRequest& r)
     const bool series = r.method == Method::Mie || debyeSumsAlone(r) || debyeCompared(r) || debyeLessRays(r);
     const bool model = r.method == Method::Heiligenschein;
     const bool oneDrop = r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1;
-    // The scattering matrix of one sphere by the Mie series: its panels' elements from the amplitudes.
-    if (r.graph == kinds::Graph::ScatteringMatrix)
-        return oneDrop && r.method == Method::Mie;
-    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && oneDrop && angleRoadGraph(r.graph);
+    // (The scattering matrix's panels are formed from the amplitudes of the intensities' run.)
+    return (series || rays || model || coatedSeries(r) || inhomogeneousSeries(r)) && oneDrop &&
+           oneDropAngleGraph(r.graph);
 }
 
 namespace {
@@ -774,6 +789,9 @@ RunResult runRoad(const RunRequest& request, Progress& progress)
         return refused(std::move(out), why->text, why->title, why->setting);
     // A method the graph's road has no routine for, in the window's words.
     if (const auto why = settings::methodRoutineRefusal(request.method, request.graph))
+        return refused(std::move(out), why->text, why->title, why->setting);
+    // The scattering matrix by a method that forms no phases, before anything is summed.
+    if (const auto why = matrixMethodRefused(request))
         return refused(std::move(out), why->text, why->title, why->setting);
     // A map against the imaginary index by a method of a real index, before any column is summed.
     if (const auto why = settings::realIndexMapRefusal(request.method, request.graph))

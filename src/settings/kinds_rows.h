@@ -242,6 +242,9 @@ struct MethodRow {
     // tables carry it.
     bool radialProfile = false;
     bool realIndexOnly = false;      // refuses a complex index of the sphere
+    // Forms intensities without the phase between S1 and S2 (each held as a real number): no
+    // scattering matrix's S33 or S34 can be formed of them.
+    bool intensitiesAlone = false;
     bool pointsInAngleBox = false;   // its number of points stands in the angle box
     bool addsDiffraction = false;    // the ray-order dialog offers to add diffraction to its sums
     bool orderBoxes = false;         // the two boxes of orders or coefficients beside the ray orders

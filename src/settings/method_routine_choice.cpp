@@ -57,6 +57,28 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
     return MethodRoutineRefusal{"This graph type is available only for Mie calculations", "Error", "graph"};
 }
 
+std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
+                                                        bool centralBeamRays)
+{
+    // (The matrix against angle: against wavelength each point's amplitudes are a scan's.)
+    if (kinds::curvesOf(graph) != kinds::Curves::Matrix || !kinds::isAngleGraph(kinds::rowOf(graph).family))
+        return std::nullopt;
+    // (The sphere's series of ray orders, the Debye series, is the one whose central beam adds rays.)
+    const kinds::MethodRow& row = kinds::rowOf(method);
+    if (centralBeamRays && row.sphereSeries && row.rayOrders)
+        return MethodRoutineRefusal{"The central beam adds its rays to the Gaussian beam's sums as intensities, "
+                                    "without phases, and the scattering matrix's S33 and S34 need the phase between "
+                                    "S1 and S2: untick \"Central beam\" (Advanced, Illumination) for this graph",
+                                    "Error", "centralBeam"};
+    if (!row.intensitiesAlone)
+        return std::nullopt;
+    return MethodRoutineRefusal{std::string(row.name) +
+                                    " forms intensities without phases, and the scattering matrix's S33 and S34 need "
+                                    "the phase between S1 and S2: choose a method that forms amplitudes (Mie, Debye, "
+                                    "Young, Young mod ...) for this graph",
+                                "Error", "method"};
+}
+
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
 {
     const kinds::MethodRow& row = kinds::rowOf(method);

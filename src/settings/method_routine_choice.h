@@ -30,6 +30,15 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
 // window whose request carries a size distribution's samples is refused in the same words.
 std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph);
 
+// The scattering matrix against angle by a method that forms intensities without phases (Descartes'
+// ray sums, the Heiligenschein's bins), or by the Debye series in a Gaussian beam with its central
+// beam (`centralBeamRays`: its rays are added to the beam's sums as intensities, which takes their
+// phases away): S33 and S34 need the phase between S1 and S2, which such a run does not have, so the
+// panels would show numbers it never computed. New plot refuses it in these words, and so does a
+// run without a window.
+std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
+                                                        bool centralBeamRays = false);
+
 // A map against the imaginary index by a method that takes a real index alone: every column but
 // one at 0 holds a complex index, so the map can never be drawn. It is refused before the run, in
 // the words the method's refusal of a complex index uses.

@@ -42,16 +42,9 @@ TEST(AngleMatrix, TheCurvesAreTheElementsOfTheIntensitysAmplitudesAndASpheresMat
         ASSERT_TRUE(r.complete()) << r.reason;
         const RunResult intensity = engine::run(angleRequestOf(c.x, c.m, c.angles));
         ASSERT_TRUE(intensity.complete()) << intensity.reason;
-        EXPECT_EQ(r.y.title, "Scattering matrix");
-        EXPECT_EQ(r.x.title, "Scattering angle");
-        ASSERT_EQ(r.curves.size(), 4u);
-        const char* names[] = {"S11", "S12/S11", "S33/S11", "S34/S11"};
+        ASSERT_NO_FATAL_FAILURE(expectMatrixCurvesOverTheIntensitys(r, intensity));
         const std::size_t points = intensity.curves.front().x.size();
         ASSERT_GT(points, 10u);
-        for (std::size_t e = 0; e < 4; ++e) {
-            EXPECT_EQ(r.curves[e].legend, names[e]);
-            EXPECT_EQ(r.curves[e].x, intensity.curves.front().x) << names[e];
-        }
         const std::size_t first = static_cast<std::size_t>(std::max(intensity.angles.firstPoint, 1));
         for (std::size_t i = 0; i < points; ++i) {
             expectMatrixOfAmplitudes(r.curves, i, intensity.angles.s1[first + i], intensity.angles.s2[first + i],
@@ -90,17 +83,6 @@ TEST(AngleMatrix, TheSameBitsOnOneAndFourThreads)
     ASSERT_EQ(four.curves.size(), 4u);
     for (std::size_t e = 0; e < 4; ++e)
         EXPECT_TRUE(one.curves[e] == four.curves[e]) << one.curves[e].legend << " differs on 4 threads";
-}
-
-// What the angle road does not form the matrix of stays with the window: another method, a beam.
-TEST(AngleMatrix, OnlyTheMieSeriesInAPlaneWaveIsCovered)
-{
-    RunRequest debye = angleRequestOf(30, {1.333, 0}, {0, 180, 1}, Graph::ScatteringMatrix);
-    debye.method = kinds::Method::Debye;
-    EXPECT_FALSE(engine::covers(debye));
-    RunRequest beam = angleRequestOf(30, {1.333, 0}, {0, 180, 1}, Graph::ScatteringMatrix);
-    beam.light.illumination = kinds::Illumination::Gaussian;
-    EXPECT_FALSE(engine::covers(beam));
 }
 
 } // namespace

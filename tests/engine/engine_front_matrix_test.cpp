@@ -1,7 +1,8 @@
-// The scattering matrix against angle by the Mie series in a plane wave, driven in the real window:
-// the request New plot hands the engine against `requestOf` of the same choices, the four panels'
-// elements and the curves Copy curves gives against the engine's run of that request, and the same
-// bits (panels and copy) as the window's own road.
+// The scattering matrix against angle, driven in the real window, by the Mie series, the Debye
+// series and the ray methods in a plane wave and by the series in a Gaussian beam: the request New
+// plot hands the engine against `requestOf` of the same choices, the four panels' elements and the
+// curves Copy curves gives against the engine's run of that request, and the same bits (panels and
+// copy) as the window's own road. A run of intensities without phases is refused at New plot.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/controls/cboRays.h"
 #include "mainwindow/controls/edit_menu.h"
+#include "mainwindow/controls/mnuCentralBeam.h"
 #include "mainwindow/controls/mnuRI_Fixed1.h"
 #include "mainwindow/controls/txtRefractImag.h"
 #include "mainwindow/controls/txtRefractMedium.h"
@@ -30,6 +33,9 @@ using replotcheck::Panels;
 struct MatrixChoice {
     const char* what;
     std::string radius, lambda, xmin, xmax, step, imag;
+    std::string method = "Mie";
+    Light light = Light::PlaneWave;
+    std::string rays = "-2";  // the ray orders' box: orders 0 .. 2
 };
 
 std::string fifteenDigits(double v)
@@ -43,12 +49,21 @@ class EngineFrontMatrix : public replotcheck::ReplotWindow {
 protected:
     static settings::Settings valueOf(const MatrixChoice& c)
     {
-        return valueOfMieGraph({"Scattering matrix", c.radius, c.lambda, c.xmin, c.xmax, c.step, "0", c.imag});
+        settings::Settings s =
+            valueOfMieGraph({"Scattering matrix", c.radius, c.lambda, c.xmin, c.xmax, c.step, "0", c.imag, Drops::One, c.light});
+        s.window.method = c.method;
+        s.window.rays = c.rays;
+        return s;
     }
 
     std::optional<engine::RunRequest> draw(const MatrixChoice& c)
     {
+        // (The method before the beam: choosing it under the beam asks for the beam again.)
         chooseGraphOf("Scattering matrix", Drops::One, Light::PlaneWave, Panels::One);
+        chooseMethod(QString::fromStdString(c.method));
+        if (c.light == Light::BeamBelow)
+            chooseTheBeam("0", "-4", "0", "6");
+        cboRays(*f).userType(QString::fromStdString(c.rays));
         mnuRI_Fixed1(*f).userClick();
         txtRefractReal(*f).userType("1.333");
         txtRefractImag(*f).userType(QString::fromStdString(c.imag));
@@ -127,6 +142,12 @@ TEST_F(EngineFrontMatrix, ThePanelsAndTheCopyAreTheEnginesAndTheOldRoadsBits)
     const MatrixChoice choices[] = {
         {"a water drop over the whole range", "10", "0.6", "0", "180", "1", "0"},
         {"an absorbing drop over a part of the range", "3", "0.5", "30", "150", "0.5", "0.01"},
+        {"the Debye series' orders", "5", "0.6", "0", "180", "1", "0", "Debye"},
+        {"Young mod's rays", "20", "0.6", "10", "170", "0.5", "0", "Young mod"},
+        {"Rayleigh", "0.02", "0.6", "0", "180", "2", "0", "Rayleigh"},
+        {"Airy", "50", "0.6", "130", "150", "0.1", "0", "Airy", Light::PlaneWave, "2"},
+        {"Mie in a Gaussian beam", "3", "0.6", "20", "160", "0.5", "0", "Mie", Light::BeamBelow},
+        {"the Debye series in a Gaussian beam", "3", "0.6", "20", "160", "0.5", "0", "Debye", Light::BeamBelow},
     };
     for (const MatrixChoice& c : choices) {
         SCOPED_TRACE(c.what);
@@ -151,6 +172,39 @@ TEST_F(EngineFrontMatrix, ThePanelsAndTheCopyAreTheEnginesAndTheOldRoadsBits)
         EXPECT_FALSE(own) << "the window's own road handed the engine a run";
         EXPECT_TRUE(panels(first, last) == shown) << "the window's own road gives other panels";
         EXPECT_EQ(copied(), copy) << "the window's own road gives another copy";
+    }
+}
+
+// Descartes' ray sums, and the Debye series' central beam in a Gaussian beam, whose rays are added
+// as intensities: New plot shows the engine's refusal of the same choices typed with no window and
+// hands it nothing.
+TEST_F(EngineFrontMatrix, IntensitiesWithoutPhasesAreRefusedAtNewPlotInTheEnginesWords)
+{
+    struct Refused {
+        MatrixChoice c;
+        bool central;
+    };
+    const Refused cases[] = {
+        {{"Descartes", "20", "0.6", "0", "180", "1", "0", "Descartes"}, false},
+        {{"the Debye series' central beam", "3", "0.6", "20", "160", "0.5", "0", "Debye", Light::BeamBelow}, true},
+    };
+    for (const Refused& e : cases) {
+        SCOPED_TRACE(e.c.what);
+        settings::Settings value = valueOf(e.c);
+        value.window.centralBeam = e.central;
+        const engine::RequestOf built = engine::requestOf(value, {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult refused = engine::run(*built.request);
+        ASSERT_EQ(refused.outcome, engine::Outcome::Refused);
+        chooseGraphOf("Scattering matrix", Drops::One, Light::PlaneWave, Panels::One);
+        chooseMethod(QString::fromStdString(e.c.method));
+        if (e.c.light == Light::BeamBelow)
+            chooseTheBeam("0", "-4", "0", "6");
+        if (mnuCentralBeam(*f).checked() != e.central)
+            mnuCentralBeam(*f).click();
+        typeSphereAndRange(e.c.radius, e.c.lambda, e.c.xmin, e.c.xmax, e.c.step);
+        script().expectMessage(QString::fromStdString(refused.title), QString::fromStdString(refused.reason), tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << "the window handed the engine a run";
     }
 }
 

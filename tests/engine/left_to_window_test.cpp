@@ -2,12 +2,13 @@
 // window: every request of the two-angle contour, of white light on the angle graphs, of a Lee
 // diagram, of a scan against an x quantity (with a count of wavelengths left in the list, or where
 // the index models warn at the points of a scan over wavelength) and of a map over two parameters by
-// the series in a plane wave is the engine's, so that no case is lost when the window's own points
-// are pruned.
+// the series in a plane wave and of the scattering matrix against angle is the engine's, so that no
+// case is lost when the window's own points are pruned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -159,6 +160,48 @@ TEST(LeftToWindow, EveryScanIsTheEngines)
     EXPECT_GT(comparedInABeam, 0u);
     EXPECT_GT(severalWavelengths, kSeeds / 4);
     EXPECT_GT(warnedAlongWavelength, 0u);
+}
+
+// Every request of the scattering matrix against angle is the engine's, whatever method, light,
+// sizes and count of wavelengths a user leaves chosen: one drop's matrix computed from the amplitudes
+// of its method, or refused in the window's words (a size distribution, white light, a method that
+// forms intensities without phases, a beam the method takes no sums under). The methods and the beams
+// the window's own routines once drew it by are met.
+TEST(LeftToWindow, EveryScatteringMatrixAgainstAngleIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs{kinds::Graph::ScatteringMatrix};
+    unsigned made = 0, oneDrops = 0, computed = 0, inABeam = 0;
+    std::set<kinds::Method> methods;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        settings::Settings s = randomSettings(random, graphs);
+        s.window.xmin = "100";
+        s.window.xmax = "160";
+        s.window.step = "1";
+        s.window.radius = typedNumber(random, 0.5, 5, 2);
+        const engine::RequestOf r = engine::requestOf(s, {});
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        ++made;
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const bool oneDrop = q.distribution.samples.empty() && q.light.wavelengths.size() == 1 && !q.light.white();
+        if (!oneDrop || (++oneDrops % 3 != 0 && methods.count(q.method) > 0))
+            return;
+        // (A third of the one drop's runs, each method's first among them.)
+        const engine::RunResult out = engine::run(q);
+        if (out.outcome == engine::Outcome::Refused)
+            return;
+        EXPECT_TRUE(out.complete()) << engine::describe(q) << out.reason;
+        EXPECT_EQ(out.curves.size(), 4u) << engine::describe(q);
+        ++computed;
+        methods.insert(q.method);
+        inABeam += q.light.shaped() ? 1 : 0;
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+    EXPECT_GT(computed, 40u);
+    EXPECT_GE(methods.size(), 12u);
+    EXPECT_GT(inABeam, 0u);
 }
 
 // An overplot over the axes on show, whether the graph underneath was computed or read from a result
@@ -413,9 +456,9 @@ TEST(LeftToWindow, EveryMieMapOverTwoParametersOffTheGaussianBeamIsTheEngines)
 }
 
 // Every request of the Debye series compared with the Mie series or with geometrical optics in a
-// Gaussian beam, on the angle graphs of the intensities (the scattering matrix against angle is
-// the window's for every method) and on the maps over two parameters at one angle, with every
-// other choice left at random (the beam's convergence maps too), is the engine's: computed or
+// Gaussian beam, on the angle graphs of the intensities and the scattering matrix against angle and
+// on the maps over two parameters at one angle, with every other choice left at random (the beam's
+// convergence maps too), is the engine's: computed or
 // refused in the window's words, none left to the window's own steps. The window's own steps once
 // computed one drop's angle graphs and cells; those are met, and one drop's angle graphs with the
 // maps ticked. (With the maps ticked the cells, and "GO-Debye" with "L v M", stay the window's.)
@@ -426,7 +469,7 @@ TEST(LeftToWindow, EveryComparisonInAGaussianBeamIsTheEngines)
         const kinds::Curves c = kinds::curvesOf(g);
         const bool intensities = c == kinds::Curves::Intensity || c == kinds::Curves::PhaseFunction ||
                                  c == kinds::Curves::Irradiance || c == kinds::Curves::CrossSection ||
-                                 c == kinds::Curves::Cumulative;
+                                 c == kinds::Curves::Cumulative || c == kinds::Curves::Matrix;
         return (row.family == kinds::GraphFamily::Angle && intensities) ||
                (kinds::isTwoParameterMap(row.family) &&
                 kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant)) ==

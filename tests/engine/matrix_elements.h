@@ -2,7 +2,8 @@
 // The four curves of a scattering matrix at one point against the elements of the amplitudes S1
 // and S2 there, formed here from S11 = (|S1|^2 + |S2|^2) / 2, S12 = (|S2|^2 - |S1|^2) / 2,
 // S33 = Re(S1 conj S2), S34 = Im(S2 conj S1), each ratio to S11 within `tolerance` (S11 itself
-// relatively), and the identity S12^2 + S33^2 + S34^2 = S11^2 of a sphere's matrix.
+// relatively), and the identity S12^2 + S33^2 + S34^2 = S11^2 of a sphere's matrix; a matrix's
+// run against angle against the intensity's run of the same drop.
 #include <gtest/gtest.h>
 
 #include <complex>
@@ -25,4 +26,19 @@ inline void expectMatrixOfAmplitudes(const std::vector<engine::Curve>& curves, s
     EXPECT_NEAR(curves[3].y[i], s34 / s11, tolerance) << "S34/S11 at " << at;
     const double p12 = curves[1].y[i], p33 = curves[2].y[i], p34 = curves[3].y[i];
     EXPECT_NEAR(p12 * p12 + p33 * p33 + p34 * p34, 1, 1e-12) << "a sphere's matrix at " << at;
+}
+
+// The four curves of the matrix's run named as the panels name them, over the angles of the
+// intensity's run of the same drop.
+inline void expectMatrixCurvesOverTheIntensitys(const engine::RunResult& matrix, const engine::RunResult& intensity)
+{
+    EXPECT_EQ(matrix.y.title, "Scattering matrix");
+    EXPECT_EQ(matrix.x.title, "Scattering angle");
+    ASSERT_EQ(matrix.curves.size(), 4u);
+    ASSERT_FALSE(intensity.curves.empty());
+    const char* names[] = {"S11", "S12/S11", "S33/S11", "S34/S11"};
+    for (std::size_t e = 0; e < 4; ++e) {
+        EXPECT_EQ(matrix.curves[e].legend, names[e]);
+        EXPECT_EQ(matrix.curves[e].x, intensity.curves.front().x) << names[e];
+    }
 }

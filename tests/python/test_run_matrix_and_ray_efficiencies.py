@@ -1,8 +1,10 @@
 """arcolux.run of the scattering matrix against wavelength and of a ray or approximation method's
 efficiencies, albedo and scattered power against an x quantity, each against another path of the
 module or a closed form: the matrix of each point's drop by `scattering_matrix` (the Mie series'
-kernel call); the matrix against angle formed here from the sphere's `amplitudes`, and a small
-sphere's against Rayleigh's S12/S11 = -sin^2 / (1 + cos^2); the disc's extinction of 2 and Rayleigh's Q = 8/3 x^4 K^2 and power over the sphere;
+kernel call); the matrix against angle formed here from the sphere's `amplitudes` (by the Debye
+series and the ray sums from `debye_amplitudes` and `ray_optics_amplitudes`), a sphere's identity in
+a Gaussian beam, the refusal of Descartes and the Heiligenschein in words written out here, and a
+small sphere's against Rayleigh's S12/S11 = -sin^2 / (1 + cos^2); the disc's extinction of 2 and Rayleigh's Q = 8/3 x^4 K^2 and power over the sphere;
 the ray sums' Qext against the angle graph's run of each point's drop alone; the refusals of what
 a ray method forms no value of, in the window's words written out here."""
 import numpy as np
@@ -47,6 +49,53 @@ def test_the_matrix_against_angle_is_formed_from_the_sphere_s_amplitudes(radius,
         assert np.allclose(curve.y, element, rtol=1e-12, atol=1e-12), curve.legend
     s12, s33, s34 = (c.y for c in result.curves[1:])
     assert np.allclose(s12 ** 2 + s33 ** 2 + s34 ** 2, 1, rtol=0, atol=1e-12)
+
+
+def _elements(s1, s2):
+    s11 = (abs(s1) ** 2 + abs(s2) ** 2) / 2
+    return [s11, (abs(s2) ** 2 - abs(s1) ** 2) / 2 / s11, (s1 * np.conj(s2)).real / s11, (s2 * np.conj(s1)).imag / s11]
+
+
+@pytest.mark.parametrize("method, kernel", [
+    ("Debye", lambda m, x, theta: arcolux.debye_amplitudes(m, x, theta, [0, 1, 2])),
+    ("Young mod", lambda m, x, theta: arcolux.ray_optics_amplitudes(m, x, theta, [0, 1, 2], method="young_mod")),
+    ("Young", lambda m, x, theta: arcolux.ray_optics_amplitudes(m, x, theta, [0, 1, 2], method="young")),
+])
+def test_the_matrix_against_angle_by_another_method_is_formed_from_its_amplitudes(method, kernel):
+    request = arcolux.request("Scattering matrix", method=method, radius=20.0, m_sphere=1.333, wavelength=0.6,
+                              angles=(100, 170, 0.5), ray_orders=[0, 1, 2])
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    theta = result.curves[0].x
+    a = kernel(result.relative_index, result.size_parameter, theta)
+    for curve, element in zip(result.curves, _elements(a.s1, a.s2)):
+        assert np.allclose(curve.y, element, rtol=1e-9, atol=1e-9), curve.legend
+
+
+def test_the_matrix_against_angle_in_a_gaussian_beam_is_a_sphere_s():
+    request = arcolux.request("Scattering matrix", method="Mie", radius=3.0, m_sphere=1.333, wavelength=0.6,
+                              angles=(20, 160, 0.5), beam=arcolux.Beam(w0=6, y0=-4))
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "complete", result.reason
+    s12, s33, s34 = (c.y for c in result.curves[1:])
+    assert np.allclose(s12 ** 2 + s33 ** 2 + s34 ** 2, 1, rtol=0, atol=1e-12)
+    # Off the axis the beam's matrix is not the plane wave's.
+    plane = arcolux.run(arcolux.request("Scattering matrix", method="Mie", radius=3.0, m_sphere=1.333,
+                                        wavelength=0.6, angles=(20, 160, 0.5)))
+    assert not np.allclose(plane.curves[2].y, s33, atol=1e-3)
+
+
+@pytest.mark.parametrize("method", ["Descartes", "Heiligenschein"])
+def test_the_matrix_against_angle_of_intensities_without_phases_is_refused(method):
+    result = arcolux.run(arcolux.request("Scattering matrix", method=method, radius=20.0, m_sphere=1.333,
+                                         wavelength=0.6, angles=(100, 170, 0.5)))
+    assert (result.outcome, result.setting) == ("refused", "method")
+    assert result.reason == method + " forms intensities without phases, and the scattering matrix's S33 and S34 " \
+                                     "need the phase between S1 and S2: choose a method that forms amplitudes (Mie, " \
+                                     "Debye, Young, Young mod ...) for this graph"
+    assert result.curves == []
 
 
 def test_a_small_sphere_s_matrix_is_rayleigh_s():
