@@ -25,6 +25,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/beams/ui/illumination.h"
 #include "platform/core/file_access.h"
 #include "platform/core/numbers.h"
@@ -284,6 +285,15 @@ void perform(Form1& f, const BatchItem& item)
     case K::CentralBeam:
         if (!f.values().centralBeam)
             mnuCentralBeam_Click(f);
+        return;
+    // The beam's convergence maps, each ticked when it is not, as its menu item ticks it.
+    case K::ConvergenceTermsMap:
+        if (!f.values().gaussianConvergenceLM)
+            mnuMieGConv_Click(f);
+        return;
+    case K::ConvergenceAnglesMap:
+        if (!f.values().gaussianConvergenceAngle)
+            mnuMieGConv2_Click(f);
         return;
     // The inhomogeneous sphere's dialog: a profile's option, a box typed.
     case K::Profile:
