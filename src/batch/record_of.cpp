@@ -184,7 +184,7 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     r.wavelength = v.lambda;
     r.diameter = v.sizeUnit == settings::SizeUnit::Diameter;
     // The two-angle contour's spheres are its own: its run leaves the last one's radius.
-    r.radius = q.graph == kinds::Graph::Contour2Angle ? control::lastContourRadius(q.contour) : q.sphere.radius;
+    r.radius = kinds::curvesOf(q.graph) == kinds::Curves::Contour ? control::lastContourRadius(q.contour) : q.sphere.radius;
     r.sizeParameter = result.series.sizeParameter;
     r.wavelengthCount = static_cast<std::int16_t>(q.light.wavelengths.size());
     if (kinds::hasCoreAndMantle(q.method)) {

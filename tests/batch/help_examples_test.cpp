@@ -23,6 +23,7 @@
 #include "engine/request_of.h"
 #include "files/batch_results.h"
 #include "files/batch_script.h"
+#include "files/ui/batch_run.h"
 #include "graph/dlogIncident.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
@@ -30,7 +31,6 @@
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
-#include "mainwindow/controls/file_menu.h"
 
 namespace {
 
@@ -529,7 +529,8 @@ protected:
             script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
         for (const QString& name : dialogs)
             script().expectDialog(name, [](QWidget& d) { d.hide(); });
-        mnuBatchFile(*f).userClick();
+        // File > Batch file, as its click runs it.
+        mnuBatchFile_Click(*f);
         EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
         script().clear();
         const std::string records = fileText(dir / "window.mut");

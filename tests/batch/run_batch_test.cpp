@@ -253,23 +253,26 @@ TEST(BatchWithoutWindow, TheOtherGraphAndMethodKeywordsChooseTheirEntries)
         {"Differential cross-section v. angle", G::CrossSectionAngle},
         {"Contour 2-angle", G::Contour2Angle},
         {"Map: Q1 v. RI and size x", G::MapQ1IndexSize}};
-    for (const auto& [spelling, graph] : graphs) {
+    // The state after the one keyword, which the runner follows.
+    const auto after = [](const char* spelling) {
         batch::ScriptState s;
         s.perform(scriptOf({spelling}).items.front());
+        EXPECT_EQ(s.windowOnly(), "") << spelling;
+        return s;
+    };
+    for (const auto& [spelling, graph] : graphs) {
+        const batch::ScriptState s = after(spelling);
         EXPECT_EQ(s.side().graph, graph) << spelling;
         EXPECT_EQ(s.settings().window.graph, spelling);
-        EXPECT_EQ(s.windowOnly(), "") << spelling;
     }
     using M = kinds::Method;
     const std::pair<const char*, M> methods[] = {{"Young + Airy", M::YoungAiry},    {"Surface wave", M::SurfaceWave},
                                                  {"Diffraction new", M::Diffraction}, {"Heiligenschein", M::Heiligenschein},
                                                  {"van de Hulst", M::VanDeHulst}};
     for (const auto& [spelling, method] : methods) {
-        batch::ScriptState s;
-        s.perform(scriptOf({spelling}).items.front());
+        const batch::ScriptState s = after(spelling);
         EXPECT_EQ(s.side().method, method) << spelling;
         EXPECT_EQ(s.settings().window.method, spelling);
-        EXPECT_EQ(s.windowOnly(), "") << spelling;
     }
 }
 

@@ -192,6 +192,32 @@ void typeIntoProfile(Form1& f, const BatchItem& item, const QString& number)
     d.bound.changeTo(settings::withProfileKeyword(d.values(), item, number.toStdString()));
 }
 
+// A keyword that ticks a menu item (the multiple beams, the central beam, the beam's convergence
+// maps) clicks it when it is not ticked, so the keyword said again changes nothing.
+void tickMenuItem(Form1& f, K keyword)
+{
+    const settings::WindowValues& v = f.values();
+    switch (keyword) {
+    case K::MultipleBeams:
+        if (!v.multipleBeams)
+            mnuMultBeams_Click(f);
+        return;
+    case K::CentralBeam:
+        if (!v.centralBeam)
+            mnuCentralBeam_Click(f);
+        return;
+    case K::ConvergenceTermsMap:
+        if (!v.gaussianConvergenceLM)
+            mnuMieGConv_Click(f);
+        return;
+    case K::ConvergenceAnglesMap:
+        if (!v.gaussianConvergenceAngle)
+            mnuMieGConv2_Click(f);
+        return;
+    default: return;
+    }
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -278,23 +304,9 @@ void perform(Form1& f, const BatchItem& item)
         return;
     }
     case K::MultipleBeams:
-        if (!f.values().multipleBeams)
-            mnuMultBeams_Click(f);
-        return;
-    // Ticked when it is not, so the keyword said again changes nothing.
     case K::CentralBeam:
-        if (!f.values().centralBeam)
-            mnuCentralBeam_Click(f);
-        return;
-    // The beam's convergence maps, each ticked when it is not, as its menu item ticks it.
     case K::ConvergenceTermsMap:
-        if (!f.values().gaussianConvergenceLM)
-            mnuMieGConv_Click(f);
-        return;
-    case K::ConvergenceAnglesMap:
-        if (!f.values().gaussianConvergenceAngle)
-            mnuMieGConv2_Click(f);
-        return;
+    case K::ConvergenceAnglesMap: tickMenuItem(f, item.keyword); return;
     // The inhomogeneous sphere's dialog: a profile's option, a box typed.
     case K::Profile:
     case K::ProfileValue: typeIntoProfile(f, item, number); return;
