@@ -278,7 +278,7 @@ EXCEPTIONS = [
     ('mainwindow/graph_values.cpp', 'againstWavelength', "the Debye analysis's own dialog among its family's defaults"),
     ('mainwindow/graph_values.cpp', 'entryValues', "the entries of the graph list that tick options of their own"),
     ('batch/script_state.cpp', 'otherFamilies', "the families whose defaults a batch without a window writes"),
-    ('batch/script_state.cpp', 'chooseMethod', "the surface wave's own factor, which every other method puts back"),
+    ('settings/order_boxes.cpp', 'orderBoxesChosen', "the boxes the surface waves and van de Hulst's glory share, which choosing either writes"),
     # The Debye analysis in a batch: its own dialog, record and road.
     ('batch/script_analysis.cpp', 'analysisRefusal', "the Debye analysis' own dialog, judged for it alone"),
     ('batch/script_state.cpp', 'act', "the Debye analysis' size box, which holds x"),

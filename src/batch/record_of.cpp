@@ -7,6 +7,7 @@
 
 #include "batch/script_state.h"
 #include "control/angle_results.h"
+#include "control/two_angle_contour.h"
 #include "files/intensity_quantity.h"
 #include "files/result_file.h"
 #include "platform/core/numbers.h"
@@ -139,6 +140,8 @@ bool recordHeldAgainstWindow(kinds::Method m)
     case M::SurfaceWave:
     case M::CoatedSphere:
     case M::Inhomogeneous:
+    case M::Heiligenschein:
+    case M::VanDeHulst:
         return true;
     default:
         return false;
@@ -180,7 +183,8 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
     r.refractMedium = v.refractMedium;
     r.wavelength = v.lambda;
     r.diameter = v.sizeUnit == settings::SizeUnit::Diameter;
-    r.radius = q.sphere.radius;
+    // The two-angle contour's spheres are its own: its run leaves the last one's radius.
+    r.radius = kinds::curvesOf(q.graph) == kinds::Curves::Contour ? control::lastContourRadius(q.contour) : q.sphere.radius;
     r.sizeParameter = result.series.sizeParameter;
     r.wavelengthCount = static_cast<std::int16_t>(q.light.wavelengths.size());
     if (kinds::hasCoreAndMantle(q.method)) {
@@ -189,7 +193,7 @@ files::BatchRecord recordOf(const ScriptState& state, const engine::RunResult& r
         files::setCoatedParticle(r, {c.coreRadius, c.core.real, c.core.imag, c.overallRadius, c.coating.real, c.coating.imag},
                                  c.mediumIndex);
     }
-    if (kinds::isAngleGraph(r.graphType))
+    if (files::batchRecordHoldsAngleRows(r.graphType, q.graph))
         angleGraph(result, r);
     if (kinds::isXScan(r.graphType) && q.graph != kinds::Graph::DebyeAnalysis)
         variableGraph(state, result, r);

@@ -24,6 +24,7 @@
 #include "settings/coated_paths.h"
 #include "settings/kinds_rows.h"
 #include "settings/layout_facts.h"
+#include "settings/order_boxes.h"
 #include "settings/polarisation_redraw.h"
 #include "settings/profile_keywords.h"
 
@@ -353,6 +354,19 @@ void ScriptState::act(const BatchItem& item)
         if (!w.centralBeam)
             centralBeam();
         return;
+    case K::ConvergenceTermsMap:
+    case K::ConvergenceAnglesMap: {
+        const bool anglesByM = item.keyword == K::ConvergenceAnglesMap;
+        if (anglesByM ? w.gaussianConvergenceAngle : w.gaussianConvergenceLM)
+            return;
+        const settings::WindowValues next = settings::convergenceMapTicked(w, anglesByM);
+        // The step box and the sizes are inputs of the calculation: their change marks the inputs
+        // changed.
+        if (next.step != w.step || next.sizes != w.sizes)
+            side_.inputsChanged = true;
+        w = next;
+        return;
+    }
     case K::Profile:
     case K::ProfileValue: typeIntoProfile(item, number); return;
     case K::Step:
@@ -1190,6 +1204,9 @@ void ScriptState::chooseMethod(const std::string& name)
     const kinds::Method previous = side_.method;
     w.method = name;
     side_.method = m;
+    // A diffraction's name is the diffraction chosen last from now on (settings::diffractionChosenLast).
+    if (chosen->variant)
+        w.diffractionVariant = *chosen->variant;
     const kinds::MethodRow& row = kinds::rowOf(m);
     if (kinds::captionedByListName(m))
         side_.caption = name;
@@ -1219,8 +1236,7 @@ void ScriptState::chooseMethod(const std::string& name)
         // the one illumination left, it keeps as it is).
         topHat();
     }
-    if (m != kinds::Method::SurfaceWave)
-        w.surfaceWaveFactor = "1";
+    w = settings::orderBoxesChosen(w, previous, m);
     profileSources(previous);
     if (!kinds::offersDebyeOptions(m)) {
         w.mieDebye = false;

@@ -175,7 +175,7 @@ void contourOnEngine(Form1& f, const ContourSettings& c, const ContourSums& sums
 
     takePass(s, p.constantRadius);
     s.ColourMax = s.MapValueMax = p.largest;
-    s.Radius = static_cast<double>(s.MapParamSteps) * nR + s.MapParamMin;
+    s.Radius = control::lastContourRadius(c);
     s.RelIndexRe = (10 * nI * c.indexStep / 10 + c.indexMin) / s.RefractMedium;
     s.RelIndexIm = 0;
     if (!sphere(f, sums, 10 * nI, nR))

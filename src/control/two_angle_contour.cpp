@@ -182,4 +182,9 @@ ContourPoint contourPoint(double power1, double power2, double left, double bott
     return {width * power1 / yMax + left, bottom - width * power2 / yMax};
 }
 
+double lastContourRadius(const ContourSettings& c)
+{
+    return static_cast<double>(c.radiusStep) * c.nR + c.radiusMin;
+}
+
 } // namespace control

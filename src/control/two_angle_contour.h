@@ -66,6 +66,10 @@ std::int32_t contourAngleIndex(double degrees);
 // and for too many spheres by the limit and the least step of that box that keeps within it.
 ContourReading readContourSettings(const ContourTexts& texts);
 
+// The radius (um) of the last sphere the contour computes, the largest of its curves of constant
+// radius, which the run leaves in the window's radius and its record names.
+double lastContourRadius(const ContourSettings& c);
+
 // A box by its row and column in the dialog: "Refractive index, Step size".
 std::string contourBoxName(ContourBox box);
 

@@ -308,6 +308,11 @@ bool batchRecordHoldsSizeOnly(GraphFamily type, int subtype)
     return kinds::isAgainstWavelength(type, static_cast<std::int16_t>(subtype));
 }
 
+bool batchRecordHoldsAngleRows(GraphFamily family, std::optional<kinds::Graph> graph)
+{
+    return kinds::isAngleGraph(family) && kinds::curvesOf(graph) != kinds::Curves::Contour;
+}
+
 double batchXValue(const BatchXAxis& axis, std::int32_t n)
 {
     if (!axis.logarithmic)

@@ -128,6 +128,11 @@ void setEfficiencyResponseRows(BatchRecord& r, const BatchEfficiencyResponses& e
 // wavelength, drawn for one drop.
 bool batchRecordHoldsSizeOnly(kinds::GraphFamily family, int graphSubtype);
 
+// Whether the record of a graph of the angle family holds rows of angles (and the amplitudes'
+// table): not the two-angle contour's, whose curves are the powers of spheres in two bands of
+// angles, no value at any one angle; its record is its heading, as a map's is.
+bool batchRecordHoldsAngleRows(kinds::GraphFamily family, std::optional<kinds::Graph> graph);
+
 // ---- Rows.
 
 // The x value of row n (from 1) of a graph against a variable: (n - 1) step + xmin for linear

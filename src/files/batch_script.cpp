@@ -29,7 +29,7 @@ struct KeywordSpec {
 };
 
 // Every spelling that is accepted, compared exactly.
-constexpr std::array<KeywordSpec, 115> kKeywords{{
+constexpr std::array<KeywordSpec, 132> kKeywords{{
     {"Mie", K::Method, Argument::None},
     {"Debye", K::Method, Argument::None},
     {"Rayleigh", K::Method, Argument::None},
@@ -40,6 +40,13 @@ constexpr std::array<KeywordSpec, 115> kKeywords{{
     {"Young mod", K::Method, Argument::None},
     // A core in one coating: its layers from the keywords of its radii and indices.
     {"Coated sphere", K::Method, Argument::None},
+    // The other entries of the method list, each as the list shows it, whether or not it shows
+    // it (the expert's and the Special menu's methods are offered as those modes offer them).
+    {"Young + Airy", K::Method, Argument::None},
+    {"Surface wave", K::Method, Argument::None},
+    {"Diffraction new", K::Method, Argument::None},
+    {"Heiligenschein", K::Method, Argument::None},
+    {"van de Hulst", K::Method, Argument::None},
     {"Intensity v. scattering angle", K::Graph, Argument::None},
     {"Intensity v. wavelength", K::Graph, Argument::None},
     {"Intensity v. radius", K::Graph, Argument::None},
@@ -47,6 +54,12 @@ constexpr std::array<KeywordSpec, 115> kKeywords{{
     {"Intensity v. refractive index", K::Graph, Argument::None},
     {"Intensity v. size parameter x", K::Graph, Argument::None},
     {"Lee diagram", K::Graph, Argument::None},
+    // The other graphs against scattering angle and the scattering matrix against wavelength.
+    {"Phase function", K::Graph, Argument::None},
+    {"Watts/sq. m. v. scattering angle", K::Graph, Argument::None},
+    {"Scattering matrix", K::Graph, Argument::None},
+    {"Scattering matrix: wavelength", K::Graph, Argument::None},
+    {"CPDF", K::Graph, Argument::None},
     // The other graph families, each by its entry in the graph list: the efficiencies, the
     // asymmetry and the albedo, the scattered power, the impulse response, the Lee diagrams and
     // the maps.
@@ -91,6 +104,9 @@ constexpr std::array<KeywordSpec, 115> kKeywords{{
     // The graphs of the expert's list, each by its entry there: the terms of the series at the
     // fixed angle, and the efficiencies' response in time to the pulse of the Impulse dialog.
     {"Convergence", K::Graph, Argument::None},
+    {"Differential cross-section v. angle", K::Graph, Argument::None},
+    {"Contour 2-angle", K::Graph, Argument::None},
+    {"Map: Q1 v. RI and size x", K::Graph, Argument::None},
     {"Qext/Qsca/Qabs impulse response", K::Graph, Argument::None},
     {"Radius", K::Radius, Argument::Number},
     {"radius", K::Radius, Argument::Number},
@@ -143,6 +159,10 @@ constexpr std::array<KeywordSpec, 115> kKeywords{{
     {"top hat", K::TopHat, Argument::None},
     {"Multiple beams", K::MultipleBeams, Argument::None},
     {"multiple beams", K::MultipleBeams, Argument::None},
+    // The Gaussian beam's convergence maps, each ticked as its menu item ticks it (the other
+    // unticked): the terms of the beam's sums against l and m, or against the angle and m.
+    {"Convergence (Gaussian) L v M", K::ConvergenceTermsMap, Argument::None},
+    {"Convergence (Gaussian) Angle v M", K::ConvergenceAnglesMap, Argument::None},
     // The Debye series' central beam: the rays of its orders added to the beam's sums.
     {"Central beam", K::CentralBeam, Argument::None},
     {"central beam", K::CentralBeam, Argument::None},

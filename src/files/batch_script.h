@@ -73,6 +73,10 @@ enum class BatchKeyword {
     CoatedPathB,        // "Coated path B"
     CoatedWholeSeries,  // "Coated whole series": the whole series of core and coating again
     CentralBeam,        // "Central beam": the central beam's tick, as its menu item sets it
+    // The Gaussian beam's convergence maps: "Convergence (Gaussian) L v M" and "... Angle v M",
+    // each ticked as its menu item ticks it when it is not ticked.
+    ConvergenceTermsMap,
+    ConvergenceAnglesMap,
     // The Debye analysis' dialog: the relative index, the wavelength in nm and the orders shown
     // (the size parameter is the "Radius" box's, the angle the "Angle" box's).
     AnalysisRealIndex,     // "Debye RIreal"

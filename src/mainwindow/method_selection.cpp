@@ -17,6 +17,7 @@
 #include "scattering/beams/ui/dlogGaussianBeam.h"
 #include "scattering/layered/ui/dlogCoatedSphere.h"
 #include "scattering/layered/ui/dlogInhomSphere.h"
+#include "settings/order_boxes.h"
 #include "settings/profile_keywords.h"
 #include "scattering/layered/ui/inhomogeneous_routine.h"
 #include "scattering/mie/ui/dlogP.h"
@@ -119,23 +120,13 @@ void illumination(Form1& f, kinds::Method m)
 void surfaceWave(Form1& f, kinds::Method previous, kinds::Method m)
 {
     Services& s = services();
+    // The van de Hulst coefficients share the order boxes; the orders start from their own
+    // defaults rather than from them.
+    f.boundValues().changeTo(settings::orderBoxesChosen(f.values(), previous, m));
     if (m == Method::SurfaceWave) {
-        // The van de Hulst coefficients share these boxes; the orders start from their own
-        // defaults rather than from them.
-        if (previous == Method::VanDeHulst) {
-            f.boundValues().change(&settings::WindowValues::qmin, "1");
-            f.boundValues().change(&settings::WindowValues::qmax, "10");
-        }
-        f.boundValues().change(&settings::WindowValues::surfacePaths, settings::SurfacePaths::Both);
         s.RaysCheck(f);
         s.mnuPlaneWave_Click(f);
         s.DebyeLabel(f);
-    } else {
-        f.boundValues().change(&settings::WindowValues::surfaceWaveFactor, "1");
-    }
-    if (m == Method::VanDeHulst) {
-        f.boundValues().change(&settings::WindowValues::qmin, "-0.3");
-        f.boundValues().change(&settings::WindowValues::qmax, "1");
     }
 }
 

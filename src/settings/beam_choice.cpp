@@ -127,4 +127,15 @@ bool multipleBeamsClicked(const WindowValues& v)
     return v.illumination != kinds::Illumination::PlaneWave && !v.multipleBeams;
 }
 
+WindowValues convergenceMapTicked(const WindowValues& v, bool anglesByM)
+{
+    WindowValues next = v;
+    next.gaussianConvergenceAngle = anglesByM;
+    next.gaussianConvergenceLM = !anglesByM;
+    if (!anglesByM)
+        next.step = "10";
+    next.sizes = Sizes::Monodisperse;
+    return next;
+}
+
 } // namespace settings

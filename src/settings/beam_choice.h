@@ -93,4 +93,11 @@ std::optional<BeamGraphRefusal> beamLessRaysRefusal(kinds::Illumination light, k
 // the plane wave the tick goes.
 bool multipleBeamsClicked(const WindowValues& v);
 
+// A convergence map of the Gaussian beam ticked ("Angle v M" with `anglesByM`, else "L v M"), as
+// its menu item ticks it when it is not ticked: the other map's tick goes (the two exclude each
+// other), the sizes turn to one drop (the maps record the sums of one drop), and "L v M" puts the
+// step box at 10. The window's menu takes these steps on its controls; a script without a window
+// takes them on the value.
+WindowValues convergenceMapTicked(const WindowValues& v, bool anglesByM);
+
 } // namespace settings

@@ -23,8 +23,11 @@
 #include "engine/request_of.h"
 #include "files/batch_results.h"
 #include "files/batch_script.h"
+#include "files/ui/batch_run.h"
+#include "graph/dlogIncident.h"
 #include "mainwindow/command_line_run.h"
 #include "mainwindow/main_window_fixture.h"
+#include "platform/core/clock.h"
 #include "platform/core/text_file.h"
 #include "platform/messages.h"
 #include "support/scratch.h"
@@ -497,6 +500,177 @@ TEST_F(HelpBatchExamples, BothCodesOfTheLayeredSphereGiveTheCoatedSphere)
                                         std::max(std::abs(records[1].rows[k][c]), 1e-300));
     EXPECT_GT(apart, 1e-12);
     EXPECT_LT(apart, 1e-7);
+}
+
+} // namespace
+
+namespace {
+
+// The examples of the graphs, methods and maps a script reaches beside the intensity's, each
+// also run through the window's Batch file.
+class HelpBatchExamplesInBoth : public HelpBatchExamples {
+protected:
+    // The example's records as the window's Batch file writes them, from a fresh start on the same
+    // date as the runner's: `powerDialogs` the times it asks for the incident power density (each
+    // answered with the value it shows), `dialogs` the further dialogs it shows, by name in order
+    // (each closed as it stands).
+    std::string windowRecordsOf(const std::string& id, int powerDialogs, const std::vector<QString>& dialogs = {})
+    {
+        const fs::path dir = scratchPath("helpexampleswindow");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / (id + ".min");
+        std::ofstream(file, std::ios::binary) << exampleScript(id);
+        auto f = startedWindow(1024, 768);
+        EXPECT_NE(f, nullptr);
+        script().expectOpenFile(QString::fromStdString(file.string()));
+        script().expectSaveFile(QString::fromStdString((dir / "window").string()));
+        for (int n = 0; n < powerDialogs; ++n)
+            script().expectDialog("dlogIncident", [](QWidget& d) { static_cast<dlogIncident&>(d).OKButton.userClick(); });
+        for (const QString& name : dialogs)
+            script().expectDialog(name, [](QWidget& d) { d.hide(); });
+        // File > Batch file, as its click runs it.
+        mnuBatchFile_Click(*f);
+        EXPECT_TRUE(script().pending().isEmpty()) << script().pending().join(", ").toStdString();
+        script().clear();
+        const std::string records = fileText(dir / "window.mut");
+        fs::remove_all(dir);
+        return records;
+    }
+
+    // The example run without a window, and its records byte for byte the window's Batch file's.
+    std::vector<Record> runAlikeInBoth(const std::string& id, int powerDialogs, const std::vector<QString>& dialogs = {})
+    {
+        EXPECT_TRUE(withoutWindow(id)) << id;
+        FixedDateClock date("01-01-2000 00:00:00");
+        ScopedClock clock(date);
+        std::vector<Record> records = runExample(id);
+        const std::string runner = lastRecordsText();
+        EXPECT_FALSE(runner.empty()) << id;
+        EXPECT_TRUE(windowRecordsOf(id, powerDialogs, dialogs) == runner) << id << ": the window's records differ";
+        return records;
+    }
+};
+
+// The rows of an angle graph's intensities (angle and three values), or of its amplitudes.
+std::vector<std::vector<double>> rowsOfWidth(const Record& r, std::size_t width)
+{
+    std::vector<std::vector<double>> rows;
+    for (const std::vector<double>& row : r.rows)
+        if (row.size() == width)
+            rows.push_back(row);
+    return rows;
+}
+
+constexpr double kDegree = kPi / 180;
+
+// A sphere much smaller than the wavelength: |S1|^2 the same at every angle and |S2|^2 as cos^2
+// theta, so its phase function (normalised to 1 over 4 pi) is 3/2, 3/2 cos^2 theta and their mean,
+// and the share of each polarisation's power up to theta is (1 - cos theta)/2 and
+// (1 - cos^3 theta)/2: 1/2 at 90 degrees, 1 at 180 (the grid's sums within half a step).
+TEST_F(HelpBatchExamplesInBoth, ThePhaseFunctionAndTheShareOfASmallSpheresPower)
+{
+    const std::vector<Record> records = runAlikeInBoth("anglegraphs", 1);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].graph, "Phase function");
+    EXPECT_EQ(records[1].graph, "CPDF");
+    EXPECT_EQ(records[2].graph, "Differential cross-section v. angle");
+    EXPECT_EQ(records[3].graph, "Watts/sq. m. v. scattering angle");
+    const auto phase = rowsOfWidth(records[0], 4), share = rowsOfWidth(records[1], 4);
+    // The phase function's range is the script's; the CPDF, a graph of another type after a run,
+    // takes its own, here the same (0 to 180 degrees in steps of 0.1).
+    ASSERT_EQ(phase.size(), 1801u);
+    ASSERT_EQ(share.size(), 1801u);
+    for (const auto& row : phase) {
+        const double c = std::cos(row[0] * kDegree);
+        // Normalised over the grid's angles: within a part in a thousand of the integral's norm.
+        near(row[1], 1.5, 1e-3, "perpendicular at " + std::to_string(row[0]));
+        EXPECT_NEAR(row[2], 1.5 * c * c, 2e-3) << row[0];
+        EXPECT_NEAR(row[3], 0.75 * (1 + c * c), 2e-3) << row[0];
+    }
+    for (const auto& row : share) {
+        const double c = std::cos(row[0] * kDegree);
+        // The grid's sums are within a step of the integral.
+        const double step = 0.1 * kDegree;
+        EXPECT_NEAR(row[1], (1 - c) / 2, step) << row[0];
+        EXPECT_NEAR(row[2], (1 - c * c * c) / 2, step) << row[0];
+    }
+    EXPECT_EQ(share[900][0], 90);
+    EXPECT_NEAR(share[900][1], 0.5, 0.001);
+    EXPECT_NEAR(share[900][2], 0.5, 0.001);
+    EXPECT_EQ(share.back()[3], 1);
+}
+
+// The same sphere's degree of polarisation, sin^2 theta / (1 + cos^2 theta), and at 90 degrees
+// against wavelength |S1|^2 = x^6 |K|^2, |S2|^2 nothing.
+TEST_F(HelpBatchExamplesInBoth, TheScatteringMatrixOfASmallSphere)
+{
+    const std::vector<Record> records = runAlikeInBoth("matrix", 0);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].graph, "Scattering matrix");
+    EXPECT_EQ(records[1].graph, "Scattering matrix: wavelength");
+    const auto matrix = rowsOfWidth(records[0], 4);
+    ASSERT_EQ(matrix.size(), 7u);
+    for (const auto& row : matrix) {
+        const double s = std::sin(row[0] * kDegree), c = std::cos(row[0] * kDegree);
+        EXPECT_NEAR(row[1], s * s / (1 + c * c), 1e-4) << row[0];
+    }
+    ASSERT_EQ(records[1].rows.size(), 4u);
+    const double k = (1.5 * 1.5 - 1) / (1.5 * 1.5 + 2);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::vector<double>& row = records[1].rows[i];
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_EQ(row[0], 400 + 100 * static_cast<double>(i));
+        const double x = 2 * kPi * 0.001 / (row[0] / 1000);
+        near(row[1], std::pow(x, 6) * k * k, 1e-3, "|S1|^2 at " + std::to_string(row[0]) + " nm");
+        EXPECT_LT(row[2], 1e-6 * row[1]);
+    }
+}
+
+// The two-angle contour (its dialog shown as it is chosen) and the reduced efficiency's map: their
+// records are their headings.
+TEST_F(HelpBatchExamplesInBoth, TheContourAndTheReducedEfficiencyMapRecordTheirHeadings)
+{
+    const std::vector<Record> records = runAlikeInBoth("contour", 1, {"dlogTwoAngle"});
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].graph, "Contour 2-angle");
+    EXPECT_EQ(records[1].graph, "Map: Q1 v. RI and size x");
+    for (const Record& r : records)
+        EXPECT_TRUE(r.rows.empty()) << r.graph;
+}
+
+// The other methods: both diffractions give a shadow's forward intensity x^4 / 4; the rest as
+// the window computes them.
+TEST_F(HelpBatchExamplesInBoth, TheOtherMethodsAsTheWindowComputesThem)
+{
+    const std::vector<Record> records = runAlikeInBoth("methods", 0);
+    ASSERT_EQ(records.size(), 6u);
+    const double x = 2 * kPi * 10 / 0.5;
+    for (const std::size_t diffraction : {0u, 1u}) {
+        const auto rows = rowsOfWidth(records[diffraction], 4);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[0][0], 0);
+        near(rows[0][3], std::pow(x, 4) / 4, 1e-4, "forward intensity of record " + std::to_string(diffraction));
+    }
+    for (std::size_t r = 2; r < 6; ++r)
+        EXPECT_FALSE(rowsOfWidth(records[r], 4).empty()) << r;
+}
+
+// The convergence maps ticked: the records are the beam's intensities as without them; "L v M"
+// put the step at 10 degrees, and "Angle v M" unticked it, so the third record has the first's
+// rows at 10 and 20 degrees.
+TEST_F(HelpBatchExamplesInBoth, TheConvergenceMapsRecordTheBeamsIntensities)
+{
+    const std::vector<Record> records = runAlikeInBoth("convergencemaps", 0);
+    ASSERT_EQ(records.size(), 3u);
+    const auto plain = rowsOfWidth(records[0], 4);
+    ASSERT_EQ(plain.size(), 11u);
+    EXPECT_EQ(rowsOfWidth(records[1], 4), plain);
+    EXPECT_EQ(rowsOfWidth(records[1], 9), rowsOfWidth(records[0], 9));
+    const auto stepped = rowsOfWidth(records[2], 4);
+    ASSERT_EQ(stepped.size(), 2u);
+    EXPECT_EQ(stepped[0], plain[0]);
+    EXPECT_EQ(stepped[1], plain[10]);
 }
 
 } // namespace

@@ -218,6 +218,72 @@ TEST(BatchWithoutWindow, TakesTheTopHatAndTheMultipleBeams)
     expectReasons(cases);
 }
 
+// The beam's convergence maps by their keywords, against the value built here: each ticks its map
+// and unticks the other, turns the sizes to one drop and ("L v M") the step box to 10, as its menu
+// item does; said again while ticked, it changes nothing.
+TEST(BatchWithoutWindow, TheConvergenceMapKeywordsTickTheirMapAsItsMenuItemDoes)
+{
+    batch::ScriptState s;
+    for (const std::string& item : {"Gaussian", "Disperse", "xstep, 0.5"})
+        s.perform(scriptOf({item}).items.front());
+    const auto keyword = [&s](const std::string& spelling) { s.perform(scriptOf({spelling}).items.front()); };
+    settings::Settings expected = s.settings();
+    ASSERT_EQ(expected.window.sizes, settings::Sizes::Disperse);
+    expected.window.gaussianConvergenceLM = true;
+    expected.window.step = "10";
+    expected.window.sizes = settings::Sizes::Monodisperse;
+    keyword("Convergence (Gaussian) L v M");
+    EXPECT_TRUE(s.settings() == expected);
+    keyword("Convergence (Gaussian) L v M");
+    EXPECT_TRUE(s.settings() == expected);
+    keyword("xstep, 0.5");
+    expected.window.step = "0.5";
+    expected.window.gaussianConvergenceLM = false;
+    expected.window.gaussianConvergenceAngle = true;
+    keyword("Convergence (Gaussian) Angle v M");
+    EXPECT_TRUE(s.settings() == expected);
+    keyword("Convergence (Gaussian) Angle v M");
+    EXPECT_TRUE(s.settings() == expected);
+    EXPECT_EQ(s.windowOnly(), "");
+}
+
+// The other entries of the graph and method lists by their keywords: the entry the list shows and
+// the graph or method it is, typed here by hand.
+TEST(BatchWithoutWindow, TheOtherGraphAndMethodKeywordsChooseTheirEntries)
+{
+    using G = kinds::Graph;
+    const std::pair<const char*, G> graphs[] = {
+        {"Phase function", G::PhaseFunction},
+        {"Watts/sq. m. v. scattering angle", G::WattsAngle},
+        {"Scattering matrix", G::ScatteringMatrix},
+        {"Scattering matrix: wavelength", G::ScatteringMatrixWavelength},
+        {"CPDF", G::Cpdf},
+        {"Differential cross-section v. angle", G::CrossSectionAngle},
+        {"Contour 2-angle", G::Contour2Angle},
+        {"Map: Q1 v. RI and size x", G::MapQ1IndexSize}};
+    // The state after the one keyword, which the runner follows.
+    const auto after = [](const char* spelling) {
+        batch::ScriptState s;
+        s.perform(scriptOf({spelling}).items.front());
+        EXPECT_EQ(s.windowOnly(), "") << spelling;
+        return s;
+    };
+    for (const auto& [spelling, graph] : graphs) {
+        const batch::ScriptState s = after(spelling);
+        EXPECT_EQ(s.side().graph, graph) << spelling;
+        EXPECT_EQ(s.settings().window.graph, spelling);
+    }
+    using M = kinds::Method;
+    const std::pair<const char*, M> methods[] = {{"Young + Airy", M::YoungAiry},    {"Surface wave", M::SurfaceWave},
+                                                 {"Diffraction new", M::Diffraction}, {"Heiligenschein", M::Heiligenschein},
+                                                 {"van de Hulst", M::VanDeHulst}};
+    for (const auto& [spelling, method] : methods) {
+        const batch::ScriptState s = after(spelling);
+        EXPECT_EQ(s.side().method, method) << spelling;
+        EXPECT_EQ(s.settings().window.method, spelling);
+    }
+}
+
 // The batch's run in this process: its records and its part's lines, and no Qt library mapped.
 // Every method a script can name has its records held against the window's (the scripts of
 // tests/batch/runner_against_window_test.cpp), and no method a script cannot name is said to but

@@ -577,6 +577,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"Young", withOrders(overSizeAndLight("Young", "130", "150"))},
                       RayScript{"YoungMod", withOrders(overSizeAndLight("Young mod", "130", "150"))},
                       RayScript{"Airy", withOrders(overSizeAndLight("Airy", "130", "150"))},
+                      RayScript{"YoungAiry", withOrders(overSizeAndLight("Young + Airy", "130", "150"))},
+                      RayScript{"SurfaceWave", withOrders(overSizeAndLight("Surface wave", "130", "150", "5"))},
+                      RayScript{"DiffractionNew", overSizeAndLight("Diffraction new", "0", "10")},
+                      RayScript{"Heiligenschein", overSizeAndLight("Heiligenschein", "170", "180")},
+                      RayScript{"VanDeHulst", overSizeAndLight("van de Hulst", "0", "20", "1")},
                       RayScript{"AngleSteps", {"Airy", "RIreal, 1.333", "RIimag, 0", "P, 2", "Radius, 100", "xstep, 0.2", "Step, Angle, 135, 145, 5", "run",
                                                "Young", "run", "Descartes", "run"}}),
     [](const ::testing::TestParamInfo<RayScript>& i) { return std::string(i.param.name); });
@@ -1340,7 +1345,7 @@ TEST_F(RunnerAgainstWindow, TheMapsOverTwoParametersInABeamUnderEitherConvergenc
 
 namespace runner_window {
 
-// The methods of the window's list that no keyword names, chosen in the list before the batch:
+// Two methods of the window's list, chosen in the list before the batch (as a settings file leaves them):
 // the runner's records from a state whose method the same entry chose are the window's Batch
 // file's, byte for byte, on the angle graph (the orders of the ray-order box) and on a scan.
 TEST_F(RunnerAgainstWindow, TheListsOtherMethodsChosenBeforeTheBatch)
@@ -1357,6 +1362,42 @@ TEST_F(RunnerAgainstWindow, TheListsOtherMethodsChosenBeforeTheBatch)
                   std::string::npos)
             << bytesOf(dir_ / "window.mut").substr(0, 400);
     }
+}
+
+// The graphs of the lists a script names by their entries beside the intensity's: the phase
+// function, the irradiance (the power density asked as the power graphs ask it), the cumulative
+// share, the differential cross-section and the scattering matrix against angle, the matrix against
+// wavelength and the reduced efficiency's map. Each script through the window's Batch file and
+// through the runner.
+TEST_F(RunnerAgainstWindow, TheOtherAngleGraphsOfTheListsByTheirEntries)
+{
+    compare({"Phase function", "Radius, 2", "RIimag, 0.001", "run", "Watts/sq. m. v. scattering angle", "run", "CPDF",
+             "run", "Differential cross-section v. angle", "Step, Radius, 1, 2, 1", "run", "Scattering matrix",
+             "xmin, 0", "xmax, 90", "run"},
+            1);
+}
+
+TEST_F(RunnerAgainstWindow, TheMatrixAgainstWavelengthAndTheReducedEfficiencyMapByTheirEntries)
+{
+    compare({"Scattering matrix: wavelength", "Radius, 1", "Angle, 140", "run", "Map: Q1 v. RI and size x", "run"});
+}
+
+// The two-angle contour: the window shows its dialog as the graph is chosen (closed here as it
+// stands); its spheres are the dialog's, and the record names the last of them, without a window
+// too.
+TEST_F(RunnerAgainstWindow, TheTwoAngleContourByItsEntry)
+{
+    compare({"Contour 2-angle", "Radius, 1", "run"}, 1, 0, {"dlogTwoAngle"});
+}
+
+// The beam's convergence maps ticked by their keywords: the runner takes the runs the engine
+// computes under them (the Mie series and the Debye series' order in the beam, one drop) and
+// writes the window's records. "L v M" after "Angle v M" unticks it, and writes the step box.
+TEST_F(RunnerAgainstWindow, TheConvergenceMapsTickedByTheirKeywords)
+{
+    compare({"Gaussian", "Gaussian y0, 0", "Gaussian w0, 6", "Radius, 2", "xmin, 10", "xmax, 20",
+             "Convergence (Gaussian) Angle v M", "run", "Debye", "P, 2", "run", "Mie",
+             "Convergence (Gaussian) L v M", "Angle, 140", "run", "Convergence (Gaussian) L v M", "Radius, 3", "run"});
 }
 
 } // namespace runner_window

@@ -401,3 +401,19 @@ TEST_F(ScriptStateAgainstWindow, InhomogeneousSphere)
 }
 
 } // namespace
+
+namespace {
+
+// The beam's convergence maps ticked by their keywords (the sizes and the step box as their menu
+// items leave them, each unticking the other), then the other entries of the graph and method
+// lists chosen by theirs.
+TEST_F(ScriptStateAgainstWindow, TheConvergenceMapsAndTheOtherListEntries)
+{
+    compareEveryCut({"Gaussian", "Gaussian w0, 6", "Radius, 2", "xmin, 10", "xmax, 20", "Disperse",
+                     "Convergence (Gaussian) L v M", "run", "Convergence (Gaussian) Angle v M", "Debye", "P, 2", "run",
+                     "Plane", "Phase function", "CPDF", "Differential cross-section v. angle", "Scattering matrix", "run",
+                     "Scattering matrix: wavelength", "Map: Q1 v. RI and size x", "Young + Airy", "Surface wave",
+                     "Intensity v. scattering angle", "Heiligenschein", "van de Hulst", "Diffraction new", "run"});
+}
+
+} // namespace

@@ -342,3 +342,66 @@ TEST(BatchScript, TheCoatedSpheresMethodAndRadii)
     // The radii carry a number, as every keyword of a box does.
     EXPECT_TRUE(std::holds_alternative<BatchRefusal>(read(kHeader + "Core radius\r\nx\r\nStop\r\n")));
 }
+
+namespace {
+
+// The graphs of the lists beside the intensity's, the other methods of the method list and the
+// beam's convergence maps, each by its spelling: the keyword it reads as and the list entry it
+// selects, typed here as the lists and the menu show them.
+TEST(BatchScript, TheOtherGraphsMethodsAndConvergenceMapsByTheirSpellings)
+{
+    struct Case {
+        const char* spelling;
+        K keyword;
+        const char* text;  // the entry selected (Graph and Method)
+    };
+    const Case cases[] = {
+        {"Phase function", K::Graph, "Phase function"},
+        {"Watts/sq. m. v. scattering angle", K::Graph, "Watts/sq. m. v. scattering angle"},
+        {"Scattering matrix", K::Graph, "Scattering matrix"},
+        {"Scattering matrix: wavelength", K::Graph, "Scattering matrix: wavelength"},
+        {"CPDF", K::Graph, "CPDF"},
+        {"Differential cross-section v. angle", K::Graph, "Differential cross-section v. angle"},
+        {"Contour 2-angle", K::Graph, "Contour 2-angle"},
+        {"Map: Q1 v. RI and size x", K::Graph, "Map: Q1 v. RI and size x"},
+        {"Young + Airy", K::Method, "Young + Airy"},
+        {"Surface wave", K::Method, "Surface wave"},
+        {"Diffraction new", K::Method, "Diffraction new"},
+        {"Heiligenschein", K::Method, "Heiligenschein"},
+        {"van de Hulst", K::Method, "van de Hulst"},
+        {"Convergence (Gaussian) L v M", K::ConvergenceTermsMap, ""},
+        {"Convergence (Gaussian) Angle v M", K::ConvergenceAnglesMap, ""},
+    };
+    std::string bytes = kHeader;
+    for (const Case& c : cases)
+        bytes += std::string("\"") + c.spelling + "\"\r\n";
+    const BatchScript s = script(bytes + "Stop\r\n");
+    ASSERT_EQ(s.items.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(s.items[i].keyword, cases[i].keyword) << cases[i].spelling;
+        EXPECT_EQ(s.items[i].text, cases[i].text) << cases[i].spelling;
+        EXPECT_EQ(s.items[i].line, static_cast<int>(i) + 2) << cases[i].spelling;
+    }
+}
+
+// A spelling near one of those is no keyword: the script is refused at its line, saying a keyword
+// was expected, and nothing of it is used.
+TEST(BatchScript, ANearSpellingOfTheOtherGraphsMethodsAndMapsIsRefusedAtItsLine)
+{
+    for (const char* near : {"phase function", "Phase Function", "Scattering matrix:wavelength", "cpdf",
+                             "Contour 2 angle", "Map: Q1 v. RI & size x", "Young+Airy", "surface wave",
+                             "Van de Hulst", "Burgeroid", "Huygens", "Convergence (Gaussian) L v m",
+                             "convergence (gaussian) angle v M", "Convergence L v M"}) {
+        auto r = read(kHeader + "Mie\r\n" + near + "\r\nrun\r\nStop\r\n");
+        ASSERT_TRUE(std::holds_alternative<BatchRefusal>(r)) << near;
+        const BatchRefusal& refusal = std::get<BatchRefusal>(r);
+        EXPECT_EQ(refusal.fault, BatchFault::Parameter) << near;
+        EXPECT_EQ(refusal.line, 3) << near;
+        EXPECT_EQ(refusal.item, near);
+        EXPECT_EQ(files::batchRefusalText(refusal, "x.min"),
+                  std::string(near) + " is not a valid parameter\r\rLine 3 of x.min: a keyword was expected (the "
+                                      "help page on batch runs lists them; capitals count).\rNothing of the batch has been run.");
+    }
+}
+
+} // namespace

@@ -169,7 +169,7 @@ files::BatchRecord batchRecordOf(Form1& f)
                                  v.mediumIndex);
     }
     const double step = runStep(f);
-    if (kinds::isAngleGraph(f.GraphType))
+    if (files::batchRecordHoldsAngleRows(f.GraphType, f.graphKind()))
         angleGraph(f, r, step);
     if (kinds::isXScan(f.GraphType))
         variableGraph(f, r, step);

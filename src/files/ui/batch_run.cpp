@@ -25,6 +25,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/selection.h"
+#include "scattering/beams/ui/convergence_maps.h"
 #include "scattering/beams/ui/illumination.h"
 #include "platform/core/file_access.h"
 #include "platform/core/numbers.h"
@@ -191,6 +192,32 @@ void typeIntoProfile(Form1& f, const BatchItem& item, const QString& number)
     d.bound.changeTo(settings::withProfileKeyword(d.values(), item, number.toStdString()));
 }
 
+// A keyword that ticks a menu item (the multiple beams, the central beam, the beam's convergence
+// maps) clicks it when it is not ticked, so the keyword said again changes nothing.
+void tickMenuItem(Form1& f, K keyword)
+{
+    const settings::WindowValues& v = f.values();
+    switch (keyword) {
+    case K::MultipleBeams:
+        if (!v.multipleBeams)
+            mnuMultBeams_Click(f);
+        return;
+    case K::CentralBeam:
+        if (!v.centralBeam)
+            mnuCentralBeam_Click(f);
+        return;
+    case K::ConvergenceTermsMap:
+        if (!v.gaussianConvergenceLM)
+            mnuMieGConv_Click(f);
+        return;
+    case K::ConvergenceAnglesMap:
+        if (!v.gaussianConvergenceAngle)
+            mnuMieGConv2_Click(f);
+        return;
+    default: return;
+    }
+}
+
 void perform(Form1& f, const BatchItem& item)
 {
     const QString number = keywordText(item.number);
@@ -277,14 +304,9 @@ void perform(Form1& f, const BatchItem& item)
         return;
     }
     case K::MultipleBeams:
-        if (!f.values().multipleBeams)
-            mnuMultBeams_Click(f);
-        return;
-    // Ticked when it is not, so the keyword said again changes nothing.
     case K::CentralBeam:
-        if (!f.values().centralBeam)
-            mnuCentralBeam_Click(f);
-        return;
+    case K::ConvergenceTermsMap:
+    case K::ConvergenceAnglesMap: tickMenuItem(f, item.keyword); return;
     // The inhomogeneous sphere's dialog: a profile's option, a box typed.
     case K::Profile:
     case K::ProfileValue: typeIntoProfile(f, item, number); return;
