@@ -453,6 +453,40 @@ protected:
             }
     }
 
+    // The window's own routine of the method run on each cell of the map's last column, its sphere
+    // set up as the window's own cells set it (on the maps of efficiencies the forward angle of a
+    // grid of 2): its amplitudes at the map's angle, or its efficiencies, are the engine's cells,
+    // bit for bit. (The maps here draw Qext and Qsca, or the intensities at the angle.)
+    void expectTheRoutineGivesTheLastColumn(const engine::RunResult& run, const std::string& what)
+    {
+        const engine::CellMapCells& m = run.cellMap;
+        const bool atOneAngle =
+            kinds::particleCellsOf(f->GraphType, f->GraphSubtype) == kinds::ParticleCells::FixedAngle;
+        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
+        f->AngleCount = m.angleCount;
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const control::QMapCellInput drop = engine::cellSphereOf(run.request, m.parameter.back(), j);
+            f->SizeParameter = drop.sizeParameter;
+            f->RelIndexRe = drop.relIndexRe;
+            f->RelIndexIm = drop.relIndexIm;
+            f->Qext = f->Qsca = -1;
+            f->FirstCalcIndex = f->LastCalcIndex = angle;
+            control::runScatteringRoutine(*f, angle, angle);
+            const std::size_t at = m.at(m.columns - 1, j);
+            if (atOneAngle) {
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
+                    << what << " cell " << j;
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
+                    << what << " cell " << j;
+            } else {
+                EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
+                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
+            }
+        }
+    }
+
     // The map by the Debye series' orders in a beam run in the window: the beam's questions asked
     // once for the map (its warning, where `warns`, at the largest drop), the request handed the
     // value's, every cell painted the engine's, bit for bit; and the window's own Debye routine of
@@ -970,32 +1004,7 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
         expectSameCellMap(c, what);
         const std::optional<engine::RunResult> run = engine::run(*engine::requestOf(valueOf(c), typedIndices(c)).request);
         ASSERT_TRUE(run && run->complete()) << what;
-        const engine::CellMapCells& m = run->cellMap;
-        const kinds::ParticleCells cells = kinds::particleCellsOf(f->GraphType, f->GraphSubtype);
-        const bool atOneAngle = cells == kinds::ParticleCells::FixedAngle;
-        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const control::QMapCellInput drop = engine::cellSphereOf(run->request, m.parameter.back(), j);
-            f->SizeParameter = drop.sizeParameter;
-            f->RelIndexRe = drop.relIndexRe;
-            f->RelIndexIm = drop.relIndexIm;
-            f->Qext = f->Qsca = -1;
-            f->FirstCalcIndex = f->LastCalcIndex = angle;
-            control::runScatteringRoutine(*f, angle, angle);
-            const std::size_t at = m.at(m.columns - 1, j);
-            if (atOneAngle) {
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
-                    << what << " cell " << j;
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
-                    << what << " cell " << j;
-            } else {
-                EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
-                EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
-                // (The maps here draw Qext and Qsca.)
-                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
-                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
-            }
-        }
+        expectTheRoutineGivesTheLastColumn(*run, what);
     }
 }
 
@@ -1044,32 +1053,9 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheRayMethodsAreTheEnginesAndTheR
         ASSERT_TRUE(made.request) << what << ": " << made.reason;
         const engine::RunResult run = engine::run(*made.request);
         ASSERT_TRUE(run.complete()) << what << ": " << run.reason;
-        const engine::CellMapCells& m = run.cellMap;
-        const bool atOneAngle =
-            kinds::particleCellsOf(f->GraphType, f->GraphSubtype) == kinds::ParticleCells::FixedAngle;
-        if (!atOneAngle && c.method == "Rayleigh")
-            continue;
-        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
-        f->AngleCount = m.angleCount;
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const control::QMapCellInput drop = engine::cellSphereOf(run.request, m.parameter.back(), j);
-            f->SizeParameter = drop.sizeParameter;
-            f->RelIndexRe = drop.relIndexRe;
-            f->RelIndexIm = drop.relIndexIm;
-            f->Qext = f->Qsca = -1;
-            f->FirstCalcIndex = f->LastCalcIndex = angle;
-            control::runScatteringRoutine(*f, angle, angle);
-            const std::size_t at = m.at(m.columns - 1, j);
-            if (atOneAngle) {
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
-                    << what << " cell " << j;
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
-                    << what << " cell " << j;
-            } else {
-                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
-                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
-            }
-        }
+        if (c.method != "Rayleigh" ||
+            kinds::particleCellsOf(f->GraphType, f->GraphSubtype) == kinds::ParticleCells::FixedAngle)
+            expectTheRoutineGivesTheLastColumn(run, what);
     }
 }
 
