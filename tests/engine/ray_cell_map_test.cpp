@@ -220,7 +220,7 @@ TEST(RayCellMaps, EfficienciesTheMethodDoesNotFormAreRefusedBeforeAnyCell)
          "Young mod calculations give no asymmetry parameter g: select Mie or Debye for this graph"},
         {"Rayleigh's Qext / x and (1 - g) Qsca", rayCells(Method::Rayleigh, Graph::MapQ1IndexSize, 1.3, 1.4, 2, 0, 0.1, 0.3, 2),
          "Rayleigh calculations give no asymmetry parameter g: select Mie or Debye for this graph"},
-        // The last cell of the first column: x 60, Im m 0.0001 (exp(-4 x Im m) = 0.976).
+        // The first cell (the sizes fall from the largest): x 60, Im m 0.0001 (exp(-4 x Im m) = 0.976).
         {"Descartes' Q of an absorbing drop", rayCells(Method::Descartes, Graph::MapQImaginarySize, 0.0001, 0.0002, 2, 1.33, 20, 60, 2),
          "Descartes calculations give no efficiencies for this sphere: select Mie or Debye for this graph"},
         {"the diffraction's Q of absorbing drops", rayCells(Method::Diffraction, Graph::MapQRealImaginary, 1.3, 1.4, 2, 50, 0.001, 0.01, 2),
