@@ -282,6 +282,18 @@ void keepTheLastCell(const RunRequest& r, const control::QMapGrid& grid, const c
 
 } // namespace
 
+namespace {
+
+// The name of what the cells sum, as the progress says it.
+std::string cellsStage(const RunRequest& r)
+{
+    if (isRayMethod(r.method))
+        return std::string(kinds::rowOf(r.method).name);
+    return debyeSumsAlone(r) || debyeLessRays(r) || cellComparesDebye(r) ? "Debye series" : "Mie series";
+}
+
+} // namespace
+
 RunResult cellMapRoad(const RunRequest& r, Progress& progress)
 {
     RunResult out;
@@ -327,17 +339,13 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     // In a Gaussian beam each column's cells run the beam's jobs on the column's worker. A column's
     // refusal (its first cell that cannot be summed) is kept with its words; so is the first cell
     // of each column whose Debye orders pass 1.
-    const bool beam = r.light.shaped();
-    // The orders compared with another method, or less their rays, at the map's one angle.
-    const bool compared = cellComparesDebye(r);
+    const bool beam = r.light.shaped(), rays = isRayMethod(r.method);
+    const bool compared = cellComparesDebye(r);  // the orders compared, or less their rays, at the one angle
     RunRequest one = r;
     one.threads = 1;
     std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
     std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
-    const bool rays = isRayMethod(r.method);
-    progress.stage(rays                                                 ? std::string(kinds::rowOf(r.method).name)
-                   : debyeSumsAlone(r) || debyeLessRays(r) || compared ? "Debye series"
-                                                                       : "Mie series");
+    progress.stage(cellsStage(r));
     const bool stopped =
         parallel::runJobs(
             m.columns,
