@@ -4,6 +4,8 @@
 #include "batch/script_state.h"
 #include "platform/core/numbers.h"
 #include "settings/kinds_rows.h"
+#include "settings/kind_traits.h"
+#include "settings/method_routine_choice.h"
 
 namespace batch {
 
@@ -12,6 +14,8 @@ std::optional<std::string> ScriptState::realIndexQuestion() const
     const settings::WindowValues& w = settings_.window;
     const kinds::MethodRow& row = kinds::rowOf(side_.method);
     if (!row.realIndexOnly || textValue(w.refractImag) == 0)
+        return std::nullopt;
+    if (const auto graph = kinds::graphOfText(w.graph); graph && !settings::readsTheSphereIndexBoxes(*graph))
         return std::nullopt;
     const std::string method(row.sentenceName);
     // The box as it reads when the question is asked.

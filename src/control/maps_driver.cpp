@@ -1545,6 +1545,12 @@ std::optional<Refusal> mapRoadRefusal(Form1& f)
         engine::refusesDebyeComparison(*graph))
         return Refusal{QString::fromStdString(engine::kScanComparisonReason),
                        QString::fromStdString(engine::kScanComparisonTitle)};
+    // A ray or approximation method's efficiencies it does not form, of the map's quantity or of a
+    // cell's drop: refused before the run, in the words of the graphs of efficiencies, so that no
+    // cell shows what an earlier run left in them.
+    if (isTwoParameterMap(s.GraphType))
+        if (const auto why = rayEfficiencyRefusalOfValues(f))
+            return Refusal{QString::fromStdString(why->text), QString::fromStdString(why->title)};
     const auto& impulse = services().impulseMapHooks;
     if (kinds::isImpulseResponse(s.GraphType) && impulse.refusal)
         return impulse.refusal(f);

@@ -1,13 +1,17 @@
-// The maps over two parameters of single spheres in a plane wave by the Mie series or the Debye
-// series' ray orders: the maps of Qext and Qsca (or Qext / x and (1 - g) Qsca) over the index and
-// the size parameter, over the imaginary index and the size parameter, over the real and imaginary
+// The maps over two parameters of single spheres in a plane wave by the Mie series, the Debye
+// series' ray orders or a ray or approximation method: the maps of Qext and Qsca (or Qext / x and
+// (1 - g) Qsca) over the index and the size parameter, over the imaginary index and the size parameter, over the real and imaginary
 // index, and the map of the intensities at one angle over the index and the size parameter. Every
 // cell is one short series over one angle, the same kernel and the same input the window's cells
 // have always had, summed on the workers a column a job: each job writes its own cells, so the map
 // is the same bits for any thread count. By the Debye series a cell of the maps of efficiencies
 // holds those of the light its orders scatter (as the graphs of efficiencies show them: over every
 // order the Mie series' own; less their rays the same, as the graphs of efficiencies hold them: the
-// rays form no efficiencies to take away), a cell at one angle the orders' amplitudes there; compared
+// rays form no efficiencies to take away), a cell at one angle the orders' amplitudes there. By a
+// ray or approximation method each cell is its drop as a scan's point of that method sums it: the
+// efficiencies it forms, or its amplitudes at the angle (a method or drop whose efficiencies it does
+// not form, and the asymmetry parameter, refused before any cell as the graphs of efficiencies
+// refuse them). Compared
 // with another method the maps of efficiencies are refused, as the graphs of efficiencies refuse it
 // (no amplitude to subtract). In a Gaussian beam
 // the maps of the intensities at one angle take each cell's sphere through the beam's sums at that
@@ -33,6 +37,7 @@
 
 #include "control/angle_grid.h"
 #include "control/map_steps.h"
+#include "numeric/sphere_size.h"
 #include "parallel/jobs.h"
 #include "scattering/mie/debye_efficiencies.h"
 #include "scattering/mie/mie_series.h"
@@ -145,6 +150,41 @@ Series planeWaveCell(const RunRequest& r, control::QMapKind kind, double x, std:
     return status == DebyeStatus::Complete ? Series::Complete : Series::Stopped;
 }
 
+// A cell's drop by a ray or approximation method, through the function a scan's point of that
+// method runs, on the worker that runs its column: the drop of size parameter x and the cell's
+// indices at the request's wavelength, in the cells' medium, over the one angle the cell reads (on
+// the maps of efficiencies the forward one of a grid of 2, whose amplitude gives them). Its
+// efficiencies are those the method forms (a method or drop that forms none is refused before any
+// cell, rayEfficiencyRefusalOf). Refused (the reason in `why`) where the method refuses the drop;
+// Stopped.
+Series rayCell(const RunRequest& r, control::QMapKind kind, const control::QMapCellInput& c, double medium,
+               std::int32_t angleCount, std::int32_t angle, parallel::JobControl& control, CellSums out, RunResult& why)
+{
+    const double lambda = r.light.wavelengths.front();
+    const RayPoint drop{c.sizeParameter,
+                        {c.relIndexRe, c.relIndexIm},
+                        radiusForSizeParameter(c.sizeParameter, lambda, medium),
+                        lambda,
+                        medium,
+                        {c.refractReal, c.refractImag},
+                        angleCount,
+                        angle,
+                        angle};
+    RunResult one;
+    const Series done = rayPointAmplitudes(r, drop, control, one);
+    if (done == Series::Refused)
+        why = std::move(one);
+    if (done != Series::Complete)
+        return done;
+    const auto at = static_cast<std::size_t>(angle);
+    out.s1 = at < one.angles.s1.size() ? one.angles.s1[at] : std::complex<double>();
+    out.s2 = at < one.angles.s2.size() ? one.angles.s2[at] : std::complex<double>();
+    out.efficiencies = one.efficiencies;
+    out.value = control::qMapCell(kind, one.efficiencies.qext, one.efficiencies.qsca, one.efficiencies.g,
+                                  c.sizeParameter, out.s1, out.s2);
+    return Series::Complete;
+}
+
 // In a Gaussian beam a cell past the term limit of the series the beam sums (the Mie series', or
 // the Debye series' length of its orders) refuses the map before any cell is summed (the beam's
 // sums of the large cells before it would take long for nothing): false after the refusal, which
@@ -217,9 +257,9 @@ control::MapSeries cellMapSeriesOf(const RunRequest& r)
         }
     }
     s.spheres = static_cast<double>(columns) * cells;
-    // The plane-wave series that run on the workers a column a job; another method cell after cell
-    // on the window thread.
-    s.jobs = kinds::planeWaveOnWorkers(r.method) ? columns : 1;
+    // The plane-wave series, and the ray and approximation methods, run on the workers a column a
+    // job; another method cell after cell on the window thread.
+    s.jobs = kinds::planeWaveOnWorkers(r.method) || isRayMethod(r.method) ? columns : 1;
     return s;
 }
 
@@ -238,6 +278,18 @@ void keepTheLastCell(const RunRequest& r, const control::QMapGrid& grid, const c
         out.beamMaps = std::move(last.beamMaps);
         out.beam = std::move(last.beam);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The name of what the cells sum, as the progress says it.
+std::string cellsStage(const RunRequest& r)
+{
+    if (isRayMethod(r.method))
+        return std::string(kinds::rowOf(r.method).name);
+    return debyeSumsAlone(r) || debyeLessRays(r) || cellComparesDebye(r) ? "Debye series" : "Mie series";
 }
 
 } // namespace
@@ -287,14 +339,13 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
     // In a Gaussian beam each column's cells run the beam's jobs on the column's worker. A column's
     // refusal (its first cell that cannot be summed) is kept with its words; so is the first cell
     // of each column whose Debye orders pass 1.
-    const bool beam = r.light.shaped();
-    // The orders compared with another method, or less their rays, at the map's one angle.
-    const bool compared = cellComparesDebye(r);
+    const bool beam = r.light.shaped(), rays = isRayMethod(r.method);
+    const bool compared = cellComparesDebye(r);  // the orders compared, or less their rays, at the one angle
     RunRequest one = r;
     one.threads = 1;
     std::vector<RunResult> refusals(static_cast<std::size_t>(m.columns));
     std::vector<std::optional<OrderPastTheSphere>> past(static_cast<std::size_t>(m.columns));
-    progress.stage(debyeSumsAlone(r) || debyeLessRays(r) || compared ? "Debye series" : "Mie series");
+    progress.stage(cellsStage(r));
     const bool stopped =
         parallel::runJobs(
             m.columns,
@@ -309,12 +360,14 @@ RunResult cellMapRoad(const RunRequest& r, Progress& progress)
                     const std::complex<double> index(c0.relIndexRe, c0.relIndexIm);
                     const std::size_t at = m.at(c, j);
                     std::optional<OrderPastTheSphere> cellPast;
+                    const CellSums sums{m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast};
                     const Series done =
-                        beam || compared
+                        rays ? rayCell(r, kind, c0, grid.mediumIndex, m.angleCount, m.angleIndex, control, sums, why)
+                        : beam || compared
                             ? gridCell(one, c0.sizeParameter, index, m.angleCount, m.angleIndex, control, why, m.s1[at],
                                        m.s2[at])
                             : planeWaveCell(r, kind, c0.sizeParameter, index, m.angleCount, m.angleIndex, control,
-                                            {m.values[at], m.efficiencies[at], m.s1[at], m.s2[at], cellPast}, why);
+                                            sums, why);
                     if (done == Series::Refused)
                         state[static_cast<std::size_t>(c)] = -1 - j;
                     if (done != Series::Complete)

@@ -712,12 +712,13 @@ bool covers(const RunRequest& r)
     if (mapRoadGraph(r.graph))
         return mapRoadMethod(r) && r.light.illumination == kinds::Illumination::PlaneWave &&
                mapWavelengthsHeld(r);
-    // The maps over two parameters: Mie or the Debye series' ray orders alone or less their rays,
-    // plane wave (their cells give the spheres); at one angle the orders also compared with another
-    // method; the maps of efficiencies refuse a comparison as the graphs of efficiencies do.
+    // The maps over two parameters: Mie, the Debye series' ray orders alone or less their rays, or a
+    // ray or approximation method (each cell its drop as a scan's point), plane wave (their cells
+    // give the spheres); at one angle the orders also compared with another method; the maps of
+    // efficiencies refuse a comparison as the graphs of efficiencies do.
     if (cellMapRoadGraph(r.graph))
         return (r.method == Method::Mie || debyeSumsAlone(r) || debyeLessRays(r) || cellComparesDebye(r) ||
-                refusesComparison(r)) &&
+                refusesComparison(r) || rays) &&
                r.light.illumination == kinds::Illumination::PlaneWave && r.light.wavelengths.size() == 1;
     if (scanRoadGraph(r.graph)) {
         // One wavelength, or those of the points of a scan over wavelength.

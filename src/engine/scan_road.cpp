@@ -23,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/impulse.h"
 #include "engine/ray_efficiencies.h"
+#include "engine/cell_grid.h"
 #include "engine/scan_parts.h"
 #include "engine/scan_distribution.h"
 #include "numeric/complex_arithmetic.h"
@@ -1172,6 +1173,20 @@ std::optional<settings::RayEfficiencyRefusal> rayEfficiencyRefusalOf(const RunRe
     if (!settings::isRayOrApproximation(r.method) || !settings::readsDropEfficiencies(r.graph) ||
         r.light.wavelengths.empty() || r.sphere.index.empty() || r.sphere.medium.empty())
         return std::nullopt;
+    if (kinds::isTwoParameterMap(kinds::rowOf(r.graph).family)) {
+        // Each cell's drop, in column order (no cells without steps: the road refuses those).
+        if (!(r.cells.steps > 0) || !std::isfinite(r.cells.steps))
+            return std::nullopt;
+        const std::int32_t cells = control::qMapCellCount(r.cells.steps);
+        for (const double column : cellMapColumnsOf(r))
+            for (std::int32_t j = 0; j < cells; ++j) {
+                const control::QMapCellInput c = cellSphereOf(r, column, j);
+                if (auto why = settings::rayEfficiencyRefusal(r.method, centralBeam, r.graph,
+                                                              settings::RayDrop{c.sizeParameter, c.relIndexIm}))
+                    return why;
+            }
+        return std::nullopt;
+    }
     if (efficiencyImpulse(r)) {
         // The drop at each frequency sample of the band, with that sample's indices: a sample of a
         // drop the method forms no efficiency for would be a hole in the spectra.

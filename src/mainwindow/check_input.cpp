@@ -547,9 +547,12 @@ private:
     bool complexIndex()
     {
         // A map stepping the imaginary index has no column such a method can compute but one at 0.
-        if (const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype))
+        if (const auto graph = kinds::graphOf(f.GraphType, f.GraphSubtype)) {
             if (const auto why = settings::realIndexMapRefusal(f.CalcMethod, *graph))
                 return refuse(QString::fromStdString(why->text), QString::fromStdString(why->title));
+            if (!settings::readsTheSphereIndexBoxes(*graph))
+                return false;
+        }
         if (!kinds::rowOf(f.CalcMethod).realIndexOnly || tk::valueOf(txtRefractImag(f)) == 0)
             return false;
         const std::string_view name = kinds::rowOf(f.CalcMethod).sentenceName;

@@ -1319,10 +1319,11 @@ Verdict sunDisc(const Inputs& in)
     return r;
 }
 
-// A warning only: the angle and amplitude checks still follow.
+// A warning only: the angle and amplitude checks still follow. (The maps over two parameters read
+// no radius box: their cells give every drop's size parameter.)
 Verdict rayleighWarning(const Inputs& in)
 {
-    if (in.method != Method::Rayleigh)
+    if (in.method != Method::Rayleigh || kinds::isTwoParameterMap(in.type))
         return std::nullopt;
     const double r = radiusOfBox(in);
     if (!(r > 0 && number(in.w.lambda) / r < 13))

@@ -88,4 +88,6 @@ std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, ki
                                 "Real refractive index", "refractImag"};
 }
 
+bool readsTheSphereIndexBoxes(kinds::Graph graph) { return !kinds::isTwoParameterMap(kinds::rowOf(graph).family); }
+
 } // namespace settings

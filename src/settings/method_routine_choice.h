@@ -44,4 +44,9 @@ std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, ki
 // the words the method's refusal of a complex index uses.
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph);
 
+// Whether the run reads the sphere's index from its boxes, so that New plot asks about their
+// imaginary part before a method that takes a real index alone: not on the maps over two
+// parameters, whose cells give every index (the method refuses a cell of a complex index itself).
+bool readsTheSphereIndexBoxes(kinds::Graph graph);
+
 } // namespace settings

@@ -18,6 +18,15 @@ RayEfficiencyRefusal giveNo(Method method, const std::string& what)
             "Error"};
 }
 
+// The particle cells of a map over two parameters (none for another graph).
+kinds::ParticleCells cellsOf(kinds::Graph graph)
+{
+    const kinds::GraphRow& row = kinds::rowOf(graph);
+    if (!kinds::isTwoParameterMap(row.family))
+        return kinds::ParticleCells::None;
+    return kinds::particleCellsOf(row.family, row.variant.value_or(kinds::kFirstVariant));
+}
+
 } // namespace
 
 RayEfficiencyRefusal noEfficienciesFor(Method method) { return giveNo(method, "efficiencies for this sphere"); }
@@ -36,6 +45,10 @@ bool clearToRays(double sizeParameter, double relIndexIm)
 
 bool readsDropEfficiencies(kinds::Graph graph)
 {
+    // The maps over two parameters of efficiencies (not those of the intensities at one angle).
+    const kinds::ParticleCells cells = cellsOf(graph);
+    if (cells == kinds::ParticleCells::Efficiencies || cells == kinds::ParticleCells::Reduced)
+        return true;
     if (!kinds::isXScan(kinds::rowOf(graph).family))
         return false;
     return kinds::efficiencyOf(graph) != kinds::Efficiency::None ||
@@ -52,7 +65,8 @@ std::optional<RayEfficiencyRefusal> rayEfficiencyRefusal(Method method, bool cen
     const kinds::Efficiency efficiency = kinds::efficiencyOf(graph);
     if (efficiency == kinds::Efficiency::Qback || efficiency == kinds::Efficiency::Qradar)
         return giveNo(method, "backscattering efficiency");
-    if (kinds::dropQuantityOf(kinds::rowOf(graph).family) == kinds::DropQuantity::Asymmetry)
+    if (kinds::dropQuantityOf(kinds::rowOf(graph).family) == kinds::DropQuantity::Asymmetry ||
+        cellsOf(graph) == kinds::ParticleCells::Reduced)
         return giveNo(method, "asymmetry parameter g");
     const bool formed =
         forms == RayEfficiencies::ClearDrops || (forms == RayEfficiencies::UnderCentralBeam && centralBeam);

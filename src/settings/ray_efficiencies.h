@@ -29,8 +29,9 @@ struct RayDrop {
     double relIndexIm = 0;
 };
 
-// Whether the graph, one against an x quantity, reads a drop's efficiencies: Q and C, Qback and
-// Qradar, the efficiencies' impulse response, the asymmetry parameter g and the albedo.
+// Whether the graph reads a drop's efficiencies: against an x quantity Q and C, Qback and Qradar,
+// the efficiencies' impulse response, the asymmetry parameter g and the albedo; the maps over two
+// parameters of Q (and of Qext / x and (1 - g) Qsca, which reads g).
 bool readsDropEfficiencies(kinds::Graph graph);
 
 struct RayEfficiencyRefusal {
@@ -40,7 +41,7 @@ struct RayEfficiencyRefusal {
 // Why a ray or approximation method (`method`; `centralBeam`: the surface waves added to Young
 // mod's ray sums, whose efficiencies are the sums') gives the graph's quantity for no drop, or
 // for `drop` where one is given: none ever forms the backscattering efficiency (nor the radar's)
-// or g; Airy theory, Huygens, the aperture, van de Hulst and the surface waves alone form no
+// or g (nor so the map of (1 - g) Qsca); Airy theory, Huygens, the aperture, van de Hulst and the surface waves alone form no
 // efficiencies; the others form Q, C and the albedo of a clear drop alone. Nothing where it forms
 // it, or where the method is not a ray method or the graph reads no efficiencies. The setting
 // concerned is the method.

@@ -756,6 +756,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RayScript{"OverIndexAndSizeByTheDebyeSeries",
                                 {"Map: Q v. RI & size x", "xstep, 5", "Debye", "P, 2", "run", "Map: RI v. size x",
                                  "Debye", "P, 2", "run", "Map: Q v. Imag RI & size x", "Debye", "run"}},
+                      // By the ray and approximation methods, chosen after the map: the efficiencies
+                      // of clear drops, and the intensities at one angle.
+                      RayScript{"OverIndexAndSizeByTheRayMethods",
+                                {"Map: Q v. RI & size x", "Descartes", "P, 2", "run", "Young mod", "P, -2", "run",
+                                 "Diffraction", "run", "Map: RI v. size x", "Young", "P, 2", "run", "Airy", "run",
+                                 "Rayleigh", "run"}},
                       RayScript{"OverRealAndImaginaryIndex",
                                 {"Map: Q v. Real RI & Imag RI", "run", "Map: real RI v. imag RI", "Angle, 150", "run",
                                  "Step, Wavelength, 0.5, 0.6, 0.1", "run"}},

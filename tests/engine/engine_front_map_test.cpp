@@ -457,6 +457,40 @@ protected:
             }
     }
 
+    // The window's own routine of the method run on each cell of the map's last column, its sphere
+    // set up as the window's own cells set it (on the maps of efficiencies the forward angle of a
+    // grid of 2): its amplitudes at the map's angle, or its efficiencies, are the engine's cells,
+    // bit for bit. (The maps here draw Qext and Qsca, or the intensities at the angle.)
+    void expectTheRoutineGivesTheLastColumn(const engine::RunResult& run, const std::string& what)
+    {
+        const engine::CellMapCells& m = run.cellMap;
+        const bool atOneAngle =
+            kinds::particleCellsOf(f->GraphType, f->GraphSubtype) == kinds::ParticleCells::FixedAngle;
+        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
+        f->AngleCount = m.angleCount;
+        for (std::int32_t j = 0; j < m.cells; ++j) {
+            const control::QMapCellInput drop = engine::cellSphereOf(run.request, m.parameter.back(), j);
+            f->SizeParameter = drop.sizeParameter;
+            f->RelIndexRe = drop.relIndexRe;
+            f->RelIndexIm = drop.relIndexIm;
+            f->Qext = f->Qsca = -1;
+            f->FirstCalcIndex = f->LastCalcIndex = angle;
+            control::runScatteringRoutine(*f, angle, angle);
+            const std::size_t at = m.at(m.columns - 1, j);
+            if (atOneAngle) {
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
+                    << what << " cell " << j;
+                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
+                    << what << " cell " << j;
+            } else {
+                EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
+                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
+                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
+            }
+        }
+    }
+
     // The map by the Debye series' orders in a beam run in the window: the beam's questions asked
     // once for the map (its warning, where `warns`, at the largest drop), the request handed the
     // value's, every cell painted the engine's, bit for bit; and the window's own Debye routine of
@@ -974,33 +1008,83 @@ TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheDebyeSeriesAreTheEnginesAndThe
         expectSameCellMap(c, what);
         const std::optional<engine::RunResult> run = engine::run(*engine::requestOf(valueOf(c), typedIndices(c)).request);
         ASSERT_TRUE(run && run->complete()) << what;
-        const engine::CellMapCells& m = run->cellMap;
-        const kinds::ParticleCells cells = kinds::particleCellsOf(f->GraphType, f->GraphSubtype);
-        const bool atOneAngle = cells == kinds::ParticleCells::FixedAngle;
-        const std::int32_t angle = atOneAngle ? m.angleIndex : 1;
-        for (std::int32_t j = 0; j < m.cells; ++j) {
-            const control::QMapCellInput drop = engine::cellSphereOf(run->request, m.parameter.back(), j);
-            f->SizeParameter = drop.sizeParameter;
-            f->RelIndexRe = drop.relIndexRe;
-            f->RelIndexIm = drop.relIndexIm;
-            f->Qext = f->Qsca = -1;
-            f->FirstCalcIndex = f->LastCalcIndex = angle;
-            control::runScatteringRoutine(*f, angle, angle);
-            const std::size_t at = m.at(m.columns - 1, j);
-            if (atOneAngle) {
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS1(0, angle), f->AmplitudeS1(1, angle)), m.s1[at])
-                    << what << " cell " << j;
-                EXPECT_EQ(std::complex<double>(f->AmplitudeS2(0, angle), f->AmplitudeS2(1, angle)), m.s2[at])
-                    << what << " cell " << j;
-            } else {
-                EXPECT_EQ(f->Qext, m.efficiencies[at].qext) << what << " cell " << j;
-                EXPECT_EQ(f->Qsca, m.efficiencies[at].qsca) << what << " cell " << j;
-                // (The maps here draw Qext and Qsca.)
-                EXPECT_EQ(f->Qext, m.values[at].first) << what << " cell " << j;
-                EXPECT_EQ(f->Qsca, m.values[at].second) << what << " cell " << j;
-            }
-        }
+        expectTheRoutineGivesTheLastColumn(*run, what);
     }
+}
+
+// The maps over two parameters by the ray and approximation methods: the request of the value, every
+// cell painted the engine's; and the window's own routine of the method on the cells of the last
+// column, the step its own cells took, gives the engine's cells there, bit for bit. (Rayleigh's
+// routine writes its efficiencies in the expert mode alone: its own cells of a map of efficiencies
+// repeated what the run before left; the engine's are its closed form.)
+TEST_F(EngineFrontMaps, MapsOverTwoParametersByTheRayMethodsAreTheEnginesAndTheRoutines)
+{
+    // (The expert mode lists Huygens.)
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Descartes, Q over index and size, orders 0 to 2",
+         {.graph = "Map: Q v. RI & size x", .xmin = "20", .xmax = "80", .step = "3", .f9min = "1.3", .f9max = "1.5",
+          .f9step = "2", .f9fixed = "0", .method = "Descartes", .rays = "-2"}},
+        {"Young mod at 140 degrees over index and size in water",
+         {.graph = "Map: RI v. size x", .xmin = "50", .xmax = "100", .step = "4", .f9min = "1.32", .f9max = "1.36",
+          .f9step = "3", .f9fixed = "0", .angle = "140", .medium = "1.33", .method = "Young mod", .rays = "-3"}},
+        {"the diffraction, Q over imaginary index and size",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "5", .xmax = "40", .step = "3", .f9min = "0",
+          .f9max = "0.00005", .f9step = "2", .f9fixed = "1.33", .method = "Diffraction"}},
+        {"Rayleigh, Q over index and size",
+         {.graph = "Map: Q v. RI & size x", .xmin = "0.05", .xmax = "0.5", .step = "3", .f9min = "1.3",
+          .f9max = "1.6", .f9step = "3", .f9fixed = "0", .method = "Rayleigh"}},
+        {"Rayleigh at 60 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "0.05", .xmax = "0.5", .step = "3", .f9min = "1.3", .f9max = "1.6",
+          .f9step = "3", .f9fixed = "0", .angle = "60", .method = "Rayleigh"}},
+        {"Airy at 139 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "200", .xmax = "400", .step = "2", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "139", .method = "Airy", .rays = "2"}},
+        {"Young + Airy, Q over real and imaginary index",
+         {.graph = "Map: Q v. Real RI & Imag RI", .xmin = "0.00001", .xmax = "0.00005", .step = "2", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "30", .method = "Young + Airy", .rays = "-2"}},
+        {"Huygens at 137.5 degrees over real and imaginary index",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.01", .step = "2", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "2", .f9fixed = "100", .angle = "137.5", .method = "Huygens", .rays = "2"}},
+        {"the surface waves at 150 degrees over index and size",
+         {.graph = "Map: RI v. size x", .xmin = "50", .xmax = "100", .step = "2", .f9min = "1.32", .f9max = "1.34",
+          .f9step = "2", .f9fixed = "0", .angle = "150", .method = "Surface wave", .rays = "2"}},
+    };
+    for (const auto& [what, c] : maps) {
+        expectSameCellMap(c, what);
+        const engine::RequestOf made = engine::requestOf(valueOf(c), typedIndices(c));
+        ASSERT_TRUE(made.request) << what << ": " << made.reason;
+        const engine::RunResult run = engine::run(*made.request);
+        ASSERT_TRUE(run.complete()) << what << ": " << run.reason;
+        if (c.method != "Rayleigh" ||
+            kinds::particleCellsOf(f->GraphType, f->GraphSubtype) == kinds::ParticleCells::FixedAngle)
+            expectTheRoutineGivesTheLastColumn(run, what);
+    }
+}
+
+// A ray or approximation method's efficiencies it does not form, of the map's quantity or of a cell's
+// drop: New plot refuses the map in the words of the graphs of efficiencies (and of the engine's
+// answer to a window-less request), hands the engine nothing and paints no column. (The window's own
+// cells repeated what the run before left in the efficiencies.)
+TEST_F(EngineFrontMaps, RayMethodsEfficienciesTheyDoNotFormAreRefusedAtNewPlot)
+{
+    const std::pair<const char*, AngleMap> maps[] = {
+        {"Surface wave calculations give no efficiencies for this sphere: select Mie or Debye for this graph",
+         {.graph = "Map: Q v. RI & size x", .xmin = "20", .xmax = "80", .step = "3", .f9min = "1.3", .f9max = "1.5",
+          .f9step = "2", .f9fixed = "0", .method = "Surface wave", .rays = "2"}},
+        {"Young mod calculations give no asymmetry parameter g: select Mie or Debye for this graph",
+         {.graph = "Map: Q1 v. RI and size x", .xmin = "20", .xmax = "80", .step = "3", .f9min = "1.3",
+          .f9max = "1.5", .f9step = "2", .f9fixed = "0", .method = "Young mod", .rays = "-2"}},
+        {"Descartes calculations give no efficiencies for this sphere: select Mie or Debye for this graph",
+         {.graph = "Map: Q v. Imag RI & size x", .xmin = "5", .xmax = "40", .step = "3", .f9min = "0",
+          .f9max = "0.01", .f9step = "2", .f9fixed = "1.33", .method = "Descartes", .rays = "-2"}},
+    };
+    // (The expert mode lists the map of Qext / x and (1 - g) Qsca.)
+    for (const int key : {Qt::Key_E, Qt::Key_X, Qt::Key_P, Qt::Key_T})
+        tk::KeyPreview::userKey(f.get(), key, Qt::NoModifier);
+    for (const auto& [words, c] : maps)
+        expectRefusedAtNewPlot(c, "Error", QString::fromUtf8(words), words);
 }
 
 // The maps over two parameters of efficiencies by the Debye series compared with the Mie series or

@@ -425,6 +425,60 @@ TEST(LeftToWindow, EveryMapOverTwoParametersByTheSeriesInAPlaneWaveIsTheEngines)
     EXPECT_GT(compared, 0u);
 }
 
+// Every map over two parameters by a ray or approximation method in a plane wave is the engine's,
+// whatever an earlier graph left chosen: computed, or refused in the words of the rule of the
+// efficiencies those methods form (or of the method's own refusal of the drop), never left to the
+// window's own cells, which repeated what the run before left where the method forms none.
+TEST(LeftToWindow, EveryMapOverTwoParametersByARayMethodInAPlaneWaveIsTheEngines)
+{
+    const std::vector<kinds::Graph> graphs =
+        listedGraphs([](kinds::Graph g) { return kinds::isTwoParameterMap(kinds::rowOf(g).family); });
+    std::vector<std::string> methods;
+    for (const kinds::MethodEntry& e : kinds::methodEntries())
+        if (engine::isRayMethod(e.kind.method))
+            methods.emplace_back(e.name);
+    ASSERT_GE(methods.size(), 8u);
+    unsigned made = 0, complete = 0, refusedEfficiencies = 0;
+    forEachSeed("ARCOLUX_LEFT_SEEDS", kSeeds, [&](std::mt19937& random) {
+        settings::Settings s = randomSettings(random, graphs);
+        settings::WindowValues& w = s.window;
+        w.method = pick(random, methods);
+        w.illumination = kinds::Illumination::PlaneWave;
+        const kinds::Graph graph = *kinds::graphOfText(w.graph);
+        const bool overIndices = kinds::imaginaryIndexInRows(kinds::rowOf(graph).family);
+        const bool overImaginary = kinds::xAxisOf(graph) == kinds::XTitle::ImaginaryIndex;
+        w.f9min = overImaginary ? "0" : typedNumber(random, 1.2, 1.4, 2);
+        w.f9max = overImaginary ? pick(random, std::vector<std::string>{"0.00001", "0.01"})
+                                : typedNumber(random, 1.45, 1.6, 2);
+        w.f9step = "2";
+        w.f9fixed = overIndices ? typedNumber(random, 2, 8, 1)
+                                : (overImaginary ? "1.33" : pick(random, std::vector<std::string>{"0", "0.01"}));
+        w.xmin = overIndices ? "0.000001" : typedNumber(random, 1, 3, 1);
+        w.xmax = overIndices ? pick(random, std::vector<std::string>{"0.00001", "0.05"}) : typedNumber(random, 4, 8, 1);
+        w.step = "3";
+        const engine::RequestOf r = engine::requestOf(s, {});
+        if (!r.request)
+            return;
+        const engine::RunRequest& q = *r.request;
+        ASSERT_TRUE(engine::isRayMethod(q.method)) << engine::describe(q);
+        ++made;
+        EXPECT_TRUE(engine::covers(q)) << "nobody's\n" << engine::describe(q);
+        const engine::RunResult out = engine::run(q);
+        if (out.complete()) {
+            ++complete;
+            return;
+        }
+        ASSERT_EQ(out.outcome, engine::Outcome::Refused) << engine::describe(q);
+        EXPECT_NE(out.reason, engine::kNotCoveredReason) << engine::describe(q);
+        EXPECT_TRUE(out.cellMap.values.empty() || out.cellMap.complete == 0) << engine::describe(q) << out.reason;
+        refusedEfficiencies += out.reason.find("calculations give no") != std::string::npos ? 1 : 0;
+    });
+    if (!::testing::Test::HasFailure())
+        EXPECT_GT(made, kSeeds / 2);
+    EXPECT_GT(complete, kSeeds / 10);
+    EXPECT_GT(refusedEfficiencies, 0u);
+}
+
 // The maps over two parameters by the Mie series under any light but a Gaussian beam (whose cells
 // the window once summed on the workers when the engine did not take them): every request is the
 // engine's, whatever the count of wavelengths, the sizes or the comparisons a graph before left

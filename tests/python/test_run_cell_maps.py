@@ -305,3 +305,39 @@ def test_a_map_of_efficiencies_refuses_the_comparison_in_the_words_of_the_graphs
     assert result.reason == ("The Debye series is compared with the Mie series or with geometrical optics on the "
                              "intensity and the scattered power: untick \"Mie - Debye\" and \"GO-Debye\" for this graph")
     assert result.setting == ("mieDebye" if comparison == "mie" else "goDebye")
+
+
+def test_rayleigh_s_map_of_efficiencies_and_at_one_angle_are_its_closed_forms():
+    # Q = 8/3 x^4 |K|^2, |S1|^2 = x^6 |K|^2 and |S2|^2 = |S1|^2 cos^2(angle), K = (m^2 - 1) / (m^2 + 2).
+    columns = arcolux.MapRange(min=1.2, max=1.8, steps=3, fixed=0.0)
+    q = arcolux.run(arcolux.request("Map: Q v. RI & size x", method="Rayleigh", map=columns,
+                                    cells=arcolux.CellRange(0.01, 0.5, 4), n_medium=1.0))
+    assert q.outcome == "complete", q.reason
+    c = q.cell_map
+    m2 = c.relative_index ** 2
+    k2 = np.abs((m2 - 1) / (m2 + 2)) ** 2
+    assert c.values[..., 0] == pytest.approx(8 / 3 * c.size_parameter ** 4 * k2, rel=1e-12)
+    assert c.values[..., 1] == pytest.approx(8 / 3 * c.size_parameter ** 4 * k2, rel=1e-12)
+    a = arcolux.run(arcolux.request("Map: RI v. size x", method="Rayleigh", map=columns,
+                                    cells=arcolux.CellRange(0.01, 0.5, 4, angle=60), n_medium=1.0))
+    assert a.outcome == "complete", a.reason
+    c = a.cell_map
+    m2 = c.relative_index ** 2
+    s1 = c.size_parameter ** 6 * np.abs((m2 - 1) / (m2 + 2)) ** 2
+    assert c.values[..., 0] == pytest.approx(s1, rel=1e-12)
+    assert c.values[..., 1] == pytest.approx(s1 * 0.25, rel=1e-12)
+
+
+@pytest.mark.parametrize("graph,method,words", [
+    ("Map: Q v. RI & size x", "Airy", "Airy calculations give no efficiencies for this sphere"),
+    ("Map: Q1 v. RI and size x", "Descartes", "Descartes calculations give no asymmetry parameter g"),
+])
+def test_a_ray_method_s_map_of_efficiencies_it_does_not_form_is_refused(graph, method, words):
+    request = arcolux.request(graph, method=method, ray_orders=[2],
+                              map=arcolux.MapRange(min=1.3, max=1.5, steps=2, fixed=0.0),
+                              cells=arcolux.CellRange(20, 80, 3))
+    assert arcolux.covers(request)
+    result = arcolux.run(request)
+    assert result.outcome == "refused"
+    assert result.reason == words + ": select Mie or Debye for this graph"
+    assert result.setting == "method"

@@ -27,13 +27,9 @@ def _later(request, **fields):
 # (The Debye series' orders compared with another method on a map over two parameters at one angle
 # run now, and on a map of efficiencies they are refused in the words of the graphs of
 # efficiencies: tests/python/test_run_cell_maps.py.)
-WINDOW_ROADS = [
-    ("Young's ray sums on a map over two parameters at one angle",
-     lambda: arcolux.request("Map: RI v. size x", method="Young", ray_orders=[2], n_medium=1.0,
-                             map=arcolux.MapRange(min=1.32, max=1.34, steps=2, fixed=0.0),
-                             cells=arcolux.CellRange(min=10, max=40, steps=6, angle=140)),
-     "by the method 'Young'"),
-]
+# (The ray and approximation methods on the maps over two parameters run now:
+# tests/python/test_run_cell_maps.py.)
+WINDOW_ROADS = []
 
 
 @pytest.mark.parametrize("what, make, words", WINDOW_ROADS, ids=[c[0] for c in WINDOW_ROADS])
