@@ -29,7 +29,25 @@ def _later(request, **fields):
 # efficiencies: tests/python/test_run_cell_maps.py.)
 # (The ray and approximation methods on the maps over two parameters run now:
 # tests/python/test_run_cell_maps.py.)
-WINDOW_ROADS = []
+# (The Debye series' orders compared in a Gaussian beam with the beam's convergence maps run now,
+# but "GO-Debye" with "L v M": tests/python/test_run_beam_debye_comparison.py.)
+
+
+def _orders_less_rays_under_l_v_m():
+    # Geometrical optics lays its rays along the graph's axis, "L v M" sums one angle on the grid
+    # from 0 degrees: a difference of the two would mix two angles.
+    beam = arcolux.Beam(w0=5.0, y0=-4.0)
+    beam.map = "L v M"
+    beam.map_angle = 140.0
+    request = arcolux.request(method="Debye", wavelength=0.65, radius=8, m_sphere=1.333, n_medium=1.0,
+                              angles=(125, 165, 0.1), ray_orders=[1, 2], beam=beam)
+    request.debye_comparison = "geometrical optics"
+    return request
+
+
+WINDOW_ROADS = [
+    ("GO-Debye in a Gaussian beam with L v M", _orders_less_rays_under_l_v_m, "Gaussian beam"),
+]
 
 
 @pytest.mark.parametrize("what, make, words", WINDOW_ROADS, ids=[c[0] for c in WINDOW_ROADS])
