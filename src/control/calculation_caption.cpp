@@ -58,7 +58,12 @@ std::string methodTitle(const CaptionInputs& in)
             t = "Debye series: " + in.partialMin + "x - " + in.partialMax + "x";
         return t;
     }
-    default: return std::string(kinds::rowOf(in.method).title);
+    default: {
+        // A method without a title of its own (van de Hulst's glory) is named as the list names it:
+        // the caption, and the method line of a batch record written from it, must name the method.
+        const kinds::MethodRow& row = kinds::rowOf(in.method);
+        return std::string(row.title.empty() ? row.name : row.title);
+    }
     }
 }
 

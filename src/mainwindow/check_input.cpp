@@ -153,7 +153,8 @@ public:
             distributionDeviation())
             return;
         axisLimits();
-        if (polarPlot() || cubicInterpolation() || angleGraphVariants() || efficiencyGraphMethods())
+        if (polarPlot() || cubicInterpolation() || angleGraphVariants() || matrixAgainstWavelength() ||
+            efficiencyGraphMethods())
             return;
         f.WavelengthCount = count;
         if (numberEntries() || refractiveIndexAndSpectrum() || coatedLayersAtTheWavelength() || fixedAngle() ||
@@ -459,6 +460,9 @@ private:
         f.InputsChanged = 1;
         return true;
     }
+
+    // (The matrix against angle is judged with the other angle graphs, above.)
+    bool matrixAgainstWavelength() { return !kinds::anglesAlongX(f.GraphType) && apply(input_rules::matrixMethods(in())); }
 
     bool efficiencyGraphMethods()
     {

@@ -866,11 +866,19 @@ Verdict angleGraphVariants(const Inputs& in)
         return refusal(why->text, {Field::Graph}, why->title);
     if (const auto why = graph ? settings::distributionMatrixRefusal(disperse(in), *graph) : std::nullopt)
         return refusal(why->text, {}, why->title);
+    if (Verdict v = matrixMethods(in))
+        return v;
+    if (const auto why = graph ? settings::whiteLightGraphRefusal(*graph, in.count > 1) : std::nullopt)
+        return refusal(why->text, {Field::Wave}, why->title);
+    return std::nullopt;
+}
+
+Verdict matrixMethods(const Inputs& in)
+{
+    const auto graph = graphOf(in);
     const bool centralBeamRays = in.w.illumination == kinds::Illumination::Gaussian && in.w.centralBeam;
     if (const auto why = graph ? settings::matrixMethodRefusal(in.method, *graph, centralBeamRays) : std::nullopt)
         return why->setting == "method" ? refusal(why->text, {Field::Type}, why->title) : refusal(why->text, {}, why->title);
-    if (const auto why = graph ? settings::whiteLightGraphRefusal(*graph, in.count > 1) : std::nullopt)
-        return refusal(why->text, {Field::Wave}, why->title);
     return std::nullopt;
 }
 

@@ -208,6 +208,8 @@ Verdict sampleCount(const Inputs& in);
 Verdict polarPlot(const Inputs& in);
 Verdict cubicInterpolation(const Inputs& in);
 Verdict angleGraphVariants(const Inputs& in);
+// The scattering matrix (against angle or wavelength) by a run whose intensities carry no phases.
+Verdict matrixMethods(const Inputs& in);
 Verdict efficiencyGraphMethods(const Inputs& in);
 // The models of the indices and the sun's spectra against the run's wavelength or band.
 Verdict indexSources(const Inputs& in);

@@ -60,8 +60,8 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
 std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
                                                         bool centralBeamRays)
 {
-    // (The matrix against angle: against wavelength each point's amplitudes are a scan's.)
-    if (kinds::curvesOf(graph) != kinds::Curves::Matrix || !kinds::isAngleGraph(kinds::rowOf(graph).family))
+    // (Against angle or against wavelength: either graph forms its panels from the same two amplitudes.)
+    if (kinds::curvesOf(graph) != kinds::Curves::Matrix)
         return std::nullopt;
     // (The sphere's series of ray orders, the Debye series, is the one whose central beam adds rays.)
     const kinds::MethodRow& row = kinds::rowOf(method);

@@ -30,7 +30,7 @@ std::optional<MethodRoutineRefusal> methodRoutineRefusal(kinds::Method method, k
 // window whose request carries a size distribution's samples is refused in the same words.
 std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method method, kinds::Graph graph);
 
-// The scattering matrix against angle by a method that forms intensities without phases (Descartes'
+// The scattering matrix, against angle or against wavelength, by a method that forms intensities without phases (Descartes'
 // ray sums, the Heiligenschein's bins), or by the Debye series in a Gaussian beam with its central
 // beam (`centralBeamRays`: its rays are added to the beam's sums as intensities, which takes their
 // phases away): S33 and S34 need the phase between S1 and S2, which such a run does not have, so the

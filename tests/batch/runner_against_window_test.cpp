@@ -35,6 +35,8 @@
 #include "batch/script_state.h"
 #include "engine/engine.h"
 #include "files/batch_record.h"
+#include "files/batch_results.h"
+#include "mainwindow/controls/cboType.h"
 #include <functional>
 
 namespace runner_window {
@@ -488,6 +490,33 @@ TEST_F(RunnerAgainstWindow, YoungModUnderABeamWithTheSunFromTheMenus)
     compareFromMenus({"Young mod", "P, 2", "Radius, 50", "Gaussian y0, 5", "Gaussian w0, 30", "Gaussian", "xmin, 130",
                       "xmax, 150", "xstep, 0.05", "run"},
                      sunUnweightedInTheMenus, sunUnweightedInTheValue);
+}
+
+// A batch run by van de Hulst's glory, which the user chose in the method list before the window's
+// Batch file (no keyword chooses it, so the runner meets it in no script): the record's method line
+// names the method, with the ray order as the other ray methods' lines have it, written out here,
+// and the records reader reads that line back. (The runner names its runs by the same caption.)
+TEST_F(RunnerAgainstWindow, VanDeHulstChosenInTheListIsNamedOnTheMethodLine)
+{
+    const std::string bytes = scriptText({"Intensity v. scattering angle", "Wavelength, 0.65", "Radius, 20",
+                                          "RIreal, 1.333", "RIimag, 0", "P, 2", "xmin, 170", "xmax, 180", "xstep, 1",
+                                          "run"});
+    const fs::path file = dir_ / "s.min";
+    std::ofstream(file, std::ios::binary) << bytes;
+    FixedDateClock date("01-01-2000 00:00:00");
+    ScopedClock clock(date);
+    // (The list offers it under the Special menu; added here as a result file read would add it.)
+    const std::string records = window(file, 0, 0, {}, [](Form1& f) {
+        if (cboType(f).items().indexOf("van de Hulst") < 0)
+            cboType(f).addItem("van de Hulst");
+        cboType(f).userSelect(cboType(f).items().indexOf("van de Hulst"));
+    });
+    const files::BatchResultsRead read = files::readBatchResults(records);
+    const auto* results = std::get_if<std::vector<files::BatchResult>>(&read);
+    ASSERT_TRUE(results) << records;
+    ASSERT_EQ(results->size(), 1u) << records;
+    EXPECT_EQ(results->front().methodCaption, "van de Hulst (p = 2)");
+    EXPECT_EQ(results->front().graphName, "Intensity v. scattering angle");
 }
 
 // The same over a size distribution of the drops, under a Gaussian beam and a top hat.

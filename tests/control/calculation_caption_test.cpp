@@ -107,7 +107,8 @@ TEST(CalculationCaption, OrderForms)
         {"Rayleigh", rayleigh, selected({1}), "Rayleigh"},
         {"diffraction of partial waves", diffractionNew, selected({2}), "Diffraction new"},
         {"surface wave, last item wins", surface, selected({2}), "Surface wave: long path (p =  2) "},
-        {"surface wave, no item", surfaceNone, selected({2}), " (p = 2)"},
+        // No path item (a value no menu leaves): the method by its name in the list, never an empty title.
+        {"surface wave, no item", surfaceNone, selected({2}), "Surface wave (p = 2)"},
         {"Mie - Debye wins over GO", mieDebye, selected({0}), "Mie - Debye series (p = 0)"},
         {"partial waves win", partial, selected({1}), "Debye series: 0.5x - 1.1x (p = 1)"},
         {"Heiligenschein", heiligenschein, selected({0}), "Heiligenschein (L = 20, gamma = 5\u00B0)"},

@@ -629,6 +629,43 @@ TEST_F(EngineFrontScans, TheScatteringMatrixAgainstWavelengthAsksForTheRunOfItsV
     }
 }
 
+// The scattering matrix against wavelength by Descartes' ray sums, and by the Debye series with its
+// central beam in a Gaussian beam, whose intensities carry no phases: New plot shows the engine's
+// refusal of the same choices typed with no window, hands the engine nothing and leaves the graph
+// drawn before (Young's matrix) as it was.
+TEST_F(EngineFrontScans, TheScatteringMatrixAgainstWavelengthOfIntensitiesWithoutPhasesIsRefusedInTheEnginesWords)
+{
+    const std::pair<const char*, Scan> refused[] = {
+        {"Descartes",
+         {.graph = "Scattering matrix: wavelength", .xmin = "400", .xmax = "700", .step = "50", .angle = "139",
+          .radius = "50", .index = std::pair{"1.333", "0"}, .method = "Descartes", .rays = "-2"}},
+        {"the Debye series' central beam",
+         {.graph = "Scattering matrix: wavelength", .xmin = "500", .xmax = "700", .step = "50", .angle = "140",
+          .radius = "3", .index = std::pair{"1.333", "0"}, .method = "Debye", .rays = "2", .central = true,
+          .beam = std::array<std::string, 4>{"0", "-2", "0", "6"}}},
+    };
+    const Scan young{.graph = "Scattering matrix: wavelength", .xmin = "400", .xmax = "700", .step = "50",
+                     .angle = "139", .radius = "50", .index = std::pair{"1.333", "0"}, .method = "Young", .rays = "-2"};
+    for (const auto& [what, c] : refused) {
+        SCOPED_TRACE(what);
+        const engine::RequestOf built = engine::requestOf(valueOf(c), {});
+        ASSERT_TRUE(built.request) << built.reason;
+        const engine::RunResult r = engine::run(*built.request);
+        ASSERT_EQ(r.outcome, engine::Outcome::Refused);
+        mnuPlaneWave(*f).userClick();
+        if (mnuCentralBeam(*f).checked())
+            mnuCentralBeam(*f).click();
+        ASSERT_TRUE(runInTheWindow(young)) << "Young's matrix";
+        const WindowColumns before = columnsOf(*f);
+        setUpInTheWindow(c, true);
+        const std::size_t shown = script().shown().size();
+        script().expectMessage(QString::fromStdString(r.title), QString::fromStdString(r.reason), tk::Ok);
+        EXPECT_FALSE(newPlotRequest()) << "the window handed the engine a run";
+        ASSERT_EQ(script().shown().size(), shown + 1) << "no refusal shown";
+        EXPECT_TRUE(columnsOf(*f) == before) << "the window drew the graph";
+    }
+}
+
 // The surface waves under the central beam (each point's waves added to its own conjugate ray
 // sums), against radius and wavelength: the request against `requestOf` of the same choices, the
 // window's columns against the engine's result, and the same bits as the window's own road.

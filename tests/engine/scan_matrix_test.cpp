@@ -104,6 +104,66 @@ TEST(ScanMatrix, EachPointIsTheMatrixOfItsDropsAngleGraphAtTheFixedAngle)
     }
 }
 
+// Descartes' ray sums, and the Debye series' central beam in a Gaussian beam, hold each point's
+// intensities without the phase between S1 and S2, from which S33 and S34 cannot be formed: the
+// matrix against wavelength is refused in the words written out here, as against angle, and the
+// intensity against wavelength of the same request is computed. Methods that form amplitudes
+// (Young's ray sums, the Debye series in a Gaussian beam without its central beam) draw it.
+TEST(ScanMatrix, ARunOfIntensitiesWithoutPhasesIsRefused)
+{
+    const std::string descartes =
+        "Descartes forms intensities without phases, and the scattering matrix's S33 and S34 need the phase between "
+        "S1 and S2: choose a method that forms amplitudes (Mie, Debye, Young, Young mod ...) for this graph";
+    const std::string central =
+        "The central beam adds its rays to the Gaussian beam's sums as intensities, without phases, and the "
+        "scattering matrix's S33 and S34 need the phase between S1 and S2: untick \"Central beam\" (Advanced, "
+        "Illumination) for this graph";
+    const auto inABeam = [](RunRequest r, bool centralBeam) {
+        r.light.illumination = kinds::Illumination::Gaussian;
+        r.light.beam.y0 = -2;
+        r.light.beam.w0 = 6;
+        r.light.beam.tilt = 90;
+        r.light.beam.central = centralBeam;
+        r.rays.conjugate = centralBeam;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        RunRequest request;
+        std::string words, setting; // no words: drawn
+    };
+    RunRequest descartesScan = matrixScan(Method::Descartes, 50, {1.333, 0}, 139, 50);
+    setRayOrders(descartesScan, {0, 1, 2});
+    RunRequest youngScan = matrixScan(Method::Young, 50, {1.333, 0}, 139, 50);
+    setRayOrders(youngScan, {0, 1, 2});
+    const RunRequest debyeScan = debyeOf(matrixScan(Method::Mie, 3, {1.333, 0}, 140, 50), 0, 2);
+    const Case cases[] = {
+        {"Descartes", descartesScan, descartes, "method"},
+        {"the Debye series' central beam", inABeam(debyeScan, true), central, "centralBeam"},
+        {"Young", youngScan, "", ""},
+        {"the Debye series in a Gaussian beam", inABeam(debyeScan, false), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(engine::covers(c.request));
+        const RunResult r = engine::run(c.request);
+        if (c.words.empty()) {
+            EXPECT_TRUE(r.complete()) << r.reason;
+            EXPECT_EQ(r.curves.size(), 4u);
+            continue;
+        }
+        EXPECT_EQ(r.outcome, engine::Outcome::Refused);
+        EXPECT_EQ(r.reason, c.words);
+        EXPECT_EQ(r.title, "Error");
+        EXPECT_EQ(r.setting, c.setting);
+        EXPECT_TRUE(r.curves.empty());
+        RunRequest intensity = c.request;
+        intensity.graph = Graph::IntensityWavelength;
+        const RunResult drawn = engine::run(intensity);
+        EXPECT_TRUE(drawn.complete()) << drawn.reason;
+    }
+}
+
 TEST(ScanMatrix, TheSameBitsOnAnyThreadCountAndStopKeepsTheCompletePoints)
 {
     RunRequest r = matrixScan(Method::Mie, 8, {1.333, 0}, 138, 2);

@@ -3,7 +3,8 @@ efficiencies, albedo and scattered power against an x quantity, each against ano
 module or a closed form: the matrix of each point's drop by `scattering_matrix` (the Mie series'
 kernel call); the matrix against angle formed here from the sphere's `amplitudes` (by the Debye
 series and the ray sums from `debye_amplitudes` and `ray_optics_amplitudes`), a sphere's identity in
-a Gaussian beam, the refusal of Descartes and the Heiligenschein in words written out here, and a
+a Gaussian beam, the refusal of Descartes and the Heiligenschein (against angle, and Descartes'
+against wavelength) in words written out here, and a
 small sphere's against Rayleigh's S12/S11 = -sin^2 / (1 + cos^2); the disc's extinction of 2 and Rayleigh's Q = 8/3 x^4 K^2 and power over the sphere;
 the ray sums' Qext against the angle graph's run of each point's drop alone; the refusals of what
 a ray method forms no value of, in the window's words written out here."""
@@ -96,6 +97,21 @@ def test_the_matrix_against_angle_of_intensities_without_phases_is_refused(metho
                                      "need the phase between S1 and S2: choose a method that forms amplitudes (Mie, " \
                                      "Debye, Young, Young mod ...) for this graph"
     assert result.curves == []
+
+
+def test_the_matrix_against_wavelength_by_descartes_is_refused_and_young_s_drawn():
+    words = "Descartes forms intensities without phases, and the scattering matrix's S33 and S34 need the phase " \
+            "between S1 and S2: choose a method that forms amplitudes (Mie, Debye, Young, Young mod ...) for this graph"
+    for method in ("Descartes", "Young"):
+        request = arcolux.request("Scattering matrix: wavelength", method=method, radius=50.0, m_sphere=1.333,
+                                  scan=arcolux.ScanRange(min=400, max=700, step=50, angle=139), ray_orders=[0, 1, 2])
+        assert arcolux.covers(request)
+        result = arcolux.run(request)
+        if method == "Young":
+            assert result.outcome == "complete", result.reason
+            continue
+        assert (result.outcome, result.setting, result.reason) == ("refused", "method", words)
+        assert result.curves == []
 
 
 def test_a_small_sphere_s_matrix_is_rayleigh_s():
