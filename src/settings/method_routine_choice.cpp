@@ -82,7 +82,10 @@ std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, ki
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph)
 {
     const kinds::MethodRow& row = kinds::rowOf(method);
-    if (!row.realIndexOnly || kinds::axesOf(graph).x != kinds::XTitle::ImaginaryIndex)
+    // (Along the x axis, or down the rows of the map over the real and the imaginary index.)
+    const bool stepsImaginary = kinds::axesOf(graph).x == kinds::XTitle::ImaginaryIndex ||
+                                kinds::imaginaryIndexInRows(kinds::rowOf(graph).family);
+    if (!row.realIndexOnly || !stepsImaginary)
         return std::nullopt;
     return MethodRoutineRefusal{std::string(row.sentenceName) + " takes a real refractive index.",
                                 "Real refractive index", "refractImag"};

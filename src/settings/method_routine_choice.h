@@ -39,8 +39,9 @@ std::optional<MethodRoutineRefusal> phaseFunctionMethodRefusal(kinds::Method met
 std::optional<MethodRoutineRefusal> matrixMethodRefusal(kinds::Method method, kinds::Graph graph,
                                                         bool centralBeamRays = false);
 
-// A map against the imaginary index by a method that takes a real index alone: every column but
-// one at 0 holds a complex index, so the map can never be drawn. It is refused before the run, in
+// A map against the imaginary index (its columns, or the rows of the map over the real and the
+// imaginary index) by a method that takes a real index alone: every column or row but one at 0
+// holds a complex index, so the map can never be drawn. It is refused before the run, in
 // the words the method's refusal of a complex index uses.
 std::optional<MethodRoutineRefusal> realIndexMapRefusal(kinds::Method method, kinds::Graph graph);
 

@@ -631,8 +631,9 @@ TEST_F(EngineFrontMaps, MapsByOtherMethodsAskForTheRunOfTheirValue)
     }
 }
 
-// A map against the imaginary index by a method that takes a real index alone can compute no column
-// but one at 0: New plot refuses it in the words the engine answers a window-less request with,
+// A map against the imaginary index (its columns, or the rows of the map over the real and the
+// imaginary index) by a method that takes a real index alone can compute no column but one at 0:
+// New plot refuses it in the words the engine answers a window-less request with,
 // hands the engine nothing and paints no column.
 TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefusedAtNewPlot)
 {
@@ -644,6 +645,14 @@ TEST_F(EngineFrontMaps, AMapAgainstTheImaginaryIndexByAMethodOfARealIndexIsRefus
         {"Airy theory takes a real refractive index.",
          {.graph = "Map: angle v. imaginary RI", .xmin = "135", .xmax = "145", .step = "0.05", .f9min = "0",
           .f9max = "0.01", .f9step = "4", .f9fixed = "1.333", .angle = "100", .method = "Airy", .rays = "2"}},
+        // The map over the real and the imaginary index steps the imaginary one down its rows: it
+        // was once handed over, and the run ended at its first cell.
+        {"Airy theory takes a real refractive index.",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.01", .step = "2", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "2", .f9fixed = "50", .angle = "140", .method = "Airy", .rays = "2"}},
+        {"The Rayleigh approximation takes a real refractive index.",
+         {.graph = "Map: real RI v. imag RI", .xmin = "0.001", .xmax = "0.01", .step = "2", .f9min = "1.3",
+          .f9max = "1.4", .f9step = "2", .f9fixed = "0.1", .angle = "60", .method = "Rayleigh"}},
     };
     for (const auto& [words, c] : maps)
         expectRefusedAtNewPlot(c, "Real refractive index", QString::fromUtf8(words), words);
